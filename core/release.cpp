@@ -1,0 +1,3 @@
+#include "core/release.h"
+
+const int32_t releaseVersion = 20151105;

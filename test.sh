@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test; then checks that generating the shipped data twice gives
+# the same bytes and that nothing touched a tracked file.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup.sh
+jobs="$(nproc)"
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF
+cmake --build build-test -j "$jobs"
+ctest --test-dir build-test --output-on-failure --timeout 300 -j "$jobs"
+
+# The shipped data is deterministic: a second generation gives the same bytes.
+rm -rf build-test/share-again
+cp -r build-test/share/kelvorant build-test/share-again
+rm -rf build-test/share/kelvorant
+cmake --build build-test --target kv_data -j "$jobs"
+diff -r build-test/share/kelvorant build-test/share-again
+echo "shipped data regenerated identically"
+
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git diff --exit-code
+fi
+echo "all tests passed"
