@@ -1,14 +1,44 @@
 // kelvorant-sim: runs the game engine without any screen and prints one
-// JSON document per subcommand.
+// JSON document per subcommand on standard output.
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "sim/sim_common.h"
+
+static const char kUsage[] =
+    "usage: kelvorant-sim league|game|season|career|frames [--dir DIR] [--share DIR] [options]\n";
+
+struct Subcommand {
+    const char* name;
+    int (*run)(int argc, char** argv, JsonWriter& out);
+};
+
+static const Subcommand kSubcommands[] = {
+    {"league", cmdLeague},
+};
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: kelvorant-sim league|game|season|career|frames [options]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
-    (void)argv;
-    std::fprintf(stderr, "usage: kelvorant-sim league|game|season|career|frames [options]\n");
+    for (const Subcommand& sub : kSubcommands) {
+        if (std::strcmp(argv[1], sub.name) != 0) continue;
+        JsonWriter out;
+        try {
+            int status = sub.run(argc, argv, out);
+            std::string doc = out.str();
+            std::fwrite(doc.data(), 1, doc.size(), stdout);
+            return status;
+        } catch (const UsageError& e) {
+            std::fprintf(stderr, "kelvorant-sim %s: %s\n%s", sub.name, e.what(), kUsage);
+            return 2;
+        } catch (const DataError& e) {
+            std::fprintf(stderr, "kelvorant-sim %s: %s\n", sub.name, e.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "kelvorant-sim: unknown subcommand '%s'\n%s", argv[1], kUsage);
     return 2;
 }

@@ -1,0 +1,108 @@
+#include "sim/sim_common.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/file_layer.h"
+#include "core/league_file.h"
+
+namespace fs = std::filesystem;
+
+SimOptions::SimOptions(int argc, char** argv, int first, const std::vector<std::string>& valued,
+                       const std::vector<std::string>& flags) {
+    auto known = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (int i = first; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.rfind("--", 0) != 0) throw UsageError("unexpected argument '" + arg + "'");
+        std::string name = arg.substr(2);
+        if (known(flags, name)) {
+            values_[name] = "1";
+        } else if (known(valued, name) || name == "dir" || name == "share") {
+            if (i + 1 >= argc) throw UsageError("--" + name + " needs a value");
+            values_[name] = argv[++i];
+        } else {
+            throw UsageError("unknown option '" + arg + "'");
+        }
+    }
+}
+
+std::string SimOptions::text(const std::string& name, const std::string& fallback) const {
+    auto it = values_.find(name);
+    return it == values_.end() ? fallback : it->second;
+}
+
+int64_t SimOptions::integer(const std::string& name, int64_t lo, int64_t hi, std::optional<int64_t> fallback) const {
+    auto it = values_.find(name);
+    if (it == values_.end()) {
+        if (fallback) return *fallback;
+        throw UsageError("--" + name + " is required");
+    }
+    const std::string& s = it->second;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (s.empty() || *end != '\0' || errno != 0 || v < lo || v > hi)
+        throw UsageError("--" + name + " must be a whole number from " + std::to_string(lo) + " to " +
+                         std::to_string(hi));
+    return v;
+}
+
+static std::string g_share_dir;
+static std::string g_temp_dir;
+
+static void remove_temp_dir() {
+    if (g_temp_dir.empty()) return;
+    std::error_code ec;
+    fs::remove_all(g_temp_dir, ec);
+}
+
+static std::string program_dir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+void setUpDirectories(const SimOptions& options) {
+    g_share_dir = options.text("share", (fs::path(program_dir()) / ".." / "share" / "kelvorant").lexically_normal().string());
+    setSharedDataDirectory(g_share_dir);
+    std::string dir = options.text("dir");
+    if (dir.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "kelvorant-sim-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw DataError("cannot create a temporary directory");
+        g_temp_dir = pattern;
+        std::atexit(remove_temp_dir);
+        dir = pattern;
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) throw DataError("cannot use the directory '" + dir + "'");
+    setWritableDirectory(dir);
+}
+
+const std::string& sharedDataDirectory() { return g_share_dir; }
+
+void loadCheckedLeague() {
+    const char* name = "2015_league";
+    std::string shipped = shippedFilePath(name);
+    if (shipped.empty() && !fileExists(name))
+        throw DataError("missing data file '" + (fs::path(g_share_dir) / "files" / name).string() + "'");
+    loadNonCareerLeague();
+    std::string file = writablePath(name);
+    long size = fileSize(name);
+    if (size < league_file::kPlayers + 1024L * static_cast<long>(sizeof(MasterPlayer_s)) ||
+        (size - league_file::kPlayers) % static_cast<long>(sizeof(MasterPlayer_s)) != 0)
+        throw DataError("damaged data file '" + file + "' (" + std::to_string(size) + " bytes)");
+    for (int t = 0; t < kNumTeams; ++t) {
+        for (int k = 0; k < kRosterSize; ++k) {
+            uint16_t idx = roster_entry(allTeams[t].h.roster, k);
+            if (idx >= allPlayers.size())
+                throw DataError("damaged data file '" + file + "' (team " + std::to_string(t) + " lists player " +
+                                std::to_string(idx) + ")");
+        }
+    }
+}

@@ -1,0 +1,50 @@
+// Shared parts of kelvorant-sim's subcommands: options, directories, errors.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "sim/json_writer.h"
+
+/// A bad command line: exits 2 with the usage line.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+/// A missing or damaged data file: exits 1 with a message naming the file.
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The parsed options of one subcommand: `--name value` pairs and flags.
+class SimOptions {
+public:
+    /// Parses argv from `first`; `flags` are the options that take no value,
+    /// `valued` those that take one. Anything else is a UsageError.
+    SimOptions(int argc, char** argv, int first, const std::vector<std::string>& valued,
+               const std::vector<std::string>& flags);
+    bool has(const std::string& name) const { return values_.count(name) != 0; }
+    std::string text(const std::string& name, const std::string& fallback = "") const;
+    /// An integer option within [lo, hi]; UsageError when absent and required, or malformed.
+    int64_t integer(const std::string& name, int64_t lo, int64_t hi, std::optional<int64_t> fallback = {}) const;
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+/// Sets up the writable directory (`--dir`, else a new temporary one removed
+/// at exit) and the shipped-data folder (`--share`, else beside the program).
+void setUpDirectories(const SimOptions& options);
+
+/// The shipped-data folder in use.
+const std::string& sharedDataDirectory();
+
+/// Loads the shipped league and checks it; DataError naming the file when it
+/// is missing or damaged.
+void loadCheckedLeague();
+
+/// Subcommands: each prints into `out`.
+int cmdLeague(int argc, char** argv, JsonWriter& out);

@@ -1,0 +1,62 @@
+#include "core/records_reset.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "core/choice_buttons.h"
+#include "core/game_record.h"
+#include "core/league_file.h"
+#include "core/settings_files.h"
+#include "league/career_record.h"
+
+void reset_all_records() {
+    game = game_s{};
+    curr_offcall = &game.offcall;
+    curr_defcall = &game.defcall;
+    tackler = -1;
+    std::memset(debug, 0, sizeof debug);
+    missed_fg_yds = 0;
+    frames_computed = 0;
+    review_due = 0;
+    reviewing_drives = 0;
+    connected = 0;
+    who_am_i = 0;
+    sim_mode = 0;
+    sim_week = 0;
+    showing_previous_play = 0;
+    buttontype_selected = 0;
+    help_state = 0;
+
+    std::memset(leagueHeader, 0, sizeof leagueHeader);
+    for (TeamAttrs_s& t : allTeams) t = TeamAttrs_s{};
+    allPlayers.clear();
+    for (UIColorSet_s& c : colorsets) c = UIColorSet_s{};
+    team[0] = team_s{};
+    team[1] = team_s{};
+    std::memset(names, 0, sizeof names);
+    std::memset(abbrs, 0, sizeof abbrs);
+    for (team_name_entry_s& e : teamsNames) e = team_name_entry_s{};
+    num_teams = 0;
+    scoutTeamIdx = 0;
+    season_roster_block = nullptr;
+    career_state_active = nullptr;
+
+    curr_career = career_s{};
+    std::memset(userPrefs, 0, sizeof userPrefs);
+
+    // Captions are constant texts; only the states belong to a run.
+    auto clear_states = [](button_s* table, size_t n) {
+        for (size_t i = 0; i < n; ++i) table[i].state = kButtonSelectable;
+    };
+    clear_states(clock_buttons, std::size(clock_buttons));
+    clear_states(kick_buttons, std::size(kick_buttons));
+    clear_states(key_buttons, std::size(key_buttons));
+    clear_states(dc_buttons, std::size(dc_buttons));
+    clear_states(offcat_buttons, std::size(offcat_buttons));
+    clear_states(oc_buttons, std::size(oc_buttons));
+    clear_states(bc_buttons, std::size(bc_buttons));
+    clear_states(drive_buttons, std::size(drive_buttons));
+    clear_states(cntrl_buttons, std::size(cntrl_buttons));
+    clear_states(pen_buttons, std::size(pen_buttons));
+    clear_states(qtr_length_buttons, std::size(qtr_length_buttons));
+}

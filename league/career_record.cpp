@@ -1,0 +1,3 @@
+#include "league/career_record.h"
+
+career_s curr_career{};
