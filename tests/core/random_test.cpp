@@ -1,0 +1,78 @@
+#include "core/random.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_record.h"
+#include "core/records_reset.h"
+
+class RandomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_all_records();
+        random_testing::clear();
+    }
+};
+
+TEST_F(RandomTest, KnownSequenceFromZero) {
+    game.random_state = 0;
+    EXPECT_EQ(Random(100), 53);
+    EXPECT_EQ(game.random_state, 3970538840u);
+    EXPECT_EQ(Random(100), 43);
+}
+
+TEST_F(RandomTest, NonPositiveBoundDrawsNothing) {
+    game.random_state = 77;
+    EXPECT_EQ(Random(0), 0);
+    EXPECT_EQ(Random(-5), 0);
+    EXPECT_EQ(game.random_state, 77u);
+}
+
+TEST_F(RandomTest, StepCountsDependOnControl) {
+    // 30 steps in a simulated game, 100 with two devices, else 200.
+    auto advance = [](uint32_t s, int steps) {
+        for (int i = 0; i < steps; ++i) s = s * 1103515245u + 12345u;
+        return s;
+    };
+    game.comp_controlled[0] = game.comp_controlled[1] = 1;
+    Random(10);
+    EXPECT_EQ(game.random_state, advance(0, 30));
+    game.comp_controlled[1] = 0;
+    connected = 1;
+    game.random_state = 0;
+    Random(10);
+    EXPECT_EQ(game.random_state, advance(0, 100));
+}
+
+TEST_F(RandomTest, ForcedDrawsStillAdvanceTheState) {
+    game.random_state = 0;
+    random_testing::force_next({7, 99});
+    EXPECT_EQ(Random(100), 7);
+    EXPECT_EQ(game.random_state, 3970538840u);
+    EXPECT_EQ(Random(100), 99);
+    EXPECT_EQ(random_testing::pending(), 0);
+    EXPECT_NE(Random(100), -1);
+}
+
+TEST_F(RandomTest, QuarterLengthAndSpots) {
+    const int lengths[][2] = {{0, 900}, {1, 600}, {2, 450}, {3, 300}, {255, 300}};
+    for (const auto& c : lengths) {
+        game.level = static_cast<uint8_t>(c[0]);
+        EXPECT_EQ(quarterLength(), c[1]) << "level " << c[0];
+    }
+    EXPECT_EQ(get_yl(0, 20), 20);
+    EXPECT_EQ(get_yl(1, 20), 80);
+}
+
+TEST_F(RandomTest, WindFactor) {
+    struct Case {
+        int16_t possession, field_direction;
+        int8_t wind;
+        int expected;
+    };
+    for (Case c : {Case{0, 0, 1, -1}, Case{0, 1, 1, 1}, Case{1, 1, 1, -1}, Case{1, 0, 1, 1}}) {
+        game.possession = c.possession;
+        game.field_direction = c.field_direction;
+        game.wind_direction = c.wind;
+        EXPECT_EQ(wind_factor(), c.expected);
+    }
+}
