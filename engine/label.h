@@ -1,0 +1,101 @@
+// Bitmap-font labels: text drawn with the glyphs of a ".fnt" font, wrapped
+// at a width, aligned, broken at line breaks, optionally shadowed; the content
+// size is the measured size of the text.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/texture.h"
+
+namespace kv {
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+/// A loaded bitmap font, shared by every label that uses it.
+class BitmapFont {
+public:
+    struct Glyph {
+        int x = 0, y = 0, w = 0, h = 0;
+        int xoffset = 0, yoffset = 0, xadvance = 0;
+    };
+    /// The font of that file (cached); null when it cannot be read.
+    static std::shared_ptr<BitmapFont> load(const std::string& file);
+    static void clearCache();
+    /// Reads a font's text; false when it is not a font.
+    static bool parse(const std::string& text, std::string& texture, int& line_height, int& base,
+                      std::map<uint32_t, Glyph>& glyphs);
+    const Glyph* glyph(uint32_t code) const;
+    int lineHeight() const { return lineHeight_; }
+    int base() const { return base_; }
+    Texture2D* texture() const { return texture_.get(); }
+
+private:
+    RefPtr<Texture2D> texture_;
+    int lineHeight_ = 0, base_ = 0;
+    std::map<uint32_t, Glyph> glyphs_;
+};
+
+class Label : public Node {
+public:
+    /// A label in a bitmap font; `max_width` 0 means no wrapping. Null when the
+    /// font cannot be read.
+    static Label* createWithBMFont(const std::string& font_file, const std::string& text,
+                                   TextHAlignment align = TextHAlignment::LEFT, int max_width = 0);
+    const char* typeName() const override { return "Label"; }
+    std::string displayedText() const override { return text_; }
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    bool setBMFontFilePath(const std::string& font_file);
+    const std::string& getBMFontFilePath() const { return fontFile_; }
+    void setAlignment(TextHAlignment h);
+    void setAlignment(TextHAlignment h, TextVAlignment v);
+    TextHAlignment getTextAlignment() const { return hAlign_; }
+    /// Wraps lines longer than this (design units); 0 for none.
+    void setMaxLineWidth(float width);
+    float getMaxLineWidth() const { return maxWidth_; }
+    /// Fixed box: lines wrap at the width and are placed vertically in the height.
+    void setDimensions(float width, float height);
+    void setWidth(float width) { setMaxLineWidth(width); }
+    /// A copy of the text behind it, offset in design units.
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 255), const Size& offset = Size(2, -2), int blur = 0);
+    void disableEffect();
+    bool hasShadow() const { return shadow_; }
+    /// The text colour (same as the node colour; the alpha becomes the opacity).
+    void setTextColor(const Color4B& c);
+    /// Number of lines after wrapping.
+    int getStringNumLines() const;
+    const std::shared_ptr<BitmapFont>& font() const { return font_; }
+
+    void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
+
+protected:
+    Label();
+    void layout();
+    struct Placed {
+        const BitmapFont::Glyph* g;
+        float x, y;  // top-left of the glyph in node space (y up)
+    };
+    std::shared_ptr<BitmapFont> font_;
+    std::string fontFile_;
+    std::string text_;
+    TextHAlignment hAlign_ = TextHAlignment::LEFT;
+    TextVAlignment vAlign_ = TextVAlignment::TOP;
+    float maxWidth_ = 0;
+    float boxHeight_ = 0;
+    bool shadow_ = false;
+    Color4B shadowColor_;
+    Size shadowOffset_;
+    std::vector<Placed> placed_;
+    int lines_ = 0;
+};
+
+/// Splits UTF-8 into code points (a damaged byte reads as U+FFFD).
+std::vector<uint32_t> decodeUtf8(const std::string& text);
+
+}  // namespace kv

@@ -1,0 +1,209 @@
+#include "engine/probe.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/control.h"
+#include "engine/director.h"
+#include "engine/edit_box.h"
+#include "engine/label.h"
+#include "engine/scene.h"
+#include "engine/widget_button.h"
+
+namespace kv {
+
+int Probe::framesFor(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * 60.0))); }
+
+void Probe::runFrames(int frames) {
+    Director* d = Director::getInstance();
+    for (int i = 0; i < frames && !d->isEnding(); ++i) d->stepFrame(kFrameSeconds);
+}
+
+void Probe::runSeconds(double seconds) { runFrames(framesFor(seconds)); }
+
+Node* Probe::find(const std::string& path) const { return findNodeByPath(Director::getInstance()->getRunningScene(), path); }
+
+static bool shown(const Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+static bool is_button(const Node* n) {
+    return dynamic_cast<const Control*>(n) != nullptr || dynamic_cast<const WidgetButton*>(n) != nullptr;
+}
+
+static bool has_label_text(const Node* n, const std::string& text) {
+    if (n->displayedText() == text) return true;
+    for (const Node* c : n->getChildren()) {
+        if (is_button(c)) continue;  // a button inside a button speaks for itself
+        if (c->isVisible() && has_label_text(c, text)) return true;
+    }
+    return false;
+}
+
+static void walk(const Node* n, const std::function<void(const Node*)>& fn) {
+    const std::vector<Node*>& kids = n->getChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) walk(kids[i], fn);
+    fn(n);
+    for (; i < kids.size(); ++i) walk(kids[i], fn);
+}
+
+Node* Probe::findByText(const std::string& text) const {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    const Node* button = nullptr;
+    const Node* label = nullptr;
+    walk(scene, [&](const Node* n) {
+        if (!shown(n)) return;
+        if (is_button(n) && has_label_text(n, text)) button = n;  // the last drawn wins
+        if (!is_button(n) && n->displayedText() == text) label = n;
+    });
+    return const_cast<Node*>(button ? button : label);
+}
+
+bool Probe::tapPoint(const Node* node, Vec2& at) const {
+    Size vs = Director::getInstance()->getVisibleSize();
+    Vec2 vo = Director::getInstance()->getVisibleOrigin();
+    Rect r = node->getWorldBoundingBox();
+    r = r.intersection(Rect(vo, vs));
+    for (const Node* p = node->getParent(); p; p = p->getParent()) {
+        Rect clip;
+        if (p->getClippingRect(clip)) r = r.intersection(clip);
+    }
+    if (r.size.width <= 0 || r.size.height <= 0) return false;
+    at = Vec2(r.getMidX(), r.getMidY());
+    return true;
+}
+
+bool Probe::tap(Node* node) {
+    error_.clear();
+    if (!node) {
+        error_ = "no such node";
+        return false;
+    }
+    if (!shown(node) || !node->isRunning()) {
+        error_ = "not shown";
+        return false;
+    }
+    Vec2 at;
+    if (!tapPoint(node, at)) {
+        error_ = "not on the screen";
+        return false;
+    }
+    tapAt(at);
+    return true;
+}
+
+bool Probe::tap(const std::string& path) {
+    Node* n = find(path);
+    if (!n) {
+        error_ = "no node at \"" + path + "\"";
+        return false;
+    }
+    return tap(n);
+}
+
+bool Probe::tapText(const std::string& text) {
+    Node* n = findByText(text);
+    if (!n) {
+        error_ = "no button reads \"" + text + "\"";
+        return false;
+    }
+    return tap(n);
+}
+
+void Probe::tapAt(const Vec2& world) {
+    Director* d = Director::getInstance();
+    d->handleTouch(TouchPhase::Began, world);
+    d->handleTouch(TouchPhase::Ended, world);
+}
+
+void Probe::drag(const Vec2& from, const Vec2& to, int steps) {
+    Director* d = Director::getInstance();
+    d->handleTouch(TouchPhase::Began, from);
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) d->handleTouch(TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
+    d->handleTouch(TouchPhase::Ended, to);
+}
+
+bool Probe::type(Node* node, const std::string& text, bool press_return) {
+    auto* box = dynamic_cast<EditBox*>(node);
+    if (!box) {
+        error_ = "not an edit box";
+        return false;
+    }
+    if (!tap(box)) return false;
+    if (!box->isEditing()) {
+        error_ = "the edit box did not start editing";
+        return false;
+    }
+    Director::getInstance()->handleTextInput(text);
+    if (press_return) {
+        Director::getInstance()->handleKey(KeyCode::Return, true);
+        Director::getInstance()->handleKey(KeyCode::Return, false);
+    }
+    return true;
+}
+
+void Probe::pressKey(KeyCode key) {
+    Director::getInstance()->handleKey(key, true);
+    Director::getInstance()->handleKey(key, false);
+}
+
+std::vector<std::string> Probe::labels() const {
+    std::vector<std::string> out;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return out;
+    walk(scene, [&](const Node* n) {
+        if (!shown(n)) return;
+        if (dynamic_cast<const Label*>(n) || dynamic_cast<const EditBox*>(n)) out.push_back(n->displayedText());
+    });
+    return out;
+}
+
+static std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+static void dump_node(const Node* n, int depth, std::string& out) {
+    Rect r = n->getWorldBoundingBox();
+    char geo[160];
+    std::snprintf(geo, sizeof geo, " rect=(%.1f,%.1f,%.1f,%.1f) visible=%d opacity=%d", r.origin.x, r.origin.y,
+                  r.size.width, r.size.height, n->isVisible() ? 1 : 0, int(n->getOpacity()));
+    out += std::string(size_t(depth) * 2, ' ') + n->typeName() + " " + quoted(n->getName()) +
+           " z=" + std::to_string(n->getLocalZOrder());
+    std::string text = n->displayedText();
+    if (!text.empty()) out += " text=" + quoted(text);
+    out += geo;
+    out += "\n";
+    for (const Node* c : n->getChildren()) dump_node(c, depth + 1, out);
+}
+
+std::string Probe::dump(const Node* root) {
+    std::string out;
+    if (root) dump_node(root, 0, out);
+    return out;
+}
+
+std::string Probe::dump() const { return dump(Director::getInstance()->getRunningScene()); }
+
+bool Probe::savePng(const std::string& path) {
+    if (!Director::getInstance()->saveScreenshot(path)) {
+        error_ = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kv

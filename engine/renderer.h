@@ -1,0 +1,49 @@
+// Draws triangles in world design units onto the current SDL renderer: the
+// design area is stretched over the whole frame (exact fit), y turned down.
+#pragma once
+
+#include <vector>
+
+#include "engine/types.h"
+
+struct SDL_Renderer;
+
+namespace kv {
+
+class Texture2D;
+
+/// One corner of a triangle: world position, colour, texture coordinate (0-1, v down).
+struct Vertex {
+    Vec2 pos;
+    Color4B color;
+    Vec2 uv;
+};
+
+class Renderer {
+public:
+    /// `design` is the area the world covers; `pixels` the frame it is drawn on.
+    Renderer(SDL_Renderer* sdl, Size pixels, Size design);
+    void clear(Color4B c);
+    /// A quad with corners bottom-left, bottom-right, top-right, top-left.
+    void drawQuad(Texture2D* tex, const Vec2 corners[4], float u0, float v0, float u1, float v1, Color4B c);
+    void drawSolidQuad(const Vec2 corners[4], Color4B c);
+    /// Triangles of `verts` taken three indices at a time.
+    void drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices);
+    /// Limits drawing to a world rectangle (within any limit already set).
+    void pushClip(const Rect& world);
+    void popClip();
+    Vec2 toPixels(const Vec2& world) const;
+    SDL_Renderer* sdl() const { return sdl_; }
+    /// Number of triangle batches sent since construction.
+    unsigned batches() const { return batches_; }
+
+private:
+    void applyClip();
+    SDL_Renderer* sdl_;
+    Size pixels_, design_;
+    float sx_ = 1, sy_ = 1;
+    std::vector<Rect> clips_;  // in pixels, y down
+    unsigned batches_ = 0;
+};
+
+}  // namespace kv

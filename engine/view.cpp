@@ -1,0 +1,118 @@
+#include "engine/view.h"
+
+#include <SDL.h>
+
+#include "engine/texture.h"
+
+namespace kv {
+
+View::~View() = default;
+
+void View::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+    if (width <= 0 || height <= 0) return;
+    design_ = Size(width, height);
+    designSet_ = true;
+}
+
+Size View::getDesignResolutionSize() const { return designSet_ ? design_ : frame_; }
+
+Vec2 View::pixelToWorld(float px, float py) const {
+    Size d = getDesignResolutionSize();
+    if (frame_.width <= 0 || frame_.height <= 0) return {px, py};
+    return {px * d.width / frame_.width, d.height - py * d.height / frame_.height};
+}
+
+SDL_Surface* View::readPixels() const {
+    SDL_Renderer* r = sdlRenderer();
+    if (!r) return nullptr;
+    int w = static_cast<int>(frame_.width), h = static_cast<int>(frame_.height);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_RenderSetClipRect(r, nullptr);
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+std::string View::rendererName() const {
+    SDL_RendererInfo info;
+    if (!sdlRenderer() || SDL_GetRendererInfo(sdlRenderer(), &info) != 0) return {};
+    return info.name ? info.name : "";
+}
+
+HeadlessView* HeadlessView::create(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    bumpRendererGeneration();
+    auto* v = new HeadlessView();
+    v->surface_ = s;
+    v->renderer_ = r;
+    v->frame_ = Size(static_cast<float>(width), static_cast<float>(height));
+    v->autorelease();
+    return v;
+}
+
+HeadlessView::~HeadlessView() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    bumpRendererGeneration();
+}
+
+WindowView* WindowView::create(const std::string& title, int width, int height, const SurfaceAttributes& a,
+                               std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_SHOWN);
+    if (!w) {
+        if (error) *error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        if (error) *error = SDL_GetError();
+        SDL_DestroyWindow(w);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    bumpRendererGeneration();
+    auto* v = new WindowView();
+    v->window_ = w;
+    v->renderer_ = r;
+    int pw = width, ph = height;
+    SDL_GetRendererOutputSize(r, &pw, &ph);
+    v->frame_ = Size(static_cast<float>(pw), static_cast<float>(ph));
+    v->autorelease();
+    return v;
+}
+
+WindowView::~WindowView() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    bumpRendererGeneration();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowView::present() { SDL_RenderPresent(renderer_); }
+
+uint32_t WindowView::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+}  // namespace kv

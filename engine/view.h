@@ -1,0 +1,86 @@
+// Where frames are drawn: a window with a hardware renderer where one exists
+// (software otherwise), or, headless, an image of the chosen size drawn in
+// software. The design size is stretched over the whole frame (exact fit):
+// afterwards the visible size is the design size and the origin (0, 0).
+#pragma once
+
+#include <string>
+
+#include "engine/ref.h"
+#include "engine/types.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace kv {
+
+enum class ResolutionPolicy {
+    ExactFit,  ///< the design area stretched over the whole frame
+};
+
+/// Bits of the drawing surface asked for before a window is made.
+struct SurfaceAttributes {
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+};
+
+class View : public Ref {
+public:
+    ~View() override;
+    /// The frame in pixels.
+    Size getFrameSize() const { return frame_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    /// The design size, or the frame size while none is set.
+    Size getDesignResolutionSize() const;
+    Size getVisibleSize() const { return getDesignResolutionSize(); }
+    Vec2 getVisibleOrigin() const { return {0, 0}; }
+    /// World design units of a pixel position (y down, from the top left).
+    Vec2 pixelToWorld(float px, float py) const;
+    virtual bool isHeadless() const = 0;
+    virtual SDL_Renderer* sdlRenderer() const = 0;
+    /// Shows the drawn frame (windows only).
+    virtual void present() {}
+    /// A copy of the drawn frame (RGBA); the caller frees it.
+    SDL_Surface* readPixels() const;
+    /// The renderer's name ("software", "opengl" ...).
+    std::string rendererName() const;
+
+protected:
+    View() = default;
+    Size frame_;
+    Size design_;
+    bool designSet_ = false;
+};
+
+/// No window, no audio device: frames drawn in software into an image.
+class HeadlessView : public View {
+public:
+    static HeadlessView* create(int width, int height);
+    ~HeadlessView() override;
+    bool isHeadless() const override { return true; }
+    SDL_Renderer* sdlRenderer() const override { return renderer_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+/// A real window.
+class WindowView : public View {
+public:
+    /// Null (with the reason in `error`) when no window can be opened.
+    static WindowView* create(const std::string& title, int width, int height, const SurfaceAttributes& attrs,
+                              std::string* error = nullptr);
+    ~WindowView() override;
+    bool isHeadless() const override { return false; }
+    SDL_Renderer* sdlRenderer() const override { return renderer_; }
+    void present() override;
+    SDL_Window* sdlWindow() const { return window_; }
+    uint32_t windowId() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace kv

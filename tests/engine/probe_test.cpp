@@ -1,0 +1,92 @@
+// The probe's look-ups, dumps and typing; edit boxes.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/engine_fixture.h"
+
+namespace kvtest {
+namespace {
+
+using kv::Size;
+
+class ProbeTest : public EngineTest {};
+
+TEST_F(ProbeTest, FindsByPathThroughUnnamedNodesAndByButtonText) {
+    kv::Scene* scene = runScene();
+    kv::Layer* screen = kv::Layer::create();  // screens are unnamed layers
+    scene->addChild(screen);
+    kv::Node* panel = kv::Node::create();
+    screen->addChild(panel, 1, "panel");
+    int taps = 0;
+    kv::ControlButton* b = addButton(panel, {400, 400}, {160, 60}, &taps);
+    b->setName("0");
+    kv::Label* caption = kv::Label::createWithBMFont("test.fnt", "Yes, Save and Quit");
+    caption->setPosition(80, 30);
+    b->addChild(caption);
+    kv::Label* header = kv::Label::createWithBMFont("test.fnt", "Quit this Game?");
+    header->setPosition(400, 600);
+    screen->addChild(header);
+
+    EXPECT_EQ(probe.find("panel/0"), b);
+    EXPECT_EQ(probe.find("panel/9"), nullptr);
+    EXPECT_EQ(probe.findByText("Yes, Save and Quit"), b);
+    ASSERT_TRUE(probe.tapText("Yes, Save and Quit"));
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(probe.tapText("Oops, Don't Quit!"));
+    EXPECT_NE(probe.error().find("Oops"), std::string::npos);
+    EXPECT_EQ(probe.labels(), (std::vector<std::string>{"Quit this Game?", "Yes, Save and Quit"}));
+    b->setVisible(false);
+    EXPECT_FALSE(probe.tap("panel/0"));
+}
+
+TEST_F(ProbeTest, DumpShowsTypeNameZTextRectVisibilityOpacity) {
+    kv::Scene* scene = runScene();
+    kv::Sprite* s = kv::Sprite::createWithSpriteFrameName("red.png");
+    s->setPosition(100, 100);
+    s->setOpacity(120);
+    scene->addChild(s, 3, "figure");
+    kv::Label* l = kv::Label::createWithBMFont("test.fnt", "Hi\nthere");
+    l->setAnchorPoint({0, 0});
+    l->setPosition(10, 20);
+    l->setVisible(false);
+    scene->addChild(l, -1, "note");
+    EXPECT_EQ(probe.dump(),
+              "Scene \"\" z=0 rect=(0.0,0.0,1024.0,768.0) visible=1 opacity=255\n"
+              "  Label \"note\" z=-1 text=\"Hi\\nthere\" rect=(10.0,20.0,40.0,24.0) visible=0 opacity=255\n"
+              "  Sprite \"figure\" z=3 rect=(84.0,84.0,32.0,32.0) visible=1 opacity=120\n");
+}
+
+struct Typing : kv::EditBoxDelegate {
+    std::vector<std::string> events;
+    void editBoxEditingDidBegin(kv::EditBox*) override { events.push_back("begin"); }
+    void editBoxEditingDidEnd(kv::EditBox*) override { events.push_back("end"); }
+    void editBoxTextChanged(kv::EditBox*, const std::string& t) override { events.push_back("text " + t); }
+    void editBoxReturn(kv::EditBox* b) override { events.push_back("return " + b->getText()); }
+};
+
+TEST_F(ProbeTest, EditBoxTakesTypingWithinItsLimits) {
+    kv::Scene* scene = runScene();
+    kv::EditBox* box = kv::EditBox::create(Size(300, 50), kv::Scale9Sprite::createWithSpriteFrameName("blue.png"));
+    box->setPosition(400, 300);
+    box->setMaxLength(5);
+    box->setReturnType(kv::EditBox::KeyboardReturnType::DONE);
+    Typing d;
+    box->setDelegate(&d);
+    scene->addChild(box, 0, "coach");
+    ASSERT_TRUE(probe.type(box, "Coachman"));
+    EXPECT_EQ(box->getText(), "Coach");
+    EXPECT_EQ(d.events, (std::vector<std::string>{"begin", "text Coach", "end", "return Coach"}));
+    EXPECT_FALSE(box->isEditing());
+
+    box->setText("");
+    box->setInputMode(kv::EditBox::InputMode::NUMERIC);
+    ASSERT_TRUE(probe.type(box, "a1b2c3", false));
+    EXPECT_EQ(box->getText(), "123");
+    probe.pressKey(kv::KeyCode::Backspace);
+    EXPECT_EQ(box->getText(), "12");
+    probe.tapAt({900, 700});  // a tap elsewhere ends the editing
+    EXPECT_FALSE(box->isEditing());
+}
+
+}  // namespace
+}  // namespace kvtest

@@ -1,0 +1,123 @@
+// Drawing headless: pictures land where the node tree puts them (y up), the
+// design size is stretched over the frame, labels measure their text, and
+// two runs of the same scene give the same picture, byte for byte.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/engine_fixture.h"
+
+namespace kvtest {
+namespace {
+
+using kv::Size;
+using kv::Vec2;
+
+class RenderTest : public EngineTest {
+protected:
+    // The colour of one pixel of a saved picture (x right, y down).
+    static kv::Color4B pixel(const std::string& png, int x, int y) {
+        SDL_Surface* s = IMG_Load(png.c_str());
+        EXPECT_NE(s, nullptr);
+        if (!s) return {};
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        auto* p = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        kv::Color4B c(p[0], p[1], p[2], p[3]);
+        SDL_FreeSurface(rgba);
+        return c;
+    }
+
+    // A scene with a bit of everything that moves.
+    void buildBusyScene() {
+        kv::Scene* scene = runScene();
+        kv::LayerColor* bg = kv::LayerColor::create(kv::Color4B(0, 60, 20, 255));
+        scene->addChild(bg, -1);
+        kv::Scale9Sprite* panel = kv::Scale9Sprite::createWithSpriteFrameName("blue.png");
+        panel->setCapInsets(kv::Rect(4, 4, 24, 24));
+        panel->setContentSize(Size(300, 120));
+        panel->setPosition(512, 600);
+        panel->setColor(kv::Color3B(200, 200, 255));
+        scene->addChild(panel, 1, "panel");
+        kv::Label* title = kv::Label::createWithBMFont("test.fnt", "KICKOFF\nSECOND LINE", kv::TextHAlignment::CENTER);
+        title->enableShadow(kv::Color4B(0, 0, 0, 255), Size(1, -1));
+        title->setPosition(512, 600);
+        scene->addChild(title, 2, "title");
+        kv::Sprite* figure = kv::Sprite::createWithSpriteFrameName("red.png");
+        figure->setPosition(200, 200);
+        figure->runAction(kv::RepeatForever::create(kv::RotateBy::create(1.0f, 90)));
+        figure->runAction(kv::MoveBy::create(2.0f, {300, 50}));
+        scene->addChild(figure, 3, "figure");
+        kv::ParticleSystem* sparks = kv::ParticleSystem::create("sparks.plist");
+        ASSERT_NE(sparks, nullptr);
+        sparks->setPosition(700, 300);
+        scene->addChild(sparks, 4);
+        kv::DrawNode* lines = kv::DrawNode::create();
+        lines->drawSegment({50, 50}, {900, 80}, 2, kv::Color4F(1, 1, 1, 1));
+        lines->drawSolidRect({60, 400}, {120, 460}, kv::Color4F(1, 0.9f, 0, 0.8f));
+        scene->addChild(lines, 5);
+    }
+};
+
+TEST_F(RenderTest, PicturesLandWhereTheTreePutsThem) {
+    kv::Scene* scene = runScene();
+    kv::Sprite* red = kv::Sprite::createWithSpriteFrameName("red.png");
+    red->setAnchorPoint({0, 0});
+    red->setPosition(100, 50);  // 50 up from the bottom
+    scene->addChild(red);
+    std::string png = data.str() + "/shot.png";
+    ASSERT_TRUE(probe.savePng(png));
+    kv::Color4B in = pixel(png, 116, 768 - 50 - 16);
+    EXPECT_EQ(in.r, 255);
+    EXPECT_EQ(in.b, 0);
+    kv::Color4B out = pixel(png, 116, 768 - 50 - 40);
+    EXPECT_EQ(out.r, 0);
+    red->setColor(kv::Color3B(0, 255, 0));  // a tint multiplies the picture
+    ASSERT_TRUE(probe.savePng(png));
+    EXPECT_EQ(pixel(png, 116, 768 - 66).r, 0);
+}
+
+TEST_F(RenderTest, DesignSizeIsStretchedOverTheFrame) {
+    start(480, 320, 960, 640);
+    EXPECT_EQ(kv::Director::getInstance()->getVisibleSize(), Size(960, 640));
+    kv::Scene* scene = runScene();
+    kv::LayerColor* half = kv::LayerColor::create(kv::Color4B(255, 255, 255, 255), 480, 640);
+    scene->addChild(half);
+    std::string png = data.str() + "/half.png";
+    ASSERT_TRUE(probe.savePng(png));
+    EXPECT_EQ(pixel(png, 100, 160).r, 255);
+    EXPECT_EQ(pixel(png, 380, 160).r, 0);
+}
+
+TEST_F(RenderTest, LabelsMeasureWrapAndAlign) {
+    kv::Scene* scene = runScene();
+    kv::Label* l = kv::Label::createWithBMFont("test.fnt", "AB CD");
+    ASSERT_NE(l, nullptr);
+    scene->addChild(l);
+    EXPECT_EQ(l->getContentSize(), Size(40, 12));  // 5 advances of 8, one line of 12
+    l->setString("AB\nCDE");
+    EXPECT_EQ(l->getContentSize(), Size(24, 24));
+    l->setString("AB CD EF");
+    l->setMaxLineWidth(40);
+    EXPECT_EQ(l->getStringNumLines(), 2);
+    EXPECT_EQ(l->getContentSize(), Size(40, 24));
+    l->setString("");
+    EXPECT_EQ(l->getContentSize().height, 0);
+    EXPECT_EQ(kv::Label::createWithBMFont("missing.fnt", "x"), nullptr);
+}
+
+TEST_F(RenderTest, TwoRunsOfTheSameSceneGiveTheSamePicture) {
+    std::vector<uint8_t> pictures[2];
+    for (auto& pic : pictures) {
+        start(1024, 768);
+        buildBusyScene();
+        probe.runSeconds(1.5);
+        std::string png = data.str() + "/busy.png";
+        ASSERT_TRUE(probe.savePng(png));
+        pic = read_bytes(png);
+    }
+    ASSERT_FALSE(pictures[0].empty());
+    EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+}  // namespace
+}  // namespace kvtest
