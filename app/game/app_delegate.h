@@ -1,0 +1,36 @@
+// The application object of the game: the launch sequence (frame loop,
+// device class, design size, search paths, the five sheets, the first
+// scene); the background stops the frame loop and the foreground restarts it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/application.h"
+
+namespace kvgame {
+
+/// The resource folders below the shipped-data root, searched in this order.
+extern const std::vector<std::string> kSearchPaths;
+
+class AppDelegate : public kv::Application {
+public:
+    /// The window opened at launch when the director has no view yet.
+    AppDelegate(int width, int height);
+    kv::SurfaceAttributes surfaceAttributes() const override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    /// Why the launch failed ("" when it did not).
+    const std::string& error() const { return error_; }
+
+private:
+    int width_, height_;
+    std::string error_;
+};
+
+/// Loads the sheets every screen uses into the sprite-frame cache; returns
+/// how many could be loaded (a missing one is reported and skipped).
+int preloadSpriteFrames();
+
+}  // namespace kvgame

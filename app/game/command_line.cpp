@@ -1,0 +1,83 @@
+#include "app/game/command_line.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace kvgame {
+
+const char* const kUsage =
+    "usage: kelvorant [--size WxH] [--data-dir DIR] [--share DIR] [--headless --script FILE]";
+
+static bool parse_size(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    auto r1 = std::from_chars(s.data(), s.data() + x, w);
+    auto r2 = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+    return r1.ec == std::errc() && r1.ptr == s.data() + x && r2.ec == std::errc() &&
+           r2.ptr == s.data() + s.size() && w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
+}
+
+std::string default_data_dir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return (fs::path(xdg) / "kelvorant").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (fs::path(home) / ".local" / "share" / "kelvorant").string();
+    return (fs::current_path() / "kelvorant-data").string();
+}
+
+std::string default_share_dir(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) exe = fs::absolute(argv0 ? argv0 : "kelvorant", ec);
+    return (exe.parent_path().parent_path() / "share" / "kelvorant").lexically_normal().string();
+}
+
+bool parse_command_line(int argc, const char* const* argv, Options& out, std::string& error) {
+    out = Options{};
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        if (a == "--size") {
+            std::string s;
+            if (!value(s)) return false;
+            if (!parse_size(s, out.width, out.height)) {
+                error = "--size wants WIDTHxHEIGHT in pixels, for example 1024x768";
+                return false;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(out.data_dir)) return false;
+        } else if (a == "--share") {
+            if (!value(out.share_dir)) return false;
+        } else if (a == "--script") {
+            if (!value(out.script)) return false;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else {
+            error = "unknown argument " + a;
+            return false;
+        }
+    }
+    if (out.headless && out.script.empty()) {
+        error = "--headless needs --script FILE";
+        return false;
+    }
+    if (!out.headless && !out.script.empty()) {
+        error = "--script runs only with --headless";
+        return false;
+    }
+    if (out.data_dir.empty()) out.data_dir = default_data_dir();
+    if (out.share_dir.empty()) out.share_dir = default_share_dir(argc > 0 ? argv[0] : nullptr);
+    return true;
+}
+
+}  // namespace kvgame

@@ -1,0 +1,28 @@
+// The command line of `kelvorant`.
+#pragma once
+
+#include <string>
+
+namespace kvgame {
+
+struct Options {
+    int width = 1024;       ///< screen size in pixels; it picks the device class
+    int height = 768;
+    std::string data_dir;   ///< the writable directory
+    std::string share_dir;  ///< the shipped data
+    std::string script;     ///< with `headless`: the script to run
+    bool headless = false;
+};
+
+/// The usage line.
+extern const char* const kUsage;
+
+/// Reads the arguments; false with `error` set when they make no sense.
+/// Unset directories get their defaults.
+bool parse_command_line(int argc, const char* const* argv, Options& out, std::string& error);
+/// $XDG_DATA_HOME/kelvorant, else ~/.local/share/kelvorant.
+std::string default_data_dir();
+/// ../share/kelvorant beside the folder that holds the program.
+std::string default_share_dir(const char* argv0);
+
+}  // namespace kvgame

@@ -1,0 +1,7 @@
+#include "app/game/game_hooks.h"
+
+namespace kvgame {
+
+GameHooks game_hooks;
+
+}  // namespace kvgame

@@ -1,0 +1,73 @@
+#include "app/game/game_main.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/game/app_delegate.h"
+#include "app/game/command_line.h"
+#include "app/game/game_hooks.h"
+#include "app/game/script_runner.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/view.h"
+
+namespace fs = std::filesystem;
+
+namespace kvgame {
+
+int game_main(int argc, const char* const* argv) {
+    Options opt;
+    std::string error;
+    if (!parse_command_line(argc, argv, opt, error)) {
+        std::fprintf(stderr, "kelvorant: %s\n%s\n", error.c_str(), kUsage);
+        return 2;
+    }
+    std::error_code ec;
+    fs::create_directories(opt.data_dir, ec);
+    if (!fs::is_directory(opt.data_dir, ec)) {
+        std::fprintf(stderr, "kelvorant: cannot make the data directory %s\n", opt.data_dir.c_str());
+        return 1;
+    }
+    if (!fs::is_directory(opt.share_dir, ec)) {
+        std::fprintf(stderr, "kelvorant: no shipped data in %s (--share DIR names it)\n", opt.share_dir.c_str());
+        return 1;
+    }
+    kv::Director* d = kv::Director::getInstance();
+    kv::FileUtils* files = kv::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(fs::absolute(opt.share_dir, ec).string());
+    files->setWritablePath(fs::absolute(opt.data_dir, ec).string());
+
+    AppDelegate app(opt.width, opt.height);
+    int status = 0;
+    if (opt.headless) {
+        kv::Audio::setDeviceAllowed(false);
+        kv::HeadlessView* view = kv::HeadlessView::create(opt.width, opt.height);
+        if (!view) {
+            std::fprintf(stderr, "kelvorant: cannot make a %dx%d picture\n", opt.width, opt.height);
+            kv::Director::destroyInstance();
+            return 1;
+        }
+        d->setView(view);
+        if (!app.applicationDidFinishLaunching()) {
+            std::fprintf(stderr, "kelvorant: %s\n", app.error().c_str());
+            status = 1;
+        } else {
+            ScriptOutcome r = run_script_file(opt.script);
+            if (!r.ok) {
+                std::fprintf(stderr, "kelvorant: %s\n", r.message.c_str());
+                status = 1;
+            }
+        }
+    } else {
+        kv::Audio::setDeviceAllowed(true);
+        status = app.run();
+        if (status != 0) std::fprintf(stderr, "kelvorant: %s\n", app.error().c_str());
+    }
+    // A simulation still running finishes its game and is joined first.
+    if (game_hooks.before_exit) game_hooks.before_exit();
+    kv::Director::destroyInstance();
+    return status;
+}
+
+}  // namespace kvgame

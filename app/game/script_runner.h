@@ -1,0 +1,29 @@
+// The headless script: one command a line, run against the running scene on
+// the 1/60 s virtual clock:
+//   wait SECONDS     run that many seconds of frames
+//   tap PATH         tap the node at the name path (names separated by '/')
+//   tap-text TEXT    tap the button whose label reads TEXT
+//   key escape       press the back key
+//   shot FILE.png    save a picture of the screen
+//   dump FILE        write the node tree as text
+//   expect-state N   fail unless state N is on top of the state stack
+//   quit             stop here
+// Blank lines and lines starting with '#' are skipped. The first command that
+// fails stops the script; the message names its line and the command.
+#pragma once
+
+#include <string>
+
+namespace kvgame {
+
+struct ScriptOutcome {
+    bool ok = true;
+    std::string message;  ///< what failed, e.g. "line 3: tap panel/0: no node at \"panel/0\""
+};
+
+/// Runs the script's text.
+ScriptOutcome run_script(const std::string& text);
+/// Reads and runs a script file.
+ScriptOutcome run_script_file(const std::string& path);
+
+}  // namespace kvgame

@@ -1,0 +1,145 @@
+// The kelvorant program itself: headless scripts, its exit statuses and
+// messages, the default directories, and a real window under Xvfb.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/game/command_line.h"
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace kvgame {
+namespace {
+
+static std::string program() { return (kvtest::bin_dir() / "kelvorant").string(); }
+
+TEST(Program, HeadlessScriptWritesPictureAndFailsOnFirstBadCommand) {
+    kvtest::TempDir dir;
+    std::string script = dir.str() + "/s.txt";
+    std::ofstream(script) << "wait 0.25\nshot " << dir.str() << "/a.png\ndump " << dir.str() << "/a.txt\nquit\n";
+    auto r = kvtest::run_command(program() + " --headless --size 480x320 --data-dir " + dir.str() + "/data --script " +
+                                 script + " 2>&1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(fs::exists(dir.path() / "a.png"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "data")) << "the data directory was not made";
+    std::ifstream tree(dir.path() / "a.txt");
+    std::string text((std::istreambuf_iterator<char>(tree)), {});
+    EXPECT_EQ(text, "Scene \"\" z=0 rect=(0.0,0.0,480.0,320.0) visible=1 opacity=255\n");
+
+    std::ofstream(script) << "wait 0.1\ntap-text Career\nshot " << dir.str() << "/never.png\n";
+    r = kvtest::run_command(program() + " --headless --data-dir " + dir.str() + "/data --script " + script + " 2>&1");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("line 2: tap-text Career: no button reads \"Career\""), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
+}
+
+TEST(Program, BadArgumentsExitTwoWithUsage) {
+    const char* bad[] = {"--size 100", "--size 0x0", "--bogus", "--headless", "--script x.txt", "--data-dir"};
+    for (const char* args : bad) {
+        SCOPED_TRACE(args);
+        auto r = kvtest::run_command(program() + " " + args + " 2>&1");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.out.find("usage: kelvorant"), std::string::npos) << r.out;
+    }
+    kvtest::TempDir dir;
+    auto r = kvtest::run_command(program() + " --headless --script " + dir.str() + "/none.txt --data-dir " + dir.str() +
+                                 " 2>&1");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("cannot read the script"), std::string::npos) << r.out;
+    r = kvtest::run_command(program() + " --headless --script x --share " + dir.str() + "/nothing 2>&1");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("no shipped data"), std::string::npos) << r.out;
+}
+
+TEST(Program, DefaultDirectories) {
+    const char* argv[] = {"kelvorant"};
+    Options o;
+    std::string err;
+    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+    ASSERT_TRUE(parse_command_line(1, argv, o, err));
+    EXPECT_EQ(o.data_dir, "/tmp/xdg-test/kelvorant");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/coach", 1);
+    ASSERT_TRUE(parse_command_line(1, argv, o, err));
+    EXPECT_EQ(o.data_dir, "/home/coach/.local/share/kelvorant");
+    EXPECT_EQ(o.width, 1024);
+    EXPECT_EQ(o.height, 768);
+    EXPECT_EQ(fs::path(o.share_dir).filename(), "kelvorant");
+    EXPECT_EQ(fs::path(o.share_dir).parent_path().filename(), "share");
+}
+
+// Starts Xvfb on a free display; 0 when there is none to be had.
+static pid_t start_xvfb(int& display) {
+    if (kvtest::run_command("command -v Xvfb >/dev/null 2>&1").status != 0) return 0;
+    for (display = 91; display < 99; ++display) {
+        if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::string d = ":" + std::to_string(display);
+            int null = open("/dev/null", 1);
+            dup2(null, 1);
+            dup2(null, 2);
+            execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
+            _exit(127);
+        }
+        for (int i = 0; i < 50; ++i) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) return pid;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    return 0;
+}
+
+TEST(Program, OpensRealWindowUnderXvfbAndEndsWhenClosed) {
+    int display = 0;
+    pid_t xvfb = start_xvfb(display);
+    if (xvfb == 0) GTEST_SKIP() << "Xvfb is not installed";
+    kvtest::TempDir dir;
+    pid_t game = fork();
+    if (game == 0) {
+        std::string d = ":" + std::to_string(display);
+        setenv("DISPLAY", d.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The X and GL libraries keep allocations of their own to the end;
+        // leaks of our code are checked by the headless runs.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        std::string log = dir.str() + "/log.txt";
+        int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(out, 2);
+        std::string data = dir.str() + "/data";
+        execl(program().c_str(), "kelvorant", "--size", "800x600", "--data-dir", data.c_str(), nullptr);
+        _exit(127);
+    }
+    // Running for a second means the window opened and frames are drawn; a
+    // program without a window ends at once with status 1.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int status = 0;
+    pid_t done = waitpid(game, &status, WNOHANG);
+    if (done == 0) {
+        kill(game, SIGTERM);  // what closing the window does: SDL turns it into a quit
+        waitpid(game, &status, 0);
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    std::ifstream logf(dir.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logf)), {});
+    EXPECT_EQ(done, 0) << "the program ended by itself: " << log;
+    ASSERT_TRUE(WIFEXITED(status)) << log;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+}
+
+}  // namespace
+}  // namespace kvgame
