@@ -24,8 +24,8 @@ namespace {
 // same names made here.
 static bool shipped_assets_present() {
     fs::path s = kvtest::share_dir();
-    return fs::exists(s / "bmfonts" / "colaborate_light_32.fnt") &&
-           fs::exists(s / "images_ui" / "ipad" / "ui_8888_untrimmed.plist") &&
+    return fs::exists(s / "bmfonts" / "iphonehd" / "colaborate_light_32.fnt") &&
+           fs::exists(s / "images_ui" / "iphonehd" / "ui_8888_untrimmed.plist") &&
            fs::exists(s / "images_players" / "iphonehd" / "colorset.plist");
 }
 
@@ -87,14 +87,41 @@ TEST_F(LaunchTest, SetsDesignSizeFoldersSearchPathsAndFrameLoop) {
     EXPECT_EQ(d->getRunningScene()->getChildrenCount(), 0u);
 }
 
-TEST_F(LaunchTest, BackgroundStopsFrameLoopForegroundRestartsIt) {
+TEST_F(LaunchTest, WindowEventsReachTheGame) {
     launch(1024, 768);
     AppDelegate app(1024, 768);
     kv::Director* d = kv::Director::getInstance();
-    app.applicationDidEnterBackground();
-    EXPECT_FALSE(d->isAnimating());
-    app.applicationWillEnterForeground();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    app.handleEvent(e);
+    EXPECT_FALSE(d->isAnimating()) << "the background did not stop the frame loop";
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    app.handleEvent(e);
     EXPECT_TRUE(d->isAnimating());
+
+    // The left mouse button is the finger: pixels from the top left.
+    int taps = 0;
+    kv::ControlButton* b = kv::ControlButton::create();
+    b->setPreferredSize(kv::Size(100, 100));
+    b->setPosition(100, 668);  // 100 from the left, 100 from the top
+    b->addHandler([&](kv::Ref*, kv::Control::EventType) { ++taps; }, kv::Control::EventType::TOUCH_UP_INSIDE);
+    d->getRunningScene()->addChild(b);
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 110;
+    down.button.y = 90;
+    app.handleEvent(down);
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    app.handleEvent(up);
+    EXPECT_EQ(taps, 1);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    app.handleEvent(quit);
+    EXPECT_TRUE(d->isEnding()) << "closing the window does not end the program";
     EXPECT_EQ(app.surfaceAttributes().depth, 24);
     EXPECT_EQ(app.surfaceAttributes().stencil, 8);
 }
