@@ -5,9 +5,14 @@
 
 #include "core/choice_buttons.h"
 #include "core/game_record.h"
+#include "core/game_setup.h"
 #include "core/league_file.h"
+#include "core/saved_games.h"
+#include "core/season_files.h"
 #include "core/settings_files.h"
+#include "core/state_machine.h"
 #include "league/career_record.h"
+#include "league/season_record.h"
 
 void reset_all_records() {
     game = game_s{};
@@ -59,4 +64,11 @@ void reset_all_records() {
     clear_states(cntrl_buttons, std::size(cntrl_buttons));
     clear_states(pen_buttons, std::size(pen_buttons));
     clear_states(qtr_length_buttons, std::size(qtr_length_buttons));
+
+    // State machine, game set-up, saved games and season files.
+    reset_state_machine_records();
+    reset_game_setup_records();
+    std::memset(&curr_season, 0, sizeof curr_season);
+    reset_season_files_records();
+    saved_game_clock = nullptr;
 }

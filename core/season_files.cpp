@@ -1,0 +1,252 @@
+#include "core/season_files.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/core_hooks.h"
+#include "core/file_layer.h"
+#include "core/game_setup.h"
+#include "core/league_file.h"
+#include "core/saved_games.h"
+#include "core/state_machine.h"
+#include "league/career_record.h"
+
+review_slot_s reviewGames[kSeasonGames] = {};
+
+const char* const careerFileNames[kCareerFileCount] = {
+    "careerLeague", "careerSeasons", "draftInfo", "draftPool", "extendedRoster",
+};
+const char* const careerBackupFileNames[kCareerFileCount] = {
+    "careerLeagueBackup", "careerSeasonsBackup",  "draftInfoBackup",
+    "draftPoolBackup",    "extendedRosterBackup",
+};
+
+static constexpr const char* kSingleSeason = "singleSeason";
+static constexpr const char* kCareerSeasons = "careerSeasons";
+
+void reset_season_files_records() {
+    std::memset(reviewGames, 0, sizeof reviewGames);
+}
+
+const char* getSeasonFilename() {
+    return season_is_career() ? kCareerSeasons : kSingleSeason;
+}
+
+static long season_offset(int n) {
+    return season_file::kSeasons + static_cast<long>(n) * season_file::kSeasonBytes;
+}
+
+static bool write_at(FILE* f, long offset, const void* data, size_t size) {
+    if (std::fseek(f, offset, SEEK_SET) != 0) return false;
+    return std::fwrite(data, 1, size, f) == size;
+}
+
+static bool read_at(FILE* f, long offset, void* data, size_t size) {
+    if (std::fseek(f, offset, SEEK_SET) != 0) return false;
+    return std::fread(data, 1, size, f) == size;
+}
+
+// Flushes and closes; false when anything before or the close itself failed.
+static bool finish(FILE* f, bool ok) {
+    ok = std::fflush(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
+}
+
+// Season player block b's first word is the `allPlayers` index of roster
+// entry b: the season blocks follow the league's roster order.
+static void set_block_player_ids(new_season_s& s, int t) {
+    for (int k = 0; k < kRosterSize; ++k) {
+        int32_t id = roster_entry(s.roster[t], k);
+        std::memcpy(s.stats[t].bytes + 336 + 512 * k, &id, sizeof id);
+    }
+}
+
+static const roster_idx_s* current_season_roster(int t) {
+    return (t >= 0 && t < kNumTeams) ? &curr_season.roster[t] : nullptr;
+}
+
+// A new season file is written under a temporary name and renamed over the
+// old one, so a crash while writing never leaves a short file behind.
+static bool write_new_season_file(const char* name) {
+    std::string path = writablePath(name);
+    if (path.empty()) return false;
+    std::string tmp = path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (f == nullptr) return false;
+    std::vector<uint8_t> zero_slots(kSavedGamesBytes, 0);
+    bool ok = std::fwrite(zero_slots.data(), 1, zero_slots.size(), f) == zero_slots.size();
+    ok = ok && std::fwrite(reviewGames, 1, sizeof reviewGames, f) == sizeof reviewGames;
+    ok = ok && std::fwrite(&curr_season, 1, sizeof curr_season, f) == sizeof curr_season;
+    ok = std::fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::rename(tmp, path, ec);
+        ok = !ec;
+    }
+    if (!ok) std::filesystem::remove(tmp, ec);
+    return ok;
+}
+
+int createSeasonFile(int kind, int force) {
+    bind_season_hooks();
+    const char* name = getSeasonFilename();
+    if (fileExists(name) && force == 0) return 0;
+    createNewSeasonOnly(kind);
+    for (int t = 0; t < kNumTeams; ++t) {
+        curr_season.roster[t] = allTeams[t].h.roster;
+        set_block_player_ids(curr_season, t);
+    }
+    tagRosterSlotCodes(current_season_roster);
+    std::memset(reviewGames, 0, sizeof reviewGames);
+    return write_new_season_file(name) ? 1 : 0;
+}
+
+int readSeasonStruct(int n, new_season_s& season) {
+    bind_season_hooks();
+    const uint8_t career = curr_season.career_flag;
+    if (career != 0) {
+        if (readCareer() == 0) return 0;
+        if (n > curr_career.seasons_completed) n = curr_career.seasons_completed;
+        if (n < 0) n = 0;
+    } else {
+        n = 0;
+    }
+    FILE* f = openFile(getSeasonFilename(), "rb");
+    if (f == nullptr) return 0;
+    // Everything is read aside first: a short or damaged file changes nothing.
+    auto record = std::make_unique<new_season_s>();
+    auto reviews = std::make_unique<review_slot_s[]>(kSeasonGames);
+    bool ok = read_at(f, season_offset(n), record.get(), sizeof(new_season_s));
+    ok = ok && read_at(f, season_file::kReviews, reviews.get(), sizeof reviewGames);
+    std::fclose(f);
+    if (!ok || !season_record_valid(*record)) return 0;
+
+    season = *record;
+    std::memcpy(reviewGames, reviews.get(), sizeof reviewGames);
+    season.career_flag = career;
+    if (career != 0) {
+        season.primary_team = curr_career.user_team;
+        season.qtr_length_option = curr_career.qtr_length_option;
+    }
+    for (int t = 0; t < kNumTeams; ++t) set_block_player_ids(season, t);
+    return 1;
+}
+
+int readSeasonStruct() {
+    return readSeasonStruct(INT_MAX, curr_season);
+}
+
+int writeSeasonStruct() {
+    int n = 0;
+    if (season_is_career()) {
+        n = curr_career.seasons_completed;
+        if (n < 0 || numberOfExistingCareerSeasons() < n) return 0;
+    }
+    FILE* f = openFile(getSeasonFilename(), "rb+");
+    if (f == nullptr) return 0;
+    bool ok = write_at(f, season_offset(n), &curr_season, sizeof curr_season);
+    ok = ok && write_at(f, season_file::kReviews, reviewGames, sizeof reviewGames);
+    return finish(f, ok) ? 1 : 0;
+}
+
+int numberOfExistingCareerSeasons() {
+    FILE* f = openFile(kCareerSeasons, "rb");
+    if (f == nullptr) return -1;
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    std::fclose(f);
+    if (size < season_file::kSeasons) return 0;
+    return static_cast<int>((size - season_file::kSeasons) / season_file::kSeasonBytes);
+}
+
+int newCareerSeason(int kind) {
+    auto rosters = std::make_unique<roster_idx_s[]>(kNumTeams);
+    std::memcpy(rosters.get(), curr_season.roster, sizeof curr_season.roster);
+    createNewSeasonOnly(kind);
+    curr_season.week = 0;
+    std::memcpy(curr_season.roster, rosters.get(), sizeof curr_season.roster);
+
+    // The record goes after the last whole season. A file too short to hold
+    // the game slots and reviews is not a career file: nothing is written.
+    int seasons = numberOfExistingCareerSeasons();
+    if (seasons < 0 || fileSize(kCareerSeasons) < season_file::kSeasons) return 0;
+    FILE* f = openFile(kCareerSeasons, "rb+");
+    if (f == nullptr) return 0;
+    bool ok = finish(f, write_at(f, season_offset(seasons), &curr_season, sizeof curr_season));
+    clearSeasonGames();
+    return ok ? 1 : 0;
+}
+
+// The review slot of a team's game in a week, or -1 when the team has no game
+// there or the slot names no review.
+static int review_index(int week, int team_index) {
+    if (week < 0 || week >= kSeasonWeeks || team_index < 0 || team_index >= kNumTeams) return -1;
+    const new_opp_s& slot = curr_season.schedule[week][team_index];
+    if (!opp_has_game(slot.opponent)) return -1;
+    int32_t g = slot.game_number;
+    return (g >= 0 && g < kSeasonGames) ? static_cast<int>(g) : -1;
+}
+
+void saveSeasonReviewInMemory() {
+    int g = review_index(curr_season.week, game.team_idx[1]);
+    if (g < 0 || reviewGames[g].used != 0) return;
+    reviewGames[g].used = 1;
+    reviewGames[g].game = game;
+}
+
+int loadSeasonReview(int week, int team_index) {
+    int g = review_index(week, team_index);
+    if (g < 0 || reviewGames[g].used != 1) return 1;
+    if (!gameRecordIndexesValid(reviewGames[g].game)) return 0;
+    game = reviewGames[g].game;
+    initOffensiveClockOption();
+    loadTeamsAndBindNames(static_cast<int8_t>(game.team_idx[0]),
+                          static_cast<int8_t>(game.team_idx[1]));
+    initStates();
+    push(FINAL_SUMMARY_STATE);
+    if (core_hooks.load_ui_colors != nullptr) core_hooks.load_ui_colors();
+    return 1;
+}
+
+int saveSeasonReviewArray(FILE* f) {
+    if (f == nullptr) return 0;
+    if (!write_at(f, season_file::kReviews, reviewGames, sizeof reviewGames)) return 0;
+    return std::fflush(f) == 0 ? 1 : 0;
+}
+
+int saveSeasonReviewArray() {
+    FILE* f = openFile(getSeasonFilename(), "rb+");
+    if (f == nullptr) return 0;
+    return finish(f, saveSeasonReviewArray(f) == 1) ? 1 : 0;
+}
+
+int loadSeasonReviewArray() {
+    FILE* f = openFile(getSeasonFilename(), "rb");
+    if (f == nullptr) return 0;
+    auto reviews = std::make_unique<review_slot_s[]>(kSeasonGames);
+    bool ok = read_at(f, season_file::kReviews, reviews.get(), sizeof reviewGames);
+    std::fclose(f);
+    if (!ok) return 0;
+    std::memcpy(reviewGames, reviews.get(), sizeof reviewGames);
+    return 1;
+}
+
+int clearSeasonReviews(FILE* f) {
+    std::memset(reviewGames, 0, sizeof reviewGames);
+    return saveSeasonReviewArray(f);
+}
+
+int initReviews() {
+    std::memset(reviewGames, 0, sizeof reviewGames);
+    return saveSeasonReviewArray();
+}
+
+void checkSeasonReviews(int /*week*/) {}

@@ -1,0 +1,92 @@
+// The state machine: the stack of states in the game record and the
+// dispatcher that runs the state on top. For a step a human owns the
+// dispatcher has that state's screen built; for a step the computer owns it
+// performs the step at once and goes on with the new top, so with both sides
+// computer-controlled it plays a whole game without building any screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "core/state_ids.h"
+
+// Stack operations, all on the global game record.
+
+/// Empties the stack.
+void initStates();
+/// The id on top; 0 when the stack is empty.
+int16_t top();
+/// The id just below the top; 0 with fewer than two entries.
+int16_t prevState();
+/// Pushes an id by the stack's rules: 69 first pops a 68 on top; 68 is dropped
+/// while play animation is on; a full stack drops the push; 7-10 clean the stack.
+void push(int16_t id);
+/// Removes and returns the top id; an empty stack becomes 7 below 2 and gives 2.
+int16_t pop();
+/// With 7-10 on top, drops everything from the highest 2 down and puts the
+/// entries above it back in the order met from the top.
+void cleanStack();
+/// Keeps a copy of the stack (one copy only: a second save overwrites it).
+void saveStates();
+/// Rebuilds the stack from the kept copy through `push`.
+void restoreStates();
+bool isOffensiveState(int16_t id);
+bool isDefensiveState(int16_t id);
+/// The in-game menu shows its short form ("Back to Main") on these tops.
+bool menuReturnsHome();
+
+/// Which screen a state asks for where it has more than one.
+enum SceneVariant : int {
+    kSceneDefault = 0,
+    kSceneCasual = 1,      ///< states 9 and 10 in casual play calling
+    kSceneByDivision = 1,  ///< state 29 with standings by division
+};
+
+/// What the dispatcher asks a screen factory to build.
+struct SceneRequest {
+    int16_t state = 0;
+    int variant = kSceneDefault;
+};
+
+/// Builds the screen of a request and hands it to the engine (replacing the
+/// running scene, or running it first when none runs yet).
+using SceneFactory = std::function<void(const SceneRequest&)>;
+
+/// The screens by state id, filled by the screen layer through explicit calls
+/// at start-up. A state without a factory builds nothing, so the game runs
+/// headless with an empty registry.
+class SceneRegistry {
+  public:
+    /// Registers the factory of a state; the registering thread becomes the
+    /// only one on which screens are built.
+    void add(int16_t state, SceneFactory factory);
+    bool has(int16_t state) const;
+    /// Builds the screen of a request; false when there is nothing to build
+    /// for it, or when called off the thread that registered the screens.
+    bool build(const SceneRequest& request) const;
+    void clear();
+
+  private:
+    std::map<int16_t, SceneFactory> factories_;
+    std::thread::id owner_{};
+};
+
+/// The registry the dispatcher builds screens from.
+SceneRegistry& scene_registry();
+
+/// Runs state `id` (callers change the stack first and pass `top()`); the
+/// second argument is not used.
+void runSceneWithID(int id, int unused = 0);
+
+/// Upper bound of computer steps in one call of the dispatcher. A whole game
+/// takes a few thousand; a call that reaches it stops rather than spin.
+constexpr int kMaxDispatcherSteps = 200000;
+/// Set when a dispatcher call stopped at the step bound (a state whose step
+/// never moved the stack on); cleared by nothing but a reset.
+extern bool dispatcher_stalled;
+
+/// Back to the launch state of the dispatcher's own globals (the kept stack
+/// copy and the stall mark); called by `reset_all_records`.
+void reset_state_machine_records();

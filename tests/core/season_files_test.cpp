@@ -1,0 +1,297 @@
+#include "core/season_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/game_fixture.h"
+#include "league/career_record.h"
+
+namespace fs = std::filesystem;
+using kvtest::stack;
+
+class SeasonFilesTest : public kvtest::GameFixture {
+  protected:
+    std::vector<uint8_t> file(const char* name) { return kvtest::read_whole(writable(name)); }
+
+    // A career whose league file says `completed` seasons are done.
+    void start_career(int completed) {
+        std::vector<uint8_t> league = kvtest::make_league_bytes(kvtest::kFixturePlayers);
+        kvtest::write_bytes(writable("careerLeague"), league);
+        curr_career = career_s{};
+        curr_career.first_year = 2015;
+        curr_career.user_team = 9;
+        curr_career.qtr_length_option = 2;
+        curr_career.seasons_completed = static_cast<int8_t>(completed);
+        ASSERT_EQ(writeCareer(), 1);
+        curr_season.career_flag = 1;
+    }
+    void set_completed(int completed) {
+        curr_career.seasons_completed = static_cast<int8_t>(completed);
+        ASSERT_EQ(writeCareer(), 1);
+    }
+    static int16_t stored_wins(const std::vector<uint8_t>& bytes, int season) {
+        int16_t wins;
+        std::memcpy(
+            &wins,
+            bytes.data() + season_file::kSeasons + season * season_file::kSeasonBytes + 621760 + 4,
+            sizeof wins);
+        return wins;
+    }
+};
+
+TEST_F(SeasonFilesTest, NewSingleSeasonFile) {
+    EXPECT_STREQ(getSeasonFilename(), "singleSeason");
+    ASSERT_EQ(createSeasonFile(0, 0), 1);
+    std::vector<uint8_t> bytes = file("singleSeason");
+    ASSERT_EQ(bytes.size(), 13937536u);
+    for (size_t i = 0; i < static_cast<size_t>(season_file::kSeasons); ++i)
+        ASSERT_EQ(bytes[i], 0) << i;
+    EXPECT_EQ(std::memcmp(bytes.data() + season_file::kSeasons, &curr_season, sizeof curr_season),
+              0);
+
+    // Every team's roster, and each season player block names its player.
+    for (int t : {0, 17, 31}) {
+        SCOPED_TRACE(t);
+        const roster_idx_s& r = curr_season.roster[t];
+        EXPECT_EQ(std::memcmp(&r, &allTeams[t].h.roster, sizeof r), 0);
+        for (int k : {0, 13, 14, 29, 30, 31, 35}) {
+            int32_t id;
+            std::memcpy(&id, curr_season.stats[t].bytes + 336 + 512 * k, sizeof id);
+            EXPECT_EQ(id, roster_entry(r, k)) << k;
+        }
+        EXPECT_EQ(allPlayers[r.offence[0]].slot_code, 0);
+        EXPECT_EQ(allPlayers[r.defence[0]].slot_code, 13);
+        EXPECT_EQ(allPlayers[r.punter].slot_code, 32);
+        EXPECT_EQ(allPlayers[r.punt_returner[1]].slot_code, 34);
+    }
+
+    // An existing file is kept unless forced.
+    bytes[100] = 0x77;
+    kvtest::write_bytes(writable("singleSeason"), bytes);
+    EXPECT_EQ(createSeasonFile(0, 0), 0);
+    EXPECT_EQ(file("singleSeason")[100], 0x77);
+    EXPECT_EQ(createSeasonFile(0, 1), 1);
+    EXPECT_EQ(file("singleSeason")[100], 0);
+    EXPECT_FALSE(fs::exists(writable("singleSeason.tmp")));
+}
+
+TEST_F(SeasonFilesTest, CareerSeasonsFollowEachOther) {
+    start_career(0);
+    EXPECT_STREQ(getSeasonFilename(), "careerSeasons");
+    ASSERT_EQ(createSeasonFile(0, 1), 1);
+    EXPECT_EQ(numberOfExistingCareerSeasons(), 1);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        if (k > 0) {
+            ASSERT_EQ(newCareerSeason(1), 1);
+            set_completed(k);
+        }
+        curr_season.standings[0].wins = static_cast<int16_t>(10 + k);
+        ASSERT_EQ(writeSeasonStruct(), 1);
+        std::vector<uint8_t> bytes = file("careerSeasons");
+        ASSERT_EQ(static_cast<long>(bytes.size()), 13314688 + (k + 1) * 622848L);
+        EXPECT_EQ(numberOfExistingCareerSeasons(), k + 1);
+        for (int j = 0; j <= k; ++j) EXPECT_EQ(stored_wins(bytes, j), 10 + j);
+    }
+
+    // Each season is read from its place; a number past the count reads the last.
+    auto season = std::make_unique<new_season_s>();
+    for (int n : {0, 1, 2, 5}) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(readSeasonStruct(n, *season), 1);
+        EXPECT_EQ(season->standings[0].wins, 10 + std::min(n, 2));
+        EXPECT_EQ(season->career_flag, 1);
+        EXPECT_EQ(season->primary_team, 9);
+        EXPECT_EQ(season->qtr_length_option, 2);
+    }
+
+    // Writing: the third record in place, a fourth at the end, nothing past that.
+    ASSERT_EQ(readSeasonStruct(), 1);
+    curr_season.standings[0].wins = 22;
+    ASSERT_EQ(writeSeasonStruct(), 1);
+    EXPECT_EQ(stored_wins(file("careerSeasons"), 2), 22);
+    set_completed(3);
+    ASSERT_EQ(writeSeasonStruct(), 1);
+    EXPECT_EQ(file("careerSeasons").size(), 13314688u + 4 * 622848u);
+    set_completed(5);
+    const std::vector<uint8_t> before = file("careerSeasons");
+    EXPECT_EQ(writeSeasonStruct(), 0);
+    EXPECT_EQ(file("careerSeasons"), before);
+}
+
+TEST_F(SeasonFilesTest, NewCareerSeasonKeepsRostersAndEmptiesTheGameSlots) {
+    start_career(0);
+    ASSERT_EQ(createSeasonFile(0, 1), 1);
+    curr_season.roster[4].kicker = 1111;
+    game.season_game = 1;
+    ASSERT_EQ(saveCurrentGame(0), 1);
+    ASSERT_EQ(seasonGameExistsForWeek(game.week), 1);
+    curr_season.week = 20;
+    ASSERT_EQ(newCareerSeason(1), 1);
+    EXPECT_EQ(curr_season.week, 0);
+    EXPECT_EQ(curr_season.roster[4].kicker, 1111);
+    EXPECT_EQ(curr_season.career_flag, 1);
+    EXPECT_EQ(seasonGameExistsForWeek(game.week), 0);
+    EXPECT_EQ(numberOfExistingCareerSeasons(), 2);
+
+    // No career file, or one too short to hold the slots: nothing is appended.
+    fs::remove(writable("careerSeasons"));
+    EXPECT_EQ(numberOfExistingCareerSeasons(), -1);
+    EXPECT_EQ(newCareerSeason(1), 0);
+    EXPECT_FALSE(fs::exists(writable("careerSeasons")));
+    kvtest::write_bytes(writable("careerSeasons"), std::vector<uint8_t>(5000, 1));
+    EXPECT_EQ(newCareerSeason(1), 0);
+    EXPECT_EQ(fs::file_size(writable("careerSeasons")), 5000u);
+}
+
+TEST_F(SeasonFilesTest, ShortOrDamagedSeasonFileChangesNothing) {
+    ASSERT_EQ(createSeasonFile(0, 1), 1);
+    const std::vector<uint8_t> good = file("singleSeason");
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+    };
+    auto season_byte = [](long offset) {
+        return static_cast<size_t>(season_file::kSeasons + offset);
+    };
+    const Case cases[] = {
+        {"missing file", nullptr},
+        {"cut inside the season record",
+         [](std::vector<uint8_t>& b) { b.resize(13314688 + 1000); }},
+        {"cut inside the reviews", [](std::vector<uint8_t>& b) { b.resize(755008 + 100); }},
+        {"week", [&](std::vector<uint8_t>& b) { b[season_byte(43)] = 30; }},
+        {"primary team", [&](std::vector<uint8_t>& b) { b[season_byte(44)] = 40; }},
+        {"schedule code",
+         [&](std::vector<uint8_t>& b) { b[season_byte(60 + 640 * 3 + 20 * 7 + 5)] = 50; }},
+        {"schedule team", [&](std::vector<uint8_t>& b) { b[season_byte(60 + 640 * 20 + 4)] = 32; }},
+        {"game number",
+         [&](std::vector<uint8_t>& b) {
+             b[season_byte(60 + 5)] = 3;     // team 0 visits team 2 in week 1 ...
+             b[season_byte(60 + 1)] = 0x02;  // ... as game 512
+         }},
+        {"roster index",
+         [&](std::vector<uint8_t>& b) { b[season_byte(13504 + 72 * 6 + 61)] = 0xff; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = good;
+        if (c.damage) {
+            c.damage(bytes);
+            kvtest::write_bytes(writable("singleSeason"), bytes);
+        } else {
+            fs::remove(writable("singleSeason"));
+        }
+        curr_season.week = 7;
+        curr_season.standings[3].wins = 5;
+        reviewGames[12].used = 1;
+        auto season_before = std::make_unique<new_season_s>(curr_season);
+        auto reviews_before = std::make_unique<review_slot_s[]>(kSeasonGames);
+        std::memcpy(reviews_before.get(), reviewGames, sizeof reviewGames);
+
+        EXPECT_EQ(readSeasonStruct(), 0);
+        EXPECT_EQ(std::memcmp(season_before.get(), &curr_season, sizeof curr_season), 0);
+        EXPECT_EQ(std::memcmp(reviews_before.get(), reviewGames, sizeof reviewGames), 0);
+        if (c.damage) {
+            EXPECT_EQ(loadSeasonReviewArray(), &c == &cases[2] ? 0 : 1);
+        }
+        std::memcpy(reviewGames, reviews_before.get(), sizeof reviewGames);
+    }
+    // The sound file reads.
+    kvtest::write_bytes(writable("singleSeason"), good);
+    EXPECT_EQ(readSeasonStruct(), 1);
+    EXPECT_EQ(curr_season.week, 0);
+    EXPECT_EQ(reviewGames[12].used, 0);
+}
+
+class ReviewTest : public SeasonFilesTest {
+  protected:
+    void SetUp() override {
+        SeasonFilesTest::SetUp();
+        ASSERT_EQ(createSeasonFile(0, 1), 1);
+        curr_season.week = 2;
+        pair(2, 5, 3, 40);
+        pair(2, 6, 7, 266);
+        pair(2, 8, 9, 267);  // a number no review slot has
+        curr_season.schedule[2][10].opponent = kOppBye;
+        game.season_game = 1;
+        game.week = 2;
+    }
+    // `visitor` plays at `home` in `week` as game `number`.
+    void pair(int week, int visitor, int home, int number) {
+        curr_season.schedule[week][visitor].opponent = static_cast<int8_t>(home + 1);
+        curr_season.schedule[week][home].opponent = static_cast<int8_t>(~visitor);
+        curr_season.schedule[week][visitor].game_number = number;
+        curr_season.schedule[week][home].game_number = number;
+    }
+    void play(int home, int visitor) {
+        new_game(home, visitor);
+        game.season_game = 1;
+        game.week = 2;
+        game.ball_on = static_cast<int16_t>(home + 10);
+    }
+};
+
+TEST_F(ReviewTest, FinishedGamesAreCopiedOnceIntoTheirSlot) {
+    play(3, 5);
+    saveSeasonReviewInMemory();
+    ASSERT_EQ(reviewGames[40].used, 1);
+    EXPECT_EQ(std::memcmp(&reviewGames[40].game, &game, sizeof game), 0);
+    game.ball_on = 99;
+    saveSeasonReviewInMemory();  // a used slot is never overwritten
+    EXPECT_EQ(reviewGames[40].game.ball_on, 13);
+
+    play(7, 6);
+    saveSeasonReviewInMemory();
+    EXPECT_EQ(reviewGames[266].used, 1);
+    play(9, 8);
+    saveSeasonReviewInMemory();
+    play(11, 10);  // the visitor has a bye: its slot names no game
+    saveSeasonReviewInMemory();
+    int used = 0;
+    for (const review_slot_s& r : reviewGames) used += r.used;
+    EXPECT_EQ(used, 2);
+    EXPECT_EQ(reviewGames[0].used, 0);
+
+    // The reviews reach the file with the season and come back with it (a
+    // stored game number past the reviews would make the record damaged).
+    pair(2, 8, 9, 100);
+    ASSERT_EQ(writeSeasonStruct(), 1);
+    std::memset(reviewGames, 0, sizeof reviewGames);
+    ASSERT_EQ(readSeasonStruct(), 1);
+    EXPECT_EQ(reviewGames[40].used, 1);
+    EXPECT_EQ(reviewGames[40].game.ball_on, 13);
+}
+
+TEST_F(ReviewTest, LoadingAReview) {
+    play(3, 5);
+    saveSeasonReviewInMemory();
+    const game_s recorded = game;
+
+    // No review of that week: nothing changes.
+    play(20, 21);
+    kvtest::set_stack({2, 63});
+    const game_s before = game;
+    EXPECT_EQ(loadSeasonReview(3, 3), 1);
+    EXPECT_EQ(loadSeasonReview(2, 10), 1);  // a bye
+    EXPECT_EQ(loadSeasonReview(21, 3), 1);
+    EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
+
+    // A damaged review is reported and not used.
+    reviewGames[40].game.lineup[0][3] = 40;
+    EXPECT_EQ(loadSeasonReview(2, 3), 0);
+    EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
+    reviewGames[40].game.lineup[0][3] = recorded.lineup[0][3];
+
+    // Either team finds it; the game summary is the only state left.
+    EXPECT_EQ(loadSeasonReview(2, 3), 1);
+    EXPECT_EQ(stack(), (std::vector<int16_t>{82}));
+    EXPECT_EQ(game.team_idx[0], 3);
+    EXPECT_EQ(game.ball_on, 13);
+    EXPECT_EQ(team[1].h.roster.kicker, allTeams[5].h.roster.kicker);
+    play(20, 21);
+    EXPECT_EQ(loadSeasonReview(2, 5), 1);
+    EXPECT_EQ(game.team_idx[1], 5);
+}
