@@ -64,34 +64,6 @@ static bool route_entry_kept(int k) {
     return k % 6 == 5;
 }
 
-// The two bytes of the call tally (game offset 47012) that only a new game clears.
-static constexpr int kTallyNewGameBytes = 47012 - 46004;
-
-// Words of a statistics record by byte offset (the record is a raw file image).
-namespace setup_stats {
-constexpr int kPlayerBlocks = 336;
-constexpr int kPlayerBlockSize = 512;
-constexpr int kPlayerId = 0;
-constexpr int kNameRef = 8;
-constexpr int kRosterSlot = 24;
-constexpr int kInjuredThrough = 192;
-constexpr int kOwnPeriodPoints = 76;  ///< quarters 1-4, overtime, total
-constexpr int kOppPeriodPoints = 244;
-constexpr int kPeriodWords = 6;
-
-int32_t block_word(const TeamFullStats_s& s, int block, int offset) {
-    int32_t v = 0;
-    std::memcpy(&v, s.bytes + kPlayerBlocks + kPlayerBlockSize * block + offset, sizeof v);
-    return v;
-}
-void set_block_word(TeamFullStats_s& s, int block, int offset, int32_t v) {
-    std::memcpy(s.bytes + kPlayerBlocks + kPlayerBlockSize * block + offset, &v, sizeof v);
-}
-void zero_team_words(TeamFullStats_s& s, int offset, int words) {
-    std::memset(s.bytes + offset, 0, 4 * words);
-}
-}  // namespace setup_stats
-
 void reset_game_setup_records() {
     std::memset(tmname_str, 0, sizeof tmname_str);
     std::memset(route, 0, sizeof route);
@@ -197,9 +169,14 @@ void init_newgame() {
     game.drive_shown = 0;
 
     // 4. Points by period and the drives' starts.
-    for (TeamFullStats_s& s : game.stats) {
-        setup_stats::zero_team_words(s, setup_stats::kOwnPeriodPoints, setup_stats::kPeriodWords);
-        setup_stats::zero_team_words(s, setup_stats::kOppPeriodPoints, setup_stats::kPeriodWords);
+    for (int side = 0; side < 2; ++side) {
+        TeamFullStats_s& s = game.stats[side];
+        for (int q = 0; q < 5; ++q) {
+            s.own.qtr_points[q] = 0;
+            s.opp.qtr_points[q] = 0;
+        }
+        s.own.points = 0;
+        s.opp.points = 0;
     }
     for (drive_s& d : game.drives) {
         d.start_clock = 0;
@@ -210,7 +187,7 @@ void init_newgame() {
     for (int side = 0; side < 2; ++side) {
         prep_team(side);
         game.timeouts[side] = 3;
-        game.call_tally.bytes[kTallyNewGameBytes + side] = 0;
+        game.call_tally.new_game_only[side] = 0;
         game.strength[side] = 0;
         init_offcall(&game.team_offcall[side]);
         game.team_offcall[side].formation = 0;
@@ -265,18 +242,16 @@ void initializeTeams(int use_settings) {
 // name reference is kept as the player's slot in the team (0-35), resolved
 // when used: a pointer would not survive a saved game.
 static void bind_side(int side) {
-    using namespace setup_stats;
     TeamFullStats_s& s = game.stats[side];
     const team_s& t = team[side];
     auto bind = [&](int block, int team_slot, int code) {
-        set_block_word(s, block, kNameRef, team_slot);
-        set_block_word(s, block, kRosterSlot, code);
+        s.player[block].name_ref = team_slot;
+        s.player[block].roster_slot = code;
     };
     for (int i = 0; i < kOffenceSlots; ++i) bind(i, i, i);
     for (int j = 0; j < kDefenceSlots; ++j) {
         bind(kOffenceSlots + j, kSlotFirstDefender + j, j);
-        set_block_word(s, kOffenceSlots + j, kPlayerId,
-                       t.players[kSlotFirstDefender + j].c.list_idx);
+        s.player[kOffenceSlots + j].id = t.players[kSlotFirstDefender + j].c.list_idx;
     }
     bind(30, kSlotKicker, 16);
     bind(31, kSlotPunter, 19);
@@ -330,8 +305,8 @@ void init_lineup(int side) {
     const TeamFullStats_s& season = curr_season.stats[game.team_idx[side]];
     TeamFullStats_s& now = game.stats[side];
     auto carry = [&](int block, int group, int slot) {
-        int32_t through = setup_stats::block_word(season, block, setup_stats::kInjuredThrough);
-        setup_stats::set_block_word(now, block, setup_stats::kInjuredThrough, through);
+        int32_t through = season.player[block].injured_through;
+        now.player[block].injured_through = through;
         if (curr_season.week < through) init_injury(side, group, slot);
     };
     for (int i = 0; i < kOffenceSlots; ++i) carry(i, 1, i);

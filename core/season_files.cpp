@@ -62,8 +62,7 @@ static bool finish(FILE* f, bool ok) {
 // entry b: the season blocks follow the league's roster order.
 static void set_block_player_ids(new_season_s& s, int t) {
     for (int k = 0; k < kRosterSize; ++k) {
-        int32_t id = roster_entry(s.roster[t], k);
-        std::memcpy(s.stats[t].bytes + 336 + 512 * k, &id, sizeof id);
+        s.stats[t].player[k].id = roster_entry(s.roster[t], k);
     }
 }
 
