@@ -295,3 +295,21 @@ TEST_F(ReviewTest, LoadingAReview) {
     EXPECT_EQ(loadSeasonReview(2, 5), 1);
     EXPECT_EQ(game.team_idx[1], 5);
 }
+
+TEST_F(SeasonFilesTest, SeasonGamesReadTheirTeamsFromTheSeasonRosters) {
+    ASSERT_EQ(createSeasonFile(0, 1), 1);
+    curr_season.roster[4].kicker = 77;
+    readTeam(4, team[0]);
+    EXPECT_EQ(team[0].players[kSlotKicker].c.list_idx, allTeams[4].h.roster.kicker);
+    game.season_game = 1;
+    readTeam(4, team[0]);
+    EXPECT_EQ(team[0].players[kSlotKicker].c.list_idx, 77);
+
+    // A career's teams are read as the loaded season rosters them.
+    game.season_game = 0;
+    readTeamAtSeason(4, team[1], 0);
+    EXPECT_EQ(team[1].players[kSlotKicker].c.list_idx, allTeams[4].h.roster.kicker);
+    curr_season.career_flag = 1;
+    readTeamAtSeason(4, team[1], 0);
+    EXPECT_EQ(team[1].players[kSlotKicker].c.list_idx, 77);
+}
