@@ -7,6 +7,8 @@
 #include "core/game_record.h"
 #include "core/game_setup.h"
 #include "core/league_file.h"
+#include "core/run_resolution.h"
+#include "core/tackles.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
 #include "core/settings_files.h"
@@ -71,4 +73,9 @@ void reset_all_records() {
     std::memset(&curr_season, 0, sizeof curr_season);
     reset_season_files_records();
     saved_game_clock = nullptr;
+
+    // Play resolution: runs, passes, tackles.
+    oob_pct = 0;
+    run_category = 0;
+    blitzing_at_hole = 0;
 }

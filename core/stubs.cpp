@@ -13,6 +13,7 @@
 #include "core/penalties.h"
 #include "core/play_state.h"
 #include "core/play_texts.h"
+#include "core/random.h"
 #include "core/season_files.h"
 #include "core/state_machine.h"
 #include "league/career_manager.h"
@@ -107,3 +108,28 @@ int actuallySaveSeason() { return writeSeasonStruct(); }
 
 // CareerManager::wrapUpSeason (career cycle): nothing to wrap up.
 void CareerManager::wrapUpSeason() {}
+
+// finish_drive, change_possession (drives): the ball goes over with a fresh
+// first down, nothing is recorded.
+void finish_drive(int) {}
+void change_possession() {
+    game.possession = static_cast<int16_t>(1 - game.possession);
+    game.possession_changed = 1;
+    game.down = 1;
+    int to_goal = 100 - get_yl(game.possession, game.ball_on);
+    game.to_go = static_cast<int16_t>(to_goal < 10 ? to_goal : 10);
+}
+
+// just_one_back, determine_pass_category, numBlockers, isAPitch,
+// resetOffcallPosition, curr_pass_assignment (offensive and defensive call):
+// the call's own bytes, no blockers, no pitches, no coverage.
+bool just_one_back() { return game.offcall.formation >= 7 && game.offcall.formation <= 14; }
+offcall_s* determine_pass_category(offcall_s* call) {
+    int p = call->play;
+    call->pass_category = (p == 12 || p == 15) ? 0 : (p == 13 || p == 16 || p == 22) ? 1 : 2;
+    return call;
+}
+int numBlockers(const offcall_s*) { return 0; }
+bool isAPitch(const offcall_s*) { return false; }
+void resetOffcallPosition() {}
+int8_t curr_pass_assignment[30] = {};

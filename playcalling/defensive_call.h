@@ -11,3 +11,6 @@ void set_defense();
 void exit_defcalls(int unused);
 /// Writes defensive preset `index` into `call`.
 void assignDefensiveStrategy(int index, defcall_s* call);
+/// Coverage map by formation slot: a defender's covered slot or zone, an
+/// offensive slot's covering defender (0 none); index 19 the double-team target.
+extern int8_t curr_pass_assignment[30];

@@ -1,0 +1,812 @@
+#include "core/pass_percentages.h"
+
+#include "core/game_record.h"
+#include "core/resolution_common.h"
+#include "playcalling/defensive_call.h"
+#include "playcalling/offensive_call.h"
+
+using play::blitz_flag;
+using play::clamp;
+
+namespace {
+
+// Routes (`offcall` bytes 12-16).
+constexpr int kCircle = 0;
+constexpr int kFlat = 1;
+constexpr int kFlare = 2;
+constexpr int kDelay = 3;
+constexpr int kZoom = 5;
+constexpr int kSlant = 8;
+constexpr int kSlantIn = 10;
+constexpr int kSquareOut = 11;
+constexpr int kSideline = 12;
+constexpr int kSquareIn = 13;
+constexpr int kCross = 14;
+constexpr int kHook = 15;
+constexpr int kFade = 17;
+constexpr int kFly = 18;
+constexpr int kHookAndGo = 19;
+constexpr int kPost = 20;
+constexpr int kCorner = 21;
+constexpr int kOutAndUp = 22;
+
+// Defensive formations and shifts.
+constexpr int kFlex = 1;
+constexpr int kThreeFour = 2;
+constexpr int kNickel = 3;
+constexpr int kPrevent = 4;
+constexpr int kShortYardage = 5;
+constexpr int kGoalLine = 6;
+constexpr int kShiftStunt = 5;
+
+// Base yards of a short completion by route code 0-24.
+constexpr int8_t route_base_yards[25] = {4,  2,  1,  4,  0,  3,  5,  6,  7,  3,  4,  10, 14,
+                                         10, 14, 9,  15, 13, 22, 22, 20, 20, 18, -2, 3};
+// Sack base by the defence's pass rush 0-9.
+constexpr int8_t sack_base[10] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 7};
+
+// Everything the builders read, gathered once.
+struct PassContext {
+    int q77, q78, q79, q80, q81, q82, q83, q84;
+    int r73, r74, r76;
+    int cv, cr;       // covering defender's bytes 86 and 87; 0 without one
+    int o44, d46, d47, d48;
+    int y;
+    bool pf, rf, man;
+    int c;            // coverage code
+    int formation;    // defensive formation
+    int shift;
+    bool blitz, inside, outside;
+    int nb, nz;
+    int route;
+    int rcv;          // receiver's position code
+    bool has_cover;
+    bool dt;
+    bool play_action;
+    int off_formation;
+    int category;     // pass category
+};
+
+PassContext context_of(const pass_players_s& pl) {
+    PassContext x{};
+    const player_s& q = *pl.passer;
+    const player_s& r = *pl.receiver;
+    const defcall_s& dc = game.defcall;
+    const int off = play::offense(), def = play::defense();
+    x.q77 = q.comp[0];
+    x.q78 = q.comp[1];
+    x.q79 = q.comp[2];
+    x.q80 = q.intc[0];
+    x.q81 = q.intc[1];
+    x.q82 = q.intc[2];
+    x.q83 = q.read;
+    x.q84 = q.lead;
+    x.r73 = r.spd;
+    x.r74 = r.qck;
+    x.r76 = r.rcv;
+    x.has_cover = pl.cover >= 1 && pl.cover <= 29;
+    if (x.has_cover) {
+        const player_s& d = play::player_at(def, pl.cover);
+        x.cv = d.vs_pass;
+        x.cr = d.reaction;
+    }
+    x.o44 = play::team_byte(off, 44);
+    x.d46 = play::team_byte(def, 46);
+    x.d47 = play::team_byte(def, 47);
+    x.d48 = play::team_byte(def, 48);
+    x.y = play::yards_from_own_goal();
+    x.pf = pl.pass_focus != 0;
+    x.rf = !x.pf;
+    x.man = dc.coverage == 0;
+    x.c = dc.coverage;
+    x.formation = dc.formation;
+    x.shift = dc.shift;
+    x.nz = play::blitzers();
+    x.blitz = x.nz > 0;
+    x.inside = play::inside_blitz();
+    x.outside = play::outside_blitz();
+    x.nb = numBlockers(&game.offcall);
+    x.route = pl.route;
+    x.rcv = pl.receiver_position;
+    x.dt = pl.double_teamed != 0;
+    x.play_action = game.offcall.play_action != 0;
+    x.off_formation = game.offcall.formation;
+    x.category = game.offcall.pass_category;
+    return x;
+}
+
+int sack_base_of(int d47) { return sack_base[clamp(d47, 0, 9)]; }
+
+bool sideline_route(int route) { return route == kSquareOut || route == kSideline || route == kFade; }
+
+// With a human side the completion leans toward the focus the defence chose.
+void human_factor(int& comp, const PassContext& x) {
+    if (!play::any_human()) return;
+    comp += x.pf ? 4 : -3;
+}
+
+// A human offence that leads a computer defence by more than 13 in the 4th
+// quarter meets a run focus with less success.
+void leaders_brake(int& comp, int& lng, int threshold, const PassContext& x) {
+    const int off = play::offense(), def = play::defense();
+    if (game.comp_controlled[off] != 0 || game.comp_controlled[def] == 0) return;
+    if (game.quarter != 4 || play::score_of(off) - play::score_of(def) <= 13 || !x.rf) return;
+    if (comp > threshold) comp -= 8;
+    if (lng > 8) lng -= 2;
+}
+
+void store(pass_pct_s* pct, int comp, int rush, int intc, int deep, int lng, int sack, int press, int base) {
+    const int v[8] = {comp, rush, intc, deep, lng, sack, press, base};
+    for (int i = 0; i < 8; ++i) pct->v[i] = static_cast<int16_t>(clamp(v[i], -32768, 32767));
+}
+
+bool short_route(int route) {
+    return route == kCircle || route == kDelay || route == kZoom || route == kSlant || route == kSlantIn;
+}
+
+bool is_linebacker(int position) {
+    return (position >= 15 && position <= 17) || position == 26 || position == 27;
+}
+
+}  // namespace
+
+int calcIntPct(int rating) {
+    static constexpr int8_t table[8] = {35, 30, 26, 24, 21, 18, 15, 12};
+    if (rating < 2 || rating > 9) return 44;
+    return table[rating - 2];
+}
+
+int route_depth_bonus(int route) {
+    return (route == kSideline || route == kCross || route == 16 || route == kFade) ? 1 : 0;
+}
+
+bool receiver_split_wide(int position) { return position == 3 || position == 4 || position == 22 || position == 24; }
+
+bool is_power_formation(int formation) { return formation >= 1 && formation <= 6; }
+
+bool is_spread_formation(int formation) { return (formation >= 8 && formation <= 11) || formation == 13; }
+
+bool double_teamed(int slot) {
+    const defcall_s& dc = game.defcall;
+    return game.offcall.kind == kKindPass && dc.focus == 1 && dc.coverage == 0 && dc.keys == 2 &&
+           dc.keyed_man == slot;
+}
+
+bool free_safety() {
+    const defcall_s& dc = game.defcall;
+    if (dc.coverage != 0) return dc.formation == kPrevent;
+    return curr_pass_assignment[19] == 0 && !blitz_flag(4);
+}
+
+void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
+    const PassContext x = context_of(*players);
+    const int o = (x.route >= 0 && x.route < 25) ? route_base_yards[x.route] : 0;
+    const bool flat = x.route == kFlat || x.route == kFlare;
+    // 1. Base values.
+    int intc = calcIntPct(x.q80) + x.d46 - 5;
+    int comp = 3 * x.q77 + 2 * x.r76 - x.d46 - o + 47;
+    int rush = 2;
+    int deep = x.r73 + 2;
+    int press = players->protection - 1;
+    const int u = x.r73 < 4 ? -1 : x.r73 - 5;
+    int lng = u;
+    int base = o;
+    int sack = 0;
+    // 2. Pass focus.
+    if (x.pf) {
+        rush = 4;
+        comp -= 2 * o + 2;
+        if (!x.man) {
+            deep = x.r73 - 1;
+        } else {
+            deep = (x.r73 + 2) / 3;
+            if (x.q80 <= 8) intc += 5;
+            comp -= 4;
+        }
+    }
+    // 3. A blitz.
+    if (x.blitz) {
+        rush += 6;
+        comp -= 2;
+    }
+    const int comp3 = comp;
+    // 4. Zone coverage.
+    if (!x.man) {
+        comp = comp - x.cv + 10;
+        if (o <= 4) deep += x.c;
+        if (x.c == 2) {
+            if (x.formation != kPrevent) {
+                base = o < 4 ? o + x.r73 / 4 + 3 : o + 3;
+                comp = comp3 - x.cv + 20;
+                deep += x.r73 - x.cr + 4;
+                lng = u - 1;
+            }
+        } else {
+            deep += x.r73 - x.cr;
+            if (o <= 5) base = o + 1;
+        }
+    } else {
+        // 5. Man coverage.
+        const defcall_s& dc = game.defcall;
+        if (dc.keys == 2 && dc.keyed_man != x.rcv) comp += 4;
+        if (x.has_cover) {
+            base = o - 1;
+            comp += x.r76 - x.cv - 5;
+            const int deep_before = deep;
+            deep = deep - x.cr + 8;
+            if (x.cr <= 5) base = o;
+            const bool sr = short_route(x.route);
+            if ((!x.inside && x.outside && !sr) || (x.inside && (sr || x.outside))) {
+                const int base_before = base;
+                deep = deep_before - x.cr + 14;
+                base += 2;
+                comp -= o;
+                lng = u + 3;
+                if (o < 4) {
+                    base = base_before + 4;
+                    deep += 1;
+                    lng = u + 4;
+                    if (x.rcv == 1 || x.rcv == 2) lng += 1;
+                }
+            } else if (flat) {
+                deep = (deep_before - x.cr + 8) / 2;
+            }
+            if (x.y > 92) comp += x.q83 - x.d46 - 5;
+        } else {
+            comp += 12;
+            if (flat) {
+                deep += x.r74 + 10;
+                lng = u + 2 + (x.r73 > 7 ? 2 : 0);
+                base = o + 3;
+            } else {
+                deep += 10;
+                lng = u + 2;
+                base = o + 2;
+            }
+        }
+    }
+    // 6. Short-yardage fronts and the Delay route.
+    auto delay_rule = [&] {
+        if (x.blitz) {
+            comp -= 4;
+            press += 4;
+            deep += 2;
+        }
+        comp += 5 - 10 * (x.pf ? 1 : 0);
+    };
+    if (x.formation == kShortYardage || x.formation == kGoalLine) {
+        press += 2;
+        sack = 2;
+        if (x.route != kCircle) {
+            if (x.y > 94) {
+                comp -= 4;
+                sack = 3;
+            }
+            if (x.route == kDelay) delay_rule();
+        } else {
+            comp += 5;
+        }
+    } else if (x.route == kDelay) {
+        delay_rule();
+    }
+    // 7. Offensive formation.
+    if (is_spread_formation(x.off_formation)) comp += 4;
+    if (is_power_formation(x.off_formation) && (!x.play_action || x.pf)) comp -= 6;
+    // 8. Play action.
+    if (x.play_action) {
+        if (x.blitz) {
+            rush += 6;
+            press += 6;
+            sack += 1;
+            comp -= 3 * (x.pf ? 1 : 0);
+        }
+        if (x.rf)
+            comp += x.man ? 3 : 6;
+        else
+            comp -= 6;
+    }
+    // 9. Defensive formation.
+    if (x.formation == kNickel) comp -= x.y > 90 ? 6 : 3;
+    if (x.formation == kThreeFour && x.has_cover) {
+        deep -= 2;
+        rush -= 4;
+        comp -= 6;
+    }
+    if (x.formation == kPrevent) {
+        comp += 8;
+        deep += x.r73;
+    }
+    // 10. Double team.
+    if (x.dt) {
+        comp /= 3;
+        intc += 30;
+        rush += 8;
+        press += 4;
+    }
+    // 11. Short bases and the goal line.
+    if (base <= 3) rush -= 3;
+    if (x.y > 90) comp -= 2 * base;
+    // 12. Flex and the Stunt.
+    if (x.formation == kFlex)
+        comp += 8;
+    else if (x.shift == kShiftStunt)
+        comp -= 5;
+    // 13. Safety blitz.
+    if (blitz_flag(4)) {
+        if (short_route(x.route)) {
+            comp -= 5;
+            deep += 5;
+            lng += 4;
+        } else {
+            comp += 5;
+        }
+    }
+    // 14. Computer against computer, the human factor, the leader's brake.
+    if (!play::any_human()) comp += x.q77;
+    human_factor(comp, x);
+    leaders_brake(comp, lng, 60, x);
+    // 15. Clamps.
+    comp = clamp(comp, 4, 98);
+    rush = clamp(rush, 1, 10);
+    intc = clamp(intc / 10, 0, 12);
+    deep = clamp(deep, 2, 30);
+    lng = clamp(lng, 1, 20);
+    sack = clamp(sack, 0, 6);
+    if (x.category == 2 && x.blitz) {
+        deep += 3;
+        lng += 1;
+        sack += 1;
+    }
+    base = clamp(base, flat ? -1 : 1, 12);
+    store(pct, comp, rush, intc, deep, lng, sack, press, base);
+}
+
+void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
+    const PassContext x = context_of(*players);
+    const int prot = players->protection;
+    const bool depth = route_depth_bonus(x.route) != 0;
+    const bool sideline = sideline_route(x.route);
+    const int off = play::offense(), def = play::defense();
+    // 1. Base values. The interception rating is scaled by 1.5 and truncated
+    // toward zero before the defence is added.
+    int intc = calcIntPct(x.q81) * 15 / 10 + x.d46 - 6;
+    const int g = 2 * (x.q78 + x.r76 - x.d46);
+    int comp = g + 45;
+    int lng = x.r73;
+    int press = prot;
+    int deep = x.r73 + x.r74 + 5;
+    int rush = prot / 2 + 4;
+    int sack = sack_base_of(x.d47) - (x.o44 == 9 ? 1 : 0) - x.nb;
+    const int base = 0;
+    // 2. Pass focus.
+    if (x.pf) {
+        comp = g + 31;
+        intc += x.q81 < 9 ? 10 : 5;
+        lng = x.r73 / 3;
+        deep = x.r73 + x.r74 - 2;
+        rush = prot / 2 + 18;
+        sack = sack - x.o44 - 2 * x.nb + 8;
+        press = prot + 2;
+        if (game.down >= 2 && play::score_of(def) - play::score_of(off) > 10 && x.q84 > 5) comp += x.q84 - 5;
+    }
+    // 3. Near the goal.
+    if (x.y > 85) {
+        rush += 3;
+        press += 1;
+        comp -= 3;
+    }
+    // 4. Depth routes.
+    if (depth) {
+        rush += 1;
+        press += 1;
+        sack += 1;
+    }
+    bool skip_fade = false;
+    if (!x.man) {
+        // 5. Zone coverage.
+        if (depth) comp += x.r73 - 11;
+        if (x.c == 1) {
+            if (depth) {
+                comp -= x.d46 / 2;
+            } else {
+                comp = comp - x.d46 - 9;
+                deep -= 2;
+            }
+            if (receiver_split_wide(x.rcv)) comp += 3 * (x.pf ? 1 : 0) - 6;
+            if (sideline) comp -= 4;
+        } else {
+            comp -= x.d46;
+            if (depth) {
+                comp -= 8;
+                deep -= 3;
+            } else if (x.route == kHook) {
+                comp += 4;
+                deep += 3;
+            } else {
+                comp -= 2;
+            }
+            lng -= 1;
+        }
+    } else {
+        // 6. Man coverage.
+        if (x.r73 > 7) lng += 1;
+        if (x.cr < x.r73) lng += 1;
+        if (x.has_cover) {
+            if (x.dt) {
+                comp /= 3;
+                intc += 50;
+                deep -= 10;
+                rush += 8;
+                press += 4;
+                lng = 0;
+                sack += 3;
+            } else {
+                comp += 10 - 2 * x.cv;
+                deep += 2 * x.r74 - 2 * x.cv;
+            }
+        } else {
+            comp += 12;
+            deep += 10;
+            lng += 6;
+        }
+        if (x.route == kCross) {
+            comp += 2;
+            skip_fade = true;
+        } else if (!sideline) {
+            comp -= 3;
+        }
+    }
+    // 7. The Fade.
+    if (x.route == kFade && !skip_fade) {
+        if (x.blitz) comp -= 4;
+        if (x.y > 85) {
+            if (x.q83 > 6) {
+                comp += x.r76 + x.q84 - 12 * (x.dt ? 1 : 0) - 7;
+                intc += 10 - 2 * x.q83;
+            }
+            comp = comp - x.cv + (x.formation == kNickel ? 0 : 5);
+        }
+        if (x.y <= 79) {
+            if (x.c == 2)
+                comp -= 6;
+            else if (x.c == 1)
+                comp += 4;
+            else
+                lng += 1;
+        }
+    }
+    // 8. Offensive formation.
+    if (is_spread_formation(x.off_formation)) {
+        comp += 4;
+    } else if (is_power_formation(x.off_formation)) {
+        if (x.rcv == 1 || x.rcv == 2) comp -= 4;
+        if (!x.play_action || x.pf) comp -= 4;
+    } else if (just_one_back() && x.rcv == 1) {
+        comp -= 3;
+    }
+    // 9. Play action.
+    if (x.play_action) {
+        if (x.blitz) {
+            rush += 12;
+            press = press - x.q83 + 16;
+            sack += 14 - x.q83;
+            comp -= 2;
+        }
+        if (x.rf) {
+            comp = comp - x.cr - 4 * (x.man ? 1 : 0) + 16;
+            press -= 2;
+        } else {
+            comp -= 8;
+            press += 2;
+        }
+    }
+    // 10. Defensive formation.
+    if (x.formation == kThreeFour) {
+        const int before = comp;
+        comp += 2;
+        if (!x.man) {
+            press += 1;
+            const int strength = game.offcall.strength;
+            if ((x.rcv == 3 && strength == 1) || (x.rcv == 22 && strength == 0)) comp = before + 5;
+        } else if (!x.blitz) {
+            sack -= 2;
+        }
+    } else if (x.formation == kNickel) {
+        comp += x.q83 - 18;
+        deep -= 1;
+        intc += 5;
+        press += 2;
+        sack += 1;
+    } else if (x.formation == kPrevent) {
+        lng -= 1;
+        sack -= 5;
+        press -= 4;
+        rush -= 8;
+        if (sideline) {
+            comp += 6;
+        } else {
+            comp += 4;
+            intc += 8;
+        }
+    } else if (x.formation == kShortYardage || x.formation == kGoalLine) {
+        rush += 2;
+        press += 1;
+        if (x.y <= 83) {
+            lng += 8;
+            if (just_one_back() && game.down >= 2)
+                comp += 12;
+            else
+                comp += x.formation == kGoalLine ? 8 : 4;
+        }
+    }
+    // 11. Formations that leave the deep middle open.
+    if (x.formation != kThreeFour && x.formation != kNickel && x.formation != kPrevent) lng += 4;
+    // 12. Computer against computer.
+    if (!play::any_human()) comp += x.q78;
+    // 13. The defensive line's reach.
+    lng = 2 * x.d48 + lng - 4;
+    // 14. Flex, Stunt, a man coverage under pressure.
+    if (x.formation == kFlex)
+        comp += 8;
+    else if (x.shift == kShiftStunt)
+        comp -= 2;
+    if (x.man && press < 0) comp += 3;
+    // 15. The blitz against the blockers.
+    if (x.blitz) {
+        int m = 0;
+        const int attack = x.nz + x.d47, hold = x.nb + x.o44;
+        if (attack == hold)
+            m = (x.outside ? 1 : 0) + (x.inside ? 1 : 0);
+        else if (attack > hold)
+            m = 3 * (x.outside ? 1 : 0) + 2 * (x.inside ? 1 : 0);
+        if (press > 3) comp -= m;
+        if (blitz_flag(4)) {
+            if (x.route == kSquareIn || x.route == kCross) {
+                lng += 4;
+                comp -= 5;
+                deep += 5;
+            } else if (sideline) {
+                comp += 7;
+            }
+        }
+        if (m > 0) {
+            deep += m;
+            lng += m / 2;
+            rush += 2 * m;
+            press += m;
+            intc += 4;
+            sack += m / 2 + 6 - (x.nz - x.nb < 2 ? 6 : 0);
+        } else {
+            comp += 6;
+            deep += 6;
+            lng += 4;
+        }
+    }
+    // 16. Blockers.
+    if (x.nb == 0)
+        comp += x.man ? 2 : 4;
+    else if (x.nb > 1)
+        comp += 2 * (x.man ? 1 : 0) - 4;
+    // 17. The rush against the sack, the human factor, the leader's brake.
+    rush -= sack / 2;
+    human_factor(comp, x);
+    leaders_brake(comp, lng, 50, x);
+    // 18. Clamps.
+    comp = clamp(comp, 6, 80);
+    rush = clamp(rush, 4, 75);
+    deep = clamp(deep, 1, 75);
+    lng = clamp(lng, 1, 20);
+    intc = clamp(intc / 10, 0, 13);
+    sack = clamp(sack, 0, 40);
+    store(pct, comp, rush, intc, deep, lng, sack, press, base);
+}
+
+void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
+    const PassContext x = context_of(*players);
+    const int prot = players->protection;
+    const int d = x.cv - (x.has_cover && is_linebacker(players->cover) ? 2 : 0);
+    const int u = x.r73 < 7 ? 0 : x.r73 - 6;
+    const bool te = x.rcv == 5 || x.rcv == 23;
+    const defcall_s& dc = game.defcall;
+    // 1. Base values. The interception rating is scaled by 2.2 and truncated
+    // toward zero before the defence is added.
+    int intc = calcIntPct(x.q82) * 22 / 10 + x.d46 - 6;
+    const int hi = 2 * (x.q79 - x.d46 + 1);
+    int comp = hi + 39;
+    int press = prot;
+    int rush = 8;
+    int sack = sack_base_of(x.d47) - (x.o44 == 9 ? 1 : 0) - x.nb;
+    int deep = 0, lng = 0;
+    const int base = 0;
+    // 2. Focus.
+    if (x.rf) {
+        comp = hi + 46;
+        lng = 9;
+        if (dc.keys == 2 && dc.keyed_man != x.rcv) comp = hi + 50;
+    } else {
+        rush = prot / 2 + 20;
+        press = prot + 2;
+        intc += x.q82 < 9 ? 10 : 5;
+        sack = sack - x.o44 - x.q84 - 2 * x.nb + 22;
+        lng = 2;
+    }
+    const int lng2 = lng;
+    if (!x.man) {
+        // 3-4. Zone coverage.
+        lng += u;
+        if (x.route == kHookAndGo) {
+            rush += 1;
+            press += 1;
+            sack += 1;
+        }
+        if (x.pf) {
+            comp = hi + 25;
+            intc += 10;
+        }
+        intc += 4 * d - 24;
+        if (x.route == kFly) comp -= 1;
+        if (x.c == 1) {
+            lng += 2;
+            rush += 2;
+            press += 1;
+            if (x.rcv == 3 || x.rcv == 4) {
+                press += 1;
+                comp -= 3;
+            }
+            if (x.route == kPost && x.r73 > 5) comp += x.r73 - 5 + (x.rcv == 5 ? 5 : 0);
+            if (x.route == kCorner || x.route == kOutAndUp) {
+                intc -= 10;
+                comp += 2;
+            }
+        } else if (x.c == 2) {
+            if (x.route == kCorner || x.route == kOutAndUp)
+                comp -= 7;
+            else if (x.route == kPost)
+                comp -= te ? 5 : 3;
+            else if (x.route == kFly)
+                comp -= te ? 3 : 5;
+            else
+                comp -= 5;
+        }
+    } else {
+        // 5. Man coverage.
+        const int intc_before = intc;
+        lng = lng2 + 2 * u + 5;
+        const int h = x.rf ? comp - 3 * d + 25 : hi - d + 44;
+        bool weather = true;
+        bool covered_rules = x.has_cover;
+        if (x.route == kHookAndGo) {
+            lng += x.r73 - x.d46 + 2;
+            comp = x.r73 - x.d46 + h + 5;
+            if (!x.has_cover) {
+                comp += 12;
+                lng += 6;
+                intc /= 2;
+                weather = false;
+            }
+        } else {
+            comp = h;
+            if (!x.has_cover) {
+                comp += 12;
+                lng += 6;
+                intc /= 2;
+                if (x.route == kFly) comp = x.dt ? h + 10 : comp + 2 * (x.r73 - d + 1);
+            }
+        }
+        if (covered_rules) {
+            if (x.dt) {
+                intc += 80;
+                rush += 8;
+                comp -= 16;
+                press += 2;
+                sack += 4;
+                lng -= 6;
+                if (x.route == kFly) comp -= 18;
+            } else {
+                intc += 4 * d - 32;
+                if (is_linebacker(players->cover)) lng += 3;
+                if (!free_safety()) {
+                    comp += 8;
+                    lng += 10;
+                    if (x.route == kPost) {
+                        comp += 6;
+                        intc = intc_before + 4 * d - 44;
+                    }
+                }
+                if (x.route == kFly) comp += 2 * (x.r73 - d + 1);
+            }
+        }
+        if (weather) lng += game.precipitation != 0 ? 3 : 1;
+    }
+    // 6. Offensive formation.
+    if (is_spread_formation(x.off_formation))
+        comp += 4;
+    else if (is_power_formation(x.off_formation) && (!x.play_action || x.pf))
+        comp -= (x.rcv == 1 || x.rcv == 2) ? 6 : 3;
+    // 7. Play action.
+    if (x.play_action) {
+        if (x.blitz) {
+            rush += 20;
+            press = press - x.q83 + 16;
+            sack += 20 - x.q83;
+        }
+        if (x.rf) {
+            comp += 6;
+            press -= 2;
+        } else {
+            comp -= 6;
+            press += 2;
+        }
+    }
+    // 8. The blitz against the blockers.
+    if (x.blitz) {
+        const int k = x.nz + x.d47 - x.nb - x.o44;
+        if (k < 0) {
+            comp += 6;
+            deep += 6;
+            lng += 4;
+        } else {
+            const int f = x.outside ? (k == 0 ? 1 : 3) : 0;
+            const int g = x.inside ? (k == 0 ? 1 : 2) : 0;
+            if (f + g > 0) {
+                deep += f + g;
+                lng += (f + g) / 2;
+                rush += 4 * (f + g);
+                press += f + g;
+                intc += 6;
+                sack += (f + g) / 2 + 8 - (x.nz - x.nb < 2 ? 8 : 0);
+            } else {
+                comp += 6;
+                deep += 6;
+                lng += 4;
+            }
+        }
+    }
+    // 9. Blockers.
+    if (x.nb == 0)
+        comp += x.man ? 2 : 4;
+    else if (x.nb > 1)
+        comp += 2 * (x.man ? 1 : 0) - 4;
+    // 10. Defensive formation.
+    if (x.formation == kThreeFour) {
+        if (x.man || x.rf) {
+            rush -= 2;
+            press -= 1;
+        } else {
+            press += 1;
+        }
+    } else if (x.formation == kNickel) {
+        comp -= 4;
+        if (x.pf) press += 2;
+    } else if (x.formation == kPrevent) {
+        press -= 4;
+        comp -= 6;
+        rush -= 5;
+        intc += 25;
+        sack -= 7;
+    } else if (x.formation == kShortYardage || x.formation == kGoalLine) {
+        rush += 7;
+        lng += 25;
+    }
+    // 11. Computer against computer, Flex, Stunt, pressure, the line's reach.
+    if (!play::any_human()) comp += x.q77 / 2;
+    if (x.formation == kFlex)
+        comp += 6;
+    else if (x.shift == kShiftStunt)
+        comp -= 1;
+    if (x.man && press < 0) comp += 3;
+    if (x.pf) {
+        comp += x.d48 - 2;
+        lng += x.d48 - 2;
+    }
+    // 12. The human factor; the leader's brake on 1st and 2nd down only.
+    human_factor(comp, x);
+    if (game.down <= 2) leaders_brake(comp, lng, 50, x);
+    // 13. Clamps.
+    comp = clamp(comp, 4, 70);
+    rush = clamp(rush - sack / 2, 1, 70);
+    lng = clamp(lng, 2, 60);
+    intc = clamp(intc / 10, 0, 16);
+    sack = clamp(sack, 1, 45);
+    store(pct, comp, rush, intc, deep, lng, sack, press, base);
+}

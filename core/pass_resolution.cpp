@@ -1,0 +1,815 @@
+#include "core/pass_resolution.h"
+
+#include <algorithm>
+
+#include "core/game_record.h"
+#include "core/random.h"
+#include "core/resolution_common.h"
+#include "core/tackles.h"
+#include "playcalling/defensive_call.h"
+#include "playcalling/offensive_call.h"
+
+using play::blitz_flag;
+using play::clamp;
+
+// Where a rule scales by a fraction (0.4, 0.5, 1.5, 2.2 of an interception
+// rating, 5.5 times the passer's lead rating) the product is taken in whole
+// numbers and truncated toward zero at once, before anything is added to it.
+
+namespace {
+
+// Pass plays (`offcall` byte 2).
+constexpr int kShortPass = 12;
+constexpr int kMediumPass = 13;
+constexpr int kLongPass = 14;
+constexpr int kScreen = 15;
+constexpr int kHbPass = 16;
+constexpr int kFleaFlicker = 17;
+constexpr int kHailMary = 18;
+
+// Routes.
+constexpr int kCircle = 0;
+constexpr int kFlat = 1;
+constexpr int kFlare = 2;
+constexpr int kDelay = 3;
+constexpr int kShovel = 4;
+constexpr int kZoom = 5;
+constexpr int kHitch = 6;
+constexpr int kQuickOut = 7;
+constexpr int kSlant = 8;
+constexpr int kSlantOut = 9;
+constexpr int kSlantIn = 10;
+constexpr int kSquareOut = 11;
+constexpr int kSideline = 12;
+constexpr int kSquareIn = 13;
+constexpr int kCross = 14;
+constexpr int kHook = 15;
+constexpr int kComeBack = 16;
+constexpr int kFade = 17;
+constexpr int kFly = 18;
+constexpr int kPost = 20;
+constexpr int kScreenRoute = 23;
+constexpr int kHot = 24;
+
+// Defensive formations and shifts.
+constexpr int kThreeFour = 2;
+constexpr int kNickel = 3;
+constexpr int kPrevent = 4;
+constexpr int kShortYardage = 5;
+constexpr int kGoalLine = 6;
+constexpr int kShiftStunt = 5;
+
+// Call-tally play numbers counted for the trick plays.
+constexpr int kTallyHbPass = 16;
+constexpr int kTallyFleaFlicker = 17;
+
+int route_of_slot(const offcall_s& call, int slot) {
+    if (slot < 0 || slot > 5) return 0;
+    return reinterpret_cast<const int8_t*>(&call)[11 + slot];
+}
+
+bool short_yardage_front(int formation) { return formation == kShortYardage || formation == kGoalLine; }
+
+// ---- the plays' own rules -----------------------------------------------------
+
+void shovel_rule(int v[8], const pass_players_s& pl) {
+    const defcall_s& dc = game.defcall;
+    const player_s& q = *pl.passer;
+    const player_s& r = *pl.receiver;
+    const bool man = dc.coverage == 0;
+    const int c = dc.coverage;
+    int ip = calcIntPct(q.intc[0]) * 4 / 10;
+    v[4] = r.spd / 4;
+    int rr = r.qck;
+    int comp = 0;
+    if (man) {
+        if (short_yardage_front(dc.formation)) {
+            comp = q.comp[0] + 15;
+            v[5] = 3;
+            v[7] = -1;
+            v[1] = 12;
+            rr = r.qck + 4;
+        } else {
+            comp = q.comp[0] + 40;
+            v[5] = 0;
+            v[7] = 2;
+            v[1] = 29;
+            rr = r.qck;
+        }
+        if (!play::inside_blitz()) {
+            if (dc.formation == kThreeFour) {
+                rr -= 1;
+                v[7] -= 1;
+                v[1] += 4;
+            }
+        } else {
+            if (!blitz_flag(4)) {
+                v[5] = 3;
+                comp -= 20;
+                v[1] += 5;
+            } else {
+                comp -= 30;
+                v[1] += 9;
+                v[4] = r.spd / 4 + 2;
+                v[5] = 5;
+            }
+            if (play::outside_blitz()) rr += 4;
+        }
+    } else {
+        comp = q.comp[0] + 60;
+        v[5] = 0;
+        v[1] = 2;
+        rr = r.qck + 4 + 4 * c;
+        v[7] = c + 3;
+    }
+    if (pl.pass_focus) {
+        v[3] = rr + 4;
+        if (!pl.double_teamed) {
+            comp += 8;
+            v[7] += 1;
+        } else {
+            ip += 10;
+            comp -= 12;
+            v[1] += 16;
+            v[7] -= 1;
+        }
+    } else {
+        v[7] -= 1;
+        if (play::keyed_on(game.offcall.carrier)) {
+            comp -= 21;
+            v[1] += 9;
+            v[3] = rr - 5;
+        } else {
+            v[3] = rr - 2;
+            comp -= 6;
+            v[1] += 4;
+        }
+    }
+    if (dc.formation == kNickel || dc.formation == kPrevent) {
+        v[3] += 2;
+        v[7] += 1;
+        v[4] += 1;
+    }
+    if (dc.shift == kShiftStunt) {
+        comp += 5;
+        v[7] += 1;
+        v[3] += 3;
+    }
+    v[0] = clamp(comp, 4, 98);
+    v[1] = clamp(v[1], 1, 85);
+    v[2] = clamp(ip / 10, 0, 9);
+    v[6] = 0;
+    v[7] = clamp(v[7], 1, 6);
+}
+
+void screen_rule(int v[8], const pass_players_s& pl) {
+    const defcall_s& dc = game.defcall;
+    const player_s& q = *pl.passer;
+    const player_s& r = *pl.receiver;
+    const bool man = dc.coverage == 0;
+    const int c = dc.coverage;
+    const bool covered = pl.cover != 0;
+    int comp = 3 * q.comp[0];
+    int ip = calcIntPct(q.intc[0]) / 2;
+    int rr = r.qck;
+    v[4] = r.spd / 4;
+    if (man) {
+        if (!covered) {
+            comp += 77;
+            rr += 16;
+            v[4] += 4;
+            v[7] = 6;
+            v[1] = 2;
+        } else {
+            comp += 50;
+            v[7] = 3;
+            v[1] = 29;
+        }
+        if (play::outside_blitz()) {
+            comp -= 5;
+            v[1] += 2;
+        } else if (play::inside_blitz()) {
+            comp += 5;
+            rr += 2;
+        } else if (dc.formation == kThreeFour && covered) {
+            rr -= 1;
+            v[7] -= 1;
+            v[1] += 4;
+        }
+    } else {
+        comp += 81;
+        rr = r.qck + 4 + 4 * c;
+        v[4] += 1;
+        v[7] = c + 4;
+        v[1] = -4;
+    }
+    if (pl.pass_focus) {
+        comp += 12;
+        v[3] = rr + 4;
+        v[1] -= 4;
+        v[7] += 1;
+    } else {
+        v[7] -= 1;
+        if (play::keyed_on(game.offcall.carrier)) {
+            comp -= 11;
+            v[3] = rr - 5;
+            v[1] += 8;
+        } else {
+            comp -= 6;
+            v[3] = rr - 2;
+            v[1] += 4;
+        }
+    }
+    if (dc.formation == kNickel || dc.formation == kPrevent) {
+        comp += 6;
+        v[3] += 3;
+        v[4] += 1;
+        v[7] += 1;
+    }
+    if (pl.double_teamed) {
+        ip += 20;
+        comp -= 17;
+        v[1] += 16;
+        v[7] -= 2;
+    }
+    if (dc.shift == kShiftStunt) {
+        comp += 3;
+        v[7] += 1;
+        v[3] += 2;
+    }
+    v[0] = clamp(comp, 4, 98);
+    v[1] = clamp(v[1], 1, 85);
+    v[2] = clamp(ip / 10, 0, 9);
+    v[5] = 0;
+    v[6] = 0;
+    v[7] = clamp(v[7], 1, 6);
+}
+
+void hb_pass_rule(int v[8], const pass_players_s& pl) {
+    if (pl.pass_focus) {
+        v[6] += 2;
+        v[0] -= 16;
+        v[2] += 3;
+        v[1] += 6;
+    } else {
+        v[0] += 16;
+        v[4] += 1;
+    }
+    if (double_teamed(1)) v[0] += 6;
+    const int n = play::plays_called(play::offense(), kTallyHbPass);
+    v[0] -= 3 * n;
+    if (n > 4) v[2] += n - 4;
+    v[0] = clamp(v[0], 8, 80);
+    v[1] = clamp(v[1], 3, 55);
+    v[4] = clamp(v[4], 1, 8);
+}
+
+void flea_flicker_rule(int v[8], const pass_players_s& pl) {
+    const defcall_s& dc = game.defcall;
+    int u = 0;
+    if (pl.pass_focus) {
+        v[0] /= 2;
+        v[2] += 3;
+        v[6] += 3;
+        u = 4;
+    } else {
+        v[0] += 3 * (play::team_byte(play::defense(), 48) - 2);
+        v[4] += 6;
+        if (double_teamed(1))
+            v[0] += 26;
+        else if (dc.keys == 1)
+            v[0] += 20;
+        else
+            v[0] += 16;
+        u = 0;
+    }
+    if (play::blitzers() > 0) {
+        if (play::all_out_blitz()) {
+            v[6] += 25;
+            v[0] -= 5;
+            v[5] += 40;
+            u = 30;
+        } else {
+            int k = 0;
+            for (int i = 0; i < 4; ++i) k += blitz_flag(i) ? 1 : 0;
+            v[6] += 6 * k;
+            v[5] += 10 * k;
+            v[0] -= 3;
+            u = 12;
+        }
+        if (blitz_flag(4)) v[5] += 12;
+    }
+    const int n = play::plays_called(play::offense(), kTallyFleaFlicker);
+    v[0] = v[0] - u - 3 * n;
+    v[0] = clamp(v[0], 4, 80);
+    v[1] = std::max(u, 6);
+    v[4] = clamp(v[4], 1, 20);
+    v[5] = clamp(v[5], 0, 90);
+}
+
+void hail_mary_rule(int v[8], const pass_players_s& pl) {
+    const defcall_s& dc = game.defcall;
+    const int a = ((game.down == 2 || game.down == 4) && game.to_go <= 39) ? 1 : 0;
+    if (short_yardage_front(dc.formation)) {
+        v[0] = 70;
+        v[2] = 5;
+        v[4] = 100;
+    } else {
+        v[0] = pl.pass_focus ? 3 * a + 7 : 3 * a + 27;
+        if (dc.coverage == 0) v[0] += 15;
+        if (dc.formation != kPrevent) v[0] += 5;
+        v[2] = 25;
+        v[4] = 80;
+    }
+    if (play::blitzers() > 0) {
+        v[0] += 6;
+        v[5] = 10;
+        v[4] = 90;
+        v[1] = 23;
+    } else {
+        v[5] = 1;
+        v[1] = 2;
+    }
+    v[3] = 0;
+    v[6] = pl.protection;
+    v[7] = 0;
+}
+
+// ---- adjustments every pass gets ------------------------------------------------
+
+void common_adjustments(int v[8], const pass_players_s& pl) {
+    const offcall_s& call = game.offcall;
+    const defcall_s& dc = game.defcall;
+    const player_s& q = *pl.passer;
+    const int off = play::offense(), def = play::defense();
+    const int q84 = q.lead;
+    const int d46 = play::team_byte(def, 46);
+    const int p = call.play;
+    const int behind = play::score_of(def) - play::score_of(off);
+    // 1. Late in a game the offence trails.
+    if (game.quarter == 4 && behind > 0 && q84 > 6) {
+        if (p == kHailMary && game.clock < 25) {
+            if (q84 != 7 && d46 <= q84) v[0] += 2 * (q84 - d46 + 1);
+        } else if (game.clock < 300 && (p == kShortPass || p == kMediumPass || p == kLongPass)) {
+            int k = (game.clock > 149 && behind <= 8) ? 1 : 2;
+            v[0] += (q84 - 6) * (q84 <= d46 ? k - 1 : k);
+            v[2] -= 1;
+        }
+    }
+    // 2. No huddle with the clock running.
+    if (play::no_huddle_running()) {
+        v[0] = v[0] * 96 / 100;
+        v[1] += 1;
+    }
+    // 3. Red zone.
+    if (play::yards_from_own_goal() > 80 && (p == kShortPass || p == kMediumPass || p == kScreen)) {
+        const int d235 = play::team_byte(def, 235);
+        v[0] += 3 * (play::team_byte(off, 234) - d235) + 2 * (q84 - d235);
+    }
+    // 4. Limits.
+    v[0] = clamp(v[0], 2, 94);
+    v[2] = clamp(v[2], 0, 4);
+    v[5] = clamp(v[5], 0, 94);
+    // 5. Weather.
+    const int w = game.precipitation;
+    const int cat = call.pass_category;
+    const bool man = dc.coverage == 0;
+    v[1] = std::max(v[1] - w, 1);
+    if (w == 1 && man) v[3] += cat;
+    if (w >= 2) {
+        if (cat == 2 || man)
+            v[4] += 1;
+        else if (cat == 1)
+            v[3] -= 2;
+        v[6] += 1;
+        v[1] += 1;
+        if (!pl.pass_focus) v[0] -= 3;
+        v[0] += (cat - 3) * (w - 1);
+        if (pl.route == kHitch || pl.route == kHook || pl.route == kComeBack) {
+            v[0] += 3;
+            v[3] += cat;
+        }
+    }
+}
+
+}  // namespace
+
+void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
+    offcall_s& call = game.offcall;
+    const defcall_s& dc = game.defcall;
+    pass_players_s& pl = *players;
+    const int off = play::offense(), def = play::defense();
+    const bool blitz = play::blitzers() > 0;
+
+    // 1. The passer.
+    pl.passer = &play::player_at(off, 0);
+    pl.hot = 0;
+    const player_s& q = *pl.passer;
+    const int looks = q.read + q.lead;
+
+    // 2. The hot receiver, against a blitz or the Prevent.
+    if (call.play == kLongPass && call.hot_receiver && !double_teamed(1) && (dc.formation == kPrevent || blitz)) {
+        int x = Random(35) + 5 * (call.play_action ? 1 : 0);
+        if (call.play_action && blitz)
+            x += 15;
+        else if (dc.formation == kPrevent)
+            x += 6;
+        else
+            x -= 1;
+        if (x < q.lead + 2 * q.read) {
+            call.carrier = 1;
+            pl.hot = 1;
+        }
+    }
+
+    // 3. A double team: the passer may look elsewhere.
+    int dt = 0;
+    if (double_teamed(call.carrier)) {
+        auto look_elsewhere = [&] {
+            const int was = call.carrier;
+            call.carrier = static_cast<int8_t>(1 + Random(5));
+            dt = call.carrier == was ? 1 : 0;
+        };
+        if (call.play_action && blitz) {
+            dt = 1;
+        } else {
+            bool looked = false;
+            if (blitz && call.pass_category != 0 && Random(48) < looks) {
+                look_elsewhere();
+                looked = true;
+            }
+            if (!looked) {
+                if (Random(32) < looks)
+                    look_elsewhere();
+                else
+                    dt = 1;
+            }
+        }
+    }
+
+    // 4. The receiver and his cover.
+    const int target = call.carrier;
+    pl.receiver = &play::offense_slot_player(target);
+    pl.receiver_position = static_cast<int16_t>(play::role_of(target));
+    const int figure = (target >= 0 && target <= 10) ? curr_pass_assignment[target] : 0;
+    pl.cover = static_cast<int16_t>((figure >= 11 && figure <= 21) ? play::role_of(figure) : 0);
+    pl.pass_focus = dc.focus == 1 ? 1 : 0;
+    pl.route = static_cast<int16_t>(route_of_slot(call, target));
+    pl.double_teamed = static_cast<int16_t>(dt);
+
+    // 5. Protection.
+    int prot = play::team_byte(def, 47) - play::team_byte(off, 44);
+    switch (call.formation) {
+        case 8: prot += 2; break;             // Twins
+        case 6: prot -= 3; break;             // Short Yardage
+        case 12:                              // Wildcat
+        case 14: prot += 1; break;            // Pistol
+        case 13: prot += 3; break;            // No Back
+        case 0: break;                        // Pro Set
+        case 9:                               // Shotgun
+        case 10: prot -= 2; break;            // Shotgun-4WR
+        default: prot -= 1; break;
+    }
+    switch (dc.formation) {
+        case kThreeFour: prot -= dc.coverage == 0 ? 2 : 1; break;
+        case kPrevent: prot -= 3; break;
+        case kShortYardage:
+        case kGoalLine: prot += 2; break;
+        default: break;
+    }
+    prot += 2 * (play::blitzers() - numBlockers(&call));
+    if (blitz_flag(4)) prot += 8;
+    if (dc.shift == kShiftStunt) prot += 2;
+    pl.protection = static_cast<int16_t>(clamp(prot, -18, 18));
+
+    // The percentages by play.
+    int v[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    auto load = [&] {
+        for (int i = 0; i < 8; ++i) v[i] = pct->v[i];
+    };
+    switch (call.play) {
+        case kShortPass:
+            if (pl.route == kShovel) {
+                shovel_rule(v, pl);
+            } else {
+                short_pass_pcts(pct, &pl);
+                load();
+            }
+            break;
+        case kMediumPass:
+            if (pl.hot)
+                short_pass_pcts(pct, &pl);
+            else
+                medium_pass_pcts(pct, &pl);
+            load();
+            break;
+        case kLongPass:
+            if (pl.hot)
+                short_pass_pcts(pct, &pl);
+            else
+                long_pass_pcts(pct, &pl);
+            load();
+            break;
+        case kScreen: screen_rule(v, pl); break;
+        case kHbPass:
+            medium_pass_pcts(pct, &pl);
+            load();
+            hb_pass_rule(v, pl);
+            break;
+        case kFleaFlicker:
+            long_pass_pcts(pct, &pl);
+            load();
+            flea_flicker_rule(v, pl);
+            break;
+        case kHailMary: hail_mary_rule(v, pl); break;
+        default:
+            medium_pass_pcts(pct, &pl);
+            load();
+            break;
+    }
+    common_adjustments(v, pl);
+    for (int i = 0; i < 8; ++i) pct->v[i] = static_cast<int16_t>(clamp(v[i], -32768, 32767));
+}
+
+void incomplete_pass() { game.result.result_code = 13; }
+
+void resolve_completion(const player_s* passer, const pass_players_s* players, const pass_pct_s* pct) {
+    (void)passer;
+    result_s& r = game.result;
+    const offcall_s& call = game.offcall;
+    const player_s& rcv = *players->receiver;
+    const int z = rcv.spd;
+    const int o = call.out_of_bounds ? 1 : 0;
+    int h = o;
+    const int route = players->route;
+    r.result_code = 1;
+    const int g = Random(100);
+    const bool d = g >= pct->v[3];
+    int l = 0;
+    switch (call.play) {
+        case kShortPass:
+        case kScreen:
+            l = Random(4) + pct->v[7] - 2;
+            if (call.play == kShortPass) l = std::max<int>(l, std::min<int>(pct->v[7], 7));
+            if (d)
+                h = 0;
+            else
+                l += Random(z) + 9;
+            break;
+        case kLongPass:
+        case kFleaFlicker:
+            if (route != kHot) {
+                l = 20 + Random(2 * z);
+                if (route == kPost && l < 30) h = 0;
+            } else {
+                l = Random(rcv.qck) + Random(z);
+                l += d ? 5 : Random(z) + 13;
+            }
+            break;
+        case kHailMary: l = 40 + Random(15); break;
+        default: {  // Medium Pass, HB Pass and the fake-kick pass
+            const int b = route_depth_bonus(route);
+            if (route != kHot) {
+                l = Random(4) + 5 * b + 9;
+                if (Random(100) < pct->v[3]) l += Random(z) + 10;
+            } else {
+                l = Random(rcv.qck) + Random(z);
+                if (g < pct->v[3]) l += Random(z) + 4;
+            }
+            if (l <= 5 * b + 11 && route != kSquareOut && route != kSideline && route != kFade && route != kHot &&
+                Random(100) < 50)
+                h = 0;
+            break;
+        }
+    }
+    if (Random(100) < pct->v[4]) {
+        l = long_gain_for_speed(z);
+        int cap = 99;
+        if (z <= 7 && Random(20) >= z) cap = 10 * z;
+        if (l > cap) l = cap + Random(10);
+        if (l > 55 && (z > 6 || l > 68)) l = 100;
+    }
+    if (call.play == kHailMary && l < 50) l = 50;
+    r.yards = play::to_byte(l);
+    r.pass_thrown = 1;
+
+    const bool wide = receiver_split_wide(players->receiver_position);
+    int oob = 0;
+    switch (route) {
+        case kCircle:
+        case kDelay:
+        case kSlantIn: oob = l > 12 ? 18 * o : 0; break;
+        case kCross: oob = l > 20 ? 18 * o : 0; break;
+        case kHitch:
+        case kComeBack: oob = 10 * o + 10 + (wide ? 50 * o : 0) + 15 * h; break;
+        case kShovel:
+        case kZoom:
+        case kSlant:
+        case kSquareIn:
+        case kHook:
+        case kFly:
+        case kPost:
+            oob = 15 * h;
+            if (route == kFly && wide) oob += 55 * o + 20 * h;
+            break;
+        default: oob = 15 * h + 60 * o + 15; break;
+    }
+    oob_pct = static_cast<int16_t>(oob);
+    finish_result();
+}
+
+void resolve_interception(const player_s* passer, const pass_players_s* players, const pass_pct_s* pct) {
+    (void)passer;
+    (void)pct;
+    result_s& r = game.result;
+    const offcall_s& call = game.offcall;
+    const int off = play::offense(), def = play::defense();
+    const bool zone = game.defcall.coverage != 0;
+    const int route = players->route;
+    int depth;
+    switch (call.play) {
+        case kShortPass: depth = 2 + Random(4); break;
+        case kLongPass:
+        case kFleaFlicker: depth = 18 + Random(8); break;
+        case kScreen: depth = -3; break;
+        case kMediumPass:
+        case kHbPass: depth = 7 + 3 * route_depth_bonus(route) + Random(4); break;
+        default: depth = 45; break;
+    }
+    int position = players->cover;
+    if (position == 0) {
+        position = 19;
+        if (call.pass_category == 0 || route == kHot) {
+            const int rp = players->receiver_position;
+            position = rp == 1 ? 21 : (rp == 2 ? 18 : 19);
+        }
+    }
+    r.detail_code = static_cast<int8_t>(position);
+    r.interceptor = static_cast<int8_t>(play::lineup_entry(def, position));
+
+    const bool quick = route == kQuickOut || route == kSlantOut || route == kScreenRoute || route == kHot ||
+                       route == kFlat || route == kFlare || route == kSquareOut || route == kSideline;
+    const int q = quick ? (zone ? 90 : 70) : (zone ? 55 : 35);
+    const int f = quick ? (zone ? 34 : 32) : (zone ? 4 : 2);
+    int ret;
+    if (Random(100) > q)
+        ret = 0;
+    else if (Random(100) < f)
+        ret = depth <= 3 ? 110 : long_gain();
+    else
+        ret = zone ? Random(20) : Random(10);
+
+    r.result_code = 14;
+    const int yards = std::min(depth, play::yards_to_goal() + 7);
+    r.yards = play::to_byte(yards);
+    r.end_spot = play::to_byte(game.ball_on + play::dir_of(off) * yards);
+    ret = std::min(ret, get_yl(off, r.end_spot));
+    if (game.conversion_pending) ret = std::min(ret, 10);
+    ret = std::max(ret, 0);
+    r.return_yards = play::to_byte(ret);
+    r.return_spot = play::to_byte(r.end_spot - play::dir_of(off) * ret);
+    const int back = get_yl(off, r.return_spot);
+    if (back <= 0) {
+        r.scoring_code = 3;
+    } else if (back < 100) {
+        checkFumble(1);
+    } else {
+        // Downed in his own end zone: a touchback at the intercepting side's 20.
+        r.return_yards = 0;
+        r.scoring_code = 8;
+        r.return_spot = play::to_byte(get_yl(def, 20));
+    }
+}
+
+void qb_sacked(const player_s* passer) {
+    (void)passer;
+    result_s& r = game.result;
+    offcall_s& call = game.offcall;
+    const int a = Random(100);
+    call.carrier = call.play == kHbPass ? 1 : 0;
+    r.sacked = 1;
+    Random(33);  // drawn and not used; later plays rely on the draw
+    int yards;
+    if (a <= 74)
+        yards = -(6 + Random(3));
+    else if (a > 87)
+        yards = -(7 + Random(9));
+    else
+        yards = -Random(6);
+    oob_pct = static_cast<int16_t>(20 * (call.out_of_bounds ? 1 : 0) + 5);
+    r.yards = play::to_byte(yards);
+    finish_result();
+}
+
+bool check_down(const player_s* passer, const pass_players_s* players) {
+    const offcall_s& call = game.offcall;
+    if ((call.play != kMediumPass && call.play != kLongPass) || game.down == 4) return false;
+    const int q84 = passer->lead;
+    int x = game.down == 3 ? q84 * 11 / 2 : 3 * q84;
+    const int y = play::yards_from_own_goal();
+    if ((call.play == kMediumPass && y > 92) || (call.play == kLongPass && y > 87)) x = x * (q84 + 1) / 10;
+    if (!play::any_human()) x /= 2;
+    if (Random(100) >= x) return false;
+    result_s& r = game.result;
+    r.result_code = 1;
+    int f = (call.play == kMediumPass ? 3 : 8) + Random(players->receiver->qck);
+    if (Random(100) <= 7) f += 10;
+    oob_pct = static_cast<int16_t>(65 * (call.out_of_bounds ? 1 : 0));
+    r.pass_thrown = 1;
+    r.yards = play::to_byte(f);
+    finish_result();
+    return true;
+}
+
+void resolve_pass_rush(const player_s* passer, const pass_players_s* players, pass_pct_s* pct) {
+    result_s& r = game.result;
+    offcall_s& call = game.offcall;
+    const player_s& q = *passer;
+    const int u = pct->v[6];
+    const int o = call.out_of_bounds ? 1 : 0;
+    // 1. A screen or a shovel is smothered behind the line.
+    if (call.play == kScreen || players->route == kShovel) {
+        r.result_code = 11;
+        r.pass_thrown = 1;
+        r.yards = play::to_byte(-Random(call.play == kScreen ? 4 : 3));
+        finish_result();
+        return;
+    }
+    // 2-3. The passer's time and the rush's reach.
+    const bool blitz = play::blitzers() > 0;
+    int t = q.lead + q.read - 3 * call.pass_category + 8;
+    if (play::all_out_blitz())
+        t -= 4;
+    else if (blitz || u > 3)
+        t -= 2;
+    else if (u <= -2)
+        t += 2;
+    const int w = (call.kind == kKindPass && u >= q.lead) ? 1 : 0;
+    if (blitz) pct->v[4] = static_cast<int16_t>(pct->v[4] + (u <= 3 ? 4 : 2));
+
+    bool intercepted = false;
+    int s = std::max(u + 29 - q.qck - q.lead, 2);
+    const int rr = Random(100);
+    if (rr < s) {
+        qb_sacked(passer);
+    } else {
+        s += q.qck < 7 ? q.qck : 4 * q.qck;
+        s = std::max(s, 4);
+        if (rr < s) {
+            // The passer scrambles.
+            const int f = q.qck + (q.qck >= 7 ? q.spd : 0);
+            int g = Random(f);
+            if (q.spd > 6) {
+                if (Random(100) < 3 * q.spd - 15) {
+                    g += 7;
+                } else if (Random(100) < q.spd - 5) {
+                    g = long_gain_for_speed(q.spd);
+                    if (g > 55) g = 100;
+                }
+            }
+            call.carrier = call.play == kHbPass ? 1 : 0;
+            r.sacked = 1;
+            oob_pct = static_cast<int16_t>(40 * o + g + 18);
+            r.yards = play::to_byte(g);
+            finish_result();
+        } else {
+            s += std::max(t, 6);
+            if (rr < s) {
+                resolve_completion(passer, players, pct);
+            } else if (rr < s + w) {
+                resolve_interception(passer, players, pct);
+                intercepted = true;
+            } else if (!check_down(passer, players)) {
+                incomplete_pass();
+            }
+        }
+    }
+    // The animation reads 1 here as the mark of a rushed pass.
+    if (!intercepted) r.interceptor = 1;
+}
+
+void resolve_pass() {
+    if (game.clock_option == 0) {  // a spike
+        incomplete_pass();
+        return;
+    }
+    determine_pass_category(&game.offcall);
+    pass_players_s pl{};
+    pass_pct_s pct{};
+    calculate_pass_pcts(&pct, &pl);
+    pct.v[2] = static_cast<int16_t>(pct.v[0] + pct.v[2]);
+    pct.v[5] = static_cast<int16_t>(pct.v[2] + pct.v[5]);
+    if (Random(100) < pct.v[1]) {
+        resolve_pass_rush(pl.passer, &pl, &pct);
+        return;
+    }
+    const int e = Random(100);
+    if (e < pct.v[0])
+        resolve_completion(pl.passer, &pl, &pct);
+    else if (e < pct.v[2])
+        resolve_interception(pl.passer, &pl, &pct);
+    else if (e < pct.v[5])
+        qb_sacked(pl.passer);
+    else if (!check_down(pl.passer, &pl))
+        incomplete_pass();
+}

@@ -1,0 +1,100 @@
+#include "core/resolution_common.h"
+
+#include "core/random.h"
+
+namespace play {
+
+namespace {
+
+const player_s kBlank{};
+
+}  // namespace
+
+int yards_from_own_goal() { return get_yl(offense(), game.ball_on); }
+
+const player_s& blank_player() { return kBlank; }
+
+bool is_defensive_position(int position) {
+    return (position >= 11 && position <= 21) || (position >= 25 && position <= 29);
+}
+
+int lineup_entry(int side, int position) {
+    if (side < 0 || side > 1 || position < 0 || position >= kLineupPositions) return -1;
+    return game.lineup[side][position];
+}
+
+const player_s& player_at(int side, int position) {
+    int v = lineup_entry(side, position);
+    if (v < 0) return kBlank;
+    if (is_defensive_position(position)) {
+        if (v >= kDefenceSlots) return kBlank;  // damaged line-up, not an index
+        return team[side].players[kSlotFirstDefender + v];
+    }
+    if (v >= kOffenceSlots) return kBlank;
+    return team[side].players[v];
+}
+
+int role_of(int slot) {
+    if (slot < 0 || slot >= 22) return -1;
+    return game.roles[slot];
+}
+
+const player_s& offense_slot_player(int slot) {
+    int role = role_of(slot);
+    if (role >= kLineupPositions && slot == 0) role = 0;
+    return player_at(offense(), role);
+}
+
+const player_s& team_player(int side, int slot) {
+    if (side < 0 || side > 1 || slot < 0 || slot >= kRosterSize) return kBlank;
+    return team[side].players[slot];
+}
+
+int team_byte(int side, int pos) {
+    if (side < 0 || side > 1 || pos < 0 || pos >= static_cast<int>(sizeof(team_header_s))) return 0;
+    return static_cast<int8_t>(reinterpret_cast<const uint8_t*>(&team[side])[pos]);
+}
+
+bool blitz_flag(int i) {
+    if (i < 0 || i > 4 || game.defcall.coverage != 0) return false;
+    return game.defcall.blitz[i] != 0;
+}
+
+int blitzers() {
+    int n = 0;
+    for (int i = 0; i < 5; ++i) n += blitz_flag(i) ? 1 : 0;
+    return n;
+}
+
+bool all_out_blitz() {
+    if (!blitz_flag(0) || !blitz_flag(1) || !blitz_flag(3)) return false;
+    return game.defcall.formation != 2 || blitz_flag(2);
+}
+
+bool keyed_on(int slot) {
+    return game.defcall.focus == 0 && game.defcall.keys == 2 && game.defcall.keyed_man == slot;
+}
+
+bool no_huddle_running() { return game.clock_option == 1 && game.clock_running != 0; }
+
+int score_of(int side) {
+    if (side < 0 || side > 1) return 0;
+    return game.stats[side].own.points;
+}
+
+int plays_called(int side, int play) {
+    if (side < 0 || side > 1 || play < 0 || play >= 18) return 0;
+    int n = 0;
+    for (int down = 0; down < 3; ++down)
+        for (int dist = 0; dist < 4; ++dist) n += game.call_tally.off_play[side][down][dist][play];
+    return n;
+}
+
+int fakes_called(int side, int kind) {
+    if (side < 0 || side > 1) return 0;
+    return game.call_tally.fakes[kind == kKindPunt ? 0 : 1][side];
+}
+
+int8_t to_byte(int value) { return static_cast<int8_t>(clamp(value, -128, 127)); }
+
+}  // namespace play
