@@ -45,3 +45,12 @@ struct side_totals_s {
 
 /// Side `side`'s (0 home, 1 visitor) team figures from `game.stats`.
 side_totals_s side_totals(int side);
+
+/// The statistics block (0-13) of the ball carrier or target receiver that
+/// the offensive call names for side `O`'s line-up; -1 when it names none.
+int carrier_block(int O);
+/// The statistics block (0-13) of side `O`'s passer: the man at the position
+/// of figure 1 for the HB Pass (play 16), else of figure 0; -1 none.
+int passer_block(int O);
+/// Side `side`'s team season record when the game is a season game, else null.
+TeamFullStats_s* season_record_of_side(int side);
