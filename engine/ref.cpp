@@ -18,6 +18,7 @@ Ref::~Ref() {
 void Ref::retain() { ++refs_; }
 
 void Ref::release() {
+    assertMainThread("release");
     if (refs_ == 0) {
         std::fprintf(stderr, "kelvorant engine: an object was released more often than retained\n");
         std::abort();

@@ -35,21 +35,102 @@ void Renderer::drawQuad(Texture2D* tex, const Vec2 corners[4], float u0, float v
 
 void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B c) { drawQuad(nullptr, corners, 0, 0, 1, 1, c); }
 
+// Quads that stand upright on the screen (no turn, no skew) are copied as
+// rectangles: much faster than triangles in the software renderer.
+bool Renderer::drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v) {
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = toPixels(v[i].pos);
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (!same(p[0].y, p[1].y) || !same(p[2].y, p[3].y) || !same(p[0].x, p[3].x) || !same(p[1].x, p[2].x)) return false;
+    for (int i = 1; i < 4; ++i)
+        if (!(v[i].color == v[0].color)) return false;
+    // Edges snap to whole pixels, the same way for neighbours, so the slices
+    // of a nine-slice meet without a seam.
+    int x0 = static_cast<int>(std::lround(std::min(p[0].x, p[1].x)));
+    int x1 = static_cast<int>(std::lround(std::max(p[0].x, p[1].x)));
+    int y0 = static_cast<int>(std::lround(std::min(p[0].y, p[3].y)));
+    int y1 = static_cast<int>(std::lround(std::max(p[0].y, p[3].y)));
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    const Color4B& c = v[0].color;
+    if (!t) {
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(sdl_, &dst);
+        ++batches_;
+        return true;
+    }
+    bool left_is_0 = p[0].x <= p[1].x;
+    float u_left = left_is_0 ? v[0].uv.x : v[1].uv.x, u_right = left_is_0 ? v[1].uv.x : v[0].uv.x;
+    bool top_is_3 = p[3].y <= p[0].y;
+    float v_top = top_is_3 ? v[3].uv.y : v[0].uv.y, v_bottom = top_is_3 ? v[0].uv.y : v[3].uv.y;
+    int flip = SDL_FLIP_NONE;
+    if (u_left > u_right) flip |= SDL_FLIP_HORIZONTAL;
+    if (v_top > v_bottom) flip |= SDL_FLIP_VERTICAL;
+    int sx0 = static_cast<int>(std::lround(std::min(u_left, u_right) * tw));
+    int sx1 = static_cast<int>(std::lround(std::max(u_left, u_right) * tw));
+    int sy0 = static_cast<int>(std::lround(std::min(v_top, v_bottom) * th));
+    int sy1 = static_cast<int>(std::lround(std::max(v_top, v_bottom) * th));
+    SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_RenderCopyEx(sdl_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    ++batches_;
+    return true;
+}
+
 void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {
     if (verts.empty() || indices.empty()) return;
     SDL_Texture* t = tex ? tex->sdlTexture(sdl_) : nullptr;
     if (tex && !t) return;
-    std::vector<SDL_Vertex> out(verts.size());
-    for (size_t i = 0; i < verts.size(); ++i) {
-        Vec2 p = toPixels(verts[i].pos);
-        out[i].position = {p.x, p.y};
-        out[i].color = {verts[i].color.r, verts[i].color.g, verts[i].color.b, verts[i].color.a};
-        out[i].tex_coord = {verts[i].uv.x, verts[i].uv.y};
-    }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(sdl_, t, out.data(), static_cast<int>(out.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    ++batches_;
+    int tw = tex ? tex->getPixelsWide() : 0, th = tex ? tex->getPixelsHigh() : 0;
+    // Runs of quads (indices base+0,1,2,0,2,3) go upright where they can; the
+    // rest as triangles, in the order given.
+    size_t i = 0;
+    std::vector<SDL_Vertex> out;
+    std::vector<int> out_idx;
+    auto flush = [&]() {
+        if (out_idx.empty()) return;
+        SDL_RenderGeometry(sdl_, t, out.data(), static_cast<int>(out.size()), out_idx.data(),
+                           static_cast<int>(out_idx.size()));
+        ++batches_;
+        out.clear();
+        out_idx.clear();
+    };
+    auto add_triangles = [&](size_t from, size_t count) {
+        for (size_t k = from; k < from + count; ++k) {
+            const Vertex& v = verts[static_cast<size_t>(indices[k])];
+            Vec2 p = toPixels(v.pos);
+            SDL_Vertex sv;
+            sv.position = {p.x, p.y};
+            sv.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+            sv.tex_coord = {v.uv.x, v.uv.y};
+            out_idx.push_back(static_cast<int>(out.size()));
+            out.push_back(sv);
+        }
+    };
+    while (i < indices.size()) {
+        bool quad = i + 6 <= indices.size();
+        int b = quad ? indices[i] : 0;
+        if (quad) {
+            quad = b >= 0 && static_cast<size_t>(b) + 3 < verts.size() && indices[i + 1] == b + 1 &&
+                   indices[i + 2] == b + 2 && indices[i + 3] == b && indices[i + 4] == b + 2 && indices[i + 5] == b + 3;
+        }
+        if (quad) {
+            flush();
+            if (!drawUprightQuad(t, tw, th, &verts[static_cast<size_t>(b)])) {
+                add_triangles(i, 6);
+                flush();
+            }
+            i += 6;
+            continue;
+        }
+        size_t n = std::min<size_t>(3, indices.size() - i);
+        if (n == 3) add_triangles(i, 3);
+        i += n;
+    }
+    flush();
 }
 
 void Renderer::pushClip(const Rect& world) {

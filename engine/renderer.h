@@ -7,6 +7,7 @@
 #include "engine/types.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace kv {
 
@@ -39,6 +40,7 @@ public:
 
 private:
     void applyClip();
+    bool drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v);
     SDL_Renderer* sdl_;
     Size pixels_, design_;
     float sx_ = 1, sy_ = 1;

@@ -17,7 +17,7 @@ static bool parse_size(const std::string& s, int& w, int& h) {
     auto r1 = std::from_chars(s.data(), s.data() + x, w);
     auto r2 = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
     return r1.ec == std::errc() && r1.ptr == s.data() + x && r2.ec == std::errc() &&
-           r2.ptr == s.data() + s.size() && w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
+           r2.ptr == s.data() + s.size() && w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
 
 std::string default_data_dir() {

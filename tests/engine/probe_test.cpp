@@ -88,5 +88,22 @@ TEST_F(ProbeTest, EditBoxTakesTypingWithinItsLimits) {
     EXPECT_FALSE(box->isEditing());
 }
 
+TEST_F(ProbeTest, EditBoxDrawsItsTextInTheTrueTypeFont) {
+    const std::filesystem::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(dejavu)) GTEST_SKIP() << "no TrueType font installed";
+    std::filesystem::create_directories(share.path() / "fonts");
+    std::filesystem::copy_file(dejavu, share.path() / "fonts" / "arial.ttf");
+    kv::Scene* scene = runScene();
+    kv::EditBox* box = kv::EditBox::create(Size(300, 50), nullptr);
+    box->setPosition(400, 300);
+    box->setFontColor(kv::Color3B(255, 255, 0));
+    scene->addChild(box);
+    std::string empty = data.str() + "/empty.png", typed = data.str() + "/typed.png";
+    ASSERT_TRUE(probe.savePng(empty));
+    box->setText("Coach Brant");
+    ASSERT_TRUE(probe.savePng(typed));
+    EXPECT_NE(read_bytes(empty), read_bytes(typed)) << "the typed text was not drawn";
+}
+
 }  // namespace
 }  // namespace kvtest
