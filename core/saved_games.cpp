@@ -135,9 +135,8 @@ int findOpenSavedGameSlot(FILE* f, int /*unused*/) {
     return choose_slot([f](int slot, SavedGame_s& s) { return read_slot(f, slot, s); });
 }
 
-// The exhibition file is small: it is read whole, changed in memory and
-// written back through a temporary file, so a crash mid-save leaves the old
-// file. Slots missing from a short file read as free slots.
+// The whole exhibition file in memory; slots missing from a short file read
+// as free slots.
 static bool load_exhibition(std::vector<SavedGame_s>& slots) {
     slots.assign(kSavedGameSlots, SavedGame_s{});
     for (int i = 0; i < kSavedGameSlots; ++i) make_free_slot(slots[i], i);
@@ -177,25 +176,9 @@ static void fill_slot_record(SavedGame_s& s, int slot) {
     s.time_stamp = now_seconds();
 }
 
-static int save_exhibition_game() {
-    std::vector<SavedGame_s> slots;
-    if (!load_exhibition(slots)) return 0;
-    int slot = game.save_slot;
-    if (!slot_in_range(slot))
-        slot = choose_slot([&](int n, SavedGame_s& s) {
-            s = slots[n];
-            return true;
-        });
-    if (!slot_in_range(slot)) return 0;
-    fill_slot_record(slots[slot], slot);
-    if (!store_exhibition(slots)) return 0;
-    game.save_slot = slot;
-    return 1;
-}
-
-static int save_season_game() {
-    FILE* f = openFile(getSeasonFilename(), "rb+");
-    if (f == nullptr) return 0;
+// Saves into slot `save_slot` (a new one when it has none) of an open file,
+// in place: the slot is written with checked seeks and writes and flushed.
+static int save_into(FILE* f) {
     if (std::fseek(f, 0, SEEK_SET) != 0) {
         std::fclose(f);
         return 0;
@@ -212,6 +195,24 @@ static int save_season_game() {
     if (!ok) return 0;
     game.save_slot = slot;
     return 1;
+}
+
+// The exhibition file is made whole first: created with free slots when
+// missing, and a short one rewritten with its readable slots kept and free
+// slots after them.
+static int save_exhibition_game() {
+    if (!fileExists(kExhibitionFile)) createSavedGamesFile();
+    if (fileSize(kExhibitionFile) < kSavedGamesBytes) {
+        std::vector<SavedGame_s> slots;
+        if (!load_exhibition(slots) || !store_exhibition(slots)) return 0;
+    }
+    FILE* f = openFile(kExhibitionFile, "rb+");
+    return f == nullptr ? 0 : save_into(f);
+}
+
+static int save_season_game() {
+    FILE* f = openFile(getSeasonFilename(), "rb+");
+    return f == nullptr ? 0 : save_into(f);
 }
 
 int saveCurrentGame(int /*unused*/) {
@@ -281,13 +282,7 @@ int loadSavedGame(const game_s* g, int /*unused*/) {
 
 int deleteGame(int slot, int kind) {
     if (!slot_in_range(slot)) return 0;
-    if (kind == kSavesExhibition) {
-        if (!fileExists(kExhibitionFile)) return 0;
-        std::vector<SavedGame_s> slots;
-        if (!load_exhibition(slots)) return 0;
-        make_free_slot(slots[slot], slot);
-        return store_exhibition(slots) ? 1 : 0;
-    }
+    if (kind == kSavesExhibition && !fileExists(kExhibitionFile)) return 0;
     FILE* f = openFile(savedGamesFileName(kind), "rb+");
     if (f == nullptr) return 0;
     auto s = new_slot();
