@@ -13,7 +13,11 @@
 #include <fstream>
 #include <thread>
 
+#include <SDL.h>
+
+#include "app/game/app_delegate.h"
 #include "app/game/command_line.h"
+#include "engine/engine.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -139,6 +143,45 @@ TEST(Program, OpensRealWindowUnderXvfbAndEndsWhenClosed) {
     EXPECT_EQ(done, 0) << "the program ended by itself: " << log;
     ASSERT_TRUE(WIFEXITED(status)) << log;
     EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+}
+
+// The launch in a real window, in a child process (the X libraries keep
+// allocations to the end, which the leak checker would blame on the test).
+TEST(Program, LaunchOpensWindowTitledAndSizedUnderXvfb) {
+    int display = 0;
+    pid_t xvfb = start_xvfb(display);
+    if (xvfb == 0) GTEST_SKIP() << "Xvfb is not installed";
+    kvtest::TempDir dir;
+    pid_t child = fork();
+    if (child == 0) {
+        std::string d = ":" + std::to_string(display);
+        setenv("DISPLAY", d.c_str(), 1);
+        kv::FileUtils::getInstance()->setDefaultResourceRootPath(kvtest::share_dir().string());
+        kv::FileUtils::getInstance()->setWritablePath(dir.str());
+        AppDelegate app(800, 600);
+        if (!app.applicationDidFinishLaunching()) _exit(10);
+        auto* w = dynamic_cast<kv::WindowView*>(kv::Director::getInstance()->getView());
+        if (!w) _exit(11);
+        if (std::string(SDL_GetWindowTitle(w->sdlWindow())) != "My Game") _exit(12);
+        if (!(SDL_GetWindowFlags(w->sdlWindow()) & SDL_WINDOW_SHOWN)) _exit(13);
+        if (!(kv::Director::getInstance()->getVisibleSize() == kv::Size(960, 640))) _exit(14);
+        kv::Scene* s = kv::Director::getInstance()->getRunningScene();
+        kv::Director::getInstance()->stepFrame(1.0f / 60);
+        s = kv::Director::getInstance()->getRunningScene();
+        if (!s) _exit(15);
+        s->addChild(kv::LayerColor::create(kv::Color4B(255, 0, 0, 255)));
+        kv::Director::getInstance()->drawScene();
+        if (!kv::Director::getInstance()->saveScreenshot(dir.str() + "/window.png")) _exit(16);
+        std::ofstream(dir.str() + "/renderer.txt") << w->rendererName();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "step " << WEXITSTATUS(status) << " of the window check failed";
+    EXPECT_TRUE(fs::exists(dir.path() / "window.png"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Actions and schedules on the 1/60 s virtual clock: a delay of k frames
 // fires in the k-th frame, sequences keep their order, repeats their counts.
+#include <fstream>
+
 #include "engine/engine_fixture.h"
 
 namespace kvtest {
@@ -97,6 +99,36 @@ TEST_F(ActionTest, SchedulesRunOnlyOnStage) {
     n->unschedule("poll");
     probe.runFrames(30);
     EXPECT_EQ(ticks, 20);
+}
+
+}  // namespace
+}  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+class ParticleTest : public EngineTest {};
+
+TEST_F(ParticleTest, DefinitionValuesDurationCountAndAutoRemove) {
+    kv::Scene* scene = runScene();
+    kv::ParticleSystem* p = kv::ParticleSystem::create("sparks.plist");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getTotalParticles(), 50);
+    EXPECT_FLOAT_EQ(p->getGravity().y, -20);
+    p->setTotalParticles(10);  // the program may change any value
+    p->setDuration(0.5f);
+    p->setAutoRemoveOnFinish(true);
+    kv::WeakRef<kv::ParticleSystem> weak(p);
+    scene->addChild(p);
+    probe.runFrames(30);
+    EXPECT_EQ(p->getParticleCount(), 10u);
+    EXPECT_FALSE(p->isActive()) << "a system of 0.5 s still emits after 30 frames";
+    probe.runFrames(120);  // every particle lives at most 1.5 s
+    EXPECT_FALSE(weak) << "a finished system was not removed";
+
+    std::ofstream(share.path() / "particles" / "bad.plist") << "<plist>";
+    EXPECT_EQ(kv::ParticleSystem::create("bad.plist"), nullptr);
+    EXPECT_EQ(kv::ParticleSystem::create("none.plist"), nullptr);
 }
 
 }  // namespace

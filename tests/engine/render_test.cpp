@@ -76,6 +76,31 @@ TEST_F(RenderTest, PicturesLandWhereTheTreePutsThem) {
     EXPECT_EQ(pixel(png, 116, 768 - 66).r, 0);
 }
 
+TEST_F(RenderTest, DrawNodeShapesAndClippedScrollContent) {
+    kv::Scene* scene = runScene();
+    kv::DrawNode* d = kv::DrawNode::create();
+    d->drawSolidRect({10, 10}, {50, 30}, kv::Color4F(0, 1, 0, 1));
+    d->drawSegment({100, 100}, {300, 100}, 4, kv::Color4F(1, 1, 1, 1));
+    scene->addChild(d);
+    kv::ScrollView* v = kv::ScrollView::create(Size(100, 100));
+    v->setPosition(500, 500);
+    v->setContentSize(Size(100, 400));
+    kv::LayerColor* tall = kv::LayerColor::create(kv::Color4B(255, 0, 255, 255), 100, 400);
+    v->getContainer()->addChild(tall);
+    scene->addChild(v);
+    std::string png = data.str() + "/shapes.png";
+    ASSERT_TRUE(probe.savePng(png));
+    EXPECT_EQ(pixel(png, 30, 768 - 20).g, 255);
+    EXPECT_EQ(pixel(png, 30, 768 - 40).g, 0);
+    EXPECT_EQ(pixel(png, 200, 768 - 100).r, 255);
+    EXPECT_EQ(pixel(png, 200, 768 - 110).r, 0);
+    EXPECT_EQ(pixel(png, 550, 768 - 550).r, 255) << "the view's own area is drawn";
+    EXPECT_EQ(pixel(png, 550, 768 - 650).r, 0) << "content outside the view is drawn";
+    EXPECT_EQ(d->getShapeCount(), 2u);
+    d->clear();
+    EXPECT_EQ(d->getShapeCount(), 0u);
+}
+
 TEST_F(RenderTest, DesignSizeIsStretchedOverTheFrame) {
     start(480, 320, 960, 640);
     EXPECT_EQ(kv::Director::getInstance()->getVisibleSize(), Size(960, 640));
