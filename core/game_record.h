@@ -328,7 +328,12 @@ inline bool both_sides_computer(const game_s& g) { return comp_controlled_word(g
 extern game_s game;            ///< the game being played or simulated
 extern offcall_s* curr_offcall;  ///< always &game.offcall
 extern defcall_s* curr_defcall;  ///< always &game.defcall
-extern int32_t tackler;        ///< defender making the tackle; -1 none
+// The defender credited with the tackle: the field position code (11-29) of
+// the defending side's line-up that `determine_tackler` picks, so the
+// statistics reach his roster slot through `lineup` and any figure holding
+// that role is him; -1 none. The animation later reuses the global for figure
+// numbers (0-21) of its own.
+extern int32_t tackler;
 extern uint8_t debug[17];      ///< developer switches; byte 15 is set at start-up
 extern int32_t missed_fg_yds;  ///< distance of the last missed field goal; 0 none
 extern int16_t frames_computed;  ///< the last play's animation frames are built

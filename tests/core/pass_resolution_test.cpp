@@ -90,6 +90,28 @@ TEST_F(PassTest, LongPassToACoveredFlanker) {
     expect_pcts(calc(), {50, 13, 4, 0, 11, 14, 2, 0});
 }
 
+// The plays' own rules on top of the builders, by hand.
+TEST_F(PassTest, PlayRules) {
+    struct Case {
+        const char* name;
+        int play, carrier, route, cover, hb_passes_called;
+        std::initializer_list<int> want;
+    };
+    const Case cases[] = {
+        {"a screen to the covered halfback", 15, 1, 23, 17, 0, {77, 25, 1, 9, 1, 0, 0, 4}},
+        {"a Hail Mary on 1st down", 18, 3, kFly, 18, 0, {27, 2, 4, 0, 80, 1, 0, 0}},
+        {"the sixth HB Pass of the game", 16, 3, kSquareIn, 18, 5, {13, 22, 4, 8, 8, 5, 4, 0}},
+        {"a flea flicker against the pass", 17, 3, kPost, 18, 0, {21, 6, 4, 0, 11, 14, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_pass(c.play, c.carrier, c.route);
+        curr_pass_assignment[c.carrier] = static_cast<int8_t>(c.cover);
+        game.call_tally.off_play[0][1][2][16] = static_cast<uint8_t>(c.hb_passes_called);
+        expect_pcts(calc(), c.want);
+    }
+}
+
 TEST_F(PassTest, DoubleTeamedMediumTargetIsCutToAThird) {
     set_pass(13, 3, kSquareIn);
     game.offcall.pass_category = 1;

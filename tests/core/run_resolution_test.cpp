@@ -53,6 +53,29 @@ TEST_F(RunTest, OutsideRunAgainstThePassFocus) {
     expect_pcts(pcts(), {32, 59, 63, 3, 5});
 }
 
+// The middle runs, worked through by hand: a Draw against a Nickel shifted
+// Over with the LILB blitzing in man coverage, focused on the pass; a Trap
+// against a Three-Four in a 2-deep zone focused on the run.
+TEST_F(RunTest, MiddleRuns) {
+    game.offcall.play = 2;
+    game.defcall.formation = 3;
+    game.defcall.coverage = 0;
+    game.defcall.focus = 1;
+    game.defcall.shift = 1;
+    game.defcall.blitz[1] = 1;
+    force({50});
+    expect_pcts(pcts(), {33, 64, 66, 5, 5});
+    EXPECT_EQ(run_category, 0);
+
+    game.offcall.play = 1;
+    game.defcall = defcall_s{};
+    game.defcall.formation = 2;
+    game.defcall.coverage = 1;
+    force({50});
+    expect_pcts(pcts(), {39, 51, 53, 2, 6});
+    EXPECT_EQ(unused_draws(), 0);
+}
+
 // Inside the 3 against a goal-line defence: equal lines change nothing,
 // a better blocking line at 9 takes twice the goal-line change off the loss.
 TEST_F(RunTest, GoalLineInsideTheThree) {
