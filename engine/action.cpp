@@ -10,11 +10,15 @@ namespace kv {
 
 // -- base ------------------------------------------------------------------------
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+}
 void Action::stop() {}
 void Action::update(float) {}
 
-void ActionInterval::initWithDuration(float d) { duration_ = std::max(0.0f, d); }
+void ActionInterval::initWithDuration(float d) {
+    duration_ = std::max(0.0f, d);
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -24,18 +28,23 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
     float t = 1;
-    if (duration_ > 0 && elapsed_ + kTimeEpsilon < duration_) t = static_cast<float>(elapsed_ / duration_);
+    if (duration_ > 0 && elapsed_ + kTimeEpsilon < duration_)
+        t = static_cast<float>(elapsed_ / duration_);
     update(std::clamp(t, 0.0f, 1.0f));
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kTimeEpsilon >= duration_;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     done_ = false;
 }
 
-void ActionInstant::step(float) { update(1); }
+void ActionInstant::step(float) {
+    update(1);
+}
 
 void ActionInstant::update(float) {
     if (done_) return;
@@ -51,7 +60,9 @@ DelayTime* DelayTime::create(float seconds) {
     return finish(a);
 }
 
-Action* DelayTime::clone() const { return create(duration_); }
+Action* DelayTime::clone() const {
+    return create(duration_);
+}
 
 CallFunc* CallFunc::create(const std::function<void()>& fn) {
     auto* a = new CallFunc();
@@ -59,7 +70,9 @@ CallFunc* CallFunc::create(const std::function<void()>& fn) {
     return finish(a);
 }
 
-Action* CallFunc::clone() const { return create(fn_); }
+Action* CallFunc::clone() const {
+    return create(fn_);
+}
 
 void CallFunc::execute() {
     if (!fn_) return;
@@ -139,7 +152,9 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     return finish(r);
 }
 
-Action* Repeat::clone() const { return create(static_cast<FiniteTimeAction*>(inner_->clone()), times_); }
+Action* Repeat::clone() const {
+    return create(static_cast<FiniteTimeAction*>(inner_->clone()), times_);
+}
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -181,7 +196,9 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     return finish(r);
 }
 
-Action* RepeatForever::clone() const { return create(static_cast<ActionInterval*>(inner_->clone())); }
+Action* RepeatForever::clone() const {
+    return create(static_cast<ActionInterval*>(inner_->clone()));
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -215,7 +232,9 @@ FadeTo* FadeTo::create(float seconds, uint8_t opacity) {
     return finish(a);
 }
 
-Action* FadeTo::clone() const { return create(duration_, to_); }
+Action* FadeTo::clone() const {
+    return create(duration_, to_);
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -234,7 +253,9 @@ FadeIn* FadeIn::create(float seconds) {
     return finish(a);
 }
 
-Action* FadeIn::clone() const { return create(duration_); }
+Action* FadeIn::clone() const {
+    return create(duration_);
+}
 
 FadeOut* FadeOut::create(float seconds) {
     auto* a = new FadeOut();
@@ -243,7 +264,9 @@ FadeOut* FadeOut::create(float seconds) {
     return finish(a);
 }
 
-Action* FadeOut::clone() const { return create(duration_); }
+Action* FadeOut::clone() const {
+    return create(duration_);
+}
 
 Blink* Blink::create(float seconds, int times) {
     auto* a = new Blink();
@@ -252,7 +275,9 @@ Blink* Blink::create(float seconds, int times) {
     return finish(a);
 }
 
-Action* Blink::clone() const { return create(duration_, times_); }
+Action* Blink::clone() const {
+    return create(duration_, times_);
+}
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -272,7 +297,9 @@ void Blink::stop() {
 
 // -- scale, move, rotate -------------------------------------------------------------------
 
-ScaleTo* ScaleTo::create(float seconds, float s) { return create(seconds, s, s); }
+ScaleTo* ScaleTo::create(float seconds, float s) {
+    return create(seconds, s, s);
+}
 
 ScaleTo* ScaleTo::create(float seconds, float sx, float sy) {
     auto* a = new ScaleTo();
@@ -282,7 +309,9 @@ ScaleTo* ScaleTo::create(float seconds, float sx, float sy) {
     return finish(a);
 }
 
-Action* ScaleTo::clone() const { return create(duration_, toX_, toY_); }
+Action* ScaleTo::clone() const {
+    return create(duration_, toX_, toY_);
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -295,7 +324,9 @@ void ScaleTo::update(float t) {
     target_->setScaleY(fromY_ + (toY_ - fromY_) * t);
 }
 
-ScaleBy* ScaleBy::create(float seconds, float s) { return create(seconds, s, s); }
+ScaleBy* ScaleBy::create(float seconds, float s) {
+    return create(seconds, s, s);
+}
 
 ScaleBy* ScaleBy::create(float seconds, float sx, float sy) {
     auto* a = new ScaleBy();
@@ -305,7 +336,9 @@ ScaleBy* ScaleBy::create(float seconds, float sx, float sy) {
     return finish(a);
 }
 
-Action* ScaleBy::clone() const { return create(duration_, byX_, byY_); }
+Action* ScaleBy::clone() const {
+    return create(duration_, byX_, byY_);
+}
 
 void ScaleBy::startWithTarget(Node* target) {
     ScaleTo::startWithTarget(target);
@@ -320,14 +353,18 @@ MoveTo* MoveTo::create(float seconds, const Vec2& to) {
     return finish(a);
 }
 
-Action* MoveTo::clone() const { return create(duration_, to_); }
+Action* MoveTo::clone() const {
+    return create(duration_, to_);
+}
 
 void MoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     from_ = target->getPosition();
 }
 
-void MoveTo::update(float t) { target_->setPosition(from_ + (to_ - from_) * t); }
+void MoveTo::update(float t) {
+    target_->setPosition(from_ + (to_ - from_) * t);
+}
 
 MoveBy* MoveBy::create(float seconds, const Vec2& by) {
     auto* a = new MoveBy();
@@ -336,7 +373,9 @@ MoveBy* MoveBy::create(float seconds, const Vec2& by) {
     return finish(a);
 }
 
-Action* MoveBy::clone() const { return create(duration_, by_); }
+Action* MoveBy::clone() const {
+    return create(duration_, by_);
+}
 
 void MoveBy::startWithTarget(Node* target) {
     MoveTo::startWithTarget(target);
@@ -350,14 +389,18 @@ RotateTo* RotateTo::create(float seconds, float degrees) {
     return finish(a);
 }
 
-Action* RotateTo::clone() const { return create(duration_, to_); }
+Action* RotateTo::clone() const {
+    return create(duration_, to_);
+}
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     from_ = target->getRotation();
 }
 
-void RotateTo::update(float t) { target_->setRotation(from_ + (to_ - from_) * t); }
+void RotateTo::update(float t) {
+    target_->setRotation(from_ + (to_ - from_) * t);
+}
 
 RotateBy* RotateBy::create(float seconds, float degrees) {
     auto* a = new RotateBy();
@@ -366,7 +409,9 @@ RotateBy* RotateBy::create(float seconds, float degrees) {
     return finish(a);
 }
 
-Action* RotateBy::clone() const { return create(duration_, by_); }
+Action* RotateBy::clone() const {
+    return create(duration_, by_);
+}
 
 void RotateBy::startWithTarget(Node* target) {
     RotateTo::startWithTarget(target);
@@ -465,14 +510,16 @@ void ActionManager::update(float dt) {
         }
     }
     for (auto& e : entries_)
-        e->slots.erase(std::remove_if(e->slots.begin(), e->slots.end(), [](const Entry::Slot& s) { return s.removed; }),
+        e->slots.erase(std::remove_if(e->slots.begin(), e->slots.end(),
+                                      [](const Entry::Slot& s) { return s.removed; }),
                        e->slots.end());
     for (auto& e : entries_)
         if (!e->dead && e->slots.empty()) {
             index_.erase(e->target);
             e->dead = true;
         }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) { return e->dead; }),
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [](const std::unique_ptr<Entry>& e) { return e->dead; }),
                    entries_.end());
 }
 

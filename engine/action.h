@@ -18,7 +18,7 @@ namespace kv {
 class Node;
 
 class Action : public Ref {
-public:
+  public:
     virtual void startWithTarget(Node* target);
     /// Called once when the action ends or is removed.
     virtual void stop();
@@ -33,7 +33,7 @@ public:
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
 
-protected:
+  protected:
     Action() = default;
     template <class T>
     static T* finish(T* a) {
@@ -46,60 +46,60 @@ protected:
 
 /// An action with a length in seconds (0 for the instant ones).
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
 
-protected:
+  protected:
     float duration_ = 0;
 };
 
 /// Runs over its duration; update(t) gets the progress.
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
     double getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     void initWithDuration(float d);
     double elapsed_ = 0;
 };
 
 /// Happens at once, in the frame it is reached.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
     void update(float t) override;
 
-protected:
+  protected:
     /// What the instant action does.
     virtual void execute() = 0;
     bool done_ = false;
 };
 
 class DelayTime : public ActionInterval {
-public:
+  public:
     static DelayTime* create(float seconds);
     Action* clone() const override;
 };
 
 /// Calls a function.
 class CallFunc : public ActionInstant {
-public:
+  public:
     static CallFunc* create(const std::function<void()>& fn);
     Action* clone() const override;
 
-protected:
+  protected:
     void execute() override;
     std::function<void()> fn_;
 };
 
 /// The actions one after another.
 class Sequence : public ActionInterval {
-public:
+  public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... A>
@@ -111,7 +111,7 @@ public:
     void stop() override;
     Action* clone() const override;
 
-private:
+  private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<double> ends_;  // seconds from the start at which each ends
     size_t current_ = 0;
@@ -120,14 +120,14 @@ private:
 
 /// An action `times` times over.
 class Repeat : public ActionInterval {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
     Action* clone() const override;
 
-private:
+  private:
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
     unsigned done_ = 0;
@@ -136,7 +136,7 @@ private:
 
 /// An action again and again until stopped.
 class RepeatForever : public Action {
-public:
+  public:
     static RepeatForever* create(ActionInterval* action);
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -144,116 +144,116 @@ public:
     void stop() override;
     Action* clone() const override;
 
-private:
+  private:
     RefPtr<ActionInterval> inner_;
 };
 
 class FadeTo : public ActionInterval {
-public:
+  public:
     static FadeTo* create(float seconds, uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     Action* clone() const override;
 
-protected:
+  protected:
     uint8_t to_ = 255, from_ = 255;
 };
 
 class FadeIn : public FadeTo {
-public:
+  public:
     static FadeIn* create(float seconds);
     Action* clone() const override;
 };
 
 class FadeOut : public FadeTo {
-public:
+  public:
     static FadeOut* create(float seconds);
     Action* clone() const override;
 };
 
 /// Shows and hides the node `times` times; leaves its visibility as it was.
 class Blink : public ActionInterval {
-public:
+  public:
     static Blink* create(float seconds, int times);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
     Action* clone() const override;
 
-private:
+  private:
     int times_ = 1;
     bool wasVisible_ = true;
 };
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static ScaleTo* create(float seconds, float s);
     static ScaleTo* create(float seconds, float sx, float sy);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     Action* clone() const override;
 
-protected:
+  protected:
     float toX_ = 1, toY_ = 1, fromX_ = 1, fromY_ = 1;
 };
 
 class ScaleBy : public ScaleTo {
-public:
+  public:
     static ScaleBy* create(float seconds, float s);
     static ScaleBy* create(float seconds, float sx, float sy);
     void startWithTarget(Node* target) override;
     Action* clone() const override;
 
-private:
+  private:
     float byX_ = 1, byY_ = 1;
 };
 
 class MoveTo : public ActionInterval {
-public:
+  public:
     static MoveTo* create(float seconds, const Vec2& to);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     Action* clone() const override;
 
-protected:
+  protected:
     Vec2 to_, from_;
 };
 
 class MoveBy : public MoveTo {
-public:
+  public:
     static MoveBy* create(float seconds, const Vec2& by);
     void startWithTarget(Node* target) override;
     Action* clone() const override;
 
-private:
+  private:
     Vec2 by_;
 };
 
 /// Degrees clockwise, like Node::setRotation.
 class RotateTo : public ActionInterval {
-public:
+  public:
     static RotateTo* create(float seconds, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     Action* clone() const override;
 
-protected:
+  protected:
     float to_ = 0, from_ = 0;
 };
 
 class RotateBy : public RotateTo {
-public:
+  public:
     static RotateBy* create(float seconds, float degrees);
     void startWithTarget(Node* target) override;
     Action* clone() const override;
 
-private:
+  private:
     float by_ = 0;
 };
 
 /// Steps every running action once a frame, in the order they were started.
 class ActionManager {
-public:
+  public:
     ActionManager();
     ~ActionManager();
     void addAction(Action* action, Node* target);
@@ -264,7 +264,7 @@ public:
     size_t numberOfRunningActions(const Node* target) const;
     void update(float dt);
 
-private:
+  private:
     struct Entry;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> index_;

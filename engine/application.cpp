@@ -11,38 +11,42 @@ namespace kv {
 
 static Application* g_app = nullptr;
 
-Application::Application() { g_app = this; }
+Application::Application() {
+    g_app = this;
+}
 
 Application::~Application() {
     if (g_app == this) g_app = nullptr;
 }
 
-Application* Application::getInstance() { return g_app; }
+Application* Application::getInstance() {
+    return g_app;
+}
 
 static KeyCode key_from_sdl(SDL_Keycode k) {
     switch (k) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        return KeyCode::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return KeyCode::Return;
-    case SDLK_BACKSPACE:
-        return KeyCode::Backspace;
-    case SDLK_TAB:
-        return KeyCode::Tab;
-    case SDLK_LEFT:
-        return KeyCode::Left;
-    case SDLK_RIGHT:
-        return KeyCode::Right;
-    case SDLK_UP:
-        return KeyCode::Up;
-    case SDLK_DOWN:
-        return KeyCode::Down;
-    case SDLK_SPACE:
-        return KeyCode::Space;
-    default:
-        return KeyCode::Other;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        default:
+            return KeyCode::Other;
     }
 }
 
@@ -67,48 +71,49 @@ static Vec2 to_world(int x, int y) {
 void Application::handleEvent(const SDL_Event& e) {
     Director* d = Director::getInstance();
     switch (e.type) {
-    case SDL_QUIT:
-        d->end();
-        break;
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
-            background_ = true;
-            applicationDidEnterBackground();
-        } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                   background_) {
-            background_ = false;
-            applicationWillEnterForeground();
-        } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        case SDL_QUIT:
             d->end();
-        }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) {
-            mouseDown_ = true;
-            d->handleTouch(TouchPhase::Began, to_world(e.button.x, e.button.y));
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (mouseDown_) d->handleTouch(TouchPhase::Moved, to_world(e.motion.x, e.motion.y));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-            mouseDown_ = false;
-            d->handleTouch(TouchPhase::Ended, to_world(e.button.x, e.button.y));
-        }
-        break;
-    case SDL_KEYDOWN:
-        if (!e.key.repeat || key_from_sdl(e.key.keysym.sym) == KeyCode::Backspace)
-            d->handleKey(key_from_sdl(e.key.keysym.sym), true);
-        break;
-    case SDL_KEYUP:
-        d->handleKey(key_from_sdl(e.key.keysym.sym), false);
-        break;
-    case SDL_TEXTINPUT:
-        d->handleTextInput(e.text.text);
-        break;
-    default:
-        break;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+                background_ = true;
+                applicationDidEnterBackground();
+            } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                        e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                       background_) {
+                background_ = false;
+                applicationWillEnterForeground();
+            } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                d->end();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                mouseDown_ = true;
+                d->handleTouch(TouchPhase::Began, to_world(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) d->handleTouch(TouchPhase::Moved, to_world(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                d->handleTouch(TouchPhase::Ended, to_world(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat || key_from_sdl(e.key.keysym.sym) == KeyCode::Backspace)
+                d->handleKey(key_from_sdl(e.key.keysym.sym), true);
+            break;
+        case SDL_KEYUP:
+            d->handleKey(key_from_sdl(e.key.keysym.sym), false);
+            break;
+        case SDL_TEXTINPUT:
+            d->handleTextInput(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 

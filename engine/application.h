@@ -10,7 +10,7 @@ union SDL_Event;
 namespace kv {
 
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
     static Application* getInstance();
@@ -30,7 +30,7 @@ public:
     void handleEvent(const SDL_Event& e);
     bool isInBackground() const { return background_; }
 
-private:
+  private:
     bool background_ = false;
     bool mouseDown_ = false;
 };

@@ -25,7 +25,9 @@ void Audio::destroyInstance() {
     g_audio = nullptr;
 }
 
-void Audio::setDeviceAllowed(bool allowed) { g_device_allowed = allowed; }
+void Audio::setDeviceAllowed(bool allowed) {
+    g_device_allowed = allowed;
+}
 
 Audio::Audio() = default;
 
@@ -53,7 +55,9 @@ bool Audio::openDevice() {
     return true;
 }
 
-static int to_mix_volume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+static int to_mix_volume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     assertMainThread("Audio");
@@ -93,7 +97,8 @@ void Audio::setBackgroundMusicVolume(float v) {
 
 void Audio::preloadEffect(const std::string& file) {
     assertMainThread("Audio");
-    if (std::find(preloaded_.begin(), preloaded_.end(), file) == preloaded_.end()) preloaded_.push_back(file);
+    if (std::find(preloaded_.begin(), preloaded_.end(), file) == preloaded_.end())
+        preloaded_.push_back(file);
     log_.push_back("preload " + file);
     if (!openDevice() || chunks_.count(file)) return;
     std::string full = FileUtils::getInstance()->fullPathForFilename(file);
@@ -147,6 +152,8 @@ void Audio::unloadEffect(const std::string& file) {
     chunks_.erase(it);
 }
 
-void Audio::setEffectsVolume(float v) { effectsVolume_ = std::clamp(v, 0.0f, 1.0f); }
+void Audio::setEffectsVolume(float v) {
+    effectsVolume_ = std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace kv

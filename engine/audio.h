@@ -11,7 +11,7 @@
 namespace kv {
 
 class Audio {
-public:
+  public:
     static Audio* getInstance();
     static void destroyInstance();
     /// Whether to open the audio device on first use (off for headless runs).
@@ -39,15 +39,15 @@ public:
     /// True when sound reaches a real device.
     bool hasDevice() const { return device_; }
 
-private:
+  private:
     Audio();
     ~Audio();
     bool openDevice();
     std::vector<std::string> log_;
-    std::map<std::string, void*> chunks_;    // Mix_Chunk by file
-    std::map<unsigned, int> channels_;       // effect id -> mixer channel
+    std::map<std::string, void*> chunks_;  // Mix_Chunk by file
+    std::map<unsigned, int> channels_;     // effect id -> mixer channel
     std::vector<std::string> preloaded_;
-    void* music_ = nullptr;                  // Mix_Music
+    void* music_ = nullptr;  // Mix_Music
     bool musicPlaying_ = false;
     float musicVolume_ = 1, effectsVolume_ = 1;
     bool device_ = false, tried_ = false;

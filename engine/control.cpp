@@ -13,10 +13,13 @@ Control::Control() {
 }
 
 Control::~Control() {
-    if (listener_ && Director::hasInstance()) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+    if (listener_ && Director::hasInstance())
+        Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
 }
 
-Control* Control::create() { return finishCreate(new Control()); }
+Control* Control::create() {
+    return finishCreate(new Control());
+}
 
 bool Control::init() {
     listener_ = EventListenerTouchOneByOne::create();
@@ -25,7 +28,8 @@ bool Control::init() {
     listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener_.get(), this);
     return true;
 }
 
@@ -47,7 +51,8 @@ void Control::addTargetWithActionForControlEvents(Ref* target, Handler handler, 
     bindings_.push_back(b);
 }
 
-void Control::removeTargetWithActionForControlEvents(Ref* target, Handler handler, EventType events) {
+void Control::removeTargetWithActionForControlEvents(Ref* target, Handler handler,
+                                                     EventType events) {
     for (auto& b : bindings_) {
         if (target && b.target.get() != target) continue;
         if (handler && b.handler != handler) continue;
@@ -170,9 +175,13 @@ void Control::onTouchCancelled(Touch*, Event*) {
 
 ControlButton::ControlButton() = default;
 
-ControlButton* ControlButton::create() { return create(nullptr, Scale9Sprite::create()); }
+ControlButton* ControlButton::create() {
+    return create(nullptr, Scale9Sprite::create());
+}
 
-ControlButton* ControlButton::create(Scale9Sprite* background) { return create(nullptr, background); }
+ControlButton* ControlButton::create(Scale9Sprite* background) {
+    return create(nullptr, background);
+}
 
 ControlButton* ControlButton::create(Label* title, Scale9Sprite* background) {
     auto* b = new ControlButton();
@@ -199,10 +208,14 @@ bool ControlButton::initWith(Label* title, Scale9Sprite* background) {
 
 static int state_slot(Control::State s) {
     switch (s) {
-    case Control::State::NORMAL: return 0;
-    case Control::State::HIGHLIGHTED: return 1;
-    case Control::State::DISABLED: return 2;
-    case Control::State::SELECTED: return 3;
+        case Control::State::NORMAL:
+            return 0;
+        case Control::State::HIGHLIGHTED:
+            return 1;
+        case Control::State::DISABLED:
+            return 2;
+        case Control::State::SELECTED:
+            return 3;
     }
     return 0;
 }
@@ -238,7 +251,9 @@ void ControlButton::setTitleColorForState(const Color3B& c, State state) {
     needsLayout();
 }
 
-std::string ControlButton::displayedText() const { return title_ ? title_->getString() : std::string(); }
+std::string ControlButton::displayedText() const {
+    return title_ ? title_->getString() : std::string();
+}
 
 void ControlButton::setOpacity(uint8_t o) {
     Control::setOpacity(o);
@@ -251,8 +266,12 @@ void ControlButton::setColor(const Color3B& c) {
     if (background_) background_->setColor(c);
 }
 
-void ControlButton::setEnabled(bool on) { Control::setEnabled(on); }
-void ControlButton::setSelected(bool on) { Control::setSelected(on); }
+void ControlButton::setEnabled(bool on) {
+    Control::setEnabled(on);
+}
+void ControlButton::setSelected(bool on) {
+    Control::setSelected(on);
+}
 
 void ControlButton::setHighlighted(bool on) {
     bool was = highlighted_;

@@ -19,7 +19,7 @@ namespace kv {
 class Control;
 
 class Control : public Node {
-public:
+  public:
     enum class EventType : int {
         TOUCH_DOWN = 1 << 0,
         DRAG_INSIDE = 1 << 1,
@@ -71,7 +71,7 @@ public:
     /// True when this node and all its parents are visible.
     bool hasVisibleParents() const;
 
-protected:
+  protected:
     Control();
     ~Control() override;
     bool init() override;
@@ -81,7 +81,7 @@ protected:
     float travelLimit_ = 0;
     Vec2 touchStart_;
 
-private:
+  private:
     struct Binding {
         WeakRef<Ref> target;
         bool has_target = false;
@@ -93,7 +93,9 @@ private:
     RefPtr<EventListenerTouchOneByOne> listener_;
 };
 
-inline int operator|(Control::EventType a, Control::EventType b) { return int(a) | int(b); }
+inline int operator|(Control::EventType a, Control::EventType b) {
+    return int(a) | int(b);
+}
 
 /// A control handler from a member operation of any target class.
 template <class T>
@@ -102,7 +104,7 @@ Control::Handler controlHandler(void (T::*fn)(Ref*, Control::EventType)) {
 }
 
 class ControlButton : public Control {
-public:
+  public:
     /// A button on a nine-slice background, without a title.
     static ControlButton* create(Scale9Sprite* background);
     /// A button with a title label on a background.
@@ -132,7 +134,7 @@ public:
     void setSelected(bool on) override;
     void setHighlighted(bool on) override;
 
-protected:
+  protected:
     ControlButton();
     bool initWith(Label* title, Scale9Sprite* background);
     void needsLayout() override;

@@ -29,7 +29,9 @@ Director* Director::getInstance() {
     return g_director;
 }
 
-bool Director::hasInstance() { return g_director != nullptr; }
+bool Director::hasInstance() {
+    return g_director != nullptr;
+}
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
@@ -82,10 +84,16 @@ void Director::setView(View* view) {
     view_ = view;
 }
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size(); }
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : Size();
+}
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2();
+}
 
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
     assertMainThread("Director::replaceScene");
@@ -116,9 +124,15 @@ void Director::setAnimationInterval(double seconds) {
     if (seconds > 0) interval_ = seconds;
 }
 
-void Director::stopAnimation() { animating_ = false; }
-void Director::startAnimation() { animating_ = true; }
-void Director::end() { ending_ = true; }
+void Director::stopAnimation() {
+    animating_ = false;
+}
+void Director::startAnimation() {
+    animating_ = true;
+}
+void Director::end() {
+    ending_ = true;
+}
 
 void Director::stepFrame(float dt) {
     assertMainThread("Director::stepFrame");
@@ -162,7 +176,9 @@ bool Director::saveScreenshot(const std::string& path) {
     return ok;
 }
 
-void Director::handleTouch(TouchPhase phase, const Vec2& at) { events_->dispatchTouch(phase, at); }
+void Director::handleTouch(TouchPhase phase, const Vec2& at) {
+    events_->dispatchTouch(phase, at);
+}
 
 void Director::handleKey(KeyCode key, bool pressed) {
     if (EditBox* box = focused_.get()) {

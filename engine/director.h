@@ -22,7 +22,7 @@ class Scheduler;
 class TextureCache;
 
 class Director {
-public:
+  public:
     static Director* getInstance();
     static bool hasInstance();
     /// Ends the scenes and empties every cache and store of the engine (tests
@@ -84,7 +84,7 @@ public:
     EditBox* getFocusedEditBox() const { return focused_.get(); }
     void setFocusedEditBox(EditBox* box);
 
-private:
+  private:
     Director();
     ~Director();
     void applyPendingScene();

@@ -5,7 +5,9 @@
 
 namespace kv {
 
-DrawNode* DrawNode::create() { return finishCreate(new DrawNode()); }
+DrawNode* DrawNode::create() {
+    return finishCreate(new DrawNode());
+}
 
 void DrawNode::addQuad(const Vec2 c[4], const Color4F& color) {
     int base = static_cast<int>(verts_.size());
@@ -24,7 +26,9 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
     ++shapes_;
 }
 
-void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color) { drawSegment(from, to, 0.5f, color); }
+void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color) {
+    drawSegment(from, to, 0.5f, color);
+}
 
 void DrawNode::drawSolidRect(const Vec2& o, const Vec2& d, const Color4F& color) {
     Vec2 c[4] = {o, {d.x, o.y}, d, {o.x, d.y}};

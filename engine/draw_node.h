@@ -10,7 +10,7 @@
 namespace kv {
 
 class DrawNode : public Node {
-public:
+  public:
     static DrawNode* create();
     const char* typeName() const override { return "DrawNode"; }
     /// A segment `radius` units either side of the line from `from` to `to`.
@@ -24,7 +24,7 @@ public:
     size_t getShapeCount() const { return shapes_; }
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
 
-protected:
+  protected:
     DrawNode() = default;
     void addQuad(const Vec2 corners[4], const Color4F& color);
     std::vector<Vertex> verts_;  // in node space

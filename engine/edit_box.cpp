@@ -37,18 +37,22 @@ static TTF_Font* font_for(const std::string& file, int size) {
     TTF_Font* f = full.empty() ? nullptr : TTF_OpenFont(full.c_str(), size);
     if (!f) {
         static std::set<std::string> told;
-        if (told.insert(file).second) std::fprintf(stderr, "kelvorant: missing font \"%s\"\n", file.c_str());
+        if (told.insert(file).second)
+            std::fprintf(stderr, "kelvorant: missing font \"%s\"\n", file.c_str());
         return nullptr;
     }
     open_fonts()[key] = f;
     return f;
 }
 
-EditBox::EditBox() { anchor_ = Vec2(0.5f, 0.5f); }
+EditBox::EditBox() {
+    anchor_ = Vec2(0.5f, 0.5f);
+}
 
 EditBox::~EditBox() {
     if (Director::hasInstance()) {
-        if (listener_) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+        if (listener_)
+            Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
     }
 }
 
@@ -83,7 +87,8 @@ bool EditBox::initWith(const Size& size, Scale9Sprite* background) {
         Vec2 p = convertToNodeSpace(t->getLocation());
         if (Rect(0, 0, size_.width, size_.height).containsPoint(p)) openKeyboard();
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener_.get(), this);
     return true;
 }
 
@@ -116,8 +121,12 @@ void EditBox::setFont(const std::string& file, int size) {
     textDirty_ = true;
 }
 
-void EditBox::setFontColor(const Color3B& c) { fontColor_ = c; }
-void EditBox::setPlaceholderFontColor(const Color3B& c) { placeholderColor_ = c; }
+void EditBox::setFontColor(const Color3B& c) {
+    fontColor_ = c;
+}
+void EditBox::setPlaceholderFontColor(const Color3B& c) {
+    placeholderColor_ = c;
+}
 
 void EditBox::setMaxLength(int n) {
     maxLength_ = n;
@@ -127,7 +136,9 @@ void EditBox::setMaxLength(int n) {
     }
 }
 
-bool EditBox::isEditing() const { return Director::getInstance()->getFocusedEditBox() == this; }
+bool EditBox::isEditing() const {
+    return Director::getInstance()->getFocusedEditBox() == this;
+}
 
 void EditBox::openKeyboard() {
     if (!enabled_ || isEditing()) return;
@@ -172,21 +183,22 @@ void EditBox::insertText(const std::string& text) {
         if (cp < 0x20 || cp == 0x7F || cp == 0xFFFD) continue;  // no control characters in one line
         bool digit = cp >= '0' && cp <= '9';
         switch (mode_) {
-        case InputMode::NUMERIC:
-            if (!digit) continue;
-            break;
-        case InputMode::DECIMAL:
-            if (cp == '.' && !has_point) {
-                has_point = true;
+            case InputMode::NUMERIC:
+                if (!digit) continue;
                 break;
-            }
-            if (!digit) continue;
-            break;
-        case InputMode::PHONE_NUMBER:
-            if (!digit && cp != '+' && cp != '-' && cp != ' ' && cp != '(' && cp != ')') continue;
-            break;
-        default:
-            break;
+            case InputMode::DECIMAL:
+                if (cp == '.' && !has_point) {
+                    has_point = true;
+                    break;
+                }
+                if (!digit) continue;
+                break;
+            case InputMode::PHONE_NUMBER:
+                if (!digit && cp != '+' && cp != '-' && cp != ' ' && cp != '(' && cp != ')')
+                    continue;
+                break;
+            default:
+                break;
         }
         append_utf8(added, cp);
         ++count;
@@ -203,25 +215,25 @@ void EditBox::notifyChanged() {
 
 void EditBox::handleKey(KeyCode key) {
     switch (key) {
-    case KeyCode::Return: {
-        RefPtr<Node> keep(this);
-        closeKeyboard();
-        if (delegate_) delegate_->editBoxReturn(this);
-        break;
-    }
-    case KeyCode::Escape:
-        closeKeyboard();
-        break;
-    case KeyCode::Backspace: {
-        if (text_.empty()) break;
-        size_t i = text_.size() - 1;
-        while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
-        text_.erase(i);
-        notifyChanged();
-        break;
-    }
-    default:
-        break;
+        case KeyCode::Return: {
+            RefPtr<Node> keep(this);
+            closeKeyboard();
+            if (delegate_) delegate_->editBoxReturn(this);
+            break;
+        }
+        case KeyCode::Escape:
+            closeKeyboard();
+            break;
+        case KeyCode::Backspace: {
+            if (text_.empty()) break;
+            size_t i = text_.size() - 1;
+            while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
+            text_.erase(i);
+            notifyChanged();
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -245,7 +257,8 @@ void EditBox::draw(Renderer& r, const AffineTransform& world, const DrawState& s
         Size ts = t->getContentSize();
         text_w = ts.width;
         float y0 = (size_.height - ts.height) / 2;
-        Vec2 c[4] = {world.apply({pad, y0}), world.apply({pad + ts.width, y0}), world.apply({pad + ts.width, y0 + ts.height}),
+        Vec2 c[4] = {world.apply({pad, y0}), world.apply({pad + ts.width, y0}),
+                     world.apply({pad + ts.width, y0 + ts.height}),
                      world.apply({pad, y0 + ts.height})};
         Color3B col = text_.empty() ? placeholderColor_ : fontColor_;
         col = Color3B(static_cast<uint8_t>(unsigned(col.r) * st.color.r / 255),
@@ -255,10 +268,12 @@ void EditBox::draw(Renderer& r, const AffineTransform& world, const DrawState& s
         if (text_.empty()) text_w = 0;
     }
     // A caret after the text while editing, blinking twice a second.
-    if (isEditing() && static_cast<long>(std::floor(Director::getInstance()->getTotalTime() * 2)) % 2 == 0) {
+    if (isEditing() &&
+        static_cast<long>(std::floor(Director::getInstance()->getTotalTime() * 2)) % 2 == 0) {
         float h = fontSize_ * 1.1f;
         float x = pad + text_w + 1, y0 = (size_.height - h) / 2;
-        Vec2 c[4] = {world.apply({x, y0}), world.apply({x + 2, y0}), world.apply({x + 2, y0 + h}), world.apply({x, y0 + h})};
+        Vec2 c[4] = {world.apply({x, y0}), world.apply({x + 2, y0}), world.apply({x + 2, y0 + h}),
+                     world.apply({x, y0 + h})};
         r.drawSolidQuad(c, Color4B(fontColor_, st.opacity));
     }
     r.popClip();

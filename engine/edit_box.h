@@ -15,7 +15,7 @@ class EditBox;
 class Texture2D;
 
 class EditBoxDelegate {
-public:
+  public:
     virtual ~EditBoxDelegate() = default;
     virtual void editBoxEditingDidBegin(EditBox* box) { (void)box; }
     virtual void editBoxEditingDidEnd(EditBox* box) { (void)box; }
@@ -27,7 +27,7 @@ public:
 };
 
 class EditBox : public Node {
-public:
+  public:
     enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
     enum class KeyboardReturnType { DEFAULT, DONE, SEND, SEARCH, GO, NEXT };
 
@@ -74,7 +74,7 @@ public:
     void setContentSize(const Size& s) override;
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
 
-protected:
+  protected:
     EditBox();
     ~EditBox() override;
     bool initWith(const Size& size, Scale9Sprite* background);

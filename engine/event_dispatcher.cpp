@@ -32,7 +32,9 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     assertMainThread("EventDispatcher::addEventListener");
@@ -58,9 +60,10 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener) return;
     listener->registered_ = false;
     listener->node_ = nullptr;
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [&](const RefPtr<EventListener>& l) { return l.get() == listener; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(),
+                       [&](const RefPtr<EventListener>& l) { return l.get() == listener; }),
+        listeners_.end());
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
@@ -87,11 +90,13 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 // Numbers every visible node of the tree in drawing order.
-static void number_nodes(const Node* n, std::unordered_map<const Node*, unsigned>& order, unsigned& next) {
+static void number_nodes(const Node* n, std::unordered_map<const Node*, unsigned>& order,
+                         unsigned& next) {
     if (!n->isVisible()) return;
     const std::vector<Node*>& kids = n->getChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) number_nodes(kids[i], order, next);
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
+        number_nodes(kids[i], order, next);
     order[n] = ++next;
     for (; i < kids.size(); ++i) number_nodes(kids[i], order, next);
 }
@@ -137,11 +142,12 @@ std::vector<EventListener*> EventDispatcher::orderedFor(bool touch, const Vec2* 
         auto it = order.find(l->node_);
         return it == order.end() ? 0u : it->second;
     };
-    std::stable_sort(nodes.begin(), nodes.end(), [&](const EventListener* a, const EventListener* b) {
-        unsigned ra = draw_rank(a), rb = draw_rank(b);
-        if (ra != rb) return ra > rb;  // drawn last, asked first
-        return a->order_ < b->order_;
-    });
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [&](const EventListener* a, const EventListener* b) {
+                         unsigned ra = draw_rank(a), rb = draw_rank(b);
+                         if (ra != rb) return ra > rb;  // drawn last, asked first
+                         return a->order_ < b->order_;
+                     });
     std::vector<EventListener*> all;
     all.insert(all.end(), before.begin(), before.end());
     all.insert(all.end(), nodes.begin(), nodes.end());
@@ -182,17 +188,17 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, const Vec2& at) {
         if (!t->registered_ || (t->node_ && !t->node_->isRunning())) continue;
         Event ev;
         switch (phase) {
-        case TouchPhase::Moved:
-            if (t->onTouchMoved) t->onTouchMoved(touch.get(), &ev);
-            break;
-        case TouchPhase::Ended:
-            if (t->onTouchEnded) t->onTouchEnded(touch.get(), &ev);
-            break;
-        case TouchPhase::Cancelled:
-            if (t->onTouchCancelled) t->onTouchCancelled(touch.get(), &ev);
-            break;
-        case TouchPhase::Began:
-            break;
+            case TouchPhase::Moved:
+                if (t->onTouchMoved) t->onTouchMoved(touch.get(), &ev);
+                break;
+            case TouchPhase::Ended:
+                if (t->onTouchEnded) t->onTouchEnded(touch.get(), &ev);
+                break;
+            case TouchPhase::Cancelled:
+                if (t->onTouchCancelled) t->onTouchCancelled(touch.get(), &ev);
+                break;
+            case TouchPhase::Began:
+                break;
         }
         if (ev.isStopped()) break;
     }

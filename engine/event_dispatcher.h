@@ -17,7 +17,7 @@ class Node;
 
 /// One finger on the screen, in world design units.
 class Touch : public Ref {
-public:
+  public:
     static Touch* create(int id, const Vec2& at);
     int getID() const { return id_; }
     Vec2 getLocation() const { return current_; }
@@ -29,7 +29,7 @@ public:
         current_ = at;
     }
 
-private:
+  private:
     Touch() = default;
     int id_ = 0;
     Vec2 start_, previous_, current_;
@@ -37,12 +37,12 @@ private:
 
 /// What a listener is told about besides the touch or key.
 class Event {
-public:
+  public:
     /// Stops the event from going to further listeners.
     void stopPropagation() { stopped_ = true; }
     bool isStopped() const { return stopped_; }
 
-private:
+  private:
     bool stopped_ = false;
 };
 
@@ -64,22 +64,22 @@ enum class KeyCode : int {
 };
 
 class EventListener : public Ref {
-public:
+  public:
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     Node* getNode() const { return node_; }
 
-protected:
+  protected:
     friend class EventDispatcher;
     bool enabled_ = true;
     bool registered_ = false;
-    Node* node_ = nullptr;   // null for a fixed-priority listener
-    int priority_ = 0;       // fixed priority: below 0 before the nodes, above after
-    unsigned order_ = 0;     // registration order
+    Node* node_ = nullptr;  // null for a fixed-priority listener
+    int priority_ = 0;      // fixed priority: below 0 before the nodes, above after
+    unsigned order_ = 0;    // registration order
 };
 
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     static EventListenerTouchOneByOne* create();
     /// Claims the touch by returning true; only a claimed touch is followed.
     std::function<bool(Touch*, Event*)> onTouchBegan;
@@ -89,26 +89,26 @@ public:
     void setSwallowTouches(bool on) { swallow_ = on; }
     bool isSwallowTouches() const { return swallow_; }
 
-private:
+  private:
     friend class EventDispatcher;
     EventListenerTouchOneByOne() = default;
     bool swallow_ = false;
 };
 
 class EventListenerKeyboard : public EventListener {
-public:
+  public:
     static EventListenerKeyboard* create();
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
 
-private:
+  private:
     EventListenerKeyboard() = default;
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class EventDispatcher {
-public:
+  public:
     EventDispatcher();
     ~EventDispatcher();
     /// The listener follows `node`: asked in its drawing order, only while it
@@ -129,7 +129,7 @@ public:
     /// editing on a touch elsewhere).
     std::function<void(const Vec2&)> onAnyTouchBegan;
 
-private:
+  private:
     std::vector<EventListener*> orderedFor(bool touch, const Vec2* at) const;
     std::vector<RefPtr<EventListener>> listeners_;
     std::vector<RefPtr<EventListenerTouchOneByOne>> claimed_;

@@ -30,14 +30,18 @@ static std::string with_slash(std::string p) {
     return p;
 }
 
-void FileUtils::setDefaultResourceRootPath(const std::string& root) { root_ = with_slash(root); }
+void FileUtils::setDefaultResourceRootPath(const std::string& root) {
+    root_ = with_slash(root);
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
     for (const std::string& p : paths) addSearchPath(p);
 }
 
-void FileUtils::addSearchPath(const std::string& path) { searchPaths_.push_back(with_slash(path)); }
+void FileUtils::addSearchPath(const std::string& path) {
+    searchPaths_.push_back(with_slash(path));
+}
 
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order) {
     resolutions_.clear();
@@ -78,9 +82,13 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
     return std::string(d.begin(), d.end());
 }
 
-std::string FileUtils::getWritablePath() const { return writable_; }
+std::string FileUtils::getWritablePath() const {
+    return writable_;
+}
 
-void FileUtils::setWritablePath(const std::string& dir) { writable_ = with_slash(dir); }
+void FileUtils::setWritablePath(const std::string& dir) {
+    writable_ = with_slash(dir);
+}
 
 bool FileUtils::isFileExist(const std::string& name) const {
     if (isAbsolutePath(name)) return is_file(name);

@@ -10,7 +10,7 @@
 namespace kv {
 
 class FileUtils {
-public:
+  public:
     static FileUtils* getInstance();
     static void destroyInstance();
 
@@ -45,7 +45,7 @@ public:
     /// mid-write leaves the old one.
     bool writeFileAtomically(const std::string& path, const std::string& bytes) const;
 
-private:
+  private:
     FileUtils() = default;
     std::string root_;
     std::string writable_;

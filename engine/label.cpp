@@ -24,12 +24,14 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
         } else if ((c >> 5) == 6 && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
             cp = ((c & 0x1Fu) << 6) | (s[i + 1] & 0x3Fu);
             len = 2;
-        } else if ((c >> 4) == 14 && i + 2 < n && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80) {
+        } else if ((c >> 4) == 14 && i + 2 < n && (s[i + 1] & 0xC0) == 0x80 &&
+                   (s[i + 2] & 0xC0) == 0x80) {
             cp = ((c & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
             len = 3;
-        } else if ((c >> 3) == 30 && i + 3 < n && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80 &&
-                   (s[i + 3] & 0xC0) == 0x80) {
-            cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) | (s[i + 3] & 0x3Fu);
+        } else if ((c >> 3) == 30 && i + 3 < n && (s[i + 1] & 0xC0) == 0x80 &&
+                   (s[i + 2] & 0xC0) == 0x80 && (s[i + 3] & 0xC0) == 0x80) {
+            cp = ((c & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) |
+                 (s[i + 3] & 0x3Fu);
             len = 4;
         }
         out.push_back(cp);
@@ -45,7 +47,9 @@ static std::map<std::string, std::shared_ptr<BitmapFont>>& font_cache() {
     return cache;
 }
 
-void BitmapFont::clearCache() { font_cache().clear(); }
+void BitmapFont::clearCache() {
+    font_cache().clear();
+}
 
 bool BitmapFont::parse(const std::string& text, std::string& texture, int& line_height, int& base,
                        std::map<uint32_t, Glyph>& glyphs) {
@@ -70,7 +74,8 @@ bool BitmapFont::parse(const std::string& text, std::string& texture, int& line_
         } else if (word == "char") {
             uint32_t code = 0;
             Glyph g;
-            if (!(ls >> code >> g.x >> g.y >> g.w >> g.h >> g.xoffset >> g.yoffset >> g.xadvance)) continue;
+            if (!(ls >> code >> g.x >> g.y >> g.w >> g.h >> g.xoffset >> g.yoffset >> g.xadvance))
+                continue;
             if (g.x < 0 || g.y < 0 || g.w < 0 || g.h < 0) continue;
             glyphs[code] = g;
         }
@@ -88,13 +93,16 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
     }
     static std::set<std::string> told;
     if (full.empty()) {
-        if (told.insert(file).second) std::fprintf(stderr, "kelvorant: missing font \"%s\"\n", file.c_str());
+        if (told.insert(file).second)
+            std::fprintf(stderr, "kelvorant: missing font \"%s\"\n", file.c_str());
         return nullptr;
     }
     auto font = std::make_shared<BitmapFont>();
     std::string texture;
-    if (!parse(fu->getStringFromFile(full), texture, font->lineHeight_, font->base_, font->glyphs_)) {
-        if (told.insert(full).second) std::fprintf(stderr, "kelvorant: damaged font \"%s\"\n", full.c_str());
+    if (!parse(fu->getStringFromFile(full), texture, font->lineHeight_, font->base_,
+               font->glyphs_)) {
+        if (told.insert(full).second)
+            std::fprintf(stderr, "kelvorant: damaged font \"%s\"\n", full.c_str());
         return nullptr;
     }
     std::string dir = full.substr(0, full.rfind('/') + 1);
@@ -103,7 +111,8 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
     // Glyphs outside the picture are damaged: drop them.
     for (auto it = font->glyphs_.begin(); it != font->glyphs_.end();) {
         const Glyph& g = it->second;
-        if (g.x + g.w > font->texture_->getPixelsWide() || g.y + g.h > font->texture_->getPixelsHigh())
+        if (g.x + g.w > font->texture_->getPixelsWide() ||
+            g.y + g.h > font->texture_->getPixelsHigh())
             it = font->glyphs_.erase(it);
         else
             ++it;
@@ -121,10 +130,12 @@ const BitmapFont::Glyph* BitmapFont::glyph(uint32_t code) const {
 
 // -- label --------------------------------------------------------------------------------
 
-Label::Label() { anchor_ = Vec2(0.5f, 0.5f); }
+Label::Label() {
+    anchor_ = Vec2(0.5f, 0.5f);
+}
 
-Label* Label::createWithBMFont(const std::string& font_file, const std::string& text, TextHAlignment align,
-                               int max_width) {
+Label* Label::createWithBMFont(const std::string& font_file, const std::string& text,
+                               TextHAlignment align, int max_width) {
     auto font = BitmapFont::load(font_file);
     if (!font) return nullptr;
     auto* l = new Label();
@@ -181,14 +192,18 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int) {
     shadowOffset_ = offset;
 }
 
-void Label::disableEffect() { shadow_ = false; }
+void Label::disableEffect() {
+    shadow_ = false;
+}
 
 void Label::setTextColor(const Color4B& c) {
     setColor(Color3B(c.r, c.g, c.b));
     setOpacity(c.a);
 }
 
-int Label::getStringNumLines() const { return lines_; }
+int Label::getStringNumLines() const {
+    return lines_;
+}
 
 void Label::layout() {
     placed_.clear();
@@ -284,7 +299,8 @@ void Label::layout() {
         float line_top = top - lh * float(i);
         for (uint32_t c : lines[i]) {
             const BitmapFont::Glyph* g = f.glyph(c);
-            if (g && g->w > 0 && g->h > 0) placed_.push_back({g, x + g->xoffset, line_top - g->yoffset});
+            if (g && g->w > 0 && g->h > 0)
+                placed_.push_back({g, x + g->xoffset, line_top - g->yoffset});
             x += advance(c);
         }
     }
@@ -315,7 +331,8 @@ void Label::draw(Renderer& r, const AffineTransform& world, const DrawState& st)
     };
     if (shadow_) {
         uint8_t a = static_cast<uint8_t>(unsigned(shadowColor_.a) * st.opacity / 255);
-        emit(shadowOffset_.width, shadowOffset_.height, Color4B(shadowColor_.r, shadowColor_.g, shadowColor_.b, a));
+        emit(shadowOffset_.width, shadowOffset_.height,
+             Color4B(shadowColor_.r, shadowColor_.g, shadowColor_.b, a));
     }
     emit(0, 0, Color4B(st.color, st.opacity));
 }

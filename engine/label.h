@@ -18,7 +18,7 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
 /// A loaded bitmap font, shared by every label that uses it.
 class BitmapFont {
-public:
+  public:
     struct Glyph {
         int x = 0, y = 0, w = 0, h = 0;
         int xoffset = 0, yoffset = 0, xadvance = 0;
@@ -34,14 +34,14 @@ public:
     int base() const { return base_; }
     Texture2D* texture() const { return texture_.get(); }
 
-private:
+  private:
     RefPtr<Texture2D> texture_;
     int lineHeight_ = 0, base_ = 0;
     std::map<uint32_t, Glyph> glyphs_;
 };
 
 class Label : public Node {
-public:
+  public:
     /// A label in a bitmap font; `max_width` 0 means no wrapping. Null when the
     /// font cannot be read.
     static Label* createWithBMFont(const std::string& font_file, const std::string& text,
@@ -63,7 +63,8 @@ public:
     void setDimensions(float width, float height);
     void setWidth(float width) { setMaxLineWidth(width); }
     /// A copy of the text behind it, offset in design units.
-    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 255), const Size& offset = Size(2, -2), int blur = 0);
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 255),
+                      const Size& offset = Size(2, -2), int blur = 0);
     void disableEffect();
     bool hasShadow() const { return shadow_; }
     /// The text colour (same as the node colour; the alpha becomes the opacity).
@@ -74,7 +75,7 @@ public:
 
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
 
-protected:
+  protected:
     Label();
     void layout();
     struct Placed {

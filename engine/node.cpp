@@ -33,11 +33,15 @@ Node::~Node() {
     }
 }
 
-Node* Node::create() { return finishCreate(new Node()); }
+Node* Node::create() {
+    return finishCreate(new Node());
+}
 
 // -- children --------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->z_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->z_ : 0);
+}
 
 void Node::addChild(Node* child, int z, const std::string& name) {
     if (child) child->name_ = name;
@@ -52,11 +56,13 @@ void Node::addChild(Node* child, int z, int tag) {
 void Node::addChild(Node* child, int z) {
     assertMainThread("Node::addChild");
     if (!child) {
-        std::fprintf(stderr, "kelvorant engine: a missing node was not added to \"%s\"\n", name_.c_str());
+        std::fprintf(stderr, "kelvorant engine: a missing node was not added to \"%s\"\n",
+                     name_.c_str());
         return;
     }
     if (child->parent_) {
-        std::fprintf(stderr, "kelvorant engine: node \"%s\" already has a parent\n", child->name_.c_str());
+        std::fprintf(stderr, "kelvorant engine: node \"%s\" already has a parent\n",
+                     child->name_.c_str());
         return;
     }
     insertChild(child, z);
@@ -90,14 +96,18 @@ void Node::removeChild(Node* child, bool cleanup) {
     child->release();
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> copy = children_;
     for (Node* c : copy) removeChild(c, cleanup);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
@@ -153,27 +163,47 @@ void Node::setLocalZOrder(int z) {
 
 // -- geometry ----------------------------------------------------------------
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
-void Node::setAnchorPoint(const Vec2& a) { anchor_ = a; }
+void Node::setPosition(const Vec2& p) {
+    position_ = p;
+}
+void Node::setAnchorPoint(const Vec2& a) {
+    anchor_ = a;
+}
 
 void Node::setContentSize(const Size& s) {
     size_ = s;
     contentSizeChanged();
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
+void Node::setScale(float s) {
+    scaleX_ = scaleY_ = s;
+}
 void Node::setScale(float sx, float sy) {
     setScaleX(sx);
     setScaleY(sy);
 }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setSkewX(float d) { skewX_ = d; }
-void Node::setSkewY(float d) { skewY_ = d; }
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+}
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+}
+void Node::setSkewX(float d) {
+    skewX_ = d;
+}
+void Node::setSkewY(float d) {
+    skewY_ = d;
+}
 
-Vec2 Node::getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
+Vec2 Node::getAnchorPointInPoints() const {
+    return {anchor_.x * size_.width, anchor_.y * size_.height};
+}
 
 AffineTransform Node::getNodeToParentTransform() const {
     Vec2 ap = getAnchorPointInPoints();
@@ -197,10 +227,16 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
-Vec2 Node::convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+    return getWorldToNodeTransform().apply(world);
+}
+Vec2 Node::convertToWorldSpace(const Vec2& local) const {
+    return getNodeToWorldTransform().apply(local);
+}
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0, 0, size_.width, size_.height));
@@ -280,12 +316,17 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() {
-    if (Director::hasInstance()) Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+    if (Director::hasInstance())
+        Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
 }
 
-void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
+void Node::stopAction(Action* action) {
+    Director::getInstance()->getActionManager()->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+}
 
 Action* Node::getActionByTag(int tag) const {
     return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
@@ -297,8 +338,12 @@ size_t Node::getNumberOfRunningActions() const {
 
 // -- schedules -------------------------------------------------------------------
 
-void Node::scheduleUpdate() { Director::getInstance()->getScheduler()->scheduleUpdate(this); }
-void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+void Node::scheduleUpdate() {
+    Director::getInstance()->getScheduler()->scheduleUpdate(this);
+}
+void Node::unscheduleUpdate() {
+    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
 void Node::update(float) {}
 
 void Node::schedule(const std::function<void(float)>& fn, float interval, const std::string& key) {
@@ -315,7 +360,9 @@ void Node::scheduleOnce(const std::function<void(float)>& fn, float delay, const
     schedule(fn, 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    Director::getInstance()->getScheduler()->unschedule(this, key);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return Director::getInstance()->getScheduler()->isScheduled(this, key);

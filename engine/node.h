@@ -20,12 +20,12 @@ class Scene;
 
 /// Colour and opacity handed down while drawing.
 struct DrawState {
-    Color3B color;        ///< the node's colour after its parents' tint
+    Color3B color;          ///< the node's colour after its parents' tint
     uint8_t opacity = 255;  ///< the node's opacity after its parents'
 };
 
 class Node : public Ref {
-public:
+  public:
     static Node* create();
     ~Node() override;
 
@@ -176,7 +176,7 @@ public:
     /// Running count of nodes ever added; orders ties in z.
     unsigned getOrderOfArrival() const { return arrival_; }
 
-protected:
+  protected:
     Node();
     virtual bool init() { return true; }
     /// Called after the content size changed.
@@ -214,7 +214,7 @@ protected:
     mutable std::vector<Node*> children_;
     mutable bool childrenDirty_ = false;
 
-private:
+  private:
     void insertChild(Node* child, int z);
 };
 

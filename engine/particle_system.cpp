@@ -53,7 +53,8 @@ bool ParticleDefinition::parse(const std::string& text, ParticleDefinition& out)
         float v = 0;
         auto color = [&](Color4F& c) {
             float r, g, b, a;
-            if (read_float(ls, r) && read_float(ls, g) && read_float(ls, b) && read_float(ls, a)) c = {r, g, b, a};
+            if (read_float(ls, r) && read_float(ls, g) && read_float(ls, b) && read_float(ls, a))
+                c = {r, g, b, a};
         };
         if (key == "texture") {
             ls >> d.texture;
@@ -95,6 +96,12 @@ bool ParticleDefinition::parse(const std::string& text, ParticleDefinition& out)
             d.pos_var_x = v;
         } else if (key == "pos_var_y") {
             d.pos_var_y = v;
+        } else if (key == "pos_x") {
+            d.pos_x = v;
+            d.has_pos = true;
+        } else if (key == "pos_y") {
+            d.pos_y = v;
+            d.has_pos = true;
         }
     }
     if (!header) return false;
@@ -102,7 +109,9 @@ bool ParticleDefinition::parse(const std::string& text, ParticleDefinition& out)
     return true;
 }
 
-ParticleSystem::ParticleSystem() { anchor_ = Vec2(0.5f, 0.5f); }
+ParticleSystem::ParticleSystem() {
+    anchor_ = Vec2(0.5f, 0.5f);
+}
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     auto& defs = definitions();
@@ -110,9 +119,10 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
     if (it == defs.end()) {
         ParticleDefinition d;
         std::string full = FileUtils::getInstance()->fullPathForFilename(file);
-        if (full.empty() || !ParticleDefinition::parse(FileUtils::getInstance()->getStringFromFile(full), d)) {
-            std::fprintf(stderr, "kelvorant: %s particle definition \"%s\"\n", full.empty() ? "missing" : "damaged",
-                         file.c_str());
+        if (full.empty() ||
+            !ParticleDefinition::parse(FileUtils::getInstance()->getStringFromFile(full), d)) {
+            std::fprintf(stderr, "kelvorant: %s particle definition \"%s\"\n",
+                         full.empty() ? "missing" : "damaged", file.c_str());
             return nullptr;
         }
         it = defs.emplace(file, d).first;
@@ -139,19 +149,24 @@ bool ParticleSystem::initWith(const ParticleDefinition& def) {
         if (SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(def.texture)) {
             texture_ = f->getTexture();
             texRect_ = f->getRect();
-        } else if (Texture2D* t = Director::getInstance()->getTextureCache()->addImage(def.texture)) {
+        } else if (Texture2D* t =
+                       Director::getInstance()->getTextureCache()->addImage(def.texture)) {
             texture_ = t;
             texRect_ = Rect(0, 0, float(t->getPixelsWide()), float(t->getPixelsHigh()));
         }
     }
     particles_.reserve(static_cast<size_t>(std::max(0, def.max_particles)));
+    // A definition that places its emitter (weather falling from above the
+    // screen) puts the system there; the caller may still move it.
+    if (def.has_pos) setPosition(Vec2(def.pos_x, def.pos_y));
     scheduleUpdate();
     return true;
 }
 
 void ParticleSystem::setTotalParticles(int n) {
     def_.max_particles = std::max(0, n);
-    if (particles_.size() > static_cast<size_t>(def_.max_particles)) particles_.resize(def_.max_particles);
+    if (particles_.size() > static_cast<size_t>(def_.max_particles))
+        particles_.resize(def_.max_particles);
 }
 
 float ParticleSystem::random11() {
@@ -188,8 +203,10 @@ void ParticleSystem::emit() {
     p.color = def_.start_color;
     if (p.life > 0) {
         p.size_step = (end - start) / p.life;
-        p.color_step = {(def_.end_color.r - def_.start_color.r) / p.life, (def_.end_color.g - def_.start_color.g) / p.life,
-                        (def_.end_color.b - def_.start_color.b) / p.life, (def_.end_color.a - def_.start_color.a) / p.life};
+        p.color_step = {(def_.end_color.r - def_.start_color.r) / p.life,
+                        (def_.end_color.g - def_.start_color.g) / p.life,
+                        (def_.end_color.b - def_.start_color.b) / p.life,
+                        (def_.end_color.a - def_.start_color.a) / p.life};
     }
     particles_.push_back(p);
 }
@@ -213,8 +230,8 @@ void ParticleSystem::update(float dt) {
         p.vel = p.vel + Vec2(def_.gravity_x, def_.gravity_y) * dt;
         p.pos = p.pos + p.vel * dt;
         p.size = std::max(0.0f, p.size + p.size_step * dt);
-        p.color = {p.color.r + p.color_step.r * dt, p.color.g + p.color_step.g * dt, p.color.b + p.color_step.b * dt,
-                   p.color.a + p.color_step.a * dt};
+        p.color = {p.color.r + p.color_step.r * dt, p.color.g + p.color_step.g * dt,
+                   p.color.b + p.color_step.b * dt, p.color.a + p.color_step.a * dt};
         particles_[out++] = p;
     }
     particles_.resize(out);

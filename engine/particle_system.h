@@ -26,12 +26,14 @@ struct ParticleDefinition {
     float start_size = 4, start_size_var = 0, end_size = -1;  // end -1: same as start
     Color4F start_color{1, 1, 1, 1}, end_color{1, 1, 1, 1};
     float pos_var_x = 0, pos_var_y = 0;  // half-extents of the emission box
+    bool has_pos = false;                // the file places the emitter:
+    float pos_x = 0, pos_y = 0;          // the system's position in its parent
     /// Reads a definition; false when the text is not one.
     static bool parse(const std::string& text, ParticleDefinition& out);
 };
 
 class ParticleSystem : public Node {
-public:
+  public:
     /// From a definition file (found through the search paths); null when it
     /// cannot be read.
     static ParticleSystem* create(const std::string& file);
@@ -70,7 +72,7 @@ public:
     void update(float dt) override;
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
 
-protected:
+  protected:
     ParticleSystem();
     bool initWith(const ParticleDefinition& def);
     float random11();  // -1 .. 1

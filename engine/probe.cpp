@@ -12,16 +12,22 @@
 
 namespace kv {
 
-int Probe::framesFor(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * 60.0))); }
+int Probe::framesFor(double seconds) {
+    return std::max(0, static_cast<int>(std::lround(seconds * 60.0)));
+}
 
 void Probe::runFrames(int frames) {
     Director* d = Director::getInstance();
     for (int i = 0; i < frames && !d->isEnding(); ++i) d->stepFrame(kFrameSeconds);
 }
 
-void Probe::runSeconds(double seconds) { runFrames(framesFor(seconds)); }
+void Probe::runSeconds(double seconds) {
+    runFrames(framesFor(seconds));
+}
 
-Node* Probe::find(const std::string& path) const { return findNodeByPath(Director::getInstance()->getRunningScene(), path); }
+Node* Probe::find(const std::string& path) const {
+    return findNodeByPath(Director::getInstance()->getRunningScene(), path);
+}
 
 static bool shown(const Node* n) {
     for (; n; n = n->getParent())
@@ -30,7 +36,8 @@ static bool shown(const Node* n) {
 }
 
 static bool is_button(const Node* n) {
-    return dynamic_cast<const Control*>(n) != nullptr || dynamic_cast<const WidgetButton*>(n) != nullptr;
+    return dynamic_cast<const Control*>(n) != nullptr ||
+           dynamic_cast<const WidgetButton*>(n) != nullptr;
 }
 
 static bool has_label_text(const Node* n, const std::string& text) {
@@ -124,7 +131,8 @@ void Probe::drag(const Vec2& from, const Vec2& to, int steps) {
     Director* d = Director::getInstance();
     d->handleTouch(TouchPhase::Began, from);
     steps = std::max(1, steps);
-    for (int i = 1; i <= steps; ++i) d->handleTouch(TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
+    for (int i = 1; i <= steps; ++i)
+        d->handleTouch(TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
     d->handleTouch(TouchPhase::Ended, to);
 }
 
@@ -158,7 +166,8 @@ std::vector<std::string> Probe::labels() const {
     if (!scene) return out;
     walk(scene, [&](const Node* n) {
         if (!shown(n)) return;
-        if (dynamic_cast<const Label*>(n) || dynamic_cast<const EditBox*>(n)) out.push_back(n->displayedText());
+        if (dynamic_cast<const Label*>(n) || dynamic_cast<const EditBox*>(n))
+            out.push_back(n->displayedText());
     });
     return out;
 }
@@ -179,8 +188,9 @@ static std::string quoted(const std::string& s) {
 static void dump_node(const Node* n, int depth, std::string& out) {
     Rect r = n->getWorldBoundingBox();
     char geo[160];
-    std::snprintf(geo, sizeof geo, " rect=(%.1f,%.1f,%.1f,%.1f) visible=%d opacity=%d", r.origin.x, r.origin.y,
-                  r.size.width, r.size.height, n->isVisible() ? 1 : 0, int(n->getOpacity()));
+    std::snprintf(geo, sizeof geo, " rect=(%.1f,%.1f,%.1f,%.1f) visible=%d opacity=%d", r.origin.x,
+                  r.origin.y, r.size.width, r.size.height, n->isVisible() ? 1 : 0,
+                  int(n->getOpacity()));
     out += std::string(size_t(depth) * 2, ' ') + n->typeName() + " " + quoted(n->getName()) +
            " z=" + std::to_string(n->getLocalZOrder());
     std::string text = n->displayedText();
@@ -196,7 +206,9 @@ std::string Probe::dump(const Node* root) {
     return out;
 }
 
-std::string Probe::dump() const { return dump(Director::getInstance()->getRunningScene()); }
+std::string Probe::dump() const {
+    return dump(Director::getInstance()->getRunningScene());
+}
 
 bool Probe::savePng(const std::string& path) {
     if (!Director::getInstance()->saveScreenshot(path)) {

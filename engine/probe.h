@@ -14,7 +14,7 @@
 namespace kv {
 
 class Probe {
-public:
+  public:
     /// Exactly 1/60 s a frame.
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
@@ -55,7 +55,7 @@ public:
 
     const std::string& error() const { return error_; }
 
-private:
+  private:
     std::string error_;
 };
 

@@ -15,7 +15,9 @@ Ref::~Ref() {
     }
 }
 
-void Ref::retain() { ++refs_; }
+void Ref::retain() {
+    ++refs_;
+}
 
 void Ref::release() {
     assertMainThread("release");

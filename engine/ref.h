@@ -21,7 +21,7 @@ struct WeakBlock {
 
 /// The base of every engine object that is shared by reference.
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
@@ -35,17 +35,17 @@ public:
 
     WeakBlock* weakBlock();
 
-protected:
+  protected:
     Ref() = default;
 
-private:
+  private:
     uint32_t refs_ = 1;
     WeakBlock* weak_ = nullptr;
 };
 
 /// Objects waiting for their end-of-frame release.
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& instance();
     void add(Ref* object) { objects_.push_back(object); }
     /// Releases every object added so far (objects added while draining are
@@ -53,14 +53,14 @@ public:
     void drain();
     bool contains(const Ref* object) const;
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 
 /// An owning pointer: retains what it holds.
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(T* p) : p_(p) {
         if (p_) p_->retain();
@@ -80,14 +80,14 @@ public:
     explicit operator bool() const { return p_ != nullptr; }
     void reset() { *this = RefPtr(); }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 
 /// A non-owning pointer that reads null once its object has been deleted.
 template <class T>
 class WeakRef {
-public:
+  public:
     WeakRef() = default;
     WeakRef(T* p) { assign(p); }
     WeakRef(const WeakRef& o) { copy_from(o); }
@@ -109,7 +109,7 @@ public:
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
-private:
+  private:
     void assign(T* p) {
         if (!p) return;
         ptr_ = p;

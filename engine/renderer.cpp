@@ -9,22 +9,25 @@
 
 namespace kv {
 
-Renderer::Renderer(SDL_Renderer* sdl, Size pixels, Size design) : sdl_(sdl), pixels_(pixels), design_(design) {
+Renderer::Renderer(SDL_Renderer* sdl, Size pixels, Size design)
+    : sdl_(sdl), pixels_(pixels), design_(design) {
     if (design_.width <= 0 || design_.height <= 0) design_ = pixels_;
     sx_ = pixels_.width / design_.width;
     sy_ = pixels_.height / design_.height;
     SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
-Vec2 Renderer::toPixels(const Vec2& w) const { return {w.x * sx_, (design_.height - w.y) * sy_}; }
+Vec2 Renderer::toPixels(const Vec2& w) const {
+    return {w.x * sx_, (design_.height - w.y) * sy_};
+}
 
 void Renderer::clear(Color4B c) {
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl_);
 }
 
-void Renderer::drawQuad(Texture2D* tex, const Vec2 corners[4], float u0, float v0, float u1, float v1,
-                        Color4B c) {
+void Renderer::drawQuad(Texture2D* tex, const Vec2 corners[4], float u0, float v0, float u1,
+                        float v1, Color4B c) {
     std::vector<Vertex> v = {{corners[0], c, {u0, v1}},
                              {corners[1], c, {u1, v1}},
                              {corners[2], c, {u1, v0}},
@@ -33,7 +36,9 @@ void Renderer::drawQuad(Texture2D* tex, const Vec2 corners[4], float u0, float v
     drawTriangles(tex, v, idx);
 }
 
-void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B c) { drawQuad(nullptr, corners, 0, 0, 1, 1, c); }
+void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B c) {
+    drawQuad(nullptr, corners, 0, 0, 1, 1, c);
+}
 
 // Quads that stand upright on the screen (no turn, no skew) are copied as
 // rectangles: much faster than triangles in the software renderer.
@@ -41,7 +46,9 @@ bool Renderer::drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v) 
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = toPixels(v[i].pos);
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-    if (!same(p[0].y, p[1].y) || !same(p[2].y, p[3].y) || !same(p[0].x, p[3].x) || !same(p[1].x, p[2].x)) return false;
+    if (!same(p[0].y, p[1].y) || !same(p[2].y, p[3].y) || !same(p[0].x, p[3].x) ||
+        !same(p[1].x, p[2].x))
+        return false;
     for (int i = 1; i < 4; ++i)
         if (!(v[i].color == v[0].color)) return false;
     // Edges snap to whole pixels, the same way for neighbours, so the slices
@@ -79,7 +86,8 @@ bool Renderer::drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v) 
     return true;
 }
 
-void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {
+void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
+                             const std::vector<int>& indices) {
     if (verts.empty() || indices.empty()) return;
     SDL_Texture* t = tex ? tex->sdlTexture(sdl_) : nullptr;
     if (tex && !t) return;
@@ -115,7 +123,8 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts, c
         int b = quad ? indices[i] : 0;
         if (quad) {
             quad = b >= 0 && static_cast<size_t>(b) + 3 < verts.size() && indices[i + 1] == b + 1 &&
-                   indices[i + 2] == b + 2 && indices[i + 3] == b && indices[i + 4] == b + 2 && indices[i + 5] == b + 3;
+                   indices[i + 2] == b + 2 && indices[i + 3] == b && indices[i + 4] == b + 2 &&
+                   indices[i + 5] == b + 3;
         }
         if (quad) {
             flush();
@@ -136,7 +145,8 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts, c
 void Renderer::pushClip(const Rect& world) {
     Vec2 a = toPixels({world.getMinX(), world.getMaxY()});
     Vec2 b = toPixels({world.getMaxX(), world.getMinY()});
-    Rect px(std::floor(a.x), std::floor(a.y), std::ceil(b.x) - std::floor(a.x), std::ceil(b.y) - std::floor(a.y));
+    Rect px(std::floor(a.x), std::floor(a.y), std::ceil(b.x) - std::floor(a.x),
+            std::ceil(b.y) - std::floor(a.y));
     if (!clips_.empty()) px = px.intersection(clips_.back());
     clips_.push_back(px);
     applyClip();
@@ -153,7 +163,8 @@ void Renderer::applyClip() {
         return;
     }
     const Rect& c = clips_.back();
-    SDL_Rect r{static_cast<int>(c.origin.x), static_cast<int>(c.origin.y), std::max(0, static_cast<int>(c.size.width)),
+    SDL_Rect r{static_cast<int>(c.origin.x), static_cast<int>(c.origin.y),
+               std::max(0, static_cast<int>(c.size.width)),
                std::max(0, static_cast<int>(c.size.height))};
     if (r.w == 0 || r.h == 0) {
         // SDL treats an empty clip as none: clip to a single pixel off-screen instead.

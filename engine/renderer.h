@@ -21,15 +21,17 @@ struct Vertex {
 };
 
 class Renderer {
-public:
+  public:
     /// `design` is the area the world covers; `pixels` the frame it is drawn on.
     Renderer(SDL_Renderer* sdl, Size pixels, Size design);
     void clear(Color4B c);
     /// A quad with corners bottom-left, bottom-right, top-right, top-left.
-    void drawQuad(Texture2D* tex, const Vec2 corners[4], float u0, float v0, float u1, float v1, Color4B c);
+    void drawQuad(Texture2D* tex, const Vec2 corners[4], float u0, float v0, float u1, float v1,
+                  Color4B c);
     void drawSolidQuad(const Vec2 corners[4], Color4B c);
     /// Triangles of `verts` taken three indices at a time.
-    void drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices);
+    void drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
+                       const std::vector<int>& indices);
     /// Limits drawing to a world rectangle (within any limit already set).
     void pushClip(const Rect& world);
     void popClip();
@@ -38,7 +40,7 @@ public:
     /// Number of triangle batches sent since construction.
     unsigned batches() const { return batches_; }
 
-private:
+  private:
     void applyClip();
     bool drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v);
     SDL_Renderer* sdl_;

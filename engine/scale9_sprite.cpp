@@ -8,9 +8,13 @@
 
 namespace kv {
 
-Scale9Sprite::Scale9Sprite() { anchor_ = Vec2(0.5f, 0.5f); }
+Scale9Sprite::Scale9Sprite() {
+    anchor_ = Vec2(0.5f, 0.5f);
+}
 
-Scale9Sprite* Scale9Sprite::create() { return finishCreate(new Scale9Sprite()); }
+Scale9Sprite* Scale9Sprite::create() {
+    return finishCreate(new Scale9Sprite());
+}
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     if (!frame) return nullptr;
@@ -34,8 +38,8 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name) {
 Scale9Sprite* Scale9Sprite::create(const std::string& file) {
     Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
     if (!t) return nullptr;
-    Scale9Sprite* s =
-        createWithSpriteFrame(SpriteFrame::create(t, Rect(0, 0, float(t->getPixelsWide()), float(t->getPixelsHigh()))));
+    Scale9Sprite* s = createWithSpriteFrame(
+        SpriteFrame::create(t, Rect(0, 0, float(t->getPixelsWide()), float(t->getPixelsHigh()))));
     if (s) s->source_ = file;
     return s;
 }
@@ -54,13 +58,18 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (first && frame) setContentSize(frame->getOriginalSize());
 }
 
-Size Scale9Sprite::getOriginalSize() const { return frame_ ? frame_->getOriginalSize() : Size(); }
+Size Scale9Sprite::getOriginalSize() const {
+    return frame_ ? frame_->getOriginalSize() : Size();
+}
 
-void Scale9Sprite::setCapInsets(const Rect& middle) { middle_ = middle; }
+void Scale9Sprite::setCapInsets(const Rect& middle) {
+    middle_ = middle;
+}
 
 void Scale9Sprite::setInsets(float left, float right, float top, float bottom) {
     Size o = getOriginalSize();
-    middle_ = Rect(left, top, std::max(0.0f, o.width - left - right), std::max(0.0f, o.height - top - bottom));
+    middle_ = Rect(left, top, std::max(0.0f, o.width - left - right),
+                   std::max(0.0f, o.height - top - bottom));
 }
 
 // The middle slice in use: the one set, or the middle third.
@@ -69,8 +78,12 @@ static Rect middle_slice(const Rect& set, Size o) {
     return Rect(o.width / 3, o.height / 3, o.width / 3, o.height / 3);
 }
 
-float Scale9Sprite::getInsetLeft() const { return middle_slice(middle_, getOriginalSize()).origin.x; }
-float Scale9Sprite::getInsetTop() const { return middle_slice(middle_, getOriginalSize()).origin.y; }
+float Scale9Sprite::getInsetLeft() const {
+    return middle_slice(middle_, getOriginalSize()).origin.x;
+}
+float Scale9Sprite::getInsetTop() const {
+    return middle_slice(middle_, getOriginalSize()).origin.y;
+}
 float Scale9Sprite::getInsetRight() const {
     Rect m = middle_slice(middle_, getOriginalSize());
     return getOriginalSize().width - m.getMaxX();
@@ -94,9 +107,11 @@ void Scale9Sprite::draw(Renderer& r, const AffineTransform& world, const DrawSta
     const Rect& px = frame_->getRect();
     float scale = o.width > 0 ? px.size.width / o.width : 1.0f;
     float tw = float(tex->getPixelsWide()), th = float(tex->getPixelsHigh());
-    float su[4] = {px.origin.x, px.origin.x + l * scale, px.origin.x + (o.width - rr) * scale, px.getMaxX()};
+    float su[4] = {px.origin.x, px.origin.x + l * scale, px.origin.x + (o.width - rr) * scale,
+                   px.getMaxX()};
     // Texture rows run downward: row 0 of the slices is the bottom of the frame.
-    float sv[4] = {px.getMaxY(), px.origin.y + (o.height - b) * scale, px.origin.y + t * scale, px.origin.y};
+    float sv[4] = {px.getMaxY(), px.origin.y + (o.height - b) * scale, px.origin.y + t * scale,
+                   px.origin.y};
     std::vector<Vertex> verts;
     std::vector<int> idx;
     Color4B c(st.color, st.opacity);

@@ -10,7 +10,7 @@
 namespace kv {
 
 class Scale9Sprite : public Node {
-public:
+  public:
     static Scale9Sprite* create();
     /// From a named frame; null when no loaded sheet has it.
     static Scale9Sprite* createWithSpriteFrameName(const std::string& name);
@@ -40,7 +40,7 @@ public:
 
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
 
-protected:
+  protected:
     Scale9Sprite();
     RefPtr<SpriteFrame> frame_;
     Rect middle_;

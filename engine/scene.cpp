@@ -5,7 +5,9 @@
 
 namespace kv {
 
-Scene* Scene::create() { return finishCreate(new Scene()); }
+Scene* Scene::create() {
+    return finishCreate(new Scene());
+}
 
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -18,12 +20,17 @@ Layer::Layer() = default;
 
 Layer::~Layer() {
     if (Director::hasInstance()) {
-        if (touchListener_) Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-        if (keyListener_) Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener_.get());
+        if (touchListener_)
+            Director::getInstance()->getEventDispatcher()->removeEventListener(
+                touchListener_.get());
+        if (keyListener_)
+            Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener_.get());
     }
 }
 
-Layer* Layer::create() { return finishCreate(new Layer()); }
+Layer* Layer::create() {
+    return finishCreate(new Layer());
+}
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -68,14 +75,18 @@ void Layer::setKeyboardEnabled(bool on) {
     d->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
 }
 
-bool Layer::onTouchBegan(Touch*, Event*) { return false; }
+bool Layer::onTouchBegan(Touch*, Event*) {
+    return false;
+}
 void Layer::onTouchMoved(Touch*, Event*) {}
 void Layer::onTouchEnded(Touch*, Event*) {}
 void Layer::onTouchCancelled(Touch*, Event*) {}
 void Layer::onKeyPressed(KeyCode, Event*) {}
 void Layer::onKeyReleased(KeyCode, Event*) {}
 
-LayerColor* LayerColor::create() { return create(Color4B(0, 0, 0, 0)); }
+LayerColor* LayerColor::create() {
+    return create(Color4B(0, 0, 0, 0));
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
     Size s = Director::getInstance()->getVisibleSize();
@@ -102,8 +113,8 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 
 void LayerColor::draw(Renderer& r, const AffineTransform& world, const DrawState& s) {
     if (s.opacity == 0) return;
-    Vec2 c[4] = {world.apply({0, 0}), world.apply({size_.width, 0}), world.apply({size_.width, size_.height}),
-                 world.apply({0, size_.height})};
+    Vec2 c[4] = {world.apply({0, 0}), world.apply({size_.width, 0}),
+                 world.apply({size_.width, size_.height}), world.apply({0, size_.height})};
     r.drawSolidQuad(c, Color4B(s.color, s.opacity));
 }
 

@@ -9,16 +9,16 @@
 namespace kv {
 
 class Scene : public Node {
-public:
+  public:
     static Scene* create();
     const char* typeName() const override { return "Scene"; }
 
-protected:
+  protected:
     bool init() override;
 };
 
 class Layer : public Node {
-public:
+  public:
     static Layer* create();
     const char* typeName() const override { return "Layer"; }
 
@@ -38,19 +38,19 @@ public:
     virtual void onKeyPressed(KeyCode key, Event* event);
     virtual void onKeyReleased(KeyCode key, Event* event);
 
-protected:
+  protected:
     Layer();
     ~Layer() override;
     bool init() override;
 
-private:
+  private:
     RefPtr<EventListenerTouchOneByOne> touchListener_;
     RefPtr<EventListenerKeyboard> keyListener_;
     bool swallow_ = false;
 };
 
 class LayerColor : public Layer {
-public:
+  public:
     /// A layer of the visible size.
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
@@ -58,7 +58,7 @@ public:
     const char* typeName() const override { return "LayerColor"; }
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
 
-protected:
+  protected:
     bool initWithColor(const Color4B& color, float width, float height);
 };
 

@@ -39,14 +39,16 @@ Scheduler::Entry* Scheduler::entryFor(Node* node, bool make) {
     return e;
 }
 
-void Scheduler::scheduleUpdate(Node* node) { entryFor(node, true)->update = true; }
+void Scheduler::scheduleUpdate(Node* node) {
+    entryFor(node, true)->update = true;
+}
 
 void Scheduler::unscheduleUpdate(Node* node) {
     if (Entry* e = entryFor(node, false)) e->update = false;
 }
 
-void Scheduler::schedule(Node* node, const std::function<void(float)>& fn, float interval, int repeat,
-                         float delay, const std::string& key) {
+void Scheduler::schedule(Node* node, const std::function<void(float)>& fn, float interval,
+                         int repeat, float delay, const std::string& key) {
     Entry* e = entryFor(node, true);
     for (auto& t : e->timers)
         if (t->key == key) t->dead = true;

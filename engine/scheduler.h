@@ -14,7 +14,7 @@ namespace kv {
 class Node;
 
 class Scheduler {
-public:
+  public:
     Scheduler();
     ~Scheduler();
     void scheduleUpdate(Node* node);
@@ -22,15 +22,15 @@ public:
     /// A timer under `key` (replacing one of the same key): every `interval`
     /// seconds (0: every frame), `repeat` more times after the first (-1 for
     /// ever), the first after `delay` (or after `interval` when delay is 0).
-    void schedule(Node* node, const std::function<void(float)>& fn, float interval, int repeat, float delay,
-                  const std::string& key);
+    void schedule(Node* node, const std::function<void(float)>& fn, float interval, int repeat,
+                  float delay, const std::string& key);
     void unschedule(Node* node, const std::string& key);
     bool isScheduled(const Node* node, const std::string& key) const;
     void unscheduleAll(Node* node);
     /// Runs one frame of `dt` seconds.
     void update(float dt);
 
-private:
+  private:
     struct Timer;
     struct Entry;
     Entry* entryFor(Node* node, bool make);

@@ -19,10 +19,13 @@ constexpr float kBounceSeconds = 0.15f;
 ScrollView::ScrollView() = default;
 
 ScrollView::~ScrollView() {
-    if (listener_ && Director::hasInstance()) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+    if (listener_ && Director::hasInstance())
+        Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
 }
 
-ScrollView* ScrollView::create() { return create(Size(200, 200)); }
+ScrollView* ScrollView::create() {
+    return create(Size(200, 200));
+}
 
 ScrollView* ScrollView::create(const Size& view_size, Node* container) {
     auto* v = new ScrollView();
@@ -54,13 +57,17 @@ void ScrollView::setContainer(Node* container) {
     addChild(container);
 }
 
-void ScrollView::setViewSize(const Size& s) { Node::setContentSize(s); }
+void ScrollView::setViewSize(const Size& s) {
+    Node::setContentSize(s);
+}
 
 void ScrollView::setContentSize(const Size& s) {
     if (container_) container_->setContentSize(s);
 }
 
-const Size& ScrollView::getContentSize() const { return container_ ? container_->getContentSize() : size_; }
+const Size& ScrollView::getContentSize() const {
+    return container_ ? container_->getContentSize() : size_;
+}
 
 void ScrollView::setTouchEnabled(bool on) {
     EventDispatcher* d = Director::getInstance()->getEventDispatcher();
@@ -80,17 +87,24 @@ void ScrollView::setTouchEnabled(bool on) {
     d->addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 
-bool ScrollView::isTouchEnabled() const { return listener_.get() != nullptr; }
+bool ScrollView::isTouchEnabled() const {
+    return listener_.get() != nullptr;
+}
 
-Vec2 ScrollView::getContentOffset() const { return container_ ? container_->getPosition() : Vec2(); }
+Vec2 ScrollView::getContentOffset() const {
+    return container_ ? container_->getPosition() : Vec2();
+}
 
 Vec2 ScrollView::minContainerOffset() const {
     if (!container_) return {};
     const Size& c = container_->getContentSize();
-    return {size_.width - c.width * container_->getScaleX(), size_.height - c.height * container_->getScaleY()};
+    return {size_.width - c.width * container_->getScaleX(),
+            size_.height - c.height * container_->getScaleY()};
 }
 
-Vec2 ScrollView::maxContainerOffset() const { return {0, 0}; }
+Vec2 ScrollView::maxContainerOffset() const {
+    return {0, 0};
+}
 
 static Vec2 clamp_offset(Vec2 o, Vec2 lo, Vec2 hi) {
     // When the content is smaller than the view, lo is above hi: the content
@@ -160,7 +174,9 @@ bool ScrollView::getClippingRect(Rect& world) const {
 void ScrollView::visit(Renderer& r, const AffineTransform& parent_world, const DrawState& parent) {
     if (!visible_) return;
     bool clip = clipping_;
-    if (clip) r.pushClip((parent_world * getNodeToParentTransform()).applyToRect(Rect(0, 0, size_.width, size_.height)));
+    if (clip)
+        r.pushClip((parent_world * getNodeToParentTransform())
+                       .applyToRect(Rect(0, 0, size_.width, size_.height)));
     Node::visit(r, parent_world, parent);
     if (clip) r.popClip();
 }
@@ -189,7 +205,8 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
         // The drag threshold is in screen pixels, whatever the design size.
         float per_pixel = 1.0f;
         if (View* v = Director::getInstance()->getView())
-            if (v->getFrameSize().height > 0) per_pixel = v->getDesignResolutionSize().height / v->getFrameSize().height;
+            if (v->getFrameSize().height > 0)
+                per_pixel = v->getDesignResolutionSize().height / v->getFrameSize().height;
         if ((p - start).length() < kMovePixels * per_pixel) return;
         touchMoved_ = true;
     }
@@ -228,8 +245,8 @@ void ScrollView::deaccelerate(float) {
     setContentOffset(o, false);
     Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
     Vec2 now = getContentOffset();
-    bool outside = now.y > std::max(hi.y, lo.y) || now.y < std::min(lo.y, hi.y) || now.x > std::max(hi.x, lo.x) ||
-                   now.x < std::min(lo.x, hi.x);
+    bool outside = now.y > std::max(hi.y, lo.y) || now.y < std::min(lo.y, hi.y) ||
+                   now.x > std::max(hi.x, lo.x) || now.x < std::min(lo.x, hi.x);
     if (scrollDistance_.length() <= kStopDistance || outside) {
         unschedule(kDeaccelerate);
         relocateContainer(true);

@@ -15,14 +15,14 @@ namespace kv {
 class ScrollView;
 
 class ScrollViewDelegate {
-public:
+  public:
     virtual ~ScrollViewDelegate() = default;
     virtual void scrollViewDidScroll(ScrollView* view) { (void)view; }
     virtual void scrollViewDidZoom(ScrollView* view) { (void)view; }
 };
 
 class ScrollView : public Node {
-public:
+  public:
     enum class Direction { NONE = -1, HORIZONTAL = 0, VERTICAL = 1, BOTH = 2 };
 
     /// A view of that size; with a null container it makes an empty one.
@@ -71,7 +71,7 @@ public:
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
 
-protected:
+  protected:
     ScrollView();
     ~ScrollView() override;
     bool initWithViewSize(const Size& view_size, Node* container);
@@ -87,8 +87,8 @@ protected:
     Direction direction_ = Direction::BOTH;
     bool bounceable_ = true, clipping_ = true;
     bool dragging_ = false, touchMoved_ = false;
-    Vec2 touchPoint_;       // last touch, in the view's space
-    Vec2 scrollDistance_;   // last drag step, carried on by a flick
+    Vec2 touchPoint_;      // last touch, in the view's space
+    Vec2 scrollDistance_;  // last drag step, carried on by a flick
     Vec2 animFrom_, animTo_;
     double animElapsed_ = 0, animDuration_ = 0;
 };

@@ -38,7 +38,8 @@ void SpriteFrameCache::destroyInstance() {
     g_frames = nullptr;
 }
 
-bool SpriteFrameCache::parseSheet(const std::string& text, std::string& texture, std::vector<FrameLine>& frames) {
+bool SpriteFrameCache::parseSheet(const std::string& text, std::string& texture,
+                                  std::vector<FrameLine>& frames) {
     std::istringstream in(text);
     std::string line;
     bool header = false;
@@ -57,8 +58,18 @@ bool SpriteFrameCache::parseSheet(const std::string& text, std::string& texture,
         } else if (word == "texture") {
             ls >> texture;
         } else if (word == "frame") {
+            // The last four fields are the rectangle; the name is everything
+            // before them, so a name may hold blanks ("check on 16.png").
+            std::vector<std::string> fields;
+            for (std::string w; ls >> w;) fields.push_back(w);
+            if (fields.size() < 5) continue;  // a damaged line
             FrameLine f;
-            if (!(ls >> f.name >> f.x >> f.y >> f.w >> f.h)) continue;  // a damaged line
+            size_t n = fields.size() - 4;
+            for (size_t i = 0; i < n; ++i) f.name += (i ? " " : "") + fields[i];
+            std::istringstream nums(fields[n] + " " + fields[n + 1] + " " + fields[n + 2] + " " +
+                                    fields[n + 3]);
+            if (!(nums >> f.x >> f.y >> f.w >> f.h) || !(nums >> std::ws).eof())
+                continue;  // a damaged line
             if (f.w <= 0 || f.h <= 0 || f.x < 0 || f.y < 0) continue;
             frames.push_back(f);
         }
@@ -66,9 +77,12 @@ bool SpriteFrameCache::parseSheet(const std::string& text, std::string& texture,
     return header;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) { return load(sheet, nullptr); }
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
+    return load(sheet, nullptr);
+}
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const std::string& texture_file) {
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet,
+                                               const std::string& texture_file) {
     return load(sheet, &texture_file);
 }
 
@@ -100,7 +114,8 @@ bool SpriteFrameCache::load(const std::string& sheet, const std::string* texture
         // A frame outside its picture is damaged: skip it rather than read
         // beyond the pixels.
         if (f.x + f.w > tex->getPixelsWide() || f.y + f.h > tex->getPixelsHigh()) continue;
-        frames_[f.name] = SpriteFrame::create(tex, Rect(float(f.x), float(f.y), float(f.w), float(f.h)));
+        frames_[f.name] =
+            SpriteFrame::create(tex, Rect(float(f.x), float(f.y), float(f.w), float(f.h)));
         names.push_back(f.name);
     }
     return true;
@@ -129,9 +144,13 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& sheet) co
 
 // -- sprite ---------------------------------------------------------------------------
 
-Sprite::Sprite() { anchor_ = Vec2(0.5f, 0.5f); }
+Sprite::Sprite() {
+    anchor_ = Vec2(0.5f, 0.5f);
+}
 
-Sprite* Sprite::create() { return finishCreate(new Sprite()); }
+Sprite* Sprite::create() {
+    return finishCreate(new Sprite());
+}
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& pixels) {
     texture_ = texture;
@@ -141,7 +160,8 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& pixels) {
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
     if (!texture) return nullptr;
-    return createWithTexture(texture, Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())));
+    return createWithTexture(
+        texture, Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& pixels) {
@@ -161,7 +181,8 @@ Sprite* Sprite::create(const std::string& file) {
 
 static void report_missing_frame(const std::string& name) {
     static std::set<std::string> told;
-    if (told.insert(name).second) std::fprintf(stderr, "kelvorant: missing sprite frame \"%s\"\n", name.c_str());
+    if (told.insert(name).second)
+        std::fprintf(stderr, "kelvorant: missing sprite frame \"%s\"\n", name.c_str());
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
@@ -190,7 +211,9 @@ bool Sprite::setTexture(const std::string& file) {
 
 void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
-    if (texture) setTextureRect(Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())));
+    if (texture)
+        setTextureRect(
+            Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())));
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
@@ -210,7 +233,9 @@ bool Sprite::setSpriteFrame(const std::string& name) {
     return true;
 }
 
-SpriteFrame* Sprite::getSpriteFrame() const { return texture_ ? SpriteFrame::create(texture_.get(), rect_) : nullptr; }
+SpriteFrame* Sprite::getSpriteFrame() const {
+    return texture_ ? SpriteFrame::create(texture_.get(), rect_) : nullptr;
+}
 
 void Sprite::setTextureRect(const Rect& pixels) {
     rect_ = pixels;
@@ -226,8 +251,8 @@ void Sprite::draw(Renderer& r, const AffineTransform& world, const DrawState& st
     float v0 = rect_.origin.y / th, v1 = (rect_.origin.y + rect_.size.height) / th;
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
-    Vec2 c[4] = {world.apply({0, 0}), world.apply({size_.width, 0}), world.apply({size_.width, size_.height}),
-                 world.apply({0, size_.height})};
+    Vec2 c[4] = {world.apply({0, 0}), world.apply({size_.width, 0}),
+                 world.apply({size_.width, size_.height}), world.apply({0, size_.height})};
     r.drawQuad(texture_.get(), c, u0, v0, u1, v1, Color4B(st.color, st.opacity));
 }
 

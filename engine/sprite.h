@@ -13,14 +13,14 @@ namespace kv {
 
 /// A rectangle of a picture, in pixels from its top-left corner.
 class SpriteFrame : public Ref {
-public:
+  public:
     static SpriteFrame* create(Texture2D* texture, const Rect& pixels);
     Texture2D* getTexture() const { return texture_.get(); }
     const Rect& getRect() const { return rect_; }
     /// Size in design units.
     Size getOriginalSize() const;
 
-private:
+  private:
     SpriteFrame() = default;
     RefPtr<Texture2D> texture_;
     Rect rect_;
@@ -29,7 +29,7 @@ private:
 /// Named frames of the loaded sheets. The sheet's file name (".plist") is the
 /// key its frames are loaded and removed by.
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache* getInstance();
     static void destroyInstance();
     /// Loads a sheet with the picture named inside it; false when the sheet or
@@ -51,9 +51,10 @@ public:
     };
     /// Reads a sheet's text: the picture it names and its frames; false when
     /// the text is not a sheet.
-    static bool parseSheet(const std::string& text, std::string& texture, std::vector<FrameLine>& frames);
+    static bool parseSheet(const std::string& text, std::string& texture,
+                           std::vector<FrameLine>& frames);
 
-private:
+  private:
     SpriteFrameCache() = default;
     bool load(const std::string& sheet, const std::string* texture_file);
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
@@ -61,7 +62,7 @@ private:
 };
 
 class Sprite : public Node {
-public:
+  public:
     static Sprite* create();
     /// A whole picture file; null when it cannot be read.
     static Sprite* create(const std::string& file);
@@ -91,7 +92,7 @@ public:
 
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
 
-protected:
+  protected:
     Sprite();
     bool initWithTexture(Texture2D* texture, const Rect& pixels);
     RefPtr<Texture2D> texture_;

@@ -4,7 +4,9 @@
 
 namespace kv {
 
-TableViewCell* TableViewCell::create() { return finishCreate(new TableViewCell()); }
+TableViewCell* TableViewCell::create() {
+    return finishCreate(new TableViewCell());
+}
 
 TableView* TableView::create(TableViewDataSource* source, const Size& view_size) {
     auto* t = new TableView();
@@ -43,7 +45,8 @@ void TableView::updateCellPositions() {
 
 Vec2 TableView::cellOrigin(ssize_t idx) const {
     if (direction_ == Direction::HORIZONTAL) return {positions_[idx], 0};
-    if (fill_ == VerticalFillOrder::TOP_DOWN) return {0, getContentSize().height - positions_[idx + 1]};
+    if (fill_ == VerticalFillOrder::TOP_DOWN)
+        return {0, getContentSize().height - positions_[idx + 1]};
     return {0, positions_[idx]};
 }
 
@@ -93,13 +96,15 @@ void TableView::reloadData() {
     updateCellPositions();
     Size view = getViewSize();
     float length = positions_.empty() ? 0 : positions_.back();
-    Size content = direction_ == Direction::HORIZONTAL ? Size(length, view.height) : Size(view.width, length);
+    Size content =
+        direction_ == Direction::HORIZONTAL ? Size(length, view.height) : Size(view.width, length);
     container_->setContentSize(content);
     if (!placedOnce_) {
         // The first load starts at the first row: the top for a top-down table.
         placedOnce_ = true;
-        Vec2 start = fill_ == VerticalFillOrder::TOP_DOWN && direction_ != Direction::HORIZONTAL ? minContainerOffset()
-                                                                                                  : maxContainerOffset();
+        Vec2 start = fill_ == VerticalFillOrder::TOP_DOWN && direction_ != Direction::HORIZONTAL
+                         ? minContainerOffset()
+                         : maxContainerOffset();
         container_->setPosition(start);
     } else {
         relocateContainer(false);
@@ -196,7 +201,8 @@ void TableView::onTouchEnded(Touch* touch, Event* event) {
 }
 
 void TableView::onTouchCancelled(Touch* touch, Event* event) {
-    if (TableViewCell* cell = touched_.get(); cell && tableDelegate_) tableDelegate_->tableCellUnhighlight(this, cell);
+    if (TableViewCell* cell = touched_.get(); cell && tableDelegate_)
+        tableDelegate_->tableCellUnhighlight(this, cell);
     touched_ = nullptr;
     ScrollView::onTouchCancelled(touch, event);
 }

@@ -15,7 +15,7 @@ namespace kv {
 class TableView;
 
 class TableViewCell : public Node {
-public:
+  public:
     static TableViewCell* create();
     const char* typeName() const override { return "TableViewCell"; }
     ssize_t getIdx() const { return idx_; }
@@ -23,13 +23,13 @@ public:
     /// Forgets its row (done when it is put aside for reuse).
     void reset() { idx_ = -1; }
 
-protected:
+  protected:
     TableViewCell() = default;
     ssize_t idx_ = -1;
 };
 
 class TableViewDataSource {
-public:
+  public:
     virtual ~TableViewDataSource() = default;
     virtual Size tableCellSizeForIndex(TableView* table, ssize_t idx) {
         (void)idx;
@@ -44,7 +44,7 @@ public:
 };
 
 class TableViewDelegate : public ScrollViewDelegate {
-public:
+  public:
     virtual void tableCellTouched(TableView* table, TableViewCell* cell) = 0;
     virtual void tableCellHighlight(TableView* table, TableViewCell* cell) {
         (void)table;
@@ -61,7 +61,7 @@ public:
 };
 
 class TableView : public ScrollView {
-public:
+  public:
     enum class VerticalFillOrder { TOP_DOWN, BOTTOM_UP };
 
     static TableView* create(TableViewDataSource* source, const Size& view_size);
@@ -92,7 +92,7 @@ public:
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override;
 
-protected:
+  protected:
     TableView() = default;
     void didScroll() override;
     void updateCellPositions();

@@ -12,8 +12,12 @@
 namespace kv {
 
 static unsigned g_generation = 1;
-unsigned currentRendererGeneration() { return g_generation; }
-void bumpRendererGeneration() { ++g_generation; }
+unsigned currentRendererGeneration() {
+    return g_generation;
+}
+void bumpRendererGeneration() {
+    ++g_generation;
+}
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& key) {
     if (!surface) return nullptr;
@@ -57,11 +61,14 @@ SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
 }
 
 TextureCache::TextureCache() = default;
-TextureCache::~TextureCache() { removeAllTextures(); }
+TextureCache::~TextureCache() {
+    removeAllTextures();
+}
 
 static void report_missing_once(const std::string& name, const char* what) {
     static std::set<std::string> told;
-    if (told.insert(name).second) std::fprintf(stderr, "kelvorant: %s \"%s\"\n", what, name.c_str());
+    if (told.insert(name).second)
+        std::fprintf(stderr, "kelvorant: %s \"%s\"\n", what, name.c_str());
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
@@ -110,7 +117,9 @@ void TextureCache::removeTexture(Texture2D* texture) {
         }
 }
 
-void TextureCache::removeTextureForKey(const std::string& name) { removeTexture(getTextureForKey(name)); }
+void TextureCache::removeTextureForKey(const std::string& name) {
+    removeTexture(getTextureForKey(name));
+}
 
 void TextureCache::removeAllTextures() {
     for (auto& [k, t] : textures_) t->release();

@@ -15,7 +15,7 @@ struct SDL_Renderer;
 namespace kv {
 
 class Texture2D : public Ref {
-public:
+  public:
     /// Takes over `surface` (converted to RGBA); null when it is null.
     static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& key = {});
     /// Reads a picture file by its full path; null when it cannot be read.
@@ -30,7 +30,7 @@ public:
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
     SDL_Surface* surface() const { return surface_; }
 
-private:
+  private:
     Texture2D() = default;
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -40,7 +40,7 @@ private:
 };
 
 class TextureCache {
-public:
+  public:
     TextureCache();
     ~TextureCache();
     /// The picture of that file name (found through the search paths) or full
@@ -54,7 +54,7 @@ public:
     void removeAllTextures();
     size_t getTextureCount() const { return textures_.size(); }
 
-private:
+  private:
     std::map<std::string, Texture2D*> textures_;  // by full path
 };
 

@@ -12,7 +12,9 @@ const Color3B Color3B::GREEN{0, 255, 0};
 const Color3B Color3B::GRAY{166, 166, 166};
 const AffineTransform AffineTransform::IDENTITY{};
 
-float Vec2::length() const { return std::sqrt(x * x + y * y); }
+float Vec2::length() const {
+    return std::sqrt(x * x + y * y);
+}
 
 Rect Rect::intersection(const Rect& r) const {
     float x0 = std::max(getMinX(), r.getMinX());
@@ -28,7 +30,9 @@ static uint8_t to_byte(float v) {
     return static_cast<uint8_t>(std::lround(c * 255.0f));
 }
 
-Color4B Color4F::toColor4B() const { return {to_byte(r), to_byte(g), to_byte(b), to_byte(a)}; }
+Color4B Color4F::toColor4B() const {
+    return {to_byte(r), to_byte(g), to_byte(b), to_byte(a)};
+}
 
 AffineTransform AffineTransform::inverse() const {
     float det = a * d - b * c;

@@ -10,7 +10,7 @@
 namespace kv {
 
 class UserDefault {
-public:
+  public:
     static UserDefault* getInstance();
     static void destroyInstance();
     float getFloatForKey(const std::string& key, float fallback = 0.0f);
@@ -26,7 +26,7 @@ public:
     static std::string encode(const std::map<std::string, float>& values);
     static std::map<std::string, float> decode(const std::string& text);
 
-private:
+  private:
     UserDefault() = default;
     void loadIfNeeded();
     std::map<std::string, float> values_;

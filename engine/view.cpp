@@ -14,7 +14,9 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy) 
     designSet_ = true;
 }
 
-Size View::getDesignResolutionSize() const { return designSet_ ? design_ : frame_; }
+Size View::getDesignResolutionSize() const {
+    return designSet_ ? design_ : frame_;
+}
 
 Vec2 View::pixelToWorld(float px, float py) const {
     Size d = getDesignResolutionSize();
@@ -66,8 +68,8 @@ HeadlessView::~HeadlessView() {
     bumpRendererGeneration();
 }
 
-WindowView* WindowView::create(const std::string& title, int width, int height, const SurfaceAttributes& a,
-                               std::string* error) {
+WindowView* WindowView::create(const std::string& title, int width, int height,
+                               const SurfaceAttributes& a, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -78,14 +80,15 @@ WindowView* WindowView::create(const std::string& title, int width, int height, 
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_SHOWN);
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     width, height, SDL_WINDOW_SHOWN);
     if (!w) {
         if (error) *error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* r =
+        SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
         if (error) *error = SDL_GetError();
@@ -111,8 +114,12 @@ WindowView::~WindowView() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void WindowView::present() { SDL_RenderPresent(renderer_); }
+void WindowView::present() {
+    SDL_RenderPresent(renderer_);
+}
 
-uint32_t WindowView::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+uint32_t WindowView::windowId() const {
+    return window_ ? SDL_GetWindowID(window_) : 0;
+}
 
 }  // namespace kv

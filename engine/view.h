@@ -25,7 +25,7 @@ struct SurfaceAttributes {
 };
 
 class View : public Ref {
-public:
+  public:
     ~View() override;
     /// The frame in pixels.
     Size getFrameSize() const { return frame_; }
@@ -45,7 +45,7 @@ public:
     /// The renderer's name ("software", "opengl" ...).
     std::string rendererName() const;
 
-protected:
+  protected:
     View() = default;
     Size frame_;
     Size design_;
@@ -54,23 +54,23 @@ protected:
 
 /// No window, no audio device: frames drawn in software into an image.
 class HeadlessView : public View {
-public:
+  public:
     static HeadlessView* create(int width, int height);
     ~HeadlessView() override;
     bool isHeadless() const override { return true; }
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
 
 /// A real window.
 class WindowView : public View {
-public:
+  public:
     /// Null (with the reason in `error`) when no window can be opened.
-    static WindowView* create(const std::string& title, int width, int height, const SurfaceAttributes& attrs,
-                              std::string* error = nullptr);
+    static WindowView* create(const std::string& title, int width, int height,
+                              const SurfaceAttributes& attrs, std::string* error = nullptr);
     ~WindowView() override;
     bool isHeadless() const override { return false; }
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
@@ -78,7 +78,7 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
     uint32_t windowId() const;
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };

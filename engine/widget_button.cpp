@@ -4,13 +4,18 @@
 
 namespace kv {
 
-WidgetButton::WidgetButton() { anchor_ = Vec2(0.5f, 0.5f); }
-
-WidgetButton::~WidgetButton() {
-    if (listener_ && Director::hasInstance()) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+WidgetButton::WidgetButton() {
+    anchor_ = Vec2(0.5f, 0.5f);
 }
 
-WidgetButton* WidgetButton::create() { return finishCreate(new WidgetButton()); }
+WidgetButton::~WidgetButton() {
+    if (listener_ && Director::hasInstance())
+        Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+}
+
+WidgetButton* WidgetButton::create() {
+    return finishCreate(new WidgetButton());
+}
 
 WidgetButton* WidgetButton::create(const std::string& normal, TextureResType type) {
     auto* b = new WidgetButton();
@@ -29,12 +34,14 @@ bool WidgetButton::init() {
     listener_->onTouchMoved = [this](Touch* t, Event*) { onMoved(t); };
     listener_->onTouchEnded = [this](Touch* t, Event*) { onEnded(t); };
     listener_->onTouchCancelled = [this](Touch* t, Event*) { onCancelled(t); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener_.get(), this);
     return true;
 }
 
 bool WidgetButton::loadTextureNormal(const std::string& name, TextureResType type) {
-    Scale9Sprite* s = type == TextureResType::PLIST ? Scale9Sprite::createWithSpriteFrameName(name) : Scale9Sprite::create(name);
+    Scale9Sprite* s = type == TextureResType::PLIST ? Scale9Sprite::createWithSpriteFrameName(name)
+                                                    : Scale9Sprite::create(name);
     if (!s) return false;
     if (picture_) removeChild(picture_.get(), true);
     picture_ = s;
@@ -45,8 +52,12 @@ bool WidgetButton::loadTextureNormal(const std::string& name, TextureResType typ
     return true;
 }
 
-void WidgetButton::setSwallowTouches(bool on) { listener_->setSwallowTouches(on); }
-bool WidgetButton::isSwallowTouches() const { return listener_->isSwallowTouches(); }
+void WidgetButton::setSwallowTouches(bool on) {
+    listener_->setSwallowTouches(on);
+}
+bool WidgetButton::isSwallowTouches() const {
+    return listener_->isSwallowTouches();
+}
 
 void WidgetButton::setScale9Enabled(bool on) {
     scale9_ = on;
@@ -77,7 +88,8 @@ void WidgetButton::layoutPicture() {
     } else {
         Size o = picture_->getOriginalSize();
         picture_->setContentSize(o);
-        float sx = o.width > 0 ? size_.width / o.width : 1, sy = o.height > 0 ? size_.height / o.height : 1;
+        float sx = o.width > 0 ? size_.width / o.width : 1,
+              sy = o.height > 0 ? size_.height / o.height : 1;
         picture_->setScale(sx * zoom, sy * zoom);
     }
     picture_->setPosition(size_.width / 2, size_.height / 2);

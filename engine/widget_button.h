@@ -12,14 +12,15 @@
 namespace kv {
 
 class WidgetButton : public Node {
-public:
+  public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
     enum class TextureResType { LOCAL, PLIST };
     using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
 
     /// A button showing a frame (PLIST) or a picture file (LOCAL); null when
     /// the picture cannot be found.
-    static WidgetButton* create(const std::string& normal, TextureResType type = TextureResType::PLIST);
+    static WidgetButton* create(const std::string& normal,
+                                TextureResType type = TextureResType::PLIST);
     static WidgetButton* create();
     const char* typeName() const override { return "WidgetButton"; }
     std::string displayedText() const override { return title_; }
@@ -58,7 +59,7 @@ public:
     /// True when the world point lies on the button.
     virtual bool hitTest(const Vec2& world) const;
 
-protected:
+  protected:
     WidgetButton();
     ~WidgetButton() override;
     bool init() override;

@@ -9,12 +9,15 @@
 
 namespace kvgame {
 
-const std::vector<std::string> kSearchPaths = {"audio",           "files",          "fonts",     "backgrounds", "bmfonts",
-                                               "images_animation", "images_players", "images_ui", "particles"};
+const std::vector<std::string> kSearchPaths = {"audio",          "files",     "fonts",
+                                               "backgrounds",    "bmfonts",   "images_animation",
+                                               "images_players", "images_ui", "particles"};
 
 AppDelegate::AppDelegate(int width, int height) : width_(width), height_(height) {}
 
-kv::SurfaceAttributes AppDelegate::surfaceAttributes() const { return {8, 8, 8, 8, 24, 8}; }
+kv::SurfaceAttributes AppDelegate::surfaceAttributes() const {
+    return {8, 8, 8, 8, 24, 8};
+}
 
 int preloadSpriteFrames() {
     kv::SpriteFrameCache* c = kv::SpriteFrameCache::getInstance();
@@ -31,7 +34,8 @@ int preloadSpriteFrames() {
 bool AppDelegate::applicationDidFinishLaunching() {
     kv::Director* d = kv::Director::getInstance();
     if (!d->getView()) {
-        kv::WindowView* w = kv::WindowView::create("My Game", width_, height_, surfaceAttributes(), &error_);
+        kv::WindowView* w =
+            kv::WindowView::create("My Game", width_, height_, surfaceAttributes(), &error_);
         if (!w) {
             error_ = "cannot open a window: " + error_;
             return false;
@@ -44,7 +48,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The class comes from the frame in pixels: no design size is set yet.
     kv::Size frame = d->getView()->getFrameSize();
     DeviceClass dc = classify_screen(frame.width, frame.height);
-    d->getView()->setDesignResolutionSize(dc.design_width, dc.design_height, kv::ResolutionPolicy::ExactFit);
+    d->getView()->setDesignResolutionSize(dc.design_width, dc.design_height,
+                                          kv::ResolutionPolicy::ExactFit);
     if (dc.content_scale_one) d->setContentScaleFactor(1.0f);
     kv::FileUtils* files = kv::FileUtils::getInstance();
     files->setSearchResolutionsOrder(dc.folders);
@@ -58,8 +63,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { kv::Director::getInstance()->stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    kv::Director::getInstance()->stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() { kv::Director::getInstance()->startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    kv::Director::getInstance()->startAnimation();
+}
 
 }  // namespace kvgame

@@ -14,7 +14,7 @@ namespace kvgame {
 extern const std::vector<std::string> kSearchPaths;
 
 class AppDelegate : public kv::Application {
-public:
+  public:
     /// The window opened at launch when the director has no view yet.
     AppDelegate(int width, int height);
     kv::SurfaceAttributes surfaceAttributes() const override;
@@ -24,7 +24,7 @@ public:
     /// Why the launch failed ("" when it did not).
     const std::string& error() const { return error_; }
 
-private:
+  private:
     int width_, height_;
     std::string error_;
 };

@@ -6,7 +6,7 @@
 namespace kvgame {
 
 struct Options {
-    int width = 1024;       ///< screen size in pixels; it picks the device class
+    int width = 1024;  ///< screen size in pixels; it picks the device class
     int height = 768;
     std::string data_dir;   ///< the writable directory
     std::string share_dir;  ///< the shipped data

@@ -13,7 +13,7 @@ struct DeviceClass {
     std::vector<std::string> folders;  ///< resolution folders, searched in order
     float design_width = 0;            ///< design size, stretched over the whole screen
     float design_height = 0;
-    bool content_scale_one = false;    ///< the content scale factor is set to 1
+    bool content_scale_one = false;  ///< the content scale factor is set to 1
 };
 
 /// The class of a screen of that many pixels. The first matching test

@@ -26,11 +26,13 @@ int game_main(int argc, const char* const* argv) {
     std::error_code ec;
     fs::create_directories(opt.data_dir, ec);
     if (!fs::is_directory(opt.data_dir, ec)) {
-        std::fprintf(stderr, "kelvorant: cannot make the data directory %s\n", opt.data_dir.c_str());
+        std::fprintf(stderr, "kelvorant: cannot make the data directory %s\n",
+                     opt.data_dir.c_str());
         return 1;
     }
     if (!fs::is_directory(opt.share_dir, ec)) {
-        std::fprintf(stderr, "kelvorant: no shipped data in %s (--share DIR names it)\n", opt.share_dir.c_str());
+        std::fprintf(stderr, "kelvorant: no shipped data in %s (--share DIR names it)\n",
+                     opt.share_dir.c_str());
         return 1;
     }
     kv::Director* d = kv::Director::getInstance();

@@ -29,7 +29,8 @@ static bool parse_int(const std::string& s, int& v) {
 }
 
 // Runs one command; "" when it succeeded, else why not.
-static std::string run_command(kv::Probe& probe, const std::string& cmd, const std::string& arg, bool& quit) {
+static std::string run_command(kv::Probe& probe, const std::string& cmd, const std::string& arg,
+                               bool& quit) {
     if (cmd == "wait") {
         double s = 0;
         if (!parse_number(arg, s) || s < 0) return "wants a number of seconds";
@@ -89,7 +90,8 @@ ScriptOutcome run_script(const std::string& text) {
         std::string arg = sp == std::string::npos ? std::string() : trim(line.substr(sp));
         bool quit = false;
         std::string why = run_command(probe, cmd, arg, quit);
-        if (!why.empty()) return {false, "line " + std::to_string(line_no) + ": " + line + ": " + why};
+        if (!why.empty())
+            return {false, "line " + std::to_string(line_no) + ": " + line + ": " + why};
         if (quit || kv::Director::getInstance()->isEnding()) break;
     }
     return {};

@@ -1,8 +1,8 @@
 // The launch's device classes: screen size in pixels to resolution folders
 // and design size.
-#include <gtest/gtest.h>
-
 #include "app/game/device_class.h"
+
+#include <gtest/gtest.h>
 
 namespace kvgame {
 namespace {

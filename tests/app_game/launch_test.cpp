@@ -1,10 +1,9 @@
 // The launch in this process, headless: design size, search paths, the five
 // sheets, the first-scene hook, and background and foreground; a test scene
 // of the shipped assets (or of pictures made here when they are not built).
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -50,11 +49,12 @@ static void make_stand_in_assets(const fs::path& root) {
 }
 
 class LaunchTest : public ::testing::Test {
-protected:
+  protected:
     void launch(int w, int h) {
         kv::Director::destroyInstance();
         root_ = shipped_assets_present() ? kvtest::share_dir() : own_.path();
-        if (root_ == own_.path() && !fs::exists(own_.path() / "bmfonts")) make_stand_in_assets(own_.path());
+        if (root_ == own_.path() && !fs::exists(own_.path() / "bmfonts"))
+            make_stand_in_assets(own_.path());
         kv::FileUtils::getInstance()->setDefaultResourceRootPath(root_.string());
         kv::FileUtils::getInstance()->setWritablePath(data_.str());
         kv::Director::getInstance()->setView(kv::HeadlessView::create(w, h));
@@ -105,7 +105,8 @@ TEST_F(LaunchTest, WindowEventsReachTheGame) {
     kv::ControlButton* b = kv::ControlButton::create();
     b->setPreferredSize(kv::Size(100, 100));
     b->setPosition(100, 668);  // 100 from the left, 100 from the top
-    b->addHandler([&](kv::Ref*, kv::Control::EventType) { ++taps; }, kv::Control::EventType::TOUCH_UP_INSIDE);
+    b->addHandler([&](kv::Ref*, kv::Control::EventType) { ++taps; },
+                  kv::Control::EventType::TOUCH_UP_INSIDE);
     d->getRunningScene()->addChild(b);
     SDL_Event down{};
     down.type = SDL_MOUSEBUTTONDOWN;
@@ -140,7 +141,8 @@ static kv::Scene* test_scene() {
         header->setColor(kv::Color3B(255, 228, 2));
         scene->addChild(header, 1, "header");
     }
-    kv::ControlButton* go = kv::ControlButton::create(kv::Scale9Sprite::createWithSpriteFrameName("btn_white_up.png"));
+    kv::ControlButton* go =
+        kv::ControlButton::create(kv::Scale9Sprite::createWithSpriteFrameName("btn_white_up.png"));
     go->setPreferredSize(kv::Size(300, 64));
     go->setColor(kv::Color3B(46, 100, 168));
     go->setZoomOnTouchDown(false);
@@ -150,7 +152,8 @@ static kv::Scene* test_scene() {
         caption->setPosition(150, 32);
         go->addChild(caption, 1);
     }
-    go->addHandler([](kv::Ref*, kv::Control::EventType) { ++g_taps; }, kv::Control::EventType::TOUCH_UP_INSIDE);
+    go->addHandler([](kv::Ref*, kv::Control::EventType) { ++g_taps; },
+                   kv::Control::EventType::TOUCH_UP_INSIDE);
     scene->addChild(go, 2, "go");
     if (kv::Sprite* man = kv::Sprite::createWithSpriteFrameName("players1_0_0.png")) {
         man->setPosition(vs.width * 0.25f, vs.height * 0.3f);
@@ -169,8 +172,9 @@ TEST_F(LaunchTest, ScriptRunsTheFirstSceneFromTheHook) {
         ASSERT_NE(probe_.find("go"), nullptr);
         ASSERT_NE(probe_.find("player"), nullptr) << "no player figure frame";
         shots[run] = data_.str() + "/scene" + std::to_string(run) + ".png";
-        ScriptOutcome r = run_script("# a comment\n\nwait 0.5\ntap go\ntap-text Play\nshot " + shots[run] +
-                                     "\ndump " + data_.str() + "/tree.txt\nquit\ntap nowhere\n");
+        ScriptOutcome r =
+            run_script("# a comment\n\nwait 0.5\ntap go\ntap-text Play\nshot " + shots[run] +
+                       "\ndump " + data_.str() + "/tree.txt\nquit\ntap nowhere\n");
         ASSERT_TRUE(r.ok) << r.message;
     }
     EXPECT_EQ(g_taps, 4);
@@ -196,7 +200,8 @@ TEST_F(LaunchTest, FirstFailedCommandIsNamed) {
         {"wait soon\n", "line 1: wait soon: wants a number of seconds"},
         {"expect-state 2\n", "line 1: expect-state 2: this build has no game state machine"},
         {"fly away\n", "line 1: fly away: unknown command"},
-        {"shot /nonexistent/dir/x.png\n", "line 1: shot /nonexistent/dir/x.png: cannot write /nonexistent/dir/x.png"},
+        {"shot /nonexistent/dir/x.png\n",
+         "line 1: shot /nonexistent/dir/x.png: cannot write /nonexistent/dir/x.png"},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.script);

@@ -1,8 +1,8 @@
 // The kelvorant program itself: headless scripts, its exit statuses and
 // messages, the default directories, and a real window under Xvfb.
-#include <gtest/gtest.h>
-
+#include <SDL.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,8 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
-
-#include <SDL.h>
 
 #include "app/game/app_delegate.h"
 #include "app/game/command_line.h"
@@ -25,14 +23,17 @@ namespace fs = std::filesystem;
 namespace kvgame {
 namespace {
 
-static std::string program() { return (kvtest::bin_dir() / "kelvorant").string(); }
+static std::string program() {
+    return (kvtest::bin_dir() / "kelvorant").string();
+}
 
 TEST(Program, HeadlessScriptWritesPictureAndFailsOnFirstBadCommand) {
     kvtest::TempDir dir;
     std::string script = dir.str() + "/s.txt";
-    std::ofstream(script) << "wait 0.25\nshot " << dir.str() << "/a.png\ndump " << dir.str() << "/a.txt\nquit\n";
-    auto r = kvtest::run_command(program() + " --headless --size 480x320 --data-dir " + dir.str() + "/data --script " +
-                                 script + " 2>&1");
+    std::ofstream(script) << "wait 0.25\nshot " << dir.str() << "/a.png\ndump " << dir.str()
+                          << "/a.txt\nquit\n";
+    auto r = kvtest::run_command(program() + " --headless --size 480x320 --data-dir " + dir.str() +
+                                 "/data --script " + script + " 2>&1");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(fs::exists(dir.path() / "a.png"));
     EXPECT_TRUE(fs::is_directory(dir.path() / "data")) << "the data directory was not made";
@@ -41,14 +42,17 @@ TEST(Program, HeadlessScriptWritesPictureAndFailsOnFirstBadCommand) {
     EXPECT_EQ(text, "Scene \"\" z=0 rect=(0.0,0.0,480.0,320.0) visible=1 opacity=255\n");
 
     std::ofstream(script) << "wait 0.1\ntap-text Career\nshot " << dir.str() << "/never.png\n";
-    r = kvtest::run_command(program() + " --headless --data-dir " + dir.str() + "/data --script " + script + " 2>&1");
+    r = kvtest::run_command(program() + " --headless --data-dir " + dir.str() + "/data --script " +
+                            script + " 2>&1");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("line 2: tap-text Career: no button reads \"Career\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("line 2: tap-text Career: no button reads \"Career\""), std::string::npos)
+        << r.out;
     EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
 }
 
 TEST(Program, BadArgumentsExitTwoWithUsage) {
-    const char* bad[] = {"--size 100", "--size 0x0", "--bogus", "--headless", "--script x.txt", "--data-dir"};
+    const char* bad[] = {"--size 100", "--size 0x0",     "--bogus",
+                         "--headless", "--script x.txt", "--data-dir"};
     for (const char* args : bad) {
         SCOPED_TRACE(args);
         auto r = kvtest::run_command(program() + " " + args + " 2>&1");
@@ -56,11 +60,12 @@ TEST(Program, BadArgumentsExitTwoWithUsage) {
         EXPECT_NE(r.out.find("usage: kelvorant"), std::string::npos) << r.out;
     }
     kvtest::TempDir dir;
-    auto r = kvtest::run_command(program() + " --headless --script " + dir.str() + "/none.txt --data-dir " + dir.str() +
-                                 " 2>&1");
+    auto r = kvtest::run_command(program() + " --headless --script " + dir.str() +
+                                 "/none.txt --data-dir " + dir.str() + " 2>&1");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("cannot read the script"), std::string::npos) << r.out;
-    r = kvtest::run_command(program() + " --headless --script x --share " + dir.str() + "/nothing 2>&1");
+    r = kvtest::run_command(program() + " --headless --script x --share " + dir.str() +
+                            "/nothing 2>&1");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("no shipped data"), std::string::npos) << r.out;
 }
@@ -93,7 +98,8 @@ static pid_t start_xvfb(int& display) {
             int null = open("/dev/null", 1);
             dup2(null, 1);
             dup2(null, 2);
-            execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
+            execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   nullptr);
             _exit(127);
         }
         for (int i = 0; i < 50; ++i) {
@@ -124,7 +130,8 @@ TEST(Program, OpensRealWindowUnderXvfbAndEndsWhenClosed) {
         dup2(out, 1);
         dup2(out, 2);
         std::string data = dir.str() + "/data";
-        execl(program().c_str(), "kelvorant", "--size", "800x600", "--data-dir", data.c_str(), nullptr);
+        execl(program().c_str(), "kelvorant", "--size", "800x600", "--data-dir", data.c_str(),
+              nullptr);
         _exit(127);
     }
     // Running for a second means the window opened and frames are drawn; a
@@ -180,7 +187,8 @@ TEST(Program, LaunchOpensWindowTitledAndSizedUnderXvfb) {
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "step " << WEXITSTATUS(status) << " of the window check failed";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "step " << WEXITSTATUS(status) << " of the window check failed";
     EXPECT_TRUE(fs::exists(dir.path() / "window.png"));
 }
 

@@ -16,8 +16,8 @@ TEST_F(ActionTest, DelayedCallFiresOnExactFrame) {
         kv::Scene* scene = runScene();
         int fired_at = -1;
         int frame = 0;
-        scene->runAction(kv::Sequence::create(
-            {kv::DelayTime::create(static_cast<float>(delay)), kv::CallFunc::create([&] { fired_at = frame; })}));
+        scene->runAction(kv::Sequence::create({kv::DelayTime::create(static_cast<float>(delay)),
+                                               kv::CallFunc::create([&] { fired_at = frame; })}));
         int expected = kv::Probe::framesFor(delay);
         for (frame = 1; frame <= expected + 5; ++frame) probe.runFrames(1);
         EXPECT_EQ(fired_at, expected);
@@ -27,10 +27,13 @@ TEST_F(ActionTest, DelayedCallFiresOnExactFrame) {
 TEST_F(ActionTest, SequencesRepeatsAndForever) {
     kv::Scene* scene = runScene();
     std::vector<std::string> log;
-    auto note = [&](const char* s) { return kv::CallFunc::create([&log, s] { log.push_back(s); }); };
-    scene->runAction(kv::Sequence::create({note("a"), kv::DelayTime::create(0.5f), note("b"),
-                                           kv::Repeat::create(kv::Sequence::create({kv::DelayTime::create(0.25f), note("r")}), 3),
-                                           note("c")}));
+    auto note = [&](const char* s) {
+        return kv::CallFunc::create([&log, s] { log.push_back(s); });
+    };
+    scene->runAction(kv::Sequence::create(
+        {note("a"), kv::DelayTime::create(0.5f), note("b"),
+         kv::Repeat::create(kv::Sequence::create({kv::DelayTime::create(0.25f), note("r")}), 3),
+         note("c")}));
     probe.runFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a"}));
     probe.runFrames(29);
@@ -41,8 +44,8 @@ TEST_F(ActionTest, SequencesRepeatsAndForever) {
     int loops = 0;
     kv::Node* n = kv::Node::create();
     scene->addChild(n);
-    n->runAction(kv::RepeatForever::create(
-        kv::Sequence::create({kv::DelayTime::create(0.1f), kv::CallFunc::create([&] { ++loops; })})));
+    n->runAction(kv::RepeatForever::create(kv::Sequence::create(
+        {kv::DelayTime::create(0.1f), kv::CallFunc::create([&] { ++loops; })})));
     probe.runFrames(60);
     EXPECT_EQ(loops, 10);
     n->removeFromParent();  // removal stops its actions

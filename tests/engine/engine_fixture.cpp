@@ -24,8 +24,9 @@ void writeTestAssets(const std::string& root) {
     fill(box, 32, 0, 32, 32, 0, 0, 255);
     IMG_SavePNG(box, (root + "/images_ui/box.png").c_str());
     SDL_FreeSurface(box);
-    std::ofstream(root + "/images_ui/sheet.plist") << "kvsheet 1\ntexture box.png\n"
-                                                      "frame red.png 0 0 32 32\nframe blue.png 32 0 32 32\n";
+    std::ofstream(root + "/images_ui/sheet.plist")
+        << "kvsheet 1\ntexture box.png\n"
+           "frame red.png 0 0 32 32\nframe blue.png 32 0 32 32\n";
     SDL_Surface* font = SDL_CreateRGBSurfaceWithFormat(0, 8, 12, 32, SDL_PIXELFORMAT_RGBA32);
     fill(font, 0, 0, 8, 12, 0, 0, 0);
     SDL_SetSurfaceBlendMode(font, SDL_BLENDMODE_NONE);
@@ -38,12 +39,13 @@ void writeTestAssets(const std::string& root) {
     for (int c = 33; c < 127; ++c) fnt << "char " << c << " 0 0 6 10 1 1 8\n";
     fnt << "char 32 0 0 0 0 0 0 8\n";
     fnt.close();
-    std::ofstream(root + "/particles/sparks.plist") << "kvparticles 1\ntexture red.png\nmax_particles 50\n"
-                                                       "emission_rate 30\nduration -1\nlife 1\nlife_var 0.5\n"
-                                                       "speed 40\nspeed_var 10\nangle 90\nangle_var 45\n"
-                                                       "gravity_x 0\ngravity_y -20\nstart_size 6\nstart_size_var 2\n"
-                                                       "end_size 2\nstart_color 1 1 0 1\nend_color 1 0 0 0\n"
-                                                       "pos_var_x 10\npos_var_y 0\n";
+    std::ofstream(root + "/particles/sparks.plist")
+        << "kvparticles 1\ntexture red.png\nmax_particles 50\n"
+           "emission_rate 30\nduration -1\nlife 1\nlife_var 0.5\n"
+           "speed 40\nspeed_var 10\nangle 90\nangle_var 45\n"
+           "gravity_x 0\ngravity_y -20\nstart_size 6\nstart_size_var 2\n"
+           "end_size 2\nstart_color 1 1 0 1\nend_color 1 0 0 0\n"
+           "pos_var_x 10\npos_var_y 0\n";
 }
 
 void EngineTest::SetUp() {
@@ -51,7 +53,9 @@ void EngineTest::SetUp() {
     start(1024, 768);
 }
 
-void EngineTest::TearDown() { kv::Director::destroyInstance(); }
+void EngineTest::TearDown() {
+    kv::Director::destroyInstance();
+}
 
 void EngineTest::start(int width, int height, float design_w, float design_h) {
     kv::Director::destroyInstance();
@@ -62,7 +66,8 @@ void EngineTest::start(int width, int height, float design_w, float design_h) {
     f->setWritablePath(data.str());
     kv::HeadlessView* v = kv::HeadlessView::create(width, height);
     ASSERT_NE(v, nullptr);
-    if (design_w > 0) v->setDesignResolutionSize(design_w, design_h, kv::ResolutionPolicy::ExactFit);
+    if (design_w > 0)
+        v->setDesignResolutionSize(design_w, design_h, kv::ResolutionPolicy::ExactFit);
     d->setView(v);
     ASSERT_TRUE(kv::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
 }
@@ -75,11 +80,13 @@ kv::Scene* EngineTest::runScene() {
 }
 
 kv::ControlButton* EngineTest::addButton(kv::Node* parent, kv::Vec2 at, kv::Size size, int* taps) {
-    kv::ControlButton* b = kv::ControlButton::create(kv::Scale9Sprite::createWithSpriteFrameName("red.png"));
+    kv::ControlButton* b =
+        kv::ControlButton::create(kv::Scale9Sprite::createWithSpriteFrameName("red.png"));
     b->setPreferredSize(size);
     b->setZoomOnTouchDown(false);
     b->setPosition(at);
-    b->addHandler([taps](kv::Ref*, kv::Control::EventType) { ++*taps; }, kv::Control::EventType::TOUCH_UP_INSIDE);
+    b->addHandler([taps](kv::Ref*, kv::Control::EventType) { ++*taps; },
+                  kv::Control::EventType::TOUCH_UP_INSIDE);
     parent->addChild(b);
     return b;
 }

@@ -12,7 +12,7 @@
 namespace kvtest {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     /// Restarts the engine headless at a frame size, with a design size

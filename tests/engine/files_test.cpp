@@ -27,7 +27,8 @@ TEST_F(FilesTest, FloatWrittenByOneRunIsReadByTheNext) {
 TEST_F(FilesTest, DamagedDefaultsKeepWhatCanBeRead) {
     {
         std::ofstream out(data.path() / "UserDefault.txt");
-        out << "kvdefaults 1\nbase -50\nbroken\nbad%zz 3\nnumber nonsense\nlast 7";  // cut short, no newline
+        out << "kvdefaults 1\nbase -50\nbroken\nbad%zz 3\nnumber nonsense\nlast 7";  // cut short,
+                                                                                     // no newline
     }
     start(1024, 768);
     kv::UserDefault* u = kv::UserDefault::getInstance();
@@ -103,8 +104,9 @@ TEST_F(FilesTest, AudioIsRecordedHeadless) {
     EXPECT_TRUE(a->isBackgroundMusicPlaying());
     a->stopBackgroundMusic();
     EXPECT_FALSE(a->isBackgroundMusicPlaying());
-    EXPECT_EQ(a->log(), (std::vector<std::string>{"preload hut.wav", "music DuvorUvav_Full.mp3 loop",
-                                                  "effect whistle.wav", "music stop"}));
+    EXPECT_EQ(a->log(),
+              (std::vector<std::string>{"preload hut.wav", "music DuvorUvav_Full.mp3 loop",
+                                        "effect whistle.wav", "music stop"}));
 }
 
 }  // namespace

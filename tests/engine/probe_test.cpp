@@ -52,7 +52,8 @@ TEST_F(ProbeTest, DumpShowsTypeNameZTextRectVisibilityOpacity) {
     scene->addChild(l, -1, "note");
     EXPECT_EQ(probe.dump(),
               "Scene \"\" z=0 rect=(0.0,0.0,1024.0,768.0) visible=1 opacity=255\n"
-              "  Label \"note\" z=-1 text=\"Hi\\nthere\" rect=(10.0,20.0,40.0,24.0) visible=0 opacity=255\n"
+              "  Label \"note\" z=-1 text=\"Hi\\nthere\" rect=(10.0,20.0,40.0,24.0) visible=0 "
+              "opacity=255\n"
               "  Sprite \"figure\" z=3 rect=(84.0,84.0,32.0,32.0) visible=1 opacity=120\n");
 }
 
@@ -60,13 +61,16 @@ struct Typing : kv::EditBoxDelegate {
     std::vector<std::string> events;
     void editBoxEditingDidBegin(kv::EditBox*) override { events.push_back("begin"); }
     void editBoxEditingDidEnd(kv::EditBox*) override { events.push_back("end"); }
-    void editBoxTextChanged(kv::EditBox*, const std::string& t) override { events.push_back("text " + t); }
+    void editBoxTextChanged(kv::EditBox*, const std::string& t) override {
+        events.push_back("text " + t);
+    }
     void editBoxReturn(kv::EditBox* b) override { events.push_back("return " + b->getText()); }
 };
 
 TEST_F(ProbeTest, EditBoxTakesTypingWithinItsLimits) {
     kv::Scene* scene = runScene();
-    kv::EditBox* box = kv::EditBox::create(Size(300, 50), kv::Scale9Sprite::createWithSpriteFrameName("blue.png"));
+    kv::EditBox* box =
+        kv::EditBox::create(Size(300, 50), kv::Scale9Sprite::createWithSpriteFrameName("blue.png"));
     box->setPosition(400, 300);
     box->setMaxLength(5);
     box->setReturnType(kv::EditBox::KeyboardReturnType::DONE);

@@ -13,7 +13,7 @@ using kv::Size;
 using kv::Vec2;
 
 class RenderTest : public EngineTest {
-protected:
+  protected:
     // The colour of one pixel of a saved picture (x right, y down).
     static kv::Color4B pixel(const std::string& png, int x, int y) {
         SDL_Surface* s = IMG_Load(png.c_str());
@@ -38,7 +38,8 @@ protected:
         panel->setPosition(512, 600);
         panel->setColor(kv::Color3B(200, 200, 255));
         scene->addChild(panel, 1, "panel");
-        kv::Label* title = kv::Label::createWithBMFont("test.fnt", "KICKOFF\nSECOND LINE", kv::TextHAlignment::CENTER);
+        kv::Label* title = kv::Label::createWithBMFont("test.fnt", "KICKOFF\nSECOND LINE",
+                                                       kv::TextHAlignment::CENTER);
         title->enableShadow(kv::Color4B(0, 0, 0, 255), Size(1, -1));
         title->setPosition(512, 600);
         scene->addChild(title, 2, "title");

@@ -43,8 +43,9 @@ TEST_F(SceneTest, ReplacementAtFrameBoundaryOldExitFirst) {
     // A replacement asked for inside a button handler.
     int taps = 0;
     kv::ControlButton* b = addButton(d->getRunningScene(), {100, 100}, {80, 80}, &taps);
-    b->addHandler([&](kv::Ref*, kv::Control::EventType) { d->replaceScene(LoggedScene::make(&log, "b")); },
-                  kv::Control::EventType::TOUCH_UP_INSIDE);
+    b->addHandler(
+        [&](kv::Ref*, kv::Control::EventType) { d->replaceScene(LoggedScene::make(&log, "b")); },
+        kv::Control::EventType::TOUCH_UP_INSIDE);
     probe.tapAt({100, 100});
     EXPECT_EQ(log.size(), 1u);
     probe.runFrames(1);
@@ -55,7 +56,8 @@ TEST_F(SceneTest, ReplacementAtFrameBoundaryOldExitFirst) {
     b_scene->on_exit = [&] { d->replaceScene(LoggedScene::make(&log, "d")); };
     d->replaceScene(LoggedScene::make(&log, "c"));
     probe.runFrames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "exit a", "enter b", "exit b", "enter c", "exit c", "enter d"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "exit a", "enter b", "exit b", "enter c",
+                                             "exit c", "enter d"}));
     kv::Director::destroyInstance();  // while `log` still exists for the last exit
 }
 

@@ -22,13 +22,15 @@ struct Rows : kv::TableViewDataSource, kv::TableViewDelegate {
         return cell;
     }
     ssize_t numberOfCellsInTableView(kv::TableView*) override { return count; }
-    void tableCellTouched(kv::TableView*, kv::TableViewCell* cell) override { touched = static_cast<int>(cell->getIdx()); }
+    void tableCellTouched(kv::TableView*, kv::TableViewCell* cell) override {
+        touched = static_cast<int>(cell->getIdx());
+    }
     void tableCellHighlight(kv::TableView*, kv::TableViewCell*) override { ++highlights; }
     void scrollViewDidScroll(kv::ScrollView*) override { ++scrolls; }
 };
 
 class TableViewTest : public EngineTest {
-protected:
+  protected:
     kv::TableView* makeTable(Rows& rows) {
         kv::Scene* scene = runScene();
         kv::TableView* t = kv::TableView::create(&rows, Size(400, 500));

@@ -19,7 +19,8 @@ TEST_F(TouchTest, SwallowingLayerBlocksButtonUntilRemoved) {
     auto listener = kv::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](kv::Touch*, kv::Event*) { return true; };
-    kv::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
+    kv::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, cover);
     scene->addChild(cover, 25, "simLayer");
     probe.runFrames(1);
 
@@ -89,7 +90,8 @@ TEST_F(TouchTest, VerticalTravelCancelsTap) {
         start(c.width, c.height);
         kv::Scene* scene = runScene();
         int taps = 0;
-        kv::ControlButton* b = addButton(scene, {c.width / 2.0f, c.height / 2.0f}, {300, 200}, &taps);
+        kv::ControlButton* b =
+            addButton(scene, {c.width / 2.0f, c.height / 2.0f}, {300, 200}, &taps);
         b->setTapTravelLimit(c.limit);
         Vec2 from(c.width / 2.0f, c.height / 2.0f - c.moved / 2);
         probe.drag(from, from + Vec2(0, c.moved), 3);
@@ -104,8 +106,9 @@ TEST_F(TouchTest, ClippedPartOfScrollViewIsNotTouchable) {
     view->setContentSize(Size(300, 1000));
     scene->addChild(view);
     int inside = 0, outside = 0;
-    addButton(view->getContainer(), {150, 150}, {100, 60}, &inside);   // world (250, 250): shown
-    addButton(view->getContainer(), {150, 600}, {100, 60}, &outside);  // world (250, 700): clipped away
+    addButton(view->getContainer(), {150, 150}, {100, 60}, &inside);  // world (250, 250): shown
+    addButton(view->getContainer(), {150, 600}, {100, 60},
+              &outside);  // world (250, 700): clipped away
     probe.runFrames(1);
     probe.tapAt({250, 250});
     probe.tapAt({250, 700});
