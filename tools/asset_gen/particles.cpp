@@ -32,7 +32,8 @@ std::string particle_text(const std::string& name, int cover_w, int cover_h) {
     if (name == "snowflakes.plist") {
         // The playback sets gravity, speed, angle, sizes and the count; the
         // flakes drift down and to the left, so they are born above and to
-        // the right of the screen as well as over it.
+        // the right of the screen as well as over it. pos_x and pos_y place
+        // the system in the screen.
         s += "texture snowflake.png\n";
         s += line("max_particles", {1200});
         s += line("emission_rate", {400});
@@ -55,9 +56,11 @@ std::string particle_text(const std::string& name, int cover_w, int cover_h) {
         s += line("pos_var_x", {W * 0.8f});
         s += line("pos_var_y", {H * 0.45f});
     } else {
-        // Rain falls from a line above the top edge (the playback drops the
-        // vertical variance and draws the system at 0.8, so the line lies at
-        // the top edge divided by 0.8).
+        // Rain falls from a line just above the top edge. The playback draws
+        // the system at 0.8 and divides the horizontal variance by 0.8, so
+        // the line keeps the width given here; it reaches past the right
+        // edge because the drops slant to the left. The playback drops the
+        // vertical variance.
         s += "texture raindrop.png\n";
         s += line("max_particles", {1200});
         s += line("emission_rate", {900});
@@ -75,8 +78,8 @@ std::string particle_text(const std::string& name, int cover_w, int cover_h) {
         s += line("end_size", {12 * k});
         s += line("start_color", {0.75f, 0.82f, 0.9f, 0.55f});
         s += line("end_color", {0.75f, 0.82f, 0.9f, 0.25f});
-        s += line("pos_x", {(W * 0.5f + 120 * k) / 0.8f});
-        s += line("pos_y", {H / 0.8f});
+        s += line("pos_x", {W * 0.5f + 120 * k});
+        s += line("pos_y", {H + 8 * k});
         s += line("pos_var_x", {W * 0.5f + 160 * k});
         s += line("pos_var_y", {0});
     }
