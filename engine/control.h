@@ -36,7 +36,6 @@ class Control : public Node {
     using Handler = void (Ref::*)(Ref* sender, EventType event);
 
     static Control* create();
-    const char* typeName() const override { return "Control"; }
 
     /// Binds target and handler for the events (a mask of EventType bits).
     void addTargetWithActionForControlEvents(Ref* target, Handler handler, EventType events);
@@ -110,7 +109,6 @@ class ControlButton : public Control {
     /// A button with a title label on a background.
     static ControlButton* create(Label* title, Scale9Sprite* background);
     static ControlButton* create();
-    const char* typeName() const override { return "ControlButton"; }
     std::string displayedText() const override;
 
     /// Size wanted; the content size is at least this (and the background fills it).

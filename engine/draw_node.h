@@ -12,7 +12,6 @@ namespace kv {
 class DrawNode : public Node {
   public:
     static DrawNode* create();
-    const char* typeName() const override { return "DrawNode"; }
     /// A segment `radius` units either side of the line from `from` to `to`.
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
     /// A line one unit wide.

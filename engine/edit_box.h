@@ -33,7 +33,6 @@ class EditBox : public Node {
 
     /// A box of that size; the background may be null.
     static EditBox* create(const Size& size, Scale9Sprite* background);
-    const char* typeName() const override { return "EditBox"; }
     std::string displayedText() const override { return text_; }
 
     void setText(const std::string& text);

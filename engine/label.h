@@ -46,7 +46,6 @@ class Label : public Node {
     /// font cannot be read.
     static Label* createWithBMFont(const std::string& font_file, const std::string& text,
                                    TextHAlignment align = TextHAlignment::LEFT, int max_width = 0);
-    const char* typeName() const override { return "Label"; }
     std::string displayedText() const override { return text_; }
 
     void setString(const std::string& text);

@@ -1,10 +1,14 @@
 #include "engine/node.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <sstream>
+#include <typeinfo>
 
 #include "engine/action.h"
 #include "engine/director.h"
@@ -35,6 +39,15 @@ Node::~Node() {
 
 Node* Node::create() {
     return finishCreate(new Node());
+}
+
+std::string Node::typeName() const {
+    int status = 0;
+    char* d = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && d ? d : typeid(*this).name();
+    std::free(d);
+    if (name.rfind("kv::", 0) == 0) name.erase(0, 4);
+    return name;
 }
 
 // -- children --------------------------------------------------------------

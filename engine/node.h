@@ -29,8 +29,9 @@ class Node : public Ref {
     static Node* create();
     ~Node() override;
 
-    /// Kind of node for dumps and look-ups ("Node", "Sprite", "Label" ...).
-    virtual const char* typeName() const { return "Node"; }
+    /// Kind of node for dumps: its class name ("Sprite", "Label",
+    /// "KvoFlexButton" ...), without the engine's namespace.
+    virtual std::string typeName() const;
     /// The text a node shows (labels, buttons, edit boxes); empty otherwise.
     virtual std::string displayedText() const { return {}; }
 

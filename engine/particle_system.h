@@ -39,7 +39,6 @@ class ParticleSystem : public Node {
     static ParticleSystem* create(const std::string& file);
     static ParticleSystem* createWithDefinition(const ParticleDefinition& def);
     static void clearDefinitionCache();
-    const char* typeName() const override { return "ParticleSystem"; }
 
     const ParticleDefinition& definition() const { return def_; }
     void setGravity(const Vec2& g) { def_.gravity_x = g.x, def_.gravity_y = g.y; }

@@ -17,7 +17,6 @@ class Scale9Sprite : public Node {
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame);
     /// From a picture file; null when it cannot be read.
     static Scale9Sprite* create(const std::string& file);
-    const char* typeName() const override { return "Scale9Sprite"; }
 
     bool setSpriteFrame(const std::string& name);
     void setSpriteFrame(SpriteFrame* frame);

@@ -11,7 +11,6 @@ namespace kv {
 class Scene : public Node {
   public:
     static Scene* create();
-    const char* typeName() const override { return "Scene"; }
 
   protected:
     bool init() override;
@@ -20,7 +19,6 @@ class Scene : public Node {
 class Layer : public Node {
   public:
     static Layer* create();
-    const char* typeName() const override { return "Layer"; }
 
     /// Follows touches through onTouchBegan and the others (one at a time).
     void setTouchEnabled(bool on);
@@ -55,7 +53,6 @@ class LayerColor : public Layer {
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
     static LayerColor* create();
-    const char* typeName() const override { return "LayerColor"; }
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
 
   protected:

@@ -28,7 +28,6 @@ class ScrollView : public Node {
     /// A view of that size; with a null container it makes an empty one.
     static ScrollView* create(const Size& view_size, Node* container = nullptr);
     static ScrollView* create();
-    const char* typeName() const override { return "ScrollView"; }
 
     void setViewSize(const Size& s);
     Size getViewSize() const { return size_; }

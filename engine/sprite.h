@@ -71,7 +71,6 @@ class Sprite : public Node {
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& pixels);
-    const char* typeName() const override { return "Sprite"; }
 
     /// Swaps the picture for a file (size follows); false when it cannot be read.
     bool setTexture(const std::string& file);

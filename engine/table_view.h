@@ -17,7 +17,6 @@ class TableView;
 class TableViewCell : public Node {
   public:
     static TableViewCell* create();
-    const char* typeName() const override { return "TableViewCell"; }
     ssize_t getIdx() const { return idx_; }
     void setIdx(ssize_t i) { idx_ = i; }
     /// Forgets its row (done when it is put aside for reuse).
@@ -65,7 +64,6 @@ class TableView : public ScrollView {
     enum class VerticalFillOrder { TOP_DOWN, BOTTOM_UP };
 
     static TableView* create(TableViewDataSource* source, const Size& view_size);
-    const char* typeName() const override { return "TableView"; }
 
     void setDataSource(TableViewDataSource* s) { source_ = s; }
     TableViewDataSource* getDataSource() const { return source_; }

@@ -22,7 +22,6 @@ class WidgetButton : public Node {
     static WidgetButton* create(const std::string& normal,
                                 TextureResType type = TextureResType::PLIST);
     static WidgetButton* create();
-    const char* typeName() const override { return "WidgetButton"; }
     std::string displayedText() const override { return title_; }
 
     bool loadTextureNormal(const std::string& name, TextureResType type = TextureResType::PLIST);
