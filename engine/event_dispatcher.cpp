@@ -168,7 +168,11 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, const Vec2& at) {
             auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
             if (!t->registered_ || !t->enabled_ || !t->onTouchBegan) continue;
             Event ev;
-            if (t->onTouchBegan(touch_.get(), &ev)) {
+            // The node may remove itself from inside its handler (a dialog
+            // closing on a tap): keep it until the handler returns.
+            RefPtr<Node> keep(t->node_);
+            RefPtr<Touch> touch = touch_;
+            if (t->onTouchBegan(touch.get(), &ev)) {
                 claimed_.emplace_back(t);
                 if (t->swallow_) break;
             }
@@ -186,6 +190,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, const Vec2& at) {
     }
     for (auto& t : claimed) {
         if (!t->registered_ || (t->node_ && !t->node_->isRunning())) continue;
+        RefPtr<Node> keep(t->node_);
         Event ev;
         switch (phase) {
             case TouchPhase::Moved:
@@ -211,6 +216,7 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     for (auto& l : order) {
         auto* k = static_cast<EventListenerKeyboard*>(l.get());
         if (!k->registered_ || !k->enabled_) continue;
+        RefPtr<Node> keep(k->node_);
         Event ev;
         if (pressed && k->onKeyPressed) k->onKeyPressed(key, &ev);
         if (!pressed && k->onKeyReleased) k->onKeyReleased(key, &ev);

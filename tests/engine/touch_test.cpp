@@ -33,6 +33,35 @@ TEST_F(TouchTest, SwallowingLayerBlocksButtonUntilRemoved) {
     EXPECT_EQ(taps, 1);
 }
 
+// A layer that closes itself on a tap, as a dialog's touch layer does.
+struct ClosingLayer : kv::LayerColor {
+    int* taps = nullptr;
+    bool onTouchBegan(kv::Touch*, kv::Event*) override { return true; }
+    void onTouchEnded(kv::Touch*, kv::Event*) override {
+        removeFromParent();  // the last reference goes here
+        ++*taps;             // and the layer is still whole until the handler returns
+    }
+};
+
+TEST_F(TouchTest, LayerMayRemoveItselfInsideItsHandler) {
+    kv::Scene* scene = runScene();
+    int taps = 0;
+    auto* layer = new ClosingLayer();
+    layer->taps = &taps;
+    layer->autorelease();
+    layer->setContentSize(Size(1024, 768));
+    layer->setTouchEnabled(true);
+    layer->setSwallowsTouches(true);
+    kv::WeakRef<kv::Node> weak(layer);
+    scene->addChild(layer, 25, "dialogTouchLayer");
+    probe.runFrames(1);
+    probe.tapAt({10, 10});
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(weak) << "the closed layer is still alive";
+    probe.tapAt({10, 10});
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(TouchTest, TopmostClaimsFirstAndStates) {
     kv::Scene* scene = runScene();
     int low = 0, high = 0;
