@@ -265,12 +265,10 @@ static std::vector<Vec> end_zone_corners(float H, float inset_end, float inset_g
 static void end_zone(Canvas& c) {
     float H = base_h(c);
     Sdf zone = polygon(end_zone_corners(H, 0.9f, 0.9f, 0.7f));
-    c.fill(zone, whole(c), [H](float x, float y) {
-        float Y = H - y;
-        float t = yard_at(x, Y);
+    c.fill(zone, whole(c), [](float x, float y) {
         // Diagonal stripes, in shades of grey so that the team tint keeps them.
-        float stripe = std::fmod(t * 1.2f + Y * 0.09f + 40.0f, 2.0f);
-        float k = stripe < 1.0f ? 1.0f : 0.86f;
+        float stripe = std::fmod((x + y * 0.7f) / 7.0f + 100.0f, 2.0f);
+        float k = stripe < 1.0f ? 1.0f : 0.9f;
         return Rgba{k, k, k, 1};
     });
 }
