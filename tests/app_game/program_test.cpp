@@ -88,9 +88,9 @@ TEST(Program, DefaultDirectories) {
 }
 
 // Starts Xvfb on a free display; 0 when there is none to be had.
-static pid_t start_xvfb(int& display) {
+static pid_t start_xvfb(int first, int& display) {
     if (kvtest::run_command("command -v Xvfb >/dev/null 2>&1").status != 0) return 0;
-    for (display = 91; display < 99; ++display) {
+    for (display = first; display < first + 20; ++display) {
         if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
         pid_t pid = fork();
         if (pid == 0) {
@@ -102,19 +102,25 @@ static pid_t start_xvfb(int& display) {
                    nullptr);
             _exit(127);
         }
-        for (int i = 0; i < 50; ++i) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) return pid;
+        bool ended = false;
+        for (int i = 0; i < 50 && !ended; ++i) {
+            // Ours only while our server still runs: another test may hold
+            // the display it could not take.
+            ended = waitpid(pid, nullptr, WNOHANG) != 0;
+            if (!ended && fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) return pid;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        if (!ended) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
     }
     return 0;
 }
 
 TEST(Program, OpensRealWindowUnderXvfbAndEndsWhenClosed) {
     int display = 0;
-    pid_t xvfb = start_xvfb(display);
+    pid_t xvfb = start_xvfb(140, display);
     if (xvfb == 0) GTEST_SKIP() << "Xvfb is not installed";
     kvtest::TempDir dir;
     pid_t game = fork();
@@ -156,7 +162,7 @@ TEST(Program, OpensRealWindowUnderXvfbAndEndsWhenClosed) {
 // allocations to the end, which the leak checker would blame on the test).
 TEST(Program, LaunchOpensWindowTitledAndSizedUnderXvfb) {
     int display = 0;
-    pid_t xvfb = start_xvfb(display);
+    pid_t xvfb = start_xvfb(170, display);
     if (xvfb == 0) GTEST_SKIP() << "Xvfb is not installed";
     kvtest::TempDir dir;
     pid_t child = fork();
