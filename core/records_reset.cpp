@@ -14,7 +14,9 @@
 #include "core/settings_files.h"
 #include "core/state_machine.h"
 #include "league/career_record.h"
+#include "league/leaders.h"
 #include "league/season_record.h"
+#include "league/streaks.h"
 
 void reset_all_records() {
     game = game_s{};
@@ -78,4 +80,10 @@ void reset_all_records() {
     oob_pct = 0;
     run_category = 0;
     blitzing_at_hole = 0;
+
+    // Statistics: the achievements screen's flag, the leader lists and their
+    // direction, the career season the screens show.
+    gameOver = 0;
+    reset_leader_records();
+    seasonViewing = 0;
 }
