@@ -1,10 +1,18 @@
-// Drives: the game's list of possessions for the drive summary.
+// Drives: the game's list of possessions for the drive summary and the
+// scoring summary, and the change of possession that opens each one.
 #pragma once
 
+/// Opens entry `drive_count` for the side in possession.
+void start_drive();
+/// Gives the ball to the other side at `ball_on`: first down, the clock
+/// state and the overtime flags for the new side, and its drive entry.
+void change_possession();
+/// Closes the current entry: `score` 1 after a score (from `update_score`),
+/// 0 otherwise. A pending try is recorded first whatever the flag.
+void finish_drive(int score);
 /// After the drive summary: advances the drive entry and stacks the next state.
 void computer_finishes_drive();
-/// Closes the current drive entry: 1 after a score, 0 otherwise (a pending
-/// try takes precedence over the flag).
-void finish_drive(int score);
-/// Gives the ball to the other side and opens its drive entry.
-void change_possession();
+/// Kind of an offensive scoring play: 1 run, 2 pass, 3 kick.
+int offenseScoringPlay();
+/// Kind of a score by the other side or on a return: 4 to 11.
+int defenseScoringPlay();

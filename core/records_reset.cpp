@@ -4,9 +4,12 @@
 #include <iterator>
 
 #include "core/choice_buttons.h"
+#include "core/game_clock.h"
 #include "core/game_record.h"
 #include "core/game_setup.h"
 #include "core/league_file.h"
+#include "core/penalties.h"
+#include "core/play_state.h"
 #include "core/run_resolution.h"
 #include "core/tackles.h"
 #include "core/saved_games.h"
@@ -14,9 +17,7 @@
 #include "core/settings_files.h"
 #include "core/state_machine.h"
 #include "league/career_record.h"
-#include "league/leaders.h"
 #include "league/season_record.h"
-#include "league/streaks.h"
 
 void reset_all_records() {
     game = game_s{};
@@ -81,9 +82,9 @@ void reset_all_records() {
     run_category = 0;
     blitzing_at_hole = 0;
 
-    // Statistics: the achievements screen's flag, the leader lists and their
-    // direction, the career season the screens show.
-    gameOver = 0;
-    reset_leader_records();
-    seasonViewing = 0;
+    // Play state, clock and penalties: the quarterback kept at the snap, the
+    // ids shown for offsetting fouls, the clock dialog's captions.
+    current_qb = 0;
+    reset_penalty_records();
+    reset_clock_captions();
 }

@@ -7,13 +7,7 @@
 #include "animation/formation_geometry.h"
 #include "animation/frame_builder.h"
 #include "animation/instant_replay.h"
-#include "core/drives.h"
-#include "core/game_clock.h"
 #include "core/game_record.h"
-#include "core/league_file.h"
-#include "core/penalties.h"
-#include "core/play_state.h"
-#include "core/play_texts.h"
 #include "core/random.h"
 #include "core/season_files.h"
 #include "core/state_machine.h"
@@ -23,34 +17,6 @@
 #include "playcalling/computer_coach.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
-
-// render_play (the play state): until the rules exist, the game ends at its
-// first snap, so a computer game runs through the end-of-game state.
-int render_play() {
-    if (top() == PLAYSTATE) pop();
-    push(ENDSTATE);
-    return top();
-}
-
-// finish_penalty (penalties): nothing to apply.
-void finish_penalty() {}
-
-// computer_finishes_drive (drives): leaves the drive summary and its results.
-void computer_finishes_drive() {
-    if (top() == RESULTSSTATE) pop();
-    pop();
-    if (top() == RESULTSSTATE) pop();
-}
-
-// describe_the_play, wipe_result_strings (play texts): empty lines.
-void describe_the_play(int) { std::memset(game.result_text, 0, sizeof game.result_text); }
-void wipe_result_strings() { std::memset(game.result_text, 0, sizeof game.result_text); }
-
-// reset_clock_options (game clock): the normal clock option.
-void reset_clock_options() {
-    game.clock_option = 2;
-    game.last_play_mode = 0;
-}
 
 // comp_play (computer coach): the call as it stands.
 void comp_play(int, int) {}
@@ -110,17 +76,6 @@ int actuallySaveSeason() { return writeSeasonStruct(); }
 // CareerManager::wrapUpSeason (career cycle): nothing to wrap up.
 void CareerManager::wrapUpSeason() {}
 
-// finish_drive, change_possession (drives): the ball goes over with a fresh
-// first down, nothing is recorded.
-void finish_drive(int) {}
-void change_possession() {
-    game.possession = static_cast<int16_t>(1 - game.possession);
-    game.possession_changed = 1;
-    game.down = 1;
-    int to_goal = 100 - get_yl(game.possession, game.ball_on);
-    game.to_go = static_cast<int16_t>(to_goal < 10 ? to_goal : 10);
-}
-
 // just_one_back, determine_pass_category, numBlockers, isAPitch,
 // resetOffcallPosition, curr_pass_assignment (offensive and defensive call):
 // the call's own bytes, no blockers, no pitches, no coverage.
@@ -134,26 +89,3 @@ int numBlockers(const offcall_s*) { return 0; }
 bool isAPitch(const offcall_s*) { return false; }
 void resetOffcallPosition() {}
 int8_t curr_pass_assignment[30] = {};
-
-// CareerManager career-record queries (career cycle): the stored counts of
-// `allTeams`, with the current season's marks while the season is played.
-static bool stub_team_ok(int t) { return t >= 0 && t < kNumTeams; }
-static bool stub_season_play() { return curr_career.phase == 3; }
-int CareerManager::careerWins(int t) {
-    if (!stub_team_ok(t)) return 0;
-    return static_cast<int>(allTeams[t].career_wlt[0] + allTeams[t].career_wlt[2] * 0.5);
-}
-int CareerManager::careerLosses(int t) { return stub_team_ok(t) ? allTeams[t].career_wlt[1] : 0; }
-int CareerManager::careerTies(int t) { return stub_team_ok(t) ? allTeams[t].career_wlt[2] : 0; }
-int CareerManager::madePlayoffs(int t) {
-    if (!stub_team_ok(t)) return 0;
-    return allTeams[t].career_titles[0] + (stub_season_play() && curr_season.standings[t].made_playoffs != 0);
-}
-int CareerManager::wonConference(int t) {
-    if (!stub_team_ok(t)) return 0;
-    return allTeams[t].career_titles[1] + (stub_season_play() && curr_season.standings[t].won_conference != 0);
-}
-int CareerManager::wonChampionship(int t) {
-    if (!stub_team_ok(t)) return 0;
-    return allTeams[t].career_titles[2] + (stub_season_play() && curr_season.standings[t].won_championship != 0);
-}

@@ -1,0 +1,325 @@
+#include "core/play_texts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/game_record.h"
+#include "core/league_file.h"
+#include "core/state_machine.h"
+
+namespace {
+
+const play_display_s& pd() { return game.play_display; }
+
+/// The play record as the play-display record keeps it.
+result_s shown_result() {
+    result_s r;
+    static_assert(sizeof r == sizeof pd().result);
+    std::memcpy(&r, pd().result, sizeof r);
+    return r;
+}
+
+int snap_side() { return pd().offense_side != 0 ? 1 : 0; }
+
+std::string field_text(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+
+/// Last name of team slot `slot` (0-35) of `side`; empty for a bad slot.
+std::string last_name(int side, int slot) {
+    if (slot < 0 || slot >= kRosterSize) return {};
+    const player_s& p = team[side].players[slot];
+    return field_text(p.c.last_name, sizeof p.c.last_name);
+}
+
+std::string team_name(int side) { return field_text(team[side].h.name, sizeof team[side].h.name); }
+
+/// Each word with a capital first letter and the rest in small letters.
+std::string capitalized(const std::string& text) {
+    std::string out = text;
+    bool word_start = true;
+    for (char& ch : out) {
+        char c = ch;
+        bool upper = c >= 'A' && c <= 'Z';
+        bool lower = c >= 'a' && c <= 'z';
+        if (upper || lower) {
+            if (word_start && lower) ch = static_cast<char>(c - 'a' + 'A');
+            if (!word_start && upper) ch = static_cast<char>(c - 'A' + 'a');
+            word_start = false;
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') {
+            word_start = true;
+        }
+    }
+    return out;
+}
+
+/// The yard line a text names for a spot: counted from the nearer goal,
+/// negative inside an end zone.
+int yard_line(int spot) { return spot <= 50 ? spot : 100 - spot; }
+/// The side whose half a spot lies in.
+int half_of(int spot) { return spot > 50 ? 1 : 0; }
+
+template <typename... Args>
+std::string format(const char* fmt, Args... args) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+void write_line(int line, const std::string& text) { write_descrip_str(text.c_str(), 0, line); }
+
+std::string carrier_name() { return last_name(snap_side(), pd().carrier_slot); }
+std::string passer_name() { return last_name(snap_side(), pd().passer_slot); }
+
+bool ends_with(const std::string& s, char c) { return !s.empty() && s.back() == c; }
+
+bool is_fake_kick() { return pd().offcall.kind == 2 || pd().offcall.kind == 3; }
+
+}  // namespace
+
+void write_descrip_str(const char* text, int, int line) {
+    if (text == nullptr || line < 0 || line > 1) return;
+    char* dest = game.result_text[line];
+    if (std::strlen(text) < kResultLineWidth) {
+        std::snprintf(dest, kResultLineWidth, "%s", text);
+    } else {
+        dest[0] = '\0';
+    }
+}
+
+void wipe_result_strings() {
+    std::memset(game.result_text, 0, sizeof game.result_text);
+}
+
+void get_result_str(char lines[2][kResultLineWidth], int spot_choice, int type) {
+    const result_s r = shown_result();
+    std::string l0;
+    std::string l1;
+    int y = r.yards;
+    switch (type) {
+        case 5: {
+            std::string n = carrier_name();
+            bool plain_run = (is_fake_kick() && pd().offcall.play != 13) || r.sacked == 0;
+            if (y < 0) {
+                l0 = plain_run ? format("%s, %d yard loss", n.c_str(), -y)
+                               : format("%s is sacked, %d yard loss", n.c_str(), -y);
+            } else if (y > 0) {
+                l0 = plain_run ? format("%s, %d yard gain", n.c_str(), y)
+                               : format("%s scrambles for a %d yard gain", n.c_str(), y);
+            } else {
+                l0 = format("%s is hit at the line", n.c_str());
+            }
+            break;
+        }
+        case 6:
+            l0 = format("%s to %s for %d yard%s", passer_name().c_str(), carrier_name().c_str(), y,
+                        (y == 1 || y == -1) ? "" : "s");
+            break;
+        case 14:
+            l0 = format("Intercepted by %s!", last_name(1 - snap_side(), kSlotFirstDefender + r.interceptor).c_str());
+            if (r.scoring_code == 12 || r.scoring_code == 2) l1 = "and he fumbles the ball!";
+            break;
+        case 15:
+        case 16:
+            l0 = "IT'S BLOCKED!";
+            break;
+        default:
+            break;
+    }
+
+    int code = spot_choice == 0 ? r.result_code : r.scoring_code;
+    if (r.scoring_code == 21) {
+        l1 = "SAFETY!";
+    } else if (code == 3) {
+        l1 = pd().is_try != 0 ? "THE CONVERSION IS GOOD!" : "TOUCHDOWN!";
+    } else if (code == 8) {
+        l1 = "TOUCHBACK";
+    }
+    int spot = spot_choice == 0 ? r.end_spot : r.return_spot;
+    if (spot_choice == 1 || r.end_spot != pd().ball_spot) {
+        if (l1.empty()) {
+            l1 = spot == 50 ? std::string("to midfield")
+                            : format("to the %s %d", capitalized(team_name(half_of(spot))).c_str(), yard_line(spot));
+            if (r.out_of_bounds != 0) l1 += ", out of bounds";
+        }
+    } else if (l1.empty()) {
+        l1 = r.out_of_bounds != 0 ? "Out of bounds" : "No Gain";
+    }
+    std::snprintf(lines[0], kResultLineWidth, "%s", l0.size() < kResultLineWidth ? l0.c_str() : "");
+    std::snprintf(lines[1], kResultLineWidth, "%s", l1.size() < kResultLineWidth ? l1.c_str() : "");
+}
+
+void post_result(int spot_choice, int type, int) {
+    char lines[2][kResultLineWidth] = {};
+    get_result_str(lines, spot_choice, type);
+    write_descrip_str(lines[0], 0, 0);
+    write_descrip_str(lines[1], 0, 1);
+}
+
+void describe_the_return(int) {
+    const result_s r = shown_result();
+    std::string text = r.return_yards != 0 ? format("%d YD return", r.return_yards) : std::string("No Return");
+    if (r.scoring_code == 2 || r.scoring_code == 12) {
+        text += " - FUMBLE!";
+    } else if (r.scoring_code == 3) {
+        text += " - TOUCHDOWN!";
+    } else {
+        text += format(", %s the %d", r.return_yards != 0 ? "to" : "on", yard_line(r.return_spot));
+    }
+    write_line(1, text);
+}
+
+void describe_the_kickoff(int) {
+    const result_s r = shown_result();
+    int b = yard_line(r.end_spot);
+    int kicker = snap_side();
+    switch (r.result_code) {
+        case 8:
+            write_line(0, "TOUCHBACK");
+            return;
+        case 10:
+            write_line(0, format("%s has it at the %d!!", team_name(kicker).c_str(), b));
+            return;
+        case 20:
+            write_line(0, format("%s has it at the %d!!", team_name(1 - kicker).c_str(), b));
+            return;
+        default:
+            break;
+    }
+    if (b < 0) {
+        write_line(0, "Taken in the endzone");
+    } else if (b == 0) {
+        write_line(0, "Taken at the goal line");
+    } else {
+        write_line(0, format("Taken at the %d", b));
+    }
+    describe_the_return(0);
+}
+
+void describe_the_fieldgoal(int) {
+    const result_s r = shown_result();
+    if (r.result_code == 16) {
+        post_result(1, 16, 0);
+        return;
+    }
+    std::string kicker = last_name(snap_side(), kSlotKicker);
+    const char* verdict;
+    switch (r.result_code) {
+        case 4: verdict = "Good!"; break;
+        case 17: verdict = "Wide Right!"; break;
+        case 18: verdict = "Wide Left!"; break;
+        case 19: verdict = "Short!"; break;
+        default: verdict = "No Good!"; break;
+    }
+    write_line(0, format("%s'%s Kick is %s", kicker.c_str(), ends_with(kicker, 's') ? "" : "s", verdict));
+}
+
+void describe_the_punt(int) {
+    const result_s r = shown_result();
+    if (r.result_code == 15) {
+        post_result(1, 15, 0);
+        return;
+    }
+    std::string text = format("%s %d yard kick", last_name(snap_side(), kSlotPunter).c_str(), r.yards);
+    if (r.scoring_code == 8) {
+        write_line(0, text + " - Touchback");
+    } else if (r.out_of_bounds != 0) {
+        write_line(0, text + " - Out of bounds");
+    } else {
+        write_line(0, text);
+        describe_the_return(0);
+    }
+}
+
+void describe_the_fumble(int) {
+    const result_s r = shown_result();
+    std::string n = carrier_name();
+    int y = r.yards;
+    std::string l0;
+    if (y < 0) {
+        l0 = format("%s loses %d", n.c_str(), -y);
+    } else if (y > 0) {
+        l0 = format("%s gets %d", n.c_str(), y);
+    } else {
+        l0 = format("%s is STUFFED", n.c_str());
+    }
+    write_line(0, l0 + " - FUMBLE!");
+    int holder = (r.result_code == 12 || r.scoring_code == 2) ? 1 - snap_side() : snap_side();
+    std::string name = team_name(holder);
+    std::string l1 = format("%s'%s BALL", name.c_str(), ends_with(name, 'S') ? "" : "s");
+    if (r.scoring_code == 21) {
+        l1 += " - SAFETY!";
+    } else if (r.scoring_code == 3) {
+        l1 += " - TOUCHDOWN!";
+    } else if (r.return_spot == 50) {
+        l1 += " At Midfield!";
+    } else {
+        l1 += format(" at the %d!", yard_line(r.return_spot));
+    }
+    write_line(1, l1);
+}
+
+void describe_the_run(int) {
+    const result_s r = shown_result();
+    if (r.result_code == 12 || r.result_code == 2) {
+        describe_the_fumble(0);
+    } else {
+        post_result(0, 5, 0);
+    }
+}
+
+void describe_the_pass(int) {
+    const result_s r = shown_result();
+    switch (r.result_code) {
+        case 2:
+        case 12: describe_the_fumble(0); break;
+        case 13: write_line(0, "Incomplete"); break;
+        case 14: post_result(1, 14, 0); break;
+        default: post_result(0, 6, 0); break;
+    }
+}
+
+/// Line 1 of a play the clock ran out on. The clock after the huddle is the
+/// clock at the snap less the huddle's time: 120 when the warning stopped it,
+/// 0 when the period ended.
+static std::string time_expired_line() {
+    int clock = pd().clock - game.time_used;
+    if (clock != 0) return (clock >= 100 && clock <= 120) ? "TWO MINUTE WARNING" : "NO PLAY";
+    switch (pd().quarter) {
+        case 4:
+            return game.stats[0].own.points == game.stats[1].own.points ? "END OF REGULATION"
+                                                                                : "END OF THE GAME!";
+        case 2: return "END OF THE HALF";
+        default: return "END OF THE QUARTER";
+    }
+}
+
+void describe_the_play(int) {
+    if (top() != REPLAYSTATE) wipe_result_strings();
+    review_due = 1;
+    const result_s r = shown_result();
+    if (r.penalty[0] == 1) {
+        write_line(0, "DEAD BALL FOUL");
+        write_line(1, "NO PLAY");
+        return;
+    }
+    switch (pd().kind) {
+        case 0:
+            write_line(0, "TIME EXPIRED");
+            write_line(1, time_expired_line());
+            break;
+        case 1: describe_the_kickoff(0); break;
+        case 2: describe_the_fieldgoal(0); break;
+        case 3: describe_the_punt(0); break;
+        case 5: describe_the_run(0); break;
+        case 6:
+            if (r.sacked != 0) {
+                describe_the_run(0);
+            } else {
+                describe_the_pass(0);
+            }
+            break;
+        default: break;
+    }
+}
+
+int describe_previous_play() { return 0; }
