@@ -3,13 +3,11 @@
 #include <cstring>
 #include <iterator>
 
+#include "animation/formation_geometry.h"
 #include "core/choice_buttons.h"
-#include "core/game_clock.h"
 #include "core/game_record.h"
 #include "core/game_setup.h"
 #include "core/league_file.h"
-#include "core/penalties.h"
-#include "core/play_state.h"
 #include "core/run_resolution.h"
 #include "core/tackles.h"
 #include "core/saved_games.h"
@@ -18,6 +16,8 @@
 #include "core/state_machine.h"
 #include "league/career_record.h"
 #include "league/season_record.h"
+#include "playcalling/defensive_call.h"
+#include "playcalling/offensive_call.h"
 
 void reset_all_records() {
     game = game_s{};
@@ -82,9 +82,8 @@ void reset_all_records() {
     run_category = 0;
     blitzing_at_hole = 0;
 
-    // Play state, clock and penalties: the quarterback kept at the snap, the
-    // ids shown for offsetting fouls, the clock dialog's captions.
-    current_qb = 0;
-    reset_penalty_records();
-    reset_clock_captions();
+    // Play calling: the call rules and the formation geometry.
+    reset_offensive_call_records();
+    reset_defensive_call_records();
+    reset_formation_geometry_records();
 }

@@ -4,10 +4,14 @@
 
 #include <cstring>
 
-#include "animation/formation_geometry.h"
 #include "animation/frame_builder.h"
 #include "animation/instant_replay.h"
+#include "core/drives.h"
+#include "core/game_clock.h"
 #include "core/game_record.h"
+#include "core/penalties.h"
+#include "core/play_state.h"
+#include "core/play_texts.h"
 #include "core/random.h"
 #include "core/season_files.h"
 #include "core/state_machine.h"
@@ -15,39 +19,43 @@
 #include "league/season_record.h"
 #include "league/season_recording.h"
 #include "playcalling/computer_coach.h"
-#include "playcalling/defensive_call.h"
-#include "playcalling/offensive_call.h"
+
+// render_play (the play state): until the rules exist, the game ends at its
+// first snap, so a computer game runs through the end-of-game state.
+int render_play() {
+    if (top() == PLAYSTATE) pop();
+    push(ENDSTATE);
+    return top();
+}
+
+// finish_penalty (penalties): nothing to apply.
+void finish_penalty() {}
+
+// computer_finishes_drive (drives): leaves the drive summary and its results.
+void computer_finishes_drive() {
+    if (top() == RESULTSSTATE) pop();
+    pop();
+    if (top() == RESULTSSTATE) pop();
+}
+
+// describe_the_play, wipe_result_strings (play texts): empty lines.
+void describe_the_play(int) { std::memset(game.result_text, 0, sizeof game.result_text); }
+void wipe_result_strings() { std::memset(game.result_text, 0, sizeof game.result_text); }
+
+// reset_clock_options (game clock): the normal clock option.
+void reset_clock_options() {
+    game.clock_option = 2;
+    game.last_play_mode = 0;
+}
 
 // comp_play (computer coach): the call as it stands.
 void comp_play(int, int) {}
-
-// init_oc_gads, set_offense, exit_offcalls (offensive call): the commit
-// hands over to the defensive call.
-void init_oc_gads() {}
-void set_offense() {}
-void exit_offcalls() {
-    pop();
-    push(DCSTATE);
-}
-
-// init_dc_gads, set_defense, exit_defcalls, assignDefensiveStrategy
-// (defensive call): the commit hands over to the play.
-void init_dc_gads() {}
-void set_defense() {}
-void exit_defcalls(int) {
-    pop();
-    push(PLAYSTATE);
-}
-void assignDefensiveStrategy(int, defcall_s*) {}
 
 // show_anim (frame builder), instant_replay, show_the_play_instead (replay):
 // no frames.
 void show_anim(int) {}
 void instant_replay(int) {}
 void show_the_play_instead() {}
-
-// reset_field_positions (formation geometry): no tables yet.
-void reset_field_positions() {}
 
 // updateSeasonWithCompletedGame (season recording): marks both teams' slots
 // played so that a game is never recorded twice.
@@ -76,16 +84,13 @@ int actuallySaveSeason() { return writeSeasonStruct(); }
 // CareerManager::wrapUpSeason (career cycle): nothing to wrap up.
 void CareerManager::wrapUpSeason() {}
 
-// just_one_back, determine_pass_category, numBlockers, isAPitch,
-// resetOffcallPosition, curr_pass_assignment (offensive and defensive call):
-// the call's own bytes, no blockers, no pitches, no coverage.
-bool just_one_back() { return game.offcall.formation >= 7 && game.offcall.formation <= 14; }
-offcall_s* determine_pass_category(offcall_s* call) {
-    int p = call->play;
-    call->pass_category = (p == 12 || p == 15) ? 0 : (p == 13 || p == 16 || p == 22) ? 1 : 2;
-    return call;
+// finish_drive, change_possession (drives): the ball goes over with a fresh
+// first down, nothing is recorded.
+void finish_drive(int) {}
+void change_possession() {
+    game.possession = static_cast<int16_t>(1 - game.possession);
+    game.possession_changed = 1;
+    game.down = 1;
+    int to_goal = 100 - get_yl(game.possession, game.ball_on);
+    game.to_go = static_cast<int16_t>(to_goal < 10 ? to_goal : 10);
 }
-int numBlockers(const offcall_s*) { return 0; }
-bool isAPitch(const offcall_s*) { return false; }
-void resetOffcallPosition() {}
-int8_t curr_pass_assignment[30] = {};

@@ -496,7 +496,7 @@ void ActionManager::update(float dt) {
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry* e = entries_[i].get();
-        if (e->dead || !e->target->isRunning()) continue;
+        if (e->dead || !e->target->isRunning() || e->target->isPaused()) continue;
         RefPtr<Node> keep_target(e->target);
         size_t n = e->slots.size();
         for (size_t k = 0; k < n && !e->dead; ++k) {

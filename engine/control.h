@@ -135,6 +135,10 @@ class ControlButton : public Control {
   protected:
     ControlButton();
     bool initWith(Label* title, Scale9Sprite* background);
+    /// For buttons of derived classes: the control on this background.
+    bool initWithBackgroundSprite(Scale9Sprite* background) {
+        return initWith(nullptr, background);
+    }
     void needsLayout() override;
     RefPtr<Scale9Sprite> background_;
     RefPtr<Label> title_;

@@ -168,6 +168,10 @@ class Node : public Ref {
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
+    /// Holds this node's actions and schedules (not its children's) until resume.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
 
     // -- drawing --------------------------------------------------------
     /// Draws the node and its children.
@@ -211,6 +215,7 @@ class Node : public Ref {
     int z_ = 0;
     unsigned arrival_ = 0;
     bool running_ = false;
+    bool paused_ = false;
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;
     mutable bool childrenDirty_ = false;

@@ -43,6 +43,11 @@ class ParticleSystem : public Node {
     const ParticleDefinition& definition() const { return def_; }
     void setGravity(const Vec2& g) { def_.gravity_x = g.x, def_.gravity_y = g.y; }
     Vec2 getGravity() const { return {def_.gravity_x, def_.gravity_y}; }
+    float getSpeed() const { return def_.speed; }
+    float getAngle() const { return def_.angle; }
+    float getStartSize() const { return def_.start_size; }
+    float getEndSize() const { return def_.end_size; }
+    Vec2 getPosVar() const { return {def_.pos_var_x, def_.pos_var_y}; }
     void setSpeed(float s) { def_.speed = s; }
     void setSpeedVar(float s) { def_.speed_var = s; }
     void setAngle(float a) { def_.angle = a; }

@@ -93,7 +93,7 @@ void Scheduler::update(float dt) {
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry* e = entries_[i].get();
-        if (e->dead || !e->update || !e->node->isRunning()) continue;
+        if (e->dead || !e->update || !e->node->isRunning() || e->node->isPaused()) continue;
         Node* n = e->node;
         n->retain();
         n->update(dt);
@@ -101,7 +101,7 @@ void Scheduler::update(float dt) {
     }
     for (size_t i = 0; i < count; ++i) {
         Entry* e = entries_[i].get();
-        if (e->dead || !e->node->isRunning()) continue;
+        if (e->dead || !e->node->isRunning() || e->node->isPaused()) continue;
         size_t timer_count = e->timers.size();
         for (size_t k = 0; k < timer_count && !e->dead; ++k) {
             std::shared_ptr<Timer> t = e->timers[k];

@@ -1,16 +1,96 @@
-// The defensive call being edited and its rules.
+// The defensive call being edited and its rules: the preset strategies, the
+// constraints that keep a call consistent, the pass-coverage assignment,
+// the placement of the eleven defenders, each team's default call, and the
+// steps of the defence-calling state (prepare, refresh, commit).
+//
+// Defensive formation slots are 11-21 (`game.roles` 11-21 hold their roles).
 #pragma once
+
+#include <cstdint>
 
 #include "playcalling/call_records.h"
 
-/// Prepares the default defensive call of the coming play.
-void init_dc_gads();
+/// Elements of a defensive call the user changed last (`buttontype_selected`).
+enum DefEdit : uint8_t {
+    kDefEditNone = 0,
+    kDefEditAll = 1,  ///< the call made current
+    kDefEditFormation = 2,
+    kDefEditCoverage = 3,
+    kDefEditFocus = 4,
+    kDefEditShift = 5,
+    kDefEditBlitz = 6,
+    kDefEditKeys = 7,
+};
+
+/// Coverage map by formation slot: a defender's covered slot (man) or zone,
+/// an offensive slot's covering defender (0 none); index 19 the double-team target.
+extern int8_t curr_pass_assignment[30];
+/// Each side's blitz flags while its call is in a zone coverage (5 x side + blitzer).
+extern int8_t blitz_pattern[10];
+/// The blitzers of a call as text, abbreviated and in full.
+extern char blitz_str[80];
+extern char blitz_longer_str[80];
+
+// Predicates and texts.
+
+/// Any of the five blitz flags is set.
+bool isBlitzing(const defcall_s* call);
+/// Blitzers that count: 0 in a zone coverage.
+int numBlitzers(const defcall_s* call);
+/// LOLB, LILB/MLB and ROLB blitz, and in the Three-Four the RILB too.
+bool allOutBlitz(const defcall_s* call);
+/// `curr_defcall` is a Nickel or Prevent call.
+bool extra_defensive_backs();
+bool isLinebacker(int role);
+bool isDefensiveBack(int role);
+void buildFullBlitzersString(const defcall_s* call);
+void buildAbbreviatedBlitzersString(const defcall_s* call);
+/// Formation group 0-2 (0 for a formation in no group).
+int determineDefensiveFormationCategory(int formation);
+int determineDefensiveFormationCategory();
+
+// Presets and blitzers.
+
+/// Writes defensive preset `index` into `call` (an index of 10 or more: preset 2).
+void assignDefensiveStrategy(int index, defcall_s* call);
+/// The first preset the call matches; a call matching none becomes preset 2.
+int determineDefensiveStrategy(defcall_s* call);
+int determineDefensiveStrategy();
+/// 1 for the pass defences (presets 5-9), else 0.
+int determineDefensiveStrategyCategory(int index);
+int determineDefensiveStrategyCategory();
+void no_blitzing(defcall_s* call);
+/// Copy the defending side's flags of `curr_defcall` into or out of `blitz_pattern`.
+void store_blitzers();
+void restore_blitzers();
+
+// Default calls.
+
+/// Keeps a valid scrimmage call as the defending side's default.
+void save_default_dc();
+/// The defending side's default call, checked, into `curr_defcall`.
+void load_default_dc();
+/// A call that cannot be a scrimmage call becomes the default call; returns
+/// true when it was changed.
+bool validate_defcall(defcall_s* call);
+
+// Coverage and placement.
+
+/// Fills the coverage map and the zones' defenders from both calls.
+void assign_pass_coverages();
 /// Places the defenders of `curr_defcall`.
 void set_defense();
+
+// The defence-calling state.
+
+/// Set-up when the defensive call screen is built.
+void render_dc();
+/// Prepares the default defensive call of the coming play.
+void init_dc_gads();
+/// Brings the call in line after every edit (hard-core play calling).
+void list_defcall();
 /// Commits the defensive call: pops DCSTATE and pushes PLAYSTATE.
 void exit_defcalls(int unused);
-/// Writes defensive preset `index` into `call`.
-void assignDefensiveStrategy(int index, defcall_s* call);
-/// Coverage map by formation slot: a defender's covered slot or zone, an
-/// offensive slot's covering defender (0 none); index 19 the double-team target.
-extern int8_t curr_pass_assignment[30];
+
+/// Back to the launch state of this unit's globals; called by `reset_all_records`.
+void reset_defensive_call_records();

@@ -1,21 +1,121 @@
-// The offensive call being edited and its rules.
+// The offensive call being edited and its rules: the play against the
+// formation, the ball carrier against the play, the routes against the pass
+// category, the ends against the strength; the placement of the eleven men;
+// the steps of the offence-calling state (prepare, refresh, commit).
+//
+// Call rules never fail: a call that breaks a rule is changed to the nearest
+// allowed call. Formation slots are 0-10 (0 the passer); `game.roles` holds
+// the role of the man in each slot.
 #pragma once
+
+#include <cstdint>
 
 #include "playcalling/call_records.h"
 
-/// Prepares the default offensive call of the coming play.
-void init_oc_gads();
-/// Places the offence's men for the call in `curr_offcall`.
-void set_offense();
-/// Commits the offensive call: pops OCSTATE and pushes DCSTATE.
-void exit_offcalls();
+/// Elements of a call the user changed last (`buttontype_selected`).
+enum OffEdit : uint8_t {
+    kOffEditNone = 0,
+    kOffEditAll = 1,  ///< the call made current
+    kOffEditFormation = 2,
+    kOffEditStrength = 3,
+    kOffEditRoute = 4,
+    kOffEditPlay = 5,
+    kOffEditCategory = 6,  ///< a play category (it picks a play)
+    kOffEditPlayAction = 7,
+    kOffEditCarrier = 8,
+    kOffEditHotReceiver = 9,
+    kOffEditMotion = 10,
+};
+
+/// The highest pass play allowed at the ball's position (13, 17 or 18).
+extern int8_t highest_pass;
+/// The route list (and its length) of the receiver whose route was set last.
+extern const int8_t* current_patterns;
+extern int8_t num_in_current_patterns;
+/// The coming try's call was changed from the kicked try (per play).
+extern uint8_t try_call_edited;
+
+// Predicates and lookups.
+
+/// Casual codes 101-104.
+bool isFake(int play);
+/// 19 and the casual punt codes 100-102.
+bool isPunt(int play);
+/// 20 and the casual field-goal codes 103, 104.
+bool isFieldgoal(int play);
 /// The formation of the call has one back or none (formations 7-14).
 bool just_one_back();
 /// Writes the pass category (byte 10) from the call's play; returns the call.
 offcall_s* determine_pass_category(offcall_s* call);
+/// The man of that slot stays in to pass-block (Medium or Long Pass only).
+bool isBlocking(const offcall_s* call, int slot);
 /// Men of slots 1, 2, 4 and 5 staying in to block on a Medium or Long Pass.
 int numBlockers(const offcall_s* call);
 /// The run starts with a pitch.
 bool isAPitch(const offcall_s* call);
-/// Resets the offensive call's positions after a change of possession or score.
+/// The play does not fit the formation.
+bool incompatibleOffcall(const offcall_s* call);
+/// Hard-core play category 0-6 of `curr_offcall`.
+int determineOffensiveCategory();
+/// Formation group 0-2 (0 for a formation in no group).
+int determineOffensiveFormationCategory(int formation);
+int determineOffensiveFormationCategory();
+
+// Editing steps, on `curr_offcall` unless a call is passed.
+
+/// The kind of play from the play code.
+void set_offtype();
+/// Makes the call a run of `play` and checks its ball carrier.
+void chk_oc_run(int play);
+/// Makes the call a pass of `play` and checks its receiver.
+void chk_oc_pass(int play);
+/// Replaces a play that no longer fits after a formation change.
+void changeOffplayForFormationChange(offcall_s* call);
+/// Brings the play in line with the formation and strength after an edit.
+void update_formation();
+/// Motion: 0 clears it, a mode outside 0-2 steps it; then kept within the formation's maximum.
+void update_motion_button(int mode);
+/// Fills `bc_choices` and `bc_buttons` with the men offered as ball carrier
+/// or receiver (side 9) or as the keyed man (side 10).
+void display_bcs(int side, int kind, int play, int greyed);
+/// Sets or clears the stay-in flag of the man in that slot (backs and tight ends only).
+void setBlocking(int slot, int value);
+/// The route of slot 1-5 from the offence's route memory and the pass category.
+void determine_pass_route(int slot);
+/// Copies the offence's current routes into the call.
+void set_pass_routes(offcall_s* call);
+/// Remembers the position of the slot's current route within its list.
+void redetermine_default_route(offcall_s* call, int slot);
+/// Takes the call's routes as the offence's current routes and remembers them.
+void reset_pass_routes(offcall_s* call);
+/// The standard routes of each man for a Short, Medium or Long Pass.
+void setDefaultBasicRoutes(offcall_s* call);
+/// Records a changed strength for the side and swaps its ends.
+void update_off_strength(offcall_s* call, int side, int swap_carrier);
+/// Gives slots 4 and 5 the ends of the side's strength and re-assigns its line-up.
+void shift_offensive_ends(int side);
+/// Turns two men of the kicking unit into receivers (fake pass) or makes the
+/// fake run a sweep by the kicker or punter.
+void make_assignments_for_fake_kick();
+/// Places the offence's men for the call in `curr_offcall`.
+void set_offense();
+/// The offence's men back to their base positions after a score or a change of possession.
 void resetOffcallPosition();
+
+// The offence-calling state.
+
+/// Set-up when the offensive call screen is built.
+void render_oc();
+/// Prepares the default offensive call of the coming play.
+void init_oc_gads();
+/// Brings the rest of the call in line after every edit.
+void list_offcall();
+/// Commits the offensive call: pops OCSTATE and pushes DCSTATE.
+void exit_offcalls();
+
+/// A call read from a file (a saved game or a team's last call) with a byte
+/// that cannot be a call becomes the default call; returns true when it was changed.
+bool validate_offcall(offcall_s* call);
+
+/// Back to the launch state of this unit's globals; called by `reset_all_records`.
+void reset_offensive_call_records();

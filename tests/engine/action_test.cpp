@@ -129,6 +129,19 @@ TEST_F(ParticleTest, DefinitionValuesDurationCountAndAutoRemove) {
     probe.runFrames(120);  // every particle lives at most 1.5 s
     EXPECT_FALSE(weak) << "a finished system was not removed";
 
+    // Weather is run ahead before it is shown, and paused over the results.
+    kv::ParticleSystem* snow = kv::ParticleSystem::create("sparks.plist");
+    for (int i = 0; i < 60; ++i) snow->update(1.0f / 60);
+    EXPECT_GT(snow->getParticleCount(), 20u);
+    scene->addChild(snow);
+    snow->pause();
+    size_t count = snow->getParticleCount();
+    probe.runFrames(30);
+    EXPECT_EQ(snow->getParticleCount(), count);
+    snow->resume();
+    probe.runFrames(30);
+    EXPECT_TRUE(snow->isActive());
+
     std::ofstream(share.path() / "particles" / "bad.plist") << "<plist>";
     EXPECT_EQ(kv::ParticleSystem::create("bad.plist"), nullptr);
     EXPECT_EQ(kv::ParticleSystem::create("none.plist"), nullptr);

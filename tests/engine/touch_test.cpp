@@ -87,6 +87,51 @@ TEST_F(TouchTest, TopmostClaimsFirstAndStates) {
     EXPECT_EQ(hidden, 0) << "a button inside a hidden node fired";
 }
 
+// A toolkit button: its own touch rules over the engine's control, bound
+// as (target, member operation) for touch-up-inside.
+struct PressButton : kv::ControlButton {
+    int began = 0;
+    static PressButton* create(kv::Scale9Sprite* bg) {
+        auto* b = new PressButton();
+        if (!b->initWithBackgroundSprite(bg)) {
+            delete b;
+            return nullptr;
+        }
+        b->autorelease();
+        return b;
+    }
+    bool onTouchBegan(kv::Touch* t, kv::Event* e) override {
+        ++began;
+        return kv::ControlButton::onTouchBegan(t, e);
+    }
+};
+
+struct Screen : kv::Layer {
+    int go = 0;
+    void tapGoButton(kv::Ref*, kv::Control::EventType) { ++go; }
+};
+
+TEST_F(TouchTest, DerivedButtonBoundToMemberOperation) {
+    kv::Scene* scene = runScene();
+    auto* screen = new Screen();
+    screen->autorelease();
+    scene->addChild(screen);
+    PressButton* b = PressButton::create(kv::Scale9Sprite::createWithSpriteFrameName("blue.png"));
+    ASSERT_NE(b, nullptr);
+    b->setPreferredSize(Size(120, 60));
+    b->setPosition(500, 400);
+    b->addTargetWithActionForControlEvents(screen, kv::controlHandler(&Screen::tapGoButton),
+                                           kv::Control::EventType::TOUCH_UP_INSIDE);
+    screen->addChild(b);
+    probe.tapAt({500, 400});
+    EXPECT_EQ(b->began, 1);
+    EXPECT_EQ(screen->go, 1);
+    b->removeTargetWithActionForControlEvents(screen, nullptr,
+                                              kv::Control::EventType::TOUCH_UP_INSIDE);
+    probe.tapAt({500, 400});
+    EXPECT_EQ(screen->go, 1);
+}
+
 TEST_F(TouchTest, TouchEndingOutsideDoesNotFire) {
     kv::Scene* scene = runScene();
     int taps = 0;
