@@ -182,6 +182,7 @@ void Label::setMaxLineWidth(float width) {
 
 void Label::setDimensions(float width, float height) {
     maxWidth_ = std::max(0.0f, width);
+    fixedWidth_ = maxWidth_ > 0;
     boxHeight_ = std::max(0.0f, height);
     layout();
 }
@@ -286,7 +287,7 @@ void Label::layout() {
         widths.push_back(w);
         widest = std::max(widest, w);
     }
-    float box_w = maxWidth_ > 0 ? maxWidth_ : widest;
+    float box_w = fixedWidth_ ? maxWidth_ : widest;
     float text_h = lh * float(lines.size());
     float box_h = boxHeight_ > 0 ? boxHeight_ : text_h;
     float top = box_h;

@@ -55,12 +55,14 @@ class Label : public Node {
     void setAlignment(TextHAlignment h);
     void setAlignment(TextHAlignment h, TextVAlignment v);
     TextHAlignment getTextAlignment() const { return hAlign_; }
-    /// Wraps lines longer than this (design units); 0 for none.
+    /// Wraps lines longer than this (design units); 0 for none. The label is
+    /// as wide as its widest line.
     void setMaxLineWidth(float width);
     float getMaxLineWidth() const { return maxWidth_; }
-    /// Fixed box: lines wrap at the width and are placed vertically in the height.
+    /// Fixed box: lines wrap at the width and are aligned within it, and
+    /// placed vertically in the height (0: as tall as the text).
     void setDimensions(float width, float height);
-    void setWidth(float width) { setMaxLineWidth(width); }
+    void setWidth(float width) { setDimensions(width, boxHeight_); }
     /// A copy of the text behind it, offset in design units.
     void enableShadow(const Color4B& color = Color4B(0, 0, 0, 255),
                       const Size& offset = Size(2, -2), int blur = 0);
@@ -88,6 +90,7 @@ class Label : public Node {
     TextVAlignment vAlign_ = TextVAlignment::TOP;
     float maxWidth_ = 0;
     float boxHeight_ = 0;
+    bool fixedWidth_ = false;
     bool shadow_ = false;
     Color4B shadowColor_;
     Size shadowOffset_;

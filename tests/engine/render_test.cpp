@@ -126,6 +126,10 @@ TEST_F(RenderTest, LabelsMeasureWrapAndAlign) {
     l->setMaxLineWidth(40);
     EXPECT_EQ(l->getStringNumLines(), 2);
     EXPECT_EQ(l->getContentSize(), Size(40, 24));
+    l->setString("AB CDEF");  // wrapped, the label is as wide as its widest line
+    EXPECT_EQ(l->getContentSize(), Size(32, 24));
+    l->setDimensions(100, 0);  // a fixed box
+    EXPECT_EQ(l->getContentSize(), Size(100, 12));
     l->setString("");
     EXPECT_EQ(l->getContentSize().height, 0);
     EXPECT_EQ(kv::Label::createWithBMFont("missing.fnt", "x"), nullptr);
