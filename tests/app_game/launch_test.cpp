@@ -10,6 +10,7 @@
 
 #include "app/game/app_delegate.h"
 #include "app/game/game_hooks.h"
+#include "app/game/game_main.h"
 #include "app/game/script_runner.h"
 #include "engine/engine.h"
 #include "support/test_support.h"
@@ -163,19 +164,24 @@ static kv::Scene* test_scene() {
     return scene;
 }
 
-TEST_F(LaunchTest, ScriptRunsTheFirstSceneFromTheHook) {
+TEST_F(LaunchTest, ProgramScriptPhotographsTheFirstSceneTheSameEveryRun) {
+    // Once to find the assets (shipped or made here) and check the scene.
+    launch(1024, 768);
     game_hooks.first_scene = test_scene;
+    kv::Director::destroyInstance();
     g_taps = 0;
+    std::string script = data_.str() + "/script.txt";
     std::string shots[2];
     for (int run = 0; run < 2; ++run) {
-        launch(1024, 768);
-        ASSERT_NE(probe_.find("go"), nullptr);
-        ASSERT_NE(probe_.find("player"), nullptr) << "no player figure frame";
         shots[run] = data_.str() + "/scene" + std::to_string(run) + ".png";
-        ScriptOutcome r =
-            run_script("# a comment\n\nwait 0.5\ntap go\ntap-text Play\nshot " + shots[run] +
-                       "\ndump " + data_.str() + "/tree.txt\nquit\ntap nowhere\n");
-        ASSERT_TRUE(r.ok) << r.message;
+        std::ofstream(script) << "# a comment\n\nwait 0.5\ntap go\ntap-text Play\nshot "
+                              << shots[run] << "\ndump " << data_.str()
+                              << "/tree.txt\nquit\ntap nowhere\n";
+        std::string share = root_.string(), data = data_.str() + "/data";
+        const char* argv[] = {"kelvorant", "--headless",  "--size",     "1024x768",
+                              "--share",   share.c_str(), "--data-dir", data.c_str(),
+                              "--script",  script.c_str()};
+        ASSERT_EQ(game_main(10, argv), 0);
     }
     EXPECT_EQ(g_taps, 4);
     auto a = kvtest::read_bytes(shots[0]);
@@ -184,6 +190,8 @@ TEST_F(LaunchTest, ScriptRunsTheFirstSceneFromTheHook) {
     std::ifstream tree(data_.path() / "tree.txt");
     std::string text((std::istreambuf_iterator<char>(tree)), {});
     EXPECT_NE(text.find("ControlButton \"go\" z=2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Sprite \"player\""), std::string::npos) << text;
+    EXPECT_NE(text.find("text=\"KELVORANT\""), std::string::npos) << text;
 }
 
 struct FailCase {
