@@ -1,4 +1,4 @@
-// Shared pieces of the picture generators: the palette, the table of
+// Shared code of the picture generators: the palette, the table of
 // drawing routines by asset name, and the team colours.
 #pragma once
 

@@ -112,9 +112,10 @@ static void draw_goal_posts(Canvas& c) {
     Rgba pad = pal("stands_wall");
     for (int side = 0; side < 2; ++side) {
         auto X = [side](float x) { return side == 0 ? x : 1199.0f - x; };
-        // Post from the ground behind the end line up to the crossbar's middle.
-        c.fill(capsule(P(X(69.7f), 107), P(X(75.5f), 135.5f), 1.3f), whole(c), dark);
-        c.fill(rect(std::min(X(67.2f), X(72.2f)), H - 112, std::max(X(67.2f), X(72.2f)), H - 104, 0.8f), whole(c), pad);
+        // Post from the ground at the end line up to the crossbar's middle,
+        // ten feet (about 28 units) above it.
+        c.fill(capsule(P(X(73.0f), 107.5f), P(X(75.5f), 135.5f), 1.3f), whole(c), dark);
+        c.fill(rect(std::min(X(70.5f), X(75.5f)), H - 112, std::max(X(70.5f), X(75.5f)), H - 104, 0.8f), whole(c), pad);
         // Far upright, crossbar, near upright (the near one is also the
         // sprite the playback lays over the ball on field goals).
         float fx0 = std::min(X(85.6f), X(88.4f)), fx1 = std::max(X(85.6f), X(88.4f));
