@@ -109,5 +109,25 @@ TEST_F(FilesTest, AudioIsRecordedHeadless) {
                                         "effect whistle.wav", "music stop"}));
 }
 
+TEST_F(FilesTest, ShippedSoundsPlayByContentThroughADevice) {
+    // The music file is named .mp3 and holds WAV data: it must load by content.
+    if (!fs::exists(share_dir() / "audio" / "DuvorUvav_Full.mp3"))
+        GTEST_SKIP() << "sounds not built";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    kv::FileUtils::getInstance()->setDefaultResourceRootPath(share_dir().string());
+    kv::FileUtils::getInstance()->setSearchPaths({"audio"});
+    kv::Audio::setDeviceAllowed(true);
+    kv::Audio* a = kv::Audio::getInstance();
+    a->preloadEffect("hut.wav");
+    a->playBackgroundMusic("DuvorUvav_Full.mp3", true);
+    unsigned id = a->playEffect("whistle.wav");
+    kv::Audio::setDeviceAllowed(false);
+    if (!a->hasDevice()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    EXPECT_TRUE(a->isBackgroundMusicPlaying()) << "the music was not loaded";
+    EXPECT_NE(id, 0u) << "the effect did not play";
+    a->setBackgroundMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(a->getBackgroundMusicVolume(), 0.5f);
+}
+
 }  // namespace
 }  // namespace kvtest
