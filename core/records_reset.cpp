@@ -5,9 +5,12 @@
 
 #include "animation/formation_geometry.h"
 #include "core/choice_buttons.h"
+#include "core/game_clock.h"
 #include "core/game_record.h"
 #include "core/game_setup.h"
 #include "core/league_file.h"
+#include "core/penalties.h"
+#include "core/play_state.h"
 #include "core/run_resolution.h"
 #include "core/tackles.h"
 #include "core/saved_games.h"
@@ -81,6 +84,12 @@ void reset_all_records() {
     oob_pct = 0;
     run_category = 0;
     blitzing_at_hole = 0;
+
+    // Play state, clock and penalties: the quarterback kept at the snap, the
+    // ids shown for offsetting fouls, the clock dialog's captions.
+    current_qb = 0;
+    reset_penalty_records();
+    reset_clock_captions();
 
     // Play calling: the call rules and the formation geometry.
     reset_offensive_call_records();

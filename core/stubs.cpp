@@ -6,12 +6,7 @@
 
 #include "animation/frame_builder.h"
 #include "animation/instant_replay.h"
-#include "core/drives.h"
-#include "core/game_clock.h"
 #include "core/game_record.h"
-#include "core/penalties.h"
-#include "core/play_state.h"
-#include "core/play_texts.h"
 #include "core/random.h"
 #include "core/season_files.h"
 #include "core/state_machine.h"
@@ -19,34 +14,6 @@
 #include "league/season_record.h"
 #include "league/season_recording.h"
 #include "playcalling/computer_coach.h"
-
-// render_play (the play state): until the rules exist, the game ends at its
-// first snap, so a computer game runs through the end-of-game state.
-int render_play() {
-    if (top() == PLAYSTATE) pop();
-    push(ENDSTATE);
-    return top();
-}
-
-// finish_penalty (penalties): nothing to apply.
-void finish_penalty() {}
-
-// computer_finishes_drive (drives): leaves the drive summary and its results.
-void computer_finishes_drive() {
-    if (top() == RESULTSSTATE) pop();
-    pop();
-    if (top() == RESULTSSTATE) pop();
-}
-
-// describe_the_play, wipe_result_strings (play texts): empty lines.
-void describe_the_play(int) { std::memset(game.result_text, 0, sizeof game.result_text); }
-void wipe_result_strings() { std::memset(game.result_text, 0, sizeof game.result_text); }
-
-// reset_clock_options (game clock): the normal clock option.
-void reset_clock_options() {
-    game.clock_option = 2;
-    game.last_play_mode = 0;
-}
 
 // comp_play (computer coach): the call as it stands.
 void comp_play(int, int) {}
@@ -83,14 +50,3 @@ int actuallySaveSeason() { return writeSeasonStruct(); }
 
 // CareerManager::wrapUpSeason (career cycle): nothing to wrap up.
 void CareerManager::wrapUpSeason() {}
-
-// finish_drive, change_possession (drives): the ball goes over with a fresh
-// first down, nothing is recorded.
-void finish_drive(int) {}
-void change_possession() {
-    game.possession = static_cast<int16_t>(1 - game.possession);
-    game.possession_changed = 1;
-    game.down = 1;
-    int to_goal = 100 - get_yl(game.possession, game.ball_on);
-    game.to_go = static_cast<int16_t>(to_goal < 10 ? to_goal : 10);
-}
