@@ -114,8 +114,13 @@ bool SpriteFrameCache::load(const std::string& sheet, const std::string* texture
         // A frame outside its picture is damaged: skip it rather than read
         // beyond the pixels.
         if (f.x + f.w > tex->getPixelsWide() || f.y + f.h > tex->getPixelsHigh()) continue;
+        // A name another sheet had moves to this one, so that removing the
+        // other sheet later leaves it.
+        auto had = owner_.find(f.name);
+        if (had != owner_.end() && had->second != sheet) std::erase(bySheet_[had->second], f.name);
         frames_[f.name] =
             SpriteFrame::create(tex, Rect(float(f.x), float(f.y), float(f.w), float(f.h)));
+        owner_[f.name] = sheet;
         names.push_back(f.name);
     }
     return true;
@@ -124,13 +129,17 @@ bool SpriteFrameCache::load(const std::string& sheet, const std::string* texture
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheet) {
     auto it = bySheet_.find(sheet);
     if (it == bySheet_.end()) return;
-    for (const std::string& n : it->second) frames_.erase(n);
+    for (const std::string& n : it->second) {
+        frames_.erase(n);
+        owner_.erase(n);
+    }
     bySheet_.erase(it);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     bySheet_.clear();
+    owner_.clear();
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

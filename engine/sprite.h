@@ -59,6 +59,7 @@ class SpriteFrameCache {
     bool load(const std::string& sheet, const std::string* texture_file);
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, std::vector<std::string>> bySheet_;
+    std::map<std::string, std::string> owner_;  // frame name -> the sheet it came from
 };
 
 class Sprite : public Node {

@@ -93,6 +93,13 @@ TEST_F(FilesTest, DamagedSheetLinesAreSkipped) {
     c->removeSpriteFramesFromFile("sheet.plist");
     EXPECT_EQ(c->getSpriteFrameByName("red.png"), nullptr);
     EXPECT_NE(c->getSpriteFrameByName("ok.png"), nullptr);
+    // A frame name taken over by a later sheet stays when the first goes.
+    std::ofstream(share.path() / "images_ui" / "again.plist")
+        << "kvsheet 1\ntexture box.png\nframe ok.png 10 10 5 5\n";
+    ASSERT_TRUE(c->addSpriteFramesWithFile("again.plist"));
+    c->removeSpriteFramesFromFile("bad.plist");
+    ASSERT_NE(c->getSpriteFrameByName("ok.png"), nullptr);
+    EXPECT_EQ(c->getSpriteFrameByName("ok.png")->getRect().size.width, 5);
 }
 
 TEST_F(FilesTest, AudioIsRecordedHeadless) {
