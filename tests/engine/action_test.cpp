@@ -118,6 +118,7 @@ TEST_F(ParticleTest, DefinitionValuesDurationCountAndAutoRemove) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getTotalParticles(), 50);
     EXPECT_FLOAT_EQ(p->getGravity().y, -20);
+    EXPECT_EQ(p->getPosition(), kv::Vec2(30, 40)) << "the file places the emitter";
     p->setTotalParticles(10);  // the program may change any value
     p->setDuration(0.5f);
     p->setAutoRemoveOnFinish(true);

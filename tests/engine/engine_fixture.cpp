@@ -45,7 +45,7 @@ void writeTestAssets(const std::string& root) {
            "speed 40\nspeed_var 10\nangle 90\nangle_var 45\n"
            "gravity_x 0\ngravity_y -20\nstart_size 6\nstart_size_var 2\n"
            "end_size 2\nstart_color 1 1 0 1\nend_color 1 0 0 0\n"
-           "pos_var_x 10\npos_var_y 0\n";
+           "pos_x 30\npos_y 40\npos_var_x 10\npos_var_y 0\n";
 }
 
 void EngineTest::SetUp() {
