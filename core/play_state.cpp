@@ -138,11 +138,15 @@ void resolve_by_kind() {
             break;
         case kKindPass:
             resolve_pass();
-            if (game.result.scoring_code != 0) {
-                // The ball changed hands: the intended receiver's figure (the
-                // call's formation slot) brings the returner down.
-                tackler = game.offcall.carrier;
-            } else {
+            // `tackler` holds a position code throughout (the statistics read
+            // it in the defending line-up). When the ball changed hands on the
+            // pass, the intended receiver (the call's slot, at his position)
+            // brings the interceptor down; nobody is credited with a tackle on
+            // an interception. A lost fumble returned for a score keeps the
+            // defender who picked it up, so the recovery is his.
+            if (game.result.scoring_code != 0 && game.result.result_code != 12) {
+                tackler = constrain_bc(game.offcall.carrier);
+            } else if (game.result.scoring_code == 0) {
                 determine_tackler();
             }
             break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "core/choice_buttons.h"
@@ -209,6 +210,8 @@ struct PeriodCase {
     std::vector<int16_t> stack_before, stack_after;
     int returns;
 };
+
+void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
 
 class CheckClockTest : public PlayRulesTest, public testing::WithParamInterface<PeriodCase> {};
 
