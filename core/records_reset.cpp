@@ -18,7 +18,10 @@
 #include "core/settings_files.h"
 #include "core/state_machine.h"
 #include "league/career_record.h"
+#include "league/achievement_lists.h"
+#include "league/leaders.h"
 #include "league/season_record.h"
+#include "league/streaks.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 
@@ -95,4 +98,11 @@ void reset_all_records() {
     reset_offensive_call_records();
     reset_defensive_call_records();
     reset_formation_geometry_records();
+
+    // Statistics: the achievements screen's flag and list colours, the
+    // leader lists and their direction, the career season the screens show.
+    gameOver = 0;
+    reset_achievement_list_records();
+    reset_leader_records();
+    seasonViewing = 0;
 }

@@ -7,6 +7,7 @@
 #include "animation/frame_builder.h"
 #include "animation/instant_replay.h"
 #include "core/game_record.h"
+#include "core/league_file.h"
 #include "core/random.h"
 #include "core/season_files.h"
 #include "core/state_machine.h"
@@ -50,3 +51,26 @@ int actuallySaveSeason() { return writeSeasonStruct(); }
 
 // CareerManager::wrapUpSeason (career cycle): nothing to wrap up.
 void CareerManager::wrapUpSeason() {}
+
+// CareerManager career-record queries (career cycle): the stored counts of
+// `allTeams`, with the current season's marks while the season is played.
+static bool stub_team_ok(int t) { return t >= 0 && t < kNumTeams; }
+static bool stub_season_play() { return curr_career.phase == 3; }
+int CareerManager::careerWins(int t) {
+    if (!stub_team_ok(t)) return 0;
+    return static_cast<int>(allTeams[t].career_wlt[0] + allTeams[t].career_wlt[2] * 0.5);
+}
+int CareerManager::careerLosses(int t) { return stub_team_ok(t) ? allTeams[t].career_wlt[1] : 0; }
+int CareerManager::careerTies(int t) { return stub_team_ok(t) ? allTeams[t].career_wlt[2] : 0; }
+int CareerManager::madePlayoffs(int t) {
+    if (!stub_team_ok(t)) return 0;
+    return allTeams[t].career_titles[0] + (stub_season_play() && curr_season.standings[t].made_playoffs != 0);
+}
+int CareerManager::wonConference(int t) {
+    if (!stub_team_ok(t)) return 0;
+    return allTeams[t].career_titles[1] + (stub_season_play() && curr_season.standings[t].won_conference != 0);
+}
+int CareerManager::wonChampionship(int t) {
+    if (!stub_team_ok(t)) return 0;
+    return allTeams[t].career_titles[2] + (stub_season_play() && curr_season.standings[t].won_championship != 0);
+}

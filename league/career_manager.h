@@ -6,4 +6,14 @@ class CareerManager {
 public:
     /// Ends a finished career season and starts the next one.
     static void wrapUpSeason();
+
+    // A league team's career record, as the career records list shows it.
+    /// Wins plus half the ties, truncated (two ties add a win).
+    static int careerWins(int team);
+    static int careerLosses(int team);
+    static int careerTies(int team);
+    /// Stored counts, plus the current season's mark during Season Play.
+    static int madePlayoffs(int team);
+    static int wonConference(int team);
+    static int wonChampionship(int team);
 };

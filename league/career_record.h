@@ -40,3 +40,7 @@ KV_AT(career_s, week, 110);
 KV_AT(career_s, phase, 111);
 
 extern career_s curr_career;  ///< the career being played (all zero outside a career)
+
+/// The career season a screen shows (index from 0); -1 stands for the career
+/// totals in the leader lists.
+extern int32_t seasonViewing;
