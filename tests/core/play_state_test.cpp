@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/penalties.h"
 #include "core/play_rules_fixture.h"
 #include "core/tackles.h"
 
@@ -256,6 +257,46 @@ TEST_F(PlayStateTest, OvertimeKicksEndTheFirstPossession) {
             EXPECT_EQ(game.overtime_first_possession, c.after);
         }
     }
+}
+
+// Fouls that stop the down before or around the snap: offsetting fouls
+// replay it from the same spot, a dead-ball foul moves the ball first. Both
+// leave the decision state on top and count no play.
+TEST_F(PlayStateTest, OffsettingAndDeadBallFoulsReplayTheDown) {
+    int offsetting_seen = 0, dead_ball_seen = 0;
+    for (uint32_t seed = 1; seed <= 3000 && (offsetting_seen < 3 || dead_ball_seen < 3); ++seed) {
+        SetUp();
+        sweep(seed);
+        team[0].h.penalty_pct = 12;
+        team[1].h.penalty_pct = 12;
+        game.down = 2;
+        game.to_go = 6;
+        game.clock_running = 0;
+        render_play();
+        const result_s& r = game.result;
+        if (r.penalty[0] == 2) {
+            SCOPED_TRACE(seed);
+            ++offsetting_seen;
+            EXPECT_EQ(r.result_code, 0);
+            EXPECT_EQ(game.ball_on, 30);
+            EXPECT_EQ(game.down, 2);
+            EXPECT_EQ(game.to_go, 6);
+            EXPECT_EQ(game.penalty_accepted_outcome[1], 30);
+            EXPECT_EQ(stack(), (Stack{OCSTATE, PENSTATE}));
+        } else if (r.penalty[0] == 1) {
+            SCOPED_TRACE(seed);
+            ++dead_ball_seen;
+            EXPECT_EQ(r.result_code, 0);
+            EXPECT_EQ(lines(), "DEAD BALL FOUL | NO PLAY");
+            EXPECT_EQ(game.down, 2);
+            EXPECT_EQ(game.ball_on, r.penalty[3] == kPenEncroachment ? 35 : 25);
+            EXPECT_EQ(game.play_display.injury, 0);
+            EXPECT_EQ(game.stats[0].own.rush_att, 0);
+            EXPECT_EQ(stack(), (Stack{OCSTATE, PENSTATE}));
+        }
+    }
+    EXPECT_GE(offsetting_seen, 3);
+    EXPECT_GE(dead_ball_seen, 3);
 }
 
 TEST_F(PlayStateTest, ThePlayDisplayRecordHoldsTheSnap) {
