@@ -481,8 +481,14 @@ Outcome penalty_step(bool simulated) {
     if (!simulated) return screen();
     int status = game.result.penalty[0];
     if (status == 3 ||
-        (status == 4 && game.result.runback_foul == 0 && game.result.result_code > 11))
+        (status == 4 && game.result.runback_foul == 0 && game.result.result_code > 11)) {
         comp_play(PENSTATE, 0);
+    } else {
+        // Nothing to decide (a dead-ball, offsetting or enforced foul): the foul
+        // stands, as the penalty screen's single button gives a human game.
+        // Left at 0 it would be finished as declined and never counted.
+        game.penalty_accepted = 1;
+    }
     // The decision is applied with the penalty state off the stack.
     if (top() == PENSTATE) pop();
     finish_penalty();

@@ -219,6 +219,21 @@ TEST_F(DispatcherTest, SimulatedGameSkipsTheInGameScreens) {
     }
 }
 
+TEST_F(DispatcherTest, SimulatedGameEnforcesFoulsWithNothingToDecide) {
+    register_all();
+    computer_both();
+    for (uint8_t status : {uint8_t{1}, uint8_t{2}}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        game.result.penalty[0] = status;
+        game.penalty_accepted = 0;
+        game.clock_running = 1;
+        set_raw({2, 12});
+        runSceneWithID(top());
+        EXPECT_EQ(game.result.penalty_result, 1);
+        EXPECT_EQ(game.clock_running, 0);
+    }
+}
+
 TEST_F(DispatcherTest, HubsBuildNothingWhileASimulationRuns) {
     register_all();
     for (int16_t hub : {26, 27, 63, 98}) {
