@@ -11,6 +11,7 @@ TeamAttrs_s allTeams[kNumTeams] = {};
 std::vector<MasterPlayer_s> allPlayers;
 UIColorSet_s colorsets[kNumColourSets] = {};
 team_s team[2] = {};
+team_s scratch_team = {};
 char names[kNameRows][kNameRowWidth] = {};
 char abbrs[kNameRows][kAbbrRowWidth] = {};
 team_name_entry_s teamsNames[kNameRows] = {};

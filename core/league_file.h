@@ -17,6 +17,7 @@ extern TeamAttrs_s allTeams[kNumTeams];                  ///< the league teams, 
 extern std::vector<MasterPlayer_s> allPlayers;           ///< the league's players
 extern UIColorSet_s colorsets[kNumColourSets];           ///< all colour sets; 0 is neutral
 extern team_s team[2];                                   ///< both sides of `game`, home first
+extern team_s scratch_team;                              ///< a league team shown alone (team list, scouting)
 extern char names[kNameRows][kNameRowWidth];             ///< team names by league index
 extern char abbrs[kNameRows][kAbbrRowWidth];             ///< abbreviations by league index
 extern team_name_entry_s teamsNames[kNameRows];          ///< entries 0-31 filled

@@ -82,6 +82,7 @@ void reset_all_records() {
     std::memset(&curr_season, 0, sizeof curr_season);
     reset_season_files_records();
     saved_game_clock = nullptr;
+    savedGamesMode = 0;
 
     // Play resolution: runs, passes, tackles.
     oob_pct = 0;
@@ -105,4 +106,7 @@ void reset_all_records() {
     reset_achievement_list_records();
     reset_leader_records();
     seasonViewing = 0;
+
+    // Set-up screens: the league team shown alone.
+    scratch_team = team_s{};
 }

@@ -20,6 +20,7 @@ static int32_t system_clock_seconds() {
 }
 
 int32_t (*saved_game_clock)() = system_clock_seconds;
+int32_t savedGamesMode = 0;
 
 static constexpr const char* kExhibitionFile = "exhibition_saves";
 static constexpr long kSlotBytes = static_cast<long>(sizeof(SavedGame_s));

@@ -48,6 +48,8 @@ const char* savedGamesFileName(int kind);
 /// The clock that stamps saved games (seconds). The default reads the system
 /// clock; a seeded headless run installs a fixed one so its files repeat.
 extern int32_t (*saved_game_clock)();
+/// The saved-games file the saved-games screen lists: 0 exhibition, 1 single season, 2 career.
+extern int32_t savedGamesMode;
 
 /// Whether every field of a game record read from a file that the game uses
 /// as an index is in range: the state stack, the drive indexes, the line-up

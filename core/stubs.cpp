@@ -74,3 +74,25 @@ int CareerManager::wonChampionship(int t) {
     if (!stub_team_ok(t)) return 0;
     return allTeams[t].career_titles[2] + (stub_season_play() && curr_season.standings[t].won_championship != 0);
 }
+
+// CareerManager::initBlankCareer, careerExists (career cycle): the blank
+// record of a launch; a career exists when the career league file's record
+// has a first year.
+void CareerManager::initBlankCareer() {
+    std::memset(&curr_career, 0, sizeof curr_career);
+    curr_career.first_year = 2014;
+    std::memcpy(curr_career.placeholder, "Coach", 5);
+    curr_career.user_team = 12;
+    const uint8_t blank_98[4] = {25, 7, 8, 7};
+    std::memcpy(curr_career.unread_98, blank_98, sizeof blank_98);
+    std::memset(curr_career.unread_103, 1, sizeof curr_career.unread_103);
+    curr_career.unread_106 = 0;
+}
+int CareerManager::careerExists() {
+    uint8_t was = curr_season.career_flag;
+    curr_season.career_flag = 1;
+    career_s record{};
+    int read = readCareer(record);
+    curr_season.career_flag = was;
+    return record.first_year != 0 ? read : 0;
+}

@@ -16,4 +16,9 @@ public:
     static int madePlayoffs(int team);
     static int wonConference(int team);
     static int wonChampionship(int team);
+
+    /// `curr_career` as the blank record: first year 2014, no names, user team 12, phase 0.
+    static void initBlankCareer();
+    /// 1 when the career league file holds a career (a nonzero first year).
+    static int careerExists();
 };

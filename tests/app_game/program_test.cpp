@@ -39,7 +39,8 @@ TEST(Program, HeadlessScriptWritesPictureAndFailsOnFirstBadCommand) {
     EXPECT_TRUE(fs::is_directory(dir.path() / "data")) << "the data directory was not made";
     std::ifstream tree(dir.path() / "a.txt");
     std::string text((std::istreambuf_iterator<char>(tree)), {});
-    EXPECT_EQ(text, "Scene \"\" z=0 rect=(0.0,0.0,480.0,320.0) visible=1 opacity=255\n");
+    // The first scene is the splash screen when the screens are linked in.
+    EXPECT_EQ(text.rfind("Scene \"\" z=0 rect=(0.0,0.0,480.0,320.0) visible=1 opacity=255\n", 0), 0u) << text;
 
     std::ofstream(script) << "wait 0.1\ntap-text Career\nshot " << dir.str() << "/never.png\n";
     r = kvtest::run_command(program() + " --headless --data-dir " + dir.str() + "/data --script " +

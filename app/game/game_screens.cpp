@@ -1,0 +1,26 @@
+#include "app/game/game_screens.h"
+
+#include "app/game/game_hooks.h"
+#include "core/state_machine.h"
+#include "screens/menus/menu_screens.h"
+#include "screens/menus/splash_scene.h"
+#include "ui/screen_hooks.h"
+
+namespace kvgame {
+
+// The launch has set the search paths and the writable directory by now.
+static kv::Scene* first_scene() {
+    bind_file_layer_to_engine();
+    return SplashScene::createScene();
+}
+
+static int top_state() { return top(); }
+
+void install_game_screens() {
+    register_menu_screens(scene_registry());
+    install_ui_core_hooks();
+    game_hooks.first_scene = &first_scene;
+    game_hooks.top_state = &top_state;
+}
+
+}  // namespace kvgame

@@ -1,0 +1,77 @@
+#include "screens/menus/splash_scene.h"
+
+#include <cstring>
+#include <ctime>
+
+#include "core/game_record.h"
+#include "core/game_setup.h"
+#include "core/league_file.h"
+#include "core/season_files.h"
+#include "core/settings_files.h"
+#include "core/state_machine.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "league/career_manager.h"
+#include "league/career_record.h"
+#include "league/season_record.h"
+#include "ui/colors.h"
+#include "ui/kvo_tips.h"
+
+/// Seconds the splash shows before the home screen.
+static constexpr float kSplashSeconds = 2.0f;
+
+kv::Scene* SplashScene::createScene() { return kvoCreateScene<SplashScene>(); }
+
+void SplashScene::addBackgroundImage() {
+    KvoBaseLayer::addBackgroundImage();
+    runAction(kv::Sequence::createWith(kv::DelayTime::create(kSplashSeconds),
+                                       kv::CallFunc::create([this] { startGamePlay(); })));
+}
+
+void SplashScene::startGamePlay() { runSceneWithID(top()); }
+
+void SplashScene::preloadSounds() {
+    kv::Audio* a = kv::Audio::getInstance();
+    for (const char* f : {"whistle.wav", "grunt.wav", "tackle.wav", "ball.wav", "hut.wav"}) a->preloadEffect(f);
+}
+
+static void name_team(team_s& t, const char* name) {
+    std::memset(t.h.name, 0, sizeof t.h.name);
+    std::strncpy(t.h.name, name, sizeof t.h.name - 1);
+}
+
+bool SplashScene::init() {
+    // The base set-up runs first: the music stays off, the settings are not read yet.
+    if (!KvoBaseLayer::init()) return false;
+    connected = 0;
+    curr_season.career_flag = 0;
+    loadNonCareerLeague();
+    if (loadSettings() == 0) {
+        setDefaultPreferences();
+        saveSettings();
+    }
+    name_team(team[0], "HOME");
+    name_team(team[1], "VISITOR");
+    initStates();
+    initGame();
+    initializeTeams(1);
+    loadUIColors();
+    scoutTeamIdx = game.team_idx[0];
+    scratch_team = team[0];
+    game.season_game = 0;
+    curr_season.career_flag = 0;
+    CareerManager::initBlankCareer();
+    init_startup();
+    init_newgame();
+    createSeasonFile(0, 0);
+    readSeasonStruct();
+    uint32_t now = static_cast<uint32_t>(std::time(nullptr));
+    game.random_state = now;
+    game.random_seed = now;
+    preloadSounds();
+    std::memset(&curr_career, 0, sizeof curr_career);
+    KvoTips::load();
+    // Team-coloured screens start off every launch (not written back until the next save).
+    userPrefs[kPrefTeamColours] = 0;
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "screens/menus/team_selection_scene.h"
+
+uint8_t TeamSelectionScene::showHelpAtStart = 0;

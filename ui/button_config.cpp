@@ -1,0 +1,118 @@
+#include "ui/button_config.h"
+
+#include "ui/device.h"
+
+void initButtonConfig(KvoButtonConfig& c) {
+    c.frameName = "btn_white_up.png";
+    c.fillColor = kv::Color3B::WHITE;
+    c.spareColor1 = kv::Color3B::WHITE;
+    c.graphicColor = kv::Color3B::WHITE;
+    c.captionColor = kv::Color3B::BLACK;
+    c.valueColor = kv::Color3B::WHITE;
+    c.spareColor2 = kv::Color3B::WHITE;
+    c.spareColor3 = kv::Color3B::BLACK;
+    c.width = scaled(150);
+    c.height = scaled(32);
+    c.pressOffsetX = 0;
+    c.pressOffsetY = -scaled(2);
+    c.teamColors = 1;
+    c.border = 0;
+    c.selectionFilter = 1;
+    c.spareFlag = 0;
+    c.graphicName.clear();
+    c.graphicScale = 1.0f;
+    c.graphicPosition = {1.0f, 0.5f};
+    c.captionText.clear();
+    c.captionScale = 1.0f;
+    c.captionPosition = {-1.0f, -1.0f};
+    c.valueText.clear();
+    c.valueScale = 1.0f;
+    c.valuePosition = {0.5f, 0.5f};
+    c.opacity = 255;
+}
+
+void widerConfig(KvoButtonConfig& c) { c.width = scaled(190); }
+
+static KvoButtonConfig standard() {
+    KvoButtonConfig c;
+    initButtonConfig(c);
+    return c;
+}
+
+KvoButtonConfig navBarButtonConfig() {
+    KvoButtonConfig c = standard();
+    c.graphicName.clear();
+    c.spareColor1 = kv::Color3B(151, 151, 151);
+    c.valueColor = kv::Color3B(220, 220, 220);
+    c.valueScale = 0.95f;
+    c.teamColors = 1;
+    c.border = 0;
+    c.pressOffsetX = 0;
+    return c;
+}
+
+KvoButtonConfig singleButtonConfig() {
+    KvoButtonConfig c = standard();
+    c.teamColors = 1;
+    c.graphicName = "btn_icon_more_up.png";
+    c.valuePosition = {0.0f, 0.5f};
+    return c;
+}
+
+KvoButtonConfig doubleButtonConfig() {
+    KvoButtonConfig c = standard();
+    c.frameName = "btn_white_twotone_up.png";
+    c.width = scaled(150);
+    c.height = scaled(48);
+    c.teamColors = 1;
+    c.graphicPosition = {1.0f, 0.0f};
+    c.graphicName.clear();
+    c.captionPosition = {0.5f, 1.0f};
+    c.valuePosition = {0.5f, 0.0f};
+    return c;
+}
+
+KvoButtonConfig tallButtonConfig() {
+    KvoButtonConfig c = standard();
+    c.frameName = "btn_shaddow_white_up.png";
+    c.width = scaled(190);
+    c.height = scaled(48);
+    c.teamColors = 1;
+    c.graphicName.clear();
+    return c;
+}
+
+KvoButtonConfig tallCycleButtonConfig(bool wide) {
+    KvoButtonConfig c = standard();
+    c.frameName = "btn_white_twotone_up.png";
+    c.width = wide ? scaled(190) : scaled(150);
+    c.height = scaled(48);
+    c.pressOffsetX = 0;
+    c.pressOffsetY = -scaled(2);
+    c.teamColors = 1;
+    c.border = 0;
+    c.graphicName = "02-redo.png";
+    c.graphicPosition = {1.0f, 0.0f};
+    c.captionPosition = {0.5f, 1.0f};
+    c.valuePosition = {0.5f, 0.0f};
+    return c;
+}
+
+KvoButtonConfig infoButtonConfig() {
+    KvoButtonConfig c = singleButtonConfig();
+    c.width = c.height;
+    c.graphicName = "icon_info_up.png";
+    c.frameName = "btn_white_up.png";
+    c.border = 1;
+    c.opacity = 102;
+    c.graphicPosition = {0.5f, 0.5f};
+    c.valueText = " ";
+    return c;
+}
+
+KvoButtonConfig skinnyCycleButtonConfig() {
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName = "02-redo.png";
+    c.graphicScale = 0.75f;
+    return c;
+}

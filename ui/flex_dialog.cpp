@@ -1,0 +1,155 @@
+#include "ui/flex_dialog.h"
+
+#include <cstdlib>
+
+#include "ui/device.h"
+#include "ui/flex_button.h"
+#include "ui/fonts.h"
+#include "ui/node_helpers.h"
+
+int buttonNumber(kv::Ref* sender) {
+    auto* n = dynamic_cast<kv::Node*>(sender);
+    if (!n) return -1;
+    return std::atoi(n->getName().c_str());
+}
+
+FlexDialog* FlexDialog::create(const DialogConfig_s& config) {
+    auto* d = new FlexDialog();
+    if (!d->init(config)) {
+        delete d;
+        return nullptr;
+    }
+    d->autorelease();
+    d->addDialog();
+    return d;
+}
+
+FlexDialog* FlexDialog::createPanelOnly(const DialogConfig_s& config) {
+    // Only the panels are wanted: no dialog goes on screen, so the flag that
+    // blocks the back key keeps what it was.
+    bool was_showing = displayingDialog;
+    auto* d = new FlexDialog();
+    if (!d->init(config)) {
+        delete d;
+        displayingDialog = was_showing;
+        return nullptr;
+    }
+    displayingDialog = was_showing;
+    d->autorelease();
+    d->createDialog();
+    return d;
+}
+
+bool FlexDialog::init(const DialogConfig_s& c) {
+    config = c;
+    return DialogLayer::init();
+}
+
+void FlexDialog::addDialog() {
+    createDialog();
+    addChild(framePanel);
+}
+
+static kv::Scale9Sprite* panel(float w, float h, const kv::Color3B& c) {
+    return createPanel(w, h, 255, c, "btn_white_up.png", false);
+}
+
+void FlexDialog::createDialog() {
+    float w = config.width, h = config.height;
+    framePanel = panel(w, h, config.frameColor);
+    float iw = w - 2 * config.marginX;
+    innerPanel = panel(iw, h - 2 * config.marginY, config.innerColor);
+    innerPanel->setAnchorPoint({0.5f, 0.5f});
+    innerPanel->setPosition(w / 2, h / 2);
+    framePanel->addChild(innerPanel);
+    titleBar = nullptr;
+    if (!config.title.empty()) {
+        titleBar = panel(iw, config.titleBarHeight, config.titleBarColor);
+        titleBar->setAnchorPoint({0.5f, 1});
+        titleBar->setPosition(w / 2, h - config.marginX);
+        framePanel->addChild(titleBar);
+    }
+    buttonBar = panel(iw, config.buttonBarHeight, config.buttonBarColor);
+    buttonBar->setAnchorPoint({0.5f, 0});
+    buttonBar->setPosition(w / 2, config.marginX);
+    framePanel->addChild(buttonBar);
+    framePanel->setAnchorPoint(config.anchor);
+    framePanel->setPosition(config.position);
+    addContent();
+}
+
+void FlexDialog::addContent() {
+    bool has_title = !config.title.empty();
+    if (has_title) addTitle(config.title);
+    addOkButton(config.okLabel, config.okFirst, config.options, config.target, config.handler);
+    if (!config.body.empty()) {
+        float inner_w = innerPanel->getContentSize().width;
+        bodyLabel_ = kv::Label::createWithBMFont(smallFont, config.body, kv::TextHAlignment::LEFT,
+                                                 static_cast<int>(inner_w - scaled(4)));
+        if (bodyLabel_) {
+            float title_h = has_title ? titleBar->getContentSize().height : 0;
+            float bar_h = buttonBar->getContentSize().height;
+            if (config.fitToBody) {
+                float w = config.width;
+                float h = title_h + bar_h + bodyLabel_->getContentSize().height + 2 * scaled(12);
+                framePanel->setContentSize(kv::Size(w, h));
+                innerPanel->setContentSize(kv::Size(w - 2 * config.marginX, h - 2 * config.marginY));
+                innerPanel->setPosition(w / 2, h / 2);
+                if (titleBar) titleBar->setPosition(w / 2, h - config.marginY);
+                buttonBar->setPosition(w / 2, config.marginY);
+            }
+            bodyLabel_->setAnchorPoint(config.bodyAnchor);
+            bodyLabel_->setColor(config.bodyColor);
+            kv::Size inner = innerPanel->getContentSize();
+            float x = config.bodyAnchor.x == 0 ? scaled(2) : inner.width / 2;
+            float y;
+            if (config.bodyAnchor.y == 1)
+                y = inner.height - scaled(2) - title_h;
+            else
+                y = (inner.height + bar_h - title_h) / 2;
+            bodyLabel_->setPosition(x, y);
+            innerPanel->addChild(bodyLabel_, 2, "bodyLabel");
+        }
+    }
+    refreshScreen();
+}
+
+void FlexDialog::addOkButton(const std::string& ok_label, bool ok_first, const std::vector<std::string>& options,
+                             kv::Ref* target, kv::Control::Handler handler) {
+    if (!buttonBar || !innerPanel) return;
+    buttonBar->removeAllChildrenWithCleanup(true);
+    std::vector<std::string> captions;
+    if (!ok_label.empty() && ok_first) captions.push_back(ok_label);
+    captions.insert(captions.end(), options.begin(), options.end());
+    if (!ok_label.empty() && !ok_first) captions.push_back(ok_label);
+    if (captions.empty()) return;
+    float c = innerPanel->getContentSize().width;
+    float n = static_cast<float>(captions.size());
+    float width = (c - 20 - 10 * (n - 1)) / n;
+    float x = 10;
+    if (captions.size() == 1 && width > c / 2) {
+        width = c / 2;
+        x = c / 4;
+    }
+    float bar_mid = buttonBar->getContentSize().height / 2;
+    for (size_t i = 0; i < captions.size(); ++i) {
+        KvoButtonConfig bc;
+        initButtonConfig(bc);
+        bc.frameName = "btn_white_up.png";
+        bc.teamColors = 1;
+        bc.border = 1;
+        bc.opacity = 102;
+        bc.width = width;
+        bc.height = buttonHeight();
+        bc.valueText = captions[i];
+        bc.valuePosition = {0.5f, 0.5f};
+        bc.anchor = {0, 0.5f};
+        KvoFlexButton* b = KvoFlexButton::create(bc, target, handler);
+        if (!b) continue;
+        b->setPosition(x, bar_mid);
+        // The ok button reads "-1" wherever it stands; the others their place.
+        b->setName(captions[i] == ok_label && !ok_label.empty() ? std::string("-1") : std::to_string(i));
+        buttonBar->addChild(b);
+        x += width + 10;
+    }
+}

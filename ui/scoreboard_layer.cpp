@@ -1,0 +1,336 @@
+#include "ui/scoreboard_layer.h"
+
+#include <algorithm>
+
+#include "core/game_record.h"
+#include "core/league_file.h"
+#include "core/positions.h"
+#include "core/state_machine.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/main_thread.h"
+#include "engine/sprite.h"
+#include "league/season_record.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/display_texts.h"
+#include "ui/fonts.h"
+#include "ui/node_helpers.h"
+
+using kv::Color3B;
+using kv::format;
+
+ScoreboardLayer* ScoreboardLayer::create() {
+    auto* s = new ScoreboardLayer();
+    if (!s->init()) {
+        delete s;
+        return nullptr;
+    }
+    s->autorelease();
+    return s;
+}
+
+bool ScoreboardLayer::init() {
+    if (!kv::Layer::init()) return false;
+    setContentSize(kv::Size(visibleSize().width, scaled(51)));
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    pausedClockColor_ = Color3B(255, 228, 2);
+    warningColor_ = Color3B(255, 0, 0);
+    timeoutsColor_ = Color3B(255, 62, 76);
+    stoppedClockColor_ = Color3B(255, 0, 0);
+    displayScoreboard();
+    return true;
+}
+
+// The strip takes every touch that begins on it and does nothing with it.
+bool ScoreboardLayer::onTouchBegan(kv::Touch* touch, kv::Event*) { return nodeContainsTouch(this, touch); }
+
+void ScoreboardLayer::displayScoreboard() {
+    int t = top();
+    displayTallScoreboard(t == FINAL_SUMMARY_STATE || t == LIST_DRIVES_STATE);
+}
+
+// Points a drive put on the board: touchdown with its try, field goal, safety.
+static int drive_points(const drive_s& d) {
+    switch (d.how_ended) {
+        case 3: {
+            int p = 6;
+            bool overtime_season = d.scoring_play.quarter >= 5 && game.game_type != 0;
+            if (!overtime_season) {
+                if (d.try_result == 4) p += 1;
+                if (d.try_result == 3) p += 2;
+            }
+            return p;
+        }
+        case 4: return 3;
+        case 21: return 2;
+        default: return 0;
+    }
+}
+
+// The last drive index that exists: the current one, within the table.
+static int last_drive() { return std::min<int>(game.drive_count, kMaxDrives - 1); }
+
+ScoreboardSituation ScoreboardLayer::situation() {
+    ScoreboardSituation s;
+    const play_display_s& pd = game.play_display;
+    bool animating = top() == ANIMATE_STATE;
+    if (!animating || pd.is_try != 0) {
+        s.downText = game.conversion_pending ? std::string("PAT") : getDownAndDist();
+        s.clock = game.clock;
+        s.quarter = game.quarter;
+        s.spot = game.ball_on;
+        s.down = game.down;
+        s.possession = game.possession;
+        s.clockState = game.clock_running;
+        s.timeouts[0] = game.timeouts[0];
+        s.timeouts[1] = game.timeouts[1];
+        s.score[0] = game.stats[0].own.points;
+        s.score[1] = game.stats[1].own.points;
+        if (animating) {
+            // The try being animated: its points are not on the board yet.
+            int d = prevState() == DRIVESUMMARYSTATE ? game.drive_count : game.drive_count - 1;
+            if (d >= 0) {
+                d = std::min(d, last_drive());
+                const drive_s& dr = game.drives[d];
+                int side = dr.side;
+                if (dr.how_ended == 3 && (side == 0 || side == 1)) {
+                    if (dr.try_result == 4) s.score[side] -= 1;
+                    if (dr.try_result == 3) s.score[side] -= 2;
+                }
+            }
+        }
+        return s;
+    }
+    s.downText = getReplayDownAndDist();
+    s.clock = pd.clock;
+    s.quarter = pd.quarter;
+    s.spot = pd.ball_spot;
+    s.down = pd.down;
+    s.possession = pd.offense_side;
+    s.clockState = (pd.clock_running == 1 || pd.clock_running == 2) ? 2 : 0;
+    s.timeouts[0] = std::clamp(pd.timeouts / 10, 0, 3);
+    s.timeouts[1] = std::clamp(pd.timeouts % 10, 0, 3);
+    s.score[0] = static_cast<int8_t>(game.start_score[0]);
+    s.score[1] = static_cast<int8_t>(game.start_score[1]);
+    // Every score whose play snapped before this one is already on the board.
+    for (int i = 0; i <= last_drive(); ++i) {
+        const drive_s& d = game.drives[i];
+        int q = d.scoring_play.quarter, c = d.scoring_play.clock;
+        bool before = q < s.quarter || (q == s.quarter && c > s.clock);
+        if (!before) break;
+        int side = d.side;
+        if (side == 0 || side == 1) s.score[side] += drive_points(d);
+    }
+    return s;
+}
+
+static kv::Label* label(const std::string& font, const std::string& text, float scale, const Color3B& c,
+                        kv::Vec2 anchor, float x, float y) {
+    kv::Label* l = kv::Label::createWithBMFont(font, text);
+    if (!l) return nullptr;
+    l->setScale(scale);
+    l->setColor(c);
+    l->setAnchorPoint(anchor);
+    l->setPosition(x, y);
+    return l;
+}
+
+static void add(kv::Node* parent, kv::Node* child, int z) {
+    if (parent && child) parent->addChild(child, z);
+}
+
+static std::string name_of(int side, bool abbreviation) {
+    if (game.team_idx[side] < 0) return "TBD";
+    return abbreviation ? fieldString(team[side].h.abbr) : fieldString(team[side].h.name);
+}
+
+static std::string quarter_text(int q) {
+    if (q > 4) return "OVERTIME";
+    if (q < 1) q = 1;
+    return format("%s Qtr", down_num_str[q - 1]);
+}
+
+void ScoreboardLayer::displayTallScoreboard(bool tall) {
+    removeAllChildren();
+    clockLabel_ = ballLabel_ = downLabel_ = quarterLabel_ = nullptr;
+    ScoreboardSituation s = situation();
+    float W = visibleSize().width, H = getContentSize().height;
+
+    if (kv::Sprite* bg = kv::Sprite::create("score_board.png")) {
+        bg->setAnchorPoint({0, 1});
+        bg->setPosition(0, H);
+        addChild(bg, 1);
+    }
+
+    // Side panels: the visitor on the left, the home side on the right.
+    float panel_y = H - scaled(3) + ((isIpadHd() || isIpadStd()) ? 1.0f : 0.5f);
+    float L = scaled(5), R = W - scaled(5);
+    float Ladj = L, Radj = R;
+    if (isIpadStd()) {
+        Ladj += 0.5f;
+        Radj -= 0.5f;
+    } else if (isIphone5()) {
+        Ladj -= 2;
+        Radj += 2;
+    }
+    float left_w = 0;
+    if (kv::Sprite* left = kv::Sprite::create("score_board_white_left.png")) {
+        left->setColor(buttonColorForTeam(1));
+        left->setAnchorPoint({0, 1});
+        left->setPosition(Ladj, panel_y);
+        left_w = left->getContentSize().width;
+        addChild(left, 2);
+    }
+    if (kv::Sprite* right = kv::Sprite::create("score_board_white_right.png")) {
+        right->setColor(buttonColorForTeam(0));
+        right->setAnchorPoint({1, 1});
+        right->setPosition(Radj, panel_y);
+        addChild(right, 2);
+    }
+    float visitor_x = L + left_w / 2, home_x = R - left_w / 2;
+
+    float Y1 = scaled(33);
+    float Y2 = scaled(8);
+    if (isIphone5() || isIphoneHd()) Y2 += 2;
+    if (isIphone()) Y2 += 1;
+    float S = isIpadHd() ? 640 : isIpadStd() ? 320 : isIphone5() ? 386 : isIphoneHd() ? 300 : 150;
+    float icon_y = Y2 + (isIphone5() ? 4 : isIphoneHd() ? 2 : isIphone() ? 1 : 0);
+
+    bool season = game.season_game == 1;
+    float name_y = season ? Y1 + scaled(5) : Y1;
+    kv::Vec2 mid(0.5f, 0.5f);
+    add(this, label(smallFont, name_of(0, false), 1, labelColorForTeam(0), mid, home_x, name_y), 4);
+    add(this, label(smallFont, name_of(1, false), 1, labelColorForTeam(1), mid, visitor_x, name_y), 4);
+    add(this, label(largeFont, format("%0d", s.score[0]), 0.83f, Color3B::WHITE, mid, W - S, Y1), 4);
+    add(this, label(largeFont, format("%0d", s.score[1]), 0.83f, Color3B::WHITE, mid, S, Y1), 4);
+    for (int side = 0; side < 2; ++side) {
+        bool computer = game.comp_controlled[side] != 0;
+        kv::Sprite* icon = kv::Sprite::createWithSpriteFrameName(computer ? "fedora.png" : "icon_scout_up.png");
+        if (!icon) continue;
+        icon->setScale(computer ? 0.65f : 0.7f);
+        icon->setAnchorPoint(mid);
+        icon->setPosition(side == 0 ? W - S : S, icon_y);
+        addChild(icon, 4);
+    }
+    if (season) {
+        for (int side = 0; side < 2; ++side) {
+            int t = game.team_idx[side];
+            if (t < 0 || t >= kNumTeams) continue;
+            const season_standing_s& r = curr_season.standings[t];
+            int w = r.wins, l = r.losses, ti = r.ties;
+            add(this,
+                label(smallFont, format("(%d-%d-%d)", w, l, ti), 0.8f, labelColorForTeam(side), mid,
+                      side == 0 ? home_x : visitor_x, name_y - scaled(12)),
+                4);
+        }
+    }
+
+    if (tall) {
+        kv::Sprite* table = kv::Sprite::create("scoreboard_center_nolines.png");
+        if (!table) return;
+        table->setAnchorPoint({0.5f, 1});
+        table->setPosition(W * 0.5f, H);
+        addChild(table, 2);
+        float pw = table->getContentSize().width, ph = table->getContentSize().height;
+        float m = scaled(3), c = (pw - 2 * m) / 9;
+        float cols[7];
+        cols[0] = m;
+        cols[1] = m + 2.7f * c;
+        cols[2] = cols[1] + 1.2f * c;
+        cols[3] = cols[2] + 1.2f * c;
+        cols[4] = cols[3] + 1.2f * c;
+        cols[5] = cols[4] + 1.4f * c;
+        cols[6] = cols[5] + 1.3f * c;
+        float y = ph * 0.5f + scaled(18);
+        const char* heads[6] = {"1", "2", "3", "4", "OT", "T"};
+        for (int i = 0; i < 6; ++i) add(table, label(smallFont, heads[i], 0.75f, Color3B::WHITE, {1, 1}, cols[i + 1], y), 0);
+        for (int side : {1, 0}) {
+            y -= scaled(14);
+            add(table, label(smallFont, name_of(side, true), 0.75f, Color3B::WHITE, {0, 1}, cols[0], y), 0);
+            const team_totals_s& own = game.stats[side].own;
+            for (int q = 0; q < 6; ++q) {
+                int points = q < 5 ? own.qtr_points[q] : own.points;
+                add(table, label(smallFont, format("%d", points), 0.75f, Color3B::WHITE, {1, 1}, cols[q + 1], y), 0);
+            }
+        }
+        return;
+    }
+
+    kv::Label* home_to = label(smallFont, format("TIMEOUTS %0d", s.timeouts[0]), 0.9f, timeoutsColor_, mid, W * 5 / 6,
+                               Y2 + scaled(1));
+    kv::Label* visitor_to =
+        label(smallFont, format("TIMEOUTS %0d", s.timeouts[1]), 0.9f, timeoutsColor_, mid, W / 6, Y2 + scaled(1));
+    add(this, home_to, 4);
+    add(this, visitor_to, 4);
+
+    Color3B clock_colour = s.clockState == 0 ? stoppedClockColor_ : s.clockState == 1 ? pausedClockColor_ : Color3B::WHITE;
+    clockLabel_ = label(largeFont, format("%2d:%02d", s.clock / 60, s.clock % 60), 0.75f, clock_colour, mid,
+                        W * 0.5f - scaled(35), Y1);
+    add(this, clockLabel_, 4);
+    ballLabel_ = label(smallFont, getBallPosition(s.spot), 0.85f, Color3B(0, 240, 240), mid, W * 0.5f, Y2);
+    add(this, ballLabel_, 4);
+    downLabel_ = label(smallFont, s.downText, 0.88f, s.down == 4 ? warningColor_ : Color3B(219, 219, 219), {0, 1},
+                       W * 0.5f + scaled(3), scaled(48));
+    if (downLabel_ && s.down == 4) downLabel_->setOpacity(220);
+    add(this, downLabel_, 4);
+    bool late = s.quarter >= 4 || (s.quarter == 2 && s.clock <= 119);
+    quarterLabel_ = label(smallFont, quarter_text(s.quarter), 0.88f, late ? warningColor_ : Color3B(219, 219, 219),
+                          {0, 1}, W * 0.5f + scaled(3), scaled(33));
+    if (quarterLabel_ && late) quarterLabel_->setOpacity(220);
+    add(this, quarterLabel_, 4);
+
+    int t = top();
+    if ((t == OCSTATE || t == DCSTATE) &&
+        ((game.quarter == 2 && game.clock < 120) || (game.quarter == 4 && game.clock < 300)))
+        blink(clockLabel_, 1.0f, 5, 0.5f);
+    if (game.level > 0 && t != MATCH_CLOCK_SPEED_STATE && clockLabel_) {
+        clockLabel_->setScale(0.65f);
+        clockLabel_->setPositionY(clockLabel_->getPositionY() + scaled(5));
+        add(this,
+            label(smallFont, qtrLengthForScoreboard(), 0.7f, Color3B(0, 255, 0), {0.5f, 1}, W * 0.5f - scaled(35),
+                  scaled(28)),
+            4);
+    }
+
+    if (s.possession != 0 && s.possession != 1) return;
+    kv::Sprite* ball = kv::Sprite::createWithSpriteFrameName("football1_24.png");
+    kv::Label* beside = s.possession == 0 ? home_to : visitor_to;
+    if (!ball || !beside) return;
+    ball->setScale(1.5f);
+    ball->setColor(Color3B::WHITE);
+    float half_caption = beside->getContentSize().width * beside->getScaleX() / 2;
+    float y = Y2 + scaled(1);
+    float x;
+    if (s.possession == 0) {
+        ball->setAnchorPoint({0, 0.5f});
+        x = beside->getPositionX() + half_caption + scaled(2);
+    } else {
+        ball->setAnchorPoint({1, 0.5f});
+        x = beside->getPositionX() - half_caption - scaled(2);
+    }
+    ball->setPosition(x, y);
+    addChild(ball, 2);
+    if (kv::Sprite* glow = kv::Sprite::createWithSpriteFrameName("football_glow2.png")) {
+        float off = ball->getContentSize().width / 2 + scaled(2);
+        glow->setAnchorPoint(mid);
+        glow->setPosition(s.possession == 0 ? x + off : x - off, y);
+        glow->setScale(ball->getScale());
+        glow->setColor(Color3B::GREEN);
+        addChild(glow, 1);
+        fadeInAndOut(glow, 51, 255, 0.5f);
+    }
+}
+
+void ScoreboardLayer::updateScoreboard() {
+    if (clockLabel_) clockLabel_->setString(getGameTime());
+    if (ballLabel_) ballLabel_->setString(getBallPosition());
+}
+
+void refreshRunningScoreboard() {
+    if (!kv::isMainThread() || !kv::Director::hasInstance()) return;
+    kv::Scene* scene = kv::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    if (auto* s = dynamic_cast<ScoreboardLayer*>(kv::findNodeByPath(scene, "scoreboard"))) s->displayScoreboard();
+}

@@ -1,0 +1,137 @@
+#include "ui/touch_layer.h"
+
+#include "engine/director.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/flex_button.h"
+#include "ui/fonts.h"
+#include "ui/node_helpers.h"
+
+DialogConfig_s::DialogConfig_s()
+    : position(visibleOrigin() + kv::Vec2(visibleSize().width * 0.5f, visibleSize().height * 0.5f)),
+      titleFont(largeFont),
+      width(scaled(166)),
+      height(0.6f * visibleSize().height),
+      marginX(scaled(2)),
+      marginY(scaled(2)),
+      titleBarHeight(scaled(32)),
+      buttonBarHeight(scaled(32)),
+      bodyFont(smallFont) {}
+
+DialogConfig_s::~DialogConfig_s() = default;
+
+// ---------------------------------------------------------------------------
+
+TouchLayer* TouchLayer::create(TouchLayerDelegate* d) {
+    auto* l = new TouchLayer();
+    if (!l->init()) {
+        delete l;
+        return nullptr;
+    }
+    l->autorelease();
+    l->delegate = d;
+    return l;
+}
+
+bool TouchLayer::init() {
+    kv::Size vs = visibleSize();
+    if (!initWithColor(kv::Color4B(0, 0, 0, 120), vs.width, vs.height)) return false;
+    setContentSize(vs);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+bool TouchLayer::onTouchBegan(kv::Touch* touch, kv::Event*) { return nodeContainsTouch(this, touch); }
+
+void TouchLayer::onTouchEnded(kv::Touch* touch, kv::Event*) {
+    if (!nodeContainsTouch(this, touch)) return;
+    kv::RefPtr<TouchLayer> keep(this);  // the delegate or exit may remove it
+    if (delegate) delegate->touchLayerTapped();
+    if (removeOnTap) exit();
+}
+
+void TouchLayer::exit() { removeFromParentAndCleanup(true); }
+
+// ---------------------------------------------------------------------------
+
+bool DialogLayer::displayingDialog = false;
+
+bool DialogLayer::init() {
+    if (!TouchLayer::init()) return false;
+    displayingDialog = true;
+    return true;
+}
+
+void DialogLayer::exit() {
+    displayingDialog = false;
+    removeFromParentAndCleanup(true);
+}
+
+// A dialog that leaves the stage with its screen is no longer shown either,
+// so the back key of the next screen is not blocked by it.
+void DialogLayer::onExit() {
+    displayingDialog = false;
+    TouchLayer::onExit();
+}
+
+static kv::Scale9Sprite* dialog_panel(float w, float h, const kv::Color3B& c) {
+    return createPanel(w, h, 255, c, "btn_white_up.png", false);
+}
+
+void DialogLayer::addDialog() {
+    float w = config.width, h = config.height;
+    framePanel = dialog_panel(w, h, config.frameColor);
+    float iw = w - 2 * config.marginX;
+    innerPanel = dialog_panel(iw, h - 2 * config.marginY, config.innerColor);
+    innerPanel->setAnchorPoint({0.5f, 0.5f});
+    innerPanel->setPosition(w / 2, h / 2);
+    framePanel->addChild(innerPanel);
+    titleBar = dialog_panel(iw, config.titleBarHeight, config.titleBarColor);
+    titleBar->setAnchorPoint({0.5f, 1});
+    titleBar->setPosition(w / 2, h - config.marginX);
+    framePanel->addChild(titleBar);
+    buttonBar = dialog_panel(iw, config.buttonBarHeight, config.buttonBarColor);
+    buttonBar->setAnchorPoint({0.5f, 0});
+    buttonBar->setPosition(w / 2, config.marginX);
+    framePanel->addChild(buttonBar);
+    framePanel->setAnchorPoint(config.anchor);
+    framePanel->setPosition(config.position);
+    addContent();
+    addChild(framePanel);
+}
+
+void DialogLayer::addTitle(const std::string& text) {
+    if (!titleBar || !framePanel) return;
+    titleLabel = kv::Label::createWithBMFont(config.titleFont.empty() ? largeFont : config.titleFont, text);
+    if (!titleLabel) return;
+    titleLabel->setAnchorPoint({0.5f, 0.5f});
+    titleLabel->setPosition(framePanel->getContentSize().width / 2, titleBar->getContentSize().height / 2);
+    titleLabel->setScale(config.titleScale);
+    titleLabel->setColor(config.titleColor);
+    titleBar->addChild(titleLabel, 1, "titleLabel");
+}
+
+float DialogLayer::buttonHeight() { return config.buttonBarHeight - scaled(8); }
+
+void DialogLayer::addDismissButton(const std::string& text) {
+    if (!buttonBar) return;
+    setUIColorset(kNeutralSlot);
+    KvoButtonConfig c;
+    initButtonConfig(c);
+    c.frameName = "btn_white_up.png";
+    c.teamColors = 1;
+    c.border = 1;
+    c.opacity = 102;
+    c.width = scaled(78);
+    c.height = buttonHeight();
+    c.valueText = text;
+    c.valuePosition = {0.5f, 0.5f};
+    c.anchor = {0.5f, 0.5f};
+    KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(&DialogLayer::tapCloseButton));
+    if (!b) return;
+    b->setPosition(buttonBar->getContentSize().width / 2, buttonBar->getContentSize().height / 2);
+    buttonBar->addChild(b);
+}
+
+void DialogLayer::tapCloseButton(kv::Ref*, kv::Control::EventType) { exit(); }

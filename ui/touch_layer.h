@@ -1,0 +1,72 @@
+// The translucent full-screen layer that dims a screen and swallows every
+// touch that lands on it, reporting a tap to an optional delegate; and the
+// modal dialog built on it: a frame panel with an inner panel, a title bar,
+// a button bar, a title and a dismiss button.
+#pragma once
+
+#include <string>
+
+#include "engine/label.h"
+#include "engine/scale9_sprite.h"
+#include "engine/scene.h"
+#include "ui/flex_dialog_config.h"
+
+class TouchLayerDelegate {
+public:
+    virtual ~TouchLayerDelegate() = default;
+    virtual void touchLayerTapped() = 0;
+};
+
+class TouchLayer : public kv::LayerColor {
+public:
+    /// A black layer over the visible area at opacity 120; the caller adds it.
+    static TouchLayer* create(TouchLayerDelegate* delegate);
+
+    bool onTouchBegan(kv::Touch* touch, kv::Event* event) override;
+    void onTouchEnded(kv::Touch* touch, kv::Event* event) override;
+    /// Removes the layer from its parent.
+    virtual void exit();
+
+    bool removeOnTap = false;               ///< vanish after the first tap inside
+    TouchLayerDelegate* delegate = nullptr;  ///< not owned
+
+protected:
+    TouchLayer() = default;
+    bool init() override;
+};
+
+class DialogLayer : public TouchLayer {
+public:
+    /// Set while a dialog is on screen (one flag, not a count).
+    static bool displayingDialog;
+
+    void exit() override;
+    void onExit() override;
+    /// Builds the panels from the configuration and adds the frame.
+    virtual void addDialog();
+    virtual void addContent() {}
+    virtual void addTitle(const std::string& text);
+    virtual void addDismissButton(const std::string& text);
+    virtual void setButtonsVisibilityOnButtonPanel(bool visible) { (void)visible; }
+    virtual void refreshScreen() {}
+    virtual void tapCloseButton(kv::Ref* sender, kv::Control::EventType event);
+    virtual float buttonHeight();
+
+    kv::Scale9Sprite* getFramePanel() const { return framePanel; }
+    kv::Scale9Sprite* getInnerPanel() const { return innerPanel; }
+    kv::Scale9Sprite* getTitleBar() const { return titleBar; }
+    kv::Scale9Sprite* getButtonBar() const { return buttonBar; }
+    kv::Label* getTitleLabel() const { return titleLabel; }
+    DialogConfig_s& getConfig() { return config; }
+
+protected:
+    DialogLayer() = default;
+    bool init() override;
+
+    kv::Scale9Sprite* framePanel = nullptr;
+    kv::Scale9Sprite* innerPanel = nullptr;
+    kv::Scale9Sprite* titleBar = nullptr;
+    kv::Scale9Sprite* buttonBar = nullptr;
+    kv::Label* titleLabel = nullptr;
+    DialogConfig_s config;
+};
