@@ -128,7 +128,8 @@ bool nodeContainsTouch(const kv::Node* node, const kv::Touch* touch) {
     if (!node || !touch) return false;
     kv::Vec2 p = node->convertToNodeSpace(touch->getLocation());
     kv::Size s = node->getContentSize();
-    if (kv::Rect(0, 0, s.width, s.height).containsPoint(p)) return true;
+    // A node without a size covers nothing itself, not even its origin.
+    if (s.width > 0 && s.height > 0 && kv::Rect(0, 0, s.width, s.height).containsPoint(p)) return true;
     for (const kv::Node* c : node->getChildren())
         if (c->getBoundingBox().containsPoint(p)) return true;
     return false;

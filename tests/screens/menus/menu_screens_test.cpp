@@ -1,0 +1,244 @@
+// The start-up sequence and the home screen, through the probe, and the
+// program itself started headless on a fresh writable directory.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "core/game_record.h"
+#include "core/league_file.h"
+#include "core/records_reset.h"
+#include "core/settings_files.h"
+#include "core/state_machine.h"
+#include "engine/engine.h"
+#include "league/career_record.h"
+#include "league/season_record.h"
+#include "screens/menus/help_state.h"
+#include "screens/menus/home_scene.h"
+#include "screens/menus/menu_screens.h"
+#include "screens/menus/splash_scene.h"
+#include "screens/menus/team_selection_scene.h"
+#include "support/test_support.h"
+#include "ui/kvo_tips.h"
+#include "ui/screen_hooks.h"
+
+namespace fs = std::filesystem;
+
+namespace kvtest {
+namespace {
+
+class MenuScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override { launch(1024, 768); }
+    void TearDown() override {
+        scene_registry().clear();
+        kv::Director::destroyInstance();
+    }
+    /// The program's launch in this process, up to the splash screen.
+    void launch(int w, int h) {
+        kv::Director::destroyInstance();
+        reset_all_records();
+        reset_ui_records();
+        kv::FileUtils* f = kv::FileUtils::getInstance();
+        f->setDefaultResourceRootPath(share_dir().string());
+        f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation", "images_players",
+                           "images_ui", "particles"});
+        f->setSearchResolutionsOrder({"ipad", "iphonehd5", "iphonehd", "iphone"});
+        f->setWritablePath(data.str());
+        kv::Audio::setDeviceAllowed(false);
+        kv::HeadlessView* v = kv::HeadlessView::create(w, h);
+        v->setDesignResolutionSize(float(w), float(h), kv::ResolutionPolicy::ExactFit);
+        kv::Director::getInstance()->setView(v);
+        kv::SpriteFrameCache* c = kv::SpriteFrameCache::getInstance();
+        for (const char* sheet : {"ui_8888_untrimmed.plist", "ui_8888_trimmed.plist"})
+            ASSERT_TRUE(c->addSpriteFramesWithFile(sheet));
+        scene_registry().clear();
+        register_menu_screens(scene_registry());
+        install_ui_core_hooks();
+        bind_file_layer_to_engine();
+    }
+    void runSplash() {
+        show_scene(SplashScene::createScene());
+        probe.runFrames(1);
+    }
+    void toHome() {
+        runSplash();
+        probe.runSeconds(2.0);
+        probe.runFrames(1);
+    }
+    template <class T>
+    T* running() {
+        kv::Scene* s = kv::Director::getInstance()->getRunningScene();
+        if (!s || s->getChildren().empty()) return nullptr;
+        return dynamic_cast<T*>(s->getChildren().front());
+    }
+    std::vector<int> stack() {
+        std::vector<int> out;
+        for (int i = 0; i <= game.stack_top && i < kStateStackSize; ++i) out.push_back(game.state_stack[i]);
+        return out;
+    }
+    TempDir data;
+    kv::Probe probe;
+};
+
+TEST_F(MenuScreensTest, FirstLaunchWritesDefaultSettingsAndShowsHomeAfterTwoSeconds) {
+    runSplash();  // the settings are read after the splash's own build: no music yet
+    ASSERT_NE(running<SplashScene>(), nullptr);
+    EXPECT_FALSE(kv::Audio::getInstance()->isBackgroundMusicPlaying());
+    std::vector<uint8_t> settings = read_bytes(data.path() / "kvo.settings");
+    ASSERT_EQ(settings.size(), 33u);
+    std::vector<uint8_t> want(33, 0);
+    for (int b : {0, 1, 2, 5, 23}) want[b] = 1;
+    want[25] = 27;
+    want[26] = 17;
+    EXPECT_EQ(settings, want);
+    EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, MAINSTATE}));
+    EXPECT_EQ(game.team_idx[0], 27);
+    EXPECT_EQ(game.team_idx[1], 17);
+    EXPECT_EQ(scoutTeamIdx, 27);
+    EXPECT_EQ(std::strncmp(scratch_team.h.name, team[0].h.name, sizeof scratch_team.h.name), 0);
+    EXPECT_EQ(curr_career.first_year, 0);  // the blank career, then zeroed
+    EXPECT_EQ(game.season_game, 0);
+    EXPECT_TRUE(fs::exists(data.path() / "singleSeason"));
+    for (const char* fx : {"whistle.wav", "grunt.wav", "tackle.wav", "ball.wav", "hut.wav"})
+        EXPECT_TRUE(kv::Audio::getInstance()->isEffectPreloaded(fx)) << fx;
+    probe.runSeconds(1.9);
+    EXPECT_NE(running<SplashScene>(), nullptr);
+    probe.runSeconds(0.2);
+    HomeScene* home = running<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(top(), MAINSTATE);
+    EXPECT_TRUE(kv::Audio::getInstance()->isBackgroundMusicPlaying());  // the home screen switches it on
+    for (const char* t : {"Play Your Career!", "KVO Games", "Help", "Settings"})
+        EXPECT_NE(probe.findByText(t), nullptr) << t;
+    EXPECT_NE(home->tabLayer, nullptr);
+    EXPECT_EQ(home->scoreboard, nullptr);
+}
+
+TEST_F(MenuScreensTest, TeamColouredScreensStartOffButTheFileKeepsItsByte) {
+    std::vector<uint8_t> saved(33, 0);
+    saved[kPrefTeamColours] = 1;
+    saved[kPrefHomeTeam] = 3;
+    saved[kPrefVisitorTeam] = 4;
+    write_bytes(data.path() / "kvo.settings", saved);
+    // A tips file: tip 1 was seen in an earlier run.
+    write_bytes(data.path() / "TipsFile", {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    runSplash();
+    EXPECT_EQ(userPrefs[kPrefTeamColours], 0);
+    EXPECT_EQ(read_bytes(data.path() / "kvo.settings"), saved);
+    EXPECT_EQ(game.team_idx[0], 3);
+    EXPECT_EQ(KvoTips::seen[1], 1);
+}
+
+TEST_F(MenuScreensTest, TwoTapsInOneFramePushOnce) {
+    toHome();
+    ASSERT_NE(running<HomeScene>(), nullptr);
+    ASSERT_TRUE(probe.tapText("Help")) << probe.error();
+    ASSERT_TRUE(probe.tapText("Help")) << probe.error();
+    EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, MAINSTATE, HELPSTATE}));
+    EXPECT_EQ(help_state, 0);
+    // The career button of a fresh home screen, twice: one team list.
+    pop();
+    show_scene(HomeScene::createScene());
+    probe.runFrames(1);
+    ASSERT_TRUE(probe.tapText("Play Your Career!")) << probe.error();
+    ASSERT_TRUE(probe.tapText("Play Your Career!")) << probe.error();
+    EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, MAINSTATE, CAREER_SELECT_PRIMARY_TEAM_STATE}));
+    EXPECT_EQ(curr_season.career_flag, 1);
+    EXPECT_GE(curr_career.user_team, 0);
+    EXPECT_LT(curr_career.user_team, kNumTeams);
+    EXPECT_EQ(scoutTeamIdx, curr_career.user_team);
+    EXPECT_EQ(TeamSelectionScene::showHelpAtStart, 1);
+}
+
+TEST_F(MenuScreensTest, BackKeyAsksBeforeTheProgramEnds) {
+    toHome();
+    probe.pressKey(kv::KeyCode::Escape);
+    probe.runFrames(1);
+    EXPECT_NE(probe.findByText("Exit?"), nullptr);
+    EXPECT_NE(probe.findByText("Are you sure you want to exit?"), nullptr);
+    probe.pressKey(kv::KeyCode::Escape);  // a second press while it shows: still one
+    probe.runFrames(1);
+    int dialogs = 0;
+    for (kv::Node* n : running<HomeScene>()->getChildren()) dialogs += n->getName() == "exitDialog";
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_TRUE(probe.tapText("Oops, No!")) << probe.error();
+    probe.runFrames(1);
+    EXPECT_EQ(probe.findByText("Exit?"), nullptr);
+    EXPECT_FALSE(kv::Director::getInstance()->isEnding());
+    probe.pressKey(kv::KeyCode::Return);  // other keys do nothing
+    probe.runFrames(1);
+    EXPECT_EQ(probe.findByText("Exit?"), nullptr);
+    probe.pressKey(kv::KeyCode::Escape);
+    probe.runFrames(1);
+    ASSERT_TRUE(probe.tapText("Yes")) << probe.error();
+    EXPECT_TRUE(kv::Director::getInstance()->isEnding());
+}
+
+TEST_F(MenuScreensTest, HomeLayoutAtEveryClass) {
+    const struct {
+        int w, h;
+        float s;
+    } sizes[] = {{2048, 1536, 4}, {1024, 768, 2}, {1136, 640, 2}, {960, 640, 2}, {480, 320, 1}};
+    for (const auto& z : sizes) {
+        SCOPED_TRACE(testing::Message() << z.w << "x" << z.h);
+        launch(z.w, z.h);
+        toHome();
+        kv::Node* career = probe.find("careerButton");
+        kv::Node* support = probe.find("supportButton");
+        ASSERT_NE(career, nullptr);
+        ASSERT_NE(support, nullptr);
+        EXPECT_EQ(career->getContentSize(), kv::Size(188 * z.s, 32 * z.s));
+        EXPECT_EQ(career->getPosition(), kv::Vec2(z.w / 2.0f, z.h - 110 * z.s));
+        EXPECT_FLOAT_EQ(support->getPositionY(), z.h - 154 * z.s);
+        kv::Node* help = probe.findByText("Help");
+        ASSERT_NE(help, nullptr);
+        EXPECT_FLOAT_EQ(help->getContentSize().width, z.w / 6.0f);
+        EXPECT_FLOAT_EQ(help->getContentSize().height, 40 * z.s);
+    }
+}
+
+TEST_F(MenuScreensTest, HelpTopicsByState) {
+    const std::pair<int, int> cases[] = {{MAINSTATE, 0},      {KOSTATE, 8},        {KRSTATE, 8},
+                                         {OCSTATE, 20},       {DCSTATE, 40},       {SCOUTSTATE, 6},
+                                         {SC_DEFPLAYS_STATE, 6}, {ANIMATE_STATE, 3}, {SEASON_WEEK_STATE, 51},
+                                         {CAREER_MAIN_STATE, -1}};
+    for (auto [state, topic] : cases) {
+        initStates();
+        game.state_stack[0] = static_cast<int16_t>(state);
+        game.stack_top = 0;
+        setHelpState();
+        EXPECT_EQ(help_state, topic) << state;
+    }
+}
+
+// The program itself, headless, on a fresh writable directory.
+TEST(MenuProgram, HeadlessStartReachesHomeWithDefaultsAndAsksOnEscape) {
+    TempDir dir;
+    fs::path data = dir.path() / "data";
+    std::string script = (dir.path() / "s.txt").string();
+    std::ofstream(script) << "wait 2.0\nexpect-state 2\nwait 0.1\nshot " << (dir.path() / "home.png").string()
+                          << "\ndump " << (dir.path() / "home.txt").string() << "\nkey escape\nwait 0.1\ndump "
+                          << (dir.path() / "exit.txt").string() << "\nquit\n";
+    auto r = run_command((bin_dir() / "kelvorant").string() + " --headless --data-dir " + data.string() +
+                         " --script " + script + " 2>&1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(fs::file_size(data / "kvo.settings"), 33u);
+    std::vector<uint8_t> settings = read_bytes(data / "kvo.settings");
+    EXPECT_EQ(settings[25], 27);
+    EXPECT_EQ(settings[26], 17);
+    EXPECT_TRUE(fs::exists(dir.path() / "home.png"));
+    std::ifstream home(dir.path() / "home.txt");
+    std::string tree((std::istreambuf_iterator<char>(home)), {});
+    for (const char* t : {"HomeScene", "text=\"Play Your Career!\"", "text=\"KVO Games\"", "\"tabLayer\"",
+                          "text=\"Help\"", "text=\"Settings\""})
+        EXPECT_NE(tree.find(t), std::string::npos) << t << "\n" << tree;
+    std::ifstream exit_tree(dir.path() / "exit.txt");
+    std::string after((std::istreambuf_iterator<char>(exit_tree)), {});
+    EXPECT_NE(after.find("text=\"Exit?\""), std::string::npos) << after;
+    EXPECT_NE(after.find("text=\"Oops, No!\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kvtest
