@@ -423,18 +423,22 @@ void KvoBaseLayer::tapSettingsButton(kv::Ref*, Event event) {
     add_dialog(this, kvo_screen_hooks.settingsDialog);
 }
 
-void KvoBaseLayer::addDetailsDialog(int topic) {
+void KvoBaseLayer::addDetailsDialog(int topic, bool named) {
     if (!kvo_screen_hooks.detailsDialog) return;
     DialogLayer* d = kvo_screen_hooks.detailsDialog(nullptr);
     if (!d) return;
-    addChild(d, 25, "detailsDialog");
+    if (named)
+        addChild(d, 25, "detailsDialog");
+    else
+        addChild(d, 25);
     if (kvo_screen_hooks.setDetailsTopic) kvo_screen_hooks.setDetailsTopic(d, topic);
     d->refreshScreen();
 }
 
-void KvoBaseLayer::tapCasualPlayInfo(kv::Ref*, Event) { addDetailsDialog(12); }
-void KvoBaseLayer::tapHardCorePlayInfo(kv::Ref*, Event) { addDetailsDialog(13); }
-void KvoBaseLayer::clickHelpOnDiagram(kv::Ref*, Event) { addDetailsDialog(23); }
+void KvoBaseLayer::tapCasualPlayInfo(kv::Ref*, Event) { addDetailsDialog(12, false); }
+void KvoBaseLayer::tapHardCorePlayInfo(kv::Ref*, Event) { addDetailsDialog(13, false); }
+// Only the diagram's help is found again by its name.
+void KvoBaseLayer::clickHelpOnDiagram(kv::Ref*, Event) { addDetailsDialog(23, true); }
 
 // ---------------------------------------------------------------------------
 // Navigation

@@ -149,7 +149,7 @@ protected:
     FlexDialog* openDialog(DialogConfig_s& config);
     /// Closes `currentDialog` when it is still on screen.
     void closeCurrentDialog();
-    void addDetailsDialog(int topic);
+    void addDetailsDialog(int topic, bool named);
 };
 
 /// A new engine scene holding a new, built screen layer of type T; the scene
