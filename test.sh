@@ -19,6 +19,10 @@ cmake --build build-test --target kv_data -j "$jobs"
 diff -r build-test/share/kelvorant build-test/share-again
 echo "shipped data regenerated identically"
 
+# The optimised build that ./run.sh makes (programs and benchmarks) builds too.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF
+cmake --build build -j "$jobs"
+
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git diff --exit-code
 fi

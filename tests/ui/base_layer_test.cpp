@@ -1,5 +1,6 @@
 // The base screen and the scrolling screen: the build, the tab bar, the
 // guarded navigation, the dialogs and the notice, and the list geometry.
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -148,7 +149,7 @@ TEST_F(BaseLayerTest, PassAndPlayNoticeTitle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.club);
         std::memset(team[1].h.name, 0, sizeof team[1].h.name);
-        std::strncpy(team[1].h.name, c.club, sizeof team[1].h.name);
+        std::snprintf(team[1].h.name, sizeof team[1].h.name, "%s", c.club);
         game.team_idx[1] = 5;
         game.possession = 1;
         game.notify_offense = game.notify_defense = 1;
