@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
+#include "playcalling/call_codes.h"
 #include "playcalling/defensive_call.h"
 
 using play::clamp;
@@ -33,12 +34,6 @@ constexpr int kSafety = 21;
 // Receiving lineups on a kickoff (`defcall` byte 2).
 constexpr int kExpectOnside = 9;
 constexpr int kSquibLineup = 12;
-// Rush options on a punt or field goal (`defcall` byte 2).
-constexpr int kHeavyRush = 1;
-constexpr int kWatchForFake = 2;
-// Deep-return options (`deep_option`).
-constexpr int kReturnNone = 0;
-constexpr int kLetManChoose = 1;
 
 // Return codes of the returners and their team slots.
 constexpr int kKickReturner1 = 50;
@@ -63,6 +58,13 @@ bool raining_or_snowing() { return game.precipitation != 0; }
 // The receiving side's kickoff lineup: Expect Onside, Squib Lineup, or
 // (any other value) Deep Lineup.
 int receiving_lineup() { return game.defcall.focus; }
+
+// Which kick returner of the receiving side takes a deep or squib kick: the
+// first one as often as his return percentage says.
+int pick_kick_returner(int receiving) {
+    const int pct = team_player(receiving, kSlotKickReturner1).kr.return_pct;
+    return Random(100) < pct ? kKickReturner1 : kKickReturner2;
+}
 
 int kick_returner_slot(int code) { return code == kKickReturner1 ? kSlotKickReturner1 : kSlotKickReturner2; }
 int punt_returner_slot(int code) { return code == kPuntReturner1 ? kSlotPuntReturner1 : kSlotPuntReturner2; }
@@ -121,13 +123,12 @@ void resolve_deep() {
 
     const int l = get_yl(rcv, r.end_spot);
     const int option = game.deep_option;
-    if (l < -9 || (l <= 0 && option == kReturnNone) || (l < -3 && option == kLetManChoose)) {
+    if (l < -9 || (l <= 0 && option == kReturnNone) || (l < -3 && option == kReturnLetManChoose)) {
         touchback_at_20(rcv);
         return;
     }
     r.result_code = kGain;
-    const int code =
-        Random(100) < team_player(rcv, kSlotKickReturner1).kr.return_pct ? kKickReturner1 : kKickReturner2;
+    const int code = pick_kick_returner(rcv);
     const player_s& ret_man = team_player(rcv, kick_returner_slot(code));
     const int base = ret_man.kr.avg_return;
     int ret;
@@ -160,8 +161,7 @@ void resolve_squib() {
     r.kick_from = kKickoffFrom;
     r.end_spot = play::to_byte(game.ball_on + dir_of(a) * yards);
     r.scoring_code = 1;
-    const int code =
-        Random(100) < team_player(rcv, kSlotKickReturner1).kr.return_pct ? kKickReturner1 : kKickReturner2;
+    const int code = pick_kick_returner(rcv);
     r.detail_code = static_cast<int8_t>(code);
     int ret, chance;
     switch (receiving_lineup()) {
@@ -244,8 +244,8 @@ void resolve_field_goal() {
     int s = fg_chance();
     int q;
     switch (game.defcall.focus) {
-        case kHeavyRush: q = 4; break;
-        case kWatchForFake: q = 1; break;
+        case kRushHeavy: q = 4; break;
+        case kRushWatchForFake: q = 1; break;
         default: q = 2; break;
     }
     if (raining_or_snowing()) q += 1;
@@ -299,8 +299,8 @@ void resolve_punt() {
 
     // 2. The block.
     int b = punter.punt_blocked_pct;
-    if (rush == kHeavyRush) b += 2;
-    if (rush == kWatchForFake) b -= 2;
+    if (rush == kRushHeavy) b += 2;
+    if (rush == kRushWatchForFake) b -= 2;
     if (raining_or_snowing()) b += 1;
     if (play::yards_from_own_goal() <= 9) b += 2;
     b = std::max(b, 1);
@@ -372,7 +372,7 @@ void resolve_punt() {
         g = ret_man.pr.avg_return;
         f = ret_man.pr.pct_a;
     }
-    if (rush == kHeavyRush) {
+    if (rush == kRushHeavy) {
         g /= 2;
         f /= 2;
         cap /= 2;
@@ -459,12 +459,12 @@ void resolve_fake_kick() {
         r.sacked = 1;
         int loss, middle, longg;
         switch (rush) {
-            case kHeavyRush:
+            case kRushHeavy:
                 loss = 20;
                 middle = 30;
                 longg = 16;
                 break;
-            case kWatchForFake:
+            case kRushWatchForFake:
                 loss = 75;
                 middle = 15;
                 longg = 12;
@@ -492,15 +492,9 @@ void resolve_fake_kick() {
     const int a = play::offense(), def = play::defense();
     pass_players_s pl{};
     pl.passer = &play::player_at(a, 0);
-    pl.receiver = &play::offense_slot_player(call.carrier);
-    pl.receiver_position = static_cast<int16_t>(play::role_of(call.carrier));
-    const int figure = (call.carrier >= 0 && call.carrier <= 10) ? curr_pass_assignment[call.carrier] : 0;
-    pl.cover = static_cast<int16_t>((figure >= 11 && figure <= 21) ? play::role_of(figure) : 0);
-    pl.route = static_cast<int16_t>((call.carrier >= 0 && call.carrier <= 5)
-                                        ? reinterpret_cast<const int8_t*>(&call)[11 + call.carrier]
-                                        : 0);
+    aim_pass(&pl, call.carrier);
     pl.double_teamed = 0;
-    pl.pass_focus = rush == kWatchForFake ? 1 : 0;
+    pl.pass_focus = rush == kRushWatchForFake ? 1 : 0;
     pl.hot = 0;
 
     const player_s& q = *pl.passer;
@@ -511,7 +505,7 @@ void resolve_fake_kick() {
     int v = u / 2 + 5;
     int b, up, c, w, al;
     switch (rush) {
-        case kHeavyRush:
+        case kRushHeavy:
             b = t + 48;
             v = u / 2 + 15;
             up = u + 4;
@@ -519,7 +513,7 @@ void resolve_fake_kick() {
             w = rcv.qck + 5 + rcv.qck / 2;
             al = 2 * rcv.spd - 4;
             break;
-        case kWatchForFake:
+        case kRushWatchForFake:
             b = t + 24;
             up = u + 12;
             c = d47 + 25;

@@ -2,6 +2,7 @@
 
 #include "core/game_record.h"
 #include "core/resolution_common.h"
+#include "playcalling/call_codes.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 
@@ -9,35 +10,6 @@ using play::blitz_flag;
 using play::clamp;
 
 namespace {
-
-// Routes (`offcall` bytes 12-16).
-constexpr int kCircle = 0;
-constexpr int kFlat = 1;
-constexpr int kFlare = 2;
-constexpr int kDelay = 3;
-constexpr int kZoom = 5;
-constexpr int kSlant = 8;
-constexpr int kSlantIn = 10;
-constexpr int kSquareOut = 11;
-constexpr int kSideline = 12;
-constexpr int kSquareIn = 13;
-constexpr int kCross = 14;
-constexpr int kHook = 15;
-constexpr int kFade = 17;
-constexpr int kFly = 18;
-constexpr int kHookAndGo = 19;
-constexpr int kPost = 20;
-constexpr int kCorner = 21;
-constexpr int kOutAndUp = 22;
-
-// Defensive formations and shifts.
-constexpr int kFlex = 1;
-constexpr int kThreeFour = 2;
-constexpr int kNickel = 3;
-constexpr int kPrevent = 4;
-constexpr int kShortYardage = 5;
-constexpr int kGoalLine = 6;
-constexpr int kShiftStunt = 5;
 
 // Base yards of a short completion by route code 0-24.
 constexpr int8_t route_base_yards[25] = {4,  2,  1,  4,  0,  3,  5,  6,  7,  3,  4,  10, 14,
@@ -117,7 +89,9 @@ PassContext context_of(const pass_players_s& pl) {
 
 int sack_base_of(int d47) { return sack_base[clamp(d47, 0, 9)]; }
 
-bool sideline_route(int route) { return route == kSquareOut || route == kSideline || route == kFade; }
+bool sideline_route(int route) {
+    return route == kRouteSquareOut || route == kRouteSideline || route == kRouteFade;
+}
 
 // With a human side the completion leans toward the focus the defence chose.
 void human_factor(int& comp, const PassContext& x) {
@@ -135,13 +109,30 @@ void leaders_brake(int& comp, int& lng, int threshold, const PassContext& x) {
     if (lng > 8) lng -= 2;
 }
 
+// A blitz the blockers pick up leaves the receivers open downfield.
+void blitz_picked_up(int& comp, int& deep, int& lng) {
+    comp += 6;
+    deep += 6;
+    lng += 4;
+}
+
+// With no back kept in to block more receivers go out; with more than one,
+// fewer.
+void blockers_factor(int& comp, const PassContext& x) {
+    if (x.nb == 0)
+        comp += x.man ? 2 : 4;
+    else if (x.nb > 1)
+        comp += 2 * (x.man ? 1 : 0) - 4;
+}
+
 void store(pass_pct_s* pct, int comp, int rush, int intc, int deep, int lng, int sack, int press, int base) {
     const int v[8] = {comp, rush, intc, deep, lng, sack, press, base};
     for (int i = 0; i < 8; ++i) pct->v[i] = static_cast<int16_t>(clamp(v[i], -32768, 32767));
 }
 
 bool short_route(int route) {
-    return route == kCircle || route == kDelay || route == kZoom || route == kSlant || route == kSlantIn;
+    return route == kRouteCircle || route == kRouteDelay || route == kRouteZoom ||
+           route == kRouteSlant || route == kRouteSlantIn;
 }
 
 bool is_linebacker(int position) {
@@ -157,7 +148,9 @@ int calcIntPct(int rating) {
 }
 
 int route_depth_bonus(int route) {
-    return (route == kSideline || route == kCross || route == 16 || route == kFade) ? 1 : 0;
+    const bool deep = route == kRouteSideline || route == kRouteCross ||
+                      route == kRouteComeBack || route == kRouteFade;
+    return deep ? 1 : 0;
 }
 
 bool receiver_split_wide(int position) { return position == 3 || position == 4 || position == 22 || position == 24; }
@@ -174,14 +167,14 @@ bool double_teamed(int slot) {
 
 bool free_safety() {
     const defcall_s& dc = game.defcall;
-    if (dc.coverage != 0) return dc.formation == kPrevent;
+    if (dc.coverage != 0) return dc.formation == kDefPrevent;
     return curr_pass_assignment[19] == 0 && !blitz_flag(4);
 }
 
 void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     const PassContext x = context_of(*players);
     const int o = (x.route >= 0 && x.route < 25) ? route_base_yards[x.route] : 0;
-    const bool flat = x.route == kFlat || x.route == kFlare;
+    const bool flat = x.route == kRouteFlat || x.route == kRouteFlare;
     // 1. Base values.
     int intc = calcIntPct(x.q80) + x.d46 - 5;
     int comp = 3 * x.q77 + 2 * x.r76 - x.d46 - o + 47;
@@ -215,7 +208,7 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         comp = comp - x.cv + 10;
         if (o <= 4) deep += x.c;
         if (x.c == 2) {
-            if (x.formation != kPrevent) {
+            if (x.formation != kDefPrevent) {
                 base = o < 4 ? o + x.r73 / 4 + 3 : o + 3;
                 comp = comp3 - x.cv + 20;
                 deep += x.r73 - x.cr + 4;
@@ -274,19 +267,19 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         }
         comp += 5 - 10 * (x.pf ? 1 : 0);
     };
-    if (x.formation == kShortYardage || x.formation == kGoalLine) {
+    if (x.formation == kDefShortYardage || x.formation == kDefGoalLine) {
         press += 2;
         sack = 2;
-        if (x.route != kCircle) {
+        if (x.route != kRouteCircle) {
             if (x.y > 94) {
                 comp -= 4;
                 sack = 3;
             }
-            if (x.route == kDelay) delay_rule();
+            if (x.route == kRouteDelay) delay_rule();
         } else {
             comp += 5;
         }
-    } else if (x.route == kDelay) {
+    } else if (x.route == kRouteDelay) {
         delay_rule();
     }
     // 7. Offensive formation.
@@ -306,13 +299,13 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
             comp -= 6;
     }
     // 9. Defensive formation.
-    if (x.formation == kNickel) comp -= x.y > 90 ? 6 : 3;
-    if (x.formation == kThreeFour && x.has_cover) {
+    if (x.formation == kDefNickel) comp -= x.y > 90 ? 6 : 3;
+    if (x.formation == kDefThreeFour && x.has_cover) {
         deep -= 2;
         rush -= 4;
         comp -= 6;
     }
-    if (x.formation == kPrevent) {
+    if (x.formation == kDefPrevent) {
         comp += 8;
         deep += x.r73;
     }
@@ -327,7 +320,7 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     if (base <= 3) rush -= 3;
     if (x.y > 90) comp -= 2 * base;
     // 12. Flex and the Stunt.
-    if (x.formation == kFlex)
+    if (x.formation == kDefFlex)
         comp += 8;
     else if (x.shift == kShiftStunt)
         comp -= 5;
@@ -419,7 +412,7 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
             if (depth) {
                 comp -= 8;
                 deep -= 3;
-            } else if (x.route == kHook) {
+            } else if (x.route == kRouteHook) {
                 comp += 4;
                 deep += 3;
             } else {
@@ -449,7 +442,7 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
             deep += 10;
             lng += 6;
         }
-        if (x.route == kCross) {
+        if (x.route == kRouteCross) {
             comp += 2;
             skip_fade = true;
         } else if (!sideline) {
@@ -457,14 +450,14 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         }
     }
     // 7. The Fade.
-    if (x.route == kFade && !skip_fade) {
+    if (x.route == kRouteFade && !skip_fade) {
         if (x.blitz) comp -= 4;
         if (x.y > 85) {
             if (x.q83 > 6) {
                 comp += x.r76 + x.q84 - 12 * (x.dt ? 1 : 0) - 7;
                 intc += 10 - 2 * x.q83;
             }
-            comp = comp - x.cv + (x.formation == kNickel ? 0 : 5);
+            comp = comp - x.cv + (x.formation == kDefNickel ? 0 : 5);
         }
         if (x.y <= 79) {
             if (x.c == 2)
@@ -501,7 +494,7 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         }
     }
     // 10. Defensive formation.
-    if (x.formation == kThreeFour) {
+    if (x.formation == kDefThreeFour) {
         const int before = comp;
         comp += 2;
         if (!x.man) {
@@ -511,13 +504,13 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         } else if (!x.blitz) {
             sack -= 2;
         }
-    } else if (x.formation == kNickel) {
+    } else if (x.formation == kDefNickel) {
         comp += x.q83 - 18;
         deep -= 1;
         intc += 5;
         press += 2;
         sack += 1;
-    } else if (x.formation == kPrevent) {
+    } else if (x.formation == kDefPrevent) {
         lng -= 1;
         sack -= 5;
         press -= 4;
@@ -528,7 +521,7 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
             comp += 4;
             intc += 8;
         }
-    } else if (x.formation == kShortYardage || x.formation == kGoalLine) {
+    } else if (x.formation == kDefShortYardage || x.formation == kDefGoalLine) {
         rush += 2;
         press += 1;
         if (x.y <= 83) {
@@ -536,17 +529,18 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
             if (just_one_back() && game.down >= 2)
                 comp += 12;
             else
-                comp += x.formation == kGoalLine ? 8 : 4;
+                comp += x.formation == kDefGoalLine ? 8 : 4;
         }
     }
     // 11. Formations that leave the deep middle open.
-    if (x.formation != kThreeFour && x.formation != kNickel && x.formation != kPrevent) lng += 4;
+    if (x.formation != kDefThreeFour && x.formation != kDefNickel && x.formation != kDefPrevent)
+        lng += 4;
     // 12. Computer against computer.
     if (!play::any_human()) comp += x.q78;
     // 13. The defensive line's reach.
     lng = 2 * x.d48 + lng - 4;
     // 14. Flex, Stunt, a man coverage under pressure.
-    if (x.formation == kFlex)
+    if (x.formation == kDefFlex)
         comp += 8;
     else if (x.shift == kShiftStunt)
         comp -= 2;
@@ -561,7 +555,7 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
             m = 3 * (x.outside ? 1 : 0) + 2 * (x.inside ? 1 : 0);
         if (press > 3) comp -= m;
         if (blitz_flag(4)) {
-            if (x.route == kSquareIn || x.route == kCross) {
+            if (x.route == kRouteSquareIn || x.route == kRouteCross) {
                 lng += 4;
                 comp -= 5;
                 deep += 5;
@@ -577,16 +571,11 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
             intc += 4;
             sack += m / 2 + 6 - (x.nz - x.nb < 2 ? 6 : 0);
         } else {
-            comp += 6;
-            deep += 6;
-            lng += 4;
+            blitz_picked_up(comp, deep, lng);
         }
     }
     // 16. Blockers.
-    if (x.nb == 0)
-        comp += x.man ? 2 : 4;
-    else if (x.nb > 1)
-        comp += 2 * (x.man ? 1 : 0) - 4;
+    blockers_factor(comp, x);
     // 17. The rush against the sack, the human factor, the leader's brake.
     rush -= sack / 2;
     human_factor(comp, x);
@@ -634,7 +623,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     if (!x.man) {
         // 3-4. Zone coverage.
         lng += u;
-        if (x.route == kHookAndGo) {
+        if (x.route == kRouteHookAndGo) {
             rush += 1;
             press += 1;
             sack += 1;
@@ -644,7 +633,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
             intc += 10;
         }
         intc += 4 * d - 24;
-        if (x.route == kFly) comp -= 1;
+        if (x.route == kRouteFly) comp -= 1;
         if (x.c == 1) {
             lng += 2;
             rush += 2;
@@ -653,17 +642,17 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
                 press += 1;
                 comp -= 3;
             }
-            if (x.route == kPost && x.r73 > 5) comp += x.r73 - 5 + (x.rcv == 5 ? 5 : 0);
-            if (x.route == kCorner || x.route == kOutAndUp) {
+            if (x.route == kRoutePost && x.r73 > 5) comp += x.r73 - 5 + (x.rcv == 5 ? 5 : 0);
+            if (x.route == kRouteCorner || x.route == kRouteOutAndUp) {
                 intc -= 10;
                 comp += 2;
             }
         } else if (x.c == 2) {
-            if (x.route == kCorner || x.route == kOutAndUp)
+            if (x.route == kRouteCorner || x.route == kRouteOutAndUp)
                 comp -= 7;
-            else if (x.route == kPost)
+            else if (x.route == kRoutePost)
                 comp -= te ? 5 : 3;
-            else if (x.route == kFly)
+            else if (x.route == kRouteFly)
                 comp -= te ? 3 : 5;
             else
                 comp -= 5;
@@ -675,7 +664,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         const int h = x.rf ? comp - 3 * d + 25 : hi - d + 44;
         bool weather = true;
         bool covered_rules = x.has_cover;
-        if (x.route == kHookAndGo) {
+        if (x.route == kRouteHookAndGo) {
             lng += x.r73 - x.d46 + 2;
             comp = x.r73 - x.d46 + h + 5;
             if (!x.has_cover) {
@@ -690,7 +679,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
                 comp += 12;
                 lng += 6;
                 intc /= 2;
-                if (x.route == kFly) comp = x.dt ? h + 10 : comp + 2 * (x.r73 - d + 1);
+                if (x.route == kRouteFly) comp = x.dt ? h + 10 : comp + 2 * (x.r73 - d + 1);
             }
         }
         if (covered_rules) {
@@ -701,19 +690,19 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
                 press += 2;
                 sack += 4;
                 lng -= 6;
-                if (x.route == kFly) comp -= 18;
+                if (x.route == kRouteFly) comp -= 18;
             } else {
                 intc += 4 * d - 32;
                 if (is_linebacker(players->cover)) lng += 3;
                 if (!free_safety()) {
                     comp += 8;
                     lng += 10;
-                    if (x.route == kPost) {
+                    if (x.route == kRoutePost) {
                         comp += 6;
                         intc = intc_before + 4 * d - 44;
                     }
                 }
-                if (x.route == kFly) comp += 2 * (x.r73 - d + 1);
+                if (x.route == kRouteFly) comp += 2 * (x.r73 - d + 1);
             }
         }
         if (weather) lng += game.precipitation != 0 ? 3 : 1;
@@ -742,9 +731,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     if (x.blitz) {
         const int k = x.nz + x.d47 - x.nb - x.o44;
         if (k < 0) {
-            comp += 6;
-            deep += 6;
-            lng += 4;
+            blitz_picked_up(comp, deep, lng);
         } else {
             const int f = x.outside ? (k == 0 ? 1 : 3) : 0;
             const int g = x.inside ? (k == 0 ? 1 : 2) : 0;
@@ -756,41 +743,36 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
                 intc += 6;
                 sack += (f + g) / 2 + 8 - (x.nz - x.nb < 2 ? 8 : 0);
             } else {
-                comp += 6;
-                deep += 6;
-                lng += 4;
+                blitz_picked_up(comp, deep, lng);
             }
         }
     }
     // 9. Blockers.
-    if (x.nb == 0)
-        comp += x.man ? 2 : 4;
-    else if (x.nb > 1)
-        comp += 2 * (x.man ? 1 : 0) - 4;
+    blockers_factor(comp, x);
     // 10. Defensive formation.
-    if (x.formation == kThreeFour) {
+    if (x.formation == kDefThreeFour) {
         if (x.man || x.rf) {
             rush -= 2;
             press -= 1;
         } else {
             press += 1;
         }
-    } else if (x.formation == kNickel) {
+    } else if (x.formation == kDefNickel) {
         comp -= 4;
         if (x.pf) press += 2;
-    } else if (x.formation == kPrevent) {
+    } else if (x.formation == kDefPrevent) {
         press -= 4;
         comp -= 6;
         rush -= 5;
         intc += 25;
         sack -= 7;
-    } else if (x.formation == kShortYardage || x.formation == kGoalLine) {
+    } else if (x.formation == kDefShortYardage || x.formation == kDefGoalLine) {
         rush += 7;
         lng += 25;
     }
     // 11. Computer against computer, Flex, Stunt, pressure, the line's reach.
     if (!play::any_human()) comp += x.q77 / 2;
-    if (x.formation == kFlex)
+    if (x.formation == kDefFlex)
         comp += 6;
     else if (x.shift == kShiftStunt)
         comp -= 1;

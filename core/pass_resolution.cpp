@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
+#include "playcalling/call_codes.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 
@@ -18,57 +19,14 @@ using play::clamp;
 
 namespace {
 
-// Pass plays (`offcall` byte 2).
-constexpr int kShortPass = 12;
-constexpr int kMediumPass = 13;
-constexpr int kLongPass = 14;
-constexpr int kScreen = 15;
-constexpr int kHbPass = 16;
-constexpr int kFleaFlicker = 17;
-constexpr int kHailMary = 18;
-
-// Routes.
-constexpr int kCircle = 0;
-constexpr int kFlat = 1;
-constexpr int kFlare = 2;
-constexpr int kDelay = 3;
-constexpr int kShovel = 4;
-constexpr int kZoom = 5;
-constexpr int kHitch = 6;
-constexpr int kQuickOut = 7;
-constexpr int kSlant = 8;
-constexpr int kSlantOut = 9;
-constexpr int kSlantIn = 10;
-constexpr int kSquareOut = 11;
-constexpr int kSideline = 12;
-constexpr int kSquareIn = 13;
-constexpr int kCross = 14;
-constexpr int kHook = 15;
-constexpr int kComeBack = 16;
-constexpr int kFade = 17;
-constexpr int kFly = 18;
-constexpr int kPost = 20;
-constexpr int kScreenRoute = 23;
-constexpr int kHot = 24;
-
-// Defensive formations and shifts.
-constexpr int kThreeFour = 2;
-constexpr int kNickel = 3;
-constexpr int kPrevent = 4;
-constexpr int kShortYardage = 5;
-constexpr int kGoalLine = 6;
-constexpr int kShiftStunt = 5;
-
-// Call-tally play numbers counted for the trick plays.
-constexpr int kTallyHbPass = 16;
-constexpr int kTallyFleaFlicker = 17;
-
 int route_of_slot(const offcall_s& call, int slot) {
     if (slot < 0 || slot > 5) return 0;
     return reinterpret_cast<const int8_t*>(&call)[11 + slot];
 }
 
-bool short_yardage_front(int formation) { return formation == kShortYardage || formation == kGoalLine; }
+bool short_yardage_front(int formation) {
+    return formation == kDefShortYardage || formation == kDefGoalLine;
+}
 
 // ---- the plays' own rules -----------------------------------------------------
 
@@ -97,7 +55,7 @@ void shovel_rule(int v[8], const pass_players_s& pl) {
             rr = r.qck;
         }
         if (!play::inside_blitz()) {
-            if (dc.formation == kThreeFour) {
+            if (dc.formation == kDefThreeFour) {
                 rr -= 1;
                 v[7] -= 1;
                 v[1] += 4;
@@ -145,7 +103,7 @@ void shovel_rule(int v[8], const pass_players_s& pl) {
             v[1] += 4;
         }
     }
-    if (dc.formation == kNickel || dc.formation == kPrevent) {
+    if (dc.formation == kDefNickel || dc.formation == kDefPrevent) {
         v[3] += 2;
         v[7] += 1;
         v[4] += 1;
@@ -191,7 +149,7 @@ void screen_rule(int v[8], const pass_players_s& pl) {
         } else if (play::inside_blitz()) {
             comp += 5;
             rr += 2;
-        } else if (dc.formation == kThreeFour && covered) {
+        } else if (dc.formation == kDefThreeFour && covered) {
             rr -= 1;
             v[7] -= 1;
             v[1] += 4;
@@ -220,7 +178,7 @@ void screen_rule(int v[8], const pass_players_s& pl) {
             v[1] += 4;
         }
     }
-    if (dc.formation == kNickel || dc.formation == kPrevent) {
+    if (dc.formation == kDefNickel || dc.formation == kDefPrevent) {
         comp += 6;
         v[3] += 3;
         v[4] += 1;
@@ -256,7 +214,7 @@ void hb_pass_rule(int v[8], const pass_players_s& pl) {
         v[4] += 1;
     }
     if (double_teamed(1)) v[0] += 6;
-    const int n = play::plays_called(play::offense(), kTallyHbPass);
+    const int n = play::plays_called(play::offense(), kPlayHBPass);
     v[0] -= 3 * n;
     if (n > 4) v[2] += n - 4;
     v[0] = clamp(v[0], 8, 80);
@@ -299,7 +257,7 @@ void flea_flicker_rule(int v[8], const pass_players_s& pl) {
         }
         if (blitz_flag(4)) v[5] += 12;
     }
-    const int n = play::plays_called(play::offense(), kTallyFleaFlicker);
+    const int n = play::plays_called(play::offense(), kPlayFleaFlicker);
     v[0] = v[0] - u - 3 * n;
     v[0] = clamp(v[0], 4, 80);
     v[1] = std::max(u, 6);
@@ -317,7 +275,7 @@ void hail_mary_rule(int v[8], const pass_players_s& pl) {
     } else {
         v[0] = pl.pass_focus ? 3 * a + 7 : 3 * a + 27;
         if (dc.coverage == 0) v[0] += 15;
-        if (dc.formation != kPrevent) v[0] += 5;
+        if (dc.formation != kDefPrevent) v[0] += 5;
         v[2] = 25;
         v[4] = 80;
     }
@@ -348,9 +306,10 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
     const int behind = play::score_of(def) - play::score_of(off);
     // 1. Late in a game the offence trails.
     if (game.quarter == 4 && behind > 0 && q84 > 6) {
-        if (p == kHailMary && game.clock < 25) {
+        if (p == kPlayHailMary && game.clock < 25) {
             if (q84 != 7 && d46 <= q84) v[0] += 2 * (q84 - d46 + 1);
-        } else if (game.clock < 300 && (p == kShortPass || p == kMediumPass || p == kLongPass)) {
+        } else if (game.clock < 300 &&
+                   (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayLongPass)) {
             int k = (game.clock > 149 && behind <= 8) ? 1 : 2;
             v[0] += (q84 - 6) * (q84 <= d46 ? k - 1 : k);
             v[2] -= 1;
@@ -362,7 +321,8 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
         v[1] += 1;
     }
     // 3. Red zone.
-    if (play::yards_from_own_goal() > 80 && (p == kShortPass || p == kMediumPass || p == kScreen)) {
+    if (play::yards_from_own_goal() > 80 &&
+        (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayScreen)) {
         const int d235 = play::team_byte(def, 235);
         v[0] += 3 * (play::team_byte(off, 234) - d235) + 2 * (q84 - d235);
     }
@@ -385,7 +345,7 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
         v[1] += 1;
         if (!pl.pass_focus) v[0] -= 3;
         v[0] += (cat - 3) * (w - 1);
-        if (pl.route == kHitch || pl.route == kHook || pl.route == kComeBack) {
+        if (pl.route == kRouteHitch || pl.route == kRouteHook || pl.route == kRouteComeBack) {
             v[0] += 3;
             v[3] += cat;
         }
@@ -393,6 +353,14 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
 }
 
 }  // namespace
+
+void aim_pass(pass_players_s* players, int target) {
+    pass_players_s& pl = *players;
+    pl.receiver = &play::offense_slot_player(target);
+    pl.receiver_position = static_cast<int16_t>(play::role_of(target));
+    pl.cover = static_cast<int16_t>(play::cover_of(target));
+    pl.route = static_cast<int16_t>(route_of_slot(game.offcall, target));
+}
 
 void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
     offcall_s& call = game.offcall;
@@ -408,11 +376,12 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
     const int looks = q.read + q.lead;
 
     // 2. The hot receiver, against a blitz or the Prevent.
-    if (call.play == kLongPass && call.hot_receiver && !double_teamed(1) && (dc.formation == kPrevent || blitz)) {
+    if (call.play == kPlayLongPass && call.hot_receiver && !double_teamed(1) &&
+        (dc.formation == kDefPrevent || blitz)) {
         int x = Random(35) + 5 * (call.play_action ? 1 : 0);
         if (call.play_action && blitz)
             x += 15;
-        else if (dc.formation == kPrevent)
+        else if (dc.formation == kDefPrevent)
             x += 6;
         else
             x -= 1;
@@ -448,13 +417,8 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
     }
 
     // 4. The receiver and his cover.
-    const int target = call.carrier;
-    pl.receiver = &play::offense_slot_player(target);
-    pl.receiver_position = static_cast<int16_t>(play::role_of(target));
-    const int figure = (target >= 0 && target <= 10) ? curr_pass_assignment[target] : 0;
-    pl.cover = static_cast<int16_t>((figure >= 11 && figure <= 21) ? play::role_of(figure) : 0);
+    aim_pass(&pl, call.carrier);
     pl.pass_focus = dc.focus == 1 ? 1 : 0;
-    pl.route = static_cast<int16_t>(route_of_slot(call, target));
     pl.double_teamed = static_cast<int16_t>(dt);
 
     // 5. Protection.
@@ -471,10 +435,10 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
         default: prot -= 1; break;
     }
     switch (dc.formation) {
-        case kThreeFour: prot -= dc.coverage == 0 ? 2 : 1; break;
-        case kPrevent: prot -= 3; break;
-        case kShortYardage:
-        case kGoalLine: prot += 2; break;
+        case kDefThreeFour: prot -= dc.coverage == 0 ? 2 : 1; break;
+        case kDefPrevent: prot -= 3; break;
+        case kDefShortYardage:
+        case kDefGoalLine: prot += 2; break;
         default: break;
     }
     prot += 2 * (play::blitzers() - numBlockers(&call));
@@ -488,40 +452,40 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
         for (int i = 0; i < 8; ++i) v[i] = pct->v[i];
     };
     switch (call.play) {
-        case kShortPass:
-            if (pl.route == kShovel) {
+        case kPlayShortPass:
+            if (pl.route == kRouteShovel) {
                 shovel_rule(v, pl);
             } else {
                 short_pass_pcts(pct, &pl);
                 load();
             }
             break;
-        case kMediumPass:
+        case kPlayMediumPass:
             if (pl.hot)
                 short_pass_pcts(pct, &pl);
             else
                 medium_pass_pcts(pct, &pl);
             load();
             break;
-        case kLongPass:
+        case kPlayLongPass:
             if (pl.hot)
                 short_pass_pcts(pct, &pl);
             else
                 long_pass_pcts(pct, &pl);
             load();
             break;
-        case kScreen: screen_rule(v, pl); break;
-        case kHbPass:
+        case kPlayScreen: screen_rule(v, pl); break;
+        case kPlayHBPass:
             medium_pass_pcts(pct, &pl);
             load();
             hb_pass_rule(v, pl);
             break;
-        case kFleaFlicker:
+        case kPlayFleaFlicker:
             long_pass_pcts(pct, &pl);
             load();
             flea_flicker_rule(v, pl);
             break;
-        case kHailMary: hail_mary_rule(v, pl); break;
+        case kPlayHailMary: hail_mary_rule(v, pl); break;
         default:
             medium_pass_pcts(pct, &pl);
             load();
@@ -547,37 +511,37 @@ void resolve_completion(const player_s* passer, const pass_players_s* players, c
     const bool d = g >= pct->v[3];
     int l = 0;
     switch (call.play) {
-        case kShortPass:
-        case kScreen:
+        case kPlayShortPass:
+        case kPlayScreen:
             l = Random(4) + pct->v[7] - 2;
-            if (call.play == kShortPass) l = std::max<int>(l, std::min<int>(pct->v[7], 7));
+            if (call.play == kPlayShortPass) l = std::max<int>(l, std::min<int>(pct->v[7], 7));
             if (d)
                 h = 0;
             else
                 l += Random(z) + 9;
             break;
-        case kLongPass:
-        case kFleaFlicker:
-            if (route != kHot) {
+        case kPlayLongPass:
+        case kPlayFleaFlicker:
+            if (route != kRouteHot) {
                 l = 20 + Random(2 * z);
-                if (route == kPost && l < 30) h = 0;
+                if (route == kRoutePost && l < 30) h = 0;
             } else {
                 l = Random(rcv.qck) + Random(z);
                 l += d ? 5 : Random(z) + 13;
             }
             break;
-        case kHailMary: l = 40 + Random(15); break;
+        case kPlayHailMary: l = 40 + Random(15); break;
         default: {  // Medium Pass, HB Pass and the fake-kick pass
             const int b = route_depth_bonus(route);
-            if (route != kHot) {
+            if (route != kRouteHot) {
                 l = Random(4) + 5 * b + 9;
                 if (Random(100) < pct->v[3]) l += Random(z) + 10;
             } else {
                 l = Random(rcv.qck) + Random(z);
                 if (g < pct->v[3]) l += Random(z) + 4;
             }
-            if (l <= 5 * b + 11 && route != kSquareOut && route != kSideline && route != kFade && route != kHot &&
-                Random(100) < 50)
+            if (l <= 5 * b + 11 && route != kRouteSquareOut && route != kRouteSideline &&
+                route != kRouteFade && route != kRouteHot && Random(100) < 50)
                 h = 0;
             break;
         }
@@ -589,28 +553,28 @@ void resolve_completion(const player_s* passer, const pass_players_s* players, c
         if (l > cap) l = cap + Random(10);
         if (l > 55 && (z > 6 || l > 68)) l = 100;
     }
-    if (call.play == kHailMary && l < 50) l = 50;
+    if (call.play == kPlayHailMary && l < 50) l = 50;
     r.yards = play::to_byte(l);
     r.pass_thrown = 1;
 
     const bool wide = receiver_split_wide(players->receiver_position);
     int oob = 0;
     switch (route) {
-        case kCircle:
-        case kDelay:
-        case kSlantIn: oob = l > 12 ? 18 * o : 0; break;
-        case kCross: oob = l > 20 ? 18 * o : 0; break;
-        case kHitch:
-        case kComeBack: oob = 10 * o + 10 + (wide ? 50 * o : 0) + 15 * h; break;
-        case kShovel:
-        case kZoom:
-        case kSlant:
-        case kSquareIn:
-        case kHook:
-        case kFly:
-        case kPost:
+        case kRouteCircle:
+        case kRouteDelay:
+        case kRouteSlantIn: oob = l > 12 ? 18 * o : 0; break;
+        case kRouteCross: oob = l > 20 ? 18 * o : 0; break;
+        case kRouteHitch:
+        case kRouteComeBack: oob = 10 * o + 10 + (wide ? 50 * o : 0) + 15 * h; break;
+        case kRouteShovel:
+        case kRouteZoom:
+        case kRouteSlant:
+        case kRouteSquareIn:
+        case kRouteHook:
+        case kRouteFly:
+        case kRoutePost:
             oob = 15 * h;
-            if (route == kFly && wide) oob += 55 * o + 20 * h;
+            if (route == kRouteFly && wide) oob += 55 * o + 20 * h;
             break;
         default: oob = 15 * h + 60 * o + 15; break;
     }
@@ -628,18 +592,18 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     const int route = players->route;
     int depth;
     switch (call.play) {
-        case kShortPass: depth = 2 + Random(4); break;
-        case kLongPass:
-        case kFleaFlicker: depth = 18 + Random(8); break;
-        case kScreen: depth = -3; break;
-        case kMediumPass:
-        case kHbPass: depth = 7 + 3 * route_depth_bonus(route) + Random(4); break;
+        case kPlayShortPass: depth = 2 + Random(4); break;
+        case kPlayLongPass:
+        case kPlayFleaFlicker: depth = 18 + Random(8); break;
+        case kPlayScreen: depth = -3; break;
+        case kPlayMediumPass:
+        case kPlayHBPass: depth = 7 + 3 * route_depth_bonus(route) + Random(4); break;
         default: depth = 45; break;
     }
     int position = players->cover;
     if (position == 0) {
         position = 19;
-        if (call.pass_category == 0 || route == kHot) {
+        if (call.pass_category == 0 || route == kRouteHot) {
             const int rp = players->receiver_position;
             position = rp == 1 ? 21 : (rp == 2 ? 18 : 19);
         }
@@ -647,8 +611,9 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     r.detail_code = static_cast<int8_t>(position);
     r.interceptor = static_cast<int8_t>(play::lineup_entry(def, position));
 
-    const bool quick = route == kQuickOut || route == kSlantOut || route == kScreenRoute || route == kHot ||
-                       route == kFlat || route == kFlare || route == kSquareOut || route == kSideline;
+    const bool quick = route == kRouteQuickOut || route == kRouteSlantOut ||
+                       route == kRouteScreen || route == kRouteHot || route == kRouteFlat ||
+                       route == kRouteFlare || route == kRouteSquareOut || route == kRouteSideline;
     const int q = quick ? (zone ? 90 : 70) : (zone ? 55 : 35);
     const int f = quick ? (zone ? 34 : 32) : (zone ? 4 : 2);
     int ret;
@@ -686,7 +651,7 @@ void qb_sacked(const player_s* passer) {
     result_s& r = game.result;
     offcall_s& call = game.offcall;
     const int a = Random(100);
-    call.carrier = call.play == kHbPass ? 1 : 0;
+    call.carrier = call.play == kPlayHBPass ? 1 : 0;
     r.sacked = 1;
     Random(33);  // drawn and not used; later plays rely on the draw
     int yards;
@@ -703,16 +668,18 @@ void qb_sacked(const player_s* passer) {
 
 bool check_down(const player_s* passer, const pass_players_s* players) {
     const offcall_s& call = game.offcall;
-    if ((call.play != kMediumPass && call.play != kLongPass) || game.down == 4) return false;
+    if ((call.play != kPlayMediumPass && call.play != kPlayLongPass) || game.down == 4)
+        return false;
     const int q84 = passer->lead;
     int x = game.down == 3 ? q84 * 11 / 2 : 3 * q84;
     const int y = play::yards_from_own_goal();
-    if ((call.play == kMediumPass && y > 92) || (call.play == kLongPass && y > 87)) x = x * (q84 + 1) / 10;
+    if ((call.play == kPlayMediumPass && y > 92) || (call.play == kPlayLongPass && y > 87))
+        x = x * (q84 + 1) / 10;
     if (!play::any_human()) x /= 2;
     if (Random(100) >= x) return false;
     result_s& r = game.result;
     r.result_code = 1;
-    int f = (call.play == kMediumPass ? 3 : 8) + Random(players->receiver->qck);
+    int f = (call.play == kPlayMediumPass ? 3 : 8) + Random(players->receiver->qck);
     if (Random(100) <= 7) f += 10;
     oob_pct = static_cast<int16_t>(65 * (call.out_of_bounds ? 1 : 0));
     r.pass_thrown = 1;
@@ -728,10 +695,10 @@ void resolve_pass_rush(const player_s* passer, const pass_players_s* players, pa
     const int u = pct->v[6];
     const int o = call.out_of_bounds ? 1 : 0;
     // 1. A screen or a shovel is smothered behind the line.
-    if (call.play == kScreen || players->route == kShovel) {
+    if (call.play == kPlayScreen || players->route == kRouteShovel) {
         r.result_code = 11;
         r.pass_thrown = 1;
-        r.yards = play::to_byte(-Random(call.play == kScreen ? 4 : 3));
+        r.yards = play::to_byte(-Random(call.play == kPlayScreen ? 4 : 3));
         finish_result();
         return;
     }
@@ -767,7 +734,7 @@ void resolve_pass_rush(const player_s* passer, const pass_players_s* players, pa
                     if (g > 55) g = 100;
                 }
             }
-            call.carrier = call.play == kHbPass ? 1 : 0;
+            call.carrier = call.play == kPlayHBPass ? 1 : 0;
             r.sacked = 1;
             oob_pct = static_cast<int16_t>(40 * o + g + 18);
             r.yards = play::to_byte(g);

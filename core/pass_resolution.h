@@ -8,6 +8,10 @@
 /// Decides the pass of the offensive call into `result`.
 void resolve_pass();
 
+/// Aims the pass at formation slot `target` of the offensive call: the
+/// receiver, his field position, the defender covering him and his route.
+void aim_pass(pass_players_s* players, int target);
+
 /// Picks the target and builds the pass's percentages (the builders, then
 /// the play's own rule and the adjustments every pass gets).
 void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players);

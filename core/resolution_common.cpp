@@ -1,6 +1,7 @@
 #include "core/resolution_common.h"
 
 #include "core/random.h"
+#include "playcalling/defensive_call.h"
 
 namespace play {
 
@@ -43,6 +44,11 @@ const player_s& offense_slot_player(int slot) {
     int role = role_of(slot);
     if (role >= kLineupPositions && slot == 0) role = 0;
     return player_at(offense(), role);
+}
+
+int cover_of(int slot) {
+    const int figure = (slot >= 0 && slot <= 10) ? curr_pass_assignment[slot] : 0;
+    return (figure >= 11 && figure <= 21) ? role_of(figure) : 0;
 }
 
 const player_s& team_player(int side, int slot) {

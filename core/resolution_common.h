@@ -1,7 +1,8 @@
 // Small shared lookups of the play resolution: which side has the ball,
-// which way it attacks, the player standing at a field position, the team
-// ratings by byte position, the counted blitz flags, and the few words of the
-// statistics and call-tally blocks the rules read or add to.
+// which way it attacks, the player standing at a field position, a
+// receiver's cover, the team ratings by byte position, the counted blitz
+// flags, and the few words of the statistics and call-tally blocks the rules
+// read or add to.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,9 @@ int lineup_entry(int side, int position);
 const player_s& offense_slot_player(int slot);
 /// Role (field position code) of formation slot `slot` (0-21); -1 outside.
 int role_of(int slot);
+/// The defender the pass coverage puts on formation slot `slot` (0-10) of
+/// the offence, as his field position code; 0 when nobody covers him.
+int cover_of(int slot);
 /// Team slot `slot` (0-35) of side `side`, e.g. 30 the kicker.
 const player_s& team_player(int side, int slot);
 

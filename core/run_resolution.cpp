@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
+#include "playcalling/call_codes.h"
 #include "playcalling/offensive_call.h"
 
 int16_t run_category = 0;
@@ -15,27 +16,6 @@ using play::blitz_flag;
 using play::clamp;
 
 namespace {
-
-// Running plays (`offcall` byte 2).
-constexpr int kPlunge = 0;
-constexpr int kTrap = 1;
-constexpr int kDraw = 2;
-constexpr int kKneel = 3;
-constexpr int kCounterLt = 6;
-constexpr int kCounterRt = 7;
-constexpr int kReverse = 10;
-constexpr int kQbOption = 11;
-
-// Defensive formations (`defcall` byte 1) and shifts (byte 11).
-constexpr int kFlex = 1;
-constexpr int kThreeFour = 2;
-constexpr int kNickel = 3;
-constexpr int kPrevent = 4;
-constexpr int kShortYardage = 5;
-constexpr int kGoalLine = 6;
-constexpr int kShiftTight = 3;
-constexpr int kShiftWide = 4;
-constexpr int kShiftStunt = 5;
 
 enum class Family { Middle, Inside, Outside };
 
@@ -100,8 +80,8 @@ int category_of(int play, const offcall_s& call) {
         case 7: return 2;
         case 8: return 3;
         case 9: return 4;
-        case kReverse: return (play::role_of(call.carrier) == 22 || call.carrier == 5) ? 3 : 4;
-        case kQbOption: return call.carrier == 1 ? 3 : 4;
+        case kPlayReverse: return (play::role_of(call.carrier) == 22 || call.carrier == 5) ? 3 : 4;
+        case kPlayQBOption: return call.carrier == 1 ? 3 : 4;
         default: return 0;
     }
 }
@@ -212,14 +192,14 @@ void off_formation_run(int p[5], const RunContext& rc) {
     } else if (f == 0) {  // Pro Set
         G = (k == 3 || k == 4) ? 1 : 0;
     }
-    if (rc.play == kTrap) {
+    if (rc.play == kPlayTrap) {
         // Every formation that is not an I formation is a one-back formation
         // or Pro Set, Far or Near, so the trap always loses the 6 there.
         if (i_formation(f))
             L += 3;
         else if (just_one_back() || f == 0 || f == 4 || f == 5)
             L -= 6;
-    } else if (rc.play == kCounterLt || rc.play == kCounterRt) {
+    } else if (rc.play == kPlayCounterLt || rc.play == kPlayCounterRt) {
         if (i_formation(f) || just_one_back()) L -= 6;
     }
     p[0] += L;
@@ -236,7 +216,7 @@ Parts resolve_middle_runs(int p[5], const RunContext& rc) {
     const int c = rc.c, lb = rc.lb, F = rc.formation, s = rc.shift, rf = rc.rf;
     const bool pf = rc.rf == 0;
     const bool s12 = s == 1 || s == 2;
-    const bool trap = rc.play == kTrap;
+    const bool trap = rc.play == kPlayTrap;
     const int bah = blitzing_at_hole ? 1 : 0;
     int h = (12 - c) / 3, l = 0, o = 0, m = 0;
     if (bah && !(trap && pf)) {
@@ -244,9 +224,9 @@ Parts resolve_middle_runs(int p[5], const RunContext& rc) {
         o = (9 - c) / 2;
         m = rc.focus_pass ? 1 : 0;
     } else {
-        l = lb + (c < 8 ? 5 * c : 15 * c - 70) + (F == kGoalLine ? 10 : 0);
-        if (F == kGoalLine || F == kShortYardage) {
-            bool gl = F == kGoalLine;
+        l = lb + (c < 8 ? 5 * c : 15 * c - 70) + (F == kDefGoalLine ? 10 : 0);
+        if (F == kDefGoalLine || F == kDefShortYardage) {
+            bool gl = F == kDefGoalLine;
             o = 9 - c + (gl ? 3 : 0);
             m = gl ? 2 : 1;
             if (rc.y < 90 && game.to_go > 3) m = gl ? 4 : 3;
@@ -255,7 +235,7 @@ Parts resolve_middle_runs(int p[5], const RunContext& rc) {
             o = v + 16;
             m = c < 5 ? 2 : 0;
             h = (19 - c) / 3;
-            if (F == kThreeFour) {
+            if (F == kDefThreeFour) {
                 if (blitz_flag(1) && blitz_flag(2)) {
                     l = 7 * c - 2;
                 } else {
@@ -265,18 +245,18 @@ Parts resolve_middle_runs(int p[5], const RunContext& rc) {
                 o -= lb > 7 ? 3 : 2;
             } else {
                 l = 2 * c - 2;
-                if (!rc.b && F == kPrevent) {
+                if (!rc.b && F == kDefPrevent) {
                     h += 2;
                     l = c - 1;
                     o = v + 20;
-                } else if (rc.b || F == kNickel) {
-                    if (F == kNickel) {
+                } else if (rc.b || F == kDefNickel) {
+                    if (F == kDefNickel) {
                         if (!s12) h += 1;
                         l = s12 ? 2 * c - 2 : 2 * c - 7;
                     } else if (!(trap && pf)) {
                         h -= 2;
                         l = 8 * c - 2;
-                    } else if (F == kPrevent) {
+                    } else if (F == kDefPrevent) {
                         h += 2;
                         l = c - 1;
                         o = v + 20;
@@ -297,7 +277,7 @@ Parts resolve_middle_runs(int p[5], const RunContext& rc) {
     if (trap) {
         lv = l - 5;
         w = m + 1;
-        if (F == kThreeFour || F == kPrevent || s12) {
+        if (F == kDefThreeFour || F == kDefPrevent || s12) {
             o += 1;
             focus_changes();
         } else if (bah && pf) {
@@ -309,7 +289,7 @@ Parts resolve_middle_runs(int p[5], const RunContext& rc) {
             u = h;
             w = m;
         }
-    } else if (rc.play == kDraw) {
+    } else if (rc.play == kPlayDraw) {
         if (rc.focus_pass) {
             p[0] -= 10;
             p[1] += 2;
@@ -324,7 +304,7 @@ Parts resolve_middle_runs(int p[5], const RunContext& rc) {
             lv = 5 * c + l + 10 * bah;
             o += 3 * pf + 4;
             w = m + pf;
-        } else if (F == kPrevent || F == kNickel) {
+        } else if (F == kDefPrevent || F == kDefNickel) {
             lv = l - 4;
             o += 6 - 3 * (s12 ? 1 : 0);
             w = m;
@@ -342,7 +322,7 @@ Parts resolve_middle_runs(int p[5], const RunContext& rc) {
         u += 1;
         lv -= 8;
         o += 1;
-        if (F == kNickel) w += 1;
+        if (F == kDefNickel) w += 1;
     } else if (s12 && !trap && !rc.b) {
         u -= 1;
         lv += 14;
@@ -368,9 +348,9 @@ Parts resolve_inside_runs(const RunContext& rc) {
         l = rc.focus_pass ? 1 : 0;
         o = 10 * rf + c * (c > 6 ? 9 : 6);
         h = (12 - c) / 3;
-    } else if (F == kGoalLine || F == kShortYardage) {
+    } else if (F == kDefGoalLine || F == kDefShortYardage) {
         o = c < 8 ? 2 * lb + 5 * c : 2 * lb + 15 * c - 70;
-        if (F == kGoalLine) {
+        if (F == kDefGoalLine) {
             l = 2;
             m = 16 - c;
             o += 5;
@@ -393,11 +373,11 @@ Parts resolve_inside_runs(const RunContext& rc) {
         }
         m = -(c / 3);
         h = (22 - c) / 3;
-        if (F == kThreeFour) {
+        if (F == kDefThreeFour) {
             m += 9;
             o -= 8;
             h += 1;
-        } else if (F == kPrevent) {
+        } else if (F == kDefPrevent) {
             m += 12;
             o -= 13;
             h += 2;
@@ -448,8 +428,8 @@ Parts resolve_outside_runs(const RunContext& rc) {
             l += 5;
             g = 21 - c - lb;
         }
-    } else if (F == kGoalLine || F == kShortYardage) {
-        int gl = F == kGoalLine ? 1 : 0;
+    } else if (F == kDefGoalLine || F == kDefShortYardage) {
+        int gl = F == kDefGoalLine ? 1 : 0;
         m = 2 * lb + 4 * c + (gl ? 25 : 20);
         h = gl + 1;
         l = (12 - c) / 2;
@@ -472,15 +452,15 @@ Parts resolve_outside_runs(const RunContext& rc) {
         }
         h = c < 5 ? 4 : 3;
         int v = -c - c / 4;
-        if (F == kThreeFour) {
+        if (F == kDefThreeFour) {
             m += 8;
             l -= 1;
             g = v + 15;
-        } else if (F == kPrevent) {
+        } else if (F == kDefPrevent) {
             g = v + 23;
             m = 2 * c;
             l += 2;
-        } else if (F == kNickel) {
+        } else if (F == kDefNickel) {
             g = v + 23;
             m -= 6;
             l += 1;
@@ -517,8 +497,8 @@ void chk_defensive_keys(const run_players_s& pl, int v[5], const RunContext& rc)
     if (pl.keyed_on_carrier) {
         int k = 1;
         if (just_one_back()) k = pl.c74 < 8 ? 1 : 0;
-        if (rc.y > 90) k += p != kPlunge ? 2 : 1;
-        if (p == kTrap) {
+        if (rc.y > 90) k += p != kPlayPlunge ? 2 : 1;
+        if (p == kPlayTrap) {
             v[0] += 4 * k + 2;
         } else {
             v[0] += 6 * k + 9;
@@ -526,7 +506,7 @@ void chk_defensive_keys(const run_players_s& pl, int v[5], const RunContext& rc)
             v[2] -= 1;
             v[3] -= 1;
         }
-        if (rc.formation == kShortYardage || rc.formation == kGoalLine) {
+        if (rc.formation == kDefShortYardage || rc.formation == kDefGoalLine) {
             v[0] += 5 * k + 11;
             v[1] -= k + 2;
             v[2] -= 1;
@@ -534,8 +514,10 @@ void chk_defensive_keys(const run_players_s& pl, int v[5], const RunContext& rc)
         }
         v[0] += 2 * rc.c - play::team_byte(play::offense(), 43) - pl.c72;
     } else if (dc.keys == 1) {  // Key on Flow
-        int d = (p == kCounterLt || p == kCounterRt || p == kReverse || p == kTrap) ? -1 : 1;
-        if (rc.y > 92 && p != kPlunge) d += 1;
+        const bool misdirection =
+            p == kPlayCounterLt || p == kPlayCounterRt || p == kPlayReverse || p == kPlayTrap;
+        int d = misdirection ? -1 : 1;
+        if (rc.y > 92 && p != kPlayPlunge) d += 1;
         v[0] += 6 * d;
         v[1] -= 2 * d;
         v[2] -= d;
@@ -548,13 +530,13 @@ void adjust_run_pcts(int v[5], const run_players_s& pl, const RunContext& rc) {
     const player_s& qb = *pl.qb;
     chk_defensive_keys(pl, v, rc);
 
-    if (rc.formation == kFlex) {
+    if (rc.formation == kDefFlex) {
         if (dc.focus == 0) v[0] += 10;
         v[1] -= 2;
         v[2] -= 1;
     }
 
-    if (rc.play == kDraw && dc.coverage != 0) {
+    if (rc.play == kPlayDraw && dc.coverage != 0) {
         int f = rc.focus_pass ? 4 : 2;
         v[0] -= f;
         v[1] += f;
@@ -569,7 +551,7 @@ void adjust_run_pcts(int v[5], const run_players_s& pl, const RunContext& rc) {
 
     v[0] += run_weather_effect[rc.category * 4 + clamp(game.precipitation, 0, 3)];
 
-    if (rc.play == kPlunge) {
+    if (rc.play == kPlayPlunge) {
         v[0] = v[0] - 6 * qb.str + 30;
         if (v[3] > 3) v[3] -= 1;
         if (qb.str <= 7) v[1] -= 4;
@@ -577,7 +559,7 @@ void adjust_run_pcts(int v[5], const run_players_s& pl, const RunContext& rc) {
         v[2] = qb.spd > 7 ? v[2] - 1 : 0;
     }
 
-    if (rc.play == kQbOption) {
+    if (rc.play == kPlayQBOption) {
         v[0] += 2 * (12 - qb.lead - qb.qck);
         v[1] += 2 * qb.read - 12;
         if (blitz_flag(0) || blitz_flag(3)) v[0] += 15;
@@ -585,12 +567,12 @@ void adjust_run_pcts(int v[5], const run_players_s& pl, const RunContext& rc) {
 
     const int o43 = play::team_byte(off, 43);
     if (rc.y > 80) v[0] -= 4 * (play::team_byte(off, 234) - play::team_byte(def, 235));
-    int m = rc.play == kPlunge ? 5 : 10;
-    if (rc.y > 90 && rc.play != kPlunge) {
+    int m = rc.play == kPlayPlunge ? 5 : 10;
+    if (rc.y > 90 && rc.play != kPlayPlunge) {
         v[0] += rc.y - 90;
         v[1] -= 4;
     }
-    if (rc.y > 97 && (rc.formation == kShortYardage || rc.formation == kGoalLine)) {
+    if (rc.y > 97 && (rc.formation == kDefShortYardage || rc.formation == kDefGoalLine)) {
         int r = rc.c - o43;
         if (r < 0)
             v[0] -= o43 == 9 ? 2 * m : m;
@@ -648,8 +630,9 @@ void check_blitz_at_hole(const defcall_s* call) {
         case 0: hole = call->blitz[4] || (mlb && s != 1 && s != 2); break;
         case 1: hole = call->blitz[2] || (mlb && ((s == 1 && t == 0) || (s == 2 && t == 1))); break;
         case 2:
-            hole = mlb && (F == kThreeFour || (F == kNickel && s != 1 && s != 2) ||
-                           ((F == 0 || F == kFlex) && ((s == 2 && t == 0) || (s == 1 && t == 1))));
+            hole = mlb && (F == kDefThreeFour || (F == kDefNickel && s != 1 && s != 2) ||
+                           ((F == kDefFourThree || F == kDefFlex) &&
+                            ((s == 2 && t == 0) || (s == 1 && t == 1))));
             break;
         case 3: hole = call->blitz[3] != 0; break;
         case 4: hole = call->blitz[0] != 0; break;
@@ -661,7 +644,7 @@ void check_blitz_at_hole(const defcall_s* call) {
 int lb_run_rating() {
     const int F = game.defcall.formation;
     int position = 19;  // WS
-    if (F != kShortYardage && F != kGoalLine) {
+    if (F != kDefShortYardage && F != kDefGoalLine) {
         int cat = clamp(run_category, 0, 4);
         if (Random(100) >= 20)
             position = lb_position[cat][clamp(F, 0, 6)];
@@ -677,9 +660,9 @@ void calculate_run_pcts(run_pct_s* pct, run_players_s* players) {
     const int play_no = call.play;
     const Family fam = family_of(play_no);
     run_category = static_cast<int16_t>(category_of(play_no, call));
-    if (play_no == kQbOption) call.option_man = call.carrier;
+    if (play_no == kPlayQBOption) call.option_man = call.carrier;
 
-    if (play_no == kQbOption) {
+    if (play_no == kPlayQBOption) {
         const player_s& qb = *players->qb;
         int sum = qb.lead + qb.read;
         int g = 2 * sum - (sum <= 13 ? 22 : 0);
@@ -700,7 +683,7 @@ void calculate_run_pcts(run_pct_s* pct, run_players_s* players) {
         bc_vs_right(p, pl, fam);
     else
         bc_ratings(p, pl, fam);
-    if (play_no == kReverse) {
+    if (play_no == kPlayReverse) {
         if (dc.focus == 1) {
             p[0] += 6;
         } else {
@@ -740,7 +723,7 @@ void resolve_run() {
     result_s& r = game.result;
     const offcall_s& call = game.offcall;
     int yards = 0;
-    if (call.play == kKneel) {
+    if (call.play == kPlayKneel) {
         run_category = 0;
         yards = -2;
     } else {
@@ -754,13 +737,13 @@ void resolve_run() {
         if (x < pct.v[0]) {
             int q = Random(100);
             int n;
-            if (q < 18 || play_no == kPlunge || play_no == kTrap) {
+            if (q < 18 || play_no == kPlayPlunge || play_no == kPlayTrap) {
                 n = Random(100) < 70 ? 1 : 0;
             } else if (play_no >= 8 && play_no <= 11) {
                 n = play::outside_blitz() ? 4 : (Random(100) < 30 ? 4 : 3);
             } else {
-                n = play_no == kDraw ? 4 : 2;
-                if (!play::inside_blitz() && Random(100) < 70) n = play_no == kDraw ? 2 : 1;
+                n = play_no == kPlayDraw ? 4 : 2;
+                if (!play::inside_blitz() && Random(100) < 70) n = play_no == kPlayDraw ? 2 : 1;
             }
             yards = -Random(n + 1);
         } else if (x < pct.v[1]) {

@@ -7,6 +7,7 @@
 #include "core/resolution_common.h"
 #include "core/run_resolution.h"
 #include "league/game_stats.h"
+#include "playcalling/call_codes.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 
@@ -26,12 +27,6 @@ constexpr int kFieldGoal = 4;
 constexpr int kLoss = 11;
 constexpr int kFumbleLost = 12;
 constexpr int kSafety = 21;
-
-// Play numbers of the calls.
-constexpr int kPlayPlunge = 0;
-constexpr int kPlayKneel = 3;
-constexpr int kPlayReverse = 10;
-constexpr int kPlayQbOption = 11;
 
 // Position codes of the defenders who can make a tackle.
 constexpr int kDLE = 11;
@@ -106,13 +101,7 @@ int line_check(const Linebackers& lb, int w, bool sacked) {
 }
 
 // The covering defender of the target receiver, as a position code; 0 none.
-int target_cover() {
-    int slot = game.offcall.carrier;
-    if (slot < 0 || slot > 10) return 0;
-    int figure = curr_pass_assignment[slot];
-    if (figure < 11 || figure > 21) return 0;
-    return play::role_of(figure);
-}
+int target_cover() { return play::cover_of(game.offcall.carrier); }
 
 // The run type of step 2: the play, with the Reverse and the QB Option read
 // by the side they go to, and a sack or scramble as a Draw.
@@ -125,7 +114,7 @@ int run_type() {
         if (c.carrier == 3) return left ? 9 : 8;
         return left ? 8 : 9;
     }
-    if (c.kind == kKindRun && c.play == kPlayQbOption) return c.carrier == 1 ? 9 : 8;
+    if (c.kind == kKindRun && c.play == kPlayQBOption) return c.carrier == 1 ? 9 : 8;
     if (c.kind == kKindPass && res().sacked) return 2;
     return c.play;
 }

@@ -1,6 +1,6 @@
 // The codes held in the bytes of the call records: plays, formations,
 // strength, pass categories, routes, and the defensive formations, focus,
-// coverages, blitzers, keys, shifts and kick rushes.
+// coverages, blitzers, keys, shifts, kick rushes and deep-return options.
 #pragma once
 
 #include <cstdint>
@@ -164,4 +164,11 @@ enum KickRush : int8_t {
     kRushNormal = 0,
     kRushHeavy = 1,
     kRushWatchForFake = 2,
+};
+
+/// Deep-return options of the receiving side on a kickoff (game_s::deep_option).
+enum DeepReturn : int8_t {
+    kReturnNone = 0,
+    kReturnLetManChoose = 1,
+    kReturnAll = 2,
 };

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/down_fixture.h"
 #include "core/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
@@ -19,33 +20,17 @@
 
 namespace kvtest {
 
-class PlayRulesTest : public ::testing::Test {
+class PlayRulesTest : public DownTest {
 protected:
     void SetUp() override {
-        reset_all_records();
-        random_testing::clear();
+        DownTest::SetUp();
         game.random_state = 777;
         game.random_seed = 777;
-        game.level = 0;
-        game.quarter = 1;
         game.clock = 600;
-        game.possession = 0;
-        game.ball_on = 30;
-        game.down = 1;
-        game.to_go = 10;
-        game.clock_option = 2;
-        game.clock_running = 2;
-        game.weather = 4;
-        game.kickoff_spot = 35;
-        game.long_try = 1;
-        game.game_type = 1;
         game.injuries_on = 1;
         game.timeouts[0] = 3;
         game.timeouts[1] = 3;
-        static const int8_t kLineup[30] = {0, 2, 4, 11, 9, 6, 6, 6, 6, 6, 6, 0, 1, 2, 3,
-                                           4, 6, 5, 9, 10, 11, 12, 12, 7, 10, 8, 7, 6, 13, 14};
         for (int side = 0; side < 2; ++side) {
-            std::memcpy(game.lineup[side], kLineup, sizeof kLineup);
             std::snprintf(team[side].h.name, sizeof team[side].h.name, side == 0 ? "RIVER CITY HAWKS" : "PINE BAY");
             team[side].h.penalty_pct = 5;
             for (int slot = 0; slot < kRosterSize; ++slot) {
@@ -54,15 +39,8 @@ protected:
                 p.c.durability = 5;
             }
         }
-        for (int slot = 0; slot < 22; ++slot) game.roles[slot] = static_cast<uint8_t>(slot);
         for (auto& row : game.injury.injured_slot) std::memset(row, -1, sizeof row);
         game.injury.extent = 255;
-        game.offcall = offcall_s{};
-        game.offcall.kind = kKindRun;
-        game.offcall.play = 5;  // Off Rt Tackle
-        game.offcall.carrier = 1;
-        game.defcall = defcall_s{};
-        game.defcall.coverage = 1;
         game.result = result_s{};
         game.result.result_code = 1;
         game.result.end_spot = 30;
@@ -70,14 +48,6 @@ protected:
         game.result.penalty[0] = 0;
         game.result.penalty[3] = 22;
     }
-
-    void TearDown() override { random_testing::clear(); }
-
-    static void force(std::initializer_list<int> values) {
-        random_testing::clear();
-        random_testing::force_next(values);
-    }
-    static int unused_draws() { return random_testing::pending(); }
 
     /// Replaces the stack with `entries`, bottom first (no push rules).
     static void set_stack(std::initializer_list<int16_t> entries) {
