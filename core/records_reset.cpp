@@ -19,8 +19,13 @@
 #include "core/state_machine.h"
 #include "league/career_record.h"
 #include "league/achievement_lists.h"
+#include "league/draft.h"
+#include "league/extended_roster.h"
 #include "league/leaders.h"
 #include "league/season_record.h"
+#include "league/simulation.h"
+#include "league/sim_workers.h"
+#include "league/standings.h"
 #include "league/streaks.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
@@ -109,4 +114,12 @@ void reset_all_records() {
 
     // Set-up screens: the league team shown alone.
     scratch_team = team_s{};
+
+    // Seasons and careers: the simulation's search and flags, the standings
+    // rows, the draft state and pool, the drafted rows' label.
+    reset_simulation_records();
+    reset_sim_worker_records();
+    for (team_rec_s& r : team_rec) r = team_rec_s{};
+    reset_draft_records();
+    showOverallRatherThanRound = 1;
 }

@@ -1,24 +1,85 @@
-// The career's yearly cycle: phases, wrap-up, backups.
+// The career: the user's tenure as head coach over many seasons. A year has
+// four phases (Offseason, Draft, Preseason, Season Play); the career files
+// are the career league, the career seasons, the draft state, the draft pool
+// and the user's extended roster, each with one backup.
 #pragma once
+
+#include <string>
+
+#include "core/league_records.h"
+#include "league/career_record.h"
+
+struct ExtendedRoster;
+struct OffLine_s;
+struct DefLine_s;
+
+/// Career phases of `career_s::phase`.
+enum CareerPhase : int8_t {
+    kPhaseOffseason = 0,
+    kPhaseDraft = 1,
+    kPhasePreseason = 2,
+    kPhaseSeasonPlay = 3,
+};
 
 /// Career operations over the global career and season records.
 class CareerManager {
-public:
+  public:
+    /// `curr_career` as the blank record: first year 2014, no names, user team 12, phase 0.
+    static void initBlankCareer();
+    /// Deletes the five career files and their backups.
+    static void deleteCareerFiles();
+    /// A fresh career league and season file, the career record written.
+    static void createAndSaveNewCareer();
+    /// Starts a career for the record's user team and coach's names, in Season Play.
+    static void createNewCareerFrom(const career_s& career);
+    /// 1 when the career league file holds a career (a nonzero first year).
+    static int careerExists();
+    /// Copies each career file to its backup.
+    static void backupCareer();
+    /// Copies the backups back and reloads the career; the season read's result.
+    static int recoverCareer();
+    /// 1 when the league's and the seasons' backups exist.
+    static int careerBackupExists();
+    /// "Offseason" .. "Season Play" ("NA" otherwise); with the year "%d %s".
+    static std::string phaseString(bool with_year);
+    /// The name of the phase before the current one.
+    static std::string previousPhaseString(bool with_year);
+    /// 1 when the season in memory belongs to a career.
+    static int isCareerState();
+    /// Whether `seasonViewing` is a past season (0 outside a career).
+    static int pastSeason(bool completed_only);
+    /// First year + `seasonViewing`.
+    static int careerSeasonYear();
+    static const char* playerCareerStatus(bool retired);
+    /// Every rostered player a year older (ratings changes), then the league written.
+    static void agePlayersOneYear();
+    /// Every player on the season's rosters played through the season just finished.
+    static void updateCareerSegments();
     /// Ends a finished career season and starts the next one.
     static void wrapUpSeason();
+    /// The current phase's work, then the next phase; 1 when Season Play wrapped to Offseason.
+    static int advancePhase();
 
     // A league team's career record, as the career records list shows it.
+    static int careerGames(int team);
     /// Wins plus half the ties, truncated (two ties add a win).
     static int careerWins(int team);
     static int careerLosses(int team);
     static int careerTies(int team);
+    static float careerWinPct(int team);
     /// Stored counts, plus the current season's mark during Season Play.
     static int madePlayoffs(int team);
     static int wonConference(int team);
     static int wonChampionship(int team);
 
-    /// `curr_career` as the blank record: first year 2014, no names, user team 12, phase 0.
-    static void initBlankCareer();
-    /// 1 when the career league file holds a career (a nonzero first year).
-    static int careerExists();
+    // Writing an extended roster back into the team, the league and the season.
+    static void updateCareerRosterFromExtendedRoster(int team, ExtendedRoster& roster);
+    static void updateOffensiveCareerRoster(player_s* rows, int team, int n, int start, int keep);
+    static void updateDefensiveCareerRoster(player_s* rows, int team, int n, int start, int keep);
+    static void updateKretCareerRoster(player_s* rows, int team, int n, int ignored, int keep);
+    static void updatePretCareerRoster(player_s* rows, int team, int n, int ignored, int keep);
+    static void updateKickerCareerRoster(player_s* rows, int team, int n, int keep);
+    static void updatePunterCareerRoster(player_s* rows, int team, int n, int keep);
+    static void updateOfflineCareerRoster(const OffLine_s& unit, int team);
+    static void updateDeflineCareerRoster(const DefLine_s& unit, int team);
 };

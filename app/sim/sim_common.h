@@ -48,3 +48,5 @@ void loadCheckedLeague();
 
 /// Subcommands: each prints into `out`.
 int cmdLeague(int argc, char** argv, JsonWriter& out);
+int cmdSeason(int argc, char** argv, JsonWriter& out);
+int cmdCareer(int argc, char** argv, JsonWriter& out);

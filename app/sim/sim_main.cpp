@@ -16,6 +16,8 @@ struct Subcommand {
 
 static const Subcommand kSubcommands[] = {
     {"league", cmdLeague},
+    {"season", cmdSeason},
+    {"career", cmdCareer},
 };
 
 int main(int argc, char** argv) {

@@ -1,0 +1,284 @@
+#include "league/career_manager.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/file_layer.h"
+#include "core/league_file.h"
+#include "core/season_files.h"
+#include "league/career_ratings.h"
+#include "league/draft.h"
+#include "league/extended_roster.h"
+#include "league/season_record.h"
+#include "league/season_stats.h"
+#include "league/sim_workers.h"
+
+namespace {
+
+// The blank record's third text: a fixed word no screen shows.
+constexpr char kPlaceholderWord[] = "Coach";
+
+bool team_ok(int t) {
+    return t >= 0 && t < kNumTeams;
+}
+
+bool season_play() {
+    return curr_career.phase == kPhaseSeasonPlay;
+}
+
+const char* phase_name(int phase) {
+    switch (phase) {
+        case kPhaseOffseason:
+            return "Offseason";
+        case kPhaseDraft:
+            return "Draft";
+        case kPhasePreseason:
+            return "Preseason";
+        case kPhaseSeasonPlay:
+            return "Season Play";
+        default:
+            return "NA";
+    }
+}
+
+std::string with_year(const char* name, bool year) {
+    if (!year) return name;
+    char text[48];
+    std::snprintf(text, sizeof text, "%d %s",
+                  curr_career.first_year + curr_career.seasons_completed, name);
+    return text;
+}
+
+// The user team's extended roster as it stands, without draftees, saved.
+void save_user_roster() {
+    ExtendedRoster r;
+    ExtendedRosterManager::initializeForTeam(r, curr_career.user_team, false);
+    ExtendedRosterManager::save(r);
+}
+
+}  // namespace
+
+void CareerManager::initBlankCareer() {
+    std::memset(&curr_career, 0, sizeof curr_career);
+    curr_career.first_year = 2014;
+    std::memcpy(curr_career.placeholder, kPlaceholderWord, sizeof kPlaceholderWord);
+    curr_career.user_team = 12;
+    const uint8_t blank_98[4] = {25, 7, 8, 7};
+    std::memcpy(curr_career.unread_98, blank_98, sizeof blank_98);
+    std::memset(curr_career.unread_103, 1, sizeof curr_career.unread_103);
+    curr_career.unread_106 = 0;
+}
+
+void CareerManager::deleteCareerFiles() {
+    for (int i = 0; i < kCareerFileCount; ++i) {
+        deleteFile(careerFileNames[i]);
+        deleteFile(careerBackupFileNames[i]);
+    }
+}
+
+void CareerManager::createAndSaveNewCareer() {
+    deleteCareerFiles();
+    loadCareerLeague();
+    curr_season.career_flag = 1;
+    createSeasonFile(0, 1);
+    writeCareer();
+    curr_season.career_flag = 1;
+    readSeasonStruct();
+}
+
+void CareerManager::createNewCareerFrom(const career_s& career) {
+    createAndSaveNewCareer();
+    initBlankCareer();
+    curr_career.user_team = career.user_team;
+    copyField(curr_career.first_name, sizeof curr_career.first_name, career.first_name,
+              sizeof career.first_name);
+    copyField(curr_career.last_name, sizeof curr_career.last_name, career.last_name,
+              sizeof career.last_name);
+    curr_career.first_year = 2015;
+    const uint8_t new_98[4] = {25, 5, 5, 5};
+    std::memcpy(curr_career.unread_98, new_98, sizeof new_98);
+    curr_career.phase = kPhaseSeasonPlay;
+    writeCareer();
+    for (MasterPlayer_s& m : allPlayers) m.list_idx = m.p.c.list_idx;
+    writeCareerStats();
+}
+
+int CareerManager::careerExists() {
+    const uint8_t was = curr_season.career_flag;
+    curr_season.career_flag = 1;
+    career_s record{};
+    const int read = readCareer(record);
+    curr_season.career_flag = was;
+    return record.first_year != 0 ? read : 0;
+}
+
+void CareerManager::backupCareer() {
+    for (int i = 0; i < kCareerFileCount; ++i)
+        copyDocumentFile(careerFileNames[i], careerBackupFileNames[i]);
+}
+
+int CareerManager::recoverCareer() {
+    for (int i = 0; i < kCareerFileCount; ++i)
+        copyDocumentFile(careerBackupFileNames[i], careerFileNames[i]);
+    readCareer();
+    loadCareerLeague();
+    seasonViewing = curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0);
+    return actuallyReadSeason();
+}
+
+int CareerManager::careerBackupExists() {
+    return fileExists("careerLeagueBackup") && fileExists("careerSeasonsBackup") ? 1 : 0;
+}
+
+std::string CareerManager::phaseString(bool year) {
+    return with_year(phase_name(curr_career.phase), year);
+}
+
+std::string CareerManager::previousPhaseString(bool year) {
+    const int phase = curr_career.phase;
+    const char* name = "NA";
+    if (phase == kPhaseOffseason) name = phase_name(kPhaseSeasonPlay);
+    if (phase >= kPhaseDraft && phase <= kPhaseSeasonPlay) name = phase_name(phase - 1);
+    return with_year(name, year);
+}
+
+int CareerManager::isCareerState() {
+    return season_is_career() ? 1 : 0;
+}
+
+int CareerManager::pastSeason(bool completed_only) {
+    if (!season_is_career()) return 0;
+    const int done = curr_career.seasons_completed;
+    if (completed_only) return seasonViewing < done ? 1 : 0;
+    return (seasonViewing < done - 1 ||
+            (seasonViewing == done - 1 && curr_career.phase > kPhaseOffseason))
+               ? 1
+               : 0;
+}
+
+int CareerManager::careerSeasonYear() {
+    return curr_career.first_year + seasonViewing;
+}
+
+const char* CareerManager::playerCareerStatus(bool retired) {
+    return retired ? "Retired" : "Active";
+}
+
+void CareerManager::agePlayersOneYear() {
+    CareerRatingsManager::agePlayersOneYear();
+    writeCareerStats();
+}
+
+void CareerManager::updateCareerSegments() {
+    const int32_t last = curr_career.seasons_completed - 1;
+    for (const roster_idx_s& roster : curr_season.roster) {
+        for (int k = 0; k < kRosterSize; ++k) {
+            const uint16_t idx = roster_entry(roster, k);
+            if (idx < allPlayers.size()) allPlayers[idx].last_season = last;
+        }
+    }
+}
+
+void CareerManager::wrapUpSeason() {
+    // 1-2. The finished season's playoff marks into the career, all saved.
+    curr_career.week = curr_season.week;
+    seasonViewing = curr_career.seasons_completed;
+    updateCareerPlayoffRecords();
+    writeCareerStats();
+    actuallySaveSeason();
+
+    // 3. The user's team as it finished, for next year's ratings comparison.
+    team_s finished{};
+    readTeam(curr_career.user_team, finished);
+
+    // 4-5. The next season, always with a random schedule.
+    curr_career.seasons_completed = static_cast<int8_t>(curr_career.seasons_completed + 1);
+    curr_career.week = 0;
+    curr_career.phase = kPhaseOffseason;
+    writeCareer();
+    newCareerSeason(1);
+    curr_season.week = 0;
+    seasonViewing = curr_career.seasons_completed;
+
+    // 6-7.
+    saveTeamPreviousRatings(finished);
+    agePlayersOneYear();
+    updateCareerSegments();
+    writeCareerStats();
+    publishSimulationProgress();
+}
+
+int CareerManager::advancePhase() {
+    readCareer();
+    const int phase = curr_career.phase;
+    switch (phase) {
+        case kPhaseOffseason:
+            save_user_roster();
+            DraftManager::createDraftPool();
+            DraftManager::initializeDraft();
+            break;
+        case kPhaseDraft: {
+            initReviews();
+            ExtendedRoster r;
+            ExtendedRosterManager::createRosterFile(r);
+            break;
+        }
+        case kPhasePreseason:
+            DraftManager::finalizeRosters();
+            break;
+        default:
+            save_user_roster();
+            break;
+    }
+    int wrapped = 0;
+    if (phase > kPhasePreseason || phase < kPhaseOffseason) {
+        curr_career.phase = kPhaseOffseason;
+        wrapped = 1;
+    } else {
+        curr_career.phase = static_cast<int8_t>(phase + 1);
+    }
+    writeCareer();
+    publishSimulationProgress();
+    return wrapped;
+}
+
+int CareerManager::careerGames(int t) {
+    if (!team_ok(t)) return 0;
+    return allTeams[t].career_wlt[0] + allTeams[t].career_wlt[1] + allTeams[t].career_wlt[2];
+}
+
+int CareerManager::careerWins(int t) {
+    if (!team_ok(t)) return 0;
+    return static_cast<int>(allTeams[t].career_wlt[0] + allTeams[t].career_wlt[2] * 0.5);
+}
+
+int CareerManager::careerLosses(int t) {
+    return team_ok(t) ? allTeams[t].career_wlt[1] : 0;
+}
+
+int CareerManager::careerTies(int t) {
+    return team_ok(t) ? allTeams[t].career_wlt[2] : 0;
+}
+
+float CareerManager::careerWinPct(int t) {
+    const int games = careerGames(t);
+    return games > 0 ? static_cast<float>(careerWins(t)) / static_cast<float>(games) : 0.0f;
+}
+
+int CareerManager::madePlayoffs(int t) {
+    if (!team_ok(t)) return 0;
+    return allTeams[t].career_titles[0] +
+           (season_play() && curr_season.standings[t].made_playoffs != 0 ? 1 : 0);
+}
+
+int CareerManager::wonConference(int t) {
+    if (!team_ok(t)) return 0;
+    return allTeams[t].career_titles[1] +
+           (season_play() && curr_season.standings[t].won_conference != 0 ? 1 : 0);
+}
+
+int CareerManager::wonChampionship(int t) {
+    if (!team_ok(t)) return 0;
+    return allTeams[t].career_titles[2] +
+           (season_play() && curr_season.standings[t].won_championship != 0 ? 1 : 0);
+}

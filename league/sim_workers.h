@@ -1,0 +1,59 @@
+// The simulation workers: long simulations (a week, the rest of a season, a
+// career year) run on a thread of their own while the screen that started
+// them shows an overlay and polls their flags every 0.1 s.
+//
+// A flag is set by the screen before the thread starts and cleared by the
+// worker, with release order, as its last store; the screen reads it with
+// acquire order. While a flag is set the worker owns the game, season,
+// career, league and draft records and their files: the screen reads only
+// the progress published here (week, phase, draft round).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+/// 1 while a week worker (the week's games, the other games) runs.
+extern std::atomic<uint8_t> simulatingWeekThread;
+/// 1 while a season or whole-year worker runs.
+extern std::atomic<uint8_t> simulatingSeasonThread;
+/// 1 while the whole-year career worker runs.
+extern std::atomic<uint8_t> simulatingCareerThread;
+
+/// What a worker publishes for the progress label: the season's current
+/// week, the career's phase and the draft's round, as they stood after its
+/// last game or step.
+struct SimulationProgress {
+    int8_t week = 0;
+    int8_t phase = 0;
+    int8_t draft_round = 0;
+};
+/// Publishes the records' week, phase and round (worker side).
+void publishSimulationProgress();
+/// The progress last published (screen side).
+SimulationProgress simulationProgress();
+
+/// Whether any of the three flags is set.
+bool simulationRunning();
+
+/// Starts `body(arg)` on a worker thread; the caller has set the worker's
+/// flags first. A finished earlier worker is joined first. False (nothing
+/// started) while another worker still runs; when the thread cannot be
+/// created the flags are cleared again and the answer is false.
+bool startSimulationWorker(void (*body)(int), int arg);
+/// Joins a worker whose body has returned; the polling screen calls it once
+/// the flags read 0. Nothing when none runs or it is still working.
+void joinFinishedSimulationWorker();
+/// At the program's exit: asks a running worker to stop after its current
+/// game or step, and joins it.
+void joinAllSimulationWorkers();
+/// Whether the program asked the worker to stop (checked between games).
+bool simulationStopRequested();
+
+/// Back to the launch state of the flags and the progress (no worker may
+/// run); called by `reset_all_records`.
+void reset_sim_worker_records();
+
+/// The career hub's worker body: kind 0 the week's games, 1 the week's other
+/// games, 2 the rest of the regular season, 3 the rest of the season with the
+/// playoffs, 4 the whole career year up to the next season's play.
+void simCareerThread(int kind);
