@@ -8,6 +8,7 @@
 struct core_hooks_s {
     void (*refresh_scoreboard)() = nullptr;  ///< redraws the scoreboard
     void (*load_ui_colors)() = nullptr;      ///< applies the colour sets of the game's two teams
+    void (*play_resolved)() = nullptr;       ///< after each play is decided (headless tools log it)
 };
 
 extern core_hooks_s core_hooks;  ///< filled by the screen layer; null members in headless runs

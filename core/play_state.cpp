@@ -332,5 +332,6 @@ int render_play() {
     if (game.result.penalty[3] == kPenNone && (game.result.penalty[0] != 0 || game.result.penalty[1] != 0)) {
         getDrivePenalty(game.result.penalty, kPenNone);
     }
+    if (core_hooks.play_resolved != nullptr) core_hooks.play_resolved();
     return top();
 }

@@ -27,6 +27,8 @@
 #include "league/sim_workers.h"
 #include "league/standings.h"
 #include "league/streaks.h"
+#include "playcalling/advice.h"
+#include "playcalling/computer_coach.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 
@@ -104,6 +106,10 @@ void reset_all_records() {
     reset_offensive_call_records();
     reset_defensive_call_records();
     reset_formation_geometry_records();
+
+    // Computer coach: its working values and the assistant coach's advice.
+    reset_computer_coach_records();
+    advice_number = -1;
 
     // Statistics: the achievements screen's flag and list colours, the
     // leader lists and their direction, the career season the screens show.

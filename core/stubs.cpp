@@ -6,10 +6,6 @@
 
 #include "animation/frame_builder.h"
 #include "animation/instant_replay.h"
-#include "playcalling/computer_coach.h"
-
-// comp_play (computer coach): the call as it stands.
-void comp_play(int, int) {}
 
 // show_anim (frame builder), instant_replay, show_the_play_instead (replay):
 // no frames.

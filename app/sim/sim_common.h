@@ -48,5 +48,6 @@ void loadCheckedLeague();
 
 /// Subcommands: each prints into `out`.
 int cmdLeague(int argc, char** argv, JsonWriter& out);
+int cmdGame(int argc, char** argv, JsonWriter& out);
 int cmdSeason(int argc, char** argv, JsonWriter& out);
 int cmdCareer(int argc, char** argv, JsonWriter& out);

@@ -16,6 +16,7 @@ struct Subcommand {
 
 static const Subcommand kSubcommands[] = {
     {"league", cmdLeague},
+    {"game", cmdGame},
     {"season", cmdSeason},
     {"career", cmdCareer},
 };
