@@ -3,7 +3,12 @@
 #include <cstring>
 #include <iterator>
 
+#include "animation/animation_records.h"
 #include "animation/formation_geometry.h"
+#include "animation/frame_builder.h"
+#include "animation/kick_animation.h"
+#include "animation/pass_animation.h"
+#include "animation/run_animation.h"
 #include "core/choice_buttons.h"
 #include "core/game_clock.h"
 #include "core/game_record.h"
@@ -106,6 +111,13 @@ void reset_all_records() {
     reset_offensive_call_records();
     reset_defensive_call_records();
     reset_formation_geometry_records();
+
+    // Play animation: the figures, the frame arrays and the build's state.
+    reset_animation_records();
+    reset_frame_builder_records();
+    reset_kick_animation_records();
+    reset_run_animation_records();
+    reset_pass_animation_records();
 
     // Computer coach: its working values and the assistant coach's advice.
     reset_computer_coach_records();

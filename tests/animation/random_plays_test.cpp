@@ -1,0 +1,183 @@
+// Thousands of plays from random situations and calls, decided by the real
+// play state and then animated: every play's frames stay in their arrays and
+// on the field, end the way the result says, and replay identically without
+// touching the game record.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <array>
+#include <random>
+#include <vector>
+#include <string>
+
+#include "animation/anim_fixture.h"
+#include "animation/instant_replay.h"
+#include "core/game_setup.h"
+#include "core/league_file.h"
+#include "core/play_state.h"
+#include "core/state_ids.h"
+#include "core/state_machine.h"
+#include "playcalling/defensive_call.h"
+
+namespace {
+
+class RandomAnimatedPlaysTest : public kvtest::AnimationTest {
+protected:
+    std::mt19937 gen{19980614};
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); }
+    bool chance(int percent) { return pick(0, 99) < percent; }
+
+    void SetUp() override {
+        AnimationTest::SetUp();
+        static const int8_t kLineup[30] = {0, 2, 4, 11, 9, 6, 6, 6, 6, 6, 6, 0, 1, 2, 3,
+                                           4, 6, 5, 9, 10, 11, 12, 12, 7, 10, 8, 7, 6, 13, 14};
+        for (int side = 0; side < 2; ++side) std::memcpy(game.lineup[side], kLineup, sizeof kLineup);
+        game.level = 0;
+        game.weather = 4;
+        game.kickoff_spot = 35;
+        game.long_try = 1;
+        game.game_type = 1;
+        game.injuries_on = 1;
+        game.timeouts[0] = game.timeouts[1] = 3;
+    }
+
+    void random_ratings() {
+        for (int side = 0; side < 2; ++side) {
+            uint8_t* h = reinterpret_cast<uint8_t*>(&team[side]);
+            for (int b = 39; b <= 48; ++b) h[b] = static_cast<uint8_t>(pick(0, 9));
+            h[234] = static_cast<uint8_t>(pick(0, 9));
+            h[235] = static_cast<uint8_t>(pick(0, 9));
+            for (player_s& p : team[side].players) {
+                uint8_t* pb = reinterpret_cast<uint8_t*>(&p);
+                for (int b = 72; b <= 109; ++b) pb[b] = static_cast<uint8_t>(pick(0, b >= 88 ? 99 : 9));
+            }
+        }
+    }
+
+    void random_situation() {
+        game.possession = static_cast<int16_t>(pick(0, 1));
+        game.ball_on = static_cast<int16_t>(pick(1, 99));
+        game.down = static_cast<int16_t>(pick(1, 4));
+        game.to_go = static_cast<int16_t>(pick(1, 20));
+        game.quarter = static_cast<int16_t>(pick(1, 4));
+        game.clock = static_cast<int16_t>(chance(5) ? pick(1, 40) : pick(60, 900));
+        game.field_direction = static_cast<int16_t>(pick(0, 1));
+        game.lateral_spot = static_cast<int8_t>(std::array<int, 3>{91, 106, 121}[pick(0, 2)]);
+        game.conversion_pending = chance(5) ? 1 : 0;
+        game.clock_option = static_cast<uint8_t>(chance(4) ? 0 : 2);
+        game.clock_running = static_cast<uint8_t>(pick(0, 2));
+        game.random_seed = static_cast<uint32_t>(gen());
+        game.random_state = game.random_seed;
+    }
+
+    void random_calls() {
+        offcall_s& c = game.offcall;
+        defcall_s& d = game.defcall;
+        c = offcall_s{};
+        d = defcall_s{};
+        const int kinds[] = {kKindKickoff, kKindFieldGoal, kKindPunt, kKindRun, kKindRun, kKindPass, kKindPass, kKindPass};
+        c.kind = static_cast<int8_t>(kinds[pick(0, 7)]);
+        c.carrier = static_cast<int8_t>(pick(0, 5));
+        c.formation = static_cast<int8_t>(pick(0, 14));
+        c.strength = static_cast<int8_t>(pick(0, 1));
+        c.play_action = static_cast<int8_t>(pick(0, 1));
+        c.motion = static_cast<int8_t>(chance(25) ? pick(1, 3) : 0);
+        c.option_man = static_cast<int8_t>(pick(0, 2));
+        for (int8_t& r : c.routes) r = static_cast<int8_t>(pick(0, 24));
+        c.route_slot1_copy = c.routes[0];
+        c.hb_blocks = static_cast<int8_t>(chance(20));
+        c.te_blocks = static_cast<int8_t>(chance(20));
+        d.coverage = static_cast<int8_t>(pick(0, 2));
+        if (d.coverage == kCoverMan)
+            for (int8_t& b : d.blitz) b = static_cast<int8_t>(chance(20) ? 1 : 0);
+        d.keys = static_cast<int8_t>(pick(0, 2));
+        d.keyed_man = static_cast<int8_t>(pick(1, 5));
+        switch (c.kind) {
+            case kKindKickoff: {
+                c.play = static_cast<int8_t>(pick(1, 3));
+                c.motion = 0;
+                d.formation = kDefKickoffReturn;
+                const int lineups[] = {9, 12, 17};
+                d.focus = static_cast<int8_t>(lineups[pick(0, 2)]);
+                game.ball_on = static_cast<int16_t>(get_yl(game.possession, 35));
+                game.conversion_pending = 0;
+                break;
+            }
+            case kKindFieldGoal:
+            case kKindPunt: {
+                const int plays[] = {c.kind == kKindPunt ? 19 : 20, 9, 13};
+                c.play = static_cast<int8_t>(plays[chance(80) ? 0 : pick(1, 2)]);
+                c.motion = 0;
+                d.formation = static_cast<int8_t>(c.kind == kKindPunt ? kDefPuntReturn : kDefFieldGoal);
+                d.focus = static_cast<int8_t>(pick(0, 2));
+                break;
+            }
+            case kKindRun:
+                c.play = static_cast<int8_t>(pick(0, 11));
+                d.formation = static_cast<int8_t>(pick(0, 6));
+                d.focus = static_cast<int8_t>(pick(0, 1));
+                break;
+            default:
+                c.play = static_cast<int8_t>(pick(12, 18));
+                c.pass_category = static_cast<int8_t>(c.play == 12 ? 0 : c.play == 13 || c.play == 16 ? 1 : 2);
+                d.formation = static_cast<int8_t>(pick(0, 6));
+                d.focus = static_cast<int8_t>(pick(0, 1));
+                break;
+        }
+    }
+
+    /// The play state decides the play with PLAYSTATE on top.
+    void decide() {
+        initStates();
+        game.state_stack[0] = MAINSTATE;
+        game.state_stack[1] = PLAYSTATE;
+        game.stack_top = 1;
+        render_play();
+    }
+};
+
+TEST_F(RandomAnimatedPlaysTest, EveryPlaysFramesFitTheFieldAndTheResult) {
+    int replays = 0;
+    int same_as_live = 0;
+    int live_comparable = 0;
+    for (int i = 0; i < 1500; ++i) {
+        random_ratings();
+        random_situation();
+        random_calls();
+        reset_flags();  // as the next call's state does
+        const offcall_s call = game.offcall;
+        SCOPED_TRACE("play " + std::to_string(i) + " kind " + std::to_string(call.kind) + " play " +
+                     std::to_string(call.play) + " formation " + std::to_string(call.formation));
+        decide();
+        const bool no_draw_since_seed = game.random_state == game.play_display.seed;
+        show_anim(0);
+        SCOPED_TRACE("result " + std::to_string(anim_result.result_code) + "/" +
+                     std::to_string(anim_result.scoring_code) + " shown kind " +
+                     std::to_string(game.play_display.kind));
+        ASSERT_EQ(kvtest::frame_fault(), "");
+        ASSERT_EQ(kvtest::ending_fault(), "");
+        if (i % 5 != 0) continue;
+        // Replays: the same frames each time, the game record untouched.
+        const kvtest::FrameCopy live = kvtest::FrameCopy::take();
+        std::vector<uint8_t> before(sizeof game);
+        std::memcpy(before.data(), &game, sizeof game);
+        const int32_t tackle = tackler;
+        instant_replay(0);
+        const kvtest::FrameCopy first = kvtest::FrameCopy::take();
+        ASSERT_EQ(std::memcmp(before.data(), &game, sizeof game), 0);
+        ASSERT_EQ(tackler, tackle);
+        instant_replay(0);
+        ASSERT_EQ(kvtest::FrameCopy::take().first_difference(first), -1);
+        ++replays;
+        if (no_draw_since_seed) {
+            ++live_comparable;
+            if (live.first_difference(first) == -1) ++same_as_live;
+        }
+    }
+    EXPECT_EQ(replays, 300);
+    // A live build that starts from the stored seed draws the same play.
+    EXPECT_GT(live_comparable, 200);
+    EXPECT_EQ(same_as_live, live_comparable);
+}
+
+}  // namespace
