@@ -2,6 +2,7 @@
 
 #include "app/game/game_hooks.h"
 #include "core/state_machine.h"
+#include "league/sim_workers.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
 #include "ui/screen_hooks.h"
@@ -21,6 +22,9 @@ void install_game_screens() {
     install_ui_core_hooks();
     game_hooks.first_scene = &first_scene;
     game_hooks.top_state = &top_state;
+    // Closing the window lets a running simulation finish its current game
+    // and joins it before the program ends.
+    game_hooks.before_exit = &joinAllSimulationWorkers;
 }
 
 }  // namespace kvgame
