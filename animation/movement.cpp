@@ -712,6 +712,7 @@ void cover_ball_A(int row) {
 }
 
 void dive_at_man_A(int row) {
+    if (row < 0 || row >= kNumFigures) return;  // a damaged figure index
     man_s& r = man[row];
     if (!is_man(ball) && ball != kBallFig) ball = kBallFig;
     const int h = ball;
@@ -775,6 +776,7 @@ void shoTackle_A(int row) {
 }
 
 void reach_for_ball_A(int row) {
+    if (row < 0 || row >= kNumFigures) return;  // a damaged figure index
     man_s& r = man[row];
     compute_vector(row, row, 1, 2);
     if (r.step == 0) {
