@@ -47,13 +47,21 @@ const uint8_t start_img[96] = {
     39, 39, 39, 39, 39, 39,                  // 90-95
 };
 
-int side_sign(int side) { return side == shown_play().direction ? -1 : 1; }
+int side_sign(int side) {
+    return side == shown_play().direction ? -1 : 1;
+}
 
-int off_sign() { return side_sign(shown_play().offense_side); }
+int off_sign() {
+    return side_sign(shown_play().offense_side);
+}
 
-int poss_sign() { return side_sign(current_poss); }
+int poss_sign() {
+    return side_sign(current_poss);
+}
 
-int spot_x(int spot) { return shown_play().direction == 1 ? (spot + 10) * 9 : (110 - spot) * 9; }
+int spot_x(int spot) {
+    return shown_play().direction == 1 ? (spot + 10) * 9 : (110 - spot) * 9;
+}
 
 int scrimmage() {
     const play_display_s& pd = shown_play();
@@ -82,7 +90,9 @@ int role_of(int fig) {
     return r < 96 ? r : 0;
 }
 
-bool pose_is_down(int pose) { return pose == 27 || pose == 28 || pose == 52 || pose == 53; }
+bool pose_is_down(int pose) {
+    return pose == 27 || pose == 28 || pose == 52 || pose == 53;
+}
 
 int image_code(int pose, int step) {
     if (pose < 0 || pose >= kNumPoses) pose = 75;
@@ -91,15 +101,25 @@ int image_code(int pose, int step) {
     return code < kNumImageCodes ? code : kNumImageCodes - 1;
 }
 
-int shown_play_kind() { return shown_play().kind; }
+int shown_play_kind() {
+    return shown_play().kind;
+}
 
-int call_kind() { return game.offcall.kind; }
+int call_kind() {
+    return game.offcall.kind;
+}
 
-int call_play() { return game.offcall.play; }
+int call_play() {
+    return game.offcall.play;
+}
 
-int phase_result() { return animation_phase == 0 ? anim_result.result_code : anim_result.scoring_code; }
+int phase_result() {
+    return animation_phase == 0 ? anim_result.result_code : anim_result.scoring_code;
+}
 
-bool ends_out_of_bounds() { return anim_result.out_of_bounds != 0; }
+bool ends_out_of_bounds() {
+    return anim_result.out_of_bounds != 0;
+}
 
 bool passer_keeps_ball() {
     // A pass that fell incomplete or was picked off was thrown, whatever the
@@ -108,7 +128,9 @@ bool passer_keeps_ball() {
     return anim_result.sacked != 0 && rc != 13 && rc != 14;
 }
 
-int play_penalty_id() { return anim_result.penalty[3]; }
+int play_penalty_id() {
+    return anim_result.penalty[3];
+}
 
 void reset_animation_records() {
     std::memset(man, 0, sizeof man);

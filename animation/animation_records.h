@@ -14,22 +14,22 @@
 
 #include "core/game_record.h"
 
-constexpr int kNumFigures = 26;   ///< 0-10 offence, 11-21 defence, 22-25 below
-constexpr int kBallFig = 22;      ///< the ball
-constexpr int kShadowFig = 23;    ///< the ball's shadow
-constexpr int kArrowFig = 24;     ///< the arrow over the ball carrier
-constexpr int kMarkerFig = 25;    ///< the ring under the ball carrier
-constexpr int kMaxFrames = 250;   ///< size of the frame arrays
-constexpr int kLastFrame = 248;   ///< the highest frame a build writes
+constexpr int kNumFigures = 26;  ///< 0-10 offence, 11-21 defence, 22-25 below
+constexpr int kBallFig = 22;     ///< the ball
+constexpr int kShadowFig = 23;   ///< the ball's shadow
+constexpr int kArrowFig = 24;    ///< the arrow over the ball carrier
+constexpr int kMarkerFig = 25;   ///< the ring under the ball carrier
+constexpr int kMaxFrames = 250;  ///< size of the frame arrays
+constexpr int kLastFrame = 248;  ///< the highest frame a build writes
 constexpr int kNumPoses = 76;
 constexpr int kNumImageCodes = 199;
 constexpr int kFieldViewMax = 1200;  ///< largest left edge of the view
 
 /// Compass facings relative to the offence's attack.
 enum Facing : int8_t {
-    kFaceS = 0,   ///< toward the offence's own goal
-    kFaceN = 1,   ///< downfield
-    kFaceE = 2,   ///< the offence's right
+    kFaceS = 0,  ///< toward the offence's own goal
+    kFaceN = 1,  ///< downfield
+    kFaceE = 2,  ///< the offence's right
     kFaceW = 3,
     kFaceSE = 4,
     kFaceSW = 5,
@@ -39,18 +39,18 @@ enum Facing : int8_t {
 
 /// One figure of the animation.
 struct man_s {
-    int16_t x;          ///< field x
-    int16_t y;          ///< field y
-    int16_t dest_x;     ///< the point the figure is heading for
+    int16_t x;       ///< field x
+    int16_t y;       ///< field y
+    int16_t dest_x;  ///< the point the figure is heading for
     int16_t dest_y;
-    int8_t dx;          ///< step of the next move, units a frame
+    int8_t dx;  ///< step of the next move, units a frame
     int8_t dy;
-    uint8_t pose;       ///< 0-75, a run of image codes
-    int8_t step;        ///< image within the pose's run; frames toward getting up when down
-    int8_t speed;       ///< largest step a frame (6 at the start of a play)
-    uint8_t hold;       ///< kept still this frame by a task
-    int8_t facing;      ///< Facing
-    int8_t target;      ///< figure blocked, covered, rushed; for the ball: thrown or kicked to
+    uint8_t pose;         ///< 0-75, a run of image codes
+    int8_t step;          ///< image within the pose's run; frames toward getting up when down
+    int8_t speed;         ///< largest step a frame (6 at the start of a play)
+    uint8_t hold;         ///< kept still this frame by a task
+    int8_t facing;        ///< Facing
+    int8_t target;        ///< figure blocked, covered, rushed; for the ball: thrown or kicked to
     int8_t engaged_with;  ///< partner in a block; -1 none
     int8_t block_kind;  ///< strength 1-4 of the block; for the ball 1 once a blocked kick flies on
     int8_t delay;       ///< frames still to stand; while engaged, frames the block still holds
@@ -81,8 +81,8 @@ extern man_s man[kNumFigures];
 /// Frame arrays read by the playback (frames 0..num_frames-1 exist).
 extern frame_entry_s frame[kMaxFrames][kNumFigures];
 extern int8_t order[kMaxFrames][kNumFigures];  ///< draw order, first drawn first
-extern int8_t snd[kMaxFrames][2];              ///< sound code and volume; the cadence at first_frame
-extern int32_t left_edge[kMaxFrames];          ///< field x at the view's left edge
+extern int8_t snd[kMaxFrames][2];      ///< sound code and volume; the cadence at first_frame
+extern int32_t left_edge[kMaxFrames];  ///< field x at the view's left edge
 
 extern int num_frames;       ///< frame being simulated; after a build the number of frames
 extern int first_frame;      ///< first frame after the pre-snap motion
@@ -99,13 +99,13 @@ extern int chains_x;         ///< chains in the playback's field picture (8 unit
 extern int down_x;           ///< down marker in the field picture
 extern int upper_gpost_x;    ///< goal-post pictures
 extern int lower_gpost_x;
-extern int show_fg_good;     ///< the field goal's flight shows a good kick
-extern int show_fg_wide_top; ///< ... a kick wide past the upper post
-extern ball_path_s ball_path;  ///< the ball's flight
-extern int use_ball_ht;      ///< a kicked ball flies high and may leave the field sideways
+extern int show_fg_good;        ///< the field goal's flight shows a good kick
+extern int show_fg_wide_top;    ///< ... a kick wide past the upper post
+extern ball_path_s ball_path;   ///< the ball's flight
+extern int use_ball_ht;         ///< a kicked ball flies high and may leave the field sideways
 extern uint8_t between_frames;  ///< the playback's half-step flag; cleared by a build
-extern int anim_lateral;     ///< lateral spot the play is placed at (106 on a kickoff)
-extern result_s anim_result;  ///< the play's result as its play-display record holds it
+extern int anim_lateral;        ///< lateral spot the play is placed at (106 on a kickoff)
+extern result_s anim_result;    ///< the play's result as its play-display record holds it
 
 /// Lengths of the poses' image runs, and the first image code of each.
 inline constexpr uint8_t img_set_size[kNumPoses] = {
@@ -137,7 +137,9 @@ extern const uint8_t start_img[96];
 // Geometry of the play in the play-display record.
 
 /// The play being built or shown.
-inline const play_display_s& shown_play() { return game.play_display; }
+inline const play_display_s& shown_play() {
+    return game.play_display;
+}
 /// +1 when `side` attacks toward larger x, -1 toward smaller x.
 int side_sign(int side);
 /// Downfield sign of the offence at the snap.
@@ -153,9 +155,13 @@ int project_x(int x, int y);
 /// The side a figure plays for: the offence at the snap for 0-10.
 int figure_side(int fig);
 /// 0..21: a man on the field.
-inline bool is_man(int fig) { return fig >= 0 && fig <= 21; }
+inline bool is_man(int fig) {
+    return fig >= 0 && fig <= 21;
+}
 /// 0..10: a figure of the offence at the snap.
-inline bool is_offence(int fig) { return fig >= 0 && fig <= 10; }
+inline bool is_offence(int fig) {
+    return fig >= 0 && fig <= 10;
+}
 /// The role code of a man (0 for a damaged one).
 int role_of(int fig);
 /// The pose is one of the four lying down.

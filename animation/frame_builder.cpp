@@ -22,10 +22,16 @@ int8_t anim_cover[30] = {};
 
 namespace {
 
-int16_t clamp_x(int x) { return static_cast<int16_t>(std::clamp(x, 9, 1071)); }
-int16_t clamp_y(int y) { return static_cast<int16_t>(std::clamp(y, 28, 198)); }
+int16_t clamp_x(int x) {
+    return static_cast<int16_t>(std::clamp(x, 9, 1071));
+}
+int16_t clamp_y(int y) {
+    return static_cast<int16_t>(std::clamp(y, 28, 198));
+}
 
-bool run_or_pass_call() { return call_kind() == kKindRun || call_kind() == kKindPass; }
+bool run_or_pass_call() {
+    return call_kind() == kKindRun || call_kind() == kKindPass;
+}
 
 /// Offensive linemen's men on runs and passes.
 void blocking_assignments() {
@@ -48,7 +54,9 @@ void blocking_assignments() {
     if (role_of(12) == 12)
         man[9].target = 12;
     else if (r16 == 27)
-        man[9].target = static_cast<int8_t>((run || d.blitz[kBlitzMLB] != 0) ? 16 : d.blitz[kBlitzLOLB] != 0 ? 15 : -1);
+        man[9].target = static_cast<int8_t>((run || d.blitz[kBlitzMLB] != 0) ? 16
+                                            : d.blitz[kBlitzLOLB] != 0       ? 15
+                                                                             : -1);
     else
         man[9].target = static_cast<int8_t>((run || d.blitz[kBlitzLOLB] != 0) ? 15 : -1);
     if (run) {
@@ -129,7 +137,10 @@ void set_play_flags() {
     const int kind = call_kind();
     const int play = call_play();
     const bool shown_scrimmage = pd.kind == kKindRun || pd.kind == kKindPass;
-    anim_pass_flag = (kind == kKindPass || (kind == kKindPunt && play == 13) || (kind == kKindFieldGoal && play != 20)) ? 1 : 0;
+    anim_pass_flag = (kind == kKindPass || (kind == kKindPunt && play == 13) ||
+                      (kind == kKindFieldGoal && play != 20))
+                         ? 1
+                         : 0;
     anim_motion = (game.offcall.motion != 0 && shown_scrimmage && play != kPlayKneel) ? 1 : 0;
     anim_blitz = (shown_scrimmage && isBlitzing(&game.defcall)) ? 1 : 0;
 }
@@ -137,7 +148,9 @@ void set_play_flags() {
 void init_anim() {
     const int a = call_kind() == kKindPunt ? 19 : 17;
     // The view starts a little behind the line, more of it toward the attack.
-    const int b = shown_play().offense_side == shown_play().direction ? static_cast<int>((2400.0 / 63.0 - a) * 9) : 9 * a;
+    const int b = shown_play().offense_side == shown_play().direction
+                      ? static_cast<int>((2400.0 / 63.0 - a) * 9)
+                      : 9 * a;
     left_edge[0] = std::clamp(scrimmage() + 60 - b, 0, kFieldViewMax);
     place_players();
     compute_frames();
@@ -224,10 +237,77 @@ void animate_motion() {
 
 }  // namespace
 
+namespace {
+
+/// The live values a build borrows: the calls, role codes and line-ups are
+/// set from the play's record for the build (the play state may already
+/// have prepared the next call) and put back afterwards, with the play
+/// calling's placement tables, which the build's placement overwrites.
+struct borrowed_s {
+    offcall_s offcall;
+    defcall_s defcall;
+    uint8_t roles[22];
+    int8_t lineup[2][kLineupPositions];
+    int8_t x_pos[kNumRoles];
+    int8_t y_pos[kNumRoles];
+    int8_t rows[kNumRoles];
+    int8_t coverage[30];
+    zone_s zones[kNumZones];
+};
+
+void borrow(borrowed_s& b) {
+    b.offcall = game.offcall;
+    b.defcall = game.defcall;
+    std::memcpy(b.roles, game.roles, sizeof b.roles);
+    std::memcpy(b.lineup, game.lineup, sizeof b.lineup);
+    std::memcpy(b.x_pos, x_pos_on_field, sizeof b.x_pos);
+    std::memcpy(b.y_pos, y_pos_on_field, sizeof b.y_pos);
+    std::memcpy(b.rows, diagram_y, sizeof b.rows);
+    std::memcpy(b.coverage, curr_pass_assignment, sizeof b.coverage);
+    std::memcpy(b.zones, zone, sizeof b.zones);
+    const play_display_s& pd = game.play_display;
+    game.offcall = pd.offcall;
+    game.defcall = pd.defcall;
+    std::memcpy(game.roles, pd.roles, sizeof game.roles);
+    std::memcpy(game.lineup, pd.lineup, sizeof game.lineup);
+}
+
+void give_back(const borrowed_s& b) {
+    game.offcall = b.offcall;
+    game.defcall = b.defcall;
+    std::memcpy(game.roles, b.roles, sizeof b.roles);
+    std::memcpy(game.lineup, b.lineup, sizeof b.lineup);
+    std::memcpy(x_pos_on_field, b.x_pos, sizeof b.x_pos);
+    std::memcpy(y_pos_on_field, b.y_pos, sizeof b.y_pos);
+    std::memcpy(diagram_y, b.rows, sizeof b.rows);
+    std::memcpy(curr_pass_assignment, b.coverage, sizeof b.coverage);
+    std::memcpy(zone, b.zones, sizeof b.zones);
+    curr_offcall = &game.offcall;
+    curr_defcall = &game.defcall;
+}
+
+void build_play();
+
+}  // namespace
+
 void show_anim(int) {
+    borrowed_s live;
+    borrow(live);
+    build_play();
+    give_back(live);
+}
+
+namespace {
+
+void build_play() {
     const play_display_s& pd = game.play_display;
     static_assert(sizeof anim_result == sizeof pd.result);
     std::memcpy(&anim_result, pd.result, sizeof anim_result);
+    // Every build draws from the play's own seed, the live one as every
+    // replay: the play state may have drawn again after storing it (an
+    // optional penalty, the end of a quarter), and the replay must show the
+    // play the user just watched.
+    game.random_state = pd.seed;
 
     // 1-2.
     show_fg_good = 0;
@@ -345,16 +425,29 @@ void show_anim(int) {
     set_play_flags();
     if (pd.kind != 0) {
         switch (kind) {
-            case kKindKickoff: sho_ko(); break;
-            case kKindFieldGoal: sho_fg(); break;
-            case kKindPunt: sho_punt(); break;
-            case kKindRun: sho_run(); break;
-            case kKindPass: sho_pass(); break;
-            default: break;
+            case kKindKickoff:
+                sho_ko();
+                break;
+            case kKindFieldGoal:
+                sho_fg();
+                break;
+            case kKindPunt:
+                sho_punt();
+                break;
+            case kKindRun:
+                sho_run();
+                break;
+            case kKindPass:
+                sho_pass();
+                break;
+            default:
+                break;
         }
     }
     compute_animation(0);
 }
+
+}  // namespace
 
 void compute_animation(int) {
     const play_display_s& pd = game.play_display;
@@ -551,7 +644,8 @@ void compute_frames() {
                     static_cast<uint8_t>(image_code(arrow.pose, arrow.step))};
     e[kBallFig].x = static_cast<int16_t>(hx);
     e[kBallFig].y = hm.y;
-    e[kMarkerFig] = {static_cast<int16_t>(hx), hm.y, static_cast<uint8_t>(image_code(marker.pose, marker.step))};
+    e[kMarkerFig] = {static_cast<int16_t>(hx), hm.y,
+                     static_cast<uint8_t>(image_code(marker.pose, marker.step))};
 
     // The ball rises and falls along its flight.
     ball_path_s& p = ball_path;

@@ -22,7 +22,11 @@ extern int anim_blitz;
 /// choreography never changes the play-calling's map.
 extern int8_t anim_cover[30];
 
-/// Builds the frames of the last play; the argument has no effect.
+/// Builds the frames of the play in the play-display record; the argument
+/// has no effect. The build borrows the live calls, role codes and line-ups
+/// (set from the record's copies) and puts them back; it draws from the
+/// play's seed and leaves the generator where the build left it, and writes
+/// the lateral spot of the next snap.
 void show_anim(int unused);
 /// The frame loop; the argument has no effect.
 void compute_animation(int unused);

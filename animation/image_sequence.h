@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-constexpr int kNumPlayerImages = 156;   ///< 78 frames a team set
-constexpr int kHiddenPicture = 167;     ///< the code of "not drawn"
+constexpr int kNumPlayerImages = 156;  ///< 78 frames a team set
+constexpr int kHiddenPicture = 167;    ///< the code of "not drawn"
 
 /// Picture code of each image code: [0] when the offence attacks toward larger
 /// x, [1] when toward smaller x (the field seen the other way round).

@@ -15,8 +15,12 @@ int kicked = 0;
 
 namespace {
 
-int16_t clamp_x(int x, int lo = 9, int hi = 1071) { return static_cast<int16_t>(std::clamp(x, lo, hi)); }
-int16_t clamp_y(int y) { return static_cast<int16_t>(std::clamp(y, 28, 198)); }
+int16_t clamp_x(int x, int lo = 9, int hi = 1071) {
+    return static_cast<int16_t>(std::clamp(x, lo, hi));
+}
+int16_t clamp_y(int y) {
+    return static_cast<int16_t>(std::clamp(y, 28, 198));
+}
 
 /// The receiving figure holding role code `role`: the defender with that
 /// role, else the figure its place in the unit names; -1 none.
@@ -34,11 +38,17 @@ int punt_returner() {
     return -1;
 }
 
-bool is_blocked_kick() { return anim_result.result_code == 15 || anim_result.result_code == 16; }
+bool is_blocked_kick() {
+    return anim_result.result_code == 15 || anim_result.result_code == 16;
+}
 
-bool real_field_goal() { return call_kind() == kKindFieldGoal && call_play() == 20; }
+bool real_field_goal() {
+    return call_kind() == kKindFieldGoal && call_play() == 20;
+}
 
-bool real_punt() { return call_kind() == kKindPunt && call_play() == 19; }
+bool real_punt() {
+    return call_kind() == kKindPunt && call_play() == 19;
+}
 
 /// Figures of the kick units run straight downfield at full speed.
 void run_straight(int fig) {
@@ -47,7 +57,9 @@ void run_straight(int fig) {
     man[fig].action = 14;
 }
 
-void move_toward_dest(int fig) { move_in_direction_A(fig, find_facing(fig, compute_vector(fig, fig, 1, 2))); }
+void move_toward_dest(int fig) {
+    move_in_direction_A(fig, find_facing(fig, compute_vector(fig, fig, 1, 2)));
+}
 
 /// Defender or kicking figure standing set, facing `facing`, in pose `pose`.
 void stand_set(int fig, int pose, int facing) {
@@ -124,7 +136,8 @@ void sho_ko() {
             if (anim_result.return_yards < 10)
                 for (int f = 0; f <= 10; ++f) man[f].speed = static_cast<int8_t>(man[f].speed + 1);
         }
-        if (anim_result.return_yards > 40 && Random(100) < 40) bl.speed = static_cast<int8_t>(bl.speed + 1);
+        if (anim_result.return_yards > 40 && Random(100) < 40)
+            bl.speed = static_cast<int8_t>(bl.speed + 1);
     }
     compute_vector(kBallFig, kBallFig, 2, 2);
     man[5].task = 3;
@@ -370,7 +383,9 @@ void kicking_A(int fig) {
 
 // ---- the ball -------------------------------------------------------------------------
 
-void ball_to_holder_T(int) { man[kBallFig].action = 3; }
+void ball_to_holder_T(int) {
+    man[kBallFig].action = 3;
+}
 
 void ball_to_holder_A(int) {
     man_s& bl = man[kBallFig];
@@ -508,7 +523,8 @@ void blocked_kick_T(int) {
         bl.dx = 0;
         bl.dy = 0;
         bl.action = 0;
-        if (bl.x < 1 || bl.x > 1080 || ends_out_of_bounds()) end_frame = std::min(end_frame, num_frames + 2);
+        if (bl.x < 1 || bl.x > 1080 || ends_out_of_bounds())
+            end_frame = std::min(end_frame, num_frames + 2);
         if (is_man(t) && distance_to_current(t, kBallFig) <= 9) {
             chg_p(t);
             man[t].dest_x = clamp_x(ball_x1);

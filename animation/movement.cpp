@@ -13,21 +13,32 @@ const int8_t hole_y[12] = {0, 0, 0, 0, -2, 2, -2, 2, -5, 5, 6, 6};
 
 namespace {
 
-int cheb(int dx, int dy) { return std::max(std::abs(dx), std::abs(dy)); }
+int cheb(int dx, int dy) {
+    return std::max(std::abs(dx), std::abs(dy));
+}
 
-int sgn(int v) { return (v > 0) - (v < 0); }
+int sgn(int v) {
+    return (v > 0) - (v < 0);
+}
 
-int8_t to_step(int v) { return static_cast<int8_t>(std::clamp(v, -40, 40)); }
+int8_t to_step(int v) {
+    return static_cast<int8_t>(std::clamp(v, -40, 40));
+}
 
-int16_t to_coord(int v) { return static_cast<int16_t>(std::clamp(v, -2000, 3000)); }
+int16_t to_coord(int v) {
+    return static_cast<int16_t>(std::clamp(v, -2000, 3000));
+}
 
 int32_t pack_vector(int slope, int distance) {
-    uint32_t hi = static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(std::clamp(slope, -32768, 32767))));
+    uint32_t hi = static_cast<uint32_t>(
+        static_cast<uint16_t>(static_cast<int16_t>(std::clamp(slope, -32768, 32767))));
     uint32_t lo = static_cast<uint32_t>(std::min(distance, 0xffff));
     return static_cast<int32_t>((hi << 16) | lo);
 }
 
-bool incomplete_pass() { return anim_result.result_code == 13; }
+bool incomplete_pass() {
+    return anim_result.result_code == 13;
+}
 
 /// Own side's pose first, the other side's second.
 void move_with(int row, int off_pose, int def_pose) {
@@ -65,11 +76,17 @@ void raise_speed(int row, int value) {
 
 // ---- distances ------------------------------------------------------------
 
-int distance_to_dest(int a, int b) { return cheb(man[b].dest_x - man[a].x, man[b].dest_y - man[a].y); }
+int distance_to_dest(int a, int b) {
+    return cheb(man[b].dest_x - man[a].x, man[b].dest_y - man[a].y);
+}
 
-int distance_to_current(int a, int b) { return cheb(man[b].x - man[a].x, man[b].y - man[a].y); }
+int distance_to_current(int a, int b) {
+    return cheb(man[b].x - man[a].x, man[b].y - man[a].y);
+}
 
-int xy_dist(int x1, int y1, int x2, int y2) { return cheb(x2 - x1, y2 - y1); }
+int xy_dist(int x1, int y1, int x2, int y2) {
+    return cheb(x2 - x1, y2 - y1);
+}
 
 int frames_to_dest(int a, int b) {
     if (man[a].speed <= 0) return 0;
@@ -201,14 +218,30 @@ int turn(int row, int dir) {
     auto near = [dir](int x) { return same_direction(x, dir); };
     int side;
     switch (f) {
-        case kFaceS: side = near(kFaceE) ? kFaceE : kFaceW; break;
-        case kFaceN: side = near(kFaceW) ? kFaceW : kFaceE; break;
-        case kFaceE: side = near(kFaceN) ? kFaceN : kFaceS; break;
-        case kFaceW: side = near(kFaceS) ? kFaceS : kFaceN; break;
-        case kFaceSE: side = near(kFaceNE) ? kFaceE : kFaceW; break;
-        case kFaceSW: side = near(kFaceSE) ? kFaceE : kFaceW; break;
-        case kFaceNE: side = near(kFaceNW) ? kFaceW : kFaceE; break;
-        default: side = near(kFaceSW) ? kFaceW : kFaceE; break;
+        case kFaceS:
+            side = near(kFaceE) ? kFaceE : kFaceW;
+            break;
+        case kFaceN:
+            side = near(kFaceW) ? kFaceW : kFaceE;
+            break;
+        case kFaceE:
+            side = near(kFaceN) ? kFaceN : kFaceS;
+            break;
+        case kFaceW:
+            side = near(kFaceS) ? kFaceS : kFaceN;
+            break;
+        case kFaceSE:
+            side = near(kFaceNE) ? kFaceE : kFaceW;
+            break;
+        case kFaceSW:
+            side = near(kFaceSE) ? kFaceE : kFaceW;
+            break;
+        case kFaceNE:
+            side = near(kFaceNW) ? kFaceW : kFaceE;
+            break;
+        default:
+            side = near(kFaceSW) ? kFaceW : kFaceE;
+            break;
     }
     r.facing = static_cast<int8_t>(side);
     return 1;
@@ -242,21 +275,38 @@ void move_man(int row, int pose_a, int pose_b) {
     if (r.pose != pose_a && r.pose != pose_b) {
         r.pose = static_cast<uint8_t>(pose_a);
         r.step = 0;
-    } else if (r.pose < kNumPoses && r.step < img_set_size[r.pose] - 1 && (r.dx != 0 || r.dy != 0)) {
+    } else if (r.pose < kNumPoses && r.step < img_set_size[r.pose] - 1 &&
+               (r.dx != 0 || r.dy != 0)) {
         r.step = static_cast<int8_t>(r.step + 1);
     } else {
         r.step = 0;
     }
 }
 
-void run_north_A(int row) { run_in(row, kFaceN, 3, 46); }
-void run_south_A(int row) { run_in(row, kFaceS, 6, 49); }
-void run_east_A(int row) { run_in(row, kFaceE, 7, 50); }
-void run_west_A(int row) { run_in(row, kFaceW, 8, 51); }
-void run_northeast_A(int row) { run_in(row, kFaceNE, 66, 70); }
-void run_northwest_A(int row) { run_in(row, kFaceNW, 67, 71); }
-void run_southeast_A(int row) { run_in(row, kFaceSE, 68, 72); }
-void run_southwest_A(int row) { run_in(row, kFaceSW, 69, 73); }
+void run_north_A(int row) {
+    run_in(row, kFaceN, 3, 46);
+}
+void run_south_A(int row) {
+    run_in(row, kFaceS, 6, 49);
+}
+void run_east_A(int row) {
+    run_in(row, kFaceE, 7, 50);
+}
+void run_west_A(int row) {
+    run_in(row, kFaceW, 8, 51);
+}
+void run_northeast_A(int row) {
+    run_in(row, kFaceNE, 66, 70);
+}
+void run_northwest_A(int row) {
+    run_in(row, kFaceNW, 67, 71);
+}
+void run_southeast_A(int row) {
+    run_in(row, kFaceSE, 68, 72);
+}
+void run_southwest_A(int row) {
+    run_in(row, kFaceSW, 69, 73);
+}
 
 void def_back_peddle_A(int row) {
     if (man_on_ground(row) && !get_up(row)) return;
@@ -290,7 +340,9 @@ void remain_still_A(int row) {
 
 // ---- down and up ------------------------------------------------------------
 
-bool man_on_ground(int row) { return pose_is_down(man[row].pose); }
+bool man_on_ground(int row) {
+    return pose_is_down(man[row].pose);
+}
 
 bool get_up(int row) {
     man_s& r = man[row];
@@ -305,8 +357,8 @@ void fall_down(int row) {
     if (!is_man(row)) return;
     release_block(row);
     man_s& r = man[row];
-    bool forward = r.facing == kFaceN || r.facing == kFaceE || r.facing == kFaceW || r.facing == kFaceNE ||
-                   r.facing == kFaceNW;
+    bool forward = r.facing == kFaceN || r.facing == kFaceE || r.facing == kFaceW ||
+                   r.facing == kFaceNE || r.facing == kFaceNW;
     if (is_offence(row))
         r.pose = forward ? 27 : 28;
     else
@@ -421,8 +473,12 @@ void openfield_block(int row) {
         return;
     }
     const int s = off_sign();
-    b.dx = static_cast<int8_t>(same_direction(kFaceN, b.facing) ? 4 * s : same_direction(kFaceS, b.facing) ? -4 * s : 0);
-    b.dy = static_cast<int8_t>(same_direction(kFaceE, b.facing) ? 4 * s : same_direction(kFaceW, b.facing) ? -4 * s : 0);
+    b.dx = static_cast<int8_t>(same_direction(kFaceN, b.facing)   ? 4 * s
+                               : same_direction(kFaceS, b.facing) ? -4 * s
+                                                                  : 0);
+    b.dy = static_cast<int8_t>(same_direction(kFaceE, b.facing)   ? 4 * s
+                               : same_direction(kFaceW, b.facing) ? -4 * s
+                                                                  : 0);
     move_man(row, b.pose, b.pose);
     position_blocker(row);
 }
@@ -623,8 +679,10 @@ void move_ball(int pose) {
     man_s& bl = man[kBallFig];
     bl.x = to_coord(bl.x + bl.dx);
     bl.y = to_coord(bl.y + bl.dy);
-    ball_path.travelled = static_cast<int16_t>(std::clamp(ball_path.travelled + std::abs(bl.dx), -30000, 30000));
-    ball_path.countdown = static_cast<int16_t>(std::clamp(ball_path.countdown - std::abs(bl.dx), -30000, 30000));
+    ball_path.travelled =
+        static_cast<int16_t>(std::clamp(ball_path.travelled + std::abs(bl.dx), -30000, 30000));
+    ball_path.countdown =
+        static_cast<int16_t>(std::clamp(ball_path.countdown - std::abs(bl.dx), -30000, 30000));
     if (pose == 59 || (bl.task != 20 && bl.task != 35)) {
         if (bl.pose == pose)
             bl.step = static_cast<int8_t>((bl.step + 1) % img_set_size[pose]);
@@ -634,7 +692,8 @@ void move_ball(int pose) {
         }
     }
     const int kind = call_kind();
-    bool wide = ((kind == kKindKickoff || kind == kKindPunt) && ends_out_of_bounds()) || incomplete_pass();
+    bool wide =
+        ((kind == kKindKickoff || kind == kKindPunt) && ends_out_of_bounds()) || incomplete_pass();
     bl.y = static_cast<int16_t>(std::clamp<int>(bl.y, wide ? 23 : 28, wide ? 202 : 198));
     man_s& sh = man[kShadowFig];
     if (!(bl.action == 24 && bl.dx == 0 && bl.dy == 0)) {

@@ -30,9 +30,13 @@ int frames_to_dest(int a, int b);
 /// destination too.
 int32_t compute_vector(int row, int target, int mode, int kind);
 /// The distance half of a vector.
-inline int vector_distance(int32_t v) { return static_cast<int>(static_cast<uint32_t>(v) & 0xffffu); }
+inline int vector_distance(int32_t v) {
+    return static_cast<int>(static_cast<uint32_t>(v) & 0xffffu);
+}
 /// The slope half of a vector.
-inline int vector_slope(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
+inline int vector_slope(int32_t v) {
+    return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16);
+}
 /// Facing 0-7 for a vector and row's current step.
 int find_facing(int row, int32_t v);
 /// Facing b is a or one of a's two compass neighbours.

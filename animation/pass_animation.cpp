@@ -40,21 +40,37 @@ int catching_snap = 0;
 /// The pass is away: from now on the man holding the ball has caught it.
 int ball_thrown = 0;
 
-int16_t clamp_x(int x) { return static_cast<int16_t>(std::clamp(x, 9, 1071)); }
-int16_t clamp_y(int y) { return static_cast<int16_t>(std::clamp(y, 28, 198)); }
+int16_t clamp_x(int x) {
+    return static_cast<int16_t>(std::clamp(x, 9, 1071));
+}
+int16_t clamp_y(int y) {
+    return static_cast<int16_t>(std::clamp(y, 28, 198));
+}
 
-int sgn(int v) { return (v > 0) - (v < 0); }
+int sgn(int v) {
+    return (v > 0) - (v < 0);
+}
 
-int formation() { return game.offcall.formation; }
+int formation() {
+    return game.offcall.formation;
+}
 
-bool shotgun_formation(int f) { return f == 9 || f == 10 || f == 12 || f == 13 || f == 14; }
+bool shotgun_formation(int f) {
+    return f == 9 || f == 10 || f == 12 || f == 13 || f == 14;
+}
 
-bool incomplete() { return anim_result.result_code == 13; }
+bool incomplete() {
+    return anim_result.result_code == 13;
+}
 
-bool intercepted() { return anim_result.result_code == 14; }
+bool intercepted() {
+    return anim_result.result_code == 14;
+}
 
 /// The pass was caught (not a sack or a scramble).
-bool completed() { return anim_result.pass_thrown != 0 && !passer_keeps_ball(); }
+bool completed() {
+    return anim_result.pass_thrown != 0 && !passer_keeps_ball();
+}
 
 /// The called receiver (the call's slot), -1 when the slot is damaged.
 int called_receiver() {
@@ -77,9 +93,13 @@ int call_route(int slot) {
 }
 
 /// The passer: figure 0, or figure 1 on the HB Pass and fake kicks.
-bool is_passer(int fig) { return fig == qb_idx; }
+bool is_passer(int fig) {
+    return fig == qb_idx;
+}
 
-void move_toward_dest(int fig) { move_in_direction_A(fig, find_facing(fig, compute_vector(fig, fig, 1, 2))); }
+void move_toward_dest(int fig) {
+    move_in_direction_A(fig, find_facing(fig, compute_vector(fig, fig, 1, 2)));
+}
 
 /// The receiver stands to the W of the centre (his own sideline is W).
 bool on_west_side(int fig) {
@@ -102,12 +122,22 @@ int interceptor_figure(int role) {
         if (game.roles[f] == role) return f;
     int f;
     switch (role) {
-        case 0: f = 19; break;
+        case 0:
+            f = 19;
+            break;
         case 26:
-        case 29: f = 13; break;
-        case 27: f = extra_defensive_backs() ? 15 : 16; break;
-        case 28: f = 16; break;
-        default: f = role; break;
+        case 29:
+            f = 13;
+            break;
+        case 27:
+            f = extra_defensive_backs() ? 15 : 16;
+            break;
+        case 28:
+            f = 16;
+            break;
+        default:
+            f = role;
+            break;
     }
     return f >= 11 && f <= 21 ? f : 19;
 }
@@ -236,7 +266,8 @@ void pass_tasks() {
             handle_shotgun();
         else
             ball = 0;
-        if (shown_play().offense_side == shown_play().direction || game.offcall.strength == kStrengthLeft)
+        if (shown_play().offense_side == shown_play().direction ||
+            game.offcall.strength == kStrengthLeft)
             man[1].dest_y = clamp_y(man[6].y / 2);
         else
             man[1].dest_y = clamp_y((man[10].y + 199) / 2);
@@ -492,7 +523,8 @@ void choreograph_pass_route(int r) {
     }
     // 8-9. The throw is timed so ball and man meet.
     int route_len = xy_dist(m.x, m.y, ptrn_x[r][0], ptrn_y[r][0]);
-    for (int i = 1; i <= n; ++i) route_len += xy_dist(ptrn_x[r][i - 1], ptrn_y[r][i - 1], ptrn_x[r][i], ptrn_y[r][i]);
+    for (int i = 1; i <= n; ++i)
+        route_len += xy_dist(ptrn_x[r][i - 1], ptrn_y[r][i - 1], ptrn_x[r][i], ptrn_y[r][i]);
     pass_x = intercepted() ? ball_x0 : ptrn_x[r][n];
     pass_y = ptrn_y[r][n];
     const man_s& p = man[qb_idx];
@@ -503,10 +535,18 @@ void choreograph_pass_route(int r) {
         case kRouteDelay:
         case kRouteHitch:
         case kRouteHook:
-        case kRouteComeBack: g += 2; break;
-        case kRouteHookAndGo: g -= 1; break;
-        case kRouteScreen: g += 3; break;
-        default: g += cat == 2 ? 0 : 1; break;
+        case kRouteComeBack:
+            g += 2;
+            break;
+        case kRouteHookAndGo:
+            g -= 1;
+            break;
+        case kRouteScreen:
+            g += 3;
+            break;
+        default:
+            g += cat == 2 ? 0 : 1;
+            break;
     }
     if (cat == 2 && anim_motion != 0) g += 2;
     if (Random(100) < 30) g += 1;
@@ -530,14 +570,16 @@ void defensive_tasks() {
         if (call_play() == kPlayHailMary && z <= 6) depth += 27;
         man[f].task = 22;
         man[f].dest_x = static_cast<int16_t>(std::clamp(line + depth * s, 18, 1062));
-        man[f].dest_y = static_cast<int16_t>(std::clamp(anim_lateral + zone[z].lateral * 9 * s, 28, 198));
+        man[f].dest_y =
+            static_cast<int16_t>(std::clamp(anim_lateral + zone[z].lateral * 9 * s, 28, 198));
     };
     const bool left = game.offcall.strength == kStrengthLeft;
     if (d.coverage != kCoverMan) {
         for (int f = 11; f <= 21; ++f) {
             int role = role_of(f);
             if (role <= 14 || role == 25) continue;
-            if (d.formation == kDefThreeFour && ((role == 17 && !left) || (role == 15 && left))) continue;
+            if (d.formation == kDefThreeFour && ((role == 17 && !left) || (role == 15 && left)))
+                continue;
             drop_to_zone(f, cover[f]);
         }
     } else {
@@ -546,8 +588,8 @@ void defensive_tasks() {
             int role = role_of(f);
             if (role <= 14 || role == 25) continue;
             int mark = cover[f];
-            const bool doubles = f == 19 && d.focus == kFocusPass && d.keys == kKeysMan && d.keyed_man >= 1 &&
-                                 d.keyed_man <= 10;
+            const bool doubles = f == 19 && d.focus == kFocusPass && d.keys == kKeysMan &&
+                                 d.keyed_man >= 1 && d.keyed_man <= 10;
             if (doubles) {
                 mark = d.keyed_man;  // the free safety doubles the keyed man
             } else if (f == 19 && safety_deep) {
@@ -561,14 +603,22 @@ void defensive_tasks() {
             }
             int z;
             switch (role) {
-                case 19: z = 12; break;
+                case 19:
+                    z = 12;
+                    break;
                 case 28:
                     z = 5;
                     safety_deep = true;
                     break;
-                case 27: z = 1; break;
-                case 26: z = 3; break;
-                default: z = 2; break;
+                case 27:
+                    z = 1;
+                    break;
+                case 26:
+                    z = 3;
+                    break;
+                default:
+                    z = 2;
+                    break;
             }
             drop_to_zone(f, z);
         }
@@ -611,7 +661,9 @@ void handle_shotgun() {
     compute_ball_trajectory();
 }
 
-void ball_to_qb_T(int) { man[kBallFig].action = 6; }
+void ball_to_qb_T(int) {
+    man[kBallFig].action = 6;
+}
 
 void ball_to_qb_A(int) {
     man_s& bl = man[kBallFig];
@@ -668,7 +720,8 @@ void pass_T(int fig) {
     const int32_t v = compute_vector(fig, fig, 1, 2);
     const int rcv = receiver_fig();
     const int rroute = is_offence(rcv) && rcv <= 5 ? route_no[rcv] : -1;
-    if (vector_distance(v) >= m.speed && (num_frames < throw_timing[0] || (rroute >= 11 && rroute <= 22))) {
+    if (vector_distance(v) >= m.speed &&
+        (num_frames < throw_timing[0] || (rroute >= 11 && rroute <= 22))) {
         m.action = 4;
         return;
     }
@@ -711,7 +764,9 @@ void pass_T(int fig) {
     m.dy = 0;
 }
 
-void hb_pass_T(int fig) { take_handoff_T(fig); }
+void hb_pass_T(int fig) {
+    take_handoff_T(fig);
+}
 
 void pump_fake_A(int fig) {
     man_s& m = man[fig];
@@ -763,7 +818,8 @@ void throw_pass_T(int fig) {
             }
         }
         int ar = receiver_fig();
-        if (intercepted() && is_man(ar) && frames_to_dest(kBallFig, kBallFig) < frames_to_dest(ar, kBallFig)) {
+        if (intercepted() && is_man(ar) &&
+            frames_to_dest(kBallFig, kBallFig) < frames_to_dest(ar, kBallFig)) {
             // The ball gets there first: the defender nearest the spot takes it.
             int best = -1;
             int best_d = 100000;
@@ -799,7 +855,8 @@ void throw_pass_T(int fig) {
         const int q = vector_slope(v);
         if (q <= -310 || q >= 310) {
             bl.pose = 60;
-            bl.step = static_cast<int8_t>(shown_play().offense_side == shown_play().direction ? 1 : 3);
+            bl.step =
+                static_cast<int8_t>(shown_play().offense_side == shown_play().direction ? 1 : 3);
         } else if (q <= -54) {
             bl.pose = 60;
             bl.step = 0;
@@ -824,7 +881,8 @@ void throw_pass_T(int fig) {
         dm.dest_x = m.x;
         dm.dest_y = m.y;
         compute_vector(d, d, 1, 2);
-        if (dm.task == 46 && std::abs(dm.x - m.x) < 9 && std::abs(dm.y - m.y) < 9 && Random(100) <= 4) {
+        if (dm.task == 46 && std::abs(dm.x - m.x) < 9 && std::abs(dm.y - m.y) < 9 &&
+            Random(100) <= 4) {
             fall_down(fig);
             fall_down(d);
             m.pose = 26;
@@ -887,7 +945,8 @@ void rollout_A(int fig) {
         m.dy = 0;
     }
     if (no_side || room <= 18) {
-        bool back_off = (keeps && (m.x - ball_x0) * s > 9) || (m.x - scrimmage()) * s > -72 || Random(100) < 55;
+        bool back_off =
+            (keeps && (m.x - ball_x0) * s > 9) || (m.x - scrimmage()) * s > -72 || Random(100) < 55;
         if (back_off) {
             m.dy = static_cast<int8_t>(-m.dy);
             m.dx = static_cast<int8_t>(-m.speed * s);
@@ -1098,7 +1157,8 @@ void catch_ball_A(int fig) {
     }
     int pose = off ? 23 : 35;
     if (!is_passer(fig) && m.task != 9) {
-        if (m.facing != kFaceS && distance_to_dest(fig, fig) <= 17 && !ends_out_of_bounds() && Random(100) <= 37) {
+        if (m.facing != kFaceS && distance_to_dest(fig, fig) <= 17 && !ends_out_of_bounds() &&
+            Random(100) <= 37) {
             pose = off ? 22 : 37;
         } else if (m.facing == kFaceS && bl.y - m.y >= 5) {
             pose = off ? (Random(100) <= 24 ? 24 : 5) : 48;
@@ -1109,13 +1169,15 @@ void catch_ball_A(int fig) {
     if (!off) {
         // An interception: the ball changes hands.
         chg_p(fig);
-        m.dest_x = static_cast<int16_t>(anim_result.scoring_code == 8 ? m.x : std::clamp(ball_x1, -300, 1400));
+        m.dest_x = static_cast<int16_t>(
+            anim_result.scoring_code == 8 ? m.x : std::clamp(ball_x1, -300, 1400));
     }
     tackler = nearest_man(fig, 1, 2);
     if (off && distance_to_dest(fig, fig) > 144) tackler = 18 + Random(3);
     if (is_man(tackler)) man[tackler].task = 41;
     const int near = nearest_man(fig, 0, 0);
-    if (is_man(near) && (phase_result() == 3 || (near != tackler && near != nearest_man_in_front(fig, 0, 36)))) {
+    if (is_man(near) &&
+        (phase_result() == 3 || (near != tackler && near != nearest_man_in_front(fig, 0, 36)))) {
         man[near].step = 1;
         reach_for_ball_T(near);
     }

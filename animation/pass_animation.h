@@ -70,12 +70,12 @@ void throw_pass_T(int fig);      ///< 42
 
 // Actions (by code).
 
-void drop_back_A(int fig);       ///< 4
-void ball_pass_A(int fig);       ///< 5
-void ball_to_qb_A(int fig);      ///< 6
-void rollout_A(int fig);         ///< 7
-void catch_ball_A(int fig);      ///< 8
-void pump_fake_A(int fig);       ///< 9
+void drop_back_A(int fig);   ///< 4
+void ball_pass_A(int fig);   ///< 5
+void ball_to_qb_A(int fig);  ///< 6
+void rollout_A(int fig);     ///< 7
+void catch_ball_A(int fig);  ///< 8
+void pump_fake_A(int fig);   ///< 9
 
 /// Back to the launch state of this unit's globals.
 void reset_pass_animation_records();

@@ -16,19 +16,33 @@ int cutback = 0;
 
 namespace {
 
-int16_t clamp_x(int x) { return static_cast<int16_t>(std::clamp(x, 9, 1071)); }
-int16_t clamp_y(int y) { return static_cast<int16_t>(std::clamp(y, 28, 198)); }
+int16_t clamp_x(int x) {
+    return static_cast<int16_t>(std::clamp(x, 9, 1071));
+}
+int16_t clamp_y(int y) {
+    return static_cast<int16_t>(std::clamp(y, 28, 198));
+}
 
-int sgn(int v) { return (v > 0) - (v < 0); }
+int sgn(int v) {
+    return (v > 0) - (v < 0);
+}
 
-bool shotgun_formation(int f) { return f == 9 || f == 10 || f == 12 || f == 13 || f == 14; }
+bool shotgun_formation(int f) {
+    return f == 9 || f == 10 || f == 12 || f == 13 || f == 14;
+}
 
-int formation() { return game.offcall.formation; }
+int formation() {
+    return game.offcall.formation;
+}
 
-bool strength_left() { return game.offcall.strength == kStrengthLeft; }
+bool strength_left() {
+    return game.offcall.strength == kStrengthLeft;
+}
 
 /// A second back is on the field.
-bool role2_present() { return game.roles[2] == 2; }
+bool role2_present() {
+    return game.roles[2] == 2;
+}
 
 /// The ball carrier's figure (the call's slot), 1 when the slot is damaged.
 int carrier_fig() {
@@ -41,9 +55,13 @@ void set_dest(int fig, int x, int y) {
     man[fig].dest_y = clamp_y(y);
 }
 
-void set_dest_y_only(int fig, int y) { man[fig].dest_y = clamp_y(y); }
+void set_dest_y_only(int fig, int y) {
+    man[fig].dest_y = clamp_y(y);
+}
 
-void move_toward_dest(int fig) { move_in_direction_A(fig, find_facing(fig, compute_vector(fig, fig, 1, 2))); }
+void move_toward_dest(int fig) {
+    move_in_direction_A(fig, find_facing(fig, compute_vector(fig, fig, 1, 2)));
+}
 
 /// Stands waiting in a set pose, facing downfield.
 void wait_set(int fig, int pose) {
@@ -54,7 +72,9 @@ void wait_set(int fig, int pose) {
 }
 
 /// y units toward the offence's right (E).
-int east(int yards_units) { return yards_units * off_sign(); }
+int east(int yards_units) {
+    return yards_units * off_sign();
+}
 
 void sweepr_tasks() {
     const int s = off_sign();
@@ -289,7 +309,8 @@ void sho_run() {
     // Only a Reverse goes to a receiver; any other run is carried by the
     // quarterback or a back (a damaged call by the halfback).
     const int c = game.offcall.carrier;
-    if (call_play() == kPlayReverse ? !(c >= 1 && c <= 5) : !(c >= 0 && c <= 2)) game.offcall.carrier = 1;
+    if (call_play() == kPlayReverse ? !(c >= 1 && c <= 5) : !(c >= 0 && c <= 2))
+        game.offcall.carrier = 1;
     ball = 0;
     man[kBallFig].task = 0;
     set_dest(0, man[0].x - 9 * s, man[0].y);
@@ -301,23 +322,40 @@ void sho_run() {
     }
     switch (call_play()) {
         case kPlayPlunge:
-        case kPlayTrap: plunge_tasks(); break;
-        case kPlayDraw: draw_tasks(); break;
-        case kPlayKneel: drop_tasks(); break;
+        case kPlayTrap:
+            plunge_tasks();
+            break;
+        case kPlayDraw:
+            draw_tasks();
+            break;
+        case kPlayKneel:
+            drop_tasks();
+            break;
         case kPlayOffLtTackle:
-        case kPlayCounterLt: slantl_tasks(); break;
+        case kPlayCounterLt:
+            slantl_tasks();
+            break;
         case kPlayOffRtTackle:
-        case kPlayCounterRt: slantr_tasks(); break;
-        case kPlaySweepLt: sweepl_tasks(); break;
-        case kPlaySweepRt: sweepr_tasks(); break;
-        case kPlayReverse: reverse_tasks(); break;
+        case kPlayCounterRt:
+            slantr_tasks();
+            break;
+        case kPlaySweepLt:
+            sweepl_tasks();
+            break;
+        case kPlaySweepRt:
+            sweepr_tasks();
+            break;
+        case kPlayReverse:
+            reverse_tasks();
+            break;
         case kPlayQBOption:
             if (game.offcall.option_man == 1)
                 sweepl_tasks();
             else
                 sweepr_tasks();
             break;
-        default: break;
+        default:
+            break;
     }
     defensive_tasks();
     if (shotgun_formation(formation())) handle_shotgun();
@@ -405,7 +443,8 @@ void pitch_T(int fig) {
         }
         if (dframes <= 2) {
             m.dx = static_cast<int8_t>(-4 * s);
-            if (play != kPlayReverse) m.dy = static_cast<int8_t>(m.dy >= 0 ? m.dy / 2 : -((1 - m.dy) / 2));
+            if (play != kPlayReverse)
+                m.dy = static_cast<int8_t>(m.dy >= 0 ? m.dy / 2 : -((1 - m.dy) / 2));
         }
         m.action = 12;
         return;
@@ -468,7 +507,9 @@ void pitched_ball_T(int) {
     bl.action = 13;
 }
 
-void pitched_ball_A(int) { move_ball(man[kBallFig].pose); }
+void pitched_ball_A(int) {
+    move_ball(man[kBallFig].pose);
+}
 
 void qb_draw_T(int fig) {
     man_s& m = man[fig];
@@ -482,7 +523,9 @@ void qb_draw_T(int fig) {
     start_running(fig);
 }
 
-void qb_drop_T(int fig) { man[fig].action = 10; }
+void qb_drop_T(int fig) {
+    man[fig].action = 10;
+}
 
 void qb_drop_A(int fig) {
     man_s& m = man[fig];
@@ -678,9 +721,13 @@ static void pull(int fig, int toward_e) {
     }
 }
 
-void pull_right_T(int fig) { pull(fig, 1); }
+void pull_right_T(int fig) {
+    pull(fig, 1);
+}
 
-void pull_left_T(int fig) { pull(fig, 0); }
+void pull_left_T(int fig) {
+    pull(fig, 0);
+}
 
 void reset_run_animation_records() {
     option_side = 2;

@@ -16,23 +16,23 @@ void pitch_ball(int fig);
 
 // Tasks (by code).
 
-void handoff_T(int fig);        ///< 26
-void pitch_T(int fig);          ///< 27
-void take_handoff_T(int fig);   ///< 28 (17, the HB Pass, is the same task)
-void take_pitch_T(int fig);     ///< 29
-void qb_draw_T(int fig);        ///< 30
-void qb_drop_T(int fig);        ///< 31
-void block_sweep_T(int fig);    ///< 32
-void pull_right_T(int fig);     ///< 33
-void pull_left_T(int fig);      ///< 34
-void pitched_ball_T(int fig);   ///< 35
+void handoff_T(int fig);       ///< 26
+void pitch_T(int fig);         ///< 27
+void take_handoff_T(int fig);  ///< 28 (17, the HB Pass, is the same task)
+void take_pitch_T(int fig);    ///< 29
+void qb_draw_T(int fig);       ///< 30
+void qb_drop_T(int fig);       ///< 31
+void block_sweep_T(int fig);   ///< 32
+void pull_right_T(int fig);    ///< 33
+void pull_left_T(int fig);     ///< 34
+void pitched_ball_T(int fig);  ///< 35
 
 // Actions (by code).
 
-void qb_drop_A(int fig);        ///< 10
-void handoff_A(int fig);        ///< 11
-void run_option_A(int fig);     ///< 12
-void pitched_ball_A(int fig);   ///< 13
+void qb_drop_A(int fig);       ///< 10
+void handoff_A(int fig);       ///< 11
+void run_option_A(int fig);    ///< 12
+void pitched_ball_A(int fig);  ///< 13
 
 /// Back to the launch state of this unit's globals.
 void reset_run_animation_records();

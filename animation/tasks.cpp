@@ -12,15 +12,23 @@
 
 namespace {
 
-int sgn(int v) { return (v > 0) - (v < 0); }
+int sgn(int v) {
+    return (v > 0) - (v < 0);
+}
 
-int8_t to_step(int v) { return static_cast<int8_t>(std::clamp(v, -40, 40)); }
+int8_t to_step(int v) {
+    return static_cast<int8_t>(std::clamp(v, -40, 40));
+}
 
 /// The figure holding the ball, or the ball itself while it is loose.
-int holder() { return is_man(ball) ? ball : kBallFig; }
+int holder() {
+    return is_man(ball) ? ball : kBallFig;
+}
 
 /// Moves the figure along a vector it was just given.
-void move_along(int fig, int32_t v) { move_in_direction_A(fig, find_facing(fig, v)); }
+void move_along(int fig, int32_t v) {
+    move_in_direction_A(fig, find_facing(fig, v));
+}
 
 /// Heads for (x, y) and moves.
 void head_for(int fig, int x, int y) {
@@ -37,7 +45,9 @@ void run_downfield(int fig, int speed, int action) {
 }
 
 /// The holder is behind the line of scrimmage.
-bool holder_behind_line() { return (man[holder()].x - scrimmage()) * off_sign() < 0; }
+bool holder_behind_line() {
+    return (man[holder()].x - scrimmage()) * off_sign() < 0;
+}
 
 }  // namespace
 
@@ -46,95 +56,261 @@ bool holder_behind_line() { return (man[holder()].x - scrimmage()) * off_sign() 
 void anim_task(int fig) {
     if (fig < 0 || fig >= kNumFigures) return;
     switch (man[fig].task) {
-        case 1: ball_kick_T(fig); break;
-        case 2: cover_ko_T(fig); break;
-        case 3: kick_T(fig); break;
-        case 4: receive_ko_T(fig); break;
-        case 5: defend_ko_T(fig); break;
-        case 6: punt_block_T(fig); break;
-        case 7: pret_block_T(fig); break;
-        case 8: ball_to_holder_T(fig); break;
-        case 9: punt_T(fig); break;
-        case 10: hold_ball_T(fig); break;
-        case 11: kick_fg_T(fig); break;
-        case 12: fg_block_T(fig); break;
-        case 13: rush_fg_T(fig); break;
-        case 14: respond_to_fg_T(fig); break;
-        case 15: blocked_kick_T(fig); break;
-        case 16: pass_T(fig); break;
-        case 17: hb_pass_T(fig); break;
-        case 18: run_pattern_T(fig); break;
-        case 19: watch_for_ball_T(fig); break;
-        case 20: ball_pass_T(fig); break;
-        case 21: cover_man_T(fig); break;
-        case 22: cover_zone_T(fig); break;
-        case 23: ball_to_qb_T(fig); break;
-        case 24: take_snap_T(fig); break;
-        case 25: scramble_T(fig); break;
-        case 26: handoff_T(fig); break;
-        case 27: pitch_T(fig); break;
-        case 28: take_handoff_T(fig); break;
-        case 29: take_pitch_T(fig); break;
-        case 30: qb_draw_T(fig); break;
-        case 31: qb_drop_T(fig); break;
-        case 32: block_sweep_T(fig); break;
-        case 33: pull_right_T(fig); break;
-        case 34: pull_left_T(fig); break;
-        case 35: pitched_ball_T(fig); break;
-        case 36: go_to_ball_T(fig); break;
-        case 37: block_assigned_T(fig); break;
-        case 38: block_man_T(fig); break;
-        case 39: run_fast_T(fig); break;
-        case 40: dive_at_man_T(fig); break;
-        case 41: tackler_T(fig); break;
-        case 42: throw_pass_T(fig); break;
-        case 43: celebrate_T(fig); break;
-        case 44: walk_south_T(fig); break;
-        case 45: walk_north_T(fig); break;
-        case 46: reach_for_ball_T(fig); break;
-        case 47: rough_T(fig); break;
-        case 48: start_running_T(fig); break;
-        case 49: bf_block_T(fig); break;
-        default: remain_still_A(fig); break;
+        case 1:
+            ball_kick_T(fig);
+            break;
+        case 2:
+            cover_ko_T(fig);
+            break;
+        case 3:
+            kick_T(fig);
+            break;
+        case 4:
+            receive_ko_T(fig);
+            break;
+        case 5:
+            defend_ko_T(fig);
+            break;
+        case 6:
+            punt_block_T(fig);
+            break;
+        case 7:
+            pret_block_T(fig);
+            break;
+        case 8:
+            ball_to_holder_T(fig);
+            break;
+        case 9:
+            punt_T(fig);
+            break;
+        case 10:
+            hold_ball_T(fig);
+            break;
+        case 11:
+            kick_fg_T(fig);
+            break;
+        case 12:
+            fg_block_T(fig);
+            break;
+        case 13:
+            rush_fg_T(fig);
+            break;
+        case 14:
+            respond_to_fg_T(fig);
+            break;
+        case 15:
+            blocked_kick_T(fig);
+            break;
+        case 16:
+            pass_T(fig);
+            break;
+        case 17:
+            hb_pass_T(fig);
+            break;
+        case 18:
+            run_pattern_T(fig);
+            break;
+        case 19:
+            watch_for_ball_T(fig);
+            break;
+        case 20:
+            ball_pass_T(fig);
+            break;
+        case 21:
+            cover_man_T(fig);
+            break;
+        case 22:
+            cover_zone_T(fig);
+            break;
+        case 23:
+            ball_to_qb_T(fig);
+            break;
+        case 24:
+            take_snap_T(fig);
+            break;
+        case 25:
+            scramble_T(fig);
+            break;
+        case 26:
+            handoff_T(fig);
+            break;
+        case 27:
+            pitch_T(fig);
+            break;
+        case 28:
+            take_handoff_T(fig);
+            break;
+        case 29:
+            take_pitch_T(fig);
+            break;
+        case 30:
+            qb_draw_T(fig);
+            break;
+        case 31:
+            qb_drop_T(fig);
+            break;
+        case 32:
+            block_sweep_T(fig);
+            break;
+        case 33:
+            pull_right_T(fig);
+            break;
+        case 34:
+            pull_left_T(fig);
+            break;
+        case 35:
+            pitched_ball_T(fig);
+            break;
+        case 36:
+            go_to_ball_T(fig);
+            break;
+        case 37:
+            block_assigned_T(fig);
+            break;
+        case 38:
+            block_man_T(fig);
+            break;
+        case 39:
+            run_fast_T(fig);
+            break;
+        case 40:
+            dive_at_man_T(fig);
+            break;
+        case 41:
+            tackler_T(fig);
+            break;
+        case 42:
+            throw_pass_T(fig);
+            break;
+        case 43:
+            celebrate_T(fig);
+            break;
+        case 44:
+            walk_south_T(fig);
+            break;
+        case 45:
+            walk_north_T(fig);
+            break;
+        case 46:
+            reach_for_ball_T(fig);
+            break;
+        case 47:
+            rough_T(fig);
+            break;
+        case 48:
+            start_running_T(fig);
+            break;
+        case 49:
+            bf_block_T(fig);
+            break;
+        default:
+            remain_still_A(fig);
+            break;
     }
 }
 
 void anim_action(int fig) {
     if (fig < 0 || fig >= kNumFigures) return;
     switch (man[fig].action) {
-        case 1: kicking_A(fig); break;
-        case 2: ball_kick_A(fig); break;
-        case 3: ball_to_holder_A(fig); break;
-        case 4: drop_back_A(fig); break;
-        case 5: ball_pass_A(fig); break;
-        case 6: ball_to_qb_A(fig); break;
-        case 7: rollout_A(fig); break;
-        case 8: catch_ball_A(fig); break;
-        case 9: pump_fake_A(fig); break;
-        case 10: qb_drop_A(fig); break;
-        case 11: handoff_A(fig); break;
-        case 12: run_option_A(fig); break;
-        case 13: pitched_ball_A(fig); break;
-        case 14: run_north_A(fig); break;
-        case 15: run_south_A(fig); break;
-        case 16: run_east_A(fig); break;
-        case 17: run_west_A(fig); break;
-        case 18: run_northeast_A(fig); break;
-        case 19: run_northwest_A(fig); break;
-        case 20: run_southeast_A(fig); break;
-        case 21: run_southwest_A(fig); break;
-        case 22: def_back_peddle_A(fig); break;
-        case 23: cover_ball_A(fig); break;
-        case 24: ball_on_ground_A(fig); break;
-        case 25: block_A(fig); break;
-        case 26: dive_at_man_A(fig); break;
-        case 27: shoTackle_A(fig); break;
-        case 28: celebrate_A(fig); break;
-        case 29: walk_south_A(fig); break;
-        case 30: walk_north_A(fig); break;
-        case 31: reach_for_ball_A(fig); break;
-        case 32: rough_A(fig); break;
-        default: remain_still_A(fig); break;
+        case 1:
+            kicking_A(fig);
+            break;
+        case 2:
+            ball_kick_A(fig);
+            break;
+        case 3:
+            ball_to_holder_A(fig);
+            break;
+        case 4:
+            drop_back_A(fig);
+            break;
+        case 5:
+            ball_pass_A(fig);
+            break;
+        case 6:
+            ball_to_qb_A(fig);
+            break;
+        case 7:
+            rollout_A(fig);
+            break;
+        case 8:
+            catch_ball_A(fig);
+            break;
+        case 9:
+            pump_fake_A(fig);
+            break;
+        case 10:
+            qb_drop_A(fig);
+            break;
+        case 11:
+            handoff_A(fig);
+            break;
+        case 12:
+            run_option_A(fig);
+            break;
+        case 13:
+            pitched_ball_A(fig);
+            break;
+        case 14:
+            run_north_A(fig);
+            break;
+        case 15:
+            run_south_A(fig);
+            break;
+        case 16:
+            run_east_A(fig);
+            break;
+        case 17:
+            run_west_A(fig);
+            break;
+        case 18:
+            run_northeast_A(fig);
+            break;
+        case 19:
+            run_northwest_A(fig);
+            break;
+        case 20:
+            run_southeast_A(fig);
+            break;
+        case 21:
+            run_southwest_A(fig);
+            break;
+        case 22:
+            def_back_peddle_A(fig);
+            break;
+        case 23:
+            cover_ball_A(fig);
+            break;
+        case 24:
+            ball_on_ground_A(fig);
+            break;
+        case 25:
+            block_A(fig);
+            break;
+        case 26:
+            dive_at_man_A(fig);
+            break;
+        case 27:
+            shoTackle_A(fig);
+            break;
+        case 28:
+            celebrate_A(fig);
+            break;
+        case 29:
+            walk_south_A(fig);
+            break;
+        case 30:
+            walk_north_A(fig);
+            break;
+        case 31:
+            reach_for_ball_A(fig);
+            break;
+        case 32:
+            rough_A(fig);
+            break;
+        default:
+            remain_still_A(fig);
+            break;
     }
 }
 
@@ -170,7 +346,8 @@ void start_running(int r) {
     bl.pose = 75;
     bl.step = 0;
     remain_still_A(kBallFig);
-    if ((animation_phase == 0 && shown_play_kind() == kKindRun && anim_result.yards > 8) || phase_result() == 3)
+    if ((animation_phase == 0 && shown_play_kind() == kKindRun && anim_result.yards > 8) ||
+        phase_result() == 3)
         raise_speed(r, m.speed + 1);
     const int rc = anim_result.result_code;
     const int sc = anim_result.scoring_code;
@@ -210,7 +387,8 @@ void set_dest_x(int r) {
     int v = Random(3);
     int d = m.dest_x;
     // A scoring run ends a little way into the end zone, never on the line.
-    if (phase_result() == 3 && ((d > 989 && m.x <= 989) || (d < 91 && m.x >= 91))) d += (v + 1) * 9 * poss_sign();
+    if (phase_result() == 3 && ((d > 989 && m.x <= 989) || (d < 91 && m.x >= 91)))
+        d += (v + 1) * 9 * poss_sign();
     m.dest_x = static_cast<int16_t>(std::clamp(d, 9, 1071));
 }
 
@@ -304,7 +482,8 @@ void run_fast_T(int r) {
     const int sc = anim_result.scoring_code;
     const int ret = anim_result.return_yards;
     bool stops = false;
-    if (!(animation_phase == 0 && rc == 12 && ret > 0)) end_frame = std::min(end_frame, num_frames + 3);
+    if (!(animation_phase == 0 && rc == 12 && ret > 0))
+        end_frame = std::min(end_frame, num_frames + 3);
     const bool own_end_zone = ps < 0 ? m.x >= 990 : m.x <= 90;
     if ((phase_result() == 12 && ret == 0) || (own_end_zone && sc == 21)) stops = true;
     if (ends_out_of_bounds()) {
@@ -316,7 +495,8 @@ void run_fast_T(int r) {
     if (!td_run) {
         const int pr = phase_result();
         if (pr != 12 && pr != 2) {
-            if (!ends_out_of_bounds() || play_penalty_id() == 15 || (is_man(t) && distance_to_current(t, r) <= 18)) {
+            if (!ends_out_of_bounds() || play_penalty_id() == 15 ||
+                (is_man(t) && distance_to_current(t, r) <= 18)) {
                 m.action = 27;
             } else {
                 stops = true;
@@ -458,7 +638,8 @@ void go_to_ball_T(int fig) {
     }
     if (h == kBallFig && bl.action == 24) {
         int dist = distance_to_current(fig, kBallFig);
-        bool falls = bl.task == 15 ? (fig != bl.target && dist < 19) : dist < (fig == tackler ? 9 : 18);
+        bool falls =
+            bl.task == 15 ? (fig != bl.target && dist < 19) : dist < (fig == tackler ? 9 : 18);
         if (falls)
             m.action = 23;
         else
@@ -492,7 +673,8 @@ void go_to_ball_T(int fig) {
             move_in_direction_A(fig, dir);
         }
         // A tackler who has lost his angle lets go of any block.
-        if (fig == tackler && !(distance_to_dest(fig, h) < distance_to_dest(h, h))) release_block(fig);
+        if (fig == tackler && !(distance_to_dest(fig, h) < distance_to_dest(h, h)))
+            release_block(fig);
         if (m.x + m.dx == hm.x && m.y + m.dy == hm.y) {
             m.dx = static_cast<int8_t>(m.dx - sgn(m.dx));
             m.dy = static_cast<int8_t>(m.dy - sgn(m.dy));
@@ -551,7 +733,9 @@ void block_assigned_T(int fig) {
     block_man_T(fig);
 }
 
-void bf_block_T(int fig) { block_man_T(fig); }
+void bf_block_T(int fig) {
+    block_man_T(fig);
+}
 
 void block_man_T(int fig) {
     man_s& m = man[fig];
@@ -563,7 +747,8 @@ void block_man_T(int fig) {
     const bool behind_line = holder_behind_line();
     const bool backfield = m.task == 49 && behind_line;
     const bool pocket = shown_play_kind() == kKindPass && play_phase && behind_line;
-    const bool behind = (shown_play_kind() == kKindRun || shown_play_kind() == kKindPass) && play_phase && behind_line;
+    const bool behind = (shown_play_kind() == kKindRun || shown_play_kind() == kKindPass) &&
+                        play_phase && behind_line;
 
     if (man_on_ground(fig) && !get_up(fig)) return;
     if (behind && t < -72) {
@@ -598,7 +783,8 @@ void block_man_T(int fig) {
         } else if (shown_play_kind() == kKindPass && backfield) {
             int px = hm.dest_x + 9 * s;
             int py = hm.dest_y + side_y;
-            if (find_block_target(fig, false, true, 18) >= 0 || xy_dist(m.x, m.y, px, py) <= m.speed) {
+            if (find_block_target(fig, false, true, 18) >= 0 ||
+                xy_dist(m.x, m.y, px, py) <= m.speed) {
                 m.task = 37;
                 remain_still_A(fig);
             } else {
@@ -628,7 +814,8 @@ void block_man_T(int fig) {
                 compute_vector(fig, fig, 1, 2);
                 m.action = 14;
             }
-        } else if ((!is_offence(fig) && play_phase) || (is_offence(fig) && !play_phase) || m.x < 73 || m.x > 1007) {
+        } else if ((!is_offence(fig) && play_phase) || (is_offence(fig) && !play_phase) ||
+                   m.x < 73 || m.x > 1007) {
             remain_still_A(fig);
         } else if (t < 0 || nearest_man_in_front(fig, 0, 135) < 0) {
             move_along(fig, compute_vector(fig, h, 1, 0));

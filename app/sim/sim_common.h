@@ -51,3 +51,4 @@ int cmdLeague(int argc, char** argv, JsonWriter& out);
 int cmdGame(int argc, char** argv, JsonWriter& out);
 int cmdSeason(int argc, char** argv, JsonWriter& out);
 int cmdCareer(int argc, char** argv, JsonWriter& out);
+int cmdFrames(int argc, char** argv, JsonWriter& out);

@@ -19,6 +19,7 @@ static const Subcommand kSubcommands[] = {
     {"game", cmdGame},
     {"season", cmdSeason},
     {"career", cmdCareer},
+    {"frames", cmdFrames},
 };
 
 int main(int argc, char** argv) {

@@ -26,7 +26,9 @@ inline result_s result_of(const play_display_s& pd) {
     std::memcpy(&r, pd.result, sizeof r);
     return r;
 }
-inline void set_result(play_display_s& pd, const result_s& r) { std::memcpy(pd.result, &r, sizeof r); }
+inline void set_result(play_display_s& pd, const result_s& r) {
+    std::memcpy(pd.result, &r, sizeof r);
+}
 
 /// A run of 4 yards off right tackle: the home side on its own 30 going
 /// toward larger x, 1st and 10, a Pro Set against a Four-Three in a 2-deep zone.
@@ -65,14 +67,18 @@ inline play_display_s base_play() {
 }
 
 /// A pass play of `play` to `carrier` running `route`, the others on `others`.
-inline void make_pass(play_display_s& pd, int play, int carrier, int route, int others = kRouteHook) {
+inline void make_pass(play_display_s& pd, int play, int carrier, int route,
+                      int others = kRouteHook) {
     offcall_s& c = pd.offcall;
     pd.kind = kKindPass;
     c.kind = kKindPass;
     c.play = static_cast<int8_t>(play);
     c.carrier = static_cast<int8_t>(carrier);
-    c.pass_category = static_cast<int8_t>(play == kPlayShortPass ? 0 : play == kPlayMediumPass ? 1 : 2);
-    for (int slot = 1; slot <= 5; ++slot) c.routes[slot - 1] = static_cast<int8_t>(slot == carrier ? route : others);
+    c.pass_category = static_cast<int8_t>(play == kPlayShortPass    ? 0
+                                          : play == kPlayMediumPass ? 1
+                                                                    : 2);
+    for (int slot = 1; slot <= 5; ++slot)
+        c.routes[slot - 1] = static_cast<int8_t>(slot == carrier ? route : others);
     c.route_slot1_copy = c.routes[0];
 }
 
@@ -151,7 +157,8 @@ struct FrameCopy {
                 const frame_entry_s& b = o.entries[f][k];
                 if (a.x != b.x || a.y != b.y || a.image != b.image) return f;
             }
-            if (std::memcmp(draw[f], o.draw[f], sizeof draw[f]) != 0 || edges[f] != o.edges[f]) return f;
+            if (std::memcmp(draw[f], o.draw[f], sizeof draw[f]) != 0 || edges[f] != o.edges[f])
+                return f;
         }
         if (sounds[first][0] != o.sounds[first][0]) return first;
         return -1;
@@ -174,7 +181,8 @@ inline std::string frame_fault() {
         for (int k = 0; k < kNumFigures; ++k) {
             int e = order[f][k];
             if (e < 0 || e >= kNumFigures || seen[e]) {
-                std::snprintf(buf, sizeof buf, "frame %d: draw order is no permutation (slot %d holds %d)", f, k, e);
+                std::snprintf(buf, sizeof buf,
+                              "frame %d: draw order is no permutation (slot %d holds %d)", f, k, e);
                 return buf;
             }
             seen[e] = true;
@@ -182,18 +190,21 @@ inline std::string frame_fault() {
         for (int m = 0; m <= 21; ++m) {
             const frame_entry_s& e = frame[f][m];
             if (e.y < lo_y || e.y > hi_y || e.x < project_x(9, e.y) || e.x > project_x(1071, e.y)) {
-                std::snprintf(buf, sizeof buf, "frame %d: man %d off the field at screen (%d, %d)", f, m, e.x, e.y);
+                std::snprintf(buf, sizeof buf, "frame %d: man %d off the field at screen (%d, %d)",
+                              f, m, e.x, e.y);
                 return buf;
             }
         }
         for (int k = 0; k < kNumFigures; ++k) {
             if (frame[f][k].image >= kNumImageCodes) {
-                std::snprintf(buf, sizeof buf, "frame %d: figure %d has image code %d", f, k, frame[f][k].image);
+                std::snprintf(buf, sizeof buf, "frame %d: figure %d has image code %d", f, k,
+                              frame[f][k].image);
                 return buf;
             }
         }
         if (left_edge[f] < 0 || left_edge[f] > kFieldViewMax) {
-            std::snprintf(buf, sizeof buf, "frame %d: view at %d", f, static_cast<int>(left_edge[f]));
+            std::snprintf(buf, sizeof buf, "frame %d: view at %d", f,
+                          static_cast<int>(left_edge[f]));
             return buf;
         }
     }
@@ -209,10 +220,12 @@ inline std::string ending_fault() {
     char buf[160];
     // A foul before the snap or a clock that ran out: no play to end.
     if (r.penalty[0] == 1 || pd.kind == 0) return "";
-    const bool fumbled = r.result_code == 2 || r.result_code == 12 || r.scoring_code == 2 || r.scoring_code == 12;
+    const bool fumbled =
+        r.result_code == 2 || r.result_code == 12 || r.scoring_code == 2 || r.scoring_code == 12;
     if (r.result_code == 13) {
         if (ball != kBallFig || man[kBallFig].task == 20) {
-            std::snprintf(buf, sizeof buf, "incomplete pass still held by %d (ball task %d)", ball, man[kBallFig].task);
+            std::snprintf(buf, sizeof buf, "incomplete pass still held by %d (ball task %d)", ball,
+                          man[kBallFig].task);
             return buf;
         }
     }
@@ -225,13 +238,16 @@ inline std::string ending_fault() {
     // A touchdown after a change of hands (a return) or on the play itself;
     // a scoring code left over on a plain gain changes no hands, so the
     // animation shows no return to score.
-    const bool returned = r.result_code == 12 || r.result_code == 14 || (r.result_code >= 15 && r.result_code <= 19) ||
-                          pd.offcall.kind == kKindKickoff || (pd.offcall.kind == kKindPunt && pd.offcall.play == 19);
+    const bool returned = r.result_code == 12 || r.result_code == 14 ||
+                          (r.result_code >= 15 && r.result_code <= 19) ||
+                          pd.offcall.kind == kKindKickoff ||
+                          (pd.offcall.kind == kKindPunt && pd.offcall.play == 19);
     const bool td = r.result_code == 3 || (r.scoring_code == 3 && returned);
     // The side that scores and the spot where its run ends, when the record
     // puts that spot in the end zone the side attacks.
     const int off = pd.offense_side != 0 ? 1 : 0;
-    const bool kicking_side_recovers = (r.result_code == 15 || r.result_code == 16) && r.ball_loose != 0;
+    const bool kicking_side_recovers =
+        (r.result_code == 15 || r.result_code == 16) && r.ball_loose != 0;
     const int scorer = (r.result_code == 3 || kicking_side_recovers) ? off : 1 - off;
     const int final_spot = r.result_code == 3 ? r.end_spot : r.return_spot;
     const bool in_end_zone = get_yl(scorer, final_spot) >= 100;
@@ -252,7 +268,7 @@ inline std::string ending_fault() {
 
 /// The test fixture: fresh records and a fixed generator.
 class AnimationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all_records();
         random_testing::clear();

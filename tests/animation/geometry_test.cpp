@@ -2,11 +2,11 @@
 // of scrimmage, facings and turning, the step vectors, the image codes.
 #include <gtest/gtest.h>
 
-#include "animation/anim_fixture.h"
-#include "animation/movement.h"
-
 #include <cstring>
 #include <string>
+
+#include "animation/anim_fixture.h"
+#include "animation/movement.h"
 
 namespace {
 
@@ -42,13 +42,11 @@ TEST(AnimationGeometry, ProjectionNarrowsTheFarSideAroundMidfield) {
         int x, y, sx;
     };
     const Case cases[] = {
-        {540, 28, 601},   // midfield: no shift on either side
-        {540, 198, 601},
-        {90, 28, 196},    // far side near the left goal: pulled toward the middle
-        {990, 198, 1104}, // near side near the right goal
-        {100, 150, 136},  // divisions truncate toward zero
-        {1000, 40, 1022},
-        {333, 106, 394},  // the middle of the field: x + 61
+        {540, 28, 601},                     // midfield: no shift on either side
+        {540, 198, 601},  {90, 28, 196},    // far side near the left goal: pulled toward the middle
+        {990, 198, 1104},                   // near side near the right goal
+        {100, 150, 136},                    // divisions truncate toward zero
+        {1000, 40, 1022}, {333, 106, 394},  // the middle of the field: x + 61
         {9, 106, 70},
     };
     for (const Case& c : cases) {
@@ -62,16 +60,11 @@ TEST_F(AnimationTest, LineOfScrimmageStaysOffTheGoalLines) {
         int direction, spot, x;
     };
     const Case cases[] = {
-        {1, 20, 274},  // inside the own 30: 4 beyond the yard line
-        {1, 29, 355},
-        {1, 30, 360},  // 30..90 exactly on it
-        {1, 90, 900},
-        {1, 91, 904},  // beyond the 90: 5 short of it
-        {0, 20, 810},  // the other way round: 80 in attack terms
-        {0, 75, 319},
-        {0, 5, 940},
-        {1, 0, 94},
-        {1, 100, 985},
+        {1, 20, 274},                // inside the own 30: 4 beyond the yard line
+        {1, 29, 355}, {1, 30, 360},  // 30..90 exactly on it
+        {1, 90, 900}, {1, 91, 904},  // beyond the 90: 5 short of it
+        {0, 20, 810},                // the other way round: 80 in attack terms
+        {0, 75, 319}, {0, 5, 940},  {1, 0, 94}, {1, 100, 985},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.direction) + "/" + std::to_string(c.spot));
@@ -93,18 +86,30 @@ TEST_F(AnimationTest, FacingFollowsTheSlopeAndTheWayTheManMoves) {
         int sign, dx, slope, facing_before, facing;
     };
     const Case cases[] = {
-        {1, 1, -400, kFaceN, kFaceW},    {1, 1, -309, kFaceN, kFaceNW}, {1, 1, -54, kFaceN, kFaceNW},
-        {1, 1, -53, kFaceN, kFaceN},     {1, 1, 52, kFaceN, kFaceN},    {1, 1, 0, kFaceS, kFaceNE},
-        {1, 1, 53, kFaceN, kFaceNE},     {1, 1, 308, kFaceN, kFaceNE},  {1, 1, 309, kFaceN, kFaceE},
-        {1, -1, -400, kFaceS, kFaceE},   {1, -1, -309, kFaceS, kFaceSE}, {1, -1, -54, kFaceS, kFaceSE},
-        {1, -1, -53, kFaceS, kFaceS},    {1, -1, 0, kFaceN, kFaceSW},   {1, -1, 53, kFaceS, kFaceSW},
-        {1, -1, 308, kFaceS, kFaceSW},   {1, -1, 309, kFaceS, kFaceW},
-        {1, 0, 0, kFaceE, kFaceN},       // standing still counts as moving downfield
-        {-1, -1, 0, kFaceN, kFaceN},     // toward smaller x is downfield when attacking that way
+        {1, 1, -400, kFaceN, kFaceW},
+        {1, 1, -309, kFaceN, kFaceNW},
+        {1, 1, -54, kFaceN, kFaceNW},
+        {1, 1, -53, kFaceN, kFaceN},
+        {1, 1, 52, kFaceN, kFaceN},
+        {1, 1, 0, kFaceS, kFaceNE},
+        {1, 1, 53, kFaceN, kFaceNE},
+        {1, 1, 308, kFaceN, kFaceNE},
+        {1, 1, 309, kFaceN, kFaceE},
+        {1, -1, -400, kFaceS, kFaceE},
+        {1, -1, -309, kFaceS, kFaceSE},
+        {1, -1, -54, kFaceS, kFaceSE},
+        {1, -1, -53, kFaceS, kFaceS},
+        {1, -1, 0, kFaceN, kFaceSW},
+        {1, -1, 53, kFaceS, kFaceSW},
+        {1, -1, 308, kFaceS, kFaceSW},
+        {1, -1, 309, kFaceS, kFaceW},
+        {1, 0, 0, kFaceE, kFaceN},    // standing still counts as moving downfield
+        {-1, -1, 0, kFaceN, kFaceN},  // toward smaller x is downfield when attacking that way
         {-1, 1, 0, kFaceS, kFaceS},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.sign) + " dx " + std::to_string(c.dx) + " slope " + std::to_string(c.slope));
+        SCOPED_TRACE(std::to_string(c.sign) + " dx " + std::to_string(c.dx) + " slope " +
+                     std::to_string(c.slope));
         attack(c.sign);
         man[3].dx = static_cast<int8_t>(c.dx);
         man[3].facing = static_cast<int8_t>(c.facing_before);

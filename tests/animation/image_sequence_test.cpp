@@ -23,12 +23,16 @@ std::string read_text(const std::filesystem::path& p) {
 }
 
 /// Picture code of pose p, step k, for the half h.
-int picture(int h, int p, int k) { return sequence[h][img_set[p] + k]; }
+int picture(int h, int p, int k) {
+    return sequence[h][img_set[p] + k];
+}
 
 TEST(ImageSequence, EveryCodeNamesAShippedPictureOrNone) {
     const std::string assets = read_text(kvtest::source_dir() / "assets/art/asset_list.txt");
-    const std::string colour = read_text(kvtest::share_dir() / "images_players/iphone/colorset.plist");
-    const std::string white = read_text(kvtest::share_dir() / "images_players/iphone/whiteset.plist");
+    const std::string colour =
+        read_text(kvtest::share_dir() / "images_players/iphone/colorset.plist");
+    const std::string white =
+        read_text(kvtest::share_dir() / "images_players/iphone/whiteset.plist");
     ASSERT_FALSE(assets.empty());
     for (int h = 0; h < 2; ++h) {
         for (int code = 0; code < kNumImageCodes; ++code) {

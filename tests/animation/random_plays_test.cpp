@@ -4,11 +4,11 @@
 // touching the game record.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <array>
+#include <cstring>
 #include <random>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "animation/anim_fixture.h"
 #include "animation/instant_replay.h"
@@ -22,16 +22,17 @@
 namespace {
 
 class RandomAnimatedPlaysTest : public kvtest::AnimationTest {
-protected:
+  protected:
     std::mt19937 gen{19980614};
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); }
     bool chance(int percent) { return pick(0, 99) < percent; }
 
     void SetUp() override {
         AnimationTest::SetUp();
-        static const int8_t kLineup[30] = {0, 2, 4, 11, 9, 6, 6, 6, 6, 6, 6, 0, 1, 2, 3,
-                                           4, 6, 5, 9, 10, 11, 12, 12, 7, 10, 8, 7, 6, 13, 14};
-        for (int side = 0; side < 2; ++side) std::memcpy(game.lineup[side], kLineup, sizeof kLineup);
+        static const int8_t kLineup[30] = {0, 2, 4, 11, 9,  6,  6,  6,  6, 6,  6, 0, 1, 2,  3,
+                                           4, 6, 5, 9,  10, 11, 12, 12, 7, 10, 8, 7, 6, 13, 14};
+        for (int side = 0; side < 2; ++side)
+            std::memcpy(game.lineup[side], kLineup, sizeof kLineup);
         game.level = 0;
         game.weather = 4;
         game.kickoff_spot = 35;
@@ -49,7 +50,8 @@ protected:
             h[235] = static_cast<uint8_t>(pick(0, 9));
             for (player_s& p : team[side].players) {
                 uint8_t* pb = reinterpret_cast<uint8_t*>(&p);
-                for (int b = 72; b <= 109; ++b) pb[b] = static_cast<uint8_t>(pick(0, b >= 88 ? 99 : 9));
+                for (int b = 72; b <= 109; ++b)
+                    pb[b] = static_cast<uint8_t>(pick(0, b >= 88 ? 99 : 9));
             }
         }
     }
@@ -75,7 +77,8 @@ protected:
         defcall_s& d = game.defcall;
         c = offcall_s{};
         d = defcall_s{};
-        const int kinds[] = {kKindKickoff, kKindFieldGoal, kKindPunt, kKindRun, kKindRun, kKindPass, kKindPass, kKindPass};
+        const int kinds[] = {kKindKickoff, kKindFieldGoal, kKindPunt, kKindRun,
+                             kKindRun,     kKindPass,      kKindPass, kKindPass};
         c.kind = static_cast<int8_t>(kinds[pick(0, 7)]);
         c.carrier = static_cast<int8_t>(pick(0, 5));
         c.formation = static_cast<int8_t>(pick(0, 14));
@@ -108,7 +111,8 @@ protected:
                 const int plays[] = {c.kind == kKindPunt ? 19 : 20, 9, 13};
                 c.play = static_cast<int8_t>(plays[chance(80) ? 0 : pick(1, 2)]);
                 c.motion = 0;
-                d.formation = static_cast<int8_t>(c.kind == kKindPunt ? kDefPuntReturn : kDefFieldGoal);
+                d.formation =
+                    static_cast<int8_t>(c.kind == kKindPunt ? kDefPuntReturn : kDefFieldGoal);
                 d.focus = static_cast<int8_t>(pick(0, 2));
                 break;
             }
@@ -119,7 +123,9 @@ protected:
                 break;
             default:
                 c.play = static_cast<int8_t>(pick(12, 18));
-                c.pass_category = static_cast<int8_t>(c.play == 12 ? 0 : c.play == 13 || c.play == 16 ? 1 : 2);
+                c.pass_category = static_cast<int8_t>(c.play == 12                   ? 0
+                                                      : c.play == 13 || c.play == 16 ? 1
+                                                                                     : 2);
                 d.formation = static_cast<int8_t>(pick(0, 6));
                 d.focus = static_cast<int8_t>(pick(0, 1));
                 break;
@@ -138,8 +144,6 @@ protected:
 
 TEST_F(RandomAnimatedPlaysTest, EveryPlaysFramesFitTheFieldAndTheResult) {
     int replays = 0;
-    int same_as_live = 0;
-    int live_comparable = 0;
     for (int i = 0; i < 1500; ++i) {
         random_ratings();
         random_situation();
@@ -149,7 +153,6 @@ TEST_F(RandomAnimatedPlaysTest, EveryPlaysFramesFitTheFieldAndTheResult) {
         SCOPED_TRACE("play " + std::to_string(i) + " kind " + std::to_string(call.kind) + " play " +
                      std::to_string(call.play) + " formation " + std::to_string(call.formation));
         decide();
-        const bool no_draw_since_seed = game.random_state == game.play_display.seed;
         show_anim(0);
         SCOPED_TRACE("result " + std::to_string(anim_result.result_code) + "/" +
                      std::to_string(anim_result.scoring_code) + " shown kind " +
@@ -168,16 +171,11 @@ TEST_F(RandomAnimatedPlaysTest, EveryPlaysFramesFitTheFieldAndTheResult) {
         ASSERT_EQ(tackler, tackle);
         instant_replay(0);
         ASSERT_EQ(kvtest::FrameCopy::take().first_difference(first), -1);
+        // The live build drew from the same seed: the replay shows that play.
+        ASSERT_EQ(live.first_difference(first), -1);
         ++replays;
-        if (no_draw_since_seed) {
-            ++live_comparable;
-            if (live.first_difference(first) == -1) ++same_as_live;
-        }
     }
     EXPECT_EQ(replays, 300);
-    // A live build that starts from the stored seed draws the same play.
-    EXPECT_GT(live_comparable, 200);
-    EXPECT_EQ(same_as_live, live_comparable);
 }
 
 }  // namespace
