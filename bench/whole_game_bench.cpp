@@ -2,7 +2,6 @@
 // through the dispatcher from the opening kickoff to the end: games per
 // second, and plays per second.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,7 +18,8 @@ namespace fs = std::filesystem;
 struct Folders {
     Folders() {
         fs::path exe = fs::read_symlink("/proc/self/exe");
-        setSharedDataDirectory((exe.parent_path() / ".." / "share" / "kelvorant").lexically_normal().string());
+        setSharedDataDirectory(
+            (exe.parent_path() / ".." / "share" / "kelvorant").lexically_normal().string());
         std::string pattern = (fs::temp_directory_path() / "kelvorant-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) dir = pattern;
         setWritableDirectory(dir);
@@ -54,8 +54,10 @@ void BM_WholeGame(benchmark::State& state) {
         plays += g.plays;
         benchmark::DoNotOptimize(g);
     }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(k), benchmark::Counter::kIsRate);
-    state.counters["plays/s"] = benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(k), benchmark::Counter::kIsRate);
+    state.counters["plays/s"] =
+        benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
     state.counters["plays/game"] = static_cast<double>(plays) / static_cast<double>(k);
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
@@ -73,8 +75,10 @@ void BM_GameFromKickoff(benchmark::State& state) {
         plays += g.plays;
         benchmark::DoNotOptimize(g);
     }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(k), benchmark::Counter::kIsRate);
-    state.counters["plays/s"] = benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(k), benchmark::Counter::kIsRate);
+    state.counters["plays/s"] =
+        benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GameFromKickoff)->Unit(benchmark::kMillisecond);
 

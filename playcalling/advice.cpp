@@ -22,8 +22,12 @@ struct flow_records_s {
 constexpr flow_records_s kOffenceFlow = {57, 64, 71, 78, 85, 50};
 constexpr flow_records_s kDefenceFlow = {141, 148, 155, 162, 169, 134};
 
-int down() { return game.down; }
-int category() { return coach::clamp(kvog_dist, 0, 3); }
+int down() {
+    return game.down;
+}
+int category() {
+    return coach::clamp(kvog_dist, 0, 3);
+}
 
 // The situation's variant within a group of seven: 1st down; 2nd and short,
 // 2nd and longer; 3rd or 4th down by distance category.
@@ -51,7 +55,8 @@ int game_flow(const flow_records_s& g, bool offence) {
     const int q = game.quarter, t = typical_idx1();
     if (lead > 13 - q) return g.working_well + t;
     if (lead < q - 13) return g.poor + t;
-    const int possession = game.stats[0].own.possession_seconds + game.stats[1].own.possession_seconds;
+    const int possession =
+        game.stats[0].own.possession_seconds + game.stats[1].own.possession_seconds;
     if (possession < quarterLength() && (!offence || q < 4)) return g.early + t;
     const team_totals_s& o = game.stats[coach::offence()].own;
     const int r = o.rush_att >= 11 ? o.rush_yds * 10 / o.rush_att : 38;  // tenths of a yard a carry
@@ -59,8 +64,10 @@ int game_flow(const flow_records_s& g, bool offence) {
     const int m = q <= 2 ? 14 : (q == 3 ? 10 : 3);
     int base;
     if (lead > m) {
-        base = (r >= 36 && p > 48) ? g.working_well : r > 38 ? g.running_well : (r < 36 && p > 52) ? g.passing_well
-                                                                                                    : g.adequate;
+        base = (r >= 36 && p > 48)  ? g.working_well
+               : r > 38             ? g.running_well
+               : (r < 36 && p > 52) ? g.passing_well
+                                    : g.adequate;
     } else if (lead < -m) {
         if (r >= 46)
             base = p > 65 ? g.working_well : g.running_well;
@@ -90,7 +97,8 @@ int field_goal_advice() {
     const int q = game.quarter;
     if (game.to_go > 7) return 2;
     if (q >= 5 && chance > 40) return 2;
-    if (chance < 85 || game.to_go < 4 || lead > 7 || ((q == 1 || q == 3) && lead >= -7)) return 2 + Random(2);
+    if (chance < 85 || game.to_go < 4 || lead > 7 || ((q == 1 || q == 3) && lead >= -7))
+        return 2 + Random(2);
     return 2;
 }
 
@@ -146,8 +154,10 @@ int advise_offense() {
     }
     if (y <= 15 && down() <= 2 && urgency == kUrgencyNormal)
         return down() == 1 ? 22 : (category() == 3 ? 24 : 23);
-    if (urgency == kUrgencyTwoMinute || urgency == kUrgencyMustScore) return two_minute_offence(in_range);
-    if (urgency == kUrgencyNormal && y < 95) return in_range ? 46 + range_variant() : game_flow(kOffenceFlow, true);
+    if (urgency == kUrgencyTwoMinute || urgency == kUrgencyMustScore)
+        return two_minute_offence(in_range);
+    if (urgency == kUrgencyNormal && y < 95)
+        return in_range ? 46 + range_variant() : game_flow(kOffenceFlow, true);
     if (y >= 95) return (down() >= 3 && game.to_go > 2) ? 45 : 44;
     return -1;
 }
@@ -185,9 +195,11 @@ int advise_defense() {
         if (urgency == kUrgencyTwoMinute) return 98 + backed_up_variant();
         if (urgency == kUrgencyNormal) return 103 + backed_up_variant();
     }
-    if (y <= 15 && down() <= 2 && urgency == kUrgencyNormal) return (down() == 2 && category() == 3) ? 111 : 110;
+    if (y <= 15 && down() <= 2 && urgency == kUrgencyNormal)
+        return (down() == 2 && category() == 3) ? 111 : 110;
     if (urgency == kUrgencyTwoMinute) return two_minute_defence(in_range);
-    if (urgency == kUrgencyNormal && y < 95) return in_range ? 130 + range_variant() : game_flow(kDefenceFlow, false);
+    if (urgency == kUrgencyNormal && y < 95)
+        return in_range ? 130 + range_variant() : game_flow(kDefenceFlow, false);
     if (y >= 95) return (down() >= 3 && game.to_go > 2) ? 129 : 128;
     return -1;
 }

@@ -18,7 +18,9 @@ const code_group_s casualOffensiveCategoryGroup[5] = {
 
 namespace {
 
-bool is_fake_kick(int play) { return play == kPlayFakeKickRun || play == kPlayFakeKickPass; }
+bool is_fake_kick(int play) {
+    return play == kPlayFakeKickRun || play == kPlayFakeKickPass;
+}
 
 // The casual set of plays: one play for each family of runs.
 int8_t casual_play(int play) {
@@ -32,7 +34,8 @@ int8_t casual_play(int play) {
 int matching_preset(const defcall_s* d) {
     for (int i = 0; i < kNumStrategies; ++i) {
         const def_strategy_s& s = defensiveStrategy[i];
-        if (s.formation == d->formation && s.focus == d->focus && s.coverage == d->coverage && s.shift == d->shift)
+        if (s.formation == d->formation && s.focus == d->focus && s.coverage == d->coverage &&
+            s.shift == d->shift)
             return i;
     }
     return -1;
@@ -91,7 +94,8 @@ void finalizeLiteOffense(int full) {
             if (c->play > kPlayFakeKickPass) c->play = kPlayPlunge;
             c->play = casual_play(c->play);
             if (c->play == kPlayPlunge) c->formation = kFormProI;
-            if (c->play == kPlayShortPass || c->play == kPlayMediumPass || c->play == kPlayLongPass) c->carrier = 3;
+            if (c->play == kPlayShortPass || c->play == kPlayMediumPass || c->play == kPlayLongPass)
+                c->carrier = 3;
             if (c->play == kPlayMediumPass) c->formation = kFormOneBack;
             if (c->play == kPlayLongPass) c->formation = kFormShotgun;
             // The plays that bring their own line-up keep it: the quarterback
@@ -103,7 +107,8 @@ void finalizeLiteOffense(int full) {
             if (c->play == kPlayHailMary) c->formation = kFormTrips;
             if (coordinator) {
                 comp_offense_situation();
-                if (urgency < kUrgencyNormal || (game.down >= 3 && game.to_go > 8) || game.to_go > 16)
+                if (urgency < kUrgencyNormal || (game.down >= 3 && game.to_go > 8) ||
+                    game.to_go > 16)
                     c->hot_receiver = 0;
             }
             set_offense();

@@ -13,32 +13,60 @@
 namespace coach {
 
 /// The side in possession (at a kickoff, the kicking side).
-inline int offence() { return game.possession == 1 ? 1 : 0; }
+inline int offence() {
+    return game.possession == 1 ? 1 : 0;
+}
 /// The other side.
-inline int defence() { return 1 - offence(); }
+inline int defence() {
+    return 1 - offence();
+}
 /// Yards from the offence's own goal line to the ball (99: the opponent's 1).
-inline int yard_line() { return play::yards_from_own_goal(); }
+inline int yard_line() {
+    return play::yards_from_own_goal();
+}
 /// A side is coached by the computer.
-inline bool computer(int side) { return side >= 0 && side <= 1 && game.comp_controlled[side] == 1; }
+inline bool computer(int side) {
+    return side >= 0 && side <= 1 && game.comp_controlled[side] == 1;
+}
 /// Quarters in which the clock decides a half: the 2nd, the 4th and overtime.
-inline bool half_ending_quarter() { return game.quarter == 2 || game.quarter >= 4; }
+inline bool half_ending_quarter() {
+    return game.quarter == 2 || game.quarter >= 4;
+}
 /// The 4th quarter or overtime.
-inline bool late_game() { return game.quarter >= 4; }
+inline bool late_game() {
+    return game.quarter >= 4;
+}
 /// Timeouts left to `side`.
-inline int timeouts(int side) { return side >= 0 && side <= 1 ? game.timeouts[side] : 0; }
+inline int timeouts(int side) {
+    return side >= 0 && side <= 1 ? game.timeouts[side] : 0;
+}
 /// Team byte 32 of `side`: the aggression factor (1 for every team of a game).
-inline int aggression(int side) { return play::team_byte(side, 32); }
+inline int aggression(int side) {
+    return play::team_byte(side, 32);
+}
 /// Header byte `pos` of `side`'s team.
-inline int team_byte(int side, int pos) { return play::team_byte(side, pos); }
+inline int team_byte(int side, int pos) {
+    return play::team_byte(side, pos);
+}
 /// Rating byte `pos` of the player `side`'s line-up puts at field position `position`.
-inline int rating(int side, int position, int pos) { return player_byte(play::player_at(side, position), pos); }
+inline int rating(int side, int position, int pos) {
+    return player_byte(play::player_at(side, position), pos);
+}
 /// One back or none: formations 7-14.
-inline bool one_back_formation(int formation) { return formation >= kFormOneBack && formation <= kFormPistol; }
+inline bool one_back_formation(int formation) {
+    return formation >= kFormOneBack && formation <= kFormPistol;
+}
 /// Shotgun, Shotgun-4WR and No Back.
-inline bool shotgun_formation(int f) { return f == kFormShotgun || f == kFormShotgun4WR || f == kFormNoBack; }
+inline bool shotgun_formation(int f) {
+    return f == kFormShotgun || f == kFormShotgun4WR || f == kFormNoBack;
+}
 /// Role of offensive formation slot 0-10 for the coming play; -1 outside.
-inline int role_of(int slot) { return slot >= 0 && slot <= 10 ? game.roles[slot] : -1; }
-inline int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline int role_of(int slot) {
+    return slot >= 0 && slot <= 10 ? game.roles[slot] : -1;
+}
+inline int clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 /// Draws one of `n` choices by integer weights: `Random`(total) against the
 /// running sums, the first band whose sum exceeds the draw wins. Negative

@@ -60,7 +60,8 @@ void comp_clock_handler(int side) {
     if (!computer(side)) return;
     if (side == offence()) {
         // A punt gives up the ball: no reason to hurry or stop the clock.
-        if (game.offcall.kind == kKindPunt && game.offcall.play == kPlayPunt) game.comp_clock_choice = kClockNormal;
+        if (game.offcall.kind == kKindPunt && game.offcall.play == kPlayPunt)
+            game.comp_clock_choice = kClockNormal;
         game.last_play_mode = 0;
     }
     int choice = game.comp_clock_choice;
@@ -74,14 +75,18 @@ namespace {
 
 // A kick returner who can hurt a squib kick: a return rating above 1 or an
 // average return above 28 yards.
-bool dangerous_returner(const player_s& p) { return p.kr.pct_a > 1 || p.kr.avg_return > 28; }
+bool dangerous_returner(const player_s& p) {
+    return p.kr.pct_a > 1 || p.kr.avg_return > 28;
+}
 
 bool onside_window(int L, int t) {
-    return (L <= -15 && t <= 359) || (L >= -14 && L <= -8 && t <= 249) || (L >= -7 && L <= -1 && t < 135);
+    return (L <= -15 && t <= 359) || (L >= -14 && L <= -8 && t <= 249) ||
+           (L >= -7 && L <= -1 && t < 135);
 }
 
 bool squib_window(int L, int t) {
-    return (L >= 1 && L <= 7 && t <= 119) || (L >= 8 && L <= 14 && t < 240) || (L >= 15 && t <= 359);
+    return (L >= 1 && L <= 7 && t <= 119) || (L >= 8 && L <= 14 && t < 240) ||
+           (L >= 15 && t <= 359);
 }
 
 }  // namespace
@@ -94,7 +99,8 @@ void comp_ko() {
             type = kKickoffOnside;
         } else if (squib_window(L, t)) {
             const int receiving = defence();
-            int chance = dangerous_returner(play::team_player(receiving, kSlotKickReturner1)) ? 50 : 15;
+            int chance =
+                dangerous_returner(play::team_player(receiving, kSlotKickReturner1)) ? 50 : 15;
             if (dangerous_returner(play::team_player(receiving, kSlotKickReturner2))) chance += 35;
             if (Random(100) < chance) type = kKickoffSquib;
         }
@@ -108,9 +114,11 @@ void comp_kr() {
     if (game.quarter != 4) return;
     // The kicking side has the ball at a kickoff: `lead` is its margin.
     const int L = lead, t = game.clock;
-    if ((L <= -15 && t <= 359) || (L >= -14 && L <= -8 && t <= 239) || (L >= -7 && L <= -1 && t <= 119))
+    if ((L <= -15 && t <= 359) || (L >= -14 && L <= -8 && t <= 239) ||
+        (L >= -7 && L <= -1 && t <= 119))
         game.defcall.focus = kLineupExpectOnside;
-    else if ((L >= 1 && L <= 7 && t <= 119) || (L >= 8 && L <= 14 && t <= 239) || (L >= 15 && t <= 359))
+    else if ((L >= 1 && L <= 7 && t <= 119) || (L >= 8 && L <= 14 && t <= 239) ||
+             (L >= 15 && t <= 359))
         game.defcall.focus = kLineupSquib;
 }
 
@@ -148,7 +156,8 @@ void comp_PAT(int advice) {
     if (game.game_type != 0 && game.long_try == 0) return;
     // The chart: go for two when the two points leave a margin that counts.
     const int F = std::abs(L);
-    const bool chart = (L < 0 && (F % 7 == 2 || F % 10 == 2)) || (L > 0 && (F % 7 == 5 || F % 10 == 8));
+    const bool chart =
+        (L < 0 && (F % 7 == 2 || F % 10 == 2)) || (L > 0 && (F % 7 == 5 || F % 10 == 8));
     int go;
     if (!chart) {
         go = 0;

@@ -22,8 +22,8 @@ enum Urgency : int {
 
 /// What the offence needs (`score_needed`).
 enum ScoreNeeded : int {
-    kNeedNothing = 0,     ///< protecting a lead
-    kNeedFieldGoal = 1,   ///< a field goal will do
+    kNeedNothing = 0,    ///< protecting a lead
+    kNeedFieldGoal = 1,  ///< a field goal will do
     kNeedTouchdown = 2,
     kNeedMoreScores = 3,  ///< more than one score
 };

@@ -48,11 +48,19 @@ constexpr int8_t kShiftWeights[kNumOffFormations][5] = {
 };
 
 // What a human offence is taken to call early in a game, by play 0-17.
-constexpr int8_t kFirstQuarterPattern[18] = {5, 5, 0, 0, 5, 6, 6, 5, 8, 8, 2, 0, 18, 17, 15, 0, 0, 0};
+constexpr int8_t kFirstQuarterPattern[18] = {5, 5, 0, 0,  5,  6,  6, 5, 8,
+                                             8, 2, 0, 18, 17, 15, 0, 0, 0};
 
 // Formation weights, in the order of the defensive formation codes 0-6.
-enum { kW43 = kDefFourThree, kWFlex = kDefFlex, kW34 = kDefThreeFour, kWNickel = kDefNickel,
-       kWPrevent = kDefPrevent, kWShort = kDefShortYardage, kWGoal = kDefGoalLine };
+enum {
+    kW43 = kDefFourThree,
+    kWFlex = kDefFlex,
+    kW34 = kDefThreeFour,
+    kWNickel = kDefNickel,
+    kWPrevent = kDefPrevent,
+    kWShort = kDefShortYardage,
+    kWGoal = kDefGoalLine
+};
 
 int percent_shares(int* w, int n) {
     int sum = 0;
@@ -86,15 +94,19 @@ int predict_run_share() {
         for (int p = 0; p <= kPlayLongPass; ++p) {
             int n = tally.off_play[P][d][cat][p];
             T += n;
-            if (p <= kPlayCounterRt) IR += n;
-            else if (p <= kPlayQBOption) OR += n;
+            if (p <= kPlayCounterRt)
+                IR += n;
+            else if (p <= kPlayQBOption)
+                OR += n;
         }
     }
-    const int SP = late_row[kPlayShortPass], MP = late_row[kPlayMediumPass], LP = late_row[kPlayLongPass];
-    const bool blend = urgency == kUrgencyNormal && human_offence && lead >= -3 && !(dn >= 3 && cat == 3) &&
-                       R >= 30 && R <= 70;
+    const int SP = late_row[kPlayShortPass], MP = late_row[kPlayMediumPass],
+              LP = late_row[kPlayLongPass];
+    const bool blend = urgency == kUrgencyNormal && human_offence && lead >= -3 &&
+                       !(dn >= 3 && cat == 3) && R >= 30 && R <= 70;
     if (blend && T != 0) {
-        for (int p = 0; p <= kPlayLongPass; ++p) observed_play_pct[p] = static_cast<int8_t>(late_row[p] * 100 / T);
+        for (int p = 0; p <= kPlayLongPass; ++p)
+            observed_play_pct[p] = static_cast<int8_t>(late_row[p] * 100 / T);
         const int observed[5] = {IR, OR, SP, MP, LP};
         const bool trust = T > 12 && urgency == kUrgencyNormal;
         int total = 0;
@@ -111,7 +123,8 @@ int predict_run_share() {
         }
     }
     if (human_offence && T < 12 && q == 1 && y >= 21 && y <= 69 && dn <= 2 && cat <= 1) {
-        std::copy(std::begin(kFirstQuarterPattern), std::end(kFirstQuarterPattern), observed_play_pct);
+        std::copy(std::begin(kFirstQuarterPattern), std::end(kFirstQuarterPattern),
+                  observed_play_pct);
         R = 2 * (runstr_modifier + 25);
     }
     if (human_offence && urgency == kUrgencyNormal && q == 1 && dn == 1 && cat <= 2 && y < 90) {
@@ -147,16 +160,23 @@ int predict_run_share() {
     if (R >= 46 && R <= 59) {
         switch (game.offcall.formation) {
             case kFormTwins:
-            case kFormTrips: R -= 3; break;
+            case kFormTrips:
+                R -= 3;
+                break;
             case kFormShotgun:
-            case kFormShotgun4WR: R -= 6; break;
+            case kFormShotgun4WR:
+                R -= 6;
+                break;
             case kFormProI:
             case kFormPowerIRt:
             case kFormPowerILt:
             case kFormFar:
             case kFormNear:
-            case kFormShortYardage: R += 5; break;
-            default: break;
+            case kFormShortYardage:
+                R += 5;
+                break;
+            default:
+                break;
         }
     }
     return clamp(R, 1, 99);
@@ -173,13 +193,15 @@ void draw_blitz(defcall_s& d) {
     if (cat == 3) c += 15;
     c += 4 * (coach::team_byte(D, 233) - 2);
     if (cat != 3) {
-        if (!computer(offence()) && observed_play_pct[kPlayTrap] + observed_play_pct[kPlayShortPass] > 25) c -= 10;
+        if (!computer(offence()) &&
+            observed_play_pct[kPlayTrap] + observed_play_pct[kPlayShortPass] > 25)
+            c -= 10;
         if (y < 85 && pw[4] > 12) c += 8;
         if (pw[2] > 37) c = std::min(c, 25);
     }
     if (urgency == kUrgencyMustScore || urgency == kUrgencyDesperate) c = std::min(c, 5);
-    const bool late_half = t < 120 && y < 85 &&
-                           ((q == 2 && (dn <= 2 || game.to_go >= 5)) || (q >= 4 && lead <= 0));
+    const bool late_half =
+        t < 120 && y < 85 && ((q == 2 && (dn <= 2 || game.to_go >= 5)) || (q >= 4 && lead <= 0));
     if (late_half) c = std::min(c, 5);
     const int man = kCoverageWeights[clamp(compDown, 1, 3) - 1][cat][0];
     if (Random(100) <= man && Random(100) < c)
@@ -254,7 +276,8 @@ int draw_formation(const defcall_s& d, int R, bool blitzing) {
             }
         } else {
             const int s = pw[2], l = pw[4];
-            if (l >= 51 && ((to_go >= 23 && dn >= 3 && R <= 37) || (t < 30 && (q == 2 || q == 4)))) {
+            if (l >= 51 &&
+                ((to_go >= 23 && dn >= 3 && R <= 37) || (t < 30 && (q == 2 || q == 4)))) {
                 w[kWPrevent] = 80;
                 w[kWNickel] = 20;
             } else if (l >= 21) {
@@ -280,7 +303,10 @@ int draw_formation(const defcall_s& d, int R, bool blitzing) {
         }
     } else {
         // Inside the opponent's 10 (yard line 91-97).
-        int x = (oc.formation == kFormTwins || oc.formation == kFormShotgun4WR || oc.formation == kFormTrips) ? 1 : 0;
+        int x = (oc.formation == kFormTwins || oc.formation == kFormShotgun4WR ||
+                 oc.formation == kFormTrips)
+                    ? 1
+                    : 0;
         if (R < 40) ++x;
         const int X = 15 * x;
         if (!run_focus) {
@@ -365,7 +391,8 @@ int draw_coverage() {
     }
     // A quarterback who cannot throw deep (completion ratings 77 short,
     // 78 medium, 79 long) lets the deep zones come up.
-    const int s = coach::rating(P, kRoleQB, 77), m = coach::rating(P, kRoleQB, 78), l = coach::rating(P, kRoleQB, 79);
+    const int s = coach::rating(P, kRoleQB, 77), m = coach::rating(P, kRoleQB, 78),
+              l = coach::rating(P, kRoleQB, 79);
     if (l < 8 && l < s && w[2] > 8) {
         int move = s + 5 - l;
         w[2] -= move;
@@ -388,7 +415,8 @@ int draw_coverage() {
 }
 
 int draw_shift(const defcall_s& d) {
-    if (d.formation != kDefFourThree && d.formation != kDefFlex && d.formation != kDefNickel) return kShiftNormal;
+    if (d.formation != kDefFourThree && d.formation != kDefFlex && d.formation != kDefNickel)
+        return kShiftNormal;
     if (d.focus == kFocusPass && Random(100) < (game.to_go < 7 ? 60 : 90)) return kShiftStunt;
     // A formation code from a damaged record reads the Pro Set row.
     int f = game.offcall.formation;
@@ -415,7 +443,8 @@ void draw_keys(defcall_s& d, bool advice) {
         if (team_att >= 8) {
             auto carries = [P](int slot) {
                 int roster = play::lineup_entry(P, coach::role_of(slot));
-                return roster >= 0 && roster < kOffenceSlots ? game.stats[P].player[roster].rush_att : 0;
+                return roster >= 0 && roster < kOffenceSlots ? game.stats[P].player[roster].rush_att
+                                                             : 0;
             };
             h = carries(1) * 100 / team_att;
             f = carries(2) * 100 / team_att;
@@ -465,8 +494,8 @@ void defensive_timeouts() {
             if (lead > 0) {
                 call = true;
             } else if (lead == 0) {
-                call = (y < 20 && Random(100) > 30) || (y > 65 && t > 19) || (dn == 4 && t > 19 && y < 40) ||
-                       (dn >= 2 && cat >= 2 && y < 40);
+                call = (y < 20 && Random(100) > 30) || (y > 65 && t > 19) ||
+                       (dn == 4 && t > 19 && y < 40) || (dn >= 2 && cat >= 2 && y < 40);
             } else if (lead >= -6) {
                 call = t <= 59 && y >= 91 && !(t < 36 && y < 96) && t >= 20;
             }

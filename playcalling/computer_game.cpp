@@ -18,7 +18,9 @@ int g_plays = 0;
 void (*g_next_hook)() = nullptr;  // an observer installed before the game runs
 
 // Saved games are stamped with a fixed time, so a seeded game's files repeat.
-int32_t fixed_clock() { return 0; }
+int32_t fixed_clock() {
+    return 0;
+}
 
 void note_play() {
     ++g_plays;
@@ -79,7 +81,8 @@ void start_computer_game(const computer_game_options_s& o) {
     // kicks again to open the second half, and his direction into the wind.
     game.possession = static_cast<int16_t>(Random(2));
     game.second_half_kicker = game.possession == 0 ? 1 : 0;
-    game.field_direction = game.possession == 0 ? (game.wind_direction == 0) : (game.wind_direction != 0);
+    game.field_direction =
+        game.possession == 0 ? (game.wind_direction == 0) : (game.wind_direction != 0);
     game.ball_on = static_cast<int16_t>(get_yl(game.possession, game.kickoff_spot));
     game.long_try = 1;
     game.injuries_on = 1;
@@ -112,7 +115,8 @@ computer_game_s finish_computer_game(std::vector<play_log_s>* log) {
     return r;
 }
 
-computer_game_s play_computer_game(const computer_game_options_s& options, std::vector<play_log_s>* log) {
+computer_game_s play_computer_game(const computer_game_options_s& options,
+                                   std::vector<play_log_s>* log) {
     start_computer_game(options);
     return finish_computer_game(log);
 }

@@ -28,8 +28,8 @@ struct play_log_s {
     int possession = 0;  ///< side with the ball (at a kickoff, the kicking side)
     int down = 0;
     int to_go = 0;
-    int ball_on = 0;     ///< spot from the home goal line
-    int kind = 0;        ///< kind of play shown (0 when the clock ran out first)
+    int ball_on = 0;  ///< spot from the home goal line
+    int kind = 0;     ///< kind of play shown (0 when the clock ran out first)
     offcall_s offcall{};
     defcall_s defcall{};
     int result_code = 0;
@@ -43,7 +43,7 @@ struct computer_game_s {
     bool finished = false;  ///< the game reached its summary within the dispatcher's step bound
     int plays = 0;          ///< plays decided, kickoffs and tries included
     int drives = 0;
-    int quarters = 0;       ///< 4, or 5 and more with overtime
+    int quarters = 0;  ///< 4, or 5 and more with overtime
     int score[2] = {0, 0};
 };
 
@@ -58,4 +58,5 @@ void start_computer_game(const computer_game_options_s& options);
 computer_game_s finish_computer_game(std::vector<play_log_s>* log = nullptr);
 
 /// Both steps.
-computer_game_s play_computer_game(const computer_game_options_s& options, std::vector<play_log_s>* log = nullptr);
+computer_game_s play_computer_game(const computer_game_options_s& options,
+                                   std::vector<play_log_s>* log = nullptr);

@@ -13,10 +13,10 @@
 
 namespace {
 
-using coach::offence;
-using coach::defence;
-using coach::computer;
 using coach::clamp;
+using coach::computer;
+using coach::defence;
+using coach::offence;
 
 // S, the side that reacts: the offence when it calls (state 9), the defence
 // when it predicts the offence's call (state 10).
@@ -26,10 +26,16 @@ int g_side = 0;
 // casual completion's reading of the situation.
 bool g_live = false;
 
-offcall_s& proposal() { return game.comp_offcall; }
+offcall_s& proposal() {
+    return game.comp_offcall;
+}
 
-bool predicting() { return g_side != offence(); }
-bool play_chosen() { return proposal().play != kMarkerNoPlay; }
+bool predicting() {
+    return g_side != offence();
+}
+bool play_chosen() {
+    return proposal().play != kMarkerNoPlay;
+}
 
 void set_weights(int inside, int outside, int shrt, int medium, int lng) {
     playcallPct[0] = inside;
@@ -46,13 +52,21 @@ bool any_weight() {
 }
 
 // The down of the coming snap (1-4) and the yards to go.
-int down() { return game.down; }
-int to_go() { return game.to_go; }
+int down() {
+    return game.down;
+}
+int to_go() {
+    return game.to_go;
+}
 
 // Rating byte `pos` of the offence's man at line-up place `position`.
-int off_rating(int position, int pos) { return coach::rating(offence(), position, pos); }
+int off_rating(int position, int pos) {
+    return coach::rating(offence(), position, pos);
+}
 
-bool is_pass_kind(const offcall_s& c) { return c.kind == kKindPass; }
+bool is_pass_kind(const offcall_s& c) {
+    return c.kind == kKindPass;
+}
 
 // Receiver class of the man in a formation slot, as the route lists know it.
 int receiver_class(const offcall_s* call, int slot) {
@@ -370,7 +384,8 @@ void fourth_quarter_behind(int S, int P, int A, int y, int t, bool F, int C) {
                     }
                     return;
                 }
-                if (score_needed == kNeedFieldGoal && t > 43 && y > 74 && (behind <= 2 || down() == 4))
+                if (score_needed == kNeedFieldGoal && t > 43 && y > 74 &&
+                    (behind <= 2 || down() == 4))
                     urgency = kUrgencyNormal;
             }
         } else if (lead == 0 && y <= 10 && t <= 39) {
@@ -568,7 +583,8 @@ void determine_runstr_modifier() {
     const int y = coach::yard_line();
     int M = 0;
     if ((down() == 1 && kvog_dist == 1) || (kvog_dist == 0 && down() >= 3) || y > 95) {
-        M = coach::team_byte(P, 41) - coach::team_byte(D, 45) + coach::team_byte(D, 46) - coach::team_byte(P, 42);
+        M = coach::team_byte(P, 41) - coach::team_byte(D, 45) + coach::team_byte(D, 46) -
+            coach::team_byte(P, 42);
         if (game.quarter == 1 || lead >= -6) M /= 2;
     } else if (game.quarter >= 2) {
         const team_totals_s& own = game.stats[P].own;
@@ -588,9 +604,17 @@ void use_dc_pcts() {
     if (urgency != kUrgencyNormal) return;
     int* w = playcallPct;
     const int d = down(), cat = kvog_dist;
-    int s = dc_pct[0] >= 71 ? 6 : dc_pct[0] >= 56 ? 2 : dc_pct[1] >= 71 ? -4 : dc_pct[1] >= 56 ? -2 : 0;
+    int s = dc_pct[0] >= 71   ? 6
+            : dc_pct[0] >= 56 ? 2
+            : dc_pct[1] >= 71 ? -4
+            : dc_pct[1] >= 56 ? -2
+                              : 0;
     if (d <= 2 || (cat >= 1 && cat <= 3))
-        s += dc_pct[10] >= 71 ? 2 : dc_pct[10] >= 51 ? 1 : dc_pct[11] >= 71 ? -2 : dc_pct[11] >= 51 ? -1 : 0;
+        s += dc_pct[10] >= 71   ? 2
+             : dc_pct[10] >= 51 ? 1
+             : dc_pct[11] >= 71 ? -2
+             : dc_pct[11] >= 51 ? -1
+                                : 0;
     if ((d < 3 && cat < 3) || cat == 0) {
         w[0] -= s;
         w[1] -= s;
@@ -717,7 +741,8 @@ void determine_playpcts(int state) {
             w[2] += w[4];
             w[3] -= 4;
             w[4] = 0;
-        } else if (down() == 1 && game.quarter == 1 && state == 9 && !computer(D) && w[0] + w[1] < 50) {
+        } else if (down() == 1 && game.quarter == 1 && state == 9 && !computer(D) &&
+                   w[0] + w[1] < 50) {
             w[0] += 2;
             w[1] += 2;
             w[2] -= 2;
@@ -781,9 +806,15 @@ void determine_playpcts(int state) {
                     w[2] += 6;
                 }
                 break;
-            case 1: set_weights(2, 2, 80, 11, 5); break;
-            case 2: set_weights(0, 0, 3, 82, 15); break;
-            default: set_weights(0, 0, 0, 3, 97); break;
+            case 1:
+                set_weights(2, 2, 80, 11, 5);
+                break;
+            case 2:
+                set_weights(0, 0, 3, 82, 15);
+                break;
+            default:
+                set_weights(0, 0, 0, 3, 97);
+                break;
         }
     }
 }
@@ -901,7 +932,8 @@ void call_hailmary() {
     setOffensiveBC(&c);
     game.offcall = c;
     const int P = offence();
-    static const uint8_t kHailMaryRoutes[5] = {kRouteOutAndUp, kRouteFly, kRouteFly, kRoutePost, kRouteFly};
+    static const uint8_t kHailMaryRoutes[5] = {kRouteOutAndUp, kRouteFly, kRouteFly, kRoutePost,
+                                               kRouteFly};
     for (int i = 0; i < 5; ++i) game.routes[P][i] = kHailMaryRoutes[i];
     set_pass_routes(&game.offcall);
 }
@@ -1078,7 +1110,9 @@ void comp_oneback_offense() {
     const int p = c.play;
     if (coach::shotgun_formation(c.formation)) {
         if (p > kPlayKneel)
-            c.play = p > kPlaySweepRt ? kPlayReverse : (c.strength == kStrengthRight ? kPlaySweepRt : kPlaySweepLt);
+            c.play = p > kPlaySweepRt
+                         ? kPlayReverse
+                         : (c.strength == kStrengthRight ? kPlaySweepRt : kPlaySweepLt);
         else
             c.play = Random(100) >= 60 ? kPlayTrap : kPlayDraw;
         return;
@@ -1137,7 +1171,9 @@ void pick_run_carrier(offcall_s* call) {
     if (down() <= 2 || to_go() > 2) h += 2 * (hb(73) - fb(73));
     if (urgency == kUrgencyGrinding) h += 4 * (hb(75) - fb(75));
     // The halfback (slot 1) or the fullback (slot 2); one back means the halfback.
-    auto back = [one_back](bool halfback) { return static_cast<int8_t>(halfback || one_back ? 1 : 2); };
+    auto back = [one_back](bool halfback) {
+        return static_cast<int8_t>(halfback || one_back ? 1 : 2);
+    };
     switch (p) {
         case kPlayPlunge:
             if (to_go() == 1) {
@@ -1159,7 +1195,8 @@ void pick_run_carrier(offcall_s* call) {
         case kPlayCounterLt:
         case kPlayCounterRt: {
             bool right = p == kPlayOffRtTackle || p == kPlayCounterRt;
-            int m = call->formation == kFormFar ? (right ? 45 : 65) : (call->formation == kFormNear ? 35 : 45);
+            int m = call->formation == kFormFar ? (right ? 45 : 65)
+                                                : (call->formation == kFormNear ? 35 : 45);
             call->carrier = back(!(Random(100) <= m - h));
             break;
         }
@@ -1198,9 +1235,7 @@ void pick_receiver(offcall_s* call) {
     const bool one_back = coach::one_back_formation(f);
     auto role = [](int slot) { return coach::role_of(slot); };
     int w[6] = {0, 12, 12, 28, 28, 20};
-    auto share_rest = [&w] {
-        w[3] = w[4] = (101 - w[1] - w[2] - w[5]) / 2;
-    };
+    auto share_rest = [&w] { w[3] = w[4] = (101 - w[1] - w[2] - w[5]) / 2; };
     if (p == kPlayShortPass && (down() == 1 || coach::yard_line() > 90))
         for (int s = 1; s <= 5; ++s) w[s] = 20;
     if (p == kPlayMediumPass && one_back) w[2] += 10;
@@ -1219,7 +1254,8 @@ void pick_receiver(offcall_s* call) {
             w[2] = 0;
             w[1] = 100;
         } else {
-            int d = 2 * (off_rating(1, 73) + off_rating(1, 74) - off_rating(2, 73) - off_rating(2, 74));
+            int d =
+                2 * (off_rating(1, 73) + off_rating(1, 74) - off_rating(2, 73) - off_rating(2, 74));
             w[1] = 50 + d;
             w[2] = 50 - d;
         }
@@ -1234,8 +1270,8 @@ void pick_receiver(offcall_s* call) {
         w[2] = w[1] + (role(2) == kRoleFL2 ? 10 : 0);
         w[5] = role(5) == kRoleSE2 ? 15 : 5;
         share_rest();
-    } else if (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayLongPass || p == kPlayFleaFlicker ||
-               p == kPlayHailMary) {
+    } else if (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayLongPass ||
+               p == kPlayFleaFlicker || p == kPlayHailMary) {
         // Ratings: 76 receiving, 73 speed.
         for (int s = 1; s <= 5; ++s) {
             if (down() <= 2 && urgency == kUrgencyNormal)
@@ -1247,12 +1283,18 @@ void pick_receiver(offcall_s* call) {
     if (p == kPlayMediumPass && dc_pct[4] > 70) {
         // Against the two-deep zone the tight ends work the seams.
         w[3] -= 5;
-        if (role(4) == kRoleSE) w[4] -= 5;
-        else if (role(4) == kRoleTE2) w[4] += 5;
-        if (role(5) == kRoleSE2) w[5] -= 5;
-        else if (role(5) == kRoleTE) w[5] += 5;
-        if (role(2) == kRoleFL2) w[2] += 5;
-        else w[1] += 5;
+        if (role(4) == kRoleSE)
+            w[4] -= 5;
+        else if (role(4) == kRoleTE2)
+            w[4] += 5;
+        if (role(5) == kRoleSE2)
+            w[5] -= 5;
+        else if (role(5) == kRoleTE)
+            w[5] += 5;
+        if (role(2) == kRoleFL2)
+            w[2] += 5;
+        else
+            w[1] += 5;
     }
     if (p == kPlayFleaFlicker) {
         // The halfback who flips the ball back cannot catch it too, and with
@@ -1287,7 +1329,8 @@ namespace {
 int deep_adjustment(int route, int route_class) {
     if (route == kRouteSquareOut) return kRouteSideline;
     if (route == kRouteHook) return kRouteComeBack;
-    if (route_class == kClassWideReceiver && coach::yard_line() > 85 && Random(100) < 25) return kRouteFade;
+    if (route_class == kClassWideReceiver && coach::yard_line() > 85 && Random(100) < 25)
+        return kRouteFade;
     return kRouteCross;
 }
 
@@ -1298,7 +1341,8 @@ void setPassPatterns(offcall_s* call) {
     determine_pass_category(call);
     const int p = call->play;
     if (p == kPlayHailMary) {
-        static const uint8_t kHailMaryRoutes[5] = {kRouteOutAndUp, kRouteFly, kRouteFly, kRoutePost, kRouteFly};
+        static const uint8_t kHailMaryRoutes[5] = {kRouteOutAndUp, kRouteFly, kRouteFly, kRoutePost,
+                                                   kRouteFly};
         for (int i = 0; i < 5; ++i) game.routes[P][i] = kHailMaryRoutes[i];
         set_pass_routes(call);
         reset_pass_routes(call);
@@ -1306,7 +1350,8 @@ void setPassPatterns(offcall_s* call) {
     }
     const int t = game.clock;
     const int y = coach::yard_line();
-    const bool hurry = coach::half_ending_quarter() && (t <= 9 || (t <= 24 && coach::timeouts(P) == 0));
+    const bool hurry =
+        coach::half_ending_quarter() && (t <= 9 || (t <= 24 && coach::timeouts(P) == 0));
     const int cat = clamp(call->pass_category, 0, 2);
     for (int slot = 1; slot <= 5; ++slot) {
         if (slot == 1 && p == kPlayHBPass) continue;
@@ -1325,14 +1370,16 @@ void setPassPatterns(offcall_s* call) {
             } else if (coach::half_ending_quarter() && cls == kClassWideReceiver && lead <= 0 &&
                        t <= 10 * coach::timeouts(P) + 19) {
                 r = Random(100) < 55 ? kRouteQuickOut : kRouteHitch;
-            } else if ((down() <= 2 || to_go() < 5) && dc_pct[2] > 65 && r == kRouteSlant && Random(100) < 60) {
+            } else if ((down() <= 2 || to_go() < 5) && dc_pct[2] > 65 && r == kRouteSlant &&
+                       Random(100) < 60) {
                 r = kRouteHitch;
             }
         } else if (cat == kPassMedium) {
             r = list.codes[Random(list.count)];
             if (r == kRouteFade && y < 85) {
                 if (Random(100) < 50) r = kRouteSquareIn;
-            } else if (y > 85 && Random(100) > 50 && slot == call->carrier && cls == kClassWideReceiver) {
+            } else if (y > 85 && Random(100) > 50 && slot == call->carrier &&
+                       cls == kClassWideReceiver) {
                 r = kRouteFade;
             }
             if (down() <= 2 || to_go() < 11) {
@@ -1342,8 +1389,8 @@ void setPassPatterns(offcall_s* call) {
                     } else if (dc_pct[5] > 40) {
                         int d = Random(100);
                         r = (d < 35 || r == kRouteComeBack) ? kRouteHook
-                            : r == kRouteSideline          ? kRouteSquareOut
-                                                           : kRouteSquareIn;
+                            : r == kRouteSideline           ? kRouteSquareOut
+                                                            : kRouteSquareIn;
                     }
                 }
             } else {
@@ -1420,8 +1467,10 @@ int comp_offense(int state, int advice) {
 
     // 3. Time pressure: the clock against the timeouts left near a half's end.
     static const int kPressure[4] = {0, 35, 55, 75};
-    bool pressure = coach::half_ending_quarter() && game.clock < kPressure[clamp(coach::timeouts(S), 0, 3)];
-    if (state == 9 && (urgency < kUrgencyNormal || (urgency == kUrgencyNormal && pressure && lead <= 0)))
+    bool pressure =
+        coach::half_ending_quarter() && game.clock < kPressure[clamp(coach::timeouts(S), 0, 3)];
+    if (state == 9 &&
+        (urgency < kUrgencyNormal || (urgency == kUrgencyNormal && pressure && lead <= 0)))
         comp_hurry(S, pressure ? 3 : 1);
 
     // 4. The weights of the urgency, unless the situation already called the
@@ -1432,10 +1481,18 @@ int comp_offense(int state, int advice) {
     }
     if (!play_chosen() && !any_weight()) {
         switch (urgency) {
-            case kUrgencyTwoMinute: two_minute_offense(); break;
-            case kUrgencyMustScore: offense_must_score(); break;
-            case kUrgencyDesperate: offense_desperate(); break;
-            case kUrgencyGrinding: grinding_offense(); break;
+            case kUrgencyTwoMinute:
+                two_minute_offense();
+                break;
+            case kUrgencyMustScore:
+                offense_must_score();
+                break;
+            case kUrgencyDesperate:
+                offense_desperate();
+                break;
+            case kUrgencyGrinding:
+                grinding_offense();
+                break;
             default:
                 urgency = kUrgencyNormal;
                 normal_offense(state);

@@ -11,9 +11,9 @@
 #include "playcalling/call_records.h"
 
 /// Markers the coach keeps in `comp_offcall` while it works.
-constexpr int kMarkerNoPlay = 100;        ///< play byte: no play chosen yet
-constexpr int kMarkerFieldGoalDoes = 101; ///< kind byte: a field goal will do
-constexpr int kMarkerTouchdown = 102;     ///< kind byte: a touchdown is needed
+constexpr int kMarkerNoPlay = 100;         ///< play byte: no play chosen yet
+constexpr int kMarkerFieldGoalDoes = 101;  ///< kind byte: a field goal will do
+constexpr int kMarkerTouchdown = 102;      ///< kind byte: a touchdown is needed
 
 /// State 9: the call of the side in possession; state 10: the prediction for
 /// the defence (returns the run share in percent). With `advice` it stops

@@ -106,11 +106,12 @@ void write_log(JsonWriter& out, const std::vector<play_log_s>& log) {
 }  // namespace
 
 int cmdGame(int argc, char** argv, JsonWriter& out) {
-    SimOptions options(argc, argv, 2, {"seed", "home", "visitor", "quarter-length"}, {"casual", "log"});
+    SimOptions options(argc, argv, 2, {"seed", "home", "visitor", "quarter-length"},
+                       {"casual", "log"});
     computer_game_options_s o;
     // Without a seed the start-up clock gives one, as the game itself would.
-    o.seed = static_cast<uint32_t>(
-        options.integer("seed", 0, UINT32_MAX, static_cast<int64_t>(static_cast<uint32_t>(std::time(nullptr)))));
+    o.seed = static_cast<uint32_t>(options.integer(
+        "seed", 0, UINT32_MAX, static_cast<int64_t>(static_cast<uint32_t>(std::time(nullptr)))));
     o.home = static_cast<int>(options.integer("home", 0, kNumTeams - 1));
     o.visitor = static_cast<int>(options.integer("visitor", 0, kNumTeams - 1));
     o.quarter_length = static_cast<int>(options.integer("quarter-length", 0, 3, 0));
@@ -121,7 +122,8 @@ int cmdGame(int argc, char** argv, JsonWriter& out) {
 
     std::vector<play_log_s> log;
     computer_game_s g = play_computer_game(o, with_log ? &log : nullptr);
-    if (!g.finished) throw DataError("the game did not reach its end within the dispatcher's step bound");
+    if (!g.finished)
+        throw DataError("the game did not reach its end within the dispatcher's step bound");
 
     out.beginObject();
     out.key("seed").value(static_cast<int64_t>(o.seed));

@@ -6,7 +6,9 @@
 
 using namespace kvtest;
 
-static std::string sim() { return (bin_dir() / "kelvorant-sim").string(); }
+static std::string sim() {
+    return (bin_dir() / "kelvorant-sim").string();
+}
 
 static Json run_game(const std::string& args, std::string* raw = nullptr) {
     CommandResult r = run_command(sim() + " game " + args);
@@ -32,9 +34,9 @@ TEST(SimGame, AWholeGame) {
     for (const char* side : {"home", "visitor"}) {
         SCOPED_TRACE(side);
         const Json& t = g["totals"][side];
-        for (const char* key : {"first_downs", "rush_att", "rush_yds", "pass_att", "pass_comp", "pass_yds", "sacks",
-                                "interceptions", "fumbles_lost", "penalties", "penalty_yds", "punts", "fg_att",
-                                "fg_made", "possession_seconds"})
+        for (const char* key : {"first_downs", "rush_att", "rush_yds", "pass_att", "pass_comp",
+                                "pass_yds", "sacks", "interceptions", "fumbles_lost", "penalties",
+                                "penalty_yds", "punts", "fg_att", "fg_made", "possession_seconds"})
             EXPECT_TRUE(t.has(key)) << key;
         EXPECT_LE(t["pass_comp"].integer(), t["pass_att"].integer());
         EXPECT_LE(t["fg_made"].integer(), t["fg_att"].integer());
@@ -78,9 +80,10 @@ TEST(SimGame, GoldenLog) {
 }
 
 TEST(SimGame, BadArguments) {
-    for (const char* args : {"", "--seed 1 --home 0", "--seed 1 --home 0 --visitor 32", "--seed -1 --home 0 --visitor 1",
-                             "--seed 1 --home 0 --visitor 1 --quarter-length 4", "--seed x --home 0 --visitor 1",
-                             "--seed 1 --home 0 --visitor 1 --bogus"}) {
+    for (const char* args :
+         {"", "--seed 1 --home 0", "--seed 1 --home 0 --visitor 32",
+          "--seed -1 --home 0 --visitor 1", "--seed 1 --home 0 --visitor 1 --quarter-length 4",
+          "--seed x --home 0 --visitor 1", "--seed 1 --home 0 --visitor 1 --bogus"}) {
         SCOPED_TRACE(args);
         CommandResult r = run_command(sim() + " game " + args + " 2>/dev/null");
         EXPECT_EQ(r.status, 2);

@@ -1,12 +1,13 @@
 // The assistant coach's advice: the record for documented situations, and,
 // asked before every call of many games as a human would ask it, a record
 // number in range and a game record that only the coach's proposal changes.
+#include "playcalling/advice.h"
+
 #include <cstring>
 
 #include "coach_fixture.h"
 #include "core/core_hooks.h"
 #include "core/game_setup.h"
-#include "playcalling/advice.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 
@@ -48,7 +49,7 @@ TEST_F(AdviceTest, EarlyInTheGame) {
     situation(40);
     game.stats[0].own.possession_seconds = 200;
     game.stats[1].own.possession_seconds = 300;  // less than a quarter between them
-    EXPECT_EQ(read_advice(), 50);  // offence, 1st down
+    EXPECT_EQ(read_advice(), 50);                // offence, 1st down
     game.down = 3;
     game.to_go = 2;
     EXPECT_EQ(read_advice(), 53);  // 3rd and short
@@ -95,7 +96,8 @@ void ask(const char* side) {
     const game_s before = game;
     int n = read_advice();
     ++g_asked;
-    if (n < -1 || n >= 176) fault(std::string(side) + " advice " + std::to_string(n) + " out of range");
+    if (n < -1 || n >= 176)
+        fault(std::string(side) + " advice " + std::to_string(n) + " out of range");
     std::string changed = changed_field(before, game);
     if (!changed.empty()) fault(std::string(side) + " advice changed " + changed);
 }

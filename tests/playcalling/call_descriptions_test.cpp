@@ -1,5 +1,7 @@
 // The details dialog's help texts: which text each choice gets, the fixed
 // sentences, and the pattern of the paragraphs.
+#include "playcalling/call_descriptions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "core/game_record.h"
 #include "core/records_reset.h"
 #include "playcalling/call_codes.h"
-#include "playcalling/call_descriptions.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ TEST_F(CallDescriptions, OffensiveFormations) {
     }
     EXPECT_EQ(formation(12), "Primarily a running formation");
     EXPECT_EQ(formation(13),
-              "With no backs in, pass blocking is very low, but the defense now has to cover five receivers.");
+              "With no backs in, pass blocking is very low, but the defense now has to cover five "
+              "receivers.");
     EXPECT_EQ(formation(14), "Similar to the Shotgun, but the HB lines up behind the QB.");
     for (int f : {15, -1, -128, 127}) EXPECT_EQ(formation(f), "Pick a formation") << f;
 }
@@ -69,9 +71,12 @@ TEST_F(CallDescriptions, PlaysShareTheirTextsByDirection) {
     }
     const std::string fake = play(kPlayFakeKickRun);
     EXPECT_EQ(fake.rfind("Fake Kick\n\n", 0), 0u);
-    EXPECT_NE(fake.find("Your chance of success decreases the more you try this during a game."), std::string::npos);
-    const std::string pass_note = "If a receiver has to come back to the QB, the yardage may be shorter than the route.";
-    const std::string trick_note = "Each trick play has reduced chances the more you call it during a game.";
+    EXPECT_NE(fake.find("Your chance of success decreases the more you try this during a game."),
+              std::string::npos);
+    const std::string pass_note =
+        "If a receiver has to come back to the QB, the yardage may be shorter than the route.";
+    const std::string trick_note =
+        "Each trick play has reduced chances the more you call it during a game.";
     for (int p : {kPlayShortPass, kPlayMediumPass, kPlayLongPass}) {
         std::string t = play(p);
         EXPECT_EQ(t.substr(t.size() - pass_note.size()), pass_note) << p;
@@ -92,19 +97,24 @@ TEST_F(CallDescriptions, Routes) {
         EXPECT_NE(t, "I can't tell what pattern you mean");
         expect_pattern(t);
     }
-    for (int r : {23, 24, -1, 25, 100}) EXPECT_EQ(passPatternPopupDescription(r), "I can't tell what pattern you mean") << r;
+    for (int r : {23, 24, -1, 25, 100})
+        EXPECT_EQ(passPatternPopupDescription(r), "I can't tell what pattern you mean") << r;
 }
 
 TEST_F(CallDescriptions, DefensiveFormations) {
     EXPECT_EQ(defFormationPopupDescription(defence(kDefFourThree)),
-              "4-3-4\nFour linemen, three linebackers\n\nPros: Good vs inside runs, medium passes.\n\nCons: Weaker vs "
+              "4-3-4\nFour linemen, three linebackers\n\nPros: Good vs inside runs, medium "
+              "passes.\n\nCons: Weaker vs "
               "outside runs, screens, and short passes");
     EXPECT_EQ(defFormationPopupDescription(defence(kDefPrevent)),
-              "Prevent (3-2-6)\nSix defensive backs in deep zones.\n\nPros: Excellent vs deep passes, good vs "
+              "Prevent (3-2-6)\nSix defensive backs in deep zones.\n\nPros: Excellent vs deep "
+              "passes, good vs "
               "medium\n\nCons: terrible vs runs, screens, short passes.");
-    for (int f : {int{kDefFlex}, 7, 8, 9, -1, 50}) EXPECT_EQ(defFormationPopupDescription(defence(f)), "") << f;
+    for (int f : {int{kDefFlex}, 7, 8, 9, -1, 50})
+        EXPECT_EQ(defFormationPopupDescription(defence(f)), "") << f;
     const std::string blitz =
-        "Blitz: Rush more men to pressure the QB.\n\nPros: Excellent vs medium, long passes, causes more fumbles on "
+        "Blitz: Rush more men to pressure the QB.\n\nPros: Excellent vs medium, long passes, "
+        "causes more fumbles on "
         "runs.\n\nCons: Risks big gains, more defensive penalties.";
     // Casual calling shows the blitz text for any blitzing call; hard-core
     // calling the formation's own text.
@@ -125,7 +135,8 @@ TEST_F(CallDescriptions, ShiftsCoveragesAndPresets) {
         EXPECT_NE(t, normal) << s;
         expect_pattern(t);
     }
-    EXPECT_NE(defShiftPopupDescription(defence(0, kShiftStunt)).find("Run focus"), std::string::npos);
+    EXPECT_NE(defShiftPopupDescription(defence(0, kShiftStunt)).find("Run focus"),
+              std::string::npos);
 
     const std::string man = defCoveragePopupDescription(defence(0, 0, kCoverMan));
     EXPECT_EQ(defCoveragePopupDescription(defence(0, 0, 3)), man);

@@ -1,8 +1,9 @@
 // Casual play calling: the coordinators complete the user's choice, and the
 // computer's own calls, into a full call; hard-core calling is left alone.
+#include "playcalling/casual_calls.h"
+
 #include "coach_fixture.h"
 #include "playcalling/call_tables.h"
-#include "playcalling/casual_calls.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 
@@ -100,9 +101,10 @@ TEST_F(CasualTest, CategoriesOfTheCasualScreen) {
         int kind, play, sideline, category;
     };
     const Case cases[] = {
-        {kKindRun, kPlayKneel, 0, 0},     {kKindPass, kPlayHailMary, 0, 1},      {kKindPass, kPlayHBPass, 0, 2},
-        {kKindPunt, kPlayPunt, 1, 3},     {kKindPunt, kPlayFakeKickRun, 0, 3},   {kKindFieldGoal, kPlayFakeKickPass, 0, 4},
-        {kKindRun, kPlayCounterLt, 0, 0}, // in no category
+        {kKindRun, kPlayKneel, 0, 0},        {kKindPass, kPlayHailMary, 0, 1},
+        {kKindPass, kPlayHBPass, 0, 2},      {kKindPunt, kPlayPunt, 1, 3},
+        {kKindPunt, kPlayFakeKickRun, 0, 3}, {kKindFieldGoal, kPlayFakeKickPass, 0, 4},
+        {kKindRun, kPlayCounterLt, 0, 0},  // in no category
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.play);
@@ -119,7 +121,7 @@ TEST_F(CasualTest, DefensiveCallsBecomePresets) {
     };
     const Case cases[] = {
         {kDefNickel, kFocusPass, kCoverThreeDeep, kShiftNormal, 0, 8},
-        {kDefNickel, kFocusPass, kCoverTwoDeep, kShiftStunt, 0, 7},   // preset 7 itself
+        {kDefNickel, kFocusPass, kCoverTwoDeep, kShiftStunt, 0, 7},  // preset 7 itself
         {kDefFourThree, kFocusPass, kCoverMan, kShiftOver, 0, 6},
         {kDefGoalLine, kFocusRun, kCoverMan, kShiftNormal, 0, 0},
         {kDefThreeFour, kFocusRun, kCoverThreeDeep, kShiftWide, 0, 3},
@@ -130,7 +132,8 @@ TEST_F(CasualTest, DefensiveCallsBecomePresets) {
         {kDefPrevent, kFocusRun, kCoverThreeDeep, kShiftNormal, 1, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "formation " << c.formation << " coverage " << c.coverage);
+        SCOPED_TRACE(testing::Message()
+                     << "formation " << c.formation << " coverage " << c.coverage);
         situation(30);
         game.hard_core = 0;
         game.offcall.kind = kKindPass;

@@ -14,7 +14,9 @@ namespace {
 
 class CoachTest : public CoachFixture {};
 
-std::vector<int> weights() { return {offCategoryPct, offCategoryPct + 5}; }
+std::vector<int> weights() {
+    return {offCategoryPct, offCategoryPct + 5};
+}
 
 // ---------------------------------------------------------------------------
 // Play weights
@@ -132,12 +134,13 @@ TEST_F(CoachTest, KickoffType) {
         int quarter, margin, clock, expected;
     };
     const Case cases[] = {
-        {4, -8, 200, kKickoffOnside}, {4, -8, 250, kKickoffDeep},   {4, -15, 359, kKickoffOnside},
-        {4, -3, 134, kKickoffOnside}, {4, -3, 135, kKickoffDeep},   {3, -20, 100, kKickoffDeep},
+        {4, -8, 200, kKickoffOnside}, {4, -8, 250, kKickoffDeep}, {4, -15, 359, kKickoffOnside},
+        {4, -3, 134, kKickoffOnside}, {4, -3, 135, kKickoffDeep}, {3, -20, 100, kKickoffDeep},
         {4, 0, 60, kKickoffDeep},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "q" << c.quarter << " margin " << c.margin << " clock " << c.clock);
+        SCOPED_TRACE(testing::Message()
+                     << "q" << c.quarter << " margin " << c.margin << " clock " << c.clock);
         situation(35);
         game.quarter = static_cast<int16_t>(c.quarter);
         game.clock = static_cast<int16_t>(c.clock);
@@ -152,7 +155,8 @@ TEST_F(CoachTest, SquibChanceFollowsTheReturners) {
         bool first_dangerous, second_dangerous;
         int chance;
     };
-    const Case cases[] = {{true, true, 85}, {true, false, 50}, {false, true, 50}, {false, false, 15}};
+    const Case cases[] = {
+        {true, true, 85}, {true, false, 50}, {false, true, 50}, {false, false, 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chance);
         for (int draw : {c.chance - 1, c.chance}) {
@@ -168,7 +172,8 @@ TEST_F(CoachTest, SquibChanceFollowsTheReturners) {
             k2.kr.avg_return = 20;
             random_testing::force_next({draw});
             comp_play(KOSTATE, 0);
-            EXPECT_EQ(game.offcall.play, draw < c.chance ? kKickoffSquib : kKickoffDeep) << "draw " << draw;
+            EXPECT_EQ(game.offcall.play, draw < c.chance ? kKickoffSquib : kKickoffDeep)
+                << "draw " << draw;
         }
     }
 }
@@ -178,8 +183,8 @@ TEST_F(CoachTest, KickReturnLineup) {
         int quarter, kicker_margin, clock, expected;
     };
     const Case cases[] = {
-        {4, -8, 239, kLineupExpectOnside}, {4, -8, 240, kLineupDeep},  {4, 10, 239, kLineupSquib},
-        {4, 3, 119, kLineupSquib},         {4, 3, 120, kLineupDeep},   {2, -20, 30, kLineupDeep},
+        {4, -8, 239, kLineupExpectOnside}, {4, -8, 240, kLineupDeep}, {4, 10, 239, kLineupSquib},
+        {4, 3, 119, kLineupSquib},         {4, 3, 120, kLineupDeep},  {2, -20, 30, kLineupDeep},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "margin " << c.kicker_margin << " clock " << c.clock);
@@ -201,12 +206,12 @@ TEST_F(CoachTest, GoingForTwo) {
         int quarter, clock, lead_after_touchdown, chance;
     };
     const Case cases[] = {
-        {3, 600, 5, 58},   // the chart, not late: 43 A + 15
-        {3, 600, 1, 0},    // off the chart
-        {3, 600, -2, 58},  // two to tie
-        {4, 200, -2, 100}, // late, two to tie: always
-        {4, 200, 5, 100},  // late and only 5 up: always
-        {4, 600, 5, 80},   // the 4th quarter, not late, only 5 up
+        {3, 600, 5, 58},    // the chart, not late: 43 A + 15
+        {3, 600, 1, 0},     // off the chart
+        {3, 600, -2, 58},   // two to tie
+        {4, 200, -2, 100},  // late, two to tie: always
+        {4, 200, 5, 100},   // late and only 5 up: always
+        {4, 600, 5, 80},    // the 4th quarter, not late, only 5 up
         {1, 800, 8, 58},
     };
     for (const Case& c : cases) {
@@ -254,19 +259,51 @@ TEST_F(CoachTest, PenaltyDecision) {
         int expected;
     };
     const Case cases[] = {
-        {"accepting gives the defence the ball: the defence accepts", 0, {0, 40, 5, 2, 1, 0}, {1, 40, 10, 1, 1, 0}, 1},
-        {"accepting gives the defence the ball: the offence declines", 1, {0, 40, 5, 2, 1, 0}, {1, 40, 10, 1, 1, 0}, 0},
-        {"declining gives the defence the ball: the offence accepts", 1, {1, 40, 10, 1, 1, 0}, {0, 45, 5, 3, 1, 0}, 1},
+        {"accepting gives the defence the ball: the defence accepts",
+         0,
+         {0, 40, 5, 2, 1, 0},
+         {1, 40, 10, 1, 1, 0},
+         1},
+        {"accepting gives the defence the ball: the offence declines",
+         1,
+         {0, 40, 5, 2, 1, 0},
+         {1, 40, 10, 1, 1, 0},
+         0},
+        {"declining gives the defence the ball: the offence accepts",
+         1,
+         {1, 40, 10, 1, 1, 0},
+         {0, 45, 5, 3, 1, 0},
+         1},
         {"the offence keeps its touchdown", 1, {0, 100, 10, 1, 3, 0}, {0, 45, 10, 1, 1, 0}, 0},
         {"the defence takes a touchdown away", 0, {0, 100, 10, 1, 3, 0}, {0, 25, 20, 1, 1, 0}, 1},
-        {"a safety: the side with the ball accepts", 1, {0, 0, 10, 1, 1, 21}, {0, 10, 5, 2, 1, 0}, 1},
+        {"a safety: the side with the ball accepts",
+         1,
+         {0, 0, 10, 1, 1, 21},
+         {0, 10, 5, 2, 1, 0},
+         1},
         {"a first down for the offence", 1, {0, 44, 6, 3, 1, 0}, {0, 45, 10, 1, 1, 0}, 1},
         {"4th down both ways: the better spot", 0, {0, 40, 2, 4, 1, 0}, {0, 30, 12, 4, 1, 0}, 1},
         {"4th down both ways: the worse spot", 0, {0, 30, 12, 4, 1, 0}, {0, 40, 2, 4, 1, 0}, 0},
-        {"4th down declined, the defence refuses a new set of downs", 0, {0, 40, 3, 4, 1, 0}, {0, 50, 10, 3, 1, 0}, 0},
-        {"1st down declined, the defence accepts a replayed down", 0, {0, 50, 10, 1, 1, 0}, {0, 40, 20, 2, 1, 0}, 1},
-        {"3rd down replayed, the offence's short yardage", 1, {0, 40, 5, 3, 1, 0}, {0, 45, 8, 2, 1, 0}, 1},
-        {"3rd down replayed, the offence's long yardage", 1, {0, 40, 2, 3, 1, 0}, {0, 42, 8, 2, 1, 0}, 0},
+        {"4th down declined, the defence refuses a new set of downs",
+         0,
+         {0, 40, 3, 4, 1, 0},
+         {0, 50, 10, 3, 1, 0},
+         0},
+        {"1st down declined, the defence accepts a replayed down",
+         0,
+         {0, 50, 10, 1, 1, 0},
+         {0, 40, 20, 2, 1, 0},
+         1},
+        {"3rd down replayed, the offence's short yardage",
+         1,
+         {0, 40, 5, 3, 1, 0},
+         {0, 45, 8, 2, 1, 0},
+         1},
+        {"3rd down replayed, the offence's long yardage",
+         1,
+         {0, 40, 2, 3, 1, 0},
+         {0, 42, 8, 2, 1, 0},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,6 +392,41 @@ TEST_F(CoachTest, HailMaryPredictedWithTheClockRunningOut) {
     EXPECT_EQ(weights(), (std::vector<int>{0, 0, 0, 0, 100}));
 }
 
+TEST_F(CoachTest, ThirdAndLongIsReadAsAPass) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        situation(40);
+        game.random_state = static_cast<uint32_t>(seed);
+        game.down = 3;
+        game.to_go = 8;
+        game.offcall.kind = kKindPass;
+        comp_play(DCSTATE, 1);
+        EXPECT_LE(pct_runs_100, 5);
+        EXPECT_EQ(game.comp_defcall.focus, kFocusPass);
+        EXPECT_TRUE(game.comp_defcall.formation == kDefNickel ||
+                    game.comp_defcall.formation == kDefPrevent ||
+                    game.comp_defcall.formation == kDefFourThree ||
+                    game.comp_defcall.formation == kDefThreeFour);
+    }
+}
+
+TEST_F(CoachTest, EarlyHumanOffenceIsReadWithTheFirstQuarterPattern) {
+    const int8_t pattern[18] = {5, 5, 0, 0, 5, 6, 6, 5, 8, 8, 2, 0, 18, 17, 15, 0, 0, 0};
+    situation(50);
+    game.comp_controlled[0] = 0;  // a human offence with nothing tallied yet
+    game.offcall.kind = kKindPass;
+    comp_play(DCSTATE, 1);
+    EXPECT_EQ(std::vector<int8_t>(observed_play_pct, observed_play_pct + 18),
+              std::vector<int8_t>(pattern, pattern + 18));
+    // Past the 1st quarter nothing is assumed.
+    situation(50);
+    game.comp_controlled[0] = 0;
+    game.quarter = 2;
+    game.offcall.kind = kKindPass;
+    comp_play(DCSTATE, 1);
+    EXPECT_EQ(std::vector<int8_t>(observed_play_pct, observed_play_pct + 18),
+              std::vector<int8_t>(18, 0));
+}
+
 // Against a Hail Mary late in the half the defence drops into the Prevent
 // (a blitz drawn before the formation would send its weight to the Nickel).
 TEST_F(CoachTest, PreventAgainstALateHailMary) {
@@ -387,7 +459,8 @@ TEST_F(CoachTest, FakePuntRunOrPass) {
     struct Case {
         int to_go, draw, play;
     };
-    const Case cases[] = {{1, 21, kPlayFakeKickRun}, {1, 20, kPlayFakeKickPass}, {5, 99, kPlayFakeKickPass}};
+    const Case cases[] = {
+        {1, 21, kPlayFakeKickRun}, {1, 20, kPlayFakeKickPass}, {5, 99, kPlayFakeKickPass}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.to_go << " to go, draw " << c.draw);
         situation(55);

@@ -94,7 +94,8 @@ TEST_F(GameRecordTest, SameSeedSameGameDifferentSeedDifferentGame) {
     play(o, &other);
     EXPECT_NE(sha256_hex(&game, sizeof game), a);
     bool differs = first.size() != other.size();
-    for (size_t i = 0; !differs && i < first.size(); ++i) differs = first[i].lines[0] != other[i].lines[0];
+    for (size_t i = 0; !differs && i < first.size(); ++i)
+        differs = first[i].lines[0] != other[i].lines[0];
     EXPECT_TRUE(differs);
 }
 
@@ -103,30 +104,45 @@ TEST_F(GameRecordTest, SameSeedSameGameDifferentSeedDifferentGame) {
 
 std::vector<std::string> g_faults;
 
-bool one_back(int f) { return f >= kFormOneBack && f <= kFormPistol; }
-bool shotgun(int f) { return f == kFormShotgun || f == kFormShotgun4WR || f == kFormNoBack; }
+bool one_back(int f) {
+    return f >= kFormOneBack && f <= kFormPistol;
+}
+bool shotgun(int f) {
+    return f == kFormShotgun || f == kFormShotgun4WR || f == kFormNoBack;
+}
 
 bool blocks(const play_display_s& pd, const offcall_s& o, int slot) {
     if (o.play != kPlayMediumPass && o.play != kPlayLongPass) return false;
     switch (pd.roles[slot]) {
-        case 1: return o.hb_blocks != 0;
-        case 2: return o.fb_blocks != 0;
-        case 5: return o.te_blocks != 0;
-        case 23: return o.te2_blocks != 0;
-        default: return false;
+        case 1:
+            return o.hb_blocks != 0;
+        case 2:
+            return o.fb_blocks != 0;
+        case 5:
+            return o.te_blocks != 0;
+        case 23:
+            return o.te2_blocks != 0;
+        default:
+            return false;
     }
 }
 
 std::set<int> allowed_carriers(const offcall_s& o) {
     const bool ob = one_back(o.formation);
     switch (o.play) {
-        case kPlayKneel: return {0};
-        case kPlayReverse: return ob ? std::set<int>{2, 3, 4, 5} : std::set<int>{3, 4, 5};
+        case kPlayKneel:
+            return {0};
+        case kPlayReverse:
+            return ob ? std::set<int>{2, 3, 4, 5} : std::set<int>{3, 4, 5};
         case kPlayPlunge:
-        case kPlayDraw: return ob ? std::set<int>{0, 1} : std::set<int>{0, 1, 2};
-        case kPlayScreen: return ob ? std::set<int>{1} : std::set<int>{1, 2};
-        case kPlayHBPass: return shotgun(o.formation) ? std::set<int>{0, 2, 3, 4, 5} : std::set<int>{2, 3, 4, 5};
-        case kPlayFleaFlicker: return ob ? std::set<int>{2, 3, 4, 5} : std::set<int>{3, 4, 5};
+        case kPlayDraw:
+            return ob ? std::set<int>{0, 1} : std::set<int>{0, 1, 2};
+        case kPlayScreen:
+            return ob ? std::set<int>{1} : std::set<int>{1, 2};
+        case kPlayHBPass:
+            return shotgun(o.formation) ? std::set<int>{0, 2, 3, 4, 5} : std::set<int>{2, 3, 4, 5};
+        case kPlayFleaFlicker:
+            return ob ? std::set<int>{2, 3, 4, 5} : std::set<int>{3, 4, 5};
         default:
             if (o.play <= kPlayQBOption) return ob ? std::set<int>{1} : std::set<int>{1, 2};
             return {1, 2, 3, 4, 5};
@@ -136,9 +152,10 @@ std::set<int> allowed_carriers(const offcall_s& o) {
 void fault(const std::string& what) {
     const play_display_s& pd = game.play_display;
     std::ostringstream s;
-    s << what << " (q" << int{pd.quarter} << " " << pd.clock << "s, play " << int{pd.offcall.play} << " formation "
-      << int{pd.offcall.formation} << " carrier " << int{pd.offcall.carrier} << ", defence " << int{pd.defcall.formation}
-      << "/" << int{pd.defcall.focus} << "/" << int{pd.defcall.coverage} << ")";
+    s << what << " (q" << int{pd.quarter} << " " << pd.clock << "s, play " << int{pd.offcall.play}
+      << " formation " << int{pd.offcall.formation} << " carrier " << int{pd.offcall.carrier}
+      << ", defence " << int{pd.defcall.formation} << "/" << int{pd.defcall.focus} << "/"
+      << int{pd.defcall.coverage} << ")";
     if (g_faults.size() < 20) g_faults.push_back(s.str());
 }
 
@@ -151,7 +168,8 @@ void check_offence(const play_display_s& pd, const offcall_s& o) {
         case kKindFieldGoal:
         case kKindPunt:
             // A fake run goes as the Sweep Rt, a fake pass as the Medium Pass.
-            if (p != (o.kind == kKindPunt ? kPlayPunt : kPlayFieldGoal) && p != kPlaySweepRt && p != kPlayMediumPass)
+            if (p != (o.kind == kKindPunt ? kPlayPunt : kPlayFieldGoal) && p != kPlaySweepRt &&
+                p != kPlayMediumPass)
                 fault("kick play");
             return;
         case kKindRun:
@@ -181,9 +199,12 @@ void check_offence(const play_display_s& pd, const offcall_s& o) {
             continue;
         }
         if (r < 0 || r >= kNumRoutes) fault("route code " + std::to_string(r));
-        if (r == kRouteScreen && (p != kPlayScreen || slot != o.carrier)) fault("a Screen route off the screen");
-        if (r == kRouteHot && (p != kPlayLongPass || slot != 1 || o.hot_receiver == 0)) fault("a Hot route off the hot read");
-        if (r == kRouteShovel && slot != o.carrier) fault("a Shovel for a man who is not the receiver");
+        if (r == kRouteScreen && (p != kPlayScreen || slot != o.carrier))
+            fault("a Screen route off the screen");
+        if (r == kRouteHot && (p != kPlayLongPass || slot != 1 || o.hot_receiver == 0))
+            fault("a Hot route off the hot read");
+        if (r == kRouteShovel && slot != o.carrier)
+            fault("a Shovel for a man who is not the receiver");
     }
 }
 
@@ -192,7 +213,8 @@ void check_defence(const play_display_s& pd, bool casual) {
     const int kind = pd.offcall.kind;
     if (kind == kKindKickoff) return;
     if (kind == kKindPunt || kind == kKindFieldGoal) {
-        if (d.formation != (kind == kKindPunt ? kDefPuntReturn : kDefFieldGoal)) fault("kick defence formation");
+        if (d.formation != (kind == kKindPunt ? kDefPuntReturn : kDefFieldGoal))
+            fault("kick defence formation");
         return;
     }
     if (d.formation < 0 || d.formation > kDefGoalLine) fault("defensive formation");
@@ -207,15 +229,15 @@ void check_defence(const play_display_s& pd, bool casual) {
     if ((d.formation == kDefShortYardage || d.formation == kDefGoalLine) &&
         (d.focus != kFocusRun || d.coverage != kCoverMan || blitz))
         fault("short-yardage front with a pass focus, a zone or a blitz");
-    if ((d.formation == kDefThreeFour || d.formation == kDefPrevent || d.formation == kDefShortYardage ||
-         d.formation == kDefGoalLine) &&
+    if ((d.formation == kDefThreeFour || d.formation == kDefPrevent ||
+         d.formation == kDefShortYardage || d.formation == kDefGoalLine) &&
         d.shift != kShiftNormal)
         fault("a shift where the line cannot shift");
     if (casual) {
         bool preset = false;
         for (const def_strategy_s& s : defensiveStrategy)
-            preset = preset || (s.formation == d.formation && s.focus == d.focus && s.coverage == d.coverage &&
-                                s.shift == d.shift);
+            preset = preset || (s.formation == d.formation && s.focus == d.focus &&
+                                s.coverage == d.coverage && s.shift == d.shift);
         if (!preset) fault("a casual computer defence that is no preset");
     }
 }
