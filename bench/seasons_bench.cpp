@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 // A scratch writable directory over the build's shipped data, the league loaded.
 class Scratch {
-public:
+  public:
     Scratch() {
         std::string pattern = (fs::temp_directory_path() / "kelvorant-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
@@ -45,7 +45,7 @@ public:
         fs::remove_all(dir_, ec);
     }
 
-private:
+  private:
     std::string dir_;
 };
 
@@ -140,7 +140,8 @@ void BM_CareerYearFromOffseason(benchmark::State& state) {
             simulatingCareerThread.store(1);
             simCareerThread(4);
             state.PauseTiming();
-            if (curr_career.phase != kPhaseSeasonPlay) state.SkipWithError("the year did not come round");
+            if (curr_career.phase != kPhaseSeasonPlay)
+                state.SkipWithError("the year did not come round");
         }
         state.ResumeTiming();
     }
