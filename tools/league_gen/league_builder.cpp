@@ -220,9 +220,9 @@ static void fill_offence(player_s& p, Role role, int t, int age, Dice& d) {
     int fumble = 3 + wobble(d) - ((t >= 7 && d.percent(50)) ? 1 : 0);
     p.fumble = clamp8(fumble, 1, 5);
     if (role == Role::QB) {
-        p.comp[0] = r(1);
-        p.comp[1] = r(1);
-        p.comp[2] = r(0);
+        p.comp[0] = r(2);
+        p.comp[1] = r(2);
+        p.comp[2] = r(1);
         p.intc[0] = r(0);
         p.intc[1] = r(0);
         p.intc[2] = r(-1);
