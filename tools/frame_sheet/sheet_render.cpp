@@ -38,9 +38,16 @@ constexpr Rgb kPaper{245, 245, 240};
 
 class Canvas {
   public:
-    explicit Canvas(Picture& p) : p_(p) {}
+    explicit Canvas(Picture& p) : p_(p), clip_{0, 0, p.w - 1, p.h - 1} {}
+    /// Drawing stays inside this rectangle (inclusive corners).
+    void clip(int x0, int y0, int x1, int y1) {
+        clip_[0] = std::max(0, x0);
+        clip_[1] = std::max(0, y0);
+        clip_[2] = std::min(p_.w - 1, x1);
+        clip_[3] = std::min(p_.h - 1, y1);
+    }
     void put(int x, int y, Rgb c) {
-        if (x < 0 || y < 0 || x >= p_.w || y >= p_.h) return;
+        if (x < clip_[0] || y < clip_[1] || x > clip_[2] || y > clip_[3]) return;
         uint8_t* px = &p_.rgb[(static_cast<size_t>(y) * p_.w + x) * 3];
         px[0] = c.r;
         px[1] = c.g;
@@ -70,6 +77,7 @@ class Canvas {
 
   private:
     Picture& p_;
+    int clip_[4];
 };
 
 /// A 3 x 5 digit font for the frame numbers.
@@ -125,12 +133,14 @@ void draw_field(Canvas& c, int ox, int oy, int left) {
 
 void draw_frame(Canvas& c, int f, int ox, int oy) {
     const int left = left_edge[f];
+    c.clip(ox, oy, ox + kCellWidth - 1, oy + kCellHeight - 1);
     c.rect(ox, oy, ox + kCellWidth - 1, oy + kCellHeight - 1, kPaper);
     draw_field(c, ox + 4, oy, left);
     draw_number(c, ox + 4, oy + 3, f, kInk);
     auto at_x = [left, ox](int x) { return ox + 4 + x - left; };
     auto at_y = [oy](int y) { return oy + kFieldTop + y - kFirstRowY; };
     const int hidden = img_set[75];
+    c.clip(ox + 4, oy, ox + 4 + kViewWidth - 1, oy + kCellHeight - 1);  // what the view shows
     // In draw order, as the playback draws them.
     for (int k = 0; k < kNumFigures; ++k) {
         const int g = order[f][k];
