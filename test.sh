@@ -19,6 +19,11 @@ cmake --build build-test --target kv_data -j "$jobs"
 diff -r build-test/share/kelvorant build-test/share-again
 echo "shipped data regenerated identically"
 
+# The simulation workers on their threads, under ThreadSanitizer (a build of its own).
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TSAN=ON -DKV_BENCH=OFF
+cmake --build build-tsan --target test_threads -j "$jobs"
+ctest --test-dir build-tsan -L threads --output-on-failure --timeout 300
+
 # The optimised build that ./run.sh makes (programs and benchmarks) builds too.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF
 cmake --build build -j "$jobs"
