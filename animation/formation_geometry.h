@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "playcalling/call_records.h"
+#include "records/call_records.h"
 
 constexpr int kNumRoles = 96;        ///< role codes 0-95
 constexpr int kScrimmageRoles = 30;  ///< roles 0-29 have diagram symbols

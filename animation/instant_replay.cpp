@@ -4,7 +4,7 @@
 
 #include "animation/formation_geometry.h"
 #include "animation/frame_builder.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "playcalling/defensive_call.h"
 
 namespace {

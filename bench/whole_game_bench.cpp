@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/file_layer.h"
-#include "playcalling/computer_game.h"
+#include "dispatch/computer_game.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/game_clock.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "core/tackles.h"
 #include "playcalling/offensive_call.h"
 

@@ -6,10 +6,10 @@
 
 #include "core/choice_buttons.h"
 #include "core/core_hooks.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/achievements.h"
 
 static const char* const kInitialCaptions[7] = {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/pass_resolution.h"
 #include "core/random.h"
 #include "core/resolution_common.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/file_layer.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 uint8_t leagueHeader[league_file::kHeaderSize] = {};
 TeamAttrs_s allTeams[kNumTeams] = {};

@@ -1,6 +1,6 @@
 #include "core/pass_percentages.h"
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/resolution_common.h"
 #include "playcalling/call_codes.h"
 #include "playcalling/defensive_call.h"

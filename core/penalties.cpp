@@ -5,10 +5,10 @@
 
 #include "core/drives.h"
 #include "core/game_clock.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "core/tackles.h"
 #include "league/achievements.h"
 #include "league/game_stats.h"

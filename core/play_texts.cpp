@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 static std::deque<int> g_forced;
 

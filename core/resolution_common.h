@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/league_records.h"
+#include "records/league_records.h"
 
 namespace play {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/game_record.h"
-#include "core/record_check.h"
+#include "records/game_record.h"
+#include "records/record_check.h"
 
 constexpr int kSavedGameSlots = 16;
 constexpr long kSavedGamesBytes = 755008;  ///< 16 slots of 47188 bytes

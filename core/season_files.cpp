@@ -11,11 +11,12 @@
 
 #include "core/core_hooks.h"
 #include "core/file_layer.h"
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
-#include "core/state_machine.h"
-#include "league/career_record.h"
+#include "dispatch/state_machine.h"
+#include "records/career_record.h"
+#include "league/season_record.h"
 
 review_slot_s reviewGames[kSeasonGames] = {};
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/game_record.h"
-#include "core/record_check.h"
-#include "league/season_record.h"
+#include "records/game_record.h"
+#include "records/record_check.h"
+#include "records/season_record.h"
 
 /// Where each part of a season file starts.
 namespace season_file {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "core/file_layer.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 uint8_t userPrefs[kSettingsSize] = {};
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "league/stats_records.h"
+#include "records/stats_records.h"
 
 /// What a list shows: 0 a game outside the season (game milestones only),
 /// 1 a regular-season game (everything), 2 a playoff game (no season milestones).

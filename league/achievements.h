@@ -2,7 +2,7 @@
 // every quarter and of the game, and when a game is folded into the season.
 #pragma once
 
-#include "league/stats_records.h"
+#include "records/stats_records.h"
 
 /// Yard checks of a ball carrier, passer or receiver in any game; `before`
 /// is his yards in the game so far, `after` the same with this play.

@@ -3,7 +3,7 @@
 // position group and age; each team's two line units change by rating level.
 #pragma once
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 
 /// The yearly ratings pass over `allPlayers` and `allTeams`.
 class CareerRatingsManager {

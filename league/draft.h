@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/record_check.h"
+#include "records/record_check.h"
 #include "league/draft_pool.h"
 #include "league/extended_roster.h"
 

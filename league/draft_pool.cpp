@@ -8,7 +8,7 @@
 #include "core/file_layer.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 
 Draftee DraftPoolManager::draftPool[kPoolSize] = {};
 Draftee* DraftPoolManager::draftPoolPtr[kPoolSize] = {};

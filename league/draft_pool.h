@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "core/league_records.h"
-#include "core/record_check.h"
+#include "records/league_records.h"
+#include "records/record_check.h"
 
 constexpr int kPoolSize = 640;
 constexpr int kReturnerGradeBar = 4590;  ///< the best grade a returner without a touchdown can have

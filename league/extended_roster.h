@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "core/league_records.h"
-#include "core/record_check.h"
+#include "records/league_records.h"
+#include "records/record_check.h"
 #include "league/draft_pool.h"
 
 /// Row counts of the groups and how many of them stay on the roster.

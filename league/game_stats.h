@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/league_records.h"
-#include "league/stats_records.h"
+#include "records/league_records.h"
+#include "records/stats_records.h"
 
 /// Prepares one team's game statistics before a game; `side` is not used.
 void init_stats(int side, const team_s& team, TeamFullStats_s& stats);

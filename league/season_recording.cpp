@@ -1,6 +1,6 @@
 #include "league/season_recording.h"
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/achievements.h"

@@ -3,7 +3,7 @@
 // the players' career totals and the teams' playoff records.
 #pragma once
 
-#include "league/stats_records.h"
+#include "records/stats_records.h"
 
 /// Adds side `side`'s game statistics (`game.stats`) to the season record `S`
 /// of its team, the achievements included. Only regular-season games count.

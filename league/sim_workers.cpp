@@ -4,7 +4,7 @@
 #include <system_error>
 #include <thread>
 
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/draft.h"
 #include "league/season_record.h"
 

@@ -1,9 +1,9 @@
 #include "league/simulation.h"
 
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"

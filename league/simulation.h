@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 
-/// Simulation modes of `sim_mode` (core/game_record.h).
+/// Simulation modes of `sim_mode` (records/game_record.h).
 enum SimMode : int16_t {
     kSimNone = 0,
     kSimWeek = 1,    ///< a week or the week's other games (also the weeks of a season)

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "league/stats_records.h"
+#include "records/stats_records.h"
 
 /// Comparators in the array-sort convention: `a` and `b` each point at a
 /// `const playerFullStats_s*`; negative when `a` goes first. Each is a strict

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/league_records.h"
-#include "league/stats_records.h"
+#include "records/league_records.h"
+#include "records/stats_records.h"
 
 /// Team streak kinds (records at +18768 of `TeamFullStats_s`).
 enum teamStreaksValues : int {

@@ -2,7 +2,7 @@
 
 #include "core/kicks.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"
 

@@ -1,6 +1,6 @@
 #include "playcalling/call_descriptions.h"
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "playcalling/call_codes.h"
 #include "playcalling/defensive_call.h"
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "playcalling/call_records.h"
+#include "records/call_records.h"
 
 /// By byte 6, the formation (0-14); otherwise "Pick a formation".
 std::string offFormationPopupDescription(const offcall_s& call);

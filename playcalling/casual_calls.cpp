@@ -1,6 +1,6 @@
 #include "playcalling/casual_calls.h"
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "playcalling/call_codes.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"

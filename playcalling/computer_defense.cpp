@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "animation/formation_geometry.h"
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/computer_offense.h"

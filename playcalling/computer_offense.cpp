@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "animation/formation_geometry.h"
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 #include "core/kicks.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/coach_common.h"

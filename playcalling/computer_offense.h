@@ -8,7 +8,7 @@
 // distance from the offence's own goal line (99 the opponent's 1).
 #pragma once
 
-#include "playcalling/call_records.h"
+#include "records/call_records.h"
 
 /// Markers the coach keeps in `comp_offcall` while it works.
 constexpr int kMarkerNoPlay = 100;         ///< play byte: no play chosen yet

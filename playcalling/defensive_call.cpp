@@ -6,9 +6,9 @@
 
 #include "animation/formation_geometry.h"
 #include "core/choice_buttons.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
-#include "core/state_machine.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
+#include "dispatch/state_machine.h"
 #include "playcalling/call_codes.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/computer_coach.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "playcalling/call_records.h"
+#include "records/call_records.h"
 
 /// Elements of a defensive call the user changed last (`buttontype_selected`).
 enum DefEdit : uint8_t {

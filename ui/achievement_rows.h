@@ -6,7 +6,7 @@
 
 #include "engine/node.h"
 #include "league/achievement_lists.h"
-#include "league/stats_records.h"
+#include "records/stats_records.h"
 
 /// Row height, banner height and text inset for the current device class.
 achievement_row_metrics_s achievementRowMetrics();

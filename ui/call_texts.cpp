@@ -5,11 +5,11 @@
 
 #include "core/choice_buttons.h"
 #include "core/game_clock.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/kicks.h"
 #include "core/positions.h"
 #include "engine/file_utils.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/season_record.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/defensive_call.h"

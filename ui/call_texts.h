@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/league_records.h"
-#include "core/record_check.h"
-#include "playcalling/call_records.h"
+#include "records/league_records.h"
+#include "records/record_check.h"
+#include "records/call_records.h"
 
 #pragma pack(push, 1)
 /// A player's name block as the player record holds it from its first name on.

@@ -1,6 +1,6 @@
 #include "ui/colors.h"
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 
 UIColorSet_s uiColorSet[kColorSlots] = {};

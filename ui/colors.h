@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 #include "engine/types.h"
 
 constexpr int kColorSlots = 3;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/action.h"
 #include "engine/user_default.h"
 #include "ui/device.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/settings_files.h"
 #include "engine/action.h"

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "core/file_layer.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/saved_games.h"
 #include "league/sim_workers.h"
 

@@ -1,7 +1,7 @@
 // Registers the start-up and home screens with the dispatcher's registry.
 #pragma once
 
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 
 namespace kv {
 class Scene;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_record.h"
-#include "core/records_reset.h"
+#include "records/game_record.h"
+#include "dispatch/records_reset.h"
 #include "playcalling/call_codes.h"
 
 namespace {

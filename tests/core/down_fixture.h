@@ -11,10 +11,10 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 #include "playcalling/call_codes.h"
 
 namespace kvtest {

@@ -10,7 +10,7 @@
 
 #include "core/file_layer.h"
 #include "core/league_file.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 #include "support/test_support.h"
 
 namespace kvtest {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_record.h"
-#include "core/records_reset.h"
+#include "records/game_record.h"
+#include "dispatch/records_reset.h"
 
 class RandomTest : public ::testing::Test {
 protected:

@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "core/down_fixture.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 #include "playcalling/defensive_call.h"
 
 namespace kvtest {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/game_fixture.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 
 namespace fs = std::filesystem;
 using kvtest::stack;

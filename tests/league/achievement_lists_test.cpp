@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 #include "league/achievement_lists.h"
 #include "league/streaks.h"
 

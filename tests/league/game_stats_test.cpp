@@ -7,7 +7,7 @@
 
 #include "league/achievements.h"
 #include "league/game_stats.h"
-#include "league/stats_records.h"
+#include "records/stats_records.h"
 #include "stats_fixture.h"
 
 namespace kvtest {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/league_file.h"
-#include "core/records_reset.h"
-#include "league/career_record.h"
+#include "dispatch/records_reset.h"
+#include "records/career_record.h"
 #include "league/leaders.h"
 #include "league/season_record.h"
 

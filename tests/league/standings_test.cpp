@@ -4,7 +4,7 @@
 
 #include "core/league_file.h"
 #include "core/random.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 
 namespace {
 

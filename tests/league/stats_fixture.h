@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 #include "league/game_stats.h"
 #include "league/season_record.h"
 #include "league/streaks.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <memory>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/records_reset.h"
-#include "league/stats_records.h"
+#include "dispatch/records_reset.h"
+#include "records/stats_records.h"
 #include "league/streaks.h"
 
 namespace {

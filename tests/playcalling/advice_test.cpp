@@ -7,7 +7,7 @@
 
 #include "coach_fixture.h"
 #include "core/core_hooks.h"
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/game_record.h"
-#include "core/records_reset.h"
+#include "records/game_record.h"
+#include "dispatch/records_reset.h"
 #include "playcalling/call_codes.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <cstdio>
 
 #include "animation/formation_geometry.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
-#include "core/records_reset.h"
-#include "core/state_machine.h"
+#include "dispatch/records_reset.h"
+#include "dispatch/state_machine.h"
 #include "playcalling/call_codes.h"
-#include "playcalling/call_records.h"
+#include "records/call_records.h"
 #include "playcalling/offensive_call.h"
 
 class CallFixture : public ::testing::Test {

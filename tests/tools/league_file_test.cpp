@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 #include "league/divisions.h"
 #include "support/test_support.h"
 

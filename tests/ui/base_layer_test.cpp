@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/user_default.h"
 #include "ui/device.h"
 #include "ui/kvo_base_layer.h"

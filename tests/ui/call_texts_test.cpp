@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "core/game_record.h"
-#include "core/records_reset.h"
-#include "league/career_record.h"
+#include "records/game_record.h"
+#include "dispatch/records_reset.h"
+#include "records/career_record.h"
 #include "league/season_record.h"
 #include "ui/call_texts.h"
 #include "ui/screen_hooks.h"

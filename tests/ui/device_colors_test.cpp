@@ -1,7 +1,7 @@
 // Device classes, the scale rule, the visible area, and the colour sets.
 #include <gtest/gtest.h>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "ui/colors.h"
 #include "ui/device.h"

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/records_reset.h"
-#include "core/state_machine.h"
+#include "dispatch/records_reset.h"
+#include "dispatch/state_machine.h"
 #include "league/season_record.h"
 #include "ui/display_texts.h"
 #include "ui/screen_hooks.h"

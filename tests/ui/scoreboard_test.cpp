@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/achievement_lists.h"
 #include "league/season_record.h"
 #include "ui/achievement_rows.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/file_layer.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 #include "ui/screen_hooks.h"
 
 namespace fs = std::filesystem;

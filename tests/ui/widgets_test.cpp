@@ -2,7 +2,7 @@
 // the tab-bar button, the small widgets, panels and the node helpers.
 #include <gtest/gtest.h>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"

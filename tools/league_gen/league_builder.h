@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 #include "league_sources.h"
 
 namespace league_gen {

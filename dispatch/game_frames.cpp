@@ -1,4 +1,4 @@
-#include "animation/game_frames.h"
+#include "dispatch/game_frames.h"
 
 #include <cstring>
 #include <memory>
@@ -6,7 +6,7 @@
 #include "animation/formation_geometry.h"
 #include "animation/frame_builder.h"
 #include "core/core_hooks.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "playcalling/defensive_call.h"
 
 namespace {

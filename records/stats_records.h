@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/record_check.h"
+#include "records/record_check.h"
 
 constexpr int kStatBlocks = 36;          ///< player blocks of a team's statistics
 constexpr int kOffenceBlocks = 14;       ///< blocks 0-13: offensive roster slots 0-13

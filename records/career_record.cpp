@@ -1,4 +1,4 @@
-#include "league/career_record.h"
+#include "records/career_record.h"
 
 career_s curr_career{};
 int32_t seasonViewing = 0;

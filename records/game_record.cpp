@@ -1,4 +1,4 @@
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 game_s game{};
 offcall_s* curr_offcall = &game.offcall;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "playcalling/call_records.h"
+#include "records/call_records.h"
 
 /// What to play.
 struct computer_game_options_s {

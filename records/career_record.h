@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/record_check.h"
+#include "records/record_check.h"
 
 #pragma pack(push, 1)
 /// One career (112 bytes). Phases: 0 Offseason, 1 Draft, 2 Preseason, 3 Season Play.

@@ -1,4 +1,4 @@
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 
 #include <cstring>
 #include <iterator>
@@ -11,8 +11,8 @@
 #include "animation/run_animation.h"
 #include "core/choice_buttons.h"
 #include "core/game_clock.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/penalties.h"
 #include "core/play_state.h"
@@ -21,8 +21,8 @@
 #include "core/saved_games.h"
 #include "core/season_files.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
-#include "league/career_record.h"
+#include "dispatch/state_machine.h"
+#include "records/career_record.h"
 #include "league/achievement_lists.h"
 #include "league/draft.h"
 #include "league/extended_roster.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/record_check.h"
-#include "league/career_record.h"
+#include "records/record_check.h"
+#include "records/career_record.h"
 
 /// Where each block of the league file starts.
 namespace league_file {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "playcalling/computer_game.h"
+#include "dispatch/computer_game.h"
 
 /// Plays the game of `options` from a fresh start; after each play (counted
 /// from 1, kickoffs and tries included) its frames are in the frame arrays

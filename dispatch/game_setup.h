@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/game_record.h"
-#include "playcalling/call_records.h"
+#include "records/game_record.h"
+#include "records/call_records.h"
 
 constexpr int kTeamNameRowWidth = 28;
 constexpr int kRouteMemory = 18;

@@ -1,15 +1,15 @@
-#include "playcalling/computer_game.h"
+#include "dispatch/computer_game.h"
 
 #include <algorithm>
 
 #include "core/core_hooks.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 #include "core/saved_games.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 
 namespace {
 

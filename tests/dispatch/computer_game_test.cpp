@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "coach_fixture.h"
+#include "playcalling/coach_fixture.h"
 #include "core/core_hooks.h"
 #include "core/sha256.h"
 #include "playcalling/call_tables.h"

@@ -1,4 +1,4 @@
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "animation/anim_fixture.h"
-#include "animation/game_frames.h"
+#include "dispatch/game_frames.h"
 #include "animation/instant_replay.h"
 #include "core/file_layer.h"
 #include "core/league_file.h"

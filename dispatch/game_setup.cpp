@@ -1,4 +1,4 @@
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "core/random.h"
 #include "core/release.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/game_stats.h"
 #include "league/season_record.h"
 #include "playcalling/defensive_call.h"

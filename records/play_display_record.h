@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/record_check.h"
-#include "playcalling/call_records.h"
+#include "records/record_check.h"
+#include "records/call_records.h"
 
 #pragma pack(push, 1)
 /// One play as the animation and the replays see it (176 bytes).
