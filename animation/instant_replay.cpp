@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "animation/frame_builder.h"
 #include "records/game_record.h"
 #include "playcalling/defensive_call.h"

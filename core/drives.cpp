@@ -4,9 +4,9 @@
 
 #include "core/game_clock.h"
 #include "records/game_record.h"
-#include "dispatch/game_setup.h"
+#include "core/side_setup.h"
 #include "core/random.h"
-#include "dispatch/state_machine.h"
+#include "core/state_stack.h"
 #include "core/tackles.h"
 #include "playcalling/offensive_call.h"
 

@@ -7,9 +7,9 @@
 #include "core/choice_buttons.h"
 #include "core/core_hooks.h"
 #include "records/game_record.h"
-#include "dispatch/game_setup.h"
+#include "core/side_setup.h"
 #include "core/random.h"
-#include "dispatch/state_machine.h"
+#include "core/state_stack.h"
 #include "league/achievements.h"
 
 static const char* const kInitialCaptions[7] = {

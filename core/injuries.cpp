@@ -1,7 +1,7 @@
 #include "core/injuries.h"
 
 #include "records/game_record.h"
-#include "dispatch/game_setup.h"
+#include "core/side_setup.h"
 #include "core/league_file.h"
 #include "core/play_state.h"
 #include "core/random.h"

@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/defensive_call.h"
 
 using play::clamp;

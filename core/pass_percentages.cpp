@@ -2,7 +2,7 @@
 
 #include "records/game_record.h"
 #include "core/resolution_common.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 

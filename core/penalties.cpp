@@ -8,7 +8,7 @@
 #include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "dispatch/state_machine.h"
+#include "core/state_stack.h"
 #include "core/tackles.h"
 #include "league/achievements.h"
 #include "league/game_stats.h"

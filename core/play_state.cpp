@@ -7,7 +7,7 @@
 #include "core/drives.h"
 #include "core/game_clock.h"
 #include "records/game_record.h"
-#include "dispatch/game_setup.h"
+#include "core/side_setup.h"
 #include "core/injuries.h"
 #include "core/kicks.h"
 #include "core/pass_resolution.h"
@@ -15,7 +15,7 @@
 #include "core/play_texts.h"
 #include "core/random.h"
 #include "core/run_resolution.h"
-#include "dispatch/state_machine.h"
+#include "core/state_stack.h"
 #include "core/tackles.h"
 #include "league/game_stats.h"
 

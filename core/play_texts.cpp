@@ -6,7 +6,7 @@
 
 #include "records/game_record.h"
 #include "core/league_file.h"
-#include "dispatch/state_machine.h"
+#include "core/state_stack.h"
 
 namespace {
 

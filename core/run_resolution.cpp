@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
 
 int16_t run_category = 0;

@@ -11,10 +11,10 @@
 
 #include "core/core_hooks.h"
 #include "core/file_layer.h"
-#include "dispatch/game_setup.h"
+#include "core/side_setup.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
-#include "dispatch/state_machine.h"
+#include "core/state_stack.h"
 #include "records/career_record.h"
 #include "league/season_record.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "animation/frame_builder.h"
 #include "core/core_hooks.h"
 #include "records/game_record.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "animation/animation_records.h"
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "animation/frame_builder.h"
 #include "animation/kick_animation.h"
 #include "animation/pass_animation.h"
@@ -90,7 +90,7 @@ void reset_all_records() {
 
     // State machine, game set-up, saved games and season files.
     reset_state_machine_records();
-    reset_game_setup_records();
+    reset_side_setup_records();
     std::memset(&curr_season, 0, sizeof curr_season);
     reset_season_files_records();
     saved_game_clock = nullptr;

@@ -10,32 +10,7 @@
 #include <map>
 #include <thread>
 
-#include "core/state_ids.h"
-
-// Stack operations, all on the global game record.
-
-/// Empties the stack.
-void initStates();
-/// The id on top; 0 when the stack is empty.
-int16_t top();
-/// The id just below the top; 0 with fewer than two entries.
-int16_t prevState();
-/// Pushes an id by the stack's rules: 69 first pops a 68 on top; 68 is dropped
-/// while play animation is on; a full stack drops the push; 7-10 clean the stack.
-void push(int16_t id);
-/// Removes and returns the top id; an empty stack becomes 7 below 2 and gives 2.
-int16_t pop();
-/// With 7-10 on top, drops everything from the highest 2 down and puts the
-/// entries above it back in the order met from the top.
-void cleanStack();
-/// Keeps a copy of the stack (one copy only: a second save overwrites it).
-void saveStates();
-/// Rebuilds the stack from the kept copy through `push`.
-void restoreStates();
-bool isOffensiveState(int16_t id);
-bool isDefensiveState(int16_t id);
-/// The in-game menu shows its short form ("Back to Main") on these tops.
-bool menuReturnsHome();
+#include "core/state_stack.h"
 
 /// Which screen a state asks for where it has more than one.
 enum SceneVariant : int {

@@ -2,7 +2,7 @@
 
 #include "core/kicks.h"
 #include "core/random.h"
-#include "dispatch/state_machine.h"
+#include "core/state_stack.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"
 

@@ -1,7 +1,7 @@
 #include "playcalling/call_descriptions.h"
 
 #include "records/game_record.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/defensive_call.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "records/call_records.h"
 
 /// One play: its name and group (0 middle, 1 inside, 2 outside run, 3 pass,

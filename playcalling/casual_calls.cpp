@@ -1,7 +1,7 @@
 #include "playcalling/casual_calls.h"
 
 #include "records/game_record.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/computer_offense.h"

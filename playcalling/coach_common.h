@@ -8,7 +8,7 @@
 #include "records/league_records.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 namespace coach {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/game_clock.h"
-#include "dispatch/game_setup.h"
+#include "core/side_setup.h"
 #include "core/kicks.h"
 #include "core/state_ids.h"
 #include "playcalling/casual_calls.h"

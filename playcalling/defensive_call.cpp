@@ -4,12 +4,12 @@
 #include <cstring>
 #include <utility>
 
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "core/choice_buttons.h"
 #include "records/game_record.h"
-#include "dispatch/game_setup.h"
-#include "dispatch/state_machine.h"
-#include "playcalling/call_codes.h"
+#include "core/side_setup.h"
+#include "core/state_stack.h"
+#include "records/call_codes.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/offensive_call.h"
@@ -492,6 +492,19 @@ void assignDefensiveStrategy(int index, defcall_s* call) {
     call->blitz[kBlitzLOLB] = blitz;
     call->blitz[kBlitzMLB] = blitz;
     call->blitz[kBlitzROLB] = blitz;
+}
+
+void init_defcall(defcall_s* call) {
+    if (call == nullptr) return;
+    call->formation = 0;
+    call->focus = 0;
+    call->coverage = 1;
+    std::memset(call->blitz, 0, sizeof call->blitz);
+    call->keys = 0;
+    call->shift = 0;
+    call->carried = 0;
+    call->keyed_man = 1;
+    if (game.hard_core == 0) assignDefensiveStrategy(1, call);
 }
 
 int determineDefensiveStrategy(defcall_s* call) {

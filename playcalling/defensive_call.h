@@ -53,6 +53,8 @@ int determineDefensiveFormationCategory();
 
 /// Writes defensive preset `index` into `call` (an index of 10 or more: preset 2).
 void assignDefensiveStrategy(int index, defcall_s* call);
+/// The default defensive call: Four-Three, run focus, two-deep zone.
+void init_defcall(defcall_s* call);
 /// The first preset the call matches; a call matching none becomes preset 2.
 int determineDefensiveStrategy(defcall_s* call);
 int determineDefensiveStrategy();

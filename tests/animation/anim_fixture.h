@@ -16,7 +16,7 @@
 #include "records/game_record.h"
 #include "core/random.h"
 #include "dispatch/records_reset.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 namespace kvtest {
 

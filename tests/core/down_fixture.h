@@ -15,7 +15,7 @@
 #include "core/league_file.h"
 #include "core/random.h"
 #include "dispatch/records_reset.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 namespace kvtest {
 

@@ -6,13 +6,13 @@
 
 #include <cstdio>
 
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "records/game_record.h"
 #include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "records/call_records.h"
 #include "playcalling/offensive_call.h"
 

@@ -14,7 +14,7 @@
 #include "core/random.h"
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/computer_coach.h"
 #include "dispatch/computer_game.h"
 #include "support/test_support.h"

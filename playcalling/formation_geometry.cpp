@@ -1,9 +1,9 @@
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 
 #include <cstring>
 
 #include "records/game_record.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "records/call_records.h"
 
 // Depth of each role, half-yards downfield of the line (the offence stands

@@ -1,10 +1,10 @@
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include "records/game_record.h"
 #include "dispatch/records_reset.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 namespace {
 
