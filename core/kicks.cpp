@@ -8,7 +8,6 @@
 #include "core/resolution_common.h"
 #include "core/tackles.h"
 #include "records/call_codes.h"
-#include "playcalling/defensive_call.h"
 
 using play::clamp;
 using play::dir_of;

@@ -7,7 +7,6 @@
 #include "core/resolution_common.h"
 #include "core/tackles.h"
 #include "records/call_codes.h"
-#include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 
 using play::blitz_flag;

@@ -8,7 +8,6 @@
 #include "core/run_resolution.h"
 #include "league/game_stats.h"
 #include "records/call_codes.h"
-#include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 
 int16_t oob_pct = 0;

@@ -29,14 +29,11 @@ allowed=(
   # the rules' kicks, clock and random helpers.
   "core/drives.cpp -> playcalling/offensive_call.h"
   "core/injuries.cpp -> playcalling/offensive_call.h"
-  "core/kicks.cpp -> playcalling/defensive_call.h"
   "core/pass_percentages.cpp -> playcalling/defensive_call.h"
   "core/pass_percentages.cpp -> playcalling/offensive_call.h"
-  "core/pass_resolution.cpp -> playcalling/defensive_call.h"
   "core/pass_resolution.cpp -> playcalling/offensive_call.h"
   "core/resolution_common.cpp -> playcalling/defensive_call.h"
   "core/run_resolution.cpp -> playcalling/offensive_call.h"
-  "core/tackles.cpp -> playcalling/defensive_call.h"
   "core/tackles.cpp -> playcalling/offensive_call.h"
   # The rules record the game's statistics and achievements as each play
   # ends; those units read the teams and players through the league file.
