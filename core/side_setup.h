@@ -1,7 +1,7 @@
-// The set-up of the game's two sides and of each play, on the game record
-// alone: the league teams read into the sides and bound to their statistics
-// blocks, the line-up tables and replacements, the route memory, the
-// per-play reset and the default offensive call.
+// The set-up of the game's two sides and of each play, which needs nothing
+// but the records and the league file: the league teams read into the sides
+// and bound to their statistics blocks, the line-up tables and replacements,
+// the route memory, the per-play reset and the default offensive call.
 #pragma once
 
 #include <cstdint>
