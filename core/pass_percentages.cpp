@@ -3,7 +3,6 @@
 #include "records/game_record.h"
 #include "core/resolution_common.h"
 #include "records/call_codes.h"
-#include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 
 using play::blitz_flag;

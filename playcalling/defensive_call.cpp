@@ -14,7 +14,6 @@
 #include "playcalling/computer_coach.h"
 #include "playcalling/offensive_call.h"
 
-int8_t curr_pass_assignment[30] = {};
 int8_t blitz_pattern[10] = {};
 char blitz_str[80] = {};
 char blitz_longer_str[80] = {};

@@ -22,9 +22,6 @@ enum DefEdit : uint8_t {
     kDefEditKeys = 7,
 };
 
-/// Coverage map by formation slot: a defender's covered slot (man) or zone,
-/// an offensive slot's covering defender (0 none); index 19 the double-team target.
-extern int8_t curr_pass_assignment[30];
 /// Each side's blitz flags while its call is in a zone coverage (5 x side + blitzer).
 extern int8_t blitz_pattern[10];
 /// The blitzers of a call as text, abbreviated and in full.

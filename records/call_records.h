@@ -83,3 +83,9 @@ KV_AT(defcall_s, shift, 11);
 KV_AT(defcall_s, carried, 12);
 
 #pragma pack(pop)
+
+/// The coming play's pass coverage, as the defensive call assigns it and the
+/// rules and the animation read it: by formation slot, a defender's covered
+/// slot (man) or zone, an offensive slot's covering defender (0 none); index
+/// 19 the double-team target.
+extern int8_t curr_pass_assignment[30];

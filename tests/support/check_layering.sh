@@ -23,16 +23,13 @@ declare -A below=(
 
 # The ties left, as "including file -> included header".
 allowed=(
-  # The play rules read the calls through the call rules' predicates (one
-  # back, blockers, pitch, pass category, the call's reset position) and the
-  # pass coverage the defensive call assigns; the computer coach in turn uses
-  # the rules' kicks, clock and random helpers.
+  # The play rules read the calls through the offensive call's predicates
+  # (one back, blockers, pitch, pass category, the call's reset position);
+  # the computer coach in turn uses the rules' kicks, clock and random helpers.
   "core/drives.cpp -> playcalling/offensive_call.h"
   "core/injuries.cpp -> playcalling/offensive_call.h"
-  "core/pass_percentages.cpp -> playcalling/defensive_call.h"
   "core/pass_percentages.cpp -> playcalling/offensive_call.h"
   "core/pass_resolution.cpp -> playcalling/offensive_call.h"
-  "core/resolution_common.cpp -> playcalling/defensive_call.h"
   "core/run_resolution.cpp -> playcalling/offensive_call.h"
   "core/tackles.cpp -> playcalling/offensive_call.h"
   # The rules record the game's statistics and achievements as each play

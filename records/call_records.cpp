@@ -1,0 +1,3 @@
+#include "records/call_records.h"
+
+int8_t curr_pass_assignment[30] = {};
