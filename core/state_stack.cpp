@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "records/game_record.h"
 #include "core/settings_files.h"
 #include "core/side_setup.h"
+#include "records/game_record.h"
 
 // The one kept copy of the stack (entries beyond the copy hold -1).
 static int16_t g_saved_stack[kStateStackSize] = {-1, -1, -1, -1, -1, -1, -1, -1,

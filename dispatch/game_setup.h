@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "core/side_setup.h"
-#include "records/game_record.h"
-#include "records/call_records.h"
 #include "playcalling/defensive_call.h"
+#include "records/call_records.h"
+#include "records/game_record.h"
 
 /// Once at start-up.
 void init_startup();
