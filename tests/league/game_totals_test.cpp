@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/file_layer.h"
-#include "core/game_record.h"
-#include "core/records_reset.h"
+#include "records/game_record.h"
+#include "dispatch/records_reset.h"
 #include "league/game_stats.h"
-#include "playcalling/computer_game.h"
+#include "dispatch/computer_game.h"
 #include "support/test_support.h"
 
 namespace {
