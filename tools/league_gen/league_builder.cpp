@@ -197,13 +197,13 @@ static void fill_offence(player_s& p, Role role, int t, int age, Dice& d) {
             str = r(0);
             spd = r(-1);
             qck = r(-1);
-            rcv = r(0);
+            rcv = r(2);
             break;
         default:
             str = r(-2);
             spd = r(-1);
             qck = r(0);
-            rcv = r(0);
+            rcv = r(2);
             break;
     }
     // Speed goes first with age.
@@ -220,9 +220,9 @@ static void fill_offence(player_s& p, Role role, int t, int age, Dice& d) {
     int fumble = 3 + wobble(d) - ((t >= 7 && d.percent(50)) ? 1 : 0);
     p.fumble = clamp8(fumble, 1, 5);
     if (role == Role::QB) {
-        p.comp[0] = r(2);
-        p.comp[1] = r(2);
-        p.comp[2] = r(1);
+        p.comp[0] = r(3);
+        p.comp[1] = r(3);
+        p.comp[2] = r(2);
         p.intc[0] = r(0);
         p.intc[1] = r(0);
         p.intc[2] = r(-1);
@@ -261,14 +261,16 @@ static void fill_defence(player_s& p, Role role, int t, Dice& d) {
     }
 }
 
-// Kicker: percentages and yards; a level-6 kicker makes about 97, 91, 79
-// and 61 percent from 20-29, 30-39, 40-49 and 50+ yards.
+// Kicker: percentages and yards; a level-6 kicker is rated 99, 97, 94 and
+// 90 from 20-29, 30-39, 40-49 and 50+ yards. The computer coach tries a
+// field goal from as far as 63 yards, and every yard beyond 53 costs two
+// points, so the long bands sit high for the league to make most of its kicks.
 static void fill_kicker(player_s& p, int t, Dice& d) {
     t = std::clamp(t, 3, 9);
     p.pat_pct = clamp8(90 + t + wobble(d), 85, 99);
     p.kickoff_avg = clamp8(57 + t + d.between(-2, 2), 52, 68);
-    int f[5] = {t <= 4 ? 98 : 99, 91 + t + wobble(d), 82 + 3 * t / 2 + d.between(-2, 2),
-                64 + 5 * t / 2 + d.between(-3, 3), 40 + 7 * t / 2 + d.between(-4, 4)};
+    int f[5] = {99, 94 + t + wobble(d), 88 + 3 * t / 2 + d.between(-2, 2),
+                82 + 2 * t + d.between(-3, 3), 72 + 3 * t + d.between(-4, 4)};
     int hi = 99;
     for (int i = 0; i < 5; ++i) {
         // Never better from farther out.
@@ -477,7 +479,7 @@ static void fill_team_header(team_header_s& h, const TeamSource& t, const Profil
     h.pass_blocking =
         clamp8(u.ol + wobble(d) + (passes_first(prof.style) && d.percent(50) ? 1 : 0), 3, 9);
     h.run_defense = clamp8(u.dl + wobble(d), 3, 9);
-    h.pass_defense = clamp8(u.dl + wobble(d) - (d.percent(30) ? 1 : 0), 3, 9);
+    h.pass_defense = clamp8(u.dl - 1 + wobble(d) - (d.percent(30) ? 1 : 0), 3, 9);
     h.pass_rush = clamp8(u.dl + wobble(d), 3, 9);
     // The defensive line's fourth rating, centred on 2 by the pass rules.
     int fourth = 2;
