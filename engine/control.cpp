@@ -185,12 +185,7 @@ ControlButton* ControlButton::create(Scale9Sprite* background) {
 
 ControlButton* ControlButton::create(Label* title, Scale9Sprite* background) {
     auto* b = new ControlButton();
-    if (!b->initWith(title, background)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return keepCreated(b, b->initWith(title, background));
 }
 
 bool ControlButton::initWith(Label* title, Scale9Sprite* background) {

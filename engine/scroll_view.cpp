@@ -29,12 +29,7 @@ ScrollView* ScrollView::create() {
 
 ScrollView* ScrollView::create(const Size& view_size, Node* container) {
     auto* v = new ScrollView();
-    if (!v->initWithViewSize(view_size, container)) {
-        delete v;
-        return nullptr;
-    }
-    v->autorelease();
-    return v;
+    return keepCreated(v, v->initWithViewSize(view_size, container));
 }
 
 bool ScrollView::initWithViewSize(const Size& view_size, Node* container) {

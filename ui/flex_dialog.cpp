@@ -15,11 +15,7 @@ int buttonNumber(kv::Ref* sender) {
 
 FlexDialog* FlexDialog::create(const DialogConfig_s& config) {
     auto* d = new FlexDialog();
-    if (!d->init(config)) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
+    if (!kv::keepCreated(d, d->init(config))) return nullptr;
     d->addDialog();
     return d;
 }
@@ -29,13 +25,9 @@ FlexDialog* FlexDialog::createPanelOnly(const DialogConfig_s& config) {
     // blocks the back key keeps what it was.
     bool was_showing = displayingDialog;
     auto* d = new FlexDialog();
-    if (!d->init(config)) {
-        delete d;
-        displayingDialog = was_showing;
-        return nullptr;
-    }
+    const bool built = d->init(config);
     displayingDialog = was_showing;
-    d->autorelease();
+    if (!kv::keepCreated(d, built)) return nullptr;
     d->createDialog();
     return d;
 }

@@ -24,11 +24,7 @@ DialogConfig_s::~DialogConfig_s() = default;
 
 TouchLayer* TouchLayer::create(TouchLayerDelegate* d) {
     auto* l = new TouchLayer();
-    if (!l->init()) {
-        delete l;
-        return nullptr;
-    }
-    l->autorelease();
+    if (!kv::keepCreated(l, l->init())) return nullptr;
     l->delegate = d;
     return l;
 }
