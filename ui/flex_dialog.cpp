@@ -42,31 +42,9 @@ void FlexDialog::addDialog() {
     addChild(framePanel);
 }
 
-static kv::Scale9Sprite* panel(float w, float h, const kv::Color3B& c) {
-    return createPanel(w, h, 255, c, "btn_white_up.png", false);
-}
-
 void FlexDialog::createDialog() {
-    float w = config.width, h = config.height;
-    framePanel = panel(w, h, config.frameColor);
-    float iw = w - 2 * config.marginX;
-    innerPanel = panel(iw, h - 2 * config.marginY, config.innerColor);
-    innerPanel->setAnchorPoint({0.5f, 0.5f});
-    innerPanel->setPosition(w / 2, h / 2);
-    framePanel->addChild(innerPanel);
-    titleBar = nullptr;
-    if (!config.title.empty()) {
-        titleBar = panel(iw, config.titleBarHeight, config.titleBarColor);
-        titleBar->setAnchorPoint({0.5f, 1});
-        titleBar->setPosition(w / 2, h - config.marginX);
-        framePanel->addChild(titleBar);
-    }
-    buttonBar = panel(iw, config.buttonBarHeight, config.buttonBarColor);
-    buttonBar->setAnchorPoint({0.5f, 0});
-    buttonBar->setPosition(w / 2, config.marginX);
-    framePanel->addChild(buttonBar);
-    framePanel->setAnchorPoint(config.anchor);
-    framePanel->setPosition(config.position);
+    // A dialog without a title has no title bar either.
+    buildPanels(!config.title.empty());
     addContent();
 }
 

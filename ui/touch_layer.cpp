@@ -75,7 +75,7 @@ static kv::Scale9Sprite* dialog_panel(float w, float h, const kv::Color3B& c) {
     return createPanel(w, h, 255, c, "btn_white_up.png", false);
 }
 
-void DialogLayer::addDialog() {
+void DialogLayer::buildPanels(bool with_title_bar) {
     float w = config.width, h = config.height;
     framePanel = dialog_panel(w, h, config.frameColor);
     float iw = w - 2 * config.marginX;
@@ -83,16 +83,23 @@ void DialogLayer::addDialog() {
     innerPanel->setAnchorPoint({0.5f, 0.5f});
     innerPanel->setPosition(w / 2, h / 2);
     framePanel->addChild(innerPanel);
-    titleBar = dialog_panel(iw, config.titleBarHeight, config.titleBarColor);
-    titleBar->setAnchorPoint({0.5f, 1});
-    titleBar->setPosition(w / 2, h - config.marginX);
-    framePanel->addChild(titleBar);
+    titleBar = nullptr;
+    if (with_title_bar) {
+        titleBar = dialog_panel(iw, config.titleBarHeight, config.titleBarColor);
+        titleBar->setAnchorPoint({0.5f, 1});
+        titleBar->setPosition(w / 2, h - config.marginX);
+        framePanel->addChild(titleBar);
+    }
     buttonBar = dialog_panel(iw, config.buttonBarHeight, config.buttonBarColor);
     buttonBar->setAnchorPoint({0.5f, 0});
     buttonBar->setPosition(w / 2, config.marginX);
     framePanel->addChild(buttonBar);
     framePanel->setAnchorPoint(config.anchor);
     framePanel->setPosition(config.position);
+}
+
+void DialogLayer::addDialog() {
+    buildPanels(true);
     addContent();
     addChild(framePanel);
 }

@@ -62,6 +62,10 @@ public:
 protected:
     DialogLayer() = default;
     bool init() override;
+    /// Makes the frame panel with the inner panel, the title bar (when
+    /// wanted) and the button bar inside it, sized and placed from the
+    /// configuration; the frame is not added to the layer.
+    void buildPanels(bool with_title_bar);
 
     kv::Scale9Sprite* framePanel = nullptr;
     kv::Scale9Sprite* innerPanel = nullptr;
