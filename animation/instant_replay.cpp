@@ -2,17 +2,15 @@
 
 #include <cstring>
 
-#include "animation/formation_geometry.h"
+#include "animation/build_snapshot.h"
 #include "animation/frame_builder.h"
 #include "core/game_record.h"
-#include "playcalling/defensive_call.h"
 
 namespace {
 
 /// The live values a build borrows or changes: the game record's fields the
 /// record's copies stand in for, the tackle global, and the placement
-/// tables of the play calling (the calling screens draw the coming play
-/// from them).
+/// tables of the play calling.
 struct live_state_s {
     uint32_t random_state;
     int8_t lateral_spot;
@@ -25,12 +23,7 @@ struct live_state_s {
     result_s result;
     uint8_t roles[22];
     int8_t lineup[2][kLineupPositions];
-    int32_t tackler;
-    int8_t x_pos[kNumRoles];
-    int8_t y_pos[kNumRoles];
-    int8_t diagram_rows[kNumRoles];
-    int8_t coverage[30];
-    zone_s zones[kNumZones];
+    build_snapshot_s tables;
 };
 
 live_state_s save_live() {
@@ -48,12 +41,7 @@ live_state_s save_live() {
     s.result = game.result;
     std::memcpy(s.roles, game.roles, sizeof s.roles);
     std::memcpy(s.lineup, game.lineup, sizeof s.lineup);
-    s.tackler = tackler;
-    std::memcpy(s.x_pos, x_pos_on_field, sizeof s.x_pos);
-    std::memcpy(s.y_pos, y_pos_on_field, sizeof s.y_pos);
-    std::memcpy(s.diagram_rows, diagram_y, sizeof s.diagram_rows);
-    std::memcpy(s.coverage, curr_pass_assignment, sizeof s.coverage);
-    std::memcpy(s.zones, zone, sizeof s.zones);
+    s.tables = save_build_snapshot();
     return s;
 }
 
@@ -71,14 +59,7 @@ void restore_live(const live_state_s& s) {
     game.result = s.result;
     std::memcpy(game.roles, s.roles, sizeof s.roles);
     std::memcpy(game.lineup, s.lineup, sizeof s.lineup);
-    tackler = s.tackler;
-    std::memcpy(x_pos_on_field, s.x_pos, sizeof s.x_pos);
-    std::memcpy(y_pos_on_field, s.y_pos, sizeof s.y_pos);
-    std::memcpy(diagram_y, s.diagram_rows, sizeof s.diagram_rows);
-    std::memcpy(curr_pass_assignment, s.coverage, sizeof s.coverage);
-    std::memcpy(zone, s.zones, sizeof s.zones);
-    curr_offcall = &game.offcall;
-    curr_defcall = &game.defcall;
+    restore_build_snapshot(s.tables);
 }
 
 /// The seed, the lateral spot and both calls of the play.
