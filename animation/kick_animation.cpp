@@ -397,15 +397,7 @@ void ball_to_holder_A(int) {
     }
     const int s = off_sign();
     const int holder_fig = call_kind() == kKindPunt ? 0 : 1;
-    ball = holder_fig;
-    bl.x = bl.dest_x;
-    bl.y = bl.dest_y;
-    bl.pose = 75;
-    bl.step = 0;
-    bl.task = 0;
-    bl.action = 0;
-    bl.dx = 0;
-    bl.dy = 0;
+    ball_reaches(holder_fig);
     if (call_kind() == kKindPunt) {
         bl.dest_x = static_cast<int16_t>(ball_x0);
         return;

@@ -708,6 +708,24 @@ void move_ball(int pose) {
     }
 }
 
+void ball_in_hand() {
+    man_s& bl = man[kBallFig];
+    bl.pose = 75;
+    bl.step = 0;
+    bl.task = 0;
+    bl.action = 0;
+    bl.dx = 0;
+    bl.dy = 0;
+}
+
+void ball_reaches(int fig) {
+    man_s& bl = man[kBallFig];
+    ball = fig;
+    bl.x = bl.dest_x;
+    bl.y = bl.dest_y;
+    ball_in_hand();
+}
+
 int32_t aim_ball() {
     man_s& bl = man[kBallFig];
     bl.dest_y = static_cast<int16_t>(std::clamp<int>(bl.dest_y, 23, 202));

@@ -87,6 +87,10 @@ void block_A(int row);
 /// Sets the ball's flight whenever it leaves a hand.
 void compute_ball_trajectory();
 void move_ball(int pose);
+/// The ball is held: no picture of its own (pose 75), at rest, no task.
+void ball_in_hand();
+/// The ball ends its flight on its destination spot, in the hands of `fig`.
+void ball_reaches(int fig);
 /// Keeps the ball's landing point where the ball can get to and steers it
 /// there: a flying ball follows its line to the very spot.
 int32_t aim_ball();

@@ -672,15 +672,7 @@ void ball_to_qb_A(int) {
         move_ball(59);
         return;
     }
-    ball = snap_target;
-    bl.x = bl.dest_x;
-    bl.y = bl.dest_y;
-    bl.pose = 75;
-    bl.step = 0;
-    bl.task = 0;
-    bl.action = 0;
-    bl.dx = 0;
-    bl.dy = 0;
+    ball_reaches(snap_target);
 }
 
 void take_snap_T(int fig) {
@@ -973,16 +965,10 @@ void rollout_A(int fig) {
 void snag_ball(int fig) {
     if (!is_man(fig)) return;
     man_s& m = man[fig];
-    man_s& bl = man[kBallFig];
     ball = fig;
     m.hold = 0;
     m.delay = 0;
-    bl.pose = 75;
-    bl.step = 0;
-    bl.task = 0;
-    bl.action = 0;
-    bl.dx = 0;
-    bl.dy = 0;
+    ball_in_hand();
     if (shown_play_kind() == kKindPass)
         m.action = 8;
     else
