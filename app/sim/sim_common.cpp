@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "core/file_layer.h"
@@ -50,6 +51,17 @@ int64_t SimOptions::integer(const std::string& name, int64_t lo, int64_t hi, std
         throw UsageError("--" + name + " must be a whole number from " + std::to_string(lo) + " to " +
                          std::to_string(hi));
     return v;
+}
+
+computer_game_options_s computerGameOptions(const SimOptions& options) {
+    computer_game_options_s o;
+    o.seed = static_cast<uint32_t>(options.integer(
+        "seed", 0, UINT32_MAX, static_cast<int64_t>(static_cast<uint32_t>(std::time(nullptr)))));
+    o.home = static_cast<int>(options.integer("home", 0, kNumTeams - 1));
+    o.visitor = static_cast<int>(options.integer("visitor", 0, kNumTeams - 1));
+    o.quarter_length = static_cast<int>(options.integer("quarter-length", 0, 3, 0));
+    o.casual = options.has("casual");
+    return o;
 }
 
 static std::string g_share_dir;
