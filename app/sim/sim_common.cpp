@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/file_layer.h"
+#include "core/temp_directory.h"
 #include "core/league_file.h"
 
 namespace fs = std::filesystem;
@@ -84,11 +85,10 @@ void setUpDirectories(const SimOptions& options) {
     setSharedDataDirectory(g_share_dir);
     std::string dir = options.text("dir");
     if (dir.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "kelvorant-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw DataError("cannot create a temporary directory");
-        g_temp_dir = pattern;
+        dir = makeTemporaryDirectory("kelvorant-sim-");
+        if (dir.empty()) throw DataError("cannot create a temporary directory");
+        g_temp_dir = dir;
         std::atexit(remove_temp_dir);
-        dir = pattern;
     }
     std::error_code ec;
     fs::create_directories(dir, ec);

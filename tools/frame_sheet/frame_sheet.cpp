@@ -16,6 +16,7 @@
 #include "animation/game_frames.h"
 #include "animation/instant_replay.h"
 #include "core/file_layer.h"
+#include "core/temp_directory.h"
 #include "core/league_file.h"
 #include "sheet_render.h"
 
@@ -88,8 +89,8 @@ int main(int argc, char** argv) {
                      (share / "files" / "2015_league").c_str());
         return 1;
     }
-    std::string scratch = (fs::temp_directory_path() / "kv-frame-sheet-XXXXXX").string();
-    if (mkdtemp(scratch.data()) == nullptr) {
+    const std::string scratch = makeTemporaryDirectory("kv-frame-sheet-");
+    if (scratch.empty()) {
         std::fprintf(stderr, "kv_frame_sheet: no scratch folder\n");
         return 1;
     }
