@@ -22,13 +22,6 @@ int8_t anim_cover[30] = {};
 
 namespace {
 
-int16_t clamp_x(int x) {
-    return static_cast<int16_t>(std::clamp(x, 9, 1071));
-}
-int16_t clamp_y(int y) {
-    return static_cast<int16_t>(std::clamp(y, 28, 198));
-}
-
 bool run_or_pass_call() {
     return call_kind() == kKindRun || call_kind() == kKindPass;
 }

@@ -15,13 +15,6 @@ int kicked = 0;
 
 namespace {
 
-int16_t clamp_x(int x, int lo = 9, int hi = 1071) {
-    return static_cast<int16_t>(std::clamp(x, lo, hi));
-}
-int16_t clamp_y(int y) {
-    return static_cast<int16_t>(std::clamp(y, 28, 198));
-}
-
 /// The receiving figure holding role code `role`: the defender with that
 /// role, else the figure its place in the unit names; -1 none.
 int receiving_figure(int role, int unit_first) {

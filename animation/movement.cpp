@@ -17,14 +17,6 @@ int cheb(int dx, int dy) {
     return std::max(std::abs(dx), std::abs(dy));
 }
 
-int sgn(int v) {
-    return (v > 0) - (v < 0);
-}
-
-int8_t to_step(int v) {
-    return static_cast<int8_t>(std::clamp(v, -40, 40));
-}
-
 int16_t to_coord(int v) {
     return static_cast<int16_t>(std::clamp(v, -2000, 3000));
 }

@@ -40,17 +40,6 @@ int catching_snap = 0;
 /// The pass is away: from now on the man holding the ball has caught it.
 int ball_thrown = 0;
 
-int16_t clamp_x(int x) {
-    return static_cast<int16_t>(std::clamp(x, 9, 1071));
-}
-int16_t clamp_y(int y) {
-    return static_cast<int16_t>(std::clamp(y, 28, 198));
-}
-
-int sgn(int v) {
-    return (v > 0) - (v < 0);
-}
-
 int formation() {
     return game.offcall.formation;
 }
