@@ -103,17 +103,7 @@ void FlexDialog::addOkButton(const std::string& ok_label, bool ok_first, const s
     }
     float bar_mid = buttonBar->getContentSize().height / 2;
     for (size_t i = 0; i < captions.size(); ++i) {
-        KvoButtonConfig bc;
-        initButtonConfig(bc);
-        bc.frameName = "btn_white_up.png";
-        bc.teamColors = 1;
-        bc.border = 1;
-        bc.opacity = 102;
-        bc.width = width;
-        bc.height = buttonHeight();
-        bc.valueText = captions[i];
-        bc.valuePosition = {0.5f, 0.5f};
-        bc.anchor = {0, 0.5f};
+        const KvoButtonConfig bc = barButtonConfig(captions[i], width, {0, 0.5f});
         KvoFlexButton* b = KvoFlexButton::create(bc, target, handler);
         if (!b) continue;
         b->setPosition(x, bar_mid);

@@ -117,20 +117,25 @@ void DialogLayer::addTitle(const std::string& text) {
 
 float DialogLayer::buttonHeight() { return config.buttonBarHeight - scaled(8); }
 
-void DialogLayer::addDismissButton(const std::string& text) {
-    if (!buttonBar) return;
-    setUIColorset(kNeutralSlot);
+KvoButtonConfig DialogLayer::barButtonConfig(const std::string& text, float width, const kv::Vec2& anchor) {
     KvoButtonConfig c;
     initButtonConfig(c);
     c.frameName = "btn_white_up.png";
     c.teamColors = 1;
     c.border = 1;
     c.opacity = 102;
-    c.width = scaled(78);
+    c.width = width;
     c.height = buttonHeight();
     c.valueText = text;
     c.valuePosition = {0.5f, 0.5f};
-    c.anchor = {0.5f, 0.5f};
+    c.anchor = anchor;
+    return c;
+}
+
+void DialogLayer::addDismissButton(const std::string& text) {
+    if (!buttonBar) return;
+    setUIColorset(kNeutralSlot);
+    const KvoButtonConfig c = barButtonConfig(text, scaled(78), {0.5f, 0.5f});
     KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(&DialogLayer::tapCloseButton));
     if (!b) return;
     b->setPosition(buttonBar->getContentSize().width / 2, buttonBar->getContentSize().height / 2);
