@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "animation/build_snapshot.h"
+#include "animation/placement_snapshot.h"
 #include "animation/frame_builder.h"
 #include "core/core_hooks.h"
 #include "core/game_record.h"
@@ -15,7 +15,8 @@ namespace {
 struct saved_state_s {
     game_s record;
     int16_t built;
-    build_snapshot_s tables;
+    int32_t tackle;
+    placement_snapshot_s tables;
 };
 
 const std::function<void(int)>* g_on_play = nullptr;
@@ -29,14 +30,16 @@ void build_and_show() {
     saved_state_s& s = *g_saved;
     s.record = game;
     s.built = frames_computed;
-    s.tables = save_build_snapshot();
+    s.tackle = tackler;
+    s.tables = save_placement_tables();
 
     show_anim(0);
     if (g_on_play != nullptr && *g_on_play) (*g_on_play)(g_plays);
 
     game = s.record;
     frames_computed = s.built;
-    restore_build_snapshot(s.tables);
+    tackler = s.tackle;
+    restore_placement_tables(s.tables);
 }
 
 }  // namespace

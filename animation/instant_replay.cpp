@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "animation/build_snapshot.h"
+#include "animation/placement_snapshot.h"
 #include "animation/frame_builder.h"
 #include "core/game_record.h"
 
@@ -23,7 +23,8 @@ struct live_state_s {
     result_s result;
     uint8_t roles[22];
     int8_t lineup[2][kLineupPositions];
-    build_snapshot_s tables;
+    int32_t tackler;
+    placement_snapshot_s tables;
 };
 
 live_state_s save_live() {
@@ -41,7 +42,8 @@ live_state_s save_live() {
     s.result = game.result;
     std::memcpy(s.roles, game.roles, sizeof s.roles);
     std::memcpy(s.lineup, game.lineup, sizeof s.lineup);
-    s.tables = save_build_snapshot();
+    s.tackler = tackler;
+    s.tables = save_placement_tables();
     return s;
 }
 
@@ -59,7 +61,8 @@ void restore_live(const live_state_s& s) {
     game.result = s.result;
     std::memcpy(game.roles, s.roles, sizeof s.roles);
     std::memcpy(game.lineup, s.lineup, sizeof s.lineup);
-    restore_build_snapshot(s.tables);
+    tackler = s.tackler;
+    restore_placement_tables(s.tables);
 }
 
 /// The seed, the lateral spot and both calls of the play.

@@ -1067,13 +1067,7 @@ void watch_for_ball_T(int fig) {
     if (call_play() == kPlayFleaFlicker && fig == 0) {
         if (bl.task == 35 && ball == kBallFig && distance_to_current(0, kBallFig) < 9) {
             ball = 0;
-            man_s& b = man[kBallFig];
-            b.pose = 75;
-            b.step = 0;
-            b.task = 0;
-            b.action = 0;
-            b.dx = 0;
-            b.dy = 0;
+            ball_in_hand();
             m.task = 16;
             m.dest_x = clamp_x(scrimmage() - 72 * s);
             m.action = 4;

@@ -1,15 +1,14 @@
-#include "animation/build_snapshot.h"
+#include "animation/placement_snapshot.h"
 
 #include <cstring>
 
 #include "core/game_record.h"
 #include "playcalling/defensive_call.h"
 
-static_assert(sizeof(build_snapshot_s::coverage) == sizeof curr_pass_assignment);
+static_assert(sizeof(placement_snapshot_s::coverage) == sizeof curr_pass_assignment);
 
-build_snapshot_s save_build_snapshot() {
-    build_snapshot_s s{};
-    s.tackler = tackler;
+placement_snapshot_s save_placement_tables() {
+    placement_snapshot_s s{};
     std::memcpy(s.x_pos, x_pos_on_field, sizeof s.x_pos);
     std::memcpy(s.y_pos, y_pos_on_field, sizeof s.y_pos);
     std::memcpy(s.diagram_rows, diagram_y, sizeof s.diagram_rows);
@@ -18,8 +17,7 @@ build_snapshot_s save_build_snapshot() {
     return s;
 }
 
-void restore_build_snapshot(const build_snapshot_s& s) {
-    tackler = s.tackler;
+void restore_placement_tables(const placement_snapshot_s& s) {
     std::memcpy(x_pos_on_field, s.x_pos, sizeof s.x_pos);
     std::memcpy(y_pos_on_field, s.y_pos, sizeof s.y_pos);
     std::memcpy(diagram_y, s.diagram_rows, sizeof s.diagram_rows);
