@@ -1,11 +1,11 @@
-#include "animation/game_frames.h"
+#include "dispatch/game_frames.h"
 
 #include <memory>
 
 #include "animation/placement_snapshot.h"
 #include "animation/frame_builder.h"
 #include "core/core_hooks.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "animation/placement_snapshot.h"
 #include "animation/frame_builder.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "playcalling/defensive_call.h"
 
 static_assert(sizeof(placement_snapshot_s::coverage) == sizeof curr_pass_assignment);

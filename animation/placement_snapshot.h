@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 
 /// A copy of the placement tables.
 struct placement_snapshot_s {

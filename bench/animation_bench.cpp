@@ -11,11 +11,11 @@
 
 #include "animation/animation_records.h"
 #include "animation/frame_builder.h"
-#include "animation/game_frames.h"
+#include "dispatch/game_frames.h"
 #include "animation/instant_replay.h"
 #include "core/file_layer.h"
 #include "core/temp_directory.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 namespace {
 

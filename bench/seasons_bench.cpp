@@ -11,9 +11,9 @@
 
 #include "core/file_layer.h"
 #include "core/temp_directory.h"
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
 #include "league/career_manager.h"

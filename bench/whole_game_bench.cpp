@@ -9,7 +9,7 @@
 
 #include "core/file_layer.h"
 #include "core/temp_directory.h"
-#include "playcalling/computer_game.h"
+#include "dispatch/computer_game.h"
 
 namespace {
 

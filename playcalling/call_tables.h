@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "playcalling/call_codes.h"
-#include "playcalling/call_records.h"
+#include "records/call_codes.h"
+#include "records/call_records.h"
 
 /// One play: its name and group (0 middle, 1 inside, 2 outside run, 3 pass,
 /// 4 trick play, 5 kick). Plays 20-22 have no name of their own.

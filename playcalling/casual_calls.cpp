@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_record.h"
-#include "playcalling/call_codes.h"
+#include "records/game_record.h"
+#include "records/call_codes.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"

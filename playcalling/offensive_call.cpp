@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <utility>
 
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "core/choice_buttons.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "core/side_setup.h"
 #include "core/league_file.h"
 #include "core/positions.h"
-#include "core/state_machine.h"
-#include "playcalling/call_codes.h"
+#include "core/state_stack.h"
+#include "records/call_codes.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/computer_coach.h"
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "playcalling/call_records.h"
+#include "records/call_records.h"
 
 /// Elements of a call the user changed last (`buttontype_selected`).
 enum OffEdit : uint8_t {

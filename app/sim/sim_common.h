@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "playcalling/computer_game.h"
+#include "dispatch/computer_game.h"
 #include "sim/json_writer.h"
 
 /// A bad command line: exits 2 with the usage line.

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "animation/animation_records.h"
-#include "animation/game_frames.h"
+#include "dispatch/game_frames.h"
 #include "animation/instant_replay.h"
 #include "core/file_layer.h"
 #include "core/temp_directory.h"
