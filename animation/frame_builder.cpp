@@ -8,6 +8,7 @@
 #include "animation/kick_animation.h"
 #include "animation/movement.h"
 #include "animation/pass_animation.h"
+#include "animation/placement_snapshot.h"
 #include "animation/run_animation.h"
 #include "animation/tasks.h"
 #include "core/random.h"
@@ -21,13 +22,6 @@ int anim_blitz = 0;
 int8_t anim_cover[30] = {};
 
 namespace {
-
-int16_t clamp_x(int x) {
-    return static_cast<int16_t>(std::clamp(x, 9, 1071));
-}
-int16_t clamp_y(int y) {
-    return static_cast<int16_t>(std::clamp(y, 28, 198));
-}
 
 bool run_or_pass_call() {
     return call_kind() == kKindRun || call_kind() == kKindPass;
@@ -248,11 +242,7 @@ struct borrowed_s {
     defcall_s defcall;
     uint8_t roles[22];
     int8_t lineup[2][kLineupPositions];
-    int8_t x_pos[kNumRoles];
-    int8_t y_pos[kNumRoles];
-    int8_t rows[kNumRoles];
-    int8_t coverage[30];
-    zone_s zones[kNumZones];
+    placement_snapshot_s tables;
 };
 
 void borrow(borrowed_s& b) {
@@ -260,11 +250,7 @@ void borrow(borrowed_s& b) {
     b.defcall = game.defcall;
     std::memcpy(b.roles, game.roles, sizeof b.roles);
     std::memcpy(b.lineup, game.lineup, sizeof b.lineup);
-    std::memcpy(b.x_pos, x_pos_on_field, sizeof b.x_pos);
-    std::memcpy(b.y_pos, y_pos_on_field, sizeof b.y_pos);
-    std::memcpy(b.rows, diagram_y, sizeof b.rows);
-    std::memcpy(b.coverage, curr_pass_assignment, sizeof b.coverage);
-    std::memcpy(b.zones, zone, sizeof b.zones);
+    b.tables = save_placement_tables();
     const play_display_s& pd = game.play_display;
     game.offcall = pd.offcall;
     game.defcall = pd.defcall;
@@ -277,13 +263,7 @@ void give_back(const borrowed_s& b) {
     game.defcall = b.defcall;
     std::memcpy(game.roles, b.roles, sizeof b.roles);
     std::memcpy(game.lineup, b.lineup, sizeof b.lineup);
-    std::memcpy(x_pos_on_field, b.x_pos, sizeof b.x_pos);
-    std::memcpy(y_pos_on_field, b.y_pos, sizeof b.y_pos);
-    std::memcpy(diagram_y, b.rows, sizeof b.rows);
-    std::memcpy(curr_pass_assignment, b.coverage, sizeof b.coverage);
-    std::memcpy(zone, b.zones, sizeof b.zones);
-    curr_offcall = &game.offcall;
-    curr_defcall = &game.defcall;
+    restore_placement_tables(b.tables);
 }
 
 void build_play();

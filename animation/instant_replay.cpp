@@ -6,13 +6,13 @@
 #include "animation/frame_builder.h"
 #include "records/game_record.h"
 #include "playcalling/defensive_call.h"
+#include "animation/placement_snapshot.h"
 
 namespace {
 
 /// The live values a build borrows or changes: the game record's fields the
 /// record's copies stand in for, the tackle global, and the placement
-/// tables of the play calling (the calling screens draw the coming play
-/// from them).
+/// tables of the play calling.
 struct live_state_s {
     uint32_t random_state;
     int8_t lateral_spot;
@@ -26,11 +26,7 @@ struct live_state_s {
     uint8_t roles[22];
     int8_t lineup[2][kLineupPositions];
     int32_t tackler;
-    int8_t x_pos[kNumRoles];
-    int8_t y_pos[kNumRoles];
-    int8_t diagram_rows[kNumRoles];
-    int8_t coverage[30];
-    zone_s zones[kNumZones];
+    placement_snapshot_s tables;
 };
 
 live_state_s save_live() {
@@ -49,11 +45,7 @@ live_state_s save_live() {
     std::memcpy(s.roles, game.roles, sizeof s.roles);
     std::memcpy(s.lineup, game.lineup, sizeof s.lineup);
     s.tackler = tackler;
-    std::memcpy(s.x_pos, x_pos_on_field, sizeof s.x_pos);
-    std::memcpy(s.y_pos, y_pos_on_field, sizeof s.y_pos);
-    std::memcpy(s.diagram_rows, diagram_y, sizeof s.diagram_rows);
-    std::memcpy(s.coverage, curr_pass_assignment, sizeof s.coverage);
-    std::memcpy(s.zones, zone, sizeof s.zones);
+    s.tables = save_placement_tables();
     return s;
 }
 
@@ -72,13 +64,7 @@ void restore_live(const live_state_s& s) {
     std::memcpy(game.roles, s.roles, sizeof s.roles);
     std::memcpy(game.lineup, s.lineup, sizeof s.lineup);
     tackler = s.tackler;
-    std::memcpy(x_pos_on_field, s.x_pos, sizeof s.x_pos);
-    std::memcpy(y_pos_on_field, s.y_pos, sizeof s.y_pos);
-    std::memcpy(diagram_y, s.diagram_rows, sizeof s.diagram_rows);
-    std::memcpy(curr_pass_assignment, s.coverage, sizeof s.coverage);
-    std::memcpy(zone, s.zones, sizeof s.zones);
-    curr_offcall = &game.offcall;
-    curr_defcall = &game.defcall;
+    restore_placement_tables(s.tables);
 }
 
 /// The seed, the lateral spot and both calls of the play.

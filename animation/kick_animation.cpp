@@ -15,13 +15,6 @@ int kicked = 0;
 
 namespace {
 
-int16_t clamp_x(int x, int lo = 9, int hi = 1071) {
-    return static_cast<int16_t>(std::clamp(x, lo, hi));
-}
-int16_t clamp_y(int y) {
-    return static_cast<int16_t>(std::clamp(y, 28, 198));
-}
-
 /// The receiving figure holding role code `role`: the defender with that
 /// role, else the figure its place in the unit names; -1 none.
 int receiving_figure(int role, int unit_first) {
@@ -397,15 +390,7 @@ void ball_to_holder_A(int) {
     }
     const int s = off_sign();
     const int holder_fig = call_kind() == kKindPunt ? 0 : 1;
-    ball = holder_fig;
-    bl.x = bl.dest_x;
-    bl.y = bl.dest_y;
-    bl.pose = 75;
-    bl.step = 0;
-    bl.task = 0;
-    bl.action = 0;
-    bl.dx = 0;
-    bl.dy = 0;
+    ball_reaches(holder_fig);
     if (call_kind() == kKindPunt) {
         bl.dest_x = static_cast<int16_t>(ball_x0);
         return;

@@ -17,14 +17,6 @@ int cheb(int dx, int dy) {
     return std::max(std::abs(dx), std::abs(dy));
 }
 
-int sgn(int v) {
-    return (v > 0) - (v < 0);
-}
-
-int8_t to_step(int v) {
-    return static_cast<int8_t>(std::clamp(v, -40, 40));
-}
-
 int16_t to_coord(int v) {
     return static_cast<int16_t>(std::clamp(v, -2000, 3000));
 }
@@ -706,6 +698,24 @@ void move_ball(int pose) {
         sh.y = bl.y;
         sh.pose = 75;
     }
+}
+
+void ball_in_hand() {
+    man_s& bl = man[kBallFig];
+    bl.pose = 75;
+    bl.step = 0;
+    bl.task = 0;
+    bl.action = 0;
+    bl.dx = 0;
+    bl.dy = 0;
+}
+
+void ball_reaches(int fig) {
+    man_s& bl = man[kBallFig];
+    ball = fig;
+    bl.x = bl.dest_x;
+    bl.y = bl.dest_y;
+    ball_in_hand();
 }
 
 int32_t aim_ball() {

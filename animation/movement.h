@@ -6,7 +6,26 @@
 // pose. Several draw from `Random`, so the order of calls is behaviour.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+
+/// A field x kept within [lo, hi]; by default the playing field's marks
+/// from one end line to the other (9..1071).
+inline int16_t clamp_x(int x, int lo = 9, int hi = 1071) {
+    return static_cast<int16_t>(std::clamp(x, lo, hi));
+}
+/// A field y kept between the sidelines (28..198).
+inline int16_t clamp_y(int y) {
+    return static_cast<int16_t>(std::clamp(y, 28, 198));
+}
+/// -1, 0 or 1 by the sign of `v`.
+inline int sgn(int v) {
+    return (v > 0) - (v < 0);
+}
+/// A step of a figure's move, at most 40 field units either way.
+inline int8_t to_step(int v) {
+    return static_cast<int8_t>(std::clamp(v, -40, 40));
+}
 
 /// Lateral offsets of the run holes by play code 0-11, yards toward the
 /// offence's right.
@@ -87,6 +106,10 @@ void block_A(int row);
 /// Sets the ball's flight whenever it leaves a hand.
 void compute_ball_trajectory();
 void move_ball(int pose);
+/// The ball is held: no picture of its own (pose 75), at rest, no task.
+void ball_in_hand();
+/// The ball ends its flight on its destination spot, in the hands of `fig`.
+void ball_reaches(int fig);
 /// Keeps the ball's landing point where the ball can get to and steers it
 /// there: a flying ball follows its line to the very spot.
 int32_t aim_ball();

@@ -40,17 +40,6 @@ int catching_snap = 0;
 /// The pass is away: from now on the man holding the ball has caught it.
 int ball_thrown = 0;
 
-int16_t clamp_x(int x) {
-    return static_cast<int16_t>(std::clamp(x, 9, 1071));
-}
-int16_t clamp_y(int y) {
-    return static_cast<int16_t>(std::clamp(y, 28, 198));
-}
-
-int sgn(int v) {
-    return (v > 0) - (v < 0);
-}
-
 int formation() {
     return game.offcall.formation;
 }
@@ -672,15 +661,7 @@ void ball_to_qb_A(int) {
         move_ball(59);
         return;
     }
-    ball = snap_target;
-    bl.x = bl.dest_x;
-    bl.y = bl.dest_y;
-    bl.pose = 75;
-    bl.step = 0;
-    bl.task = 0;
-    bl.action = 0;
-    bl.dx = 0;
-    bl.dy = 0;
+    ball_reaches(snap_target);
 }
 
 void take_snap_T(int fig) {
@@ -973,16 +954,10 @@ void rollout_A(int fig) {
 void snag_ball(int fig) {
     if (!is_man(fig)) return;
     man_s& m = man[fig];
-    man_s& bl = man[kBallFig];
     ball = fig;
     m.hold = 0;
     m.delay = 0;
-    bl.pose = 75;
-    bl.step = 0;
-    bl.task = 0;
-    bl.action = 0;
-    bl.dx = 0;
-    bl.dy = 0;
+    ball_in_hand();
     if (shown_play_kind() == kKindPass)
         m.action = 8;
     else
@@ -1092,13 +1067,7 @@ void watch_for_ball_T(int fig) {
     if (call_play() == kPlayFleaFlicker && fig == 0) {
         if (bl.task == 35 && ball == kBallFig && distance_to_current(0, kBallFig) < 9) {
             ball = 0;
-            man_s& b = man[kBallFig];
-            b.pose = 75;
-            b.step = 0;
-            b.task = 0;
-            b.action = 0;
-            b.dx = 0;
-            b.dy = 0;
+            ball_in_hand();
             m.task = 16;
             m.dest_x = clamp_x(scrimmage() - 72 * s);
             m.action = 4;

@@ -16,17 +16,6 @@ int cutback = 0;
 
 namespace {
 
-int16_t clamp_x(int x) {
-    return static_cast<int16_t>(std::clamp(x, 9, 1071));
-}
-int16_t clamp_y(int y) {
-    return static_cast<int16_t>(std::clamp(y, 28, 198));
-}
-
-int sgn(int v) {
-    return (v > 0) - (v < 0);
-}
-
 bool shotgun_formation(int f) {
     return f == 9 || f == 10 || f == 12 || f == 13 || f == 14;
 }

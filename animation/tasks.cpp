@@ -12,14 +12,6 @@
 
 namespace {
 
-int sgn(int v) {
-    return (v > 0) - (v < 0);
-}
-
-int8_t to_step(int v) {
-    return static_cast<int8_t>(std::clamp(v, -40, 40));
-}
-
 /// The figure holding the ball, or the ball itself while it is loose.
 int holder() {
     return is_man(ball) ? ball : kBallFig;

@@ -14,6 +14,7 @@
 #include "dispatch/game_frames.h"
 #include "animation/instant_replay.h"
 #include "core/file_layer.h"
+#include "core/temp_directory.h"
 #include "records/game_record.h"
 
 namespace {
@@ -23,8 +24,7 @@ namespace fs = std::filesystem;
 /// The records of every play of four seeded games, as the play state wrote them.
 const std::vector<play_display_s>& plays() {
     static const std::vector<play_display_s> records = [] {
-        std::string scratch = (fs::temp_directory_path() / "kelvorant-bench-XXXXXX").string();
-        if (mkdtemp(scratch.data()) == nullptr) scratch.clear();
+        const std::string scratch = makeTemporaryDirectory("kelvorant-bench-");
         setSharedDataDirectory(KV_BENCH_SHARE_DIR);
         setWritableDirectory(scratch);
         std::vector<play_display_s> out;

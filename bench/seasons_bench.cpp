@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/file_layer.h"
+#include "core/temp_directory.h"
 #include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "dispatch/records_reset.h"
@@ -29,8 +30,7 @@ namespace fs = std::filesystem;
 class Scratch {
   public:
     Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "kelvorant-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+        dir_ = makeTemporaryDirectory("kelvorant-bench-");
         reset_all_records();
         setSharedDataDirectory(KV_BENCH_SHARE_DIR);
         setWritableDirectory(dir_);

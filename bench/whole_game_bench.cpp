@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/file_layer.h"
+#include "core/temp_directory.h"
 #include "dispatch/computer_game.h"
 
 namespace {
@@ -20,8 +21,7 @@ struct Folders {
         fs::path exe = fs::read_symlink("/proc/self/exe");
         setSharedDataDirectory(
             (exe.parent_path() / ".." / "share" / "kelvorant").lexically_normal().string());
-        std::string pattern = (fs::temp_directory_path() / "kelvorant-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) dir = pattern;
+        dir = makeTemporaryDirectory("kelvorant-bench-");
         setWritableDirectory(dir);
     }
     ~Folders() {

@@ -1,6 +1,5 @@
 #include "dispatch/game_frames.h"
 
-#include <cstring>
 #include <memory>
 
 #include "playcalling/formation_geometry.h"
@@ -8,21 +7,18 @@
 #include "core/core_hooks.h"
 #include "records/game_record.h"
 #include "playcalling/defensive_call.h"
+#include "animation/placement_snapshot.h"
 
 namespace {
 
 /// What a build changes besides the frame arrays: the game record (the
-/// random state, the calls, the next snap's lateral spot), the tackle global
-/// and the play calling's placement tables.
+/// random state, the calls, the next snap's lateral spot), the frames-built
+/// flag, the tackle global and the play calling's placement tables.
 struct saved_state_s {
     game_s record;
-    int32_t tackle;
     int16_t built;
-    int8_t x_pos[kNumRoles];
-    int8_t y_pos[kNumRoles];
-    int8_t rows[kNumRoles];
-    int8_t coverage[30];
-    zone_s zones[kNumZones];
+    int32_t tackle;
+    placement_snapshot_s tables;
 };
 
 const std::function<void(int)>* g_on_play = nullptr;
@@ -35,27 +31,17 @@ void build_and_show() {
     if (g_next_hook != nullptr) g_next_hook();
     saved_state_s& s = *g_saved;
     s.record = game;
-    s.tackle = tackler;
     s.built = frames_computed;
-    std::memcpy(s.x_pos, x_pos_on_field, sizeof s.x_pos);
-    std::memcpy(s.y_pos, y_pos_on_field, sizeof s.y_pos);
-    std::memcpy(s.rows, diagram_y, sizeof s.rows);
-    std::memcpy(s.coverage, curr_pass_assignment, sizeof s.coverage);
-    std::memcpy(s.zones, zone, sizeof s.zones);
+    s.tackle = tackler;
+    s.tables = save_placement_tables();
 
     show_anim(0);
     if (g_on_play != nullptr && *g_on_play) (*g_on_play)(g_plays);
 
     game = s.record;
-    tackler = s.tackle;
     frames_computed = s.built;
-    std::memcpy(x_pos_on_field, s.x_pos, sizeof s.x_pos);
-    std::memcpy(y_pos_on_field, s.y_pos, sizeof s.y_pos);
-    std::memcpy(diagram_y, s.rows, sizeof s.rows);
-    std::memcpy(curr_pass_assignment, s.coverage, sizeof s.coverage);
-    std::memcpy(zone, s.zones, sizeof s.zones);
-    curr_offcall = &game.offcall;
-    curr_defcall = &game.defcall;
+    tackler = s.tackle;
+    restore_placement_tables(s.tables);
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ class Action : public Ref {
     Action() = default;
     template <class T>
     static T* finish(T* a) {
-        a->autorelease();
-        return a;
+        return keepCreated(a);
     }
     Node* target_ = nullptr;
     int tag_ = -1;

@@ -22,12 +22,7 @@ Control* Control::create() {
 }
 
 bool Control::init() {
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    listener_ = EventListenerTouchOneByOne::createFor(this, true);
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener_.get(), this);
     return true;
@@ -185,12 +180,7 @@ ControlButton* ControlButton::create(Scale9Sprite* background) {
 
 ControlButton* ControlButton::create(Label* title, Scale9Sprite* background) {
     auto* b = new ControlButton();
-    if (!b->initWith(title, background)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return keepCreated(b, b->initWith(title, background));
 }
 
 bool ControlButton::initWith(Label* title, Scale9Sprite* background) {

@@ -58,12 +58,7 @@ EditBox::~EditBox() {
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* background) {
     auto* b = new EditBox();
-    if (!b->initWith(size, background)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return keepCreated(b, b->initWith(size, background));
 }
 
 bool EditBox::initWith(const Size& size, Scale9Sprite* background) {

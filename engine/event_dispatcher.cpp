@@ -14,20 +14,17 @@ Touch* Touch::create(int id, const Vec2& at) {
     auto* t = new Touch();
     t->id_ = id;
     t->start_ = t->previous_ = t->current_ = at;
-    t->autorelease();
-    return t;
+    return keepCreated(t);
 }
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     auto* l = new EventListenerTouchOneByOne();
-    l->autorelease();
-    return l;
+    return keepCreated(l);
 }
 
 EventListenerKeyboard* EventListenerKeyboard::create() {
     auto* l = new EventListenerKeyboard();
-    l->autorelease();
-    return l;
+    return keepCreated(l);
 }
 
 EventDispatcher::EventDispatcher() = default;

@@ -81,6 +81,18 @@ class EventListener : public Ref {
 class EventListenerTouchOneByOne : public EventListener {
   public:
     static EventListenerTouchOneByOne* create();
+    /// A listener that hands the four phases to `node`'s own touch handlers
+    /// (called through the node, so its overrides are reached).
+    template <class T>
+    static EventListenerTouchOneByOne* createFor(T* node, bool swallow) {
+        EventListenerTouchOneByOne* l = create();
+        l->setSwallowTouches(swallow);
+        l->onTouchBegan = [node](Touch* t, Event* e) { return node->onTouchBegan(t, e); };
+        l->onTouchMoved = [node](Touch* t, Event* e) { node->onTouchMoved(t, e); };
+        l->onTouchEnded = [node](Touch* t, Event* e) { node->onTouchEnded(t, e); };
+        l->onTouchCancelled = [node](Touch* t, Event* e) { node->onTouchCancelled(t, e); };
+        return l;
+    }
     /// Claims the touch by returning true; only a claimed touch is followed.
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;

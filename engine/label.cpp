@@ -145,8 +145,7 @@ Label* Label::createWithBMFont(const std::string& font_file, const std::string& 
     l->hAlign_ = align;
     l->maxWidth_ = static_cast<float>(std::max(0, max_width));
     l->layout();
-    l->autorelease();
-    return l;
+    return keepCreated(l);
 }
 
 void Label::setString(const std::string& text) {

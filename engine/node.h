@@ -189,13 +189,8 @@ class Node : public Ref {
     void sortChildrenIfNeeded() const;
     template <class T>
     static T* finishCreate(T* node) {
-        Node* base = node;  // init and the destructor are reached through the base
-        if (base && base->init()) {
-            base->autorelease();
-            return node;
-        }
-        delete static_cast<Ref*>(base);
-        return nullptr;
+        Node* base = node;  // init is reached through the base
+        return keepCreated(node, base != nullptr && base->init());
     }
 
     Vec2 position_;

@@ -132,12 +132,7 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
 
 ParticleSystem* ParticleSystem::createWithDefinition(const ParticleDefinition& def) {
     auto* p = new ParticleSystem();
-    if (!p->initWith(def)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return keepCreated(p, p->initWith(def));
 }
 
 bool ParticleSystem::initWith(const ParticleDefinition& def) {

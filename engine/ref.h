@@ -57,6 +57,19 @@ class AutoreleasePool {
     std::vector<Ref*> objects_;
 };
 
+/// The last step of every `create`: an object whose set-up succeeded
+/// (`built`) goes to the auto-release pool and is handed back; one whose
+/// set-up failed is deleted, and the answer is null.
+template <class T>
+T* keepCreated(T* object, bool built = true) {
+    if (object != nullptr && built) {
+        object->autorelease();
+        return object;
+    }
+    delete static_cast<Ref*>(object);
+    return nullptr;
+}
+
 /// An owning pointer: retains what it holds.
 template <class T>
 class RefPtr {

@@ -20,8 +20,7 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     if (!frame) return nullptr;
     auto* s = new Scale9Sprite();
     s->setSpriteFrame(frame);
-    s->autorelease();
-    return s;
+    return keepCreated(s);
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name) {

@@ -47,12 +47,7 @@ void Layer::setTouchEnabled(bool on) {
         return;
     }
     if (touchListener_) return;
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(swallow_);
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    touchListener_ = EventListenerTouchOneByOne::createFor(this, swallow_);
     d->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
 }
 
@@ -95,12 +90,7 @@ LayerColor* LayerColor::create(const Color4B& color) {
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
     auto* l = new LayerColor();
-    if (!l->initWithColor(color, width, height)) {
-        delete l;
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
+    return keepCreated(l, l->initWithColor(color, width, height));
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {

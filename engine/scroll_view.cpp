@@ -29,12 +29,7 @@ ScrollView* ScrollView::create() {
 
 ScrollView* ScrollView::create(const Size& view_size, Node* container) {
     auto* v = new ScrollView();
-    if (!v->initWithViewSize(view_size, container)) {
-        delete v;
-        return nullptr;
-    }
-    v->autorelease();
-    return v;
+    return keepCreated(v, v->initWithViewSize(view_size, container));
 }
 
 bool ScrollView::initWithViewSize(const Size& view_size, Node* container) {
@@ -78,12 +73,7 @@ void ScrollView::setTouchEnabled(bool on) {
         return;
     }
     if (listener_) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    listener_ = EventListenerTouchOneByOne::createFor(this, true);
     d->addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 

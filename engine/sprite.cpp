@@ -16,8 +16,7 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& pixels) {
     auto* f = new SpriteFrame();
     f->texture_ = texture;
     f->rect_ = pixels;
-    f->autorelease();
-    return f;
+    return keepCreated(f);
 }
 
 Size SpriteFrame::getOriginalSize() const {
@@ -177,8 +176,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& pixels) {
     if (!texture) return nullptr;
     auto* s = new Sprite();
     s->initWithTexture(texture, pixels);
-    s->autorelease();
-    return s;
+    return keepCreated(s);
 }
 
 Sprite* Sprite::create(const std::string& file) {

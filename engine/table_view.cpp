@@ -10,13 +10,9 @@ TableViewCell* TableViewCell::create() {
 
 TableView* TableView::create(TableViewDataSource* source, const Size& view_size) {
     auto* t = new TableView();
-    if (!t->initWithViewSize(view_size, nullptr)) {
-        delete t;
-        return nullptr;
-    }
+    if (!keepCreated(t, t->initWithViewSize(view_size, nullptr))) return nullptr;
     t->source_ = source;
     t->direction_ = Direction::VERTICAL;
-    t->autorelease();
     return t;
 }
 

@@ -29,8 +29,7 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
     t->width_ = rgba->w;
     t->height_ = rgba->h;
     t->key_ = key;
-    t->autorelease();
-    return t;
+    return keepCreated(t);
 }
 
 Texture2D* Texture2D::createWithFile(const std::string& full_path) {

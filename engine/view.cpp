@@ -58,8 +58,7 @@ HeadlessView* HeadlessView::create(int width, int height) {
     v->surface_ = s;
     v->renderer_ = r;
     v->frame_ = Size(static_cast<float>(width), static_cast<float>(height));
-    v->autorelease();
-    return v;
+    return keepCreated(v);
 }
 
 HeadlessView::~HeadlessView() {
@@ -103,8 +102,7 @@ WindowView* WindowView::create(const std::string& title, int width, int height,
     int pw = width, ph = height;
     SDL_GetRendererOutputSize(r, &pw, &ph);
     v->frame_ = Size(static_cast<float>(pw), static_cast<float>(ph));
-    v->autorelease();
-    return v;
+    return keepCreated(v);
 }
 
 WindowView::~WindowView() {

@@ -19,12 +19,7 @@ WidgetButton* WidgetButton::create() {
 
 WidgetButton* WidgetButton::create(const std::string& normal, TextureResType type) {
     auto* b = new WidgetButton();
-    if (!b->init() || !b->loadTextureNormal(normal, type)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return keepCreated(b, b->init() && b->loadTextureNormal(normal, type));
 }
 
 bool WidgetButton::init() {

@@ -85,6 +85,13 @@ const int8_t RB_lp_patterns[4] = {18, 20, 21, 22};
 const int8_t TE_lp_patterns[4] = {19, 18, 20, 21};
 const int8_t WR_lp_patterns[4] = {19, 18, 20, 21};
 
+int code_group_of(const code_group_s* groups, int count, int code) {
+    for (int g = 0; g < count; ++g)
+        for (int i = 0; i < groups[g].count; ++i)
+            if (groups[g].codes[i] == code) return g;
+    return -1;
+}
+
 route_list_s route_list(int route_class, int pass_category) {
     static const route_list_s lists[3][3] = {
         {{RB_sp_patterns, 5}, {RB_mp_patterns, 4}, {RB_lp_patterns, 4}},

@@ -36,6 +36,9 @@ extern const code_group_s hardCoreOffensiveCategoryGroup[7];
 extern const code_group_s offensiveFormationGroup[3];
 extern const code_group_s hardCoreDefensiveFormationGroup[3];
 extern const code_group_s casualDefensiveStrategyGroup[2];
+/// The place among `groups[0..count-1]` of the first group that lists
+/// `code`; -1 when none does.
+int code_group_of(const code_group_s* groups, int count, int code);
 
 extern const char* const formation_str[kNumOffFormations];
 extern const char* const strength_str[2];       ///< "Rt", "Lt"

@@ -2,6 +2,8 @@
 
 #include "records/game_record.h"
 #include "records/call_codes.h"
+#include <algorithm>
+#include "playcalling/call_tables.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/computer_offense.h"
@@ -56,18 +58,7 @@ int nearest_preset(const defcall_s* d) {
 }  // namespace
 
 int determineCasualOffensiveCategory() {
-    const offcall_s* c = curr_offcall;
-    int code = c->play;
-    if (code == kPlayFakeKickRun)
-        code = c->kind == kKindPunt ? kPlayFakePuntRun : kPlayFakeFGRun;
-    else if (code == kPlayFakeKickPass)
-        code = c->kind == kKindPunt ? kPlayFakePuntPass : kPlayFakeFGPass;
-    else if (code == kPlayPunt && c->sideline_punt != 0)
-        code = kPlaySidelinePunt;
-    for (int g = 0; g < 5; ++g)
-        for (int i = 0; i < casualOffensiveCategoryGroup[g].count; ++i)
-            if (casualOffensiveCategoryGroup[g].codes[i] == code) return g;
-    return 0;
+    return std::max(0, code_group_of(casualOffensiveCategoryGroup, 5, category_play_code(curr_offcall)));
 }
 
 void finalizeLiteOffense(int full) {

@@ -466,12 +466,7 @@ void buildAbbreviatedBlitzersString(const defcall_s* call) {
 }
 
 int determineDefensiveFormationCategory(int formation) {
-    for (int g = 0; g < 3; ++g) {
-        const code_group_s& grp = hardCoreDefensiveFormationGroup[g];
-        for (int i = 0; i < grp.count; ++i)
-            if (grp.codes[i] == formation) return g;
-    }
-    return 0;
+    return std::max(0, code_group_of(hardCoreDefensiveFormationGroup, 3, formation));
 }
 
 int determineDefensiveFormationCategory() {

@@ -1,5 +1,6 @@
 #include "playcalling/offensive_call.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -304,30 +305,23 @@ bool incompatibleOffcall(const offcall_s* call) {
     return false;
 }
 
+int category_play_code(const offcall_s* c) {
+    const int code = c->play;
+    if (code == kPlayFakeKickRun) return c->kind == kKindPunt ? kPlayFakePuntRun : kPlayFakeFGRun;
+    if (code == kPlayFakeKickPass) return c->kind == kKindPunt ? kPlayFakePuntPass : kPlayFakeFGPass;
+    if (code == kPlayPunt && c->sideline_punt != 0) return kPlaySidelinePunt;
+    return code;
+}
+
 int determineOffensiveCategory() {
     const offcall_s* c = curr_offcall;
-    int code = c->play;
-    if (code == kPlayFakeKickRun)
-        code = c->kind == kKindPunt ? kPlayFakePuntRun : kPlayFakeFGRun;
-    else if (code == kPlayFakeKickPass)
-        code = c->kind == kKindPunt ? kPlayFakePuntPass : kPlayFakeFGPass;
-    else if (code == kPlayPunt && c->sideline_punt != 0)
-        code = kPlaySidelinePunt;
-    for (int cat = 0; cat < 7; ++cat) {
-        const code_group_s& g = hardCoreOffensiveCategoryGroup[cat];
-        for (int i = 0; i < g.count; ++i)
-            if (g.codes[i] == code) return cat;
-    }
+    const int cat = code_group_of(hardCoreOffensiveCategoryGroup, 7, category_play_code(c));
+    if (cat >= 0) return cat;
     return c->play >= 0 && c->play < kNumPlays ? off_play[c->play].group : 0;
 }
 
 int determineOffensiveFormationCategory(int formation) {
-    for (int g = 0; g < 3; ++g) {
-        const code_group_s& grp = offensiveFormationGroup[g];
-        for (int i = 0; i < grp.count; ++i)
-            if (grp.codes[i] == formation) return g;
-    }
-    return 0;
+    return std::max(0, code_group_of(offensiveFormationGroup, 3, formation));
 }
 
 int determineOffensiveFormationCategory() {

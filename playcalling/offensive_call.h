@@ -55,6 +55,9 @@ int numBlockers(const offcall_s* call);
 bool isAPitch(const offcall_s* call);
 /// The play does not fit the formation.
 bool incompatibleOffcall(const offcall_s* call);
+/// The code under which the category groups list the call's play: a fake
+/// kick under the kick it fakes, a sideline punt apart from a punt.
+int category_play_code(const offcall_s* call);
 /// Hard-core play category 0-6 of `curr_offcall`.
 int determineOffensiveCategory();
 /// Formation group 0-2 (0 for a formation in no group).

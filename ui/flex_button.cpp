@@ -35,11 +35,7 @@ KvoFlexButton* KvoFlexButton::create(const KvoButtonConfig& config, kv::Ref* tar
     kv::Scale9Sprite* bg = background_of(config.frameName);
     if (!bg) return nullptr;
     auto* b = new KvoFlexButton();
-    if (!b->initWithBackground(bg)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
+    if (!kv::keepCreated(b, b->initWithBackground(bg))) return nullptr;
     b->applyConfig(config);
     if (target && handler) b->setRefAndHandler(target, handler);
     return b;
@@ -358,11 +354,7 @@ KvoNavBarButton* KvoNavBarButton::make(const std::string& icon, KvoButtonConfig 
     kv::Scale9Sprite* bg = background_of(config.frameName);
     if (!bg) return nullptr;
     auto* b = new KvoNavBarButton();
-    if (!b->initWithBackground(bg)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
+    if (!kv::keepCreated(b, b->initWithBackground(bg))) return nullptr;
     config.spareFlag = flag ? 1 : 0;
     b->applyConfig(icon, config, flag);
     if (target && handler) b->setRefAndHandler(target, handler);

@@ -15,11 +15,7 @@ int buttonNumber(kv::Ref* sender) {
 
 FlexDialog* FlexDialog::create(const DialogConfig_s& config) {
     auto* d = new FlexDialog();
-    if (!d->init(config)) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
+    if (!kv::keepCreated(d, d->init(config))) return nullptr;
     d->addDialog();
     return d;
 }
@@ -29,13 +25,9 @@ FlexDialog* FlexDialog::createPanelOnly(const DialogConfig_s& config) {
     // blocks the back key keeps what it was.
     bool was_showing = displayingDialog;
     auto* d = new FlexDialog();
-    if (!d->init(config)) {
-        delete d;
-        displayingDialog = was_showing;
-        return nullptr;
-    }
+    const bool built = d->init(config);
     displayingDialog = was_showing;
-    d->autorelease();
+    if (!kv::keepCreated(d, built)) return nullptr;
     d->createDialog();
     return d;
 }
@@ -50,31 +42,9 @@ void FlexDialog::addDialog() {
     addChild(framePanel);
 }
 
-static kv::Scale9Sprite* panel(float w, float h, const kv::Color3B& c) {
-    return createPanel(w, h, 255, c, "btn_white_up.png", false);
-}
-
 void FlexDialog::createDialog() {
-    float w = config.width, h = config.height;
-    framePanel = panel(w, h, config.frameColor);
-    float iw = w - 2 * config.marginX;
-    innerPanel = panel(iw, h - 2 * config.marginY, config.innerColor);
-    innerPanel->setAnchorPoint({0.5f, 0.5f});
-    innerPanel->setPosition(w / 2, h / 2);
-    framePanel->addChild(innerPanel);
-    titleBar = nullptr;
-    if (!config.title.empty()) {
-        titleBar = panel(iw, config.titleBarHeight, config.titleBarColor);
-        titleBar->setAnchorPoint({0.5f, 1});
-        titleBar->setPosition(w / 2, h - config.marginX);
-        framePanel->addChild(titleBar);
-    }
-    buttonBar = panel(iw, config.buttonBarHeight, config.buttonBarColor);
-    buttonBar->setAnchorPoint({0.5f, 0});
-    buttonBar->setPosition(w / 2, config.marginX);
-    framePanel->addChild(buttonBar);
-    framePanel->setAnchorPoint(config.anchor);
-    framePanel->setPosition(config.position);
+    // A dialog without a title has no title bar either.
+    buildPanels(!config.title.empty());
     addContent();
 }
 
@@ -133,17 +103,7 @@ void FlexDialog::addOkButton(const std::string& ok_label, bool ok_first, const s
     }
     float bar_mid = buttonBar->getContentSize().height / 2;
     for (size_t i = 0; i < captions.size(); ++i) {
-        KvoButtonConfig bc;
-        initButtonConfig(bc);
-        bc.frameName = "btn_white_up.png";
-        bc.teamColors = 1;
-        bc.border = 1;
-        bc.opacity = 102;
-        bc.width = width;
-        bc.height = buttonHeight();
-        bc.valueText = captions[i];
-        bc.valuePosition = {0.5f, 0.5f};
-        bc.anchor = {0, 0.5f};
+        const KvoButtonConfig bc = barButtonConfig(captions[i], width, {0, 0.5f});
         KvoFlexButton* b = KvoFlexButton::create(bc, target, handler);
         if (!b) continue;
         b->setPosition(x, bar_mid);

@@ -10,11 +10,7 @@
 KvoFlexPanel* KvoFlexPanel::create(const KvoPanelConfig& config) {
     auto* p = new KvoFlexPanel();
     std::string frame = config.frameName.empty() ? std::string("btn_white_up.png") : config.frameName;
-    if (!p->setSpriteFrame(frame)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
+    if (!kv::keepCreated(p, p->setSpriteFrame(frame))) return nullptr;
     p->applyConfig(config);
     return p;
 }

@@ -159,11 +159,7 @@ kv::Scene* kvoCreateScene() {
     kv::Scene* scene = kv::Scene::create();
     T* layer = new (std::nothrow) T();
     // Built through the base, whose build sequence is public.
-    if (layer && static_cast<KvoBaseLayer*>(layer)->init()) {
-        layer->autorelease();
+    if (kv::keepCreated(layer, layer != nullptr && static_cast<KvoBaseLayer*>(layer)->init()))
         scene->addChild(layer);
-    } else {
-        delete layer;
-    }
     return scene;
 }

@@ -22,12 +22,7 @@ using kv::format;
 
 ScoreboardLayer* ScoreboardLayer::create() {
     auto* s = new ScoreboardLayer();
-    if (!s->init()) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return kv::keepCreated(s, s->init());
 }
 
 bool ScoreboardLayer::init() {

@@ -31,11 +31,7 @@ KvoButtonAndLabel* KvoButtonAndLabel::create(kv::Label* label, const std::string
                                              const std::string& offFrame, kv::Ref* target, Handler handler) {
     if (!label) return nullptr;
     auto* b = new KvoButtonAndLabel();
-    if (!b->initWith(nullptr, kv::Scale9Sprite::create())) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
+    if (!kv::keepCreated(b, b->initWith(nullptr, kv::Scale9Sprite::create()))) return nullptr;
     if (!onFrame.empty()) b->onSprite = kv::Sprite::createWithSpriteFrameName(onFrame);
     if (!offFrame.empty()) b->offSprite = kv::Sprite::createWithSpriteFrameName(offFrame);
     b->label = label;
@@ -146,11 +142,7 @@ KvoIconButton* KvoIconButton::create(kv::SpriteFrame* frame, const Color3B& colo
     kv::Scale9Sprite* bg = kv::Scale9Sprite::createWithSpriteFrame(frame);
     if (!bg) return nullptr;
     auto* b = new KvoIconButton();
-    if (!b->initWith(nullptr, bg)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
+    if (!kv::keepCreated(b, b->initWith(nullptr, bg))) return nullptr;
     // The icon keeps its own size: no room is made for a title.
     b->setPreferredSize(bg->getOriginalSize());
     b->setCascadeOpacityEnabled(true);
@@ -216,11 +208,7 @@ KvoSwitchButton* KvoSwitchButton::create(const KvoSwitchConfig_s& config, kv::Re
     if (!bg) return nullptr;
     setPanelInsets(bg);
     auto* b = new KvoSwitchButton();
-    if (!b->initWithBackground(bg)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
+    if (!kv::keepCreated(b, b->initWithBackground(bg))) return nullptr;
     b->offFillColor = config.offFillColor;
     b->offTextColor = config.offTextColor;
     b->onFillColor = config.onFillColor;

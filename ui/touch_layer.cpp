@@ -24,11 +24,7 @@ DialogConfig_s::~DialogConfig_s() = default;
 
 TouchLayer* TouchLayer::create(TouchLayerDelegate* d) {
     auto* l = new TouchLayer();
-    if (!l->init()) {
-        delete l;
-        return nullptr;
-    }
-    l->autorelease();
+    if (!kv::keepCreated(l, l->init())) return nullptr;
     l->delegate = d;
     return l;
 }
@@ -79,7 +75,7 @@ static kv::Scale9Sprite* dialog_panel(float w, float h, const kv::Color3B& c) {
     return createPanel(w, h, 255, c, "btn_white_up.png", false);
 }
 
-void DialogLayer::addDialog() {
+void DialogLayer::buildPanels(bool with_title_bar) {
     float w = config.width, h = config.height;
     framePanel = dialog_panel(w, h, config.frameColor);
     float iw = w - 2 * config.marginX;
@@ -87,16 +83,23 @@ void DialogLayer::addDialog() {
     innerPanel->setAnchorPoint({0.5f, 0.5f});
     innerPanel->setPosition(w / 2, h / 2);
     framePanel->addChild(innerPanel);
-    titleBar = dialog_panel(iw, config.titleBarHeight, config.titleBarColor);
-    titleBar->setAnchorPoint({0.5f, 1});
-    titleBar->setPosition(w / 2, h - config.marginX);
-    framePanel->addChild(titleBar);
+    titleBar = nullptr;
+    if (with_title_bar) {
+        titleBar = dialog_panel(iw, config.titleBarHeight, config.titleBarColor);
+        titleBar->setAnchorPoint({0.5f, 1});
+        titleBar->setPosition(w / 2, h - config.marginX);
+        framePanel->addChild(titleBar);
+    }
     buttonBar = dialog_panel(iw, config.buttonBarHeight, config.buttonBarColor);
     buttonBar->setAnchorPoint({0.5f, 0});
     buttonBar->setPosition(w / 2, config.marginX);
     framePanel->addChild(buttonBar);
     framePanel->setAnchorPoint(config.anchor);
     framePanel->setPosition(config.position);
+}
+
+void DialogLayer::addDialog() {
+    buildPanels(true);
     addContent();
     addChild(framePanel);
 }
@@ -114,20 +117,25 @@ void DialogLayer::addTitle(const std::string& text) {
 
 float DialogLayer::buttonHeight() { return config.buttonBarHeight - scaled(8); }
 
-void DialogLayer::addDismissButton(const std::string& text) {
-    if (!buttonBar) return;
-    setUIColorset(kNeutralSlot);
+KvoButtonConfig DialogLayer::barButtonConfig(const std::string& text, float width, const kv::Vec2& anchor) {
     KvoButtonConfig c;
     initButtonConfig(c);
     c.frameName = "btn_white_up.png";
     c.teamColors = 1;
     c.border = 1;
     c.opacity = 102;
-    c.width = scaled(78);
+    c.width = width;
     c.height = buttonHeight();
     c.valueText = text;
     c.valuePosition = {0.5f, 0.5f};
-    c.anchor = {0.5f, 0.5f};
+    c.anchor = anchor;
+    return c;
+}
+
+void DialogLayer::addDismissButton(const std::string& text) {
+    if (!buttonBar) return;
+    setUIColorset(kNeutralSlot);
+    const KvoButtonConfig c = barButtonConfig(text, scaled(78), {0.5f, 0.5f});
     KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(&DialogLayer::tapCloseButton));
     if (!b) return;
     b->setPosition(buttonBar->getContentSize().width / 2, buttonBar->getContentSize().height / 2);

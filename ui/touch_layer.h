@@ -9,6 +9,7 @@
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
 #include "engine/scene.h"
+#include "ui/button_config.h"
 #include "ui/flex_dialog_config.h"
 
 class TouchLayerDelegate {
@@ -51,6 +52,9 @@ public:
     virtual void refreshScreen() {}
     virtual void tapCloseButton(kv::Ref* sender, kv::Control::EventType event);
     virtual float buttonHeight();
+    /// A button of the button bar: white, team-coloured, bordered, its text
+    /// centred, as high as `buttonHeight`.
+    KvoButtonConfig barButtonConfig(const std::string& text, float width, const kv::Vec2& anchor);
 
     kv::Scale9Sprite* getFramePanel() const { return framePanel; }
     kv::Scale9Sprite* getInnerPanel() const { return innerPanel; }
@@ -62,6 +66,10 @@ public:
 protected:
     DialogLayer() = default;
     bool init() override;
+    /// Makes the frame panel with the inner panel, the title bar (when
+    /// wanted) and the button bar inside it, sized and placed from the
+    /// configuration; the frame is not added to the layer.
+    void buildPanels(bool with_title_bar);
 
     kv::Scale9Sprite* framePanel = nullptr;
     kv::Scale9Sprite* innerPanel = nullptr;

@@ -1,7 +1,6 @@
 // kelvorant-sim frames: the animation frames of one play of a whole game
 // between two computer-coached teams, as the playback screen would show them.
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -79,13 +78,7 @@ void write_frames(JsonWriter& out, const built_play_s& b) {
 int cmdFrames(int argc, char** argv, JsonWriter& out) {
     SimOptions options(argc, argv, 2, {"seed", "home", "visitor", "play", "quarter-length"},
                        {"replay", "casual"});
-    computer_game_options_s o;
-    o.seed = static_cast<uint32_t>(options.integer(
-        "seed", 0, UINT32_MAX, static_cast<int64_t>(static_cast<uint32_t>(std::time(nullptr)))));
-    o.home = static_cast<int>(options.integer("home", 0, kNumTeams - 1));
-    o.visitor = static_cast<int>(options.integer("visitor", 0, kNumTeams - 1));
-    o.quarter_length = static_cast<int>(options.integer("quarter-length", 0, 3, 0));
-    o.casual = options.has("casual");
+    const computer_game_options_s o = computerGameOptions(options);
     const int wanted = static_cast<int>(options.integer("play", 1, 100000));
     const bool replay = options.has("replay");
     setUpDirectories(options);

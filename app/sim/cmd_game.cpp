@@ -108,14 +108,7 @@ void write_log(JsonWriter& out, const std::vector<play_log_s>& log) {
 int cmdGame(int argc, char** argv, JsonWriter& out) {
     SimOptions options(argc, argv, 2, {"seed", "home", "visitor", "quarter-length"},
                        {"casual", "log"});
-    computer_game_options_s o;
-    // Without a seed the start-up clock gives one, as the game itself would.
-    o.seed = static_cast<uint32_t>(options.integer(
-        "seed", 0, UINT32_MAX, static_cast<int64_t>(static_cast<uint32_t>(std::time(nullptr)))));
-    o.home = static_cast<int>(options.integer("home", 0, kNumTeams - 1));
-    o.visitor = static_cast<int>(options.integer("visitor", 0, kNumTeams - 1));
-    o.quarter_length = static_cast<int>(options.integer("quarter-length", 0, 3, 0));
-    o.casual = options.has("casual");
+    const computer_game_options_s o = computerGameOptions(options);
     const bool with_log = options.has("log");
     setUpDirectories(options);
     loadCheckedLeague();

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "core/file_layer.h"
+#include "core/temp_directory.h"
 #include "core/league_file.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +54,17 @@ int64_t SimOptions::integer(const std::string& name, int64_t lo, int64_t hi, std
     return v;
 }
 
+computer_game_options_s computerGameOptions(const SimOptions& options) {
+    computer_game_options_s o;
+    o.seed = static_cast<uint32_t>(options.integer(
+        "seed", 0, UINT32_MAX, static_cast<int64_t>(static_cast<uint32_t>(std::time(nullptr)))));
+    o.home = static_cast<int>(options.integer("home", 0, kNumTeams - 1));
+    o.visitor = static_cast<int>(options.integer("visitor", 0, kNumTeams - 1));
+    o.quarter_length = static_cast<int>(options.integer("quarter-length", 0, 3, 0));
+    o.casual = options.has("casual");
+    return o;
+}
+
 static std::string g_share_dir;
 static std::string g_temp_dir;
 
@@ -72,11 +85,10 @@ void setUpDirectories(const SimOptions& options) {
     setSharedDataDirectory(g_share_dir);
     std::string dir = options.text("dir");
     if (dir.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "kelvorant-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw DataError("cannot create a temporary directory");
-        g_temp_dir = pattern;
+        dir = makeTemporaryDirectory("kelvorant-sim-");
+        if (dir.empty()) throw DataError("cannot create a temporary directory");
+        g_temp_dir = dir;
         std::atexit(remove_temp_dir);
-        dir = pattern;
     }
     std::error_code ec;
     fs::create_directories(dir, ec);

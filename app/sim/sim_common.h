@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dispatch/computer_game.h"
 #include "sim/json_writer.h"
 
 /// A bad command line: exits 2 with the usage line.
@@ -34,6 +35,11 @@ public:
 private:
     std::map<std::string, std::string> values_;
 };
+
+/// The game of `game` and `frames`: --seed (without one the start-up clock
+/// gives one, as the game itself would), --home, --visitor,
+/// --quarter-length (0 unless given) and --casual.
+computer_game_options_s computerGameOptions(const SimOptions& options);
 
 /// Sets up the writable directory (`--dir`, else a new temporary one removed
 /// at exit) and the shipped-data folder (`--share`, else beside the program).

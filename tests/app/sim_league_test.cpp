@@ -77,3 +77,10 @@ TEST(SimLeague, DamagedLeagueFileIsNamed) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("2015_league"), std::string::npos) << r.out;
 }
+
+TEST(SimLeague, UnusableTemporaryFolderIsReported) {
+    // Without --dir the writable directory is a new one under TMPDIR.
+    CommandResult r = run_command("TMPDIR=/nonexistent-kelvorant-tmp " + sim() + " league 2>&1");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("cannot create a temporary directory"), std::string::npos) << r.out;
+}

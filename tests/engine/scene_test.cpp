@@ -80,6 +80,25 @@ TEST_F(SceneTest, OwnershipAutoreleaseAndWeakHandles) {
     EXPECT_FALSE(weak_child);
 }
 
+// A node that counts how many of its kind are alive.
+struct CountedNode : kv::Node {
+    static int alive;
+    CountedNode() { ++alive; }
+    ~CountedNode() override { --alive; }
+};
+int CountedNode::alive = 0;
+
+TEST_F(SceneTest, CreateKeepsABuiltObjectAndDeletesAFailedOne) {
+    runScene();
+    EXPECT_EQ(kv::keepCreated(new CountedNode(), false), nullptr);
+    EXPECT_EQ(CountedNode::alive, 0) << "a failed set-up was not deleted";
+    kv::WeakRef<kv::Node> built(kv::keepCreated(new CountedNode(), true));
+    EXPECT_TRUE(built);
+    probe.runFrames(1);
+    EXPECT_FALSE(built) << "a built object nobody kept outlived its frame";
+    EXPECT_EQ(CountedNode::alive, 0);
+}
+
 TEST_F(SceneTest, ChildrenDrawInZOrderTiesByInsertion) {
     kv::Scene* scene = runScene();
     kv::Node* a = kv::Node::create();

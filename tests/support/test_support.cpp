@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/temp_directory.h"
+
 namespace fs = std::filesystem;
 
 namespace kvtest {
@@ -18,9 +20,8 @@ fs::path source_dir() { return KV_TEST_SOURCE_DIR; }
 fs::path bin_dir() { return KV_TEST_BIN_DIR; }
 
 TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "kvtest-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    if (made == nullptr) {
+    const std::string made = makeTemporaryDirectory("kvtest-");
+    if (made.empty()) {
         ADD_FAILURE() << "cannot make a temporary directory";
         return;
     }

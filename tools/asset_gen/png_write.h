@@ -1,31 +1,19 @@
-// A small PNG encoder: 8-bit RGBA or RGB, one IDAT, zlib at level 6. The
-// filter of each row is chosen by the usual smallest-sum rule, so the bytes
-// depend only on the pixels.
+// The generator's output: pictures (through the tools' shared PNG encoder),
+// sounds and texts, each written whole into the shared-data folder.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/png_image.h"
+
 namespace ag {
 
-/// An 8-bit picture, rows top first, 4 bytes a pixel (r, g, b, a).
-struct Image {
-    int w = 0;
-    int h = 0;
-    std::vector<uint8_t> rgba;
-
-    Image() = default;
-    Image(int width, int height) : w(width), h(height), rgba(static_cast<size_t>(width) * height * 4, 0) {}
-    uint8_t* at(int x, int y) { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-};
-
-/// Encodes the picture; with `opaque` the alpha channel is dropped (RGB).
-std::vector<uint8_t> encode_png(const Image& img, bool opaque);
+using kvtool::Image;
 
 /// Writes the encoded picture, creating the folders on the way; throws on
-/// a failed write.
+/// a failed write. With `opaque` the alpha channel is dropped (RGB).
 void write_png(const std::string& path, const Image& img, bool opaque = false);
 
 /// Writes bytes to a file, creating its folders; throws on failure.

@@ -10,13 +10,16 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "animation/animation_records.h"
 #include "dispatch/game_frames.h"
 #include "animation/instant_replay.h"
 #include "core/file_layer.h"
+#include "core/temp_directory.h"
 #include "core/league_file.h"
+#include "common/output_file.h"
 #include "sheet_render.h"
 
 namespace fs = std::filesystem;
@@ -88,8 +91,8 @@ int main(int argc, char** argv) {
                      (share / "files" / "2015_league").c_str());
         return 1;
     }
-    std::string scratch = (fs::temp_directory_path() / "kv-frame-sheet-XXXXXX").string();
-    if (mkdtemp(scratch.data()) == nullptr) {
+    const std::string scratch = makeTemporaryDirectory("kv-frame-sheet-");
+    if (scratch.empty()) {
         std::fprintf(stderr, "kv_frame_sheet: no scratch folder\n");
         return 1;
     }
@@ -108,14 +111,14 @@ int main(int argc, char** argv) {
     bool found = false;
     int frames = 0;
     int kind = 0;
-    std::vector<uint8_t> png;
+    kvtool::Image picture;
     computer_game_s g = animate_computer_game(o, [&](int k) {
         if (k != play) return;
         found = true;
         if (replay) instant_replay(0);
         frames = num_frames;
         kind = game.play_display.kind;
-        png = sheet::encode_png(sheet::draw_sheet(layout));
+        picture = sheet::draw_sheet(layout);
     });
     std::error_code ec;
     fs::remove_all(scratch, ec);
@@ -123,7 +126,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kv_frame_sheet: the game has %d plays\n", g.plays);
         return 2;
     }
-    if (png.empty() || !sheet::write_file(opt["--out"], png)) {
+    std::vector<uint8_t> png;
+    try {
+        png = kvtool::encode_png(picture, true);
+    } catch (const std::exception&) {
+        png.clear();  // zlib failed: reported below as a failed write
+    }
+    if (png.empty() || !kvtool::replace_file(opt["--out"], png)) {
         std::fprintf(stderr, "kv_frame_sheet: could not write %s\n", opt["--out"].c_str());
         return 1;
     }

@@ -1,9 +1,8 @@
 #include "sheet_render.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "animation/animation_records.h"
@@ -38,7 +37,7 @@ constexpr Rgb kPaper{245, 245, 240};
 
 class Canvas {
   public:
-    explicit Canvas(Picture& p) : p_(p), clip_{0, 0, p.w - 1, p.h - 1} {}
+    explicit Canvas(kvtool::Image& p) : p_(p), clip_{0, 0, p.w - 1, p.h - 1} {}
     /// Drawing stays inside this rectangle (inclusive corners).
     void clip(int x0, int y0, int x1, int y1) {
         clip_[0] = std::max(0, x0);
@@ -48,10 +47,11 @@ class Canvas {
     }
     void put(int x, int y, Rgb c) {
         if (x < clip_[0] || y < clip_[1] || x > clip_[2] || y > clip_[3]) return;
-        uint8_t* px = &p_.rgb[(static_cast<size_t>(y) * p_.w + x) * 3];
+        uint8_t* px = p_.at(x, y);
         px[0] = c.r;
         px[1] = c.g;
         px[2] = c.b;
+        px[3] = 255;
     }
     void rect(int x0, int y0, int x1, int y1, Rgb c) {
         for (int y = y0; y <= y1; ++y)
@@ -76,7 +76,7 @@ class Canvas {
     }
 
   private:
-    Picture& p_;
+    kvtool::Image& p_;
     int clip_[4];
 };
 
@@ -171,25 +171,9 @@ void draw_frame(Canvas& c, int f, int ox, int oy) {
     }
 }
 
-uint32_t crc_of(const uint8_t* data, size_t n, uint32_t crc = 0) {
-    return static_cast<uint32_t>(::crc32(crc, data, static_cast<uInt>(n)));
-}
-
-void put_be32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
-}
-
-void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
-    put_be32(out, static_cast<uint32_t>(data.size()));
-    const size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    put_be32(out, crc_of(&out[start], out.size() - start));
-}
-
 }  // namespace
 
-Picture draw_sheet(const Layout& layout) {
+kvtool::Image draw_sheet(const Layout& layout) {
     std::vector<int> shown;
     const int every = std::max(1, layout.every);
     for (int f = 0; f < num_frames && f < kMaxFrames; f += every) shown.push_back(f);
@@ -197,10 +181,8 @@ Picture draw_sheet(const Layout& layout) {
         shown.push_back(num_frames - 1);
     const int columns = std::max(1, layout.columns);
     const int rows = std::max<int>(1, (static_cast<int>(shown.size()) + columns - 1) / columns);
-    Picture p;
-    p.w = columns * kCellWidth;
-    p.h = rows * kCellHeight;
-    p.rgb.assign(static_cast<size_t>(p.w) * p.h * 3, 255);
+    kvtool::Image p(columns * kCellWidth, rows * kCellHeight);
+    std::fill(p.rgba.begin(), p.rgba.end(), uint8_t{255});  // white paper
     Canvas c(p);
     for (size_t i = 0; i < shown.size(); ++i) {
         const int col = static_cast<int>(i) % columns;
@@ -208,37 +190,6 @@ Picture draw_sheet(const Layout& layout) {
         draw_frame(c, shown[i], col * kCellWidth, row * kCellHeight);
     }
     return p;
-}
-
-std::vector<uint8_t> encode_png(const Picture& p) {
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(p.h) * (p.w * 3 + 1));
-    for (int y = 0; y < p.h; ++y) {
-        raw.push_back(0);  // no filter
-        const uint8_t* row = &p.rgb[static_cast<size_t>(y) * p.w * 3];
-        raw.insert(raw.end(), row, row + p.w * 3);
-    }
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> packed(size);
-    if (compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
-        return {};
-    packed.resize(size);
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<uint8_t> header;
-    put_be32(header, static_cast<uint32_t>(p.w));
-    put_be32(header, static_cast<uint32_t>(p.h));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
-    chunk(out, "IHDR", header);
-    chunk(out, "IDAT", packed);
-    chunk(out, "IEND", {});
-    return out;
-}
-
-bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && whole;
 }
 
 }  // namespace sheet

@@ -4,18 +4,9 @@
 // its shadow and the carrier's ring.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "common/png_image.h"
 
 namespace sheet {
-
-/// An 8-bit RGB picture, rows top first.
-struct Picture {
-    int w = 0;
-    int h = 0;
-    std::vector<uint8_t> rgb;
-};
 
 /// Which frames and how they are laid out.
 struct Layout {
@@ -23,13 +14,8 @@ struct Layout {
     int columns = 4;  ///< cells a row
 };
 
-/// The contact sheet of frames 0..num_frames-1 as they are in the arrays.
-Picture draw_sheet(const Layout& layout);
-
-/// The picture as PNG bytes (8-bit RGB, zlib-compressed).
-std::vector<uint8_t> encode_png(const Picture& p);
-
-/// Writes bytes to a file; false when it cannot be written whole.
-bool write_file(const std::string& path, const std::vector<uint8_t>& bytes);
+/// The contact sheet of frames 0..num_frames-1 as they are in the arrays,
+/// every pixel opaque.
+kvtool::Image draw_sheet(const Layout& layout);
 
 }  // namespace sheet

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/output_file.h"
 #include "league_builder.h"
 #include "league_sources.h"
 
@@ -17,19 +18,7 @@ using namespace league_gen;
 // Written beside the target and renamed over it, so a failed run never
 // leaves a short league file behind for the build to ship.
 static void write_file(const fs::path& out, const std::vector<uint8_t>& bytes) {
-    fs::path tmp = out;
-    tmp += ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) die("cannot write " + tmp.string());
-        f.write(reinterpret_cast<const char*>(bytes.data()),
-                static_cast<std::streamsize>(bytes.size()));
-        f.flush();
-        if (!f) die("writing " + tmp.string() + " failed");
-    }
-    std::error_code ec;
-    fs::rename(tmp, out, ec);
-    if (ec) die("cannot rename " + tmp.string() + " to " + out.string() + ": " + ec.message());
+    if (!kvtool::replace_file(out.string(), bytes)) die("cannot write " + out.string());
 }
 
 int main(int argc, char** argv) {

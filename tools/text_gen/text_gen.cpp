@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+#include "common/output_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -241,20 +243,7 @@ std::vector<uint8_t> build_advice(const fs::path& file) {
 /// Writes through a temporary file and a rename, so that a failed run never
 /// leaves a half-written file that the build would take as up to date.
 void write_output(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) fail("cannot write " + temp.string());
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        fail("cannot write " + path.string());
-    }
+    if (!kvtool::replace_file(path.string(), bytes)) fail("cannot write " + path.string());
 }
 
 }  // namespace
