@@ -176,7 +176,7 @@ TEST(Program, LaunchOpensWindowTitledAndSizedUnderXvfb) {
         if (!app.applicationDidFinishLaunching()) _exit(10);
         auto* w = dynamic_cast<kv::WindowView*>(kv::Director::getInstance()->getView());
         if (!w) _exit(11);
-        if (std::string(SDL_GetWindowTitle(w->sdlWindow())) != "My Game") _exit(12);
+        if (std::string(SDL_GetWindowTitle(w->sdlWindow())) != "Kelvorant") _exit(12);
         if (!(SDL_GetWindowFlags(w->sdlWindow()) & SDL_WINDOW_SHOWN)) _exit(13);
         if (!(kv::Director::getInstance()->getVisibleSize() == kv::Size(960, 640))) _exit(14);
         kv::Scene* s = kv::Director::getInstance()->getRunningScene();
