@@ -28,6 +28,10 @@ ctest --test-dir build-tsan -L threads --output-on-failure --timeout 300
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF
 cmake --build build -j "$jobs"
 
+# So do the Release programs (-O3 warns where -O2 does not).
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF
+cmake --build build-release -j "$jobs" --target kelvorant kelvorant-sim
+
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git diff --exit-code
 fi

@@ -492,6 +492,15 @@ size_t ActionManager::numberOfRunningActions(const Node* target) const {
     return n;
 }
 
+bool ActionManager::hasActiveActions() const {
+    for (const auto& e : entries_) {
+        if (e->dead || !e->target->isRunning() || e->target->isPaused()) continue;
+        for (const auto& s : e->slots)
+            if (!s.removed) return true;
+    }
+    return false;
+}
+
 void ActionManager::update(float dt) {
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {

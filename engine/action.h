@@ -261,6 +261,9 @@ class ActionManager {
     void removeAllActionsFromTarget(Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t numberOfRunningActions(const Node* target) const;
+    /// True while the next update steps an action (its node on the stage
+    /// and not paused).
+    bool hasActiveActions() const;
     void update(float dt);
 
   private:

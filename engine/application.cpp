@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/director.h"
 #include "engine/main_thread.h"
@@ -75,6 +76,18 @@ void Application::handleEvent(const SDL_Event& e) {
             d->end();
             break;
         case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    d->setNeedsRedraw();  // the window shows what it held before, or nothing
+                    break;
+                default:
+                    break;
+            }
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
                 background_ = true;
                 applicationDidEnterBackground();
@@ -87,29 +100,42 @@ void Application::handleEvent(const SDL_Event& e) {
                 d->end();
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            d->setNeedsRedraw();
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
+                d->setNeedsRedraw();
                 mouseDown_ = true;
                 d->handleTouch(TouchPhase::Began, to_world(e.button.x, e.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_) d->handleTouch(TouchPhase::Moved, to_world(e.motion.x, e.motion.y));
+            // A pointer passing over the window without a press changes nothing.
+            if (mouseDown_) {
+                d->setNeedsRedraw();
+                d->handleTouch(TouchPhase::Moved, to_world(e.motion.x, e.motion.y));
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                d->setNeedsRedraw();
                 mouseDown_ = false;
                 d->handleTouch(TouchPhase::Ended, to_world(e.button.x, e.button.y));
             }
             break;
         case SDL_KEYDOWN:
+            d->setNeedsRedraw();
             if (!e.key.repeat || key_from_sdl(e.key.keysym.sym) == KeyCode::Backspace)
                 d->handleKey(key_from_sdl(e.key.keysym.sym), true);
             break;
         case SDL_KEYUP:
+            d->setNeedsRedraw();
             d->handleKey(key_from_sdl(e.key.keysym.sym), false);
             break;
         case SDL_TEXTINPUT:
+            d->setNeedsRedraw();
             d->handleTextInput(e.text.text);
             break;
         default:
@@ -131,6 +157,26 @@ int Application::run() {
             if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
             while (SDL_PollEvent(&e)) handleEvent(e);
             last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        double until_change = d->secondsUntilChange();
+        if (until_change > 0) {
+            // At rest: nothing on the screen moves and nothing is due, so the
+            // window sleeps until input arrives or the next timer is due
+            // instead of drawing the same picture again. A second at most, so
+            // that a quit raised outside the event queue's own wake-ups is
+            // seen soon whatever the platform.
+            int wait_ms = static_cast<int>(std::ceil(std::min(until_change, 1.0) * 1000));
+            bool got = SDL_WaitEventTimeout(&e, wait_ms) == 1;
+            // The time spent at rest reaches the timers before the input is
+            // handled: an animation a tap starts begins at its first frame
+            // instead of jumping by the length of the rest. Nothing else
+            // runs at rest, so the step cannot jump anything ahead.
+            uint64_t woke = SDL_GetPerformanceCounter();
+            d->stepFrame(static_cast<float>(double(woke - last) / double(freq)));
+            last = woke;
+            if (got) handleEvent(e);
+            while (SDL_PollEvent(&e)) handleEvent(e);
             continue;
         }
         while (SDL_PollEvent(&e)) handleEvent(e);

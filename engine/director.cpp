@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/edit_box.h"
@@ -136,18 +139,32 @@ void Director::end() {
 
 void Director::stepFrame(float dt) {
     assertMainThread("Director::stepFrame");
+    // Whatever ran may have changed the screen: the next frame is drawn.
+    bool changed = next_ || actions_->hasActiveActions();
     applyPendingScene();
     lastDt_ = dt;
     totalTime_ += dt;
     actions_->update(dt);
-    scheduler_->update(dt);
+    if (scheduler_->update(dt)) changed = true;
+    if (next_) changed = true;
     applyPendingScene();
+    if (changed) redraw_ = true;
     AutoreleasePool::instance().drain();
     ++frames_;
 }
 
+double Director::secondsUntilChange() const {
+    if (redraw_ || next_) return 0;
+    if (actions_->hasActiveActions()) return 0;
+    double due = scheduler_->secondsUntilDue();
+    // The caret of the box being edited turns on and off every half second.
+    if (focused_.get()) due = std::min(due, std::max(0.0, (std::floor(totalTime_ * 2) + 1) / 2 - totalTime_));
+    return due;
+}
+
 void Director::drawScene() {
     assertMainThread("Director::drawScene");
+    redraw_ = false;
     if (!view_ || !view_->sdlRenderer()) return;
     Renderer r(view_->sdlRenderer(), view_->getFrameSize(), view_->getDesignResolutionSize());
     r.clear(Color4B(0, 0, 0, 255));

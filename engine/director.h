@@ -73,6 +73,15 @@ class Director {
     double getTotalTime() const { return totalTime_; }
     /// Draws the running scene into the view (and shows it in a window).
     void drawScene();
+    /// Asks for a frame to be drawn although nothing runs: input arrived, the
+    /// window was uncovered or resized. Drawing a frame clears it.
+    void setNeedsRedraw() { redraw_ = true; }
+    /// Seconds until the screen can change: 0 when a frame is due now (a
+    /// pending scene, a redraw asked for, a running action, an every-frame
+    /// update, a timer due, the very first frame), the time to the next
+    /// timer or caret blink otherwise, infinity when nothing is scheduled.
+    /// A window waits that long for input instead of drawing.
+    double secondsUntilChange() const;
     /// Draws the running scene and writes it as a PNG; false on failure.
     bool saveScreenshot(const std::string& path);
 
@@ -101,6 +110,7 @@ class Director {
     bool animating_ = true;
     bool ending_ = false;
     bool displayStats_ = false;
+    bool redraw_ = true;
     float contentScale_ = 1.0f;
     uint64_t frames_ = 0;
     float lastDt_ = 0;

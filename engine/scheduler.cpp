@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/node.h"
 
@@ -87,8 +88,23 @@ void Scheduler::unscheduleAll(Node* node) {
     index_.erase(it);
 }
 
-void Scheduler::update(float dt) {
+double Scheduler::secondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_) {
+        if (e->dead || !e->node->isRunning() || e->node->isPaused()) continue;
+        if (e->update) return 0;
+        for (const auto& t : e->timers) {
+            if (t->dead) continue;
+            double due = t->waiting_delay ? t->delay : t->interval;
+            soonest = std::min(soonest, std::max(0.0, due - t->elapsed - kTimeEpsilon));
+        }
+    }
+    return soonest;
+}
+
+bool Scheduler::update(float dt) {
     updating_ = true;
+    bool called = false;
     // Every-frame updates first, then timers; both in the order asked for.
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -98,6 +114,7 @@ void Scheduler::update(float dt) {
         n->retain();
         n->update(dt);
         n->release();
+        called = true;
     }
     for (size_t i = 0; i < count; ++i) {
         Entry* e = entries_[i].get();
@@ -120,6 +137,7 @@ void Scheduler::update(float dt) {
             std::function<void(float)> fn = t->fn;
             fn(passed);
             n->release();
+            called = true;
         }
     }
     updating_ = false;
@@ -132,6 +150,7 @@ void Scheduler::update(float dt) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [](const std::unique_ptr<Entry>& e) { return e->dead; }),
                    entries_.end());
+    return called;
 }
 
 }  // namespace kv

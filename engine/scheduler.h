@@ -27,8 +27,12 @@ class Scheduler {
     void unschedule(Node* node, const std::string& key);
     bool isScheduled(const Node* node, const std::string& key) const;
     void unscheduleAll(Node* node);
-    /// Runs one frame of `dt` seconds.
-    void update(float dt);
+    /// Runs one frame of `dt` seconds; true when it called anything.
+    bool update(float dt);
+    /// Seconds until the next update would call something: 0 while an
+    /// every-frame update or a timer of a node on the stage is due now,
+    /// infinity when no node on the stage has anything scheduled.
+    double secondsUntilDue() const;
 
   private:
     struct Timer;

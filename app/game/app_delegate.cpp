@@ -35,7 +35,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     kv::Director* d = kv::Director::getInstance();
     if (!d->getView()) {
         kv::WindowView* w =
-            kv::WindowView::create("My Game", width_, height_, surfaceAttributes(), &error_);
+            kv::WindowView::create("Kelvorant", width_, height_, surfaceAttributes(), &error_);
         if (!w) {
             error_ = "cannot open a window: " + error_;
             return false;

@@ -15,6 +15,7 @@
 
 #include "app/game/app_delegate.h"
 #include "app/game/command_line.h"
+#include "app/game/game_hooks.h"
 #include "engine/engine.h"
 #include "support/test_support.h"
 
@@ -176,7 +177,7 @@ TEST(Program, LaunchOpensWindowTitledAndSizedUnderXvfb) {
         if (!app.applicationDidFinishLaunching()) _exit(10);
         auto* w = dynamic_cast<kv::WindowView*>(kv::Director::getInstance()->getView());
         if (!w) _exit(11);
-        if (std::string(SDL_GetWindowTitle(w->sdlWindow())) != "My Game") _exit(12);
+        if (std::string(SDL_GetWindowTitle(w->sdlWindow())) != "Kelvorant") _exit(12);
         if (!(SDL_GetWindowFlags(w->sdlWindow()) & SDL_WINDOW_SHOWN)) _exit(13);
         if (!(kv::Director::getInstance()->getVisibleSize() == kv::Size(960, 640))) _exit(14);
         kv::Scene* s = kv::Director::getInstance()->getRunningScene();
@@ -197,6 +198,67 @@ TEST(Program, LaunchOpensWindowTitledAndSizedUnderXvfb) {
     EXPECT_EQ(WEXITSTATUS(status), 0)
         << "step " << WEXITSTATUS(status) << " of the window check failed";
     EXPECT_TRUE(fs::exists(dir.path() / "window.png"));
+}
+
+}  // namespace
+}  // namespace kvgame
+
+namespace kvgame {
+namespace {
+
+// The window's loop in a child process under Xvfb: a still screen is drawn
+// and then rests (a few frames for a second of running); a turning square
+// keeps frames coming.
+static kv::Scene* scene_ending_after(float seconds, bool turning) {
+    kv::Scene* s = kv::Scene::create();
+    kv::LayerColor* square = kv::LayerColor::create(kv::Color4B(200, 40, 40, 255), 100, 100);
+    s->addChild(square);
+    if (turning) square->runAction(kv::RepeatForever::create(kv::RotateBy::create(1.0f, 360)));
+    s->scheduleOnce([](float) { kv::Director::getInstance()->end(); }, seconds, "end");
+    return s;
+}
+
+TEST(Program, WindowRestsOnAStillScreenAndAnimatesARunningAction) {
+    int display = 0;
+    pid_t xvfb = start_xvfb(200, display);
+    if (xvfb == 0) GTEST_SKIP() << "Xvfb is not installed";
+    kvtest::TempDir dir;
+    struct Case {
+        const char* name;
+        kv::Scene* (*scene)();
+        bool (*frames_ok)(uint64_t);
+    };
+    const Case cases[] = {
+        {"still", [] { return scene_ending_after(1.0f, false); }, [](uint64_t f) { return f <= 6; }},
+        {"turning", [] { return scene_ending_after(0.5f, true); }, [](uint64_t f) { return f >= 10; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string frames_file = dir.str() + "/" + c.name + ".txt";
+        pid_t child = fork();
+        if (child == 0) {
+            std::string d = ":" + std::to_string(display);
+            setenv("DISPLAY", d.c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            kv::FileUtils::getInstance()->setDefaultResourceRootPath(kvtest::share_dir().string());
+            kv::FileUtils::getInstance()->setWritablePath(dir.str());
+            game_hooks.first_scene = c.scene;
+            AppDelegate app(800, 600);
+            if (app.run() != 0) _exit(10);
+            uint64_t frames = kv::Director::getInstance()->getTotalFrames();
+            std::ofstream(frames_file) << frames;
+            _exit(c.frames_ok(frames) ? 0 : 11);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::ifstream in(frames_file);
+        std::string frames((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "frames stepped: " << frames;
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
 }
 
 }  // namespace

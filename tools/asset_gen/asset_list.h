@@ -21,7 +21,7 @@ std::vector<Resolution> resolutions_for(const std::string& scale_class);
 
 struct AssetEntry {
     std::string name;    ///< the name the game asks for ("check on 16.png" has blanks)
-    std::string kind;    ///< file, sheet, players, bmfont, ttf, sound, music, particles
+    std::string kind;    ///< file, sheet, players, bmfont, ttf, sound, music, particles, icon
     std::string sheet;   ///< for "both:SHEET": the sheet that also holds it as a frame
     std::string folder;  ///< search path ("." for the shared folder itself)
     std::string scale;   ///< ui, anim, screen, one

@@ -130,6 +130,9 @@ static void copy_file(const std::string& from, const std::string& to) {
     write_file(to, bytes);
 }
 
+/// Pixel sizes of the desktop icon.
+static constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+
 static void run(const Options& o) {
     set_font_dir(o.fonts);
     load_palette(o.source + "/assets/art/palette.txt");
@@ -183,6 +186,18 @@ static void run(const Options& o) {
             others.push_back([&o, &e] {
                 write_file(o.out + "/" + e.folder + "/" + e.name, wav_bytes(music_from_score(o.source + "/assets/audio/music_score.txt")));
             });
+        } else if (e.kind == "icon") {
+            // The desktop's icon theme layout, one picture a size: the
+            // installation copies the folder as it stands.
+            if (!drawers.count(e.name)) throw std::runtime_error(where + ": no drawing for this picture");
+            for (int size : kIconSizes)
+                others.push_back([&o, &e, &drawers, size] {
+                    float base = static_cast<float>(std::stoi(e.w));
+                    Canvas c(size, size, size / base);
+                    drawers.at(e.name)(c);
+                    std::string dim = std::to_string(size) + "x" + std::to_string(size);
+                    write_png(o.out + "/" + e.folder + "/hicolor/" + dim + "/apps/" + e.name, c.to_image());
+                });
         } else if (e.kind == "particles") {
             for (const Resolution& r : resolutions_for(e.scale))
                 others.push_back([&o, &e, r] {

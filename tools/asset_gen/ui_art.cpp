@@ -481,6 +481,28 @@ static void logo(Canvas& c) {
     draw_text(c, "DejaVuSansCondensed-Bold.ttf", h * 0.19f, "C A R E E R", w / 2, h * 0.83f, pal("logo_white"));
 }
 
+// ---------------------------------------------------------------- desktop icon
+
+/// The program's icon in a desktop's menu: a tilted football with white
+/// laces on a rounded square of grass with a yard line, 64 base units a side.
+static void desktop_icon(Canvas& c) {
+    float w = base_w(c), h = base_h(c);
+    Sdf tile = rect(2, 2, w - 2, h - 2, w * 0.18f);
+    fill_all(c, [tile](float x, float y) { return tile(x, y) - 1.0f; }, pal("logo_dark"));
+    c.fill(tile, all(c), [=](float, float y) { return mix(pal("grass_light"), pal("grass_dark"), std::clamp(y / h, 0.0f, 1.0f)); });
+    fill_all(c, intersect(tile, rect(w * 0.47f, 0, w * 0.53f, h)), pal("field_line", 0.55f));
+    float cx = w / 2, cy = h / 2;
+    Sdf ball = rotate_about(ellipse(cx, cy, w * 0.36f, h * 0.22f), cx, cy, -35);
+    fill_all(c, [ball](float x, float y) { return ball(x, y) - 1.5f; }, pal("outline", 0.9f));
+    c.fill(ball, all(c), [=](float x, float y) {
+        return mix(pal("ball_leather"), pal("ball_leather_dark"), std::clamp(y / h + (x - cx) / (w * 2), 0.0f, 1.0f));
+    });
+    Rgba lace = pal("ball_lace");
+    fill_all(c, rotate_about(rect(cx - w * 0.15f, cy - h * 0.025f, cx + w * 0.15f, cy + h * 0.025f, 0.8f), cx, cy, -35), lace);
+    for (float k : {-0.1f, -0.033f, 0.033f, 0.1f})
+        fill_all(c, rotate_about(rect(cx + k * w - w * 0.018f, cy - h * 0.07f, cx + k * w + w * 0.018f, cy + h * 0.07f, 0.6f), cx, cy, -35), lace);
+}
+
 // ---------------------------------------------------------------- play-diagram field (portrait)
 
 static void diagram_field(Canvas& c) {
@@ -625,6 +647,7 @@ void add_ui_art(DrawerTable& t) {
     t["football_helmet_overlay.png"] = helmet_overlay;
     t["KVO_Career_logo.png"] = logo;
     t["football_field.png"] = diagram_field;
+    t["kelvorant.png"] = desktop_icon;
 }
 
 }  // namespace ag
