@@ -550,8 +550,8 @@ void compute_animation(int) {
     }
 
     // 7.
-    const int down_limit = (kind == kKindKickoff && play == 1) ? 8 : 5;
-    const bool fumble_return = anim_result.result_code == 12 && anim_result.return_yards > 0;
+    const int down_limit = (kind == kKindKickoff && play == kKickoffOnside) ? 8 : 5;
+    const bool fumble_return = anim_result.result_code == kResultFumbleLost && anim_result.return_yards > 0;
 
     // 8. The play, frame by frame.
     while (play_over == 0 && num_frames <= kLastFrame) {
@@ -605,7 +605,7 @@ void compute_animation(int) {
     // 9.
     frames_computed = 1;
     snd[std::clamp(first_frame, 0, kMaxFrames - 1)][0] = static_cast<int8_t>(Random(4));
-    if (anim_result.result_code != 13) {
+    if (anim_result.result_code != kResultIncomplete) {
         const int h = ball >= 0 && ball <= kBallFig ? ball : kBallFig;
         const int y = man[h].y;
         game.lateral_spot = static_cast<int8_t>(y <= 90 ? 91 : y < 122 ? 106 : 121);

@@ -37,7 +37,7 @@ int32_t pack_vector(int slope, int distance) {
 }
 
 bool incomplete_pass() {
-    return anim_result.result_code == 13;
+    return anim_result.result_code == kResultIncomplete;
 }
 
 /// Own side's pose first, the other side's second.
@@ -660,7 +660,7 @@ void compute_ball_trajectory() {
         } else if (kind == kKindFieldGoal) {
             p.shadow_start = 0;
             p.shadow_end = 2;
-            if ((bl.dest_x < 19 || bl.dest_x > 971) && anim_result.result_code != 19) {
+            if ((bl.dest_x < 19 || bl.dest_x > 971) && anim_result.result_code != kResultShort) {
                 p.shadow_end = 36;
                 int own = get_yl(shown_play().offense_side, shown_play().ball_spot);
                 if (100 - own > 33) p.shadow_end = static_cast<int16_t>(36 + 9 * Random(3));
@@ -755,7 +755,7 @@ void cover_ball_A(int row) {
     r.action = 0;
     int y = bl.action == 24 ? bl.y + Random(5) - 2 : (row == tackler ? bl.dest_y : r.y) + 4;
     r.y = static_cast<int16_t>(std::clamp(y, 28, 198));
-    if (!(animation_phase == 0 && anim_result.result_code == 12 && anim_result.return_yards > 0)) {
+    if (!(animation_phase == 0 && anim_result.result_code == kResultFumbleLost && anim_result.return_yards > 0)) {
         fall_down(row);  // on top of the ball
         return;
     }

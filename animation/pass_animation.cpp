@@ -60,11 +60,11 @@ bool shotgun_formation(int f) {
 }
 
 bool incomplete() {
-    return anim_result.result_code == 13;
+    return anim_result.result_code == kResultIncomplete;
 }
 
 bool intercepted() {
-    return anim_result.result_code == 14;
+    return anim_result.result_code == kResultInterception;
 }
 
 /// The pass was caught (not a sack or a scramble).
@@ -461,7 +461,7 @@ void choreograph_pass_route(int r) {
             e = std::clamp(to_goal + d - 2, 35, 60);
         } else {
             e = std::clamp(yards, 35, 60);
-            if (anim_result.result_code == 3 && yards <= 54) e += Random(6);
+            if (anim_result.result_code == kResultTouchdown && yards <= 54) e += Random(6);
         }
         px[n] = (called && completed() && anim_blitz != 0) ? dn(135) : dn(e * 9);
     } else if (route == kRouteFly || route == kRouteHookAndGo || route == kRouteOutAndUp) {
@@ -1170,14 +1170,14 @@ void catch_ball_A(int fig) {
         // An interception: the ball changes hands.
         chg_p(fig);
         m.dest_x = static_cast<int16_t>(
-            anim_result.scoring_code == 8 ? m.x : std::clamp(ball_x1, -300, 1400));
+            anim_result.scoring_code == kScoringTouchback ? m.x : std::clamp(ball_x1, -300, 1400));
     }
     tackler = nearest_man(fig, 1, 2);
     if (off && distance_to_dest(fig, fig) > 144) tackler = 18 + Random(3);
     if (is_man(tackler)) man[tackler].task = 41;
     const int near = nearest_man(fig, 0, 0);
     if (is_man(near) &&
-        (phase_result() == 3 || (near != tackler && near != nearest_man_in_front(fig, 0, 36)))) {
+        (phase_result() == kResultTouchdown || (near != tackler && near != nearest_man_in_front(fig, 0, 36)))) {
         man[near].step = 1;
         reach_for_ball_T(near);
     }

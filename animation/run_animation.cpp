@@ -316,7 +316,7 @@ void sho_run() {
     set_dest(0, man[0].x - 9 * s, man[0].y);
     option_side = 2;
     cutback = 0;
-    if (anim_result.result_code == 3) {
+    if (anim_result.result_code == kResultTouchdown) {
         int c = carrier_fig();
         man[c].speed = static_cast<int8_t>(man[c].speed + 1);
     }

@@ -495,7 +495,7 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
     for (int i = 0; i < 8; ++i) pct->v[i] = static_cast<int16_t>(clamp(v[i], -32768, 32767));
 }
 
-void incomplete_pass() { game.result.result_code = 13; }
+void incomplete_pass() { game.result.result_code = kResultIncomplete; }
 
 void resolve_completion(const player_s* passer, const pass_players_s* players, const pass_pct_s* pct) {
     (void)passer;
@@ -506,7 +506,7 @@ void resolve_completion(const player_s* passer, const pass_players_s* players, c
     const int o = call.out_of_bounds ? 1 : 0;
     int h = o;
     const int route = players->route;
-    r.result_code = 1;
+    r.result_code = kResultGain;
     const int g = Random(100);
     const bool d = g >= pct->v[3];
     int l = 0;
@@ -624,7 +624,7 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     else
         ret = zone ? Random(20) : Random(10);
 
-    r.result_code = 14;
+    r.result_code = kResultInterception;
     const int yards = std::min(depth, play::yards_to_goal() + 7);
     r.yards = play::to_byte(yards);
     r.end_spot = play::to_byte(game.ball_on + play::dir_of(off) * yards);
@@ -635,13 +635,13 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     r.return_spot = play::to_byte(r.end_spot - play::dir_of(off) * ret);
     const int back = get_yl(off, r.return_spot);
     if (back <= 0) {
-        r.scoring_code = 3;
+        r.scoring_code = kScoringTouchdown;
     } else if (back < 100) {
         checkFumble(1);
     } else {
         // Downed in his own end zone: a touchback at the intercepting side's 20.
         r.return_yards = 0;
-        r.scoring_code = 8;
+        r.scoring_code = kScoringTouchback;
         r.return_spot = play::to_byte(get_yl(def, 20));
     }
 }
@@ -678,7 +678,7 @@ bool check_down(const player_s* passer, const pass_players_s* players) {
     if (!play::any_human()) x /= 2;
     if (Random(100) >= x) return false;
     result_s& r = game.result;
-    r.result_code = 1;
+    r.result_code = kResultGain;
     int f = (call.play == kPlayMediumPass ? 3 : 8) + Random(players->receiver->qck);
     if (Random(100) <= 7) f += 10;
     oob_pct = static_cast<int16_t>(65 * (call.out_of_bounds ? 1 : 0));
@@ -696,7 +696,7 @@ void resolve_pass_rush(const player_s* passer, const pass_players_s* players, pa
     const int o = call.out_of_bounds ? 1 : 0;
     // 1. A screen or a shovel is smothered behind the line.
     if (call.play == kPlayScreen || players->route == kRouteShovel) {
-        r.result_code = 11;
+        r.result_code = kResultLoss;
         r.pass_thrown = 1;
         r.yards = play::to_byte(-Random(call.play == kPlayScreen ? 4 : 3));
         finish_result();

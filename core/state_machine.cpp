@@ -481,7 +481,7 @@ Outcome penalty_step(bool simulated) {
     if (!simulated) return screen();
     int status = game.result.penalty[0];
     if (status == 3 ||
-        (status == 4 && game.result.runback_foul == 0 && game.result.result_code > 11)) {
+        (status == 4 && game.result.runback_foul == 0 && game.result.result_code > kResultLoss)) {
         comp_play(PENSTATE, 0);
     } else {
         // Nothing to decide (a dead-ball, offsetting or enforced foul): the foul
