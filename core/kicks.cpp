@@ -480,9 +480,9 @@ void resolve_fake_kick() {
 
     const player_s& q = *pl.passer;
     const player_s& rcv = *pl.receiver;
-    const int d46 = play::team_byte(def, 46), d47 = play::team_byte(def, 47);
-    const int t = q.lead + 2 * (q.comp[1] - d46);
-    const int u = d47 - play::team_byte(a, 44);
+    const int pass_defense = play::team_of(def).pass_defense, pass_rush = play::team_of(def).pass_rush;
+    const int t = q.lead + 2 * (q.comp[1] - pass_defense);
+    const int u = pass_rush - play::team_of(a).pass_blocking;
     int v = u / 2 + 5;
     int b, up, c, w, al;
     switch (rush) {
@@ -490,21 +490,21 @@ void resolve_fake_kick() {
             b = t + 48;
             v = u / 2 + 15;
             up = u + 4;
-            c = d47 + 8;
+            c = pass_rush + 8;
             w = rcv.qck + 5 + rcv.qck / 2;
             al = 2 * rcv.spd - 4;
             break;
         case kRushWatchForFake:
             b = t + 24;
             up = u + 12;
-            c = d47 + 25;
+            c = pass_rush + 25;
             w = rcv.qck;
             al = rcv.spd - 5;
             break;
         default:
             b = t + (game.down == 4 ? 57 : 52);
             up = u - 2;
-            c = d47 / 2;
+            c = pass_rush / 2;
             w = rcv.qck + 5;
             al = rcv.spd - 4;
             break;

@@ -19,10 +19,14 @@ constexpr int8_t sack_base[10] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 7};
 
 // Everything the builders read, gathered once.
 struct PassContext {
-    int q77, q78, q79, q80, q81, q82, q83, q84;
-    int r73, r74, r76;
-    int cv, cr;       // covering defender's bytes 86 and 87; 0 without one
-    int o44, d46, d47, d48;
+    // The passer's "Comp" and "Int" for a short, medium and long throw, his
+    // "Read" and "Lead".
+    int qb_comp_short, qb_comp_medium, qb_comp_long;
+    int qb_int_short, qb_int_medium, qb_int_long;
+    int qb_read, qb_lead;
+    int rcv_speed, rcv_quick, rcv_hands;  // the receiver's "Spd", "Qck" and "Rcv"
+    int cover_vs_pass, cover_reaction;   // the covering defender's; 0 without one
+    int pass_blocking, pass_defense, pass_rush, line_reach;  // the offence's line, the defence's
     int y;
     bool pf, rf, man;
     int c;            // coverage code
@@ -45,27 +49,27 @@ PassContext context_of(const pass_players_s& pl) {
     const player_s& r = *pl.receiver;
     const defcall_s& dc = game.defcall;
     const int off = play::offense(), def = play::defense();
-    x.q77 = q.comp[0];
-    x.q78 = q.comp[1];
-    x.q79 = q.comp[2];
-    x.q80 = q.intc[0];
-    x.q81 = q.intc[1];
-    x.q82 = q.intc[2];
-    x.q83 = q.read;
-    x.q84 = q.lead;
-    x.r73 = r.spd;
-    x.r74 = r.qck;
-    x.r76 = r.rcv;
+    x.qb_comp_short = q.comp[0];
+    x.qb_comp_medium = q.comp[1];
+    x.qb_comp_long = q.comp[2];
+    x.qb_int_short = q.intc[0];
+    x.qb_int_medium = q.intc[1];
+    x.qb_int_long = q.intc[2];
+    x.qb_read = q.read;
+    x.qb_lead = q.lead;
+    x.rcv_speed = r.spd;
+    x.rcv_quick = r.qck;
+    x.rcv_hands = r.rcv;
     x.has_cover = pl.cover >= 1 && pl.cover <= 29;
     if (x.has_cover) {
         const player_s& d = play::player_at(def, pl.cover);
-        x.cv = d.vs_pass;
-        x.cr = d.reaction;
+        x.cover_vs_pass = d.vs_pass;
+        x.cover_reaction = d.reaction;
     }
-    x.o44 = play::team_byte(off, 44);
-    x.d46 = play::team_byte(def, 46);
-    x.d47 = play::team_byte(def, 47);
-    x.d48 = play::team_byte(def, 48);
+    x.pass_blocking = play::team_of(off).pass_blocking;
+    x.pass_defense = play::team_of(def).pass_defense;
+    x.pass_rush = play::team_of(def).pass_rush;
+    x.line_reach = play::team_of(def).line_rating_48;
     x.y = play::yards_from_own_goal();
     x.pf = pl.pass_focus != 0;
     x.rf = !x.pf;
@@ -87,7 +91,7 @@ PassContext context_of(const pass_players_s& pl) {
     return x;
 }
 
-int sack_base_of(int d47) { return sack_base[clamp(d47, 0, 9)]; }
+int sack_base_of(int pass_rush) { return sack_base[clamp(pass_rush, 0, 9)]; }
 
 bool sideline_route(int route) {
     return route == kRouteSquareOut || route == kRouteSideline || route == kRouteFade;
@@ -176,12 +180,12 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     const int o = (x.route >= 0 && x.route < 25) ? route_base_yards[x.route] : 0;
     const bool flat = x.route == kRouteFlat || x.route == kRouteFlare;
     // 1. Base values.
-    int intc = calcIntPct(x.q80) + x.d46 - 5;
-    int comp = 3 * x.q77 + 2 * x.r76 - x.d46 - o + 47;
+    int intc = calcIntPct(x.qb_int_short) + x.pass_defense - 5;
+    int comp = 3 * x.qb_comp_short + 2 * x.rcv_hands - x.pass_defense - o + 47;
     int rush = 2;
-    int deep = x.r73 + 2;
+    int deep = x.rcv_speed + 2;
     int press = players->protection - 1;
-    const int u = x.r73 < 4 ? -1 : x.r73 - 5;
+    const int u = x.rcv_speed < 4 ? -1 : x.rcv_speed - 5;
     int lng = u;
     int base = o;
     int sack = 0;
@@ -190,10 +194,10 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         rush = 4;
         comp -= 2 * o + 2;
         if (!x.man) {
-            deep = x.r73 - 1;
+            deep = x.rcv_speed - 1;
         } else {
-            deep = (x.r73 + 2) / 3;
-            if (x.q80 <= 8) intc += 5;
+            deep = (x.rcv_speed + 2) / 3;
+            if (x.qb_int_short <= 8) intc += 5;
             comp -= 4;
         }
     }
@@ -205,17 +209,17 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     const int comp3 = comp;
     // 4. Zone coverage.
     if (!x.man) {
-        comp = comp - x.cv + 10;
+        comp = comp - x.cover_vs_pass + 10;
         if (o <= 4) deep += x.c;
         if (x.c == 2) {
             if (x.formation != kDefPrevent) {
-                base = o < 4 ? o + x.r73 / 4 + 3 : o + 3;
-                comp = comp3 - x.cv + 20;
-                deep += x.r73 - x.cr + 4;
+                base = o < 4 ? o + x.rcv_speed / 4 + 3 : o + 3;
+                comp = comp3 - x.cover_vs_pass + 20;
+                deep += x.rcv_speed - x.cover_reaction + 4;
                 lng = u - 1;
             }
         } else {
-            deep += x.r73 - x.cr;
+            deep += x.rcv_speed - x.cover_reaction;
             if (o <= 5) base = o + 1;
         }
     } else {
@@ -224,14 +228,14 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         if (dc.keys == 2 && dc.keyed_man != x.rcv) comp += 4;
         if (x.has_cover) {
             base = o - 1;
-            comp += x.r76 - x.cv - 5;
+            comp += x.rcv_hands - x.cover_vs_pass - 5;
             const int deep_before = deep;
-            deep = deep - x.cr + 8;
-            if (x.cr <= 5) base = o;
+            deep = deep - x.cover_reaction + 8;
+            if (x.cover_reaction <= 5) base = o;
             const bool sr = short_route(x.route);
             if ((!x.inside && x.outside && !sr) || (x.inside && (sr || x.outside))) {
                 const int base_before = base;
-                deep = deep_before - x.cr + 14;
+                deep = deep_before - x.cover_reaction + 14;
                 base += 2;
                 comp -= o;
                 lng = u + 3;
@@ -242,14 +246,14 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
                     if (x.rcv == 1 || x.rcv == 2) lng += 1;
                 }
             } else if (flat) {
-                deep = (deep_before - x.cr + 8) / 2;
+                deep = (deep_before - x.cover_reaction + 8) / 2;
             }
-            if (x.y > 92) comp += x.q83 - x.d46 - 5;
+            if (x.y > 92) comp += x.qb_read - x.pass_defense - 5;
         } else {
             comp += 12;
             if (flat) {
-                deep += x.r74 + 10;
-                lng = u + 2 + (x.r73 > 7 ? 2 : 0);
+                deep += x.rcv_quick + 10;
+                lng = u + 2 + (x.rcv_speed > 7 ? 2 : 0);
                 base = o + 3;
             } else {
                 deep += 10;
@@ -307,7 +311,7 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     }
     if (x.formation == kDefPrevent) {
         comp += 8;
-        deep += x.r73;
+        deep += x.rcv_speed;
     }
     // 10. Double team.
     if (x.dt) {
@@ -335,7 +339,7 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         }
     }
     // 14. Computer against computer, the human factor, the leader's brake.
-    if (!play::any_human()) comp += x.q77;
+    if (!play::any_human()) comp += x.qb_comp_short;
     human_factor(comp, x);
     leaders_brake(comp, lng, 60, x);
     // 15. Clamps.
@@ -362,25 +366,25 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     const int off = play::offense(), def = play::defense();
     // 1. Base values. The interception rating is scaled by 1.5 and truncated
     // toward zero before the defence is added.
-    int intc = calcIntPct(x.q81) * 15 / 10 + x.d46 - 6;
-    const int g = 2 * (x.q78 + x.r76 - x.d46);
+    int intc = calcIntPct(x.qb_int_medium) * 15 / 10 + x.pass_defense - 6;
+    const int g = 2 * (x.qb_comp_medium + x.rcv_hands - x.pass_defense);
     int comp = g + 45;
-    int lng = x.r73;
+    int lng = x.rcv_speed;
     int press = prot;
-    int deep = x.r73 + x.r74 + 5;
+    int deep = x.rcv_speed + x.rcv_quick + 5;
     int rush = prot / 2 + 4;
-    int sack = sack_base_of(x.d47) - (x.o44 == 9 ? 1 : 0) - x.nb;
+    int sack = sack_base_of(x.pass_rush) - (x.pass_blocking == 9 ? 1 : 0) - x.nb;
     const int base = 0;
     // 2. Pass focus.
     if (x.pf) {
         comp = g + 31;
-        intc += x.q81 < 9 ? 10 : 5;
-        lng = x.r73 / 3;
-        deep = x.r73 + x.r74 - 2;
+        intc += x.qb_int_medium < 9 ? 10 : 5;
+        lng = x.rcv_speed / 3;
+        deep = x.rcv_speed + x.rcv_quick - 2;
         rush = prot / 2 + 18;
-        sack = sack - x.o44 - 2 * x.nb + 8;
+        sack = sack - x.pass_blocking - 2 * x.nb + 8;
         press = prot + 2;
-        if (game.down >= 2 && play::score_of(def) - play::score_of(off) > 10 && x.q84 > 5) comp += x.q84 - 5;
+        if (game.down >= 2 && play::score_of(def) - play::score_of(off) > 10 && x.qb_lead > 5) comp += x.qb_lead - 5;
     }
     // 3. Near the goal.
     if (x.y > 85) {
@@ -397,18 +401,18 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     bool skip_fade = false;
     if (!x.man) {
         // 5. Zone coverage.
-        if (depth) comp += x.r73 - 11;
+        if (depth) comp += x.rcv_speed - 11;
         if (x.c == 1) {
             if (depth) {
-                comp -= x.d46 / 2;
+                comp -= x.pass_defense / 2;
             } else {
-                comp = comp - x.d46 - 9;
+                comp = comp - x.pass_defense - 9;
                 deep -= 2;
             }
             if (receiver_split_wide(x.rcv)) comp += 3 * (x.pf ? 1 : 0) - 6;
             if (sideline) comp -= 4;
         } else {
-            comp -= x.d46;
+            comp -= x.pass_defense;
             if (depth) {
                 comp -= 8;
                 deep -= 3;
@@ -422,8 +426,8 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         }
     } else {
         // 6. Man coverage.
-        if (x.r73 > 7) lng += 1;
-        if (x.cr < x.r73) lng += 1;
+        if (x.rcv_speed > 7) lng += 1;
+        if (x.cover_reaction < x.rcv_speed) lng += 1;
         if (x.has_cover) {
             if (x.dt) {
                 comp /= 3;
@@ -434,8 +438,8 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
                 lng = 0;
                 sack += 3;
             } else {
-                comp += 10 - 2 * x.cv;
-                deep += 2 * x.r74 - 2 * x.cv;
+                comp += 10 - 2 * x.cover_vs_pass;
+                deep += 2 * x.rcv_quick - 2 * x.cover_vs_pass;
             }
         } else {
             comp += 12;
@@ -453,11 +457,11 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     if (x.route == kRouteFade && !skip_fade) {
         if (x.blitz) comp -= 4;
         if (x.y > 85) {
-            if (x.q83 > 6) {
-                comp += x.r76 + x.q84 - 12 * (x.dt ? 1 : 0) - 7;
-                intc += 10 - 2 * x.q83;
+            if (x.qb_read > 6) {
+                comp += x.rcv_hands + x.qb_lead - 12 * (x.dt ? 1 : 0) - 7;
+                intc += 10 - 2 * x.qb_read;
             }
-            comp = comp - x.cv + (x.formation == kDefNickel ? 0 : 5);
+            comp = comp - x.cover_vs_pass + (x.formation == kDefNickel ? 0 : 5);
         }
         if (x.y <= 79) {
             if (x.c == 2)
@@ -481,12 +485,12 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     if (x.play_action) {
         if (x.blitz) {
             rush += 12;
-            press = press - x.q83 + 16;
-            sack += 14 - x.q83;
+            press = press - x.qb_read + 16;
+            sack += 14 - x.qb_read;
             comp -= 2;
         }
         if (x.rf) {
-            comp = comp - x.cr - 4 * (x.man ? 1 : 0) + 16;
+            comp = comp - x.cover_reaction - 4 * (x.man ? 1 : 0) + 16;
             press -= 2;
         } else {
             comp -= 8;
@@ -505,7 +509,7 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
             sack -= 2;
         }
     } else if (x.formation == kDefNickel) {
-        comp += x.q83 - 18;
+        comp += x.qb_read - 18;
         deep -= 1;
         intc += 5;
         press += 2;
@@ -536,9 +540,9 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     if (x.formation != kDefThreeFour && x.formation != kDefNickel && x.formation != kDefPrevent)
         lng += 4;
     // 12. Computer against computer.
-    if (!play::any_human()) comp += x.q78;
+    if (!play::any_human()) comp += x.qb_comp_medium;
     // 13. The defensive line's reach.
-    lng = 2 * x.d48 + lng - 4;
+    lng = 2 * x.line_reach + lng - 4;
     // 14. Flex, Stunt, a man coverage under pressure.
     if (x.formation == kDefFlex)
         comp += 8;
@@ -548,7 +552,7 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     // 15. The blitz against the blockers.
     if (x.blitz) {
         int m = 0;
-        const int attack = x.nz + x.d47, hold = x.nb + x.o44;
+        const int attack = x.nz + x.pass_rush, hold = x.nb + x.pass_blocking;
         if (attack == hold)
             m = (x.outside ? 1 : 0) + (x.inside ? 1 : 0);
         else if (attack > hold)
@@ -593,18 +597,18 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
 void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     const PassContext x = context_of(*players);
     const int prot = players->protection;
-    const int d = x.cv - (x.has_cover && is_linebacker(players->cover) ? 2 : 0);
-    const int u = x.r73 < 7 ? 0 : x.r73 - 6;
+    const int d = x.cover_vs_pass - (x.has_cover && is_linebacker(players->cover) ? 2 : 0);
+    const int u = x.rcv_speed < 7 ? 0 : x.rcv_speed - 6;
     const bool te = x.rcv == 5 || x.rcv == 23;
     const defcall_s& dc = game.defcall;
     // 1. Base values. The interception rating is scaled by 2.2 and truncated
     // toward zero before the defence is added.
-    int intc = calcIntPct(x.q82) * 22 / 10 + x.d46 - 6;
-    const int hi = 2 * (x.q79 - x.d46 + 1);
+    int intc = calcIntPct(x.qb_int_long) * 22 / 10 + x.pass_defense - 6;
+    const int hi = 2 * (x.qb_comp_long - x.pass_defense + 1);
     int comp = hi + 39;
     int press = prot;
     int rush = 8;
-    int sack = sack_base_of(x.d47) - (x.o44 == 9 ? 1 : 0) - x.nb;
+    int sack = sack_base_of(x.pass_rush) - (x.pass_blocking == 9 ? 1 : 0) - x.nb;
     int deep = 0, lng = 0;
     const int base = 0;
     // 2. Focus.
@@ -615,8 +619,8 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     } else {
         rush = prot / 2 + 20;
         press = prot + 2;
-        intc += x.q82 < 9 ? 10 : 5;
-        sack = sack - x.o44 - x.q84 - 2 * x.nb + 22;
+        intc += x.qb_int_long < 9 ? 10 : 5;
+        sack = sack - x.pass_blocking - x.qb_lead - 2 * x.nb + 22;
         lng = 2;
     }
     const int lng2 = lng;
@@ -642,7 +646,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
                 press += 1;
                 comp -= 3;
             }
-            if (x.route == kRoutePost && x.r73 > 5) comp += x.r73 - 5 + (x.rcv == 5 ? 5 : 0);
+            if (x.route == kRoutePost && x.rcv_speed > 5) comp += x.rcv_speed - 5 + (x.rcv == 5 ? 5 : 0);
             if (x.route == kRouteCorner || x.route == kRouteOutAndUp) {
                 intc -= 10;
                 comp += 2;
@@ -665,8 +669,8 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         bool weather = true;
         bool covered_rules = x.has_cover;
         if (x.route == kRouteHookAndGo) {
-            lng += x.r73 - x.d46 + 2;
-            comp = x.r73 - x.d46 + h + 5;
+            lng += x.rcv_speed - x.pass_defense + 2;
+            comp = x.rcv_speed - x.pass_defense + h + 5;
             if (!x.has_cover) {
                 comp += 12;
                 lng += 6;
@@ -679,7 +683,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
                 comp += 12;
                 lng += 6;
                 intc /= 2;
-                if (x.route == kRouteFly) comp = x.dt ? h + 10 : comp + 2 * (x.r73 - d + 1);
+                if (x.route == kRouteFly) comp = x.dt ? h + 10 : comp + 2 * (x.rcv_speed - d + 1);
             }
         }
         if (covered_rules) {
@@ -702,7 +706,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
                         intc = intc_before + 4 * d - 44;
                     }
                 }
-                if (x.route == kRouteFly) comp += 2 * (x.r73 - d + 1);
+                if (x.route == kRouteFly) comp += 2 * (x.rcv_speed - d + 1);
             }
         }
         if (weather) lng += game.precipitation != 0 ? 3 : 1;
@@ -716,8 +720,8 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     if (x.play_action) {
         if (x.blitz) {
             rush += 20;
-            press = press - x.q83 + 16;
-            sack += 20 - x.q83;
+            press = press - x.qb_read + 16;
+            sack += 20 - x.qb_read;
         }
         if (x.rf) {
             comp += 6;
@@ -729,7 +733,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     }
     // 8. The blitz against the blockers.
     if (x.blitz) {
-        const int k = x.nz + x.d47 - x.nb - x.o44;
+        const int k = x.nz + x.pass_rush - x.nb - x.pass_blocking;
         if (k < 0) {
             blitz_picked_up(comp, deep, lng);
         } else {
@@ -771,15 +775,15 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         lng += 25;
     }
     // 11. Computer against computer, Flex, Stunt, pressure, the line's reach.
-    if (!play::any_human()) comp += x.q77 / 2;
+    if (!play::any_human()) comp += x.qb_comp_short / 2;
     if (x.formation == kDefFlex)
         comp += 6;
     else if (x.shift == kShiftStunt)
         comp -= 1;
     if (x.man && press < 0) comp += 3;
     if (x.pf) {
-        comp += x.d48 - 2;
-        lng += x.d48 - 2;
+        comp += x.line_reach - 2;
+        lng += x.line_reach - 2;
     }
     // 12. The human factor; the leader's brake on 1st and 2nd down only.
     human_factor(comp, x);

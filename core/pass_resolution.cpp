@@ -231,7 +231,7 @@ void flea_flicker_rule(int v[8], const pass_players_s& pl) {
         v[6] += 3;
         u = 4;
     } else {
-        v[0] += 3 * (play::team_byte(play::defense(), 48) - 2);
+        v[0] += 3 * (play::team_of(play::defense()).line_rating_48 - 2);
         v[4] += 6;
         if (double_teamed(1))
             v[0] += 26;
@@ -300,18 +300,18 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
     const defcall_s& dc = game.defcall;
     const player_s& q = *pl.passer;
     const int off = play::offense(), def = play::defense();
-    const int q84 = q.lead;
-    const int d46 = play::team_byte(def, 46);
+    const int lead = q.lead;
+    const int pass_defense = play::team_of(def).pass_defense;
     const int p = call.play;
     const int behind = play::score_of(def) - play::score_of(off);
     // 1. Late in a game the offence trails.
-    if (game.quarter == 4 && behind > 0 && q84 > 6) {
+    if (game.quarter == 4 && behind > 0 && lead > 6) {
         if (p == kPlayHailMary && game.clock < 25) {
-            if (q84 != 7 && d46 <= q84) v[0] += 2 * (q84 - d46 + 1);
+            if (lead != 7 && pass_defense <= lead) v[0] += 2 * (lead - pass_defense + 1);
         } else if (game.clock < 300 &&
                    (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayLongPass)) {
             int k = (game.clock > 149 && behind <= 8) ? 1 : 2;
-            v[0] += (q84 - 6) * (q84 <= d46 ? k - 1 : k);
+            v[0] += (lead - 6) * (lead <= pass_defense ? k - 1 : k);
             v[2] -= 1;
         }
     }
@@ -323,8 +323,8 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
     // 3. Red zone.
     if (play::yards_from_own_goal() > 80 &&
         (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayScreen)) {
-        const int d235 = play::team_byte(def, 235);
-        v[0] += 3 * (play::team_byte(off, 234) - d235) + 2 * (q84 - d235);
+        const int red_zone_defense = play::team_of(def).red_zone_defense;
+        v[0] += 3 * (play::team_of(off).red_zone_offense - red_zone_defense) + 2 * (lead - red_zone_defense);
     }
     // 4. Limits.
     v[0] = clamp(v[0], 2, 94);
@@ -422,7 +422,7 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
     pl.double_teamed = static_cast<int16_t>(dt);
 
     // 5. Protection.
-    int prot = play::team_byte(def, 47) - play::team_byte(off, 44);
+    int prot = play::team_of(def).pass_rush - play::team_of(off).pass_blocking;
     switch (call.formation) {
         case 8: prot += 2; break;             // Twins
         case 6: prot -= 3; break;             // Short Yardage
@@ -670,11 +670,11 @@ bool check_down(const player_s* passer, const pass_players_s* players) {
     const offcall_s& call = game.offcall;
     if ((call.play != kPlayMediumPass && call.play != kPlayLongPass) || game.down == 4)
         return false;
-    const int q84 = passer->lead;
-    int x = game.down == 3 ? q84 * 11 / 2 : 3 * q84;
+    const int lead = passer->lead;
+    int x = game.down == 3 ? lead * 11 / 2 : 3 * lead;
     const int y = play::yards_from_own_goal();
     if ((call.play == kPlayMediumPass && y > 92) || (call.play == kPlayLongPass && y > 87))
-        x = x * (q84 + 1) / 10;
+        x = x * (lead + 1) / 10;
     if (!play::any_human()) x /= 2;
     if (Random(100) >= x) return false;
     result_s& r = game.result;

@@ -56,9 +56,10 @@ const player_s& team_player(int side, int slot) {
     return team[side].players[slot];
 }
 
-int team_byte(int side, int pos) {
-    if (side < 0 || side > 1 || pos < 0 || pos >= static_cast<int>(sizeof(team_header_s))) return 0;
-    return static_cast<int8_t>(reinterpret_cast<const uint8_t*>(&team[side])[pos]);
+const team_header_s& team_of(int side) {
+    static const team_header_s kBlankHeader{};
+    if (side < 0 || side > 1) return kBlankHeader;
+    return team[side].h;
 }
 
 bool blitz_flag(int i) {

@@ -1,6 +1,6 @@
 // Small shared lookups of the play resolution: which side has the ball,
 // which way it attacks, the player standing at a field position, a
-// receiver's cover, the team ratings by byte position, the counted blitz
+// receiver's cover, a side's team ratings, the counted blitz
 // flags, and the few words of the statistics and call-tally blocks the rules
 // read or add to.
 #pragma once
@@ -48,8 +48,9 @@ int cover_of(int slot);
 /// Team slot `slot` (0-35) of side `side`, e.g. 30 the kicker.
 const player_s& team_player(int side, int slot);
 
-/// Header byte `pos` (0-313) of side `side`'s team, read as a signed byte.
-int team_byte(int side, int pos);
+/// The team header of side `side` (its line ratings, climate and calling
+/// tendencies); a header of zeros outside 0-1.
+const team_header_s& team_of(int side);
 
 /// Blitz flag i (0 LOLB, 1 LILB/MLB, 2 RILB, 3 ROLB, 4 free safety) of the
 /// defensive call; flags count only in man coverage.

@@ -243,7 +243,7 @@ int checkFumble(int who) {
     result_s& r = res();
     const offcall_s& call = game.offcall;
     int holder = who == 0 ? offense() : defense();
-    int e = (play::team_byte(1 - holder, 40) + play::team_byte(holder, 39) + game.precipitation - 1) / 2;
+    int e = (play::team_of(1 - holder).opp_fumble_pct + play::team_of(holder).fumble_pct + game.precipitation - 1) / 2;
     if (play::no_huddle_running()) e += 1;
     int lost_chance = 50;
     if (who == 1 && (call.kind == kKindKickoff || call.kind == kKindPunt)) lost_chance = 58;
