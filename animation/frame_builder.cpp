@@ -106,7 +106,7 @@ void place_players() {
         bl.pose = 60;
         bl.step = static_cast<int8_t>(shown_play().offense_side == shown_play().direction ? 1 : 3);
         // The return unit moves up for a short kick.
-        if (game.defcall.focus == 9) {
+        if (game.defcall.focus == kLineupExpectOnside) {
             for (int i = 16; i <= 19; ++i) man[i].x = clamp_x(man[i].x - 225 * s);
         } else if (shown_play().kickoff_spot > 40) {
             for (int i = 16; i <= 21; ++i) man[i].x = clamp_x(man[i].x - 90 * s);
@@ -137,8 +137,8 @@ void set_play_flags() {
     const int kind = call_kind();
     const int play = call_play();
     const bool shown_scrimmage = pd.kind == kKindRun || pd.kind == kKindPass;
-    anim_pass_flag = (kind == kKindPass || (kind == kKindPunt && play == 13) ||
-                      (kind == kKindFieldGoal && play != 20))
+    anim_pass_flag = (kind == kKindPass || (kind == kKindPunt && play == kPlayFakeKickPassAs) ||
+                      (kind == kKindFieldGoal && play != kPlayFieldGoal))
                          ? 1
                          : 0;
     anim_motion = (game.offcall.motion != 0 && shown_scrimmage && play != kPlayKneel) ? 1 : 0;

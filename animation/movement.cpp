@@ -8,6 +8,7 @@
 #include "animation/pass_animation.h"
 #include "animation/tasks.h"
 #include "core/random.h"
+#include "playcalling/call_codes.h"
 
 const int8_t hole_y[12] = {0, 0, 0, 0, -2, 2, -2, 2, -5, 5, 6, 6};
 
@@ -557,7 +558,7 @@ void block_A(int row) {
             if (passer_keeps_ball())
                 kind = Random(2) == 0 ? 1 : 2;
             else if (anim_result.interceptor == 1)
-                kind = game.offcall.pass_category == 2 ? 2 : 1;
+                kind = game.offcall.pass_category == kPassLong ? 2 : 1;
         }
         static const int8_t kHolds[4] = {4, 8, 12, 21};
         b.block_kind = static_cast<int8_t>(kind);

@@ -206,7 +206,7 @@ void init_pass_anim() {
         p.dest_x = clamp_x(line - 45 * s);
     } else {
         p.dest_x = clamp_x(line - 72 * s);
-        if (game.offcall.pass_category == 1 && !deep_set && Random(100) < 18)
+        if (game.offcall.pass_category == kPassMedium && !deep_set && Random(100) < 18)
             p.dest_y = clamp_y(p.dest_y + (9 << Random(3)) * s);
     }
     if (rcv_route == kRouteShovel) {
@@ -214,7 +214,7 @@ void init_pass_anim() {
         p.dest_y = man[tackle == 6 ? 6 : 10].y;
     }
     p.dest_y = clamp_y(p.dest_y);
-    throw_timing[1] = game.offcall.pass_category == 0 ? 11 : 12;
+    throw_timing[1] = game.offcall.pass_category == kPassShort ? 11 : 12;
     init_pass_frame();
     pump = shown_play_kind() == kKindPass ? (Random(100) < 20 ? 1 : 0) : 0;
     if (passer_keeps_ball()) game.offcall.carrier = static_cast<int8_t>(qb_idx);
@@ -1256,7 +1256,7 @@ static bool reacting_to_ball(int fig) {
     if (holds) {
         const int play = call_play();
         if (fig >= 15 && fig <= 17 && game.defcall.focus == kFocusRun && dframes <= 2 &&
-            (shown_play_kind() == kKindRun || is_playaction != 0 || play == 16 || play == 17)) {
+            (shown_play_kind() == kKindRun || is_playaction != 0 || play == kPlayHBPass || play == kPlayFleaFlicker)) {
             m.hold = 1;
             return true;
         }

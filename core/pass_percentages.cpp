@@ -73,7 +73,7 @@ PassContext context_of(const pass_players_s& pl) {
     x.y = play::yards_from_own_goal();
     x.pf = pl.pass_focus != 0;
     x.rf = !x.pf;
-    x.man = dc.coverage == 0;
+    x.man = dc.coverage == kCoverMan;
     x.c = dc.coverage;
     x.formation = dc.formation;
     x.shift = dc.shift;
@@ -159,20 +159,22 @@ int route_depth_bonus(int route) {
 
 bool receiver_split_wide(int position) { return position == 3 || position == 4 || position == 22 || position == 24; }
 
-bool is_power_formation(int formation) { return formation >= 1 && formation <= 6; }
+bool is_power_formation(int formation) { return formation >= kFormProI && formation <= kFormShortYardage; }
 
-bool is_spread_formation(int formation) { return (formation >= 8 && formation <= 11) || formation == 13; }
+bool is_spread_formation(int formation) {
+    return (formation >= kFormTwins && formation <= kFormTrips) || formation == kFormNoBack;
+}
 
 bool double_teamed(int slot) {
     const defcall_s& dc = game.defcall;
-    return game.offcall.kind == kKindPass && dc.focus == 1 && dc.coverage == 0 && dc.keys == 2 &&
+    return game.offcall.kind == kKindPass && dc.focus == kFocusPass && dc.coverage == kCoverMan && dc.keys == kKeysMan &&
            dc.keyed_man == slot;
 }
 
 bool free_safety() {
     const defcall_s& dc = game.defcall;
-    if (dc.coverage != 0) return dc.formation == kDefPrevent;
-    return curr_pass_assignment[19] == 0 && !blitz_flag(4);
+    if (dc.coverage != kCoverMan) return dc.formation == kDefPrevent;
+    return curr_pass_assignment[19] == 0 && !blitz_flag(kBlitzSafety);
 }
 
 void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
@@ -211,7 +213,7 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     if (!x.man) {
         comp = comp - x.cover_vs_pass + 10;
         if (o <= 4) deep += x.c;
-        if (x.c == 2) {
+        if (x.c == kCoverThreeDeep) {
             if (x.formation != kDefPrevent) {
                 base = o < 4 ? o + x.rcv_speed / 4 + 3 : o + 3;
                 comp = comp3 - x.cover_vs_pass + 20;
@@ -225,7 +227,7 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     } else {
         // 5. Man coverage.
         const defcall_s& dc = game.defcall;
-        if (dc.keys == 2 && dc.keyed_man != x.rcv) comp += 4;
+        if (dc.keys == kKeysMan && dc.keyed_man != x.rcv) comp += 4;
         if (x.has_cover) {
             base = o - 1;
             comp += x.rcv_hands - x.cover_vs_pass - 5;
@@ -329,7 +331,7 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     else if (x.shift == kShiftStunt)
         comp -= 5;
     // 13. Safety blitz.
-    if (blitz_flag(4)) {
+    if (blitz_flag(kBlitzSafety)) {
         if (short_route(x.route)) {
             comp -= 5;
             deep += 5;
@@ -349,7 +351,7 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     deep = clamp(deep, 2, 30);
     lng = clamp(lng, 1, 20);
     sack = clamp(sack, 0, 6);
-    if (x.category == 2 && x.blitz) {
+    if (x.category == kPassLong && x.blitz) {
         deep += 3;
         lng += 1;
         sack += 1;
@@ -402,7 +404,7 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     if (!x.man) {
         // 5. Zone coverage.
         if (depth) comp += x.rcv_speed - 11;
-        if (x.c == 1) {
+        if (x.c == kCoverTwoDeep) {
             if (depth) {
                 comp -= x.pass_defense / 2;
             } else {
@@ -464,9 +466,9 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
             comp = comp - x.cover_vs_pass + (x.formation == kDefNickel ? 0 : 5);
         }
         if (x.y <= 79) {
-            if (x.c == 2)
+            if (x.c == kCoverThreeDeep)
                 comp -= 6;
-            else if (x.c == 1)
+            else if (x.c == kCoverTwoDeep)
                 comp += 4;
             else
                 lng += 1;
@@ -558,7 +560,7 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         else if (attack > hold)
             m = 3 * (x.outside ? 1 : 0) + 2 * (x.inside ? 1 : 0);
         if (press > 3) comp -= m;
-        if (blitz_flag(4)) {
+        if (blitz_flag(kBlitzSafety)) {
             if (x.route == kRouteSquareIn || x.route == kRouteCross) {
                 lng += 4;
                 comp -= 5;
@@ -615,7 +617,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     if (x.rf) {
         comp = hi + 46;
         lng = 9;
-        if (dc.keys == 2 && dc.keyed_man != x.rcv) comp = hi + 50;
+        if (dc.keys == kKeysMan && dc.keyed_man != x.rcv) comp = hi + 50;
     } else {
         rush = prot / 2 + 20;
         press = prot + 2;
@@ -638,7 +640,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         }
         intc += 4 * d - 24;
         if (x.route == kRouteFly) comp -= 1;
-        if (x.c == 1) {
+        if (x.c == kCoverTwoDeep) {
             lng += 2;
             rush += 2;
             press += 1;
@@ -651,7 +653,7 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
                 intc -= 10;
                 comp += 2;
             }
-        } else if (x.c == 2) {
+        } else if (x.c == kCoverThreeDeep) {
             if (x.route == kRouteCorner || x.route == kRouteOutAndUp)
                 comp -= 7;
             else if (x.route == kRoutePost)

@@ -34,7 +34,7 @@ void shovel_rule(int v[8], const pass_players_s& pl) {
     const defcall_s& dc = game.defcall;
     const player_s& q = *pl.passer;
     const player_s& r = *pl.receiver;
-    const bool man = dc.coverage == 0;
+    const bool man = dc.coverage == kCoverMan;
     const int c = dc.coverage;
     int ip = calcIntPct(q.intc[0]) * 4 / 10;
     v[4] = r.spd / 4;
@@ -61,7 +61,7 @@ void shovel_rule(int v[8], const pass_players_s& pl) {
                 v[1] += 4;
             }
         } else {
-            if (!blitz_flag(4)) {
+            if (!blitz_flag(kBlitzSafety)) {
                 v[5] = 3;
                 comp -= 20;
                 v[1] += 5;
@@ -124,7 +124,7 @@ void screen_rule(int v[8], const pass_players_s& pl) {
     const defcall_s& dc = game.defcall;
     const player_s& q = *pl.passer;
     const player_s& r = *pl.receiver;
-    const bool man = dc.coverage == 0;
+    const bool man = dc.coverage == kCoverMan;
     const int c = dc.coverage;
     const bool covered = pl.cover != 0;
     int comp = 3 * q.comp[0];
@@ -235,7 +235,7 @@ void flea_flicker_rule(int v[8], const pass_players_s& pl) {
         v[4] += 6;
         if (double_teamed(1))
             v[0] += 26;
-        else if (dc.keys == 1)
+        else if (dc.keys == kKeysFlow)
             v[0] += 20;
         else
             v[0] += 16;
@@ -255,7 +255,7 @@ void flea_flicker_rule(int v[8], const pass_players_s& pl) {
             v[0] -= 3;
             u = 12;
         }
-        if (blitz_flag(4)) v[5] += 12;
+        if (blitz_flag(kBlitzSafety)) v[5] += 12;
     }
     const int n = play::plays_called(play::offense(), kPlayFleaFlicker);
     v[0] = v[0] - u - 3 * n;
@@ -274,7 +274,7 @@ void hail_mary_rule(int v[8], const pass_players_s& pl) {
         v[4] = 100;
     } else {
         v[0] = pl.pass_focus ? 3 * a + 7 : 3 * a + 27;
-        if (dc.coverage == 0) v[0] += 15;
+        if (dc.coverage == kCoverMan) v[0] += 15;
         if (dc.formation != kDefPrevent) v[0] += 5;
         v[2] = 25;
         v[4] = 80;
@@ -333,7 +333,7 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
     // 5. Weather.
     const int w = game.precipitation;
     const int cat = call.pass_category;
-    const bool man = dc.coverage == 0;
+    const bool man = dc.coverage == kCoverMan;
     v[1] = std::max(v[1] - w, 1);
     if (w == 1 && man) v[3] += cat;
     if (w >= 2) {
@@ -403,7 +403,7 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
             dt = 1;
         } else {
             bool looked = false;
-            if (blitz && call.pass_category != 0 && Random(48) < looks) {
+            if (blitz && call.pass_category != kPassShort && Random(48) < looks) {
                 look_elsewhere();
                 looked = true;
             }
@@ -418,31 +418,31 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
 
     // 4. The receiver and his cover.
     aim_pass(&pl, call.carrier);
-    pl.pass_focus = dc.focus == 1 ? 1 : 0;
+    pl.pass_focus = dc.focus == kFocusPass ? 1 : 0;
     pl.double_teamed = static_cast<int16_t>(dt);
 
     // 5. Protection.
     int prot = play::team_of(def).pass_rush - play::team_of(off).pass_blocking;
     switch (call.formation) {
-        case 8: prot += 2; break;             // Twins
-        case 6: prot -= 3; break;             // Short Yardage
-        case 12:                              // Wildcat
-        case 14: prot += 1; break;            // Pistol
-        case 13: prot += 3; break;            // No Back
-        case 0: break;                        // Pro Set
-        case 9:                               // Shotgun
-        case 10: prot -= 2; break;            // Shotgun-4WR
+        case kFormTwins: prot += 2; break;
+        case kFormShortYardage: prot -= 3; break;
+        case kFormWildcat:
+        case kFormPistol: prot += 1; break;
+        case kFormNoBack: prot += 3; break;
+        case kFormProSet: break;
+        case kFormShotgun:
+        case kFormShotgun4WR: prot -= 2; break;
         default: prot -= 1; break;
     }
     switch (dc.formation) {
-        case kDefThreeFour: prot -= dc.coverage == 0 ? 2 : 1; break;
+        case kDefThreeFour: prot -= dc.coverage == kCoverMan ? 2 : 1; break;
         case kDefPrevent: prot -= 3; break;
         case kDefShortYardage:
         case kDefGoalLine: prot += 2; break;
         default: break;
     }
     prot += 2 * (play::blitzers() - numBlockers(&call));
-    if (blitz_flag(4)) prot += 8;
+    if (blitz_flag(kBlitzSafety)) prot += 8;
     if (dc.shift == kShiftStunt) prot += 2;
     pl.protection = static_cast<int16_t>(clamp(prot, -18, 18));
 
@@ -588,7 +588,7 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     result_s& r = game.result;
     const offcall_s& call = game.offcall;
     const int off = play::offense(), def = play::defense();
-    const bool zone = game.defcall.coverage != 0;
+    const bool zone = game.defcall.coverage != kCoverMan;
     const int route = players->route;
     int depth;
     switch (call.play) {
@@ -603,7 +603,7 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     int position = players->cover;
     if (position == 0) {
         position = 19;
-        if (call.pass_category == 0 || route == kRouteHot) {
+        if (call.pass_category == kPassShort || route == kRouteHot) {
             const int rp = players->receiver_position;
             position = rp == 1 ? 21 : (rp == 2 ? 18 : 19);
         }

@@ -10,6 +10,7 @@
 #include "core/game_record.h"
 #include "core/league_file.h"
 #include "core/league_records.h"
+#include "playcalling/call_codes.h"
 
 namespace play {
 
@@ -56,9 +57,9 @@ const team_header_s& team_of(int side);
 /// defensive call; flags count only in man coverage.
 bool blitz_flag(int i);
 /// An inside-linebacker or safety blitz (flags 1, 2 or 4).
-inline bool inside_blitz() { return blitz_flag(1) || blitz_flag(2) || blitz_flag(4); }
+inline bool inside_blitz() { return blitz_flag(kBlitzMLB) || blitz_flag(kBlitzRILB) || blitz_flag(kBlitzSafety); }
 /// An outside-linebacker blitz (flags 0 or 3).
-inline bool outside_blitz() { return blitz_flag(0) || blitz_flag(3); }
+inline bool outside_blitz() { return blitz_flag(kBlitzLOLB) || blitz_flag(kBlitzROLB); }
 /// Number of counted blitzers (0 in a zone coverage).
 int blitzers();
 /// The LOLB, LILB/MLB and ROLB blitz, and in the Three-Four the RILB too.

@@ -67,19 +67,19 @@ struct RunContext {
 };
 
 Family family_of(int play) {
-    if (play >= 4 && play <= 7) return Family::Inside;
-    if (play >= 8 && play <= 11) return Family::Outside;
+    if (play >= kPlayOffLtTackle && play <= kPlayCounterRt) return Family::Inside;
+    if (play >= kPlaySweepLt && play <= kPlayQBOption) return Family::Outside;
     return Family::Middle;
 }
 
 int category_of(int play, const offcall_s& call) {
     switch (play) {
-        case 4:
-        case 6: return 1;
-        case 5:
-        case 7: return 2;
-        case 8: return 3;
-        case 9: return 4;
+        case kPlayOffLtTackle:
+        case kPlayCounterLt: return 1;
+        case kPlayOffRtTackle:
+        case kPlayCounterRt: return 2;
+        case kPlaySweepLt: return 3;
+        case kPlaySweepRt: return 4;
         case kPlayReverse: return (play::role_of(call.carrier) == 22 || call.carrier == 5) ? 3 : 4;
         case kPlayQBOption: return call.carrier == 1 ? 3 : 4;
         default: return 0;
@@ -166,7 +166,7 @@ void off_formation_run(int p[5], const RunContext& rc) {
     const offcall_s& call = game.offcall;
     int f = clamp(call.formation, 0, 14);
     int k = rc.category;
-    if (rc.strength == 1) {
+    if (rc.strength == kStrengthLeft) {
         if (k == 1 || k == 2) k = 3 - k;
         else if (k == 3 || k == 4) k = 7 - k;
     }
@@ -236,7 +236,7 @@ Parts resolve_middle_runs(int p[5], const RunContext& rc) {
             m = c < 5 ? 2 : 0;
             h = (19 - c) / 3;
             if (F == kDefThreeFour) {
-                if (blitz_flag(1) && blitz_flag(2)) {
+                if (blitz_flag(kBlitzMLB) && blitz_flag(kBlitzRILB)) {
                     l = 7 * c - 2;
                 } else {
                     if (!rc.b) h += 1;
@@ -336,10 +336,10 @@ Parts resolve_inside_runs(const RunContext& rc) {
     const bool s12 = s == 1 || s == 2;
     bool gi = false, ga = false;
     if (rc.category == 2) {
-        gi = (t == 0 && s == 1) || (t == 1 && s == 2) || (blitz_flag(1) && s12);
+        gi = (t == 0 && s == 1) || (t == 1 && s == 2) || (blitz_flag(kBlitzMLB) && s12);
         ga = !blitzing_at_hole && ((s == 2 && t == 0) || (s == 1 && t == 1));
     } else {
-        gi = (t == 1 && s == 1) || (t == 0 && s == 2) || (blitz_flag(2) && s12);
+        gi = (t == 1 && s == 1) || (t == 0 && s == 2) || (blitz_flag(kBlitzRILB) && s12);
         ga = !blitzing_at_hole && ((s == 1 && t == 0) || (s == 2 && t == 1));
     }
     int m, l, o, h;
@@ -492,7 +492,7 @@ void sum_pcts(int v[5], const int p[5], const Parts& d) {
 
 void chk_defensive_keys(const run_players_s& pl, int v[5], const RunContext& rc) {
     const defcall_s& dc = game.defcall;
-    if (dc.focus != 0) return;
+    if (dc.focus != kFocusRun) return;
     const int p = rc.play;
     if (pl.keyed_on_carrier) {
         int k = 1;
@@ -513,7 +513,7 @@ void chk_defensive_keys(const run_players_s& pl, int v[5], const RunContext& rc)
             v[3] -= 1;
         }
         v[0] += 2 * rc.c - play::team_of(play::offense()).run_blocking - pl.strength;
-    } else if (dc.keys == 1) {  // Key on Flow
+    } else if (dc.keys == kKeysFlow) {  // Key on Flow
         const bool misdirection =
             p == kPlayCounterLt || p == kPlayCounterRt || p == kPlayReverse || p == kPlayTrap;
         int d = misdirection ? -1 : 1;
@@ -531,20 +531,20 @@ void adjust_run_pcts(int v[5], const run_players_s& pl, const RunContext& rc) {
     chk_defensive_keys(pl, v, rc);
 
     if (rc.formation == kDefFlex) {
-        if (dc.focus == 0) v[0] += 10;
+        if (dc.focus == kFocusRun) v[0] += 10;
         v[1] -= 2;
         v[2] -= 1;
     }
 
-    if (rc.play == kPlayDraw && dc.coverage != 0) {
+    if (rc.play == kPlayDraw && dc.coverage != kCoverMan) {
         int f = rc.focus_pass ? 4 : 2;
         v[0] -= f;
         v[1] += f;
-        if (dc.coverage == 2) v[4] += 1;
-    } else if (dc.coverage != 0) {
+        if (dc.coverage == kCoverThreeDeep) v[4] += 1;
+    } else if (dc.coverage != kCoverMan) {
         if (v[2] > 6) v[2] -= 1;
         v[1] -= 1;
-        if (rc.category >= 3) v[1] -= dc.coverage == 1 ? 2 : 1;
+        if (rc.category >= 3) v[1] -= dc.coverage == kCoverTwoDeep ? 2 : 1;
     } else {
         v[1] += rc.focus_pass ? 2 : -1;
     }
@@ -562,7 +562,7 @@ void adjust_run_pcts(int v[5], const run_players_s& pl, const RunContext& rc) {
     if (rc.play == kPlayQBOption) {
         v[0] += 2 * (12 - qb.lead - qb.qck);
         v[1] += 2 * qb.read - 12;
-        if (blitz_flag(0) || blitz_flag(3)) v[0] += 15;
+        if (blitz_flag(kBlitzLOLB) || blitz_flag(kBlitzROLB)) v[0] += 15;
     }
 
     const int run_blocking = play::team_of(off).run_blocking;
@@ -607,10 +607,10 @@ void init_run_players(run_players_s* players) {
     pl.speed = pl.carrier->spd;
     pl.quickness = pl.carrier->qck;
     pl.strength = pl.carrier->str;
-    pl.run_focus = dc.focus == 0 ? 1 : 0;
+    pl.run_focus = dc.focus == kFocusRun ? 1 : 0;
     pl.keyed_on_carrier = 0;
     pl.keyed_elsewhere = 0;
-    if (dc.focus == 0 && dc.keys == 2) {
+    if (dc.focus == kFocusRun && dc.keys == kKeysMan) {
         if (dc.keyed_man == call.carrier) {
             pl.keyed_on_carrier = 1;
         } else {
@@ -622,20 +622,20 @@ void init_run_players(run_players_s* players) {
 
 void check_blitz_at_hole(const defcall_s* call) {
     blitzing_at_hole = 0;
-    if (call->coverage != 0) return;
+    if (call->coverage != kCoverMan) return;
     const int s = call->shift, t = game.offcall.strength, F = call->formation;
-    const bool mlb = call->blitz[1] != 0;
+    const bool mlb = call->blitz[kBlitzMLB] != 0;
     bool hole = false;
     switch (run_category) {
-        case 0: hole = call->blitz[4] || (mlb && s != 1 && s != 2); break;
-        case 1: hole = call->blitz[2] || (mlb && ((s == 1 && t == 0) || (s == 2 && t == 1))); break;
+        case 0: hole = call->blitz[kBlitzSafety] || (mlb && s != 1 && s != 2); break;
+        case 1: hole = call->blitz[kBlitzRILB] || (mlb && ((s == 1 && t == 0) || (s == 2 && t == 1))); break;
         case 2:
             hole = mlb && (F == kDefThreeFour || (F == kDefNickel && s != 1 && s != 2) ||
                            ((F == kDefFourThree || F == kDefFlex) &&
                             ((s == 2 && t == 0) || (s == 1 && t == 1))));
             break;
-        case 3: hole = call->blitz[3] != 0; break;
-        case 4: hole = call->blitz[0] != 0; break;
+        case 3: hole = call->blitz[kBlitzROLB] != 0; break;
+        case 4: hole = call->blitz[kBlitzLOLB] != 0; break;
         default: break;
     }
     blitzing_at_hole = hole ? 1 : 0;
@@ -684,7 +684,7 @@ void calculate_run_pcts(run_pct_s* pct, run_players_s* players) {
     else
         bc_ratings(p, pl, fam);
     if (play_no == kPlayReverse) {
-        if (dc.focus == 1) {
+        if (dc.focus == kFocusPass) {
             p[0] += 6;
         } else {
             p[0] -= 6;
@@ -702,7 +702,7 @@ void calculate_run_pcts(run_pct_s* pct, run_players_s* players) {
     rc.strength = call.strength;
     rc.y = play::yards_from_own_goal();
     rc.rf = pl.run_focus;
-    rc.focus_pass = dc.focus == 1;
+    rc.focus_pass = dc.focus == kFocusPass;
     rc.b = play::inside_blitz();
     off_formation_run(p, rc);
     rc.lb = lb_run_rating();

@@ -402,11 +402,11 @@ void update_plays_called() {
     const defcall_s& dc = game.defcall;
     call_tally_s& t = game.call_tally;
     if (oc.kind == kKindPunt) {
-        if (oc.play != 19) ++t.fakes[0][P];
+        if (oc.play != kPlayPunt) ++t.fakes[0][P];
         return;
     }
     if (oc.kind == kKindFieldGoal) {
-        if (oc.play != 20) ++t.fakes[1][P];
+        if (oc.play != kPlayFieldGoal) ++t.fakes[1][P];
         return;
     }
     if (oc.kind != kKindRun && oc.kind != kKindPass) return;
