@@ -618,8 +618,8 @@ void take_handoff_T(int fig) {
             wait_set(fig, 19);
             return;
         }
-        m.dest_x = clamp_x(f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat || f == kFormNoBack ? qb.x + 9 * s
-                                                                                                 : qb.x - 9 * s);
+        const bool qb_deep = f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat || f == kFormNoBack;
+        m.dest_x = clamp_x(qb_deep ? qb.x + 9 * s : qb.x - 9 * s);
     }
     if (play == kPlaySweepLt || play == kPlaySweepRt || play == kPlayReverse || play == kPlayHBPass) m.dest_y = qb.y;
     const int32_t v = compute_vector(fig, fig, 1, 2);
