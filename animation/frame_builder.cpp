@@ -10,6 +10,7 @@
 #include "animation/pass_animation.h"
 #include "animation/run_animation.h"
 #include "animation/tasks.h"
+#include "core/penalties.h"
 #include "core/random.h"
 #include "playcalling/call_codes.h"
 #include "playcalling/defensive_call.h"
@@ -419,7 +420,7 @@ void build_play() {
 
     // 10.
     const int id = play_penalty_id();
-    hike_frame = (id == 2 || id == 3 || id == 13) ? 2 : 1;
+    hike_frame = (id == kPenOffenseOffsides || id == kPenIllegalProcedure || id == kPenOffsides) ? 2 : 1;
 
     // 11.
     set_play_flags();
@@ -468,7 +469,7 @@ void compute_animation(int) {
     const int id = play_penalty_id();
     int mover = -1;
     if (pre_snap) {
-        if (id == 12) {  // encroachment: a lineman of the defence into the neutral zone
+        if (id == kPenEncroachment) {  // a lineman of the defence into the neutral zone
             const int d = 11 + Random(4);
             int blocker = -1;
             for (int f = 5; f <= 10; ++f)
@@ -491,11 +492,11 @@ void compute_animation(int) {
             }
         }
         man[mover].task = 47;
-    } else if (id == 2) {
+    } else if (id == kPenOffenseOffsides) {
         mover = 6 + Random(5);
-    } else if (id == 3) {
+    } else if (id == kPenIllegalProcedure) {
         mover = 1 + Random(3);
-    } else if (id == 13) {
+    } else if (id == kPenOffsides) {
         mover = 11 + Random(4);
         if (mover == 13 && role_of(13) != 13) mover = 12;
     }

@@ -8,7 +8,9 @@
 #include "animation/pass_animation.h"
 #include "animation/run_animation.h"
 #include "animation/tasks.h"
+#include "core/penalties.h"
 #include "core/random.h"
+#include "playcalling/call_codes.h"
 
 int kick_x = 0;
 int kicked = 0;
@@ -43,11 +45,11 @@ bool is_blocked_kick() {
 }
 
 bool real_field_goal() {
-    return call_kind() == kKindFieldGoal && call_play() == 20;
+    return call_kind() == kKindFieldGoal && call_play() == kPlayFieldGoal;
 }
 
 bool real_punt() {
-    return call_kind() == kKindPunt && call_play() == 19;
+    return call_kind() == kKindPunt && call_play() == kPlayPunt;
 }
 
 /// Figures of the kick units run straight downfield at full speed.
@@ -95,9 +97,9 @@ void sho_ko() {
     kicked = 0;
     bl.dest_x = clamp_x(ball_x0, -300, 1400);
     // On a touchback nobody returns it: it is kicked to the near half.
-    if (anim_result.result_code == kResultTouchback) anim_result.detail_code = 50;
+    if (anim_result.result_code == kResultTouchback) anim_result.detail_code = kKickReturner1;
     const int returner_role = anim_result.detail_code;
-    bl.dest_y = static_cast<int16_t>(returner_role == 50 ? 28 + Random(106) : 198 - Random(106));
+    bl.dest_y = static_cast<int16_t>(returner_role == kKickReturner1 ? 28 + Random(106) : 198 - Random(106));
     for (int f = 0; f <= 10; ++f) {
         man[f].task = 2;
         man[f].speed = 6;
@@ -173,7 +175,7 @@ void sho_punt() {
         man[f].speed = 6;
         man[f].task = 5;
     }
-    if (anim_result.detail_code == 85) {
+    if (anim_result.detail_code == kPuntReturner1) {
         man[11].dest_x = clamp_x(deep_x);
         man[11].dest_y = clamp_y(28 + r);
         man[12].dest_x = clamp_x(deep_x - 9 * s);
@@ -195,7 +197,7 @@ void sho_punt() {
         tackler = -1;
     }
     const int role = anim_result.detail_code;
-    if (call_play() == 19 && !ends_out_of_bounds() && role >= 85 && role <= 95) {
+    if (call_play() == kPlayPunt && !ends_out_of_bounds() && role >= 85 && role <= 95) {
         int f = receiving_figure(role, 85);
         if (f >= 0) man[f].task = 4;
     }
@@ -236,7 +238,7 @@ void sho_fg() {
     const int s = off_sign();
     kicked = 0;
     man_s& bl = man[kBallFig];
-    if (call_play() == 20) {
+    if (call_play() == kPlayFieldGoal) {
         for (int f = 0; f <= 10; ++f) man[f].task = 37;
         for (int f = 11; f <= 21; ++f) man[f].task = 13;
         man[1].task = 10;
@@ -365,7 +367,7 @@ void kick_T(int fig) {
     dm.dest_y = m.y;
     compute_vector(d, d, 1, 2);
     const int pen = play_penalty_id();
-    if (pen == 19 || pen == 20) {
+    if (pen == kPenRanIntoKicker || pen == kPenRoughingKicker) {
         dm.speed = static_cast<int8_t>(std::min(dm.speed + 1, 6));
         dm.target = static_cast<int8_t>(fig);
         dm.task = 47;

@@ -10,6 +10,7 @@
 #include "animation/movement.h"
 #include "animation/run_animation.h"
 #include "animation/tasks.h"
+#include "core/penalties.h"
 #include "core/random.h"
 #include "playcalling/call_codes.h"
 #include "playcalling/defensive_call.h"
@@ -969,7 +970,7 @@ void throw_pass_T(int fig) {
         int r = d;
         if (r == 11 && Random(100) < 50) r = 14;
         int dist = distance_to_current(r, fig);
-        if (play_penalty_id() == 17 || Random(100) < (dist < 9 ? 17 : 7)) {
+        if (play_penalty_id() == kPenRoughingPasser || Random(100) < (dist < 9 ? 17 : 7)) {
             man_s& rm = man[r];
             rm.speed = static_cast<int8_t>(std::min(rm.speed + 1, 6));
             rm.dest_x = m.x;

@@ -8,6 +8,7 @@
 #include "animation/movement.h"
 #include "animation/pass_animation.h"
 #include "animation/run_animation.h"
+#include "core/penalties.h"
 #include "core/random.h"
 
 namespace {
@@ -495,7 +496,7 @@ void run_fast_T(int r) {
     if (!td_run) {
         const int pr = phase_result();
         if (pr != kResultFumbleLost && pr != kResultFumbleKept) {
-            if (!ends_out_of_bounds() || play_penalty_id() == 15 ||
+            if (!ends_out_of_bounds() || play_penalty_id() == kPenPersonalFoul ||
                 (is_man(t) && distance_to_current(t, r) <= 18)) {
                 m.action = 27;
             } else {
@@ -531,7 +532,7 @@ void run_fast_T(int r) {
     // 9. A touchdown.
     if (td_run) {
         set_end_of_play_tasks(is_offence(r) ? 0 : 1, 1);
-        if (play_penalty_id() == 15 && is_man(tackler)) {
+        if (play_penalty_id() == kPenPersonalFoul && is_man(tackler)) {
             man[tackler].task = 36;
             if (distance_to_current(tackler, r) <= 8) m.action = 27;
         }

@@ -82,9 +82,9 @@ void record_score(drive_s& d) {
         d.side = static_cast<int8_t>(off);
         int scorer;
         if (is_kickoff()) {
-            scorer = r.detail_code - 50;  // the kick returner's number, 0 or 1
+            scorer = r.detail_code - kKickReturner1;  // the kick returner's number, 0 or 1
         } else if (is_punt_play() && r.result_code != kResultPuntBlocked) {
-            scorer = r.detail_code - 85;  // the punt returner's number
+            scorer = r.detail_code - kPuntReturner1;  // the punt returner's number
         } else {
             scorer = lineup_slot(off, r.detail_code);
         }

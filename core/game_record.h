@@ -52,6 +52,15 @@ enum ScoringCode : int8_t {
     kScoringSafety = 21,
 };
 
+/// The returner codes of result_s::detail_code on a kick: which of the two
+/// kick or punt returners took the ball.
+enum ReturnerCode : int8_t {
+    kKickReturner1 = 50,
+    kKickReturner2 = 51,
+    kPuntReturner1 = 85,
+    kPuntReturner2 = 86,
+};
+
 #pragma pack(push, 1)
 
 /// The play record of the last play (20 bytes).
@@ -63,7 +72,8 @@ struct result_s {
     int8_t result_code;         // +4  a ResultCode; kResultGain after a reset
     int8_t scoring_code;        // +5  a ScoringCode
     int8_t kick_from;           // +6  kickoff: distance of the spot from the kicker's goal line
-    int8_t detail_code;         // +7  role of the man who gets the ball when it changes hands
+    int8_t detail_code;         // +7  role of the man who gets the ball when it changes hands;
+                                //     on a kick a ReturnerCode
     int8_t runback_foul;        // +8  the pending foul happened during a return
     int8_t penalized_side;      // +9  side that committed the pending penalty
     int8_t interceptor;         // +10 roster slot of the interceptor; 1 as the pass-rush mark

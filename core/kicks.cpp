@@ -16,12 +16,6 @@ using play::team_player;
 
 namespace {
 
-// Return codes of the returners and their team slots.
-constexpr int kKickReturner1 = 50;
-constexpr int kKickReturner2 = 51;
-constexpr int kPuntReturner1 = 85;
-constexpr int kPuntReturner2 = 86;
-
 constexpr int kKickoffFrom = 35;
 
 result_s& res() { return game.result; }

@@ -284,7 +284,8 @@ int checkFumble(int who) {
         } else {
             r.scoring_code = kScoringFumbleKept;
             int d = r.detail_code;
-            if (d != 50 && d != 51 && d != 85 && d != 86) r.detail_code = 26;
+            if (d != kKickReturner1 && d != kKickReturner2 && d != kPuntReturner1 && d != kPuntReturner2)
+                r.detail_code = 26;
         }
     }
     if (who == 1) return 1;

@@ -11,11 +11,6 @@
 
 namespace {
 
-// Returner codes: the role of the man who took the kick.
-constexpr int kKickReturner1 = 50;
-constexpr int kKickReturner2 = 51;
-constexpr int kPuntReturner1 = 85;
-constexpr int kPuntReturner2 = 86;
 
 // Play-display bytes read raw, so the counting does not depend on how the
 // rest of that record is laid out: +12 the side in possession at the snap,
