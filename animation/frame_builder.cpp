@@ -465,7 +465,7 @@ void compute_animation(int) {
     set_play_flags();
 
     // 3. Fouls before the snap name the man who commits them.
-    const bool pre_snap = anim_result.penalty[0] == 1;
+    const bool pre_snap = anim_result.penalty[0] == kFoulDeadBall;
     const int id = play_penalty_id();
     int mover = -1;
     if (pre_snap) {

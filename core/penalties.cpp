@@ -336,7 +336,7 @@ void accepted_snap_foul() {
     store_yards(yards);
     int spot = toward_own_goal(pen, game.ball_on, yards);
     int to_go = game.to_go + (offence_row(id) ? yards : -yards);
-    if (r.penalty[1] == 3) to_go = 0;  // automatic first down
+    if (r.penalty[1] == kPenaltyKindFirstDown) to_go = 0;
     int down = game.down;
     int side = off;
     if (id == kPenIllegalReceiver || id == kPenIntentionalGrounding) {
@@ -557,7 +557,7 @@ void resolve_optional() {
 
 void update_penalties() {
     const result_s& r = rec();
-    if (r.penalty[0] == 2) return;
+    if (r.penalty[0] == kFoulOffsetting) return;
     int side = r.penalized_side != 0 ? 1 : 0;
     game.stats[side].own.penalties += 1;
     game.stats[side].own.penalty_yds += r.penalty[2];
@@ -616,7 +616,7 @@ void enforce_optional() {
     }
     game.ball_on = a[kSpot];
     game.down = a[kDown];
-    game.to_go = r.penalty[1] == 3 ? int16_t{0} : a[kToGo];
+    game.to_go = r.penalty[1] == kPenaltyKindFirstDown ? int16_t{0} : a[kToGo];
     if (offence_row(id)) {
         r.penalized_side = static_cast<int8_t>(offence());
     } else {
@@ -638,9 +638,9 @@ void finish_penalty() {
     int status = r.penalty[0];
     if (game.penalty_accepted != 0) {
         game.clock_running = 0;
-        if (status == 3) {
+        if (status == kFoulOptional) {
             enforce_optional();
-        } else if (status == 1 || status == 4) {
+        } else if (status == kFoulDeadBall || status == kFoulWithThePlay) {
             update_down(kKindPenalty);
             update_penalties();
         }
@@ -653,7 +653,7 @@ void finish_penalty() {
     } else {
         game.clock_running = 0;
     }
-    if (status == 3) {
+    if (status == kFoulOptional) {
         set_row(kPenNone);
         resolve_normal_play();
         update_stats(game.play_display.kind);
@@ -668,7 +668,7 @@ void enforce_automatic_penalty() {
     if (r.runback_foul == 0) {
         if (r.result_code >= kResultLoss || (cls != kClassRun && cls != kClassPass)) {
             // After an incompletion, a turnover or a kick the offended side chooses.
-            r.penalty[0] = 3;
+            r.penalty[0] = kFoulOptional;
             resolve_optional();
             return;
         }

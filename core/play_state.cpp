@@ -215,10 +215,10 @@ void apply_result() {
     game.penalty_declined[6] = OCSTATE;
     game.penalty_accepted_outcome[6] = OCSTATE;
     switch (game.result.penalty[0]) {
-        case 1: penalty_before_play(); break;
-        case 2: replay_the_down(); break;
-        case 3: resolve_optional(); break;
-        case 4: enforce_automatic_penalty(); break;
+        case kFoulDeadBall: penalty_before_play(); break;
+        case kFoulOffsetting: replay_the_down(); break;
+        case kFoulOptional: resolve_optional(); break;
+        case kFoulWithThePlay: enforce_automatic_penalty(); break;
         default: apply_without_foul(); break;
     }
     if (game.result.penalty[3] == kPenNone) update_stats(game.play_display.kind);
@@ -294,7 +294,7 @@ int render_play() {
     pd.carrier_slot = lineup_at(at_snap.side, constrain_bc(call.carrier));
 
     // Step 11.
-    if (game.result.penalty[0] != 1 && !expired) {
+    if (game.result.penalty[0] != kFoulDeadBall && !expired) {
         game.special_play = 0;
         game.play_group = 0;
         int report = move_clock(0);
@@ -332,7 +332,7 @@ int render_play() {
     if (game.injury.state != 0 && !both_sides_computer(game)) push(INJURYSTATE);
     game.last_play_mode = 0;
     initOffensiveClockOption();
-    if (game.result.penalty[3] == kPenNone && (game.result.penalty[0] != 0 || game.result.penalty[1] != 0)) {
+    if (game.result.penalty[3] == kPenNone && (game.result.penalty[0] != kFoulNone || game.result.penalty[1] != 0)) {
         getDrivePenalty(game.result.penalty, kPenNone);
     }
     if (core_hooks.play_resolved != nullptr) core_hooks.play_resolved();

@@ -6,6 +6,7 @@
 
 #include "core/game_record.h"
 #include "core/league_file.h"
+#include "core/penalties.h"
 #include "core/state_machine.h"
 #include "playcalling/call_codes.h"
 
@@ -299,7 +300,7 @@ void describe_the_play(int) {
     if (top() != REPLAYSTATE) wipe_result_strings();
     review_due = 1;
     const result_s r = shown_result();
-    if (r.penalty[0] == 1) {
+    if (r.penalty[0] == kFoulDeadBall) {
         write_line(0, "DEAD BALL FOUL");
         write_line(1, "NO PLAY");
         return;

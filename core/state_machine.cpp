@@ -481,8 +481,8 @@ Outcome play_step(bool simulated) {
 Outcome penalty_step(bool simulated) {
     if (!simulated) return screen();
     int status = game.result.penalty[0];
-    if (status == 3 ||
-        (status == 4 && game.result.runback_foul == 0 && game.result.result_code > kResultLoss)) {
+    if (status == kFoulOptional ||
+        (status == kFoulWithThePlay && game.result.runback_foul == 0 && game.result.result_code > kResultLoss)) {
         comp_play(PENSTATE, 0);
     } else {
         // Nothing to decide (a dead-ball, offsetting or enforced foul): the foul
