@@ -424,7 +424,7 @@ void build_play() {
 
     // 11.
     set_play_flags();
-    if (pd.kind != 0) {
+    if (pd.kind != kKindNoPlay) {
         switch (kind) {
             case kKindKickoff:
                 sho_ko();
@@ -505,7 +505,7 @@ void compute_animation(int) {
     if (anim_motion != 0) animate_motion();
 
     // 5. The clock ran out before the snap: the set-up stands still.
-    if (pd.kind == 0) {
+    if (pd.kind == kKindNoPlay) {
         end_frame = first_frame + 2;
         while (num_frames < end_frame && num_frames <= kLastFrame) {
             for (int f = 0; f <= kBallFig; ++f) remain_still_A(f);

@@ -36,7 +36,7 @@ int calcIntPct(int rating);
 int route_depth_bonus(int route);
 /// Receivers split wide: FL, SE, FL 2, SE 2.
 bool receiver_split_wide(int position);
-/// Pro I to Short Yardage: the two-back formations but the Pro Set.
+/// Pro I, the two Power I, Far, Near and Short Yardage.
 bool is_power_formation(int formation);
 /// Twins, Shotgun, Shotgun-4WR, Trips and No Back.
 bool is_spread_formation(int formation);
