@@ -270,6 +270,224 @@ bool free_safety() {
     return curr_pass_assignment[19] == 0 && !blitz_flag(kBlitzSafety);
 }
 
+namespace {
+
+// Zone coverage on a short pass: the cover's read of the throw; the three-deep
+// zone gives the underneath routes room.
+void short_zone_coverage(PassValues& v, const PassContext& x, int o, int comp3, int u) {
+    v.comp = v.comp - x.cover_vs_pass + 10;
+    if (o <= 4) v.deep += x.c;
+    if (x.c == kCoverThreeDeep) {
+        if (x.formation != kDefPrevent) {
+            v.base = o < 4 ? o + x.rcv_speed / 4 + 3 : o + 3;
+            v.comp = comp3 - x.cover_vs_pass + 20;
+            v.deep += x.rcv_speed - x.cover_reaction + 4;
+            v.lng = u - 1;
+        }
+    } else {
+        v.deep += x.rcv_speed - x.cover_reaction;
+        if (o <= 5) v.base = o + 1;
+    }
+}
+
+// Man coverage on a short pass: the receiver against his man, the blitz that
+// leaves the routes open, or nobody on him at all.
+void short_man_coverage(PassValues& v, const PassContext& x, int o, int u, bool flat) {
+    const defcall_s& dc = game.defcall;
+    if (dc.keys == kKeysMan && dc.keyed_man != x.rcv) v.comp += 4;
+    if (x.has_cover) {
+        v.base = o - 1;
+        v.comp += x.rcv_hands - x.cover_vs_pass - 5;
+        const int deep_before = v.deep;
+        v.deep = v.deep - x.cover_reaction + 8;
+        if (x.cover_reaction <= 5) v.base = o;
+        const bool sr = short_route(x.route);
+        if ((!x.inside && x.outside && !sr) || (x.inside && (sr || x.outside))) {
+            const int base_before = v.base;
+            v.deep = deep_before - x.cover_reaction + 14;
+            v.base += 2;
+            v.comp -= o;
+            v.lng = u + 3;
+            if (o < 4) {
+                v.base = base_before + 4;
+                v.deep += 1;
+                v.lng = u + 4;
+                if (x.rcv == 1 || x.rcv == 2) v.lng += 1;
+            }
+        } else if (flat) {
+            v.deep = (deep_before - x.cover_reaction + 8) / 2;
+        }
+        if (x.y > 92) v.comp += x.qb_read - x.pass_defense - 5;
+    } else {
+        v.comp += 12;
+        if (flat) {
+            v.deep += x.rcv_quick + 10;
+            v.lng = u + 2 + (x.rcv_speed > 7 ? 2 : 0);
+            v.base = o + 3;
+        } else {
+            v.deep += 10;
+            v.lng = u + 2;
+            v.base = o + 2;
+        }
+    }
+}
+
+// Zone coverage on a medium pass: the depth routes split the two-deep zone's
+// halves, the Hook sits down in the three-deep zone.
+void medium_zone_coverage(PassValues& v, const PassContext& x, bool depth, bool sideline) {
+    if (depth) v.comp += x.rcv_speed - 11;
+    if (x.c == kCoverTwoDeep) {
+        if (depth) {
+            v.comp -= x.pass_defense / 2;
+        } else {
+            v.comp = v.comp - x.pass_defense - 9;
+            v.deep -= 2;
+        }
+        if (receiver_split_wide(x.rcv)) v.comp += 3 * (x.pf ? 1 : 0) - 6;
+        if (sideline) v.comp -= 4;
+    } else {
+        v.comp -= x.pass_defense;
+        if (depth) {
+            v.comp -= 8;
+            v.deep -= 3;
+        } else if (x.route == kRouteHook) {
+            v.comp += 4;
+            v.deep += 3;
+        } else {
+            v.comp -= 2;
+        }
+        v.lng -= 1;
+    }
+}
+
+// Man coverage on a medium pass: speed against the cover, a double team, or
+// nobody on him. Says whether the Fade's rules still apply (not after a Cross).
+bool medium_man_coverage(PassValues& v, const PassContext& x, bool sideline) {
+    bool fade_rules = true;
+    if (x.rcv_speed > 7) v.lng += 1;
+    if (x.cover_reaction < x.rcv_speed) v.lng += 1;
+    if (x.has_cover) {
+        if (x.dt) {
+            v.comp /= 3;
+            v.intc += 50;
+            v.deep -= 10;
+            v.rush += 8;
+            v.press += 4;
+            v.lng = 0;
+            v.sack += 3;
+        } else {
+            v.comp += 10 - 2 * x.cover_vs_pass;
+            v.deep += 2 * x.rcv_quick - 2 * x.cover_vs_pass;
+        }
+    } else {
+        v.comp += 12;
+        v.deep += 10;
+        v.lng += 6;
+    }
+    if (x.route == kRouteCross) {
+        v.comp += 2;
+        fade_rules = false;
+    } else if (!sideline) {
+        v.comp -= 3;
+    }
+    return fade_rules;
+}
+
+// Zone coverage on a long pass: the two-deep zone's seams and corners, the
+// three-deep zone over the top of every route.
+void long_zone_coverage(PassValues& v, const PassContext& x, int d, int u, int hi, bool te) {
+    v.lng += u;
+    if (x.route == kRouteHookAndGo) {
+        v.rush += 1;
+        v.press += 1;
+        v.sack += 1;
+    }
+    if (x.pf) {
+        v.comp = hi + 25;
+        v.intc += 10;
+    }
+    v.intc += 4 * d - 24;
+    if (x.route == kRouteFly) v.comp -= 1;
+    if (x.c == kCoverTwoDeep) {
+        v.lng += 2;
+        v.rush += 2;
+        v.press += 1;
+        if (x.rcv == 3 || x.rcv == 4) {
+            v.press += 1;
+            v.comp -= 3;
+        }
+        if (x.route == kRoutePost && x.rcv_speed > 5) v.comp += x.rcv_speed - 5 + (x.rcv == 5 ? 5 : 0);
+        if (x.route == kRouteCorner || x.route == kRouteOutAndUp) {
+            v.intc -= 10;
+            v.comp += 2;
+        }
+    } else if (x.c == kCoverThreeDeep) {
+        if (x.route == kRouteCorner || x.route == kRouteOutAndUp)
+            v.comp -= 7;
+        else if (x.route == kRoutePost)
+            v.comp -= te ? 5 : 3;
+        else if (x.route == kRouteFly)
+            v.comp -= te ? 3 : 5;
+        else
+            v.comp -= 5;
+    }
+}
+
+// Man coverage on a long pass: the receiver's speed against his man, a double
+// team, the help of a free safety, and the weather on the long ball.
+void long_man_coverage(PassValues& v, const PassContext& x, int d, int u, int hi, int lng2,
+                       bool cover_is_linebacker) {
+    const int intc_before = v.intc;
+    v.lng = lng2 + 2 * u + 5;
+    const int h = x.rf ? v.comp - 3 * d + 25 : hi - d + 44;
+    bool weather = true;
+    bool covered_rules = x.has_cover;
+    if (x.route == kRouteHookAndGo) {
+        v.lng += x.rcv_speed - x.pass_defense + 2;
+        v.comp = x.rcv_speed - x.pass_defense + h + 5;
+        if (!x.has_cover) {
+            v.comp += 12;
+            v.lng += 6;
+            v.intc /= 2;
+            weather = false;
+        }
+    } else {
+        v.comp = h;
+        if (!x.has_cover) {
+            v.comp += 12;
+            v.lng += 6;
+            v.intc /= 2;
+            if (x.route == kRouteFly) v.comp = x.dt ? h + 10 : v.comp + 2 * (x.rcv_speed - d + 1);
+        }
+    }
+    if (covered_rules) {
+        if (x.dt) {
+            v.intc += 80;
+            v.rush += 8;
+            v.comp -= 16;
+            v.press += 2;
+            v.sack += 4;
+            v.lng -= 6;
+            if (x.route == kRouteFly) v.comp -= 18;
+        } else {
+            v.intc += 4 * d - 32;
+            if (cover_is_linebacker) v.lng += 3;
+            if (!free_safety()) {
+                v.comp += 8;
+                v.lng += 10;
+                if (x.route == kRoutePost) {
+                    v.comp += 6;
+                    v.intc = intc_before + 4 * d - 44;
+                }
+            }
+            if (x.route == kRouteFly) v.comp += 2 * (x.rcv_speed - d + 1);
+        }
+    }
+    if (weather) v.lng += game.precipitation != 0 ? 3 : 1;
+}
+
+}  // namespace
+
 void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     const PassContext x = context_of(*players);
     PassValues v{};
@@ -303,60 +521,12 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         v.comp -= 2;
     }
     const int comp3 = v.comp;
-    // 4. Zone coverage.
     if (!x.man) {
-        v.comp = v.comp - x.cover_vs_pass + 10;
-        if (o <= 4) v.deep += x.c;
-        if (x.c == kCoverThreeDeep) {
-            if (x.formation != kDefPrevent) {
-                v.base = o < 4 ? o + x.rcv_speed / 4 + 3 : o + 3;
-                v.comp = comp3 - x.cover_vs_pass + 20;
-                v.deep += x.rcv_speed - x.cover_reaction + 4;
-                v.lng = u - 1;
-            }
-        } else {
-            v.deep += x.rcv_speed - x.cover_reaction;
-            if (o <= 5) v.base = o + 1;
-        }
+        // 4. Zone coverage.
+        short_zone_coverage(v, x, o, comp3, u);
     } else {
         // 5. Man coverage.
-        const defcall_s& dc = game.defcall;
-        if (dc.keys == kKeysMan && dc.keyed_man != x.rcv) v.comp += 4;
-        if (x.has_cover) {
-            v.base = o - 1;
-            v.comp += x.rcv_hands - x.cover_vs_pass - 5;
-            const int deep_before = v.deep;
-            v.deep = v.deep - x.cover_reaction + 8;
-            if (x.cover_reaction <= 5) v.base = o;
-            const bool sr = short_route(x.route);
-            if ((!x.inside && x.outside && !sr) || (x.inside && (sr || x.outside))) {
-                const int base_before = v.base;
-                v.deep = deep_before - x.cover_reaction + 14;
-                v.base += 2;
-                v.comp -= o;
-                v.lng = u + 3;
-                if (o < 4) {
-                    v.base = base_before + 4;
-                    v.deep += 1;
-                    v.lng = u + 4;
-                    if (x.rcv == 1 || x.rcv == 2) v.lng += 1;
-                }
-            } else if (flat) {
-                v.deep = (deep_before - x.cover_reaction + 8) / 2;
-            }
-            if (x.y > 92) v.comp += x.qb_read - x.pass_defense - 5;
-        } else {
-            v.comp += 12;
-            if (flat) {
-                v.deep += x.rcv_quick + 10;
-                v.lng = u + 2 + (x.rcv_speed > 7 ? 2 : 0);
-                v.base = o + 3;
-            } else {
-                v.deep += 10;
-                v.lng = u + 2;
-                v.base = o + 2;
-            }
-        }
+        short_man_coverage(v, x, o, u, flat);
     }
     // 6. Short-yardage fronts and the Delay route.
     auto delay_rule = [&] {
@@ -493,57 +663,10 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     bool skip_fade = false;
     if (!x.man) {
         // 5. Zone coverage.
-        if (depth) v.comp += x.rcv_speed - 11;
-        if (x.c == kCoverTwoDeep) {
-            if (depth) {
-                v.comp -= x.pass_defense / 2;
-            } else {
-                v.comp = v.comp - x.pass_defense - 9;
-                v.deep -= 2;
-            }
-            if (receiver_split_wide(x.rcv)) v.comp += 3 * (x.pf ? 1 : 0) - 6;
-            if (sideline) v.comp -= 4;
-        } else {
-            v.comp -= x.pass_defense;
-            if (depth) {
-                v.comp -= 8;
-                v.deep -= 3;
-            } else if (x.route == kRouteHook) {
-                v.comp += 4;
-                v.deep += 3;
-            } else {
-                v.comp -= 2;
-            }
-            v.lng -= 1;
-        }
+        medium_zone_coverage(v, x, depth, sideline);
     } else {
         // 6. Man coverage.
-        if (x.rcv_speed > 7) v.lng += 1;
-        if (x.cover_reaction < x.rcv_speed) v.lng += 1;
-        if (x.has_cover) {
-            if (x.dt) {
-                v.comp /= 3;
-                v.intc += 50;
-                v.deep -= 10;
-                v.rush += 8;
-                v.press += 4;
-                v.lng = 0;
-                v.sack += 3;
-            } else {
-                v.comp += 10 - 2 * x.cover_vs_pass;
-                v.deep += 2 * x.rcv_quick - 2 * x.cover_vs_pass;
-            }
-        } else {
-            v.comp += 12;
-            v.deep += 10;
-            v.lng += 6;
-        }
-        if (x.route == kRouteCross) {
-            v.comp += 2;
-            skip_fade = true;
-        } else if (!sideline) {
-            v.comp -= 3;
-        }
+        skip_fade = !medium_man_coverage(v, x, sideline);
     }
     // 7. The Fade.
     if (x.route == kRouteFade && !skip_fade) {
@@ -692,90 +815,10 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     const int lng2 = v.lng;
     if (!x.man) {
         // 3-4. Zone coverage.
-        v.lng += u;
-        if (x.route == kRouteHookAndGo) {
-            v.rush += 1;
-            v.press += 1;
-            v.sack += 1;
-        }
-        if (x.pf) {
-            v.comp = hi + 25;
-            v.intc += 10;
-        }
-        v.intc += 4 * d - 24;
-        if (x.route == kRouteFly) v.comp -= 1;
-        if (x.c == kCoverTwoDeep) {
-            v.lng += 2;
-            v.rush += 2;
-            v.press += 1;
-            if (x.rcv == 3 || x.rcv == 4) {
-                v.press += 1;
-                v.comp -= 3;
-            }
-            if (x.route == kRoutePost && x.rcv_speed > 5) v.comp += x.rcv_speed - 5 + (x.rcv == 5 ? 5 : 0);
-            if (x.route == kRouteCorner || x.route == kRouteOutAndUp) {
-                v.intc -= 10;
-                v.comp += 2;
-            }
-        } else if (x.c == kCoverThreeDeep) {
-            if (x.route == kRouteCorner || x.route == kRouteOutAndUp)
-                v.comp -= 7;
-            else if (x.route == kRoutePost)
-                v.comp -= te ? 5 : 3;
-            else if (x.route == kRouteFly)
-                v.comp -= te ? 3 : 5;
-            else
-                v.comp -= 5;
-        }
+        long_zone_coverage(v, x, d, u, hi, te);
     } else {
         // 5. Man coverage.
-        const int intc_before = v.intc;
-        v.lng = lng2 + 2 * u + 5;
-        const int h = x.rf ? v.comp - 3 * d + 25 : hi - d + 44;
-        bool weather = true;
-        bool covered_rules = x.has_cover;
-        if (x.route == kRouteHookAndGo) {
-            v.lng += x.rcv_speed - x.pass_defense + 2;
-            v.comp = x.rcv_speed - x.pass_defense + h + 5;
-            if (!x.has_cover) {
-                v.comp += 12;
-                v.lng += 6;
-                v.intc /= 2;
-                weather = false;
-            }
-        } else {
-            v.comp = h;
-            if (!x.has_cover) {
-                v.comp += 12;
-                v.lng += 6;
-                v.intc /= 2;
-                if (x.route == kRouteFly) v.comp = x.dt ? h + 10 : v.comp + 2 * (x.rcv_speed - d + 1);
-            }
-        }
-        if (covered_rules) {
-            if (x.dt) {
-                v.intc += 80;
-                v.rush += 8;
-                v.comp -= 16;
-                v.press += 2;
-                v.sack += 4;
-                v.lng -= 6;
-                if (x.route == kRouteFly) v.comp -= 18;
-            } else {
-                v.intc += 4 * d - 32;
-                if (is_linebacker(players->cover)) v.lng += 3;
-                if (!free_safety()) {
-                    v.comp += 8;
-                    v.lng += 10;
-                    if (x.route == kRoutePost) {
-                        v.comp += 6;
-                        v.intc = intc_before + 4 * d - 44;
-                    }
-                }
-                if (x.route == kRouteFly) v.comp += 2 * (x.rcv_speed - d + 1);
-            }
-        }
-        if (weather) v.lng += game.precipitation != 0 ? 3 : 1;
+        long_man_coverage(v, x, d, u, hi, lng2, x.has_cover && is_linebacker(players->cover));
     }
     // 6. Offensive formation.
     if (!spread_formation_bonus(v, x) && is_power_formation(x.off_formation) && (!x.play_action || x.pf))
