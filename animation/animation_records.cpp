@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "playcalling/call_records.h"
+#include "records/call_records.h"
 
 man_s man[kNumFigures] = {};
 frame_entry_s frame[kMaxFrames][kNumFigures] = {};

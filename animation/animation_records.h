@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 constexpr int kNumFigures = 26;  ///< 0-10 offence, 11-21 defence, 22-25 below
 constexpr int kBallFig = 22;     ///< the ball

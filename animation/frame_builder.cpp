@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "animation/animation_records.h"
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "animation/kick_animation.h"
 #include "animation/movement.h"
 #include "animation/pass_animation.h"
@@ -12,7 +12,7 @@
 #include "animation/tasks.h"
 #include "core/penalties.h"
 #include "core/random.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 

@@ -10,7 +10,7 @@
 #include "animation/tasks.h"
 #include "core/penalties.h"
 #include "core/random.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 int kick_x = 0;
 int kicked = 0;

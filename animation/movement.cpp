@@ -8,7 +8,7 @@
 #include "animation/pass_animation.h"
 #include "animation/tasks.h"
 #include "core/random.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 const int8_t hole_y[12] = {0, 0, 0, 0, -2, 2, -2, 2, -5, 5, 6, 6};
 

@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "animation/animation_records.h"
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "animation/frame_builder.h"
 #include "animation/movement.h"
 #include "animation/run_animation.h"
 #include "animation/tasks.h"
 #include "core/penalties.h"
 #include "core/random.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 

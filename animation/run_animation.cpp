@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "animation/animation_records.h"
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "animation/movement.h"
 #include "animation/pass_animation.h"
 #include "animation/tasks.h"
 #include "core/random.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 int option_side = 2;
 int cutback = 0;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/game_clock.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "core/side_setup.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "core/state_stack.h"
 #include "core/tackles.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
 
 namespace {

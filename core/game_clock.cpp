@@ -6,12 +6,12 @@
 
 #include "core/choice_buttons.h"
 #include "core/core_hooks.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "core/side_setup.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "core/state_stack.h"
 #include "league/achievements.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 static const char* const kInitialCaptions[7] = {
     "Hurry to the line and Spike the ball, uses about 10 secs",

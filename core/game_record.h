@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "animation/play_display_record.h"
-#include "core/record_check.h"
-#include "league/stats_records.h"
-#include "playcalling/call_records.h"
+#include "records/play_display_record.h"
+#include "records/record_check.h"
+#include "records/stats_records.h"
+#include "records/call_records.h"
 
 constexpr int kStateStackSize = 15;
 constexpr int kMaxDrives = 36;

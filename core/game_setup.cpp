@@ -1,15 +1,15 @@
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "core/game_clock.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/release.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/game_stats.h"
 #include "league/season_record.h"
 #include "playcalling/defensive_call.h"

@@ -1,11 +1,11 @@
 #include "core/injuries.h"
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "core/side_setup.h"
 #include "core/league_file.h"
 #include "core/play_state.h"
 #include "core/random.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
 
 const char* const injurytype_str[8] = {

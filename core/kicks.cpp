@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/pass_resolution.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
-#include "playcalling/call_codes.h"
-#include "playcalling/defensive_call.h"
+#include "records/call_codes.h"
 
 using play::clamp;
 using play::dir_of;

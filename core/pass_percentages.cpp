@@ -1,9 +1,8 @@
 #include "core/pass_percentages.h"
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/resolution_common.h"
-#include "playcalling/call_codes.h"
-#include "playcalling/defensive_call.h"
+#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
 
 using play::blitz_flag;

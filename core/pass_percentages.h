@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 
 /// The men and reads of a pass (built by `calculate_pass_pcts`).
 struct pass_players_s {

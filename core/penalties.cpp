@@ -5,14 +5,14 @@
 
 #include "core/drives.h"
 #include "core/game_clock.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "core/state_stack.h"
 #include "core/tackles.h"
 #include "league/achievements.h"
 #include "league/game_stats.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 const penalty_row_s penalties[kPenaltyRows] = {
     {1, 1, 5, 0, "Delay Of Game"},

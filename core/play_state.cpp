@@ -6,8 +6,8 @@
 #include "core/core_hooks.h"
 #include "core/drives.h"
 #include "core/game_clock.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "core/side_setup.h"
 #include "core/injuries.h"
 #include "core/kicks.h"
 #include "core/pass_resolution.h"
@@ -15,10 +15,10 @@
 #include "core/play_texts.h"
 #include "core/random.h"
 #include "core/run_resolution.h"
-#include "core/state_machine.h"
+#include "core/state_stack.h"
 #include "core/tackles.h"
 #include "league/game_stats.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 int current_qb = 0;
 

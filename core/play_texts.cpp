@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/penalties.h"
-#include "core/state_machine.h"
-#include "playcalling/call_codes.h"
+#include "core/state_stack.h"
+#include "records/call_codes.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "core/resolution_common.h"
 
 #include "core/random.h"
-#include "playcalling/defensive_call.h"
 
 namespace play {
 

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/league_records.h"
-#include "playcalling/call_codes.h"
+#include "records/league_records.h"
+#include "records/call_codes.h"
 
 namespace play {
 

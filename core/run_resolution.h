@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/league_records.h"
-#include "playcalling/call_records.h"
+#include "records/league_records.h"
+#include "records/call_records.h"
 
 /// The men and reads of a running play (`init_run_players`).
 struct run_players_s {

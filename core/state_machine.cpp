@@ -1,4 +1,4 @@
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,8 +6,8 @@
 #include "animation/frame_builder.h"
 #include "animation/instant_replay.h"
 #include "core/drives.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/penalties.h"
 #include "core/play_state.h"
@@ -18,7 +18,7 @@
 #include "league/career_manager.h"
 #include "league/season_record.h"
 #include "league/season_recording.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"

@@ -7,8 +7,7 @@
 #include "core/resolution_common.h"
 #include "core/run_resolution.h"
 #include "league/game_stats.h"
-#include "playcalling/call_codes.h"
-#include "playcalling/defensive_call.h"
+#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
 
 int16_t oob_pct = 0;

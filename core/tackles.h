@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 /// Chance in percent that the ball carrier ends out of bounds; set by the
 /// run and pass resolution, cleared by the play state before each play.

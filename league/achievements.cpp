@@ -1,6 +1,6 @@
 #include "league/achievements.h"
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "league/game_stats.h"
 #include "league/season_record.h"
 #include "league/streaks.h"

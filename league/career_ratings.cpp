@@ -6,7 +6,7 @@
 
 #include "core/league_file.h"
 #include "core/random.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 
 namespace {
 

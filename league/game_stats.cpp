@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "league/achievements.h"
 #include "league/season_record.h"
 #include "league/stat_format.h"
 #include "league/streaks.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "core/league_file.h"
 #include "league/career_manager.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/season_record.h"
 #include "league/stat_format.h"
-#include "league/stats_records.h"
+#include "records/stats_records.h"
 
 leader_s leaders[kLeaderEntries + kLeaderCandidates];
 leader_s teamLeaders[32];

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/record_check.h"
+#include "records/record_check.h"
 
 #pragma pack(push, 1)
 

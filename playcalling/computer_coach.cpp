@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/game_clock.h"
-#include "core/game_setup.h"
+#include "core/side_setup.h"
 #include "core/kicks.h"
 #include "core/penalties.h"
 #include "core/state_ids.h"

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 
 /// Urgency of the situation for the side that reacts (`urgency`).
 enum Urgency : int {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "animation/formation_geometry.h"
-#include "core/game_setup.h"
+#include "playcalling/formation_geometry.h"
+#include "core/side_setup.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/computer_offense.h"

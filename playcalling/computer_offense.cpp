@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "animation/formation_geometry.h"
-#include "core/game_setup.h"
+#include "playcalling/formation_geometry.h"
+#include "core/side_setup.h"
 #include "core/kicks.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/coach_common.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/main_thread.h"

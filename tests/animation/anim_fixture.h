@@ -13,10 +13,10 @@
 #include "animation/animation_records.h"
 #include "animation/frame_builder.h"
 #include "animation/movement.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/random.h"
-#include "core/records_reset.h"
-#include "playcalling/call_codes.h"
+#include "dispatch/records_reset.h"
+#include "records/call_codes.h"
 
 namespace kvtest {
 

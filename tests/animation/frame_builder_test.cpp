@@ -9,7 +9,7 @@
 
 #include "animation/anim_fixture.h"
 #include "animation/fixture_plays.h"
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "animation/pass_animation.h"
 #include "support/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 
 #include <gtest/gtest.h>
 

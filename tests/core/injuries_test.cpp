@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 #include "core/play_rules_fixture.h"
 #include "core/play_state.h"
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/down_fixture.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "core/records_reset.h"
-#include "core/state_machine.h"
+#include "dispatch/records_reset.h"
+#include "dispatch/state_machine.h"
 
 namespace kvtest {
 

@@ -1,11 +1,11 @@
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "core/game_fixture.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 
 using kvtest::set_stack;
 using kvtest::stack;
