@@ -125,7 +125,7 @@ bool passer_keeps_ball() {
     // A pass that fell incomplete or was picked off was thrown, whatever the
     // scramble flag says.
     const int rc = anim_result.result_code;
-    return anim_result.sacked != 0 && rc != 13 && rc != 14;
+    return anim_result.sacked != 0 && rc != kResultIncomplete && rc != kResultInterception;
 }
 
 int play_penalty_id() {

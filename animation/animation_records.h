@@ -177,7 +177,9 @@ int shown_play_kind();
 int call_kind();
 /// The live call's play code.
 int call_play();
-/// The phase's result: the result code in the play phase, the scoring code after.
+/// The phase's result: the result code in the play phase, the scoring code
+/// after. Both codes give a touchdown, a touchback and the two fumbles the
+/// same numbers, so the ResultCode names serve for either phase.
 int phase_result();
 /// The play ends with the ball carrier out of bounds.
 bool ends_out_of_bounds();

@@ -11,6 +11,7 @@
 #include "animation/placement_snapshot.h"
 #include "animation/run_animation.h"
 #include "animation/tasks.h"
+#include "core/penalties.h"
 #include "core/random.h"
 #include "records/call_codes.h"
 #include "playcalling/defensive_call.h"
@@ -100,7 +101,7 @@ void place_players() {
         bl.pose = 60;
         bl.step = static_cast<int8_t>(shown_play().offense_side == shown_play().direction ? 1 : 3);
         // The return unit moves up for a short kick.
-        if (game.defcall.focus == 9) {
+        if (game.defcall.focus == kLineupExpectOnside) {
             for (int i = 16; i <= 19; ++i) man[i].x = clamp_x(man[i].x - 225 * s);
         } else if (shown_play().kickoff_spot > 40) {
             for (int i = 16; i <= 21; ++i) man[i].x = clamp_x(man[i].x - 90 * s);
@@ -131,8 +132,8 @@ void set_play_flags() {
     const int kind = call_kind();
     const int play = call_play();
     const bool shown_scrimmage = pd.kind == kKindRun || pd.kind == kKindPass;
-    anim_pass_flag = (kind == kKindPass || (kind == kKindPunt && play == 13) ||
-                      (kind == kKindFieldGoal && play != 20))
+    anim_pass_flag = (kind == kKindPass || (kind == kKindPunt && play == kPlayFakeKickPassAs) ||
+                      (kind == kKindFieldGoal && play != kPlayFieldGoal))
                          ? 1
                          : 0;
     anim_motion = (game.offcall.motion != 0 && shown_scrimmage && play != kPlayKneel) ? 1 : 0;
@@ -399,11 +400,11 @@ void build_play() {
 
     // 10.
     const int id = play_penalty_id();
-    hike_frame = (id == 2 || id == 3 || id == 13) ? 2 : 1;
+    hike_frame = (id == kPenOffenseOffsides || id == kPenIllegalProcedure || id == kPenOffsides) ? 2 : 1;
 
     // 11.
     set_play_flags();
-    if (pd.kind != 0) {
+    if (pd.kind != kKindNoPlay) {
         switch (kind) {
             case kKindKickoff:
                 sho_ko();
@@ -444,11 +445,11 @@ void compute_animation(int) {
     set_play_flags();
 
     // 3. Fouls before the snap name the man who commits them.
-    const bool pre_snap = anim_result.penalty[0] == 1;
+    const bool pre_snap = anim_result.penalty[0] == kFoulDeadBall;
     const int id = play_penalty_id();
     int mover = -1;
     if (pre_snap) {
-        if (id == 12) {  // encroachment: a lineman of the defence into the neutral zone
+        if (id == kPenEncroachment) {  // a lineman of the defence into the neutral zone
             const int d = 11 + Random(4);
             int blocker = -1;
             for (int f = 5; f <= 10; ++f)
@@ -471,11 +472,11 @@ void compute_animation(int) {
             }
         }
         man[mover].task = 47;
-    } else if (id == 2) {
+    } else if (id == kPenOffenseOffsides) {
         mover = 6 + Random(5);
-    } else if (id == 3) {
+    } else if (id == kPenIllegalProcedure) {
         mover = 1 + Random(3);
-    } else if (id == 13) {
+    } else if (id == kPenOffsides) {
         mover = 11 + Random(4);
         if (mover == 13 && role_of(13) != 13) mover = 12;
     }
@@ -484,7 +485,7 @@ void compute_animation(int) {
     if (anim_motion != 0) animate_motion();
 
     // 5. The clock ran out before the snap: the set-up stands still.
-    if (pd.kind == 0) {
+    if (pd.kind == kKindNoPlay) {
         end_frame = first_frame + 2;
         while (num_frames < end_frame && num_frames <= kLastFrame) {
             for (int f = 0; f <= kBallFig; ++f) remain_still_A(f);
@@ -530,8 +531,8 @@ void compute_animation(int) {
     }
 
     // 7.
-    const int down_limit = (kind == kKindKickoff && play == 1) ? 8 : 5;
-    const bool fumble_return = anim_result.result_code == 12 && anim_result.return_yards > 0;
+    const int down_limit = (kind == kKindKickoff && play == kKickoffOnside) ? 8 : 5;
+    const bool fumble_return = anim_result.result_code == kResultFumbleLost && anim_result.return_yards > 0;
 
     // 8. The play, frame by frame.
     while (play_over == 0 && num_frames <= kLastFrame) {
@@ -585,7 +586,7 @@ void compute_animation(int) {
     // 9.
     frames_computed = 1;
     snd[std::clamp(first_frame, 0, kMaxFrames - 1)][0] = static_cast<int8_t>(Random(4));
-    if (anim_result.result_code != 13) {
+    if (anim_result.result_code != kResultIncomplete) {
         const int h = ball >= 0 && ball <= kBallFig ? ball : kBallFig;
         const int y = man[h].y;
         game.lateral_spot = static_cast<int8_t>(y <= 90 ? 91 : y < 122 ? 106 : 121);

@@ -8,7 +8,9 @@
 #include "animation/pass_animation.h"
 #include "animation/run_animation.h"
 #include "animation/tasks.h"
+#include "core/penalties.h"
 #include "core/random.h"
+#include "records/call_codes.h"
 
 int kick_x = 0;
 int kicked = 0;
@@ -32,15 +34,15 @@ int punt_returner() {
 }
 
 bool is_blocked_kick() {
-    return anim_result.result_code == 15 || anim_result.result_code == 16;
+    return anim_result.result_code == kResultPuntBlocked || anim_result.result_code == kResultKickBlocked;
 }
 
 bool real_field_goal() {
-    return call_kind() == kKindFieldGoal && call_play() == 20;
+    return call_kind() == kKindFieldGoal && call_play() == kPlayFieldGoal;
 }
 
 bool real_punt() {
-    return call_kind() == kKindPunt && call_play() == 19;
+    return call_kind() == kKindPunt && call_play() == kPlayPunt;
 }
 
 /// Figures of the kick units run straight downfield at full speed.
@@ -88,9 +90,9 @@ void sho_ko() {
     kicked = 0;
     bl.dest_x = clamp_x(ball_x0, -300, 1400);
     // On a touchback nobody returns it: it is kicked to the near half.
-    if (anim_result.result_code == 8) anim_result.detail_code = 50;
+    if (anim_result.result_code == kResultTouchback) anim_result.detail_code = kKickReturner1;
     const int returner_role = anim_result.detail_code;
-    bl.dest_y = static_cast<int16_t>(returner_role == 50 ? 28 + Random(106) : 198 - Random(106));
+    bl.dest_y = static_cast<int16_t>(returner_role == kKickReturner1 ? 28 + Random(106) : 198 - Random(106));
     for (int f = 0; f <= 10; ++f) {
         man[f].task = 2;
         man[f].speed = 6;
@@ -155,9 +157,9 @@ void sho_punt() {
         man[f].dest_y = man[f].y;
     }
     int deep_x;
-    if (rc == 15)
+    if (rc == kResultPuntBlocked)
         deep_x = man[11].x;
-    else if (rc == 8)
+    else if (rc == kResultTouchback)
         deep_x = ball_x0 < 99 ? 108 : 972;  // the 2-yard line
     else
         deep_x = ball_x0 + 18 * s;
@@ -166,7 +168,7 @@ void sho_punt() {
         man[f].speed = 6;
         man[f].task = 5;
     }
-    if (anim_result.detail_code == 85) {
+    if (anim_result.detail_code == kPuntReturner1) {
         man[11].dest_x = clamp_x(deep_x);
         man[11].dest_y = clamp_y(28 + r);
         man[12].dest_x = clamp_x(deep_x - 9 * s);
@@ -179,7 +181,7 @@ void sho_punt() {
     }
     man_s& bl = man[kBallFig];
     bl.speed = 10;
-    if (rc == 15) {
+    if (rc == kResultPuntBlocked) {
         bl.speed = 9;
         // The two draws stay so a blocked punt's frames keep their sequence;
         // nobody is singled out to make the tackle until a runner is chosen.
@@ -188,7 +190,7 @@ void sho_punt() {
         tackler = -1;
     }
     const int role = anim_result.detail_code;
-    if (call_play() == 19 && !ends_out_of_bounds() && role >= 85 && role <= 95) {
+    if (call_play() == kPlayPunt && !ends_out_of_bounds() && role >= 85 && role <= 95) {
         int f = receiving_figure(role, 85);
         if (f >= 0) man[f].task = 4;
     }
@@ -229,7 +231,7 @@ void sho_fg() {
     const int s = off_sign();
     kicked = 0;
     man_s& bl = man[kBallFig];
-    if (call_play() == 20) {
+    if (call_play() == kPlayFieldGoal) {
         for (int f = 0; f <= 10; ++f) man[f].task = 37;
         for (int f = 11; f <= 21; ++f) man[f].task = 13;
         man[1].task = 10;
@@ -314,7 +316,7 @@ void kick_T(int fig) {
     if (kind == kKindPunt) {
         bl.y = m.y;
         bl.x = static_cast<int16_t>(kick_x + 4 * s);
-        if (ends_out_of_bounds() && anim_result.result_code != 15) {
+        if (ends_out_of_bounds() && anim_result.result_code != kResultPuntBlocked) {
             use_ball_ht = 1;
             bl.dest_y = static_cast<int16_t>(Random(100) > 50 ? 208 : 38);
             if (bl.dest_x > 630)
@@ -358,7 +360,7 @@ void kick_T(int fig) {
     dm.dest_y = m.y;
     compute_vector(d, d, 1, 2);
     const int pen = play_penalty_id();
-    if (pen == 19 || pen == 20) {
+    if (pen == kPenRanIntoKicker || pen == kPenRoughingKicker) {
         dm.speed = static_cast<int8_t>(std::min(dm.speed + 1, 6));
         dm.target = static_cast<int8_t>(fig);
         dm.task = 47;
@@ -396,17 +398,17 @@ void ball_to_holder_A(int) {
         return;
     }
     const int rc = anim_result.result_code;
-    if (rc == 17 || rc == 18) {
+    if (rc == kResultWideRight || rc == kResultWideLeft) {
         // Wide: beyond the end line, past one upright or the other.
         bl.dest_x = static_cast<int16_t>(s > 0 ? 1215 : -135);
-        bool low = (rc == 17) != (shown_play().offense_side == shown_play().direction);
+        bool low = (rc == kResultWideRight) != (shown_play().offense_side == shown_play().direction);
         if (low) {
             bl.dest_y = static_cast<int16_t>(148 + 9 * Random(3));
         } else {
             bl.dest_y = static_cast<int16_t>(58 - 9 * Random(3));
             show_fg_wide_top = 1;
         }
-    } else if (rc == 19) {
+    } else if (rc == kResultShort) {
         bl.dest_x = static_cast<int16_t>(540 + s * (Random(5) + 55) * 9);
         bl.dest_y = 107;
     } else {
@@ -433,7 +435,7 @@ void ball_kick_T(int) {
         bl.task = 0;
         bl.action = 0;
         end_frame = std::min(end_frame, num_frames + 6);
-    } else if (real_punt() && (ends_out_of_bounds() || anim_result.result_code == 8)) {
+    } else if (real_punt() && (ends_out_of_bounds() || anim_result.result_code == kResultTouchback)) {
         bl.task = 0;
         bl.action = 0;
         end_frame = std::min(end_frame, num_frames + 2);
@@ -593,7 +595,7 @@ void receive_ko_T(int fig) {
     }
     ball = fig;
     chg_p(fig);
-    if (punt && anim_result.result_code == 8) {
+    if (punt && anim_result.result_code == kResultTouchback) {
         m.task = 0;
         remain_still_A(fig);
         ball = kBallFig;
@@ -686,14 +688,14 @@ void respond_to_fg_T(int fig) {
     const int rc = anim_result.result_code;
     remain_still_A(fig);
     if (!is_offence(fig)) {
-        if (rc >= 17 && rc <= 19) {
+        if (rc >= kResultWideRight && rc <= kResultShort) {
             m.pose = 65;
             m.step = static_cast<int8_t>(Random(3));
         } else {
             m.pose = 45;
             m.step = 0;
         }
-    } else if (rc == 4) {
+    } else if (rc == kResultKickGood) {
         m.pose = 64;
         m.step = static_cast<int8_t>(Random(3));
     } else {

@@ -8,6 +8,7 @@
 #include "animation/pass_animation.h"
 #include "animation/tasks.h"
 #include "core/random.h"
+#include "records/call_codes.h"
 
 const int8_t hole_y[12] = {0, 0, 0, 0, -2, 2, -2, 2, -5, 5, 6, 6};
 
@@ -29,7 +30,7 @@ int32_t pack_vector(int slope, int distance) {
 }
 
 bool incomplete_pass() {
-    return anim_result.result_code == 13;
+    return anim_result.result_code == kResultIncomplete;
 }
 
 /// Own side's pose first, the other side's second.
@@ -549,7 +550,7 @@ void block_A(int row) {
             if (passer_keeps_ball())
                 kind = Random(2) == 0 ? 1 : 2;
             else if (anim_result.interceptor == 1)
-                kind = game.offcall.pass_category == 2 ? 2 : 1;
+                kind = game.offcall.pass_category == kPassLong ? 2 : 1;
         }
         static const int8_t kHolds[4] = {4, 8, 12, 21};
         b.block_kind = static_cast<int8_t>(kind);
@@ -652,7 +653,7 @@ void compute_ball_trajectory() {
         } else if (kind == kKindFieldGoal) {
             p.shadow_start = 0;
             p.shadow_end = 2;
-            if ((bl.dest_x < 19 || bl.dest_x > 971) && anim_result.result_code != 19) {
+            if ((bl.dest_x < 19 || bl.dest_x > 971) && anim_result.result_code != kResultShort) {
                 p.shadow_end = 36;
                 int own = get_yl(shown_play().offense_side, shown_play().ball_spot);
                 if (100 - own > 33) p.shadow_end = static_cast<int16_t>(36 + 9 * Random(3));
@@ -765,7 +766,7 @@ void cover_ball_A(int row) {
     r.action = 0;
     int y = bl.action == 24 ? bl.y + Random(5) - 2 : (row == tackler ? bl.dest_y : r.y) + 4;
     r.y = static_cast<int16_t>(std::clamp(y, 28, 198));
-    if (!(animation_phase == 0 && anim_result.result_code == 12 && anim_result.return_yards > 0)) {
+    if (!(animation_phase == 0 && anim_result.result_code == kResultFumbleLost && anim_result.return_yards > 0)) {
         fall_down(row);  // on top of the ball
         return;
     }

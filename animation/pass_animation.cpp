@@ -10,6 +10,7 @@
 #include "animation/movement.h"
 #include "animation/run_animation.h"
 #include "animation/tasks.h"
+#include "core/penalties.h"
 #include "core/random.h"
 #include "records/call_codes.h"
 #include "playcalling/defensive_call.h"
@@ -49,11 +50,11 @@ bool shotgun_formation(int f) {
 }
 
 bool incomplete() {
-    return anim_result.result_code == 13;
+    return anim_result.result_code == kResultIncomplete;
 }
 
 bool intercepted() {
-    return anim_result.result_code == 14;
+    return anim_result.result_code == kResultInterception;
 }
 
 /// The pass was caught (not a sack or a scramble).
@@ -195,7 +196,7 @@ void init_pass_anim() {
         p.dest_x = clamp_x(line - 45 * s);
     } else {
         p.dest_x = clamp_x(line - 72 * s);
-        if (game.offcall.pass_category == 1 && !deep_set && Random(100) < 18)
+        if (game.offcall.pass_category == kPassMedium && !deep_set && Random(100) < 18)
             p.dest_y = clamp_y(p.dest_y + (9 << Random(3)) * s);
     }
     if (rcv_route == kRouteShovel) {
@@ -203,7 +204,7 @@ void init_pass_anim() {
         p.dest_y = man[tackle == 6 ? 6 : 10].y;
     }
     p.dest_y = clamp_y(p.dest_y);
-    throw_timing[1] = game.offcall.pass_category == 0 ? 11 : 12;
+    throw_timing[1] = game.offcall.pass_category == kPassShort ? 11 : 12;
     init_pass_frame();
     pump = shown_play_kind() == kKindPass ? (Random(100) < 20 ? 1 : 0) : 0;
     if (passer_keeps_ball()) game.offcall.carrier = static_cast<int8_t>(qb_idx);
@@ -281,27 +282,59 @@ void init_pass_pattern(int fig) {
     choreograph_pass_route(fig);
 }
 
-void choreograph_pass_route(int r) {
-    if (r < 0 || r > 5) return;
-    const int s = off_sign();
-    const int L = scrimmage();
-    const man_s& m = man[r];
-    const int X0 = m.x;
-    const int Y0 = m.y;
-    const int speed = m.speed;
-    const bool called = r == called_receiver();
-    const bool west = on_west_side(r);
-    const int out = west ? -s : s;  // outward, in y units
-    const int in = -out;
-    const int T = man[west ? 6 : 10].y;
-    const int G = man[west ? 7 : 9].y;
-    const int sideline = anim_lateral < Y0 ? 181 : 44;
-    auto dn = [&](int k) { return L + k * s; };
-    auto wide = [&](int k) { return called ? Y0 + k * out : sideline; };
+namespace {
+
+// A receiver at the snap and the marks his route is laid out from.
+struct RouteStart {
+    int fig;       // his figure (0-5)
+    int s;         // +1 or -1: the direction the offence attacks
+    int line;      // the line of scrimmage
+    int x0, y0;    // where he stands
+    int speed;
+    bool called;   // he is the called receiver
+    int out, in;   // outward and inward across the field, as +1 or -1
+    int tackle_y;  // his side's tackle
+    int guard_y;   // and guard
+    int sideline;  // the sideline he heads for
+};
+
+// Up to four cut points; `n` is the index of the last one.
+struct RoutePath {
     int px[4] = {};
     int py[4] = {};
-    int n = 1;  // index of the last point
-    const int route = route_no[r];
+    int n = 1;
+};
+
+RouteStart route_start(int r) {
+    const man_s& m = man[r];
+    RouteStart st{};
+    st.fig = r;
+    st.s = off_sign();
+    st.line = scrimmage();
+    st.x0 = m.x;
+    st.y0 = m.y;
+    st.speed = m.speed;
+    st.called = r == called_receiver();
+    const bool west = on_west_side(r);
+    st.out = west ? -st.s : st.s;
+    st.in = -st.out;
+    st.tackle_y = man[west ? 6 : 10].y;
+    st.guard_y = man[west ? 7 : 9].y;
+    st.sideline = anim_lateral < st.y0 ? 181 : 44;
+    return st;
+}
+
+// The cut points of the route the call gives him.
+RoutePath lay_out_route(const RouteStart& st, int route) {
+    const int r = st.fig, s = st.s, L = st.line, X0 = st.x0, Y0 = st.y0, speed = st.speed;
+    const bool called = st.called;
+    const int out = st.out, in = st.in, T = st.tackle_y, G = st.guard_y, sideline = st.sideline;
+    auto dn = [&](int k) { return L + k * s; };
+    auto wide = [&](int k) { return called ? Y0 + k * out : sideline; };
+    RoutePath path;
+    int* px = path.px;
+    int* py = path.py;
+    int& n = path.n;
     switch (route) {
         case kRouteCircle:
             px[0] = L, py[0] = (T + G) / 2;
@@ -440,7 +473,17 @@ void choreograph_pass_route(int r) {
             break;
     }
 
-    // 1-2. How deep the long routes go.
+    return path;
+}
+
+// How deep the long routes go: a Hail Mary to the throw's length, the go
+// routes (Fly, Hook and Go, Out and Up) as far as the catch or a random depth.
+void stretch_deep_route(RoutePath& path, const RouteStart& st, int route) {
+    const int s = st.s, L = st.line;
+    const bool called = st.called;
+    auto dn = [&](int k) { return L + k * s; };
+    int* px = path.px;
+    const int n = path.n;
     const int yards = anim_result.yards;
     if (call_play() == kPlayHailMary) {
         int d = Random(7);
@@ -450,7 +493,7 @@ void choreograph_pass_route(int r) {
             e = std::clamp(to_goal + d - 2, 35, 60);
         } else {
             e = std::clamp(yards, 35, 60);
-            if (anim_result.result_code == 3 && yards <= 54) e += Random(6);
+            if (anim_result.result_code == kResultTouchdown && yards <= 54) e += Random(6);
         }
         px[n] = (called && completed() && anim_blitz != 0) ? dn(135) : dn(e * 9);
     } else if (route == kRouteFly || route == kRouteHookAndGo || route == kRouteOutAndUp) {
@@ -459,48 +502,53 @@ void choreograph_pass_route(int r) {
         if (called && !incomplete()) h = std::min(yards, 51) * 9 - e;
         px[n] = dn(e + Random(h));
     }
+}
 
-    // 3. Backs release through the flat first.
+// Backs on a medium or long pass, and the halfback who throws an HB Pass,
+// release through the flat first: one more cut point in front, the rest
+// moved across with it.
+void release_through_flat(RoutePath& path, const RouteStart& st, int route) {
+    const int r = st.fig, s = st.s, L = st.line;
     const int cat = game.offcall.pass_category;
     const bool back = r == 1 || role_of(r) == 2;
-    if ((back && (cat == 1 || (cat == 2 && route != kRouteOutAndUp && route != kRouteHot))) ||
+    if ((back && (cat == kPassMedium || (cat == kPassLong && route != kRouteOutAndUp && route != kRouteHot))) ||
         (r == 0 && call_play() == kPlayHBPass)) {
-        int nx = r == 0 ? dn(-27) : L;
-        int ny = T + (r == 0 ? 18 : 9) * out;
-        int shift = ny - Y0;
+        int nx = r == 0 ? L - 27 * s : L;
+        int ny = st.tackle_y + (r == 0 ? 18 : 9) * st.out;
+        int shift = ny - st.y0;
+        int n = path.n;
         if (n < 3) {
             for (int i = n; i >= 0; --i) {
-                px[i + 1] = px[i];
-                py[i + 1] = py[i] + shift;
+                path.px[i + 1] = path.px[i];
+                path.py[i + 1] = path.py[i] + shift;
             }
-            px[0] = nx;
-            py[0] = ny;
-            ++n;
+            path.px[0] = nx;
+            path.py[0] = ny;
+            ++path.n;
         }
     }
+}
 
-    // 4. On the field.
-    for (int i = 0; i <= n; ++i) {
-        ptrn_x[r][i] = std::clamp(px[i], 18, 1062);
-        ptrn_y[r][i] = std::clamp(py[i], 28, 198);
+// The route kept on the field and started toward its first cut.
+void set_route(int r, const RoutePath& path) {
+    for (int i = 0; i <= path.n; ++i) {
+        ptrn_x[r][i] = std::clamp(path.px[i], 18, 1062);
+        ptrn_y[r][i] = std::clamp(path.py[i], 28, 198);
     }
-    num_cuts[r] = n;
+    num_cuts[r] = path.n;
     cuts_so_far[r] = 0;
     man[r].dest_x = static_cast<int16_t>(ptrn_x[r][0]);
     man[r].dest_y = static_cast<int16_t>(ptrn_y[r][0]);
-    if (!called) return;
+}
 
-    actual_receiver = r;
-    // 5. A spike goes into the ground a frame after the snap.
-    if (shown_play().spiked != 0) {
-        throw_timing[0] = hike_frame + 1;
-        return;
-    }
-    // 6-7. Where the ball comes down.
+// Where the ball comes down: short of the route on an incompletion, inside
+// the field at the end zones, and never beyond the last cut.
+void land_the_ball(int r, int n, const RouteStart& st) {
     if (incomplete()) {
         static const int kShort[3] = {90, 162, 270};
+        const int cat = game.offcall.pass_category;
         int k = call_play() == kPlayHailMary ? 540 : kShort[std::clamp(cat, 0, 2)];
-        ball_x0 = L + k * s;
+        ball_x0 = st.line + k * st.s;
     }
     if (!intercepted()) {
         int last = ptrn_x[r][n];
@@ -508,9 +556,14 @@ void choreograph_pass_route(int r) {
             ball_x0 = std::clamp(last, 999, 1062);
         else if (ball_x0 <= 90)
             ball_x0 = std::clamp(last, 18, 81);
-        if ((ptrn_x[r][n] - ball_x0) * s > 0) ptrn_x[r][n] = std::clamp(ball_x0, 18, 1062);
+        if ((ptrn_x[r][n] - ball_x0) * st.s > 0) ptrn_x[r][n] = std::clamp(ball_x0, 18, 1062);
     }
-    // 8-9. The throw is timed so ball and man meet.
+}
+
+// The frame of the throw, timed so that ball and man meet at the last cut.
+int throw_frame(int r, int n, int route, int speed) {
+    const man_s& m = man[r];
+    const int cat = game.offcall.pass_category;
     int route_len = xy_dist(m.x, m.y, ptrn_x[r][0], ptrn_y[r][0]);
     for (int i = 1; i <= n; ++i)
         route_len += xy_dist(ptrn_x[r][i - 1], ptrn_y[r][i - 1], ptrn_x[r][i], ptrn_y[r][i]);
@@ -534,13 +587,35 @@ void choreograph_pass_route(int r) {
             g += 3;
             break;
         default:
-            g += cat == 2 ? 0 : 1;
+            g += cat == kPassLong ? 0 : 1;
             break;
     }
-    if (cat == 2 && anim_motion != 0) g += 2;
+    if (cat == kPassLong && anim_motion != 0) g += 2;
     if (Random(100) < 30) g += 1;
-    throw_timing[0] = g;
-    // 10. The man who picks it off.
+    return g;
+}
+
+}  // namespace
+
+void choreograph_pass_route(int r) {
+    if (r < 0 || r > 5) return;
+    const RouteStart st = route_start(r);
+    const int route = route_no[r];
+    RoutePath path = lay_out_route(st, route);
+    stretch_deep_route(path, st, route);
+    release_through_flat(path, st, route);
+    set_route(r, path);
+    if (!st.called) return;
+
+    actual_receiver = r;
+    // A spike goes into the ground a frame after the snap.
+    if (shown_play().spiked != 0) {
+        throw_timing[0] = hike_frame + 1;
+        return;
+    }
+    land_the_ball(r, path.n, st);
+    throw_timing[0] = throw_frame(r, path.n, route, st.speed);
+    // The man who picks it off.
     if (intercepted()) actual_receiver = interceptor_figure(anim_result.detail_code);
 }
 
@@ -876,7 +951,7 @@ void throw_pass_T(int fig) {
         int r = d;
         if (r == 11 && Random(100) < 50) r = 14;
         int dist = distance_to_current(r, fig);
-        if (play_penalty_id() == 17 || Random(100) < (dist < 9 ? 17 : 7)) {
+        if (play_penalty_id() == kPenRoughingPasser || Random(100) < (dist < 9 ? 17 : 7)) {
             man_s& rm = man[r];
             rm.speed = static_cast<int8_t>(std::min(rm.speed + 1, 6));
             rm.dest_x = m.x;
@@ -1139,14 +1214,14 @@ void catch_ball_A(int fig) {
         // An interception: the ball changes hands.
         chg_p(fig);
         m.dest_x = static_cast<int16_t>(
-            anim_result.scoring_code == 8 ? m.x : std::clamp(ball_x1, -300, 1400));
+            anim_result.scoring_code == kScoringTouchback ? m.x : std::clamp(ball_x1, -300, 1400));
     }
     tackler = nearest_man(fig, 1, 2);
     if (off && distance_to_dest(fig, fig) > 144) tackler = 18 + Random(3);
     if (is_man(tackler)) man[tackler].task = 41;
     const int near = nearest_man(fig, 0, 0);
     if (is_man(near) &&
-        (phase_result() == 3 || (near != tackler && near != nearest_man_in_front(fig, 0, 36)))) {
+        (phase_result() == kResultTouchdown || (near != tackler && near != nearest_man_in_front(fig, 0, 36)))) {
         man[near].step = 1;
         reach_for_ball_T(near);
     }
@@ -1225,7 +1300,7 @@ static bool reacting_to_ball(int fig) {
     if (holds) {
         const int play = call_play();
         if (fig >= 15 && fig <= 17 && game.defcall.focus == kFocusRun && dframes <= 2 &&
-            (shown_play_kind() == kKindRun || is_playaction != 0 || play == 16 || play == 17)) {
+            (shown_play_kind() == kKindRun || is_playaction != 0 || play == kPlayHBPass || play == kPlayFleaFlicker)) {
             m.hold = 1;
             return true;
         }

@@ -111,7 +111,7 @@ void sweepr_tasks() {
         }
     }
     const int play = call_play();
-    if (play == 10 || play == 11) {
+    if (play == kPlayReverse || play == kPlayQBOption) {
         set_dest_y_only(0, y10 + east(9));
     } else {
         set_dest_y_only(0, man[0].y + east(9));
@@ -170,7 +170,7 @@ void sweepl_tasks() {
         }
     }
     const int play = call_play();
-    if (play == 10 || play == 11) {
+    if (play == kPlayReverse || play == kPlayQBOption) {
         set_dest_y_only(0, y6 - east(9));
     } else {
         set_dest_y_only(0, man[0].y - east(9));
@@ -305,7 +305,7 @@ void sho_run() {
     set_dest(0, man[0].x - 9 * s, man[0].y);
     option_side = 2;
     cutback = 0;
-    if (anim_result.result_code == 3) {
+    if (anim_result.result_code == kResultTouchdown) {
         int c = carrier_fig();
         man[c].speed = static_cast<int8_t>(man[c].speed + 1);
     }
@@ -596,20 +596,21 @@ void take_handoff_T(int fig) {
     const man_s& qb = man[0];
     m.dest_x = qb.x;
     const int f = formation();
-    if (play == kPlayDraw || f == 14) {
+    if (play == kPlayDraw || f == kFormPistol) {
         if (distance_to_dest(0, 0) > 9 || ball != 0) {
             wait_set(fig, 19);
             return;
         }
         if (shotgun_formation(f)) m.dest_x = clamp_x(qb.x + 9 * s);
-    } else if (play > 7) {
+    } else if (play > kPlayCounterRt) {
         if (ball != 0) {
             wait_set(fig, 19);
             return;
         }
-        m.dest_x = clamp_x(f == 9 || f == 10 || f == 12 || f == 13 ? qb.x + 9 * s : qb.x - 9 * s);
+        const bool qb_deep = f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat || f == kFormNoBack;
+        m.dest_x = clamp_x(qb_deep ? qb.x + 9 * s : qb.x - 9 * s);
     }
-    if (play == 8 || play == 9 || play == 10 || play == 16) m.dest_y = qb.y;
+    if (play == kPlaySweepLt || play == kPlaySweepRt || play == kPlayReverse || play == kPlayHBPass) m.dest_y = qb.y;
     const int32_t v = compute_vector(fig, fig, 1, 2);
     if (vector_distance(v) <= m.speed && ball == 0) {
         ball = fig;
@@ -629,7 +630,7 @@ void go_to_hole(int fig) {
     if (play == kPlayHBPass && fig == 1)
         hx = line - 63 * s;
     else
-        hx = line - (play > 7 ? 18 : 9) * s;
+        hx = line - (play > kPlayCounterRt ? 18 : 9) * s;
     if (shown_play_kind() == kKindRun && (ball_x0 - hx) * s < 0) hx = ball_x0;
     int hole;
     if (play == kPlayReverse) {
@@ -639,14 +640,14 @@ void go_to_hole(int fig) {
     } else if (play == kPlayFleaFlicker) {
         hole = 0;
     } else if (cutback != 0) {
-        if (play == 5 || play == 7)
+        if (play == kPlayOffRtTackle || play == kPlayCounterRt)
             hole = 9;
-        else if (play == 4 || play == 6)
+        else if (play == kPlayOffLtTackle || play == kPlayCounterLt)
             hole = 8;
         else
             hole = Random(100) < 60 ? 9 : 8;
     } else {
-        if (play <= 7 && Random(100) < 15) cutback = 1;
+        if (play <= kPlayCounterRt && Random(100) < 15) cutback = 1;
         hole = play >= 0 && play <= 11 ? play : 0;
     }
     set_dest(fig, hx, anim_lateral + hole_y[hole] * 9 * s);

@@ -8,6 +8,7 @@
 #include "animation/movement.h"
 #include "animation/pass_animation.h"
 #include "animation/run_animation.h"
+#include "core/penalties.h"
 #include "core/random.h"
 
 namespace {
@@ -339,13 +340,13 @@ void start_running(int r) {
     bl.step = 0;
     remain_still_A(kBallFig);
     if ((animation_phase == 0 && shown_play_kind() == kKindRun && anim_result.yards > 8) ||
-        phase_result() == 3)
+        phase_result() == kResultTouchdown)
         raise_speed(r, m.speed + 1);
     const int rc = anim_result.result_code;
     const int sc = anim_result.scoring_code;
     // The scoring code tells how a return ends; a runner of the play itself
     // downs the ball only when the play's own result is a touchback.
-    const bool touchback = rc == 8 || (animation_phase >= 1 && sc == 8);
+    const bool touchback = rc == kResultTouchback || (animation_phase >= 1 && sc == kScoringTouchback);
     if (!touchback) {
         set_dest_x(r);
         set_dest_y(r);
@@ -363,7 +364,7 @@ void start_running(int r) {
         return;
     }
     // A touchback: he downs the ball where he stands.
-    if (rc == 14 && sc == 8) set_end_of_play_tasks(1, 0);
+    if (rc == kResultInterception && sc == kScoringTouchback) set_end_of_play_tasks(1, 0);
     m.pose = animation_phase == 0 ? 25 : 36;
     m.step = 0;
     m.task = 0;
@@ -379,7 +380,7 @@ void set_dest_x(int r) {
     int v = Random(3);
     int d = m.dest_x;
     // A scoring run ends a little way into the end zone, never on the line.
-    if (phase_result() == 3 && ((d > 989 && m.x <= 989) || (d < 91 && m.x >= 91)))
+    if (phase_result() == kResultTouchdown && ((d > 989 && m.x <= 989) || (d < 91 && m.x >= 91)))
         d += (v + 1) * 9 * poss_sign();
     m.dest_x = static_cast<int16_t>(std::clamp(d, 9, 1071));
 }
@@ -423,7 +424,7 @@ void run_fast_T(int r) {
     const bool arrived = D <= S;
     const bool in_end_zone = ps < 0 ? m.x <= 90 : m.x >= 990;
     const bool td_run = arrived && in_end_zone && m.action != 8;
-    const bool td_phase = phase_result() == 3;
+    const bool td_phase = phase_result() == kResultTouchdown;
 
     // 2. The man who will make the tackle speeds up when the runner gets away.
     const int t = nearest_man(r, 0, 2);
@@ -474,10 +475,10 @@ void run_fast_T(int r) {
     const int sc = anim_result.scoring_code;
     const int ret = anim_result.return_yards;
     bool stops = false;
-    if (!(animation_phase == 0 && rc == 12 && ret > 0))
+    if (!(animation_phase == 0 && rc == kResultFumbleLost && ret > 0))
         end_frame = std::min(end_frame, num_frames + 3);
     const bool own_end_zone = ps < 0 ? m.x >= 990 : m.x <= 90;
-    if ((phase_result() == 12 && ret == 0) || (own_end_zone && sc == 21)) stops = true;
+    if ((phase_result() == kResultFumbleLost && ret == 0) || (own_end_zone && sc == kScoringSafety)) stops = true;
     if (ends_out_of_bounds()) {
         m.x = static_cast<int16_t>(std::clamp<int>(m.dest_x, 9, 1071));
         m.y = static_cast<int16_t>(std::clamp<int>(m.dest_y, 23, 202));
@@ -486,8 +487,8 @@ void run_fast_T(int r) {
     // 7. Tackled, out of bounds, or the ball comes loose.
     if (!td_run) {
         const int pr = phase_result();
-        if (pr != 12 && pr != 2) {
-            if (!ends_out_of_bounds() || play_penalty_id() == 15 ||
+        if (pr != kResultFumbleLost && pr != kResultFumbleKept) {
+            if (!ends_out_of_bounds() || play_penalty_id() == kPenPersonalFoul ||
                 (is_man(t) && distance_to_current(t, r) <= 18)) {
                 m.action = 27;
             } else {
@@ -508,13 +509,13 @@ void run_fast_T(int r) {
 
     // 8. Celebrations.
     if (!stops && !td_run) {
-        if (rc == 11 && (passer_keeps_ball() || shown_play().down == 4) && is_man(tackler)) {
+        if (rc == kResultLoss && (passer_keeps_ball() || shown_play().down == 4) && is_man(tackler)) {
             man_s& tk = man[tackler];
             tk.task = 43;
             tk.action = 28;
             tk.step = 0;
         }
-    } else if (sc == 12) {
+    } else if (sc == kScoringFumbleLost) {
         set_end_of_play_tasks(0, 0);
     } else {
         set_end_of_play_tasks(stops ? 1 : (animation_phase >= 1 ? 1 : 0), stops ? 0 : 1);
@@ -523,7 +524,7 @@ void run_fast_T(int r) {
     // 9. A touchdown.
     if (td_run) {
         set_end_of_play_tasks(is_offence(r) ? 0 : 1, 1);
-        if (play_penalty_id() == 15 && is_man(tackler)) {
+        if (play_penalty_id() == kPenPersonalFoul && is_man(tackler)) {
             man[tackler].task = 36;
             if (distance_to_current(tackler, r) <= 8) m.action = 27;
         }
@@ -578,7 +579,7 @@ void shoFumble(int phase) {
     m.task = 0;
     const int rc = anim_result.result_code;
     const int sc = anim_result.scoring_code;
-    const bool defence_recovers = phase == 0 ? rc == 12 : sc == 2;
+    const bool defence_recovers = phase == 0 ? rc == kResultFumbleLost : sc == kScoringFumbleKept;
     tackler = closest_man_to_ball(defence_recovers ? 11 : 0, 2);
     if (phase >= 1 || anim_result.return_yards == 0) end_frame = num_frames + 5;
 }
@@ -639,7 +640,7 @@ void go_to_ball_T(int fig) {
         return;
     }
     if (h != kBallFig) {
-        const bool td_phase = phase_result() == 3;
+        const bool td_phase = phase_result() == kResultTouchdown;
         if (fig == tackler && d > 18 && distance_to_dest(fig, h) < distance_to_dest(h, h)) {
             if (std::abs(m.y - hm.y) > 9) {
                 // Straight across into the runner's path.
@@ -746,7 +747,7 @@ void block_man_T(int fig) {
     if (behind && t < -72) {
         // Left far behind the play: he stops blocking.
         release_block(fig);
-        m.pose = anim_result.result_code == 3 ? 64 : 2;
+        m.pose = anim_result.result_code == kResultTouchdown ? 64 : 2;
         m.step = 0;
         m.task = 0;
         m.action = 0;

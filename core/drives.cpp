@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/state_stack.h"
 #include "core/tackles.h"
+#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
 
 namespace {
@@ -29,7 +30,7 @@ int8_t lineup_slot(int side, int position) {
 int8_t carrier_slot(int side) { return lineup_slot(side, constrain_bc(game.offcall.carrier)); }
 
 /// The passer: the halfback on an "HB Pass", else the quarterback.
-int8_t passer_slot(int side) { return lineup_slot(side, game.offcall.play == 16 ? 1 : 0); }
+int8_t passer_slot(int side) { return lineup_slot(side, game.offcall.play == kPlayHBPass ? 1 : 0); }
 
 void close_entry(drive_s& d) {
     d.end_clock = game.clock;
@@ -38,7 +39,7 @@ void close_entry(drive_s& d) {
 }
 
 bool is_kickoff() { return game.offcall.kind == kKindKickoff; }
-bool is_punt_play() { return game.offcall.kind == kKindPunt && game.offcall.play == 19; }
+bool is_punt_play() { return game.offcall.kind == kKindPunt && game.offcall.play == kPlayPunt; }
 
 void record_try(drive_s& d) {
     int side = d.side > 0 ? 1 : 0;
@@ -53,13 +54,13 @@ void record_try(drive_s& d) {
 void record_score(drive_s& d) {
     const result_s& r = game.result;
     int off = offence();
-    if (r.result_code == 3 || r.result_code == 4) {
+    if (r.result_code == kResultTouchdown || r.result_code == kResultKickGood) {
         d.side = static_cast<int8_t>(off);
         d.scorer_slot = carrier_slot(off);
         d.how_ended = r.result_code;
         d.scoring_kind = static_cast<int8_t>(offenseScoringPlay());
         // A field goal is kicked from 7 yards behind the line, 10 deep in the end zone.
-        d.scoring_yards = static_cast<int8_t>(r.result_code == 4 ? r.yards + 17 : r.yards);
+        d.scoring_yards = static_cast<int8_t>(r.result_code == kResultKickGood ? r.yards + 17 : r.yards);
         close_entry(d);
         d.scoring_play.quarter = static_cast<uint8_t>(game.quarter);
         int took = d.start_clock - d.end_clock;
@@ -69,26 +70,26 @@ void record_score(drive_s& d) {
         d.start_spot = static_cast<int8_t>(off == 0 ? r.end_spot - start_spot : start_spot - r.end_spot);
         d.plays = static_cast<uint8_t>(d.plays + 1);
         d.passer_slot = passer_slot(off);
-    } else if (r.result_code == 21 || r.scoring_code == 21) {
+    } else if (r.result_code == kResultSafety || r.scoring_code == kScoringSafety) {
         d.side = static_cast<int8_t>(1 - off);
-        d.how_ended = 21;
-        bool from_penalty = game.penalty_accepted != 0 && game.penalty_accepted_outcome[5] == 21;
-        d.scoring_kind = is_punt_play() ? 12 : (from_penalty ? 14 : 13);
+        d.how_ended = kResultSafety;
+        bool from_penalty = game.penalty_accepted != 0 && game.penalty_accepted_outcome[5] == kScoringSafety;
+        d.scoring_kind = is_punt_play() ? kScoredSafetyOnPunt : (from_penalty ? kScoredSafetyFromPenalty : kScoredSafety);
         d.scoring_yards = r.yards;
         d.scoring_play.quarter = static_cast<uint8_t>(game.quarter);
         close_entry(d);
-    } else if (r.scoring_code == 3) {
+    } else if (r.scoring_code == kScoringTouchdown) {
         d.side = static_cast<int8_t>(off);
         int scorer;
         if (is_kickoff()) {
-            scorer = r.detail_code - 50;  // the kick returner's number, 0 or 1
-        } else if (game.offcall.kind == kKindPunt && game.offcall.play == 19 && r.result_code != 15) {
-            scorer = r.detail_code - 85;  // the punt returner's number
+            scorer = r.detail_code - kKickReturner1;  // the kick returner's number, 0 or 1
+        } else if (is_punt_play() && r.result_code != kResultPuntBlocked) {
+            scorer = r.detail_code - kPuntReturner1;  // the punt returner's number
         } else {
             scorer = lineup_slot(off, r.detail_code);
         }
         d.scorer_slot = static_cast<int8_t>(scorer);
-        d.how_ended = 3;
+        d.how_ended = kResultTouchdown;
         d.scoring_kind = static_cast<int8_t>(defenseScoringPlay());
         d.scoring_yards = r.return_yards;
         d.scoring_play.quarter = static_cast<uint8_t>(game.quarter);
@@ -117,7 +118,7 @@ void change_possession() {
     bool late = late_in_half();
     resetOffcallPosition();
     game.possession_changed = 1;
-    if (game.quarter >= 5 && !(is_kickoff() && game.result.result_code != 10)) {
+    if (game.quarter >= 5 && !(is_kickoff() && game.result.result_code != kResultOnsideKept)) {
         game.overtime_first_possession = 0;
         game.overtime_sudden_death = 0;
     }
@@ -153,7 +154,7 @@ void finish_drive(int score) {
     }
 
     if (score != 0) {
-        bool try_follows = game.quarter <= 4 && (r.result_code == 3 || r.scoring_code == 3);
+        bool try_follows = game.quarter <= 4 && (r.result_code == kResultTouchdown || r.scoring_code == kScoringTouchdown);
         record_score(d);
         pop();
         push(DRIVESUMMARYSTATE);
@@ -164,7 +165,7 @@ void finish_drive(int score) {
             push(DRIVESUMMARYSTATE);
             push(RESULTSSTATE);
         } else {
-            d.try_kind = 0;
+            d.try_kind = kScoredNone;
         }
         return;
     }
@@ -173,7 +174,7 @@ void finish_drive(int score) {
         // A missed or blocked field goal: the other side's drive reuses this entry.
         d.side = static_cast<int8_t>(offence());
         d.how_ended = r.result_code;
-        d.scoring_kind = 3;
+        d.scoring_kind = kScoredKick;
         close_entry(d);
         d.scoring_play = game.play_display;
         pop();
@@ -183,16 +184,17 @@ void finish_drive(int score) {
     }
 
     int rc = r.result_code;
-    if (rc == 12 || rc == 10 || rc == 14 || rc == 15 || rc == 16) {
+    if (rc == kResultFumbleLost || rc == kResultOnsideKept || rc == kResultInterception ||
+        fieldgoalOrPuntBlocked(rc)) {
         if (game.drive_count > 0 && game.drives[game.drive_count - 1].end_clock == game.clock) return;
-        if (r.scoring_code == 3) return;
-        bool blocked = rc == 15 || rc == 16;
+        if (r.scoring_code == kScoringTouchdown) return;
+        bool blocked = fieldgoalOrPuntBlocked(rc);
         d.side = static_cast<int8_t>(blocked ? 1 - offence() : offence());
         d.how_ended = static_cast<int8_t>(rc);
-        d.scoring_kind = 3;
+        d.scoring_kind = kScoredKick;
         close_entry(d);
         d.scoring_play = game.play_display;
-        if (rc == 12 || rc == 14) d.scorer_slot = r.interceptor;
+        if (rc == kResultFumbleLost || rc == kResultInterception) d.scorer_slot = r.interceptor;
         game.drive_count = static_cast<int16_t>(std::min(game.drive_count + 1, kLastDrive));
         return;
     }
@@ -206,17 +208,17 @@ void finish_drive(int score) {
         if (game.drive_count >= kLastDrive) return;
         int8_t how;
         if (game.down > 4 || r.yards < pd.to_go) {
-            how = 23;  // the 4th down failed
+            how = kDriveFourthDownFailed;
         } else if (game.offcall.kind == kKindPunt || game.offcall.kind == kKindFieldGoal) {
             return;
         } else {
-            how = 22;  // the 4th down was made
+            how = kDriveFourthDownMade;
         }
         d.side = static_cast<int8_t>(snap_side);
         d.how_ended = how;
         close_entry(d);
         d.scoring_play = pd;
-        d.scoring_kind = 0;
+        d.scoring_kind = kScoredNone;
         game.drive_count = static_cast<int16_t>(game.drive_count + 1);
     }
 }
@@ -242,26 +244,26 @@ void computer_finishes_drive() {
 
 int offenseScoringPlay() {
     const offcall_s& c = game.offcall;
-    if (c.kind == kKindRun || game.result.sacked != 0) return 1;
-    if (c.kind == kKindPass) return 2;
+    if (c.kind == kKindRun || game.result.sacked != 0) return kScoredRun;
+    if (c.kind == kKindPass) return kScoredPass;
     if (c.kind == kKindFieldGoal || c.kind == kKindPunt) {
-        if (c.play == 9) return 1;                      // the fake-kick run
-        if (c.play != 19 && c.play != 20) return 2;     // the fake-kick pass
+        if (c.play == kPlayFakeKickRunAs) return kScoredRun;
+        if (c.play != kPlayPunt && c.play != kPlayFieldGoal) return kScoredPass;  // the fake-kick pass
     }
-    return 3;
+    return kScoredKick;
 }
 
 int defenseScoringPlay() {
     const result_s& r = game.result;
     switch (r.result_code) {
-        case 14: return 4;                     // interception return
-        case 12: return 6;                     // fumble return
-        case 2: return 7;
-        case 15:
-        case 16: return r.ball_loose != 0 ? 9 : 8;  // the kicking side won the blocked kick back
+        case kResultInterception: return kScoredInterceptionReturn;
+        case kResultFumbleLost: return kScoredFumbleReturn;
+        case kResultFumbleKept: return kScoredAfterFumbleKept;
+        case kResultPuntBlocked:
+        case kResultKickBlocked: return r.ball_loose != 0 ? kScoredBlockedKickRecovered : kScoredBlockedKickReturn;
         default: break;
     }
-    if (game.offcall.kind == kKindKickoff) return 11;
-    if (game.offcall.kind == kKindPunt && r.result_code == 7) return 10;
-    return 6;
+    if (game.offcall.kind == kKindKickoff) return kScoredKickoffReturn;
+    if (game.offcall.kind == kKindPunt && r.result_code == kResultPunt) return kScoredPuntReturn;
+    return kScoredFumbleReturn;
 }

@@ -12,7 +12,7 @@ void change_possession();
 void finish_drive(int score);
 /// After the drive summary: advances the drive entry and stacks the next state.
 void computer_finishes_drive();
-/// Kind of an offensive scoring play: 1 run, 2 pass, 3 kick.
+/// Kind of an offensive scoring play: kScoredRun, kScoredPass or kScoredKick.
 int offenseScoringPlay();
-/// Kind of a score by the other side or on a return: 4 to 11.
+/// Kind of a score by the other side or on a return (a ScoringPlay, the returns).
 int defenseScoringPlay();

@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/state_stack.h"
 #include "league/achievements.h"
+#include "records/call_codes.h"
 
 static const char* const kInitialCaptions[7] = {
     "Hurry to the line and Spike the ball, uses about 10 secs",
@@ -103,17 +104,17 @@ static int sixteenths(int v) { return v >> 4; }
 static int kickoff_time() {
     const result_s& r = game.result;
     bool late_half = game.clock <= 120 && warning_period();
-    if (r.result_code == 8 && late_half) return 0;
-    // Kick type 1 onside, 2 squib, anything else a deep kick, as the kickoff
+    if (r.result_code == kResultTouchback && late_half) return 0;
+    // Anything but an onside or squib kick is a deep kick, as the kickoff
     // resolution reads it.
     int type = game.offcall.play;
     int t;
-    if (type == 1) {
+    if (type == kKickoffOnside) {
         t = 1 + Random(2);
-    } else if (type == 2) {
+    } else if (type == kKickoffSquib) {
         t = 3 + Random(2);
     } else {
-        type = 3;
+        type = kKickoffDeep;
         t = 4 + Random(2);
     }
     if (!late_half) t += 2 * type;

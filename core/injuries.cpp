@@ -5,6 +5,7 @@
 #include "core/league_file.h"
 #include "core/play_state.h"
 #include "core/random.h"
+#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
 
 const char* const injurytype_str[8] = {
@@ -73,16 +74,16 @@ bool injury_free_play() {
     const offcall_s& c = game.offcall;
     const result_s& r = game.result;
     if (c.kind >= kKindKickoff && c.kind <= kKindPunt) return true;
-    if (r.result_code == 3 || r.result_code == 4) return true;
-    if (r.scoring_code == 3 || r.scoring_code == 21) return true;
-    if (c.kind == kKindRun && c.play == 3) return true;  // Kneel
+    if (r.result_code == kResultTouchdown || r.result_code == kResultKickGood) return true;
+    if (r.scoring_code == kScoringTouchdown || r.scoring_code == kScoringSafety) return true;
+    if (c.kind == kKindRun && c.play == kPlayKneel) return true;
     return game.conversion_pending != 0 || game.injuries_on == 0;
 }
 
 /// Formation slot of the offensive man who gets hurt; above 21 none.
 int offensive_slot() {
     int g = Random(100);
-    bool hb_pass = game.offcall.play == 16;
+    bool hb_pass = game.offcall.play == kPlayHBPass;
     if (g <= 54) return game.offcall.carrier;
     if (g <= 59 && !hb_pass) return 0;
     if (g <= 79) {

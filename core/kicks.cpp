@@ -15,31 +15,6 @@ using play::team_player;
 
 namespace {
 
-// Result and scoring codes.
-constexpr int kGain = 1;
-constexpr int kTouchdown = 3;
-constexpr int kGood = 4;
-constexpr int kPunted = 7;
-constexpr int kTouchback = 8;
-constexpr int kOnsideKept = 10;
-constexpr int kPuntBlocked = 15;
-constexpr int kKickBlocked = 16;
-constexpr int kWideRight = 17;
-constexpr int kWideLeft = 18;
-constexpr int kShort = 19;
-constexpr int kOnsideLost = 20;
-constexpr int kSafety = 21;
-
-// Receiving lineups on a kickoff (`defcall` byte 2).
-constexpr int kExpectOnside = 9;
-constexpr int kSquibLineup = 12;
-
-// Return codes of the returners and their team slots.
-constexpr int kKickReturner1 = 50;
-constexpr int kKickReturner2 = 51;
-constexpr int kPuntReturner1 = 85;
-constexpr int kPuntReturner2 = 86;
-
 constexpr int kKickoffFrom = 35;
 
 result_s& res() { return game.result; }
@@ -69,7 +44,7 @@ int kick_returner_slot(int code) { return code == kKickReturner1 ? kSlotKickRetu
 int punt_returner_slot(int code) { return code == kPuntReturner1 ? kSlotPuntReturner1 : kSlotPuntReturner2; }
 
 void touchback_at_20(int receiving) {
-    res().result_code = kTouchback;
+    res().result_code = kResultTouchback;
     res().return_spot = play::to_byte(get_yl(receiving, 20));
 }
 
@@ -89,7 +64,7 @@ void finish_kick_return(int kicking, int receiving, int returner_code, int ret) 
     if (get_yl(receiving, r.return_spot) <= 0) {
         touchback_at_20(receiving);
     } else if (get_yl(kicking, r.return_spot) <= 0) {
-        r.scoring_code = kTouchdown;
+        r.scoring_code = kScoringTouchdown;
     } else {
         checkFumble(1);
     }
@@ -102,8 +77,8 @@ void finish_kick_return(int kicking, int receiving, int returner_code, int ret) 
 void resolve_kickoff() {
     if (game.quarter > 4 && game.clock < quarterLength()) game.overtime_first_possession = 0;
     switch (game.offcall.play) {
-        case 1: resolve_onside(); break;
-        case 2: resolve_squib(); break;
+        case kKickoffOnside: resolve_onside(); break;
+        case kKickoffSquib: resolve_squib(); break;
         default: resolve_deep(); break;
     }
 }
@@ -118,7 +93,7 @@ void resolve_deep() {
     r.yards = play::to_byte(yards);
     r.kick_from = kKickoffFrom;
     r.end_spot = play::to_byte(game.ball_on + dir_of(a) * yards);
-    r.scoring_code = 1;
+    r.scoring_code = kScoringReturned;
 
     const int l = get_yl(rcv, r.end_spot);
     const int option = game.deep_option;
@@ -126,14 +101,14 @@ void resolve_deep() {
         touchback_at_20(rcv);
         return;
     }
-    r.result_code = kGain;
+    r.result_code = kResultGain;
     const int code = pick_kick_returner(rcv);
     const player_s& ret_man = team_player(rcv, kick_returner_slot(code));
     const int base = ret_man.kr.avg_return;
     int ret;
     switch (receiving_lineup()) {
-        case kExpectOnside: ret = Random(1000) == 0 ? long_gain() : base - 15 + Random(20); break;
-        case kSquibLineup: ret = Random(180) == 0 ? long_gain() : base - 13 + Random(10); break;
+        case kLineupExpectOnside: ret = Random(1000) == 0 ? long_gain() : base - 15 + Random(20); break;
+        case kLineupSquib: ret = Random(180) == 0 ? long_gain() : base - 13 + Random(10); break;
         default: {
             const int x = Random(180);
             const int c = 2 * ret_man.kr.pct_a + (raining_or_snowing() ? 1 : 0);
@@ -159,16 +134,16 @@ void resolve_squib() {
     r.yards = play::to_byte(yards);
     r.kick_from = kKickoffFrom;
     r.end_spot = play::to_byte(game.ball_on + dir_of(a) * yards);
-    r.scoring_code = 1;
+    r.scoring_code = kScoringReturned;
     const int code = pick_kick_returner(rcv);
     r.detail_code = static_cast<int8_t>(code);
     int ret, chance;
     switch (receiving_lineup()) {
-        case kSquibLineup:
+        case kLineupSquib:
             ret = 7 + Random(22);
             chance = 2;
             break;
-        case kExpectOnside:
+        case kLineupExpectOnside:
             ret = 1 + Random(15);
             chance = 0;
             break;
@@ -184,7 +159,7 @@ void resolve_squib() {
     r.return_yards = play::to_byte(ret);
     r.return_spot = play::to_byte(r.end_spot - dir_of(a) * ret);
     if (get_yl(rcv, r.return_spot) >= 100)
-        r.scoring_code = kTouchdown;
+        r.scoring_code = kScoringTouchdown;
     else
         checkFumble(1);
 }
@@ -194,16 +169,16 @@ void resolve_onside() {
     const int a = play::offense();
     int keep;
     switch (receiving_lineup()) {
-        case kExpectOnside: keep = 15; break;
-        case kSquibLineup: keep = 25; break;
+        case kLineupExpectOnside: keep = 15; break;
+        case kLineupSquib: keep = 25; break;
         default: keep = 45; break;
     }
     int yards;
     if (Random(100) < keep) {
-        r.result_code = kOnsideKept;
+        r.result_code = kResultOnsideKept;
         yards = 10 + Random(4);
     } else {
-        r.result_code = kOnsideLost;
+        r.result_code = kResultOnsideLost;
         yards = 9 + Random(3);
     }
     r.yards = play::to_byte(yards);
@@ -263,16 +238,16 @@ void resolve_field_goal() {
         return;
     }
     if (v < q + s) {
-        r.result_code = kGood;
+        r.result_code = kResultKickGood;
         r.yards = play::to_byte(d);
         missed_fg_yds = 0;
         return;
     }
     missed_fg_yds = try_play ? 0 : d;
     if (d > 47 && Random(100) < std::min(92, 3 * d - 91))
-        r.result_code = kShort;
+        r.result_code = kResultShort;
     else
-        r.result_code = Random(100) <= 49 ? kWideRight : kWideLeft;
+        r.result_code = Random(100) <= 49 ? kResultWideRight : kResultWideLeft;
     // The defence takes over: at its 20 from close in, otherwise at the spot
     // of the kick under professional rules, else at the line of scrimmage.
     int spot;
@@ -309,7 +284,7 @@ void resolve_punt() {
     }
 
     // 3-4. The kick's length.
-    r.result_code = kPunted;
+    r.result_code = kResultPunt;
     int yards = punter.punt_avg - 5 + Random(10);
     const int shank = Random(100);
     if (shank <= 3)
@@ -345,7 +320,7 @@ void resolve_punt() {
 
     // 7. Into the end zone.
     if (get_yl(rcv, r.end_spot) <= 0) {
-        r.scoring_code = kTouchback;
+        r.scoring_code = kScoringTouchback;
         r.out_of_bounds = 1;
         r.return_spot = play::to_byte(get_yl(rcv, 20));
         return;
@@ -384,7 +359,7 @@ void resolve_punt() {
     r.return_spot = play::to_byte(r.end_spot - dir_of(a) * ret);
     r.detail_code = static_cast<int8_t>(code);
     if (get_yl(a, r.return_spot) <= 0)
-        r.scoring_code = kTouchdown;
+        r.scoring_code = kScoringTouchdown;
     else
         checkFumble(1);
 }
@@ -399,10 +374,10 @@ void resolve_blocked_kick() {
     r.out_of_bounds = 0;
     int yards;
     if (field_goal) {
-        r.result_code = kKickBlocked;
+        r.result_code = kResultKickBlocked;
         yards = -(2 + Random(10));
     } else {
-        r.result_code = kPuntBlocked;
+        r.result_code = kResultPuntBlocked;
         yards = -(7 + Random(15));
     }
     r.yards = play::to_byte(yards);
@@ -410,7 +385,7 @@ void resolve_blocked_kick() {
     const int back = get_yl(a, r.end_spot);  // distance from the kicking side's goal line
 
     if (back < -9) {
-        r.scoring_code = kSafety;
+        r.scoring_code = kScoringSafety;
     } else if (Random(100) <= 25) {
         // The kicking side gets the ball back.
         r.ball_loose = 1;
@@ -425,9 +400,9 @@ void resolve_blocked_kick() {
         r.return_spot = play::to_byte(r.end_spot + dir_of(a) * ret);
         const int at = get_yl(a, r.return_spot);
         if (at >= 100) {
-            r.scoring_code = kTouchdown;
+            r.scoring_code = kScoringTouchdown;
         } else if (at <= 0) {
-            r.scoring_code = kSafety;
+            r.scoring_code = kScoringSafety;
             if (r.return_yards <= 13 && Random(100) <= 49) r.out_of_bounds = 1;
         }
     } else {
@@ -442,18 +417,18 @@ void resolve_blocked_kick() {
         r.return_yards = play::to_byte(ret);
         r.return_spot = play::to_byte(r.end_spot - dir_of(a) * ret);
         if (get_yl(a, r.return_spot) <= 0)
-            r.scoring_code = kTouchdown;
+            r.scoring_code = kScoringTouchdown;
         else if (r.return_yards <= 13 && Random(100) <= 49)
             r.out_of_bounds = 1;
     }
-    if (r.scoring_code != 0) missed_fg_yds = 0;
+    if (r.scoring_code != kScoringNone) missed_fg_yds = 0;
 }
 
 void resolve_fake_kick() {
     result_s& r = res();
     offcall_s& call = game.offcall;
     const int rush = game.defcall.focus;
-    if (call.play == 9) {
+    if (call.play == kPlayFakeKickRunAs) {
         call.carrier = 0;
         r.sacked = 1;
         int loss, middle, longg;
@@ -498,9 +473,9 @@ void resolve_fake_kick() {
 
     const player_s& q = *pl.passer;
     const player_s& rcv = *pl.receiver;
-    const int d46 = play::team_byte(def, 46), d47 = play::team_byte(def, 47);
-    const int t = q.lead + 2 * (q.comp[1] - d46);
-    const int u = d47 - play::team_byte(a, 44);
+    const int pass_defense = play::team_of(def).pass_defense, pass_rush = play::team_of(def).pass_rush;
+    const int t = q.lead + 2 * (q.comp[1] - pass_defense);
+    const int u = pass_rush - play::team_of(a).pass_blocking;
     int v = u / 2 + 5;
     int b, up, c, w, al;
     switch (rush) {
@@ -508,21 +483,21 @@ void resolve_fake_kick() {
             b = t + 48;
             v = u / 2 + 15;
             up = u + 4;
-            c = d47 + 8;
+            c = pass_rush + 8;
             w = rcv.qck + 5 + rcv.qck / 2;
             al = 2 * rcv.spd - 4;
             break;
         case kRushWatchForFake:
             b = t + 24;
             up = u + 12;
-            c = d47 + 25;
+            c = pass_rush + 25;
             w = rcv.qck;
             al = rcv.spd - 5;
             break;
         default:
             b = t + (game.down == 4 ? 57 : 52);
             up = u - 2;
-            c = d47 / 2;
+            c = pass_rush / 2;
             w = rcv.qck + 5;
             al = rcv.spd - 4;
             break;

@@ -18,10 +18,14 @@ constexpr int8_t sack_base[10] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 7};
 
 // Everything the builders read, gathered once.
 struct PassContext {
-    int q77, q78, q79, q80, q81, q82, q83, q84;
-    int r73, r74, r76;
-    int cv, cr;       // covering defender's bytes 86 and 87; 0 without one
-    int o44, d46, d47, d48;
+    // The passer's "Comp" and "Int" for a short, medium and long throw, his
+    // "Read" and "Lead".
+    int qb_comp_short, qb_comp_medium, qb_comp_long;
+    int qb_int_short, qb_int_medium, qb_int_long;
+    int qb_read, qb_lead;
+    int rcv_speed, rcv_quick, rcv_hands;  // the receiver's "Spd", "Qck" and "Rcv"
+    int cover_vs_pass, cover_reaction;   // the covering defender's; 0 without one
+    int pass_blocking, pass_defense, pass_rush, line_reach;  // the offence's line, the defence's
     int y;
     bool pf, rf, man;
     int c;            // coverage code
@@ -38,37 +42,49 @@ struct PassContext {
     int category;     // pass category
 };
 
+// The values a builder works on, in the order of `pass_pct_s`.
+struct PassValues {
+    int comp;   // completion
+    int rush;   // the rush reaches the passer
+    int intc;   // interception, in tenths of a percent until the clamps
+    int deep;   // the deeper catch
+    int lng;    // long gain
+    int sack;
+    int press;  // pressure value
+    int base;   // base yards of a short completion
+};
+
 PassContext context_of(const pass_players_s& pl) {
     PassContext x{};
     const player_s& q = *pl.passer;
     const player_s& r = *pl.receiver;
     const defcall_s& dc = game.defcall;
     const int off = play::offense(), def = play::defense();
-    x.q77 = q.comp[0];
-    x.q78 = q.comp[1];
-    x.q79 = q.comp[2];
-    x.q80 = q.intc[0];
-    x.q81 = q.intc[1];
-    x.q82 = q.intc[2];
-    x.q83 = q.read;
-    x.q84 = q.lead;
-    x.r73 = r.spd;
-    x.r74 = r.qck;
-    x.r76 = r.rcv;
+    x.qb_comp_short = q.comp[0];
+    x.qb_comp_medium = q.comp[1];
+    x.qb_comp_long = q.comp[2];
+    x.qb_int_short = q.intc[0];
+    x.qb_int_medium = q.intc[1];
+    x.qb_int_long = q.intc[2];
+    x.qb_read = q.read;
+    x.qb_lead = q.lead;
+    x.rcv_speed = r.spd;
+    x.rcv_quick = r.qck;
+    x.rcv_hands = r.rcv;
     x.has_cover = pl.cover >= 1 && pl.cover <= 29;
     if (x.has_cover) {
         const player_s& d = play::player_at(def, pl.cover);
-        x.cv = d.vs_pass;
-        x.cr = d.reaction;
+        x.cover_vs_pass = d.vs_pass;
+        x.cover_reaction = d.reaction;
     }
-    x.o44 = play::team_byte(off, 44);
-    x.d46 = play::team_byte(def, 46);
-    x.d47 = play::team_byte(def, 47);
-    x.d48 = play::team_byte(def, 48);
+    x.pass_blocking = play::team_of(off).pass_blocking;
+    x.pass_defense = play::team_of(def).pass_defense;
+    x.pass_rush = play::team_of(def).pass_rush;
+    x.line_reach = play::team_of(def).line_rating_48;
     x.y = play::yards_from_own_goal();
     x.pf = pl.pass_focus != 0;
     x.rf = !x.pf;
-    x.man = dc.coverage == 0;
+    x.man = dc.coverage == kCoverMan;
     x.c = dc.coverage;
     x.formation = dc.formation;
     x.shift = dc.shift;
@@ -86,46 +102,127 @@ PassContext context_of(const pass_players_s& pl) {
     return x;
 }
 
-int sack_base_of(int d47) { return sack_base[clamp(d47, 0, 9)]; }
+int sack_base_of(int pass_rush) { return sack_base[clamp(pass_rush, 0, 9)]; }
 
 bool sideline_route(int route) {
     return route == kRouteSquareOut || route == kRouteSideline || route == kRouteFade;
 }
 
 // With a human side the completion leans toward the focus the defence chose.
-void human_factor(int& comp, const PassContext& x) {
+void human_factor(PassValues& v, const PassContext& x) {
     if (!play::any_human()) return;
-    comp += x.pf ? 4 : -3;
+    v.comp += x.pf ? 4 : -3;
 }
 
 // A human offence that leads a computer defence by more than 13 in the 4th
 // quarter meets a run focus with less success.
-void leaders_brake(int& comp, int& lng, int threshold, const PassContext& x) {
+void leaders_brake(PassValues& v, int threshold, const PassContext& x) {
     const int off = play::offense(), def = play::defense();
     if (game.comp_controlled[off] != 0 || game.comp_controlled[def] == 0) return;
     if (game.quarter != 4 || play::score_of(off) - play::score_of(def) <= 13 || !x.rf) return;
-    if (comp > threshold) comp -= 8;
-    if (lng > 8) lng -= 2;
+    if (v.comp > threshold) v.comp -= 8;
+    if (v.lng > 8) v.lng -= 2;
+}
+
+// Between two computer sides the passer's own completion rating counts once more.
+void computer_against_computer(PassValues& v, int bonus) {
+    if (!play::any_human()) v.comp += bonus;
+}
+
+// A spread formation opens the field for the receivers. Says whether it applied.
+bool spread_formation_bonus(PassValues& v, const PassContext& x) {
+    if (!is_spread_formation(x.off_formation)) return false;
+    v.comp += 4;
+    return true;
+}
+
+// A blitz met by a play-action fake: the rush comes clean, and a passer who
+// reads it takes less of the pressure and fewer sacks.
+void play_action_into_blitz(PassValues& v, const PassContext& x, int rush, int sack) {
+    v.rush += rush;
+    v.press = v.press - x.qb_read + 16;
+    v.sack += sack - x.qb_read;
+}
+
+// The fake draws a run focus in (`fooled` on the completion) and eases the
+// pressure; a pass focus reads it (`read` off the completion) and comes harder.
+void play_action_fake(PassValues& v, const PassContext& x, int fooled, int read) {
+    if (x.rf) {
+        v.comp += fooled;
+        v.press -= 2;
+    } else {
+        v.comp -= read;
+        v.press += 2;
+    }
+}
+
+// The Flex front gives the receivers room underneath; the Stunt takes some away.
+void flex_or_stunt(PassValues& v, const PassContext& x, int flex, int stunt) {
+    if (x.formation == kDefFlex)
+        v.comp += flex;
+    else if (x.shift == kShiftStunt)
+        v.comp -= stunt;
+}
+
+// Against man coverage a passer under no pressure (a negative pressure value)
+// finds his man more often.
+void clean_pocket_against_man(PassValues& v, const PassContext& x) {
+    if (x.man && v.press < 0) v.comp += 3;
+}
+
+// A blitzing free safety leaves the deep middle open.
+void safety_leaves_middle(PassValues& v) {
+    v.comp -= 5;
+    v.deep += 5;
+    v.lng += 4;
+}
+
+// How hard the blitz gets through: 0 when the blockers and the line outnumber
+// the rush; when they match, one for an outside and one for an inside blitz;
+// when the rush outnumbers them, three for an outside and two for an inside one.
+int unblocked_blitz(const PassContext& x) {
+    const int k = x.nz + x.pass_rush - x.nb - x.pass_blocking;
+    if (k < 0) return 0;
+    const int outside = x.outside ? (k == 0 ? 1 : 3) : 0;
+    const int inside = x.inside ? (k == 0 ? 1 : 2) : 0;
+    return outside + inside;
 }
 
 // A blitz the blockers pick up leaves the receivers open downfield.
-void blitz_picked_up(int& comp, int& deep, int& lng) {
-    comp += 6;
-    deep += 6;
-    lng += 4;
+void blitz_picked_up(PassValues& v) {
+    v.comp += 6;
+    v.deep += 6;
+    v.lng += 4;
+}
+
+// A blitz that gets through by `m` (see `unblocked_blitz`): the holes it
+// leaves behind, the rush (`rush_each` per unit), the pressure, hurried throws
+// (`intc`) and sacks (`sack`, only when at least two more blitz than stay in to
+// block). A blitz that does not get through is picked up.
+void blitz_gets_through(PassValues& v, const PassContext& x, int m, int rush_each, int intc, int sack) {
+    if (m <= 0) {
+        blitz_picked_up(v);
+        return;
+    }
+    v.deep += m;
+    v.lng += m / 2;
+    v.rush += rush_each * m;
+    v.press += m;
+    v.intc += intc;
+    v.sack += m / 2 + sack - (x.nz - x.nb < 2 ? sack : 0);
 }
 
 // With no back kept in to block more receivers go out; with more than one,
 // fewer.
-void blockers_factor(int& comp, const PassContext& x) {
+void blockers_factor(PassValues& v, const PassContext& x) {
     if (x.nb == 0)
-        comp += x.man ? 2 : 4;
+        v.comp += x.man ? 2 : 4;
     else if (x.nb > 1)
-        comp += 2 * (x.man ? 1 : 0) - 4;
+        v.comp += 2 * (x.man ? 1 : 0) - 4;
 }
 
-void store(pass_pct_s* pct, int comp, int rush, int intc, int deep, int lng, int sack, int press, int base) {
-    const int v[8] = {comp, rush, intc, deep, lng, sack, press, base};
+void store(pass_pct_s* pct, const PassValues& p) {
+    const int v[8] = {p.comp, p.rush, p.intc, p.deep, p.lng, p.sack, p.press, p.base};
     for (int i = 0; i < 8; ++i) pct->v[i] = static_cast<int16_t>(clamp(v[i], -32768, 32767));
 }
 
@@ -154,640 +251,623 @@ int route_depth_bonus(int route) {
 
 bool receiver_split_wide(int position) { return position == 3 || position == 4 || position == 22 || position == 24; }
 
-bool is_power_formation(int formation) { return formation >= 1 && formation <= 6; }
+bool is_power_formation(int formation) { return formation >= kFormProI && formation <= kFormShortYardage; }
 
-bool is_spread_formation(int formation) { return (formation >= 8 && formation <= 11) || formation == 13; }
+bool is_spread_formation(int formation) {
+    return (formation >= kFormTwins && formation <= kFormTrips) || formation == kFormNoBack;
+}
 
 bool double_teamed(int slot) {
     const defcall_s& dc = game.defcall;
-    return game.offcall.kind == kKindPass && dc.focus == 1 && dc.coverage == 0 && dc.keys == 2 &&
+    return game.offcall.kind == kKindPass && dc.focus == kFocusPass && dc.coverage == kCoverMan && dc.keys == kKeysMan &&
            dc.keyed_man == slot;
 }
 
 bool free_safety() {
     const defcall_s& dc = game.defcall;
-    if (dc.coverage != 0) return dc.formation == kDefPrevent;
-    return curr_pass_assignment[19] == 0 && !blitz_flag(4);
+    if (dc.coverage != kCoverMan) return dc.formation == kDefPrevent;
+    return curr_pass_assignment[19] == 0 && !blitz_flag(kBlitzSafety);
 }
+
+namespace {
+
+// Zone coverage on a short pass: the cover's read of the throw; the three-deep
+// zone gives the underneath routes room.
+void short_zone_coverage(PassValues& v, const PassContext& x, int o, int comp3, int u) {
+    v.comp = v.comp - x.cover_vs_pass + 10;
+    if (o <= 4) v.deep += x.c;
+    if (x.c == kCoverThreeDeep) {
+        if (x.formation != kDefPrevent) {
+            v.base = o < 4 ? o + x.rcv_speed / 4 + 3 : o + 3;
+            v.comp = comp3 - x.cover_vs_pass + 20;
+            v.deep += x.rcv_speed - x.cover_reaction + 4;
+            v.lng = u - 1;
+        }
+    } else {
+        v.deep += x.rcv_speed - x.cover_reaction;
+        if (o <= 5) v.base = o + 1;
+    }
+}
+
+// Man coverage on a short pass: the receiver against his man, the blitz that
+// leaves the routes open, or nobody on him at all.
+void short_man_coverage(PassValues& v, const PassContext& x, int o, int u, bool flat) {
+    const defcall_s& dc = game.defcall;
+    if (dc.keys == kKeysMan && dc.keyed_man != x.rcv) v.comp += 4;
+    if (x.has_cover) {
+        v.base = o - 1;
+        v.comp += x.rcv_hands - x.cover_vs_pass - 5;
+        const int deep_before = v.deep;
+        v.deep = v.deep - x.cover_reaction + 8;
+        if (x.cover_reaction <= 5) v.base = o;
+        const bool sr = short_route(x.route);
+        if ((!x.inside && x.outside && !sr) || (x.inside && (sr || x.outside))) {
+            const int base_before = v.base;
+            v.deep = deep_before - x.cover_reaction + 14;
+            v.base += 2;
+            v.comp -= o;
+            v.lng = u + 3;
+            if (o < 4) {
+                v.base = base_before + 4;
+                v.deep += 1;
+                v.lng = u + 4;
+                if (x.rcv == 1 || x.rcv == 2) v.lng += 1;
+            }
+        } else if (flat) {
+            v.deep = (deep_before - x.cover_reaction + 8) / 2;
+        }
+        if (x.y > 92) v.comp += x.qb_read - x.pass_defense - 5;
+    } else {
+        v.comp += 12;
+        if (flat) {
+            v.deep += x.rcv_quick + 10;
+            v.lng = u + 2 + (x.rcv_speed > 7 ? 2 : 0);
+            v.base = o + 3;
+        } else {
+            v.deep += 10;
+            v.lng = u + 2;
+            v.base = o + 2;
+        }
+    }
+}
+
+// Zone coverage on a medium pass: the depth routes split the two-deep zone's
+// halves, the Hook sits down in the three-deep zone.
+void medium_zone_coverage(PassValues& v, const PassContext& x, bool depth, bool sideline) {
+    if (depth) v.comp += x.rcv_speed - 11;
+    if (x.c == kCoverTwoDeep) {
+        if (depth) {
+            v.comp -= x.pass_defense / 2;
+        } else {
+            v.comp = v.comp - x.pass_defense - 9;
+            v.deep -= 2;
+        }
+        if (receiver_split_wide(x.rcv)) v.comp += 3 * (x.pf ? 1 : 0) - 6;
+        if (sideline) v.comp -= 4;
+    } else {
+        v.comp -= x.pass_defense;
+        if (depth) {
+            v.comp -= 8;
+            v.deep -= 3;
+        } else if (x.route == kRouteHook) {
+            v.comp += 4;
+            v.deep += 3;
+        } else {
+            v.comp -= 2;
+        }
+        v.lng -= 1;
+    }
+}
+
+// Man coverage on a medium pass: speed against the cover, a double team, or
+// nobody on him. Says whether the Fade's rules still apply (not after a Cross).
+bool medium_man_coverage(PassValues& v, const PassContext& x, bool sideline) {
+    bool fade_rules = true;
+    if (x.rcv_speed > 7) v.lng += 1;
+    if (x.cover_reaction < x.rcv_speed) v.lng += 1;
+    if (x.has_cover) {
+        if (x.dt) {
+            v.comp /= 3;
+            v.intc += 50;
+            v.deep -= 10;
+            v.rush += 8;
+            v.press += 4;
+            v.lng = 0;
+            v.sack += 3;
+        } else {
+            v.comp += 10 - 2 * x.cover_vs_pass;
+            v.deep += 2 * x.rcv_quick - 2 * x.cover_vs_pass;
+        }
+    } else {
+        v.comp += 12;
+        v.deep += 10;
+        v.lng += 6;
+    }
+    if (x.route == kRouteCross) {
+        v.comp += 2;
+        fade_rules = false;
+    } else if (!sideline) {
+        v.comp -= 3;
+    }
+    return fade_rules;
+}
+
+// Zone coverage on a long pass: the two-deep zone's seams and corners, the
+// three-deep zone over the top of every route.
+void long_zone_coverage(PassValues& v, const PassContext& x, int d, int u, int hi, bool te) {
+    v.lng += u;
+    if (x.route == kRouteHookAndGo) {
+        v.rush += 1;
+        v.press += 1;
+        v.sack += 1;
+    }
+    if (x.pf) {
+        v.comp = hi + 25;
+        v.intc += 10;
+    }
+    v.intc += 4 * d - 24;
+    if (x.route == kRouteFly) v.comp -= 1;
+    if (x.c == kCoverTwoDeep) {
+        v.lng += 2;
+        v.rush += 2;
+        v.press += 1;
+        if (x.rcv == 3 || x.rcv == 4) {
+            v.press += 1;
+            v.comp -= 3;
+        }
+        if (x.route == kRoutePost && x.rcv_speed > 5) v.comp += x.rcv_speed - 5 + (x.rcv == 5 ? 5 : 0);
+        if (x.route == kRouteCorner || x.route == kRouteOutAndUp) {
+            v.intc -= 10;
+            v.comp += 2;
+        }
+    } else if (x.c == kCoverThreeDeep) {
+        if (x.route == kRouteCorner || x.route == kRouteOutAndUp)
+            v.comp -= 7;
+        else if (x.route == kRoutePost)
+            v.comp -= te ? 5 : 3;
+        else if (x.route == kRouteFly)
+            v.comp -= te ? 3 : 5;
+        else
+            v.comp -= 5;
+    }
+}
+
+// Man coverage on a long pass: the receiver's speed against his man, a double
+// team, the help of a free safety, and the weather on the long ball.
+void long_man_coverage(PassValues& v, const PassContext& x, int d, int u, int hi, int lng2,
+                       bool cover_is_linebacker) {
+    const int intc_before = v.intc;
+    v.lng = lng2 + 2 * u + 5;
+    const int h = x.rf ? v.comp - 3 * d + 25 : hi - d + 44;
+    bool weather = true;
+    bool covered_rules = x.has_cover;
+    if (x.route == kRouteHookAndGo) {
+        v.lng += x.rcv_speed - x.pass_defense + 2;
+        v.comp = x.rcv_speed - x.pass_defense + h + 5;
+        if (!x.has_cover) {
+            v.comp += 12;
+            v.lng += 6;
+            v.intc /= 2;
+            weather = false;
+        }
+    } else {
+        v.comp = h;
+        if (!x.has_cover) {
+            v.comp += 12;
+            v.lng += 6;
+            v.intc /= 2;
+            if (x.route == kRouteFly) v.comp = x.dt ? h + 10 : v.comp + 2 * (x.rcv_speed - d + 1);
+        }
+    }
+    if (covered_rules) {
+        if (x.dt) {
+            v.intc += 80;
+            v.rush += 8;
+            v.comp -= 16;
+            v.press += 2;
+            v.sack += 4;
+            v.lng -= 6;
+            if (x.route == kRouteFly) v.comp -= 18;
+        } else {
+            v.intc += 4 * d - 32;
+            if (cover_is_linebacker) v.lng += 3;
+            if (!free_safety()) {
+                v.comp += 8;
+                v.lng += 10;
+                if (x.route == kRoutePost) {
+                    v.comp += 6;
+                    v.intc = intc_before + 4 * d - 44;
+                }
+            }
+            if (x.route == kRouteFly) v.comp += 2 * (x.rcv_speed - d + 1);
+        }
+    }
+    if (weather) v.lng += game.precipitation != 0 ? 3 : 1;
+}
+
+}  // namespace
 
 void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     const PassContext x = context_of(*players);
+    PassValues v{};
     const int o = (x.route >= 0 && x.route < 25) ? route_base_yards[x.route] : 0;
     const bool flat = x.route == kRouteFlat || x.route == kRouteFlare;
     // 1. Base values.
-    int intc = calcIntPct(x.q80) + x.d46 - 5;
-    int comp = 3 * x.q77 + 2 * x.r76 - x.d46 - o + 47;
-    int rush = 2;
-    int deep = x.r73 + 2;
-    int press = players->protection - 1;
-    const int u = x.r73 < 4 ? -1 : x.r73 - 5;
-    int lng = u;
-    int base = o;
-    int sack = 0;
+    v.intc = calcIntPct(x.qb_int_short) + x.pass_defense - 5;
+    v.comp = 3 * x.qb_comp_short + 2 * x.rcv_hands - x.pass_defense - o + 47;
+    v.rush = 2;
+    v.deep = x.rcv_speed + 2;
+    v.press = players->protection - 1;
+    const int u = x.rcv_speed < 4 ? -1 : x.rcv_speed - 5;
+    v.lng = u;
+    v.base = o;
+    v.sack = 0;
     // 2. Pass focus.
     if (x.pf) {
-        rush = 4;
-        comp -= 2 * o + 2;
+        v.rush = 4;
+        v.comp -= 2 * o + 2;
         if (!x.man) {
-            deep = x.r73 - 1;
+            v.deep = x.rcv_speed - 1;
         } else {
-            deep = (x.r73 + 2) / 3;
-            if (x.q80 <= 8) intc += 5;
-            comp -= 4;
+            v.deep = (x.rcv_speed + 2) / 3;
+            if (x.qb_int_short <= 8) v.intc += 5;
+            v.comp -= 4;
         }
     }
     // 3. A blitz.
     if (x.blitz) {
-        rush += 6;
-        comp -= 2;
+        v.rush += 6;
+        v.comp -= 2;
     }
-    const int comp3 = comp;
-    // 4. Zone coverage.
+    const int comp3 = v.comp;
     if (!x.man) {
-        comp = comp - x.cv + 10;
-        if (o <= 4) deep += x.c;
-        if (x.c == 2) {
-            if (x.formation != kDefPrevent) {
-                base = o < 4 ? o + x.r73 / 4 + 3 : o + 3;
-                comp = comp3 - x.cv + 20;
-                deep += x.r73 - x.cr + 4;
-                lng = u - 1;
-            }
-        } else {
-            deep += x.r73 - x.cr;
-            if (o <= 5) base = o + 1;
-        }
+        // 4. Zone coverage.
+        short_zone_coverage(v, x, o, comp3, u);
     } else {
         // 5. Man coverage.
-        const defcall_s& dc = game.defcall;
-        if (dc.keys == 2 && dc.keyed_man != x.rcv) comp += 4;
-        if (x.has_cover) {
-            base = o - 1;
-            comp += x.r76 - x.cv - 5;
-            const int deep_before = deep;
-            deep = deep - x.cr + 8;
-            if (x.cr <= 5) base = o;
-            const bool sr = short_route(x.route);
-            if ((!x.inside && x.outside && !sr) || (x.inside && (sr || x.outside))) {
-                const int base_before = base;
-                deep = deep_before - x.cr + 14;
-                base += 2;
-                comp -= o;
-                lng = u + 3;
-                if (o < 4) {
-                    base = base_before + 4;
-                    deep += 1;
-                    lng = u + 4;
-                    if (x.rcv == 1 || x.rcv == 2) lng += 1;
-                }
-            } else if (flat) {
-                deep = (deep_before - x.cr + 8) / 2;
-            }
-            if (x.y > 92) comp += x.q83 - x.d46 - 5;
-        } else {
-            comp += 12;
-            if (flat) {
-                deep += x.r74 + 10;
-                lng = u + 2 + (x.r73 > 7 ? 2 : 0);
-                base = o + 3;
-            } else {
-                deep += 10;
-                lng = u + 2;
-                base = o + 2;
-            }
-        }
+        short_man_coverage(v, x, o, u, flat);
     }
     // 6. Short-yardage fronts and the Delay route.
     auto delay_rule = [&] {
         if (x.blitz) {
-            comp -= 4;
-            press += 4;
-            deep += 2;
+            v.comp -= 4;
+            v.press += 4;
+            v.deep += 2;
         }
-        comp += 5 - 10 * (x.pf ? 1 : 0);
+        v.comp += 5 - 10 * (x.pf ? 1 : 0);
     };
     if (x.formation == kDefShortYardage || x.formation == kDefGoalLine) {
-        press += 2;
-        sack = 2;
+        v.press += 2;
+        v.sack = 2;
         if (x.route != kRouteCircle) {
             if (x.y > 94) {
-                comp -= 4;
-                sack = 3;
+                v.comp -= 4;
+                v.sack = 3;
             }
             if (x.route == kRouteDelay) delay_rule();
         } else {
-            comp += 5;
+            v.comp += 5;
         }
     } else if (x.route == kRouteDelay) {
         delay_rule();
     }
     // 7. Offensive formation.
-    if (is_spread_formation(x.off_formation)) comp += 4;
-    if (is_power_formation(x.off_formation) && (!x.play_action || x.pf)) comp -= 6;
+    if (!spread_formation_bonus(v, x) && is_power_formation(x.off_formation) && (!x.play_action || x.pf))
+        v.comp -= 6;
     // 8. Play action.
     if (x.play_action) {
         if (x.blitz) {
-            rush += 6;
-            press += 6;
-            sack += 1;
-            comp -= 3 * (x.pf ? 1 : 0);
+            v.rush += 6;
+            v.press += 6;
+            v.sack += 1;
+            v.comp -= 3 * (x.pf ? 1 : 0);
         }
         if (x.rf)
-            comp += x.man ? 3 : 6;
+            v.comp += x.man ? 3 : 6;
         else
-            comp -= 6;
+            v.comp -= 6;
     }
     // 9. Defensive formation.
-    if (x.formation == kDefNickel) comp -= x.y > 90 ? 6 : 3;
+    if (x.formation == kDefNickel) v.comp -= x.y > 90 ? 6 : 3;
     if (x.formation == kDefThreeFour && x.has_cover) {
-        deep -= 2;
-        rush -= 4;
-        comp -= 6;
+        v.deep -= 2;
+        v.rush -= 4;
+        v.comp -= 6;
     }
     if (x.formation == kDefPrevent) {
-        comp += 8;
-        deep += x.r73;
+        v.comp += 8;
+        v.deep += x.rcv_speed;
     }
     // 10. Double team.
     if (x.dt) {
-        comp /= 3;
-        intc += 30;
-        rush += 8;
-        press += 4;
+        v.comp /= 3;
+        v.intc += 30;
+        v.rush += 8;
+        v.press += 4;
     }
     // 11. Short bases and the goal line.
-    if (base <= 3) rush -= 3;
-    if (x.y > 90) comp -= 2 * base;
+    if (v.base <= 3) v.rush -= 3;
+    if (x.y > 90) v.comp -= 2 * v.base;
     // 12. Flex and the Stunt.
-    if (x.formation == kDefFlex)
-        comp += 8;
-    else if (x.shift == kShiftStunt)
-        comp -= 5;
+    flex_or_stunt(v, x, 8, 5);
     // 13. Safety blitz.
-    if (blitz_flag(4)) {
+    if (blitz_flag(kBlitzSafety)) {
         if (short_route(x.route)) {
-            comp -= 5;
-            deep += 5;
-            lng += 4;
+            safety_leaves_middle(v);
         } else {
-            comp += 5;
+            v.comp += 5;
         }
     }
     // 14. Computer against computer, the human factor, the leader's brake.
-    if (!play::any_human()) comp += x.q77;
-    human_factor(comp, x);
-    leaders_brake(comp, lng, 60, x);
+    computer_against_computer(v, x.qb_comp_short);
+    human_factor(v, x);
+    leaders_brake(v, 60, x);
     // 15. Clamps.
-    comp = clamp(comp, 4, 98);
-    rush = clamp(rush, 1, 10);
-    intc = clamp(intc / 10, 0, 12);
-    deep = clamp(deep, 2, 30);
-    lng = clamp(lng, 1, 20);
-    sack = clamp(sack, 0, 6);
-    if (x.category == 2 && x.blitz) {
-        deep += 3;
-        lng += 1;
-        sack += 1;
+    v.comp = clamp(v.comp, 4, 98);
+    v.rush = clamp(v.rush, 1, 10);
+    v.intc = clamp(v.intc / 10, 0, 12);
+    v.deep = clamp(v.deep, 2, 30);
+    v.lng = clamp(v.lng, 1, 20);
+    v.sack = clamp(v.sack, 0, 6);
+    if (x.category == kPassLong && x.blitz) {
+        v.deep += 3;
+        v.lng += 1;
+        v.sack += 1;
     }
-    base = clamp(base, flat ? -1 : 1, 12);
-    store(pct, comp, rush, intc, deep, lng, sack, press, base);
+    v.base = clamp(v.base, flat ? -1 : 1, 12);
+    store(pct, v);
 }
 
 void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     const PassContext x = context_of(*players);
+    PassValues v{};
     const int prot = players->protection;
     const bool depth = route_depth_bonus(x.route) != 0;
     const bool sideline = sideline_route(x.route);
     const int off = play::offense(), def = play::defense();
     // 1. Base values. The interception rating is scaled by 1.5 and truncated
     // toward zero before the defence is added.
-    int intc = calcIntPct(x.q81) * 15 / 10 + x.d46 - 6;
-    const int g = 2 * (x.q78 + x.r76 - x.d46);
-    int comp = g + 45;
-    int lng = x.r73;
-    int press = prot;
-    int deep = x.r73 + x.r74 + 5;
-    int rush = prot / 2 + 4;
-    int sack = sack_base_of(x.d47) - (x.o44 == 9 ? 1 : 0) - x.nb;
-    const int base = 0;
+    v.intc = calcIntPct(x.qb_int_medium) * 15 / 10 + x.pass_defense - 6;
+    const int g = 2 * (x.qb_comp_medium + x.rcv_hands - x.pass_defense);
+    v.comp = g + 45;
+    v.lng = x.rcv_speed;
+    v.press = prot;
+    v.deep = x.rcv_speed + x.rcv_quick + 5;
+    v.rush = prot / 2 + 4;
+    v.sack = sack_base_of(x.pass_rush) - (x.pass_blocking == 9 ? 1 : 0) - x.nb;
+    v.base = 0;
     // 2. Pass focus.
     if (x.pf) {
-        comp = g + 31;
-        intc += x.q81 < 9 ? 10 : 5;
-        lng = x.r73 / 3;
-        deep = x.r73 + x.r74 - 2;
-        rush = prot / 2 + 18;
-        sack = sack - x.o44 - 2 * x.nb + 8;
-        press = prot + 2;
-        if (game.down >= 2 && play::score_of(def) - play::score_of(off) > 10 && x.q84 > 5) comp += x.q84 - 5;
+        v.comp = g + 31;
+        v.intc += x.qb_int_medium < 9 ? 10 : 5;
+        v.lng = x.rcv_speed / 3;
+        v.deep = x.rcv_speed + x.rcv_quick - 2;
+        v.rush = prot / 2 + 18;
+        v.sack = v.sack - x.pass_blocking - 2 * x.nb + 8;
+        v.press = prot + 2;
+        if (game.down >= 2 && play::score_of(def) - play::score_of(off) > 10 && x.qb_lead > 5) v.comp += x.qb_lead - 5;
     }
     // 3. Near the goal.
     if (x.y > 85) {
-        rush += 3;
-        press += 1;
-        comp -= 3;
+        v.rush += 3;
+        v.press += 1;
+        v.comp -= 3;
     }
     // 4. Depth routes.
     if (depth) {
-        rush += 1;
-        press += 1;
-        sack += 1;
+        v.rush += 1;
+        v.press += 1;
+        v.sack += 1;
     }
     bool skip_fade = false;
     if (!x.man) {
         // 5. Zone coverage.
-        if (depth) comp += x.r73 - 11;
-        if (x.c == 1) {
-            if (depth) {
-                comp -= x.d46 / 2;
-            } else {
-                comp = comp - x.d46 - 9;
-                deep -= 2;
-            }
-            if (receiver_split_wide(x.rcv)) comp += 3 * (x.pf ? 1 : 0) - 6;
-            if (sideline) comp -= 4;
-        } else {
-            comp -= x.d46;
-            if (depth) {
-                comp -= 8;
-                deep -= 3;
-            } else if (x.route == kRouteHook) {
-                comp += 4;
-                deep += 3;
-            } else {
-                comp -= 2;
-            }
-            lng -= 1;
-        }
+        medium_zone_coverage(v, x, depth, sideline);
     } else {
         // 6. Man coverage.
-        if (x.r73 > 7) lng += 1;
-        if (x.cr < x.r73) lng += 1;
-        if (x.has_cover) {
-            if (x.dt) {
-                comp /= 3;
-                intc += 50;
-                deep -= 10;
-                rush += 8;
-                press += 4;
-                lng = 0;
-                sack += 3;
-            } else {
-                comp += 10 - 2 * x.cv;
-                deep += 2 * x.r74 - 2 * x.cv;
-            }
-        } else {
-            comp += 12;
-            deep += 10;
-            lng += 6;
-        }
-        if (x.route == kRouteCross) {
-            comp += 2;
-            skip_fade = true;
-        } else if (!sideline) {
-            comp -= 3;
-        }
+        skip_fade = !medium_man_coverage(v, x, sideline);
     }
     // 7. The Fade.
     if (x.route == kRouteFade && !skip_fade) {
-        if (x.blitz) comp -= 4;
+        if (x.blitz) v.comp -= 4;
         if (x.y > 85) {
-            if (x.q83 > 6) {
-                comp += x.r76 + x.q84 - 12 * (x.dt ? 1 : 0) - 7;
-                intc += 10 - 2 * x.q83;
+            if (x.qb_read > 6) {
+                v.comp += x.rcv_hands + x.qb_lead - 12 * (x.dt ? 1 : 0) - 7;
+                v.intc += 10 - 2 * x.qb_read;
             }
-            comp = comp - x.cv + (x.formation == kDefNickel ? 0 : 5);
+            v.comp = v.comp - x.cover_vs_pass + (x.formation == kDefNickel ? 0 : 5);
         }
         if (x.y <= 79) {
-            if (x.c == 2)
-                comp -= 6;
-            else if (x.c == 1)
-                comp += 4;
+            if (x.c == kCoverThreeDeep)
+                v.comp -= 6;
+            else if (x.c == kCoverTwoDeep)
+                v.comp += 4;
             else
-                lng += 1;
+                v.lng += 1;
         }
     }
     // 8. Offensive formation.
-    if (is_spread_formation(x.off_formation)) {
-        comp += 4;
-    } else if (is_power_formation(x.off_formation)) {
-        if (x.rcv == 1 || x.rcv == 2) comp -= 4;
-        if (!x.play_action || x.pf) comp -= 4;
-    } else if (just_one_back() && x.rcv == 1) {
-        comp -= 3;
+    if (!spread_formation_bonus(v, x)) {
+        if (is_power_formation(x.off_formation)) {
+            if (x.rcv == 1 || x.rcv == 2) v.comp -= 4;
+            if (!x.play_action || x.pf) v.comp -= 4;
+        } else if (just_one_back() && x.rcv == 1) {
+            v.comp -= 3;
+        }
     }
     // 9. Play action.
     if (x.play_action) {
         if (x.blitz) {
-            rush += 12;
-            press = press - x.q83 + 16;
-            sack += 14 - x.q83;
-            comp -= 2;
+            play_action_into_blitz(v, x, 12, 14);
+            v.comp -= 2;
         }
-        if (x.rf) {
-            comp = comp - x.cr - 4 * (x.man ? 1 : 0) + 16;
-            press -= 2;
-        } else {
-            comp -= 8;
-            press += 2;
-        }
+        play_action_fake(v, x, 16 - x.cover_reaction - 4 * (x.man ? 1 : 0), 8);
     }
     // 10. Defensive formation.
     if (x.formation == kDefThreeFour) {
-        const int before = comp;
-        comp += 2;
+        const int before = v.comp;
+        v.comp += 2;
         if (!x.man) {
-            press += 1;
+            v.press += 1;
             const int strength = game.offcall.strength;
-            if ((x.rcv == 3 && strength == 1) || (x.rcv == 22 && strength == 0)) comp = before + 5;
+            if ((x.rcv == 3 && strength == 1) || (x.rcv == 22 && strength == 0)) v.comp = before + 5;
         } else if (!x.blitz) {
-            sack -= 2;
+            v.sack -= 2;
         }
     } else if (x.formation == kDefNickel) {
-        comp += x.q83 - 18;
-        deep -= 1;
-        intc += 5;
-        press += 2;
-        sack += 1;
+        v.comp += x.qb_read - 18;
+        v.deep -= 1;
+        v.intc += 5;
+        v.press += 2;
+        v.sack += 1;
     } else if (x.formation == kDefPrevent) {
-        lng -= 1;
-        sack -= 5;
-        press -= 4;
-        rush -= 8;
+        v.lng -= 1;
+        v.sack -= 5;
+        v.press -= 4;
+        v.rush -= 8;
         if (sideline) {
-            comp += 6;
+            v.comp += 6;
         } else {
-            comp += 4;
-            intc += 8;
+            v.comp += 4;
+            v.intc += 8;
         }
     } else if (x.formation == kDefShortYardage || x.formation == kDefGoalLine) {
-        rush += 2;
-        press += 1;
+        v.rush += 2;
+        v.press += 1;
         if (x.y <= 83) {
-            lng += 8;
+            v.lng += 8;
             if (just_one_back() && game.down >= 2)
-                comp += 12;
+                v.comp += 12;
             else
-                comp += x.formation == kDefGoalLine ? 8 : 4;
+                v.comp += x.formation == kDefGoalLine ? 8 : 4;
         }
     }
     // 11. Formations that leave the deep middle open.
     if (x.formation != kDefThreeFour && x.formation != kDefNickel && x.formation != kDefPrevent)
-        lng += 4;
+        v.lng += 4;
     // 12. Computer against computer.
-    if (!play::any_human()) comp += x.q78;
+    computer_against_computer(v, x.qb_comp_medium);
     // 13. The defensive line's reach.
-    lng = 2 * x.d48 + lng - 4;
+    v.lng = 2 * x.line_reach + v.lng - 4;
     // 14. Flex, Stunt, a man coverage under pressure.
-    if (x.formation == kDefFlex)
-        comp += 8;
-    else if (x.shift == kShiftStunt)
-        comp -= 2;
-    if (x.man && press < 0) comp += 3;
+    flex_or_stunt(v, x, 8, 2);
+    clean_pocket_against_man(v, x);
     // 15. The blitz against the blockers.
     if (x.blitz) {
-        int m = 0;
-        const int attack = x.nz + x.d47, hold = x.nb + x.o44;
-        if (attack == hold)
-            m = (x.outside ? 1 : 0) + (x.inside ? 1 : 0);
-        else if (attack > hold)
-            m = 3 * (x.outside ? 1 : 0) + 2 * (x.inside ? 1 : 0);
-        if (press > 3) comp -= m;
-        if (blitz_flag(4)) {
-            if (x.route == kRouteSquareIn || x.route == kRouteCross) {
-                lng += 4;
-                comp -= 5;
-                deep += 5;
-            } else if (sideline) {
-                comp += 7;
-            }
+        const int m = unblocked_blitz(x);
+        if (v.press > 3) v.comp -= m;
+        if (blitz_flag(kBlitzSafety)) {
+            if (x.route == kRouteSquareIn || x.route == kRouteCross)
+                safety_leaves_middle(v);
+            else if (sideline)
+                v.comp += 7;
         }
-        if (m > 0) {
-            deep += m;
-            lng += m / 2;
-            rush += 2 * m;
-            press += m;
-            intc += 4;
-            sack += m / 2 + 6 - (x.nz - x.nb < 2 ? 6 : 0);
-        } else {
-            blitz_picked_up(comp, deep, lng);
-        }
+        blitz_gets_through(v, x, m, 2, 4, 6);
     }
     // 16. Blockers.
-    blockers_factor(comp, x);
+    blockers_factor(v, x);
     // 17. The rush against the sack, the human factor, the leader's brake.
-    rush -= sack / 2;
-    human_factor(comp, x);
-    leaders_brake(comp, lng, 50, x);
+    v.rush -= v.sack / 2;
+    human_factor(v, x);
+    leaders_brake(v, 50, x);
     // 18. Clamps.
-    comp = clamp(comp, 6, 80);
-    rush = clamp(rush, 4, 75);
-    deep = clamp(deep, 1, 75);
-    lng = clamp(lng, 1, 20);
-    intc = clamp(intc / 10, 0, 13);
-    sack = clamp(sack, 0, 40);
-    store(pct, comp, rush, intc, deep, lng, sack, press, base);
+    v.comp = clamp(v.comp, 6, 80);
+    v.rush = clamp(v.rush, 4, 75);
+    v.deep = clamp(v.deep, 1, 75);
+    v.lng = clamp(v.lng, 1, 20);
+    v.intc = clamp(v.intc / 10, 0, 13);
+    v.sack = clamp(v.sack, 0, 40);
+    store(pct, v);
 }
 
 void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
     const PassContext x = context_of(*players);
+    PassValues v{};
     const int prot = players->protection;
-    const int d = x.cv - (x.has_cover && is_linebacker(players->cover) ? 2 : 0);
-    const int u = x.r73 < 7 ? 0 : x.r73 - 6;
+    const int d = x.cover_vs_pass - (x.has_cover && is_linebacker(players->cover) ? 2 : 0);
+    const int u = x.rcv_speed < 7 ? 0 : x.rcv_speed - 6;
     const bool te = x.rcv == 5 || x.rcv == 23;
     const defcall_s& dc = game.defcall;
     // 1. Base values. The interception rating is scaled by 2.2 and truncated
     // toward zero before the defence is added.
-    int intc = calcIntPct(x.q82) * 22 / 10 + x.d46 - 6;
-    const int hi = 2 * (x.q79 - x.d46 + 1);
-    int comp = hi + 39;
-    int press = prot;
-    int rush = 8;
-    int sack = sack_base_of(x.d47) - (x.o44 == 9 ? 1 : 0) - x.nb;
-    int deep = 0, lng = 0;
-    const int base = 0;
+    v.intc = calcIntPct(x.qb_int_long) * 22 / 10 + x.pass_defense - 6;
+    const int hi = 2 * (x.qb_comp_long - x.pass_defense + 1);
+    v.comp = hi + 39;
+    v.press = prot;
+    v.rush = 8;
+    v.sack = sack_base_of(x.pass_rush) - (x.pass_blocking == 9 ? 1 : 0) - x.nb;
+    v.deep = 0;
+    v.lng = 0;
+    v.base = 0;
     // 2. Focus.
     if (x.rf) {
-        comp = hi + 46;
-        lng = 9;
-        if (dc.keys == 2 && dc.keyed_man != x.rcv) comp = hi + 50;
+        v.comp = hi + 46;
+        v.lng = 9;
+        if (dc.keys == kKeysMan && dc.keyed_man != x.rcv) v.comp = hi + 50;
     } else {
-        rush = prot / 2 + 20;
-        press = prot + 2;
-        intc += x.q82 < 9 ? 10 : 5;
-        sack = sack - x.o44 - x.q84 - 2 * x.nb + 22;
-        lng = 2;
+        v.rush = prot / 2 + 20;
+        v.press = prot + 2;
+        v.intc += x.qb_int_long < 9 ? 10 : 5;
+        v.sack = v.sack - x.pass_blocking - x.qb_lead - 2 * x.nb + 22;
+        v.lng = 2;
     }
-    const int lng2 = lng;
+    const int lng2 = v.lng;
     if (!x.man) {
         // 3-4. Zone coverage.
-        lng += u;
-        if (x.route == kRouteHookAndGo) {
-            rush += 1;
-            press += 1;
-            sack += 1;
-        }
-        if (x.pf) {
-            comp = hi + 25;
-            intc += 10;
-        }
-        intc += 4 * d - 24;
-        if (x.route == kRouteFly) comp -= 1;
-        if (x.c == 1) {
-            lng += 2;
-            rush += 2;
-            press += 1;
-            if (x.rcv == 3 || x.rcv == 4) {
-                press += 1;
-                comp -= 3;
-            }
-            if (x.route == kRoutePost && x.r73 > 5) comp += x.r73 - 5 + (x.rcv == 5 ? 5 : 0);
-            if (x.route == kRouteCorner || x.route == kRouteOutAndUp) {
-                intc -= 10;
-                comp += 2;
-            }
-        } else if (x.c == 2) {
-            if (x.route == kRouteCorner || x.route == kRouteOutAndUp)
-                comp -= 7;
-            else if (x.route == kRoutePost)
-                comp -= te ? 5 : 3;
-            else if (x.route == kRouteFly)
-                comp -= te ? 3 : 5;
-            else
-                comp -= 5;
-        }
+        long_zone_coverage(v, x, d, u, hi, te);
     } else {
         // 5. Man coverage.
-        const int intc_before = intc;
-        lng = lng2 + 2 * u + 5;
-        const int h = x.rf ? comp - 3 * d + 25 : hi - d + 44;
-        bool weather = true;
-        bool covered_rules = x.has_cover;
-        if (x.route == kRouteHookAndGo) {
-            lng += x.r73 - x.d46 + 2;
-            comp = x.r73 - x.d46 + h + 5;
-            if (!x.has_cover) {
-                comp += 12;
-                lng += 6;
-                intc /= 2;
-                weather = false;
-            }
-        } else {
-            comp = h;
-            if (!x.has_cover) {
-                comp += 12;
-                lng += 6;
-                intc /= 2;
-                if (x.route == kRouteFly) comp = x.dt ? h + 10 : comp + 2 * (x.r73 - d + 1);
-            }
-        }
-        if (covered_rules) {
-            if (x.dt) {
-                intc += 80;
-                rush += 8;
-                comp -= 16;
-                press += 2;
-                sack += 4;
-                lng -= 6;
-                if (x.route == kRouteFly) comp -= 18;
-            } else {
-                intc += 4 * d - 32;
-                if (is_linebacker(players->cover)) lng += 3;
-                if (!free_safety()) {
-                    comp += 8;
-                    lng += 10;
-                    if (x.route == kRoutePost) {
-                        comp += 6;
-                        intc = intc_before + 4 * d - 44;
-                    }
-                }
-                if (x.route == kRouteFly) comp += 2 * (x.r73 - d + 1);
-            }
-        }
-        if (weather) lng += game.precipitation != 0 ? 3 : 1;
+        long_man_coverage(v, x, d, u, hi, lng2, x.has_cover && is_linebacker(players->cover));
     }
     // 6. Offensive formation.
-    if (is_spread_formation(x.off_formation))
-        comp += 4;
-    else if (is_power_formation(x.off_formation) && (!x.play_action || x.pf))
-        comp -= (x.rcv == 1 || x.rcv == 2) ? 6 : 3;
+    if (!spread_formation_bonus(v, x) && is_power_formation(x.off_formation) && (!x.play_action || x.pf))
+        v.comp -= (x.rcv == 1 || x.rcv == 2) ? 6 : 3;
     // 7. Play action.
     if (x.play_action) {
-        if (x.blitz) {
-            rush += 20;
-            press = press - x.q83 + 16;
-            sack += 20 - x.q83;
-        }
-        if (x.rf) {
-            comp += 6;
-            press -= 2;
-        } else {
-            comp -= 6;
-            press += 2;
-        }
+        if (x.blitz) play_action_into_blitz(v, x, 20, 20);
+        play_action_fake(v, x, 6, 6);
     }
     // 8. The blitz against the blockers.
-    if (x.blitz) {
-        const int k = x.nz + x.d47 - x.nb - x.o44;
-        if (k < 0) {
-            blitz_picked_up(comp, deep, lng);
-        } else {
-            const int f = x.outside ? (k == 0 ? 1 : 3) : 0;
-            const int g = x.inside ? (k == 0 ? 1 : 2) : 0;
-            if (f + g > 0) {
-                deep += f + g;
-                lng += (f + g) / 2;
-                rush += 4 * (f + g);
-                press += f + g;
-                intc += 6;
-                sack += (f + g) / 2 + 8 - (x.nz - x.nb < 2 ? 8 : 0);
-            } else {
-                blitz_picked_up(comp, deep, lng);
-            }
-        }
-    }
+    if (x.blitz) blitz_gets_through(v, x, unblocked_blitz(x), 4, 6, 8);
     // 9. Blockers.
-    blockers_factor(comp, x);
+    blockers_factor(v, x);
     // 10. Defensive formation.
     if (x.formation == kDefThreeFour) {
         if (x.man || x.rf) {
-            rush -= 2;
-            press -= 1;
+            v.rush -= 2;
+            v.press -= 1;
         } else {
-            press += 1;
+            v.press += 1;
         }
     } else if (x.formation == kDefNickel) {
-        comp -= 4;
-        if (x.pf) press += 2;
+        v.comp -= 4;
+        if (x.pf) v.press += 2;
     } else if (x.formation == kDefPrevent) {
-        press -= 4;
-        comp -= 6;
-        rush -= 5;
-        intc += 25;
-        sack -= 7;
+        v.press -= 4;
+        v.comp -= 6;
+        v.rush -= 5;
+        v.intc += 25;
+        v.sack -= 7;
     } else if (x.formation == kDefShortYardage || x.formation == kDefGoalLine) {
-        rush += 7;
-        lng += 25;
+        v.rush += 7;
+        v.lng += 25;
     }
     // 11. Computer against computer, Flex, Stunt, pressure, the line's reach.
-    if (!play::any_human()) comp += x.q77 / 2;
-    if (x.formation == kDefFlex)
-        comp += 6;
-    else if (x.shift == kShiftStunt)
-        comp -= 1;
-    if (x.man && press < 0) comp += 3;
+    computer_against_computer(v, x.qb_comp_short / 2);
+    flex_or_stunt(v, x, 6, 1);
+    clean_pocket_against_man(v, x);
     if (x.pf) {
-        comp += x.d48 - 2;
-        lng += x.d48 - 2;
+        v.comp += x.line_reach - 2;
+        v.lng += x.line_reach - 2;
     }
     // 12. The human factor; the leader's brake on 1st and 2nd down only.
-    human_factor(comp, x);
-    if (game.down <= 2) leaders_brake(comp, lng, 50, x);
+    human_factor(v, x);
+    if (game.down <= 2) leaders_brake(v, 50, x);
     // 13. Clamps.
-    comp = clamp(comp, 4, 70);
-    rush = clamp(rush - sack / 2, 1, 70);
-    lng = clamp(lng, 2, 60);
-    intc = clamp(intc / 10, 0, 16);
-    sack = clamp(sack, 1, 45);
-    store(pct, comp, rush, intc, deep, lng, sack, press, base);
+    v.comp = clamp(v.comp, 4, 70);
+    v.rush = clamp(v.rush - v.sack / 2, 1, 70);
+    v.lng = clamp(v.lng, 2, 60);
+    v.intc = clamp(v.intc / 10, 0, 16);
+    v.sack = clamp(v.sack, 1, 45);
+    store(pct, v);
 }

@@ -36,9 +36,9 @@ int calcIntPct(int rating);
 int route_depth_bonus(int route);
 /// Receivers split wide: FL, SE, FL 2, SE 2.
 bool receiver_split_wide(int position);
-/// Offensive formations 1-6.
+/// Pro I, the two Power I, Far, Near and Short Yardage.
 bool is_power_formation(int formation);
-/// Offensive formations 8-11 and 13.
+/// Twins, Shotgun, Shotgun-4WR, Trips and No Back.
 bool is_spread_formation(int formation);
 /// The defence double-teams formation slot `slot` on this pass.
 bool double_teamed(int slot);

@@ -33,7 +33,7 @@ void shovel_rule(int v[8], const pass_players_s& pl) {
     const defcall_s& dc = game.defcall;
     const player_s& q = *pl.passer;
     const player_s& r = *pl.receiver;
-    const bool man = dc.coverage == 0;
+    const bool man = dc.coverage == kCoverMan;
     const int c = dc.coverage;
     int ip = calcIntPct(q.intc[0]) * 4 / 10;
     v[4] = r.spd / 4;
@@ -60,7 +60,7 @@ void shovel_rule(int v[8], const pass_players_s& pl) {
                 v[1] += 4;
             }
         } else {
-            if (!blitz_flag(4)) {
+            if (!blitz_flag(kBlitzSafety)) {
                 v[5] = 3;
                 comp -= 20;
                 v[1] += 5;
@@ -123,7 +123,7 @@ void screen_rule(int v[8], const pass_players_s& pl) {
     const defcall_s& dc = game.defcall;
     const player_s& q = *pl.passer;
     const player_s& r = *pl.receiver;
-    const bool man = dc.coverage == 0;
+    const bool man = dc.coverage == kCoverMan;
     const int c = dc.coverage;
     const bool covered = pl.cover != 0;
     int comp = 3 * q.comp[0];
@@ -230,11 +230,11 @@ void flea_flicker_rule(int v[8], const pass_players_s& pl) {
         v[6] += 3;
         u = 4;
     } else {
-        v[0] += 3 * (play::team_byte(play::defense(), 48) - 2);
+        v[0] += 3 * (play::team_of(play::defense()).line_rating_48 - 2);
         v[4] += 6;
         if (double_teamed(1))
             v[0] += 26;
-        else if (dc.keys == 1)
+        else if (dc.keys == kKeysFlow)
             v[0] += 20;
         else
             v[0] += 16;
@@ -254,7 +254,7 @@ void flea_flicker_rule(int v[8], const pass_players_s& pl) {
             v[0] -= 3;
             u = 12;
         }
-        if (blitz_flag(4)) v[5] += 12;
+        if (blitz_flag(kBlitzSafety)) v[5] += 12;
     }
     const int n = play::plays_called(play::offense(), kPlayFleaFlicker);
     v[0] = v[0] - u - 3 * n;
@@ -273,7 +273,7 @@ void hail_mary_rule(int v[8], const pass_players_s& pl) {
         v[4] = 100;
     } else {
         v[0] = pl.pass_focus ? 3 * a + 7 : 3 * a + 27;
-        if (dc.coverage == 0) v[0] += 15;
+        if (dc.coverage == kCoverMan) v[0] += 15;
         if (dc.formation != kDefPrevent) v[0] += 5;
         v[2] = 25;
         v[4] = 80;
@@ -299,18 +299,18 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
     const defcall_s& dc = game.defcall;
     const player_s& q = *pl.passer;
     const int off = play::offense(), def = play::defense();
-    const int q84 = q.lead;
-    const int d46 = play::team_byte(def, 46);
+    const int lead = q.lead;
+    const int pass_defense = play::team_of(def).pass_defense;
     const int p = call.play;
     const int behind = play::score_of(def) - play::score_of(off);
     // 1. Late in a game the offence trails.
-    if (game.quarter == 4 && behind > 0 && q84 > 6) {
+    if (game.quarter == 4 && behind > 0 && lead > 6) {
         if (p == kPlayHailMary && game.clock < 25) {
-            if (q84 != 7 && d46 <= q84) v[0] += 2 * (q84 - d46 + 1);
+            if (lead != 7 && pass_defense <= lead) v[0] += 2 * (lead - pass_defense + 1);
         } else if (game.clock < 300 &&
                    (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayLongPass)) {
             int k = (game.clock > 149 && behind <= 8) ? 1 : 2;
-            v[0] += (q84 - 6) * (q84 <= d46 ? k - 1 : k);
+            v[0] += (lead - 6) * (lead <= pass_defense ? k - 1 : k);
             v[2] -= 1;
         }
     }
@@ -322,8 +322,8 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
     // 3. Red zone.
     if (play::yards_from_own_goal() > 80 &&
         (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayScreen)) {
-        const int d235 = play::team_byte(def, 235);
-        v[0] += 3 * (play::team_byte(off, 234) - d235) + 2 * (q84 - d235);
+        const int red_zone_defense = play::team_of(def).red_zone_defense;
+        v[0] += 3 * (play::team_of(off).red_zone_offense - red_zone_defense) + 2 * (lead - red_zone_defense);
     }
     // 4. Limits.
     v[0] = clamp(v[0], 2, 94);
@@ -332,7 +332,7 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
     // 5. Weather.
     const int w = game.precipitation;
     const int cat = call.pass_category;
-    const bool man = dc.coverage == 0;
+    const bool man = dc.coverage == kCoverMan;
     v[1] = std::max(v[1] - w, 1);
     if (w == 1 && man) v[3] += cat;
     if (w >= 2) {
@@ -402,7 +402,7 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
             dt = 1;
         } else {
             bool looked = false;
-            if (blitz && call.pass_category != 0 && Random(48) < looks) {
+            if (blitz && call.pass_category != kPassShort && Random(48) < looks) {
                 look_elsewhere();
                 looked = true;
             }
@@ -417,31 +417,31 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
 
     // 4. The receiver and his cover.
     aim_pass(&pl, call.carrier);
-    pl.pass_focus = dc.focus == 1 ? 1 : 0;
+    pl.pass_focus = dc.focus == kFocusPass ? 1 : 0;
     pl.double_teamed = static_cast<int16_t>(dt);
 
     // 5. Protection.
-    int prot = play::team_byte(def, 47) - play::team_byte(off, 44);
+    int prot = play::team_of(def).pass_rush - play::team_of(off).pass_blocking;
     switch (call.formation) {
-        case 8: prot += 2; break;             // Twins
-        case 6: prot -= 3; break;             // Short Yardage
-        case 12:                              // Wildcat
-        case 14: prot += 1; break;            // Pistol
-        case 13: prot += 3; break;            // No Back
-        case 0: break;                        // Pro Set
-        case 9:                               // Shotgun
-        case 10: prot -= 2; break;            // Shotgun-4WR
+        case kFormTwins: prot += 2; break;
+        case kFormShortYardage: prot -= 3; break;
+        case kFormWildcat:
+        case kFormPistol: prot += 1; break;
+        case kFormNoBack: prot += 3; break;
+        case kFormProSet: break;
+        case kFormShotgun:
+        case kFormShotgun4WR: prot -= 2; break;
         default: prot -= 1; break;
     }
     switch (dc.formation) {
-        case kDefThreeFour: prot -= dc.coverage == 0 ? 2 : 1; break;
+        case kDefThreeFour: prot -= dc.coverage == kCoverMan ? 2 : 1; break;
         case kDefPrevent: prot -= 3; break;
         case kDefShortYardage:
         case kDefGoalLine: prot += 2; break;
         default: break;
     }
     prot += 2 * (play::blitzers() - numBlockers(&call));
-    if (blitz_flag(4)) prot += 8;
+    if (blitz_flag(kBlitzSafety)) prot += 8;
     if (dc.shift == kShiftStunt) prot += 2;
     pl.protection = static_cast<int16_t>(clamp(prot, -18, 18));
 
@@ -494,7 +494,7 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
     for (int i = 0; i < 8; ++i) pct->v[i] = static_cast<int16_t>(clamp(v[i], -32768, 32767));
 }
 
-void incomplete_pass() { game.result.result_code = 13; }
+void incomplete_pass() { game.result.result_code = kResultIncomplete; }
 
 void resolve_completion(const player_s* passer, const pass_players_s* players, const pass_pct_s* pct) {
     (void)passer;
@@ -505,7 +505,7 @@ void resolve_completion(const player_s* passer, const pass_players_s* players, c
     const int o = call.out_of_bounds ? 1 : 0;
     int h = o;
     const int route = players->route;
-    r.result_code = 1;
+    r.result_code = kResultGain;
     const int g = Random(100);
     const bool d = g >= pct->v[3];
     int l = 0;
@@ -587,7 +587,7 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     result_s& r = game.result;
     const offcall_s& call = game.offcall;
     const int off = play::offense(), def = play::defense();
-    const bool zone = game.defcall.coverage != 0;
+    const bool zone = game.defcall.coverage != kCoverMan;
     const int route = players->route;
     int depth;
     switch (call.play) {
@@ -602,7 +602,7 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     int position = players->cover;
     if (position == 0) {
         position = 19;
-        if (call.pass_category == 0 || route == kRouteHot) {
+        if (call.pass_category == kPassShort || route == kRouteHot) {
             const int rp = players->receiver_position;
             position = rp == 1 ? 21 : (rp == 2 ? 18 : 19);
         }
@@ -623,7 +623,7 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     else
         ret = zone ? Random(20) : Random(10);
 
-    r.result_code = 14;
+    r.result_code = kResultInterception;
     const int yards = std::min(depth, play::yards_to_goal() + 7);
     r.yards = play::to_byte(yards);
     r.end_spot = play::to_byte(game.ball_on + play::dir_of(off) * yards);
@@ -634,13 +634,13 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     r.return_spot = play::to_byte(r.end_spot - play::dir_of(off) * ret);
     const int back = get_yl(off, r.return_spot);
     if (back <= 0) {
-        r.scoring_code = 3;
+        r.scoring_code = kScoringTouchdown;
     } else if (back < 100) {
         checkFumble(1);
     } else {
         // Downed in his own end zone: a touchback at the intercepting side's 20.
         r.return_yards = 0;
-        r.scoring_code = 8;
+        r.scoring_code = kScoringTouchback;
         r.return_spot = play::to_byte(get_yl(def, 20));
     }
 }
@@ -669,15 +669,15 @@ bool check_down(const player_s* passer, const pass_players_s* players) {
     const offcall_s& call = game.offcall;
     if ((call.play != kPlayMediumPass && call.play != kPlayLongPass) || game.down == 4)
         return false;
-    const int q84 = passer->lead;
-    int x = game.down == 3 ? q84 * 11 / 2 : 3 * q84;
+    const int lead = passer->lead;
+    int x = game.down == 3 ? lead * 11 / 2 : 3 * lead;
     const int y = play::yards_from_own_goal();
     if ((call.play == kPlayMediumPass && y > 92) || (call.play == kPlayLongPass && y > 87))
-        x = x * (q84 + 1) / 10;
+        x = x * (lead + 1) / 10;
     if (!play::any_human()) x /= 2;
     if (Random(100) >= x) return false;
     result_s& r = game.result;
-    r.result_code = 1;
+    r.result_code = kResultGain;
     int f = (call.play == kPlayMediumPass ? 3 : 8) + Random(players->receiver->qck);
     if (Random(100) <= 7) f += 10;
     oob_pct = static_cast<int16_t>(65 * (call.out_of_bounds ? 1 : 0));
@@ -695,7 +695,7 @@ void resolve_pass_rush(const player_s* passer, const pass_players_s* players, pa
     const int o = call.out_of_bounds ? 1 : 0;
     // 1. A screen or a shovel is smothered behind the line.
     if (call.play == kPlayScreen || players->route == kRouteShovel) {
-        r.result_code = 11;
+        r.result_code = kResultLoss;
         r.pass_thrown = 1;
         r.yards = play::to_byte(-Random(call.play == kPlayScreen ? 4 : 3));
         finish_result();

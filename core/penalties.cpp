@@ -12,6 +12,7 @@
 #include "core/tackles.h"
 #include "league/achievements.h"
 #include "league/game_stats.h"
+#include "records/call_codes.h"
 
 const penalty_row_s penalties[kPenaltyRows] = {
     {1, 1, 5, 0, "Delay Of Game"},
@@ -71,14 +72,14 @@ void set_row(int id) { getDrivePenalty(rec().penalty, id); }
 int play_class() {
     int play = game.offcall.play;
     if (game.offcall.kind == kKindKickoff) return kClassKickoff;
-    if (play == 19 || play == 20) return kClassKick;
-    if (play < 12 || rec().sacked != 0) return kClassRun;
-    if (play <= 18) return kClassPass;
+    if (play == kPlayPunt || play == kPlayFieldGoal) return kClassKick;
+    if (play < kPlayShortPass || rec().sacked != 0) return kClassRun;
+    if (play <= kPlayHailMary) return kClassPass;
     return kClassNone;
 }
 
 /// "Long Pass", "Flea Flicker" and "Hail Mary" draw more fouls downfield.
-bool deep_pass_play(int play) { return play == 14 || play == 17 || play == 18; }
+bool deep_pass_play(int play) { return play == kPlayLongPass || play == kPlayFleaFlicker || play == kPlayHailMary; }
 
 /// Any of the five blitz flags of the defensive call.
 bool defence_blitzes() {
@@ -88,7 +89,7 @@ bool defence_blitzes() {
     return false;
 }
 
-bool blocked_kick() { return rec().result_code == 15 || rec().result_code == 16; }
+bool blocked_kick() { return rec().result_code == kResultPuntBlocked || rec().result_code == kResultKickBlocked; }
 
 /// Each side's chance of a foul, from its "Penalty Pct".
 void foul_chances(int chance[2]) {
@@ -121,7 +122,7 @@ void foul_chances(int chance[2]) {
 
 void kickoff_fouls(const int chance[2]) {
     bool kicking_side_fouled = false;
-    bool touchback = rec().result_code == 8;
+    bool touchback = rec().result_code == kResultTouchback;
     if (Random(120) < chance[offence()]) {
         if (Random(100) <= 14) {
             set_row(kPenOffenseOffsides);
@@ -193,7 +194,7 @@ int pass_foul_row(int r) {
     if (r <= 89) return kPenIllegalReceiver;
     if (r <= 94) return kPenTooManyMen;
     if (rec().pass_thrown != 0) return kPenOffensiveInterference;
-    if (rec().result_code == 13) return kPenIntentionalGrounding;
+    if (rec().result_code == kResultIncomplete) return kPenIntentionalGrounding;
     return kPenClipping;
 }
 
@@ -237,12 +238,12 @@ void declined_situation() {
         d[kNextState] = KOSTATE;
         accepted()[kNextState] = KOSTATE;
     }
-    if (game.offcall.kind == kKindKickoff && r.result_code == 10) {
+    if (game.offcall.kind == kKindKickoff && r.result_code == kResultOnsideKept) {
         set_situation(d, off, r.end_spot, 10, 1);
         d[kNextState] = OCSTATE;
     } else if (game.possession_changed != 0) {
         // The returner lost the ball again: the snap's side keeps it.
-        set_situation(d, r.scoring_code == 12 ? off : 1 - off, r.return_spot, 10, 1);
+        set_situation(d, r.scoring_code == kScoringFumbleLost ? off : 1 - off, r.return_spot, 10, 1);
     } else {
         int to_go = game.to_go - r.yards;
         int down = game.down + 1;
@@ -259,7 +260,7 @@ void declined_situation() {
     }
     d[kToGo] = static_cast<int16_t>(std::min<int>(d[kToGo], to_goal(d[kSide], d[kSpot])));
     if (penalty_id() == kPenDelayOfGame) {
-        d[kResult] = 0;
+        d[kResult] = kResultNone;
         set_situation(d, off, game.ball_on, game.to_go, game.down);
     }
 }
@@ -268,10 +269,10 @@ void declined_situation() {
 int interference_yards() {
     int y;
     switch (game.offcall.play) {
-        case 13: y = 8 + Random(9); break;     // Medium Pass
-        case 18: y = 45 + Random(15); break;   // Hail Mary
+        case kPlayMediumPass: y = 8 + Random(9); break;
+        case kPlayHailMary: y = 45 + Random(15); break;
         default:
-            if (game.offcall.play < 13 || game.offcall.play == 15) {
+            if (game.offcall.play < kPlayMediumPass || game.offcall.play == kPlayScreen) {
                 y = 2 + Random(6);             // Short Pass, Screen and the runs
             } else {
                 y = 15 + Random(35);
@@ -288,10 +289,10 @@ int interference_yards() {
 void accepted_return_foul() {
     result_s& r = rec();
     int16_t* a = accepted();
-    a[kScoring] = 0;
-    int keeper = (r.result_code == 10) ? offence() : defence();
+    a[kScoring] = kScoringNone;
+    int keeper = (r.result_code == kResultOnsideKept) ? offence() : defence();
     int spot;
-    if (r.result_code == 8 || r.scoring_code == 8 || get_yl(keeper, r.return_spot) <= 0) {
+    if (r.result_code == kResultTouchback || r.scoring_code == kScoringTouchback || get_yl(keeper, r.return_spot) <= 0) {
         spot = get_yl(keeper, 20);
     } else {
         int ret = r.return_yards;
@@ -321,13 +322,13 @@ void accepted_snap_foul() {
     int id = penalty_id();
     int off = offence();
     int pen = r.penalized_side;
-    a[kScoring] = 0;
-    a[kResult] = 0;
+    a[kScoring] = kScoringNone;
+    a[kResult] = kResultNone;
     int yards;
     if (id == kPenDefensiveInterference) {
         yards = interference_yards();
     } else if (r.penalty[1] == kPenaltyKindSafety) {
-        a[kScoring] = 21;
+        a[kScoring] = kScoringSafety;
         yards = get_yl(pen, game.ball_on);
     } else {
         yards = half_the_distance(r.penalty[2], pen, game.ball_on);
@@ -335,7 +336,7 @@ void accepted_snap_foul() {
     store_yards(yards);
     int spot = toward_own_goal(pen, game.ball_on, yards);
     int to_go = game.to_go + (offence_row(id) ? yards : -yards);
-    if (r.penalty[1] == 3) to_go = 0;  // automatic first down
+    if (r.penalty[1] == kPenaltyKindFirstDown) to_go = 0;
     int down = game.down;
     int side = off;
     if (id == kPenIllegalReceiver || id == kPenIntentionalGrounding) {
@@ -369,14 +370,17 @@ void getDrivePenalty(uint8_t* buffer, int index) {
 
 int score_occurred() {
     const result_s& r = rec();
-    return (r.result_code == 3 || r.result_code == 4 || r.scoring_code == 3 || r.scoring_code == 21) ? 1 : 0;
+    return (r.result_code == kResultTouchdown || r.result_code == kResultKickGood || r.scoring_code == kScoringTouchdown ||
+            r.scoring_code == kScoringSafety)
+               ? 1
+               : 0;
 }
 
 void determine_penalty() {
     set_row(kPenNone);
     rec().runback_foul = 0;
     if (game.clock == quarterLength()) return;  // the first snap of a period
-    if (game.offcall.kind == kKindKickoff && game.offcall.play == 1) return;  // onside kick
+    if (game.offcall.kind == kKindKickoff && game.offcall.play == kKickoffOnside) return;
     int chance[2];
     foul_chances(chance);
     switch (play_class()) {
@@ -420,7 +424,7 @@ int check_defense_penalty(int kind, int chance) {
     }
     if (Random(100) > 89) {
         // During a return; a touchback leaves nothing to foul.
-        if (r.scoring_code != 8) {
+        if (r.scoring_code != kScoringTouchback) {
             set_row(kPenIllegalHands);
             r.runback_foul = 1;
         }
@@ -456,16 +460,17 @@ void checkForSafetyFromPenalty() {
     bool safety = false;
     if (penalty_id() == kPenOffensiveHolding && d <= 3) {
         // Draw, sweeps, Reverse and the passes that hold the ball in the backfield.
-        bool backfield_play = play == 2 || play == 8 || play == 9 || play == 10 || play == 12 || play == 13 ||
-                              play == 14 || play == 15;
+        bool backfield_play = play == kPlayDraw || play == kPlaySweepLt || play == kPlaySweepRt ||
+                              play == kPlayReverse || play == kPlayShortPass || play == kPlayMediumPass ||
+                              play == kPlayLongPass || play == kPlayScreen;
         if (backfield_play) {
             int limit;
             if (d <= 1) {
                 limit = 90;
             } else if (d == 2) {
-                limit = play == 14 ? 75 : (play == 13 ? 45 : (play == 2 ? 35 : 20));
+                limit = play == kPlayLongPass ? 75 : (play == kPlayMediumPass ? 45 : (play == kPlayDraw ? 35 : 20));
             } else {
-                limit = play == 14 ? 20 : 3;
+                limit = play == kPlayLongPass ? 20 : 3;
             }
             safety = Random(100) < limit;
         }
@@ -475,7 +480,7 @@ void checkForSafetyFromPenalty() {
     if (safety) {
         r.penalty[1] = kPenaltyKindSafety;
         store_yards(d);  // from the penalized offence's own goal line
-        accepted()[kScoring] = 21;
+        accepted()[kScoring] = kScoringSafety;
     }
 }
 
@@ -492,7 +497,7 @@ void penalty_occurred() { push(PENSTATE); }
 
 void penalty_before_play() {
     result_s& r = rec();
-    r.result_code = 0;
+    r.result_code = kResultNone;
     int id = penalty_id();
     int off = offence();
     int pen = offence_row(id) ? off : 1 - off;
@@ -552,7 +557,7 @@ void resolve_optional() {
 
 void update_penalties() {
     const result_s& r = rec();
-    if (r.penalty[0] == 2) return;
+    if (r.penalty[0] == kFoulOffsetting) return;
     int side = r.penalized_side != 0 ? 1 : 0;
     game.stats[side].own.penalties += 1;
     game.stats[side].own.penalty_yds += r.penalty[2];
@@ -562,12 +567,12 @@ void enforce_optional() {
     result_s& r = rec();
     int16_t* a = accepted();
     int id = penalty_id();
-    if (r.penalty[1] == kPenaltyKindSafety || a[kScoring] == 21) {
+    if (r.penalty[1] == kPenaltyKindSafety || a[kScoring] == kScoringSafety) {
         declined()[kNextState] = 0;
         a[kNextState] = KOSTATE;
-        r.result_code = 0;
-        r.scoring_code = 21;
-        update_score(defence(), 21);
+        r.result_code = kResultNone;
+        r.scoring_code = kScoringSafety;
+        update_score(defence(), kResultSafety);
         if (game.quarter >= 5) {
             // The safety decides the overtime.
             updateAchievementsAtEndOfQtr();
@@ -582,7 +587,7 @@ void enforce_optional() {
         return;
     }
     if (r.runback_foul != 0) {
-        r.scoring_code = 0;
+        r.scoring_code = kScoringNone;
         finish_drive(0);
         game.ball_on = a[kSpot];
         change_possession();
@@ -598,7 +603,7 @@ void enforce_optional() {
         pop();
         push(KOSTATE);
     }
-    r.result_code = 0;
+    r.result_code = kResultNone;
     if (a[kSide] != game.possession) {
         // The down lost after 4th down: the ball goes over at the mark.
         game.ball_on = a[kSpot];
@@ -611,12 +616,12 @@ void enforce_optional() {
     }
     game.ball_on = a[kSpot];
     game.down = a[kDown];
-    game.to_go = r.penalty[1] == 3 ? int16_t{0} : a[kToGo];
+    game.to_go = r.penalty[1] == kPenaltyKindFirstDown ? int16_t{0} : a[kToGo];
     if (offence_row(id)) {
         r.penalized_side = static_cast<int8_t>(offence());
     } else {
         r.penalized_side = static_cast<int8_t>(defence());
-        update_down(14);
+        update_down(kKindPenalty);
     }
     update_penalties();
     if (game.down > 4) {
@@ -633,10 +638,10 @@ void finish_penalty() {
     int status = r.penalty[0];
     if (game.penalty_accepted != 0) {
         game.clock_running = 0;
-        if (status == 3) {
+        if (status == kFoulOptional) {
             enforce_optional();
-        } else if (status == 1 || status == 4) {
-            update_down(14);
+        } else if (status == kFoulDeadBall || status == kFoulWithThePlay) {
+            update_down(kKindPenalty);
             update_penalties();
         }
         return;
@@ -648,7 +653,7 @@ void finish_penalty() {
     } else {
         game.clock_running = 0;
     }
-    if (status == 3) {
+    if (status == kFoulOptional) {
         set_row(kPenNone);
         resolve_normal_play();
         update_stats(game.play_display.kind);
@@ -661,16 +666,16 @@ void enforce_automatic_penalty() {
     int off = offence();
     int16_t* a = accepted();
     if (r.runback_foul == 0) {
-        if (r.result_code > 10 || (cls != kClassRun && cls != kClassPass)) {
+        if (r.result_code >= kResultLoss || (cls != kClassRun && cls != kClassPass)) {
             // After an incompletion, a turnover or a kick the offended side chooses.
-            r.penalty[0] = 3;
+            r.penalty[0] = kFoulOptional;
             resolve_optional();
             return;
         }
         r.penalized_side = static_cast<int8_t>(1 - off);
-        r.scoring_code = 0;
+        r.scoring_code = kScoringNone;
         update_down(game.play_display.kind);
-        if (r.result_code == 3 || r.result_code == 4) {
+        if (r.result_code == kResultTouchdown || r.result_code == kResultKickGood) {
             a[kNextState] = KOSTATE;  // the score stands; the foul carries to the kickoff
             update_score(off, r.result_code);
         } else {
@@ -680,7 +685,7 @@ void enforce_automatic_penalty() {
             a[kNextState] = OCSTATE;
             if (game.conversion_pending == 0 && game.down != 1) {
                 game.to_go = 0;
-                update_down(14);
+                update_down(kKindPenalty);
             }
             drive_s& d = game.drives[std::clamp<int>(game.drive_count, 0, kMaxDrives - 1)];
             d.plays = static_cast<uint8_t>(d.plays + 1);
@@ -688,13 +693,13 @@ void enforce_automatic_penalty() {
     } else {
         // The side that lost the ball fouled during the return.
         int pen = off;
-        if (r.scoring_code == 12) r.scoring_code = r.return_yards > 0 ? 1 : 11;
+        if (r.scoring_code == kScoringFumbleLost) r.scoring_code = r.return_yards > 0 ? kScoringReturned : kScoringNoGain;
         bool touchdown = false;
         int spot;
-        if (r.scoring_code > 10) {
-            r.scoring_code = 0;
+        if (r.scoring_code >= kScoringNoGain) {
+            r.scoring_code = kScoringNone;
             spot = r.end_spot;
-        } else if (r.scoring_code == 3) {
+        } else if (r.scoring_code == kScoringTouchdown) {
             touchdown = true;
             spot = r.return_spot;
         } else {
@@ -713,7 +718,7 @@ void enforce_automatic_penalty() {
         r.penalized_side = static_cast<int8_t>(pen);
         if (touchdown) {
             a[kNextState] = KOSTATE;
-            update_score(offence(), 3);
+            update_score(offence(), kResultTouchdown);
         }
     }
     for (int16_t* s : {declined(), accepted()}) set_situation(s, offence(), game.ball_on, game.to_go, game.down);

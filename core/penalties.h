@@ -6,8 +6,8 @@
 
 /// One row of the foul table.
 struct penalty_row_s {
-    uint8_t status;   ///< 0 none, 1 dead ball, 2 offsetting, 3 optional, 4 enforced with the play
-    uint8_t kind;     ///< 3 automatic first down; 6 (written at enforcement) a safety
+    uint8_t status;   ///< a PenaltyStatus
+    uint8_t kind;     ///< kPenaltyKindFirstDown; kPenaltyKindSafety (written at enforcement)
     uint8_t yards;
     uint8_t id;       ///< equals the row number
     const char* text;
@@ -45,6 +45,18 @@ enum PenaltyId : uint8_t {
     kPenNone = 22,
 };
 
+/// How a foul stands (penalty_row_s::status, the status byte of the play
+/// record's penalty).
+enum PenaltyStatus : uint8_t {
+    kFoulNone = 0,
+    kFoulDeadBall = 1,     ///< before the snap: no play
+    kFoulOffsetting = 2,   ///< the down is played again
+    kFoulOptional = 3,     ///< the offended side accepts or declines
+    kFoulWithThePlay = 4,  ///< enforced with the play's result
+};
+
+/// Penalty kind of a foul that gives an automatic first down.
+constexpr uint8_t kPenaltyKindFirstDown = 3;
 /// Penalty kind written when a foul becomes a safety.
 constexpr uint8_t kPenaltyKindSafety = 6;
 

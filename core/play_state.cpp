@@ -18,6 +18,7 @@
 #include "core/state_stack.h"
 #include "core/tackles.h"
 #include "league/game_stats.h"
+#include "records/call_codes.h"
 
 int current_qb = 0;
 
@@ -96,7 +97,7 @@ void fill_display(const snap_s& at_snap, bool expired) {
     pd.direction = static_cast<int8_t>(now.field_direction);
     pd.to_go = static_cast<int8_t>(now.to_go);
     pd.is_try = static_cast<int8_t>(game.conversion_pending);
-    pd.passer_slot = lineup_at(at_snap.side, game.offcall.play == 16 ? 1 : 0);
+    pd.passer_slot = lineup_at(at_snap.side, game.offcall.play == kPlayHBPass ? 1 : 0);
     pd.offcall = game.offcall;
     pd.defcall = game.defcall;
     pd.kickoff_spot = game.kickoff_spot;
@@ -118,14 +119,14 @@ void resolve_by_kind() {
             resolve_kickoff();
             break;
         case kKindFieldGoal:
-            if (c.play == 20) {
+            if (c.play == kPlayFieldGoal) {
                 resolve_field_goal();
             } else {
                 resolve_fake_kick();
             }
             break;
         case kKindPunt:
-            if (c.play == 19) {
+            if (c.play == kPlayPunt) {
                 if (game.quarter >= 5) game.overtime_first_possession = 0;
                 resolve_punt();
             } else {
@@ -144,9 +145,9 @@ void resolve_by_kind() {
             // brings the interceptor down; nobody is credited with a tackle on
             // an interception. A lost fumble returned for a score keeps the
             // defender who picked it up, so the recovery is his.
-            if (game.result.scoring_code != 0 && game.result.result_code != 12) {
+            if (game.result.scoring_code != kScoringNone && game.result.result_code != kResultFumbleLost) {
                 tackler = constrain_bc(game.offcall.carrier);
-            } else if (game.result.scoring_code == 0) {
+            } else if (game.result.scoring_code == kScoringNone) {
                 determine_tackler();
             }
             break;
@@ -161,12 +162,13 @@ bool possession_changes() {
     if (game.conversion_pending != 0) return false;
     int rc = r.result_code;
     if (game.offcall.kind == kKindKickoff) return true;
-    if (rc >= 17 && rc <= 19) return true;  // a missed field goal
-    if (rc == 12 || rc == 14) return true;
-    if ((rc == 15 || rc == 16) && r.scoring_code != 21 && !(r.ball_loose != 0 && r.return_yards >= game.to_go)) {
+    if (fieldgoalMissed(rc)) return true;
+    if (rc == kResultFumbleLost || rc == kResultInterception) return true;
+    if (fieldgoalOrPuntBlocked(rc) && r.scoring_code != kScoringSafety &&
+        !(r.ball_loose != 0 && r.return_yards >= game.to_go)) {
         return true;
     }
-    return game.offcall.kind == kKindPunt && game.offcall.play == 19 && rc != 15;
+    return game.offcall.kind == kKindPunt && game.offcall.play == kPlayPunt && rc != kResultPuntBlocked;
 }
 
 /// Step 13.1: the yards the ball really moved, within the field.
@@ -178,7 +180,7 @@ void clamp_yards_to_field(const snap_s& at_snap) {
 
 /// Offsetting fouls: the down is replayed from the same situation.
 void replay_the_down() {
-    game.result.result_code = 0;
+    game.result.result_code = kResultNone;
     int16_t* a = game.penalty_accepted_outcome;
     a[0] = static_cast<int16_t>(game.possession != 0 ? 1 : 0);
     a[1] = game.ball_on;
@@ -197,7 +199,7 @@ void replay_the_down() {
 /// the referee's signal; any other play stops it.
 void apply_without_foul() {
     int rc = game.result.result_code;
-    bool ordinary = (rc == 1 || rc == 2 || rc == 11) && game.conversion_pending == 0 && score_occurred() == 0;
+    bool ordinary = (rc == kResultGain || rc == kResultFumbleKept || rc == kResultLoss) && game.conversion_pending == 0 && score_occurred() == 0;
     if (ordinary) {
         if (game.result.out_of_bounds != 0) game.clock_running = late_in_half() ? 0 : 1;
     } else {
@@ -213,16 +215,17 @@ void apply_result() {
     game.penalty_declined[6] = OCSTATE;
     game.penalty_accepted_outcome[6] = OCSTATE;
     switch (game.result.penalty[0]) {
-        case 1: penalty_before_play(); break;
-        case 2: replay_the_down(); break;
-        case 3: resolve_optional(); break;
-        case 4: enforce_automatic_penalty(); break;
+        case kFoulDeadBall: penalty_before_play(); break;
+        case kFoulOffsetting: replay_the_down(); break;
+        case kFoulOptional: resolve_optional(); break;
+        case kFoulWithThePlay: enforce_automatic_penalty(); break;
         default: apply_without_foul(); break;
     }
     if (game.result.penalty[3] == kPenNone) update_stats(game.play_display.kind);
     const result_s& r = game.result;
-    bool score = top() == DRIVESUMMARYSTATE || prevState() == DRIVESUMMARYSTATE || r.result_code == 3 ||
-                 r.result_code == 4 || r.scoring_code == 21 || r.scoring_code == 3;
+    bool score = top() == DRIVESUMMARYSTATE || prevState() == DRIVESUMMARYSTATE || r.result_code == kResultTouchdown ||
+                 r.result_code == kResultKickGood || r.scoring_code == kScoringSafety ||
+                 r.scoring_code == kScoringTouchdown;
     check_clock(0, score ? 1 : 0);
 }
 
@@ -230,8 +233,8 @@ void apply_result() {
 
 int render_play() {
     offcall_s& call = game.offcall;
-    bool fake_punt = call.kind == kKindPunt && call.play != 19;
-    bool fake_field_goal = call.kind == kKindFieldGoal && call.play != 20;
+    bool fake_punt = call.kind == kKindPunt && call.play != kPlayPunt;
+    bool fake_field_goal = call.kind == kKindFieldGoal && call.play != kPlayFieldGoal;
     const snap_s at_snap = keep_situation();
     play_display_s& pd = game.play_display;
 
@@ -250,13 +253,13 @@ int render_play() {
     pd.offense_side = static_cast<int8_t>(at_snap.side);
     pd.fake_field_goal = fake_field_goal ? 1 : 0;
     if (expired) {
-        pd.kind = 0;
+        pd.kind = kKindNoPlay;
         pd.clock_stop = (game.clock >= 61 && game.clock <= 179) ? 19 : 21;
     } else if (fake_punt || fake_field_goal) {
         // The second quarterback holds on a fake field goal; on a fake punt
         // the man in place 1 takes the snap.
         game.lineup[at_snap.side][0] = fake_field_goal ? 1 : game.lineup[at_snap.side][1];
-        pd.kind = call.play == 9 ? kKindRun : kKindPass;
+        pd.kind = call.play == kPlayFakeKickRunAs ? kKindRun : kKindPass;
     } else {
         pd.kind = call.kind;
     }
@@ -291,7 +294,7 @@ int render_play() {
     pd.carrier_slot = lineup_at(at_snap.side, constrain_bc(call.carrier));
 
     // Step 11.
-    if (game.result.penalty[0] != 1 && !expired) {
+    if (game.result.penalty[0] != kFoulDeadBall && !expired) {
         game.special_play = 0;
         game.play_group = 0;
         int report = move_clock(0);
@@ -329,7 +332,7 @@ int render_play() {
     if (game.injury.state != 0 && !both_sides_computer(game)) push(INJURYSTATE);
     game.last_play_mode = 0;
     initOffensiveClockOption();
-    if (game.result.penalty[3] == kPenNone && (game.result.penalty[0] != 0 || game.result.penalty[1] != 0)) {
+    if (game.result.penalty[3] == kPenNone && (game.result.penalty[0] != kFoulNone || game.result.penalty[1] != 0)) {
         getDrivePenalty(game.result.penalty, kPenNone);
     }
     if (core_hooks.play_resolved != nullptr) core_hooks.play_resolved();

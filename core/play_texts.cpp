@@ -7,6 +7,8 @@
 #include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/state_stack.h"
+#include "core/penalties.h"
+#include "records/call_codes.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ std::string passer_name() { return last_name(snap_side(), pd().passer_slot); }
 
 bool ends_with(const std::string& s, char c) { return !s.empty() && s.back() == c; }
 
-bool is_fake_kick() { return pd().offcall.kind == 2 || pd().offcall.kind == 3; }
+bool is_fake_kick() { return pd().offcall.kind == kKindFieldGoal || pd().offcall.kind == kKindPunt; }
 
 }  // namespace
 
@@ -96,9 +98,9 @@ void get_result_str(char lines[2][kResultLineWidth], int spot_choice, int type) 
     std::string l1;
     int y = r.yards;
     switch (type) {
-        case 5: {
+        case kKindRun: {
             std::string n = carrier_name();
-            bool plain_run = (is_fake_kick() && pd().offcall.play != 13) || r.sacked == 0;
+            bool plain_run = (is_fake_kick() && pd().offcall.play != kPlayFakeKickPassAs) || r.sacked == 0;
             if (y < 0) {
                 l0 = plain_run ? format("%s, %d yard loss", n.c_str(), -y)
                                : format("%s is sacked, %d yard loss", n.c_str(), -y);
@@ -110,16 +112,16 @@ void get_result_str(char lines[2][kResultLineWidth], int spot_choice, int type) 
             }
             break;
         }
-        case 6:
+        case kKindPass:
             l0 = format("%s to %s for %d yard%s", passer_name().c_str(), carrier_name().c_str(), y,
                         (y == 1 || y == -1) ? "" : "s");
             break;
-        case 14:
+        case kResultInterception:
             l0 = format("Intercepted by %s!", last_name(1 - snap_side(), kSlotFirstDefender + r.interceptor).c_str());
-            if (r.scoring_code == 12 || r.scoring_code == 2) l1 = "and he fumbles the ball!";
+            if (r.scoring_code == kScoringFumbleLost || r.scoring_code == kScoringFumbleKept) l1 = "and he fumbles the ball!";
             break;
-        case 15:
-        case 16:
+        case kResultPuntBlocked:
+        case kResultKickBlocked:
             l0 = "IT'S BLOCKED!";
             break;
         default:
@@ -127,11 +129,12 @@ void get_result_str(char lines[2][kResultLineWidth], int spot_choice, int type) 
     }
 
     int code = spot_choice == 0 ? r.result_code : r.scoring_code;
-    if (r.scoring_code == 21) {
+    // The result and the scoring code name a touchdown and a touchback alike.
+    if (r.scoring_code == kScoringSafety) {
         l1 = "SAFETY!";
-    } else if (code == 3) {
+    } else if (code == kResultTouchdown) {
         l1 = pd().is_try != 0 ? "THE CONVERSION IS GOOD!" : "TOUCHDOWN!";
-    } else if (code == 8) {
+    } else if (code == kResultTouchback) {
         l1 = "TOUCHBACK";
     }
     int spot = spot_choice == 0 ? r.end_spot : r.return_spot;
@@ -158,9 +161,9 @@ void post_result(int spot_choice, int type, int) {
 void describe_the_return(int) {
     const result_s r = shown_result();
     std::string text = r.return_yards != 0 ? format("%d YD return", r.return_yards) : std::string("No Return");
-    if (r.scoring_code == 2 || r.scoring_code == 12) {
+    if (r.scoring_code == kScoringFumbleKept || r.scoring_code == kScoringFumbleLost) {
         text += " - FUMBLE!";
-    } else if (r.scoring_code == 3) {
+    } else if (r.scoring_code == kScoringTouchdown) {
         text += " - TOUCHDOWN!";
     } else {
         text += format(", %s the %d", r.return_yards != 0 ? "to" : "on", yard_line(r.return_spot));
@@ -173,13 +176,13 @@ void describe_the_kickoff(int) {
     int b = yard_line(r.end_spot);
     int kicker = snap_side();
     switch (r.result_code) {
-        case 8:
+        case kResultTouchback:
             write_line(0, "TOUCHBACK");
             return;
-        case 10:
+        case kResultOnsideKept:
             write_line(0, format("%s has it at the %d!!", team_name(kicker).c_str(), b));
             return;
-        case 20:
+        case kResultOnsideLost:
             write_line(0, format("%s has it at the %d!!", team_name(1 - kicker).c_str(), b));
             return;
         default:
@@ -197,17 +200,17 @@ void describe_the_kickoff(int) {
 
 void describe_the_fieldgoal(int) {
     const result_s r = shown_result();
-    if (r.result_code == 16) {
-        post_result(1, 16, 0);
+    if (r.result_code == kResultKickBlocked) {
+        post_result(1, kResultKickBlocked, 0);
         return;
     }
     std::string kicker = last_name(snap_side(), kSlotKicker);
     const char* verdict;
     switch (r.result_code) {
-        case 4: verdict = "Good!"; break;
-        case 17: verdict = "Wide Right!"; break;
-        case 18: verdict = "Wide Left!"; break;
-        case 19: verdict = "Short!"; break;
+        case kResultKickGood: verdict = "Good!"; break;
+        case kResultWideRight: verdict = "Wide Right!"; break;
+        case kResultWideLeft: verdict = "Wide Left!"; break;
+        case kResultShort: verdict = "Short!"; break;
         default: verdict = "No Good!"; break;
     }
     write_line(0, format("%s'%s Kick is %s", kicker.c_str(), ends_with(kicker, 's') ? "" : "s", verdict));
@@ -215,12 +218,12 @@ void describe_the_fieldgoal(int) {
 
 void describe_the_punt(int) {
     const result_s r = shown_result();
-    if (r.result_code == 15) {
-        post_result(1, 15, 0);
+    if (r.result_code == kResultPuntBlocked) {
+        post_result(1, kResultPuntBlocked, 0);
         return;
     }
     std::string text = format("%s %d yard kick", last_name(snap_side(), kSlotPunter).c_str(), r.yards);
-    if (r.scoring_code == 8) {
+    if (r.scoring_code == kScoringTouchback) {
         write_line(0, text + " - Touchback");
     } else if (r.out_of_bounds != 0) {
         write_line(0, text + " - Out of bounds");
@@ -243,12 +246,12 @@ void describe_the_fumble(int) {
         l0 = format("%s is STUFFED", n.c_str());
     }
     write_line(0, l0 + " - FUMBLE!");
-    int holder = (r.result_code == 12 || r.scoring_code == 2) ? 1 - snap_side() : snap_side();
+    int holder = (r.result_code == kResultFumbleLost || r.scoring_code == kScoringFumbleKept) ? 1 - snap_side() : snap_side();
     std::string name = team_name(holder);
     std::string l1 = format("%s'%s BALL", name.c_str(), ends_with(name, 'S') ? "" : "s");
-    if (r.scoring_code == 21) {
+    if (r.scoring_code == kScoringSafety) {
         l1 += " - SAFETY!";
-    } else if (r.scoring_code == 3) {
+    } else if (r.scoring_code == kScoringTouchdown) {
         l1 += " - TOUCHDOWN!";
     } else if (r.return_spot == 50) {
         l1 += " At Midfield!";
@@ -260,21 +263,21 @@ void describe_the_fumble(int) {
 
 void describe_the_run(int) {
     const result_s r = shown_result();
-    if (r.result_code == 12 || r.result_code == 2) {
+    if (r.result_code == kResultFumbleLost || r.result_code == kResultFumbleKept) {
         describe_the_fumble(0);
     } else {
-        post_result(0, 5, 0);
+        post_result(0, kKindRun, 0);
     }
 }
 
 void describe_the_pass(int) {
     const result_s r = shown_result();
     switch (r.result_code) {
-        case 2:
-        case 12: describe_the_fumble(0); break;
-        case 13: write_line(0, "Incomplete"); break;
-        case 14: post_result(1, 14, 0); break;
-        default: post_result(0, 6, 0); break;
+        case kResultFumbleKept:
+        case kResultFumbleLost: describe_the_fumble(0); break;
+        case kResultIncomplete: write_line(0, "Incomplete"); break;
+        case kResultInterception: post_result(1, kResultInterception, 0); break;
+        default: post_result(0, kKindPass, 0); break;
     }
 }
 
@@ -297,21 +300,21 @@ void describe_the_play(int) {
     if (top() != REPLAYSTATE) wipe_result_strings();
     review_due = 1;
     const result_s r = shown_result();
-    if (r.penalty[0] == 1) {
+    if (r.penalty[0] == kFoulDeadBall) {
         write_line(0, "DEAD BALL FOUL");
         write_line(1, "NO PLAY");
         return;
     }
     switch (pd().kind) {
-        case 0:
+        case kKindNoPlay:
             write_line(0, "TIME EXPIRED");
             write_line(1, time_expired_line());
             break;
-        case 1: describe_the_kickoff(0); break;
-        case 2: describe_the_fieldgoal(0); break;
-        case 3: describe_the_punt(0); break;
-        case 5: describe_the_run(0); break;
-        case 6:
+        case kKindKickoff: describe_the_kickoff(0); break;
+        case kKindFieldGoal: describe_the_fieldgoal(0); break;
+        case kKindPunt: describe_the_punt(0); break;
+        case kKindRun: describe_the_run(0); break;
+        case kKindPass:
             if (r.sacked != 0) {
                 describe_the_run(0);
             } else {

@@ -55,13 +55,14 @@ const player_s& team_player(int side, int slot) {
     return team[side].players[slot];
 }
 
-int team_byte(int side, int pos) {
-    if (side < 0 || side > 1 || pos < 0 || pos >= static_cast<int>(sizeof(team_header_s))) return 0;
-    return static_cast<int8_t>(reinterpret_cast<const uint8_t*>(&team[side])[pos]);
+const team_header_s& team_of(int side) {
+    static const team_header_s kBlankHeader{};
+    if (side < 0 || side > 1) return kBlankHeader;
+    return team[side].h;
 }
 
 bool blitz_flag(int i) {
-    if (i < 0 || i > 4 || game.defcall.coverage != 0) return false;
+    if (i < 0 || i > 4 || game.defcall.coverage != kCoverMan) return false;
     return game.defcall.blitz[i] != 0;
 }
 
@@ -72,12 +73,12 @@ int blitzers() {
 }
 
 bool all_out_blitz() {
-    if (!blitz_flag(0) || !blitz_flag(1) || !blitz_flag(3)) return false;
-    return game.defcall.formation != 2 || blitz_flag(2);
+    if (!blitz_flag(kBlitzLOLB) || !blitz_flag(kBlitzMLB) || !blitz_flag(kBlitzROLB)) return false;
+    return game.defcall.formation != kDefThreeFour || blitz_flag(kBlitzRILB);
 }
 
 bool keyed_on(int slot) {
-    return game.defcall.focus == 0 && game.defcall.keys == 2 && game.defcall.keyed_man == slot;
+    return game.defcall.focus == kFocusRun && game.defcall.keys == kKeysMan && game.defcall.keyed_man == slot;
 }
 
 bool no_huddle_running() { return game.clock_option == 1 && game.clock_running != 0; }

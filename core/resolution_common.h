@@ -1,6 +1,6 @@
 // Small shared lookups of the play resolution: which side has the ball,
 // which way it attacks, the player standing at a field position, a
-// receiver's cover, the team ratings by byte position, the counted blitz
+// receiver's cover, a side's team ratings, the counted blitz
 // flags, and the few words of the statistics and call-tally blocks the rules
 // read or add to.
 #pragma once
@@ -10,6 +10,7 @@
 #include "records/game_record.h"
 #include "core/league_file.h"
 #include "records/league_records.h"
+#include "records/call_codes.h"
 
 namespace play {
 
@@ -48,16 +49,17 @@ int cover_of(int slot);
 /// Team slot `slot` (0-35) of side `side`, e.g. 30 the kicker.
 const player_s& team_player(int side, int slot);
 
-/// Header byte `pos` (0-313) of side `side`'s team, read as a signed byte.
-int team_byte(int side, int pos);
+/// The team header of side `side` (its line ratings, climate and calling
+/// tendencies); a header of zeros outside 0-1.
+const team_header_s& team_of(int side);
 
 /// Blitz flag i (0 LOLB, 1 LILB/MLB, 2 RILB, 3 ROLB, 4 free safety) of the
 /// defensive call; flags count only in man coverage.
 bool blitz_flag(int i);
 /// An inside-linebacker or safety blitz (flags 1, 2 or 4).
-inline bool inside_blitz() { return blitz_flag(1) || blitz_flag(2) || blitz_flag(4); }
+inline bool inside_blitz() { return blitz_flag(kBlitzMLB) || blitz_flag(kBlitzRILB) || blitz_flag(kBlitzSafety); }
 /// An outside-linebacker blitz (flags 0 or 3).
-inline bool outside_blitz() { return blitz_flag(0) || blitz_flag(3); }
+inline bool outside_blitz() { return blitz_flag(kBlitzLOLB) || blitz_flag(kBlitzROLB); }
 /// Number of counted blitzers (0 in a zone coverage).
 int blitzers();
 /// The LOLB, LILB/MLB and ROLB blitz, and in the Three-Four the RILB too.

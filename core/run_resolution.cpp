@@ -55,7 +55,7 @@ struct RunContext {
     int play;
     int category;
     Family family;
-    int c;          // the defence's run defence D45
+    int c;          // the defence's "Run Defense"
     int lb;         // linebacker rating
     int shift;
     int formation;  // defensive formation
@@ -67,19 +67,19 @@ struct RunContext {
 };
 
 Family family_of(int play) {
-    if (play >= 4 && play <= 7) return Family::Inside;
-    if (play >= 8 && play <= 11) return Family::Outside;
+    if (play >= kPlayOffLtTackle && play <= kPlayCounterRt) return Family::Inside;
+    if (play >= kPlaySweepLt && play <= kPlayQBOption) return Family::Outside;
     return Family::Middle;
 }
 
 int category_of(int play, const offcall_s& call) {
     switch (play) {
-        case 4:
-        case 6: return 1;
-        case 5:
-        case 7: return 2;
-        case 8: return 3;
-        case 9: return 4;
+        case kPlayOffLtTackle:
+        case kPlayCounterLt: return 1;
+        case kPlayOffRtTackle:
+        case kPlayCounterRt: return 2;
+        case kPlaySweepLt: return 3;
+        case kPlaySweepRt: return 4;
         case kPlayReverse: return (play::role_of(call.carrier) == 22 || call.carrier == 5) ? 3 : 4;
         case kPlayQBOption: return call.carrier == 1 ? 3 : 4;
         default: return 0;
@@ -88,28 +88,28 @@ int category_of(int play, const offcall_s& call) {
 
 // First component when the defence focuses on the run.
 void bc_vs_right(int p[5], const run_players_s& pl, Family fam) {
-    int e = play::team_byte(play::offense(), 43);
-    int c72 = pl.c72, c73 = pl.c73, c74 = pl.c74;
+    int e = play::team_of(play::offense()).run_blocking;
+    int strength = pl.strength, speed = pl.speed, quickness = pl.quickness;
     switch (fam) {
         case Family::Middle:
         case Family::Inside:
             if (fam == Family::Middle) {
-                p[0] = 53 - c72 - 2 * e;
-                p[3] = e < 7 ? 4 - 1 : 4 - (c72 < 7 ? 1 : 0);
+                p[0] = 53 - strength - 2 * e;
+                p[3] = e < 7 ? 4 - 1 : 4 - (strength < 7 ? 1 : 0);
             } else {
-                p[0] = 58 - c72 - c74 - e;
-                p[3] = e < 7 ? 5 - 1 : 5 - (c74 < 5 ? 1 : 0);
+                p[0] = 58 - strength - quickness - e;
+                p[3] = e < 7 ? 5 - 1 : 5 - (quickness < 5 ? 1 : 0);
             }
-            p[1] = c74 >= 5 ? c74 : c74 / 2;
-            p[2] = c73 == 9 ? 1 : 0;
+            p[1] = quickness >= 5 ? quickness : quickness / 2;
+            p[2] = speed == 9 ? 1 : 0;
             break;
         case Family::Outside:
-            p[0] = 73 - 2 * (c74 + e);
-            p[2] = (c73 > 7 && c74 >= 8) ? 1 : 0;
-            if (c74 >= 8) {
-                p[1] = 3 * c74 - 17;
-                p[3] = c74 - 5;
-            } else if (c74 == 7) {
+            p[0] = 73 - 2 * (quickness + e);
+            p[2] = (speed > 7 && quickness >= 8) ? 1 : 0;
+            if (quickness >= 8) {
+                p[1] = 3 * quickness - 17;
+                p[3] = quickness - 5;
+            } else if (quickness == 7) {
                 p[1] = 2;
                 p[3] = 2;
             } else {
@@ -122,39 +122,39 @@ void bc_vs_right(int p[5], const run_players_s& pl, Family fam) {
 
 // First component otherwise: the carrier's own ratings.
 void bc_ratings(int p[5], const run_players_s& pl, Family fam) {
-    int c72 = pl.c72, c73 = pl.c73, c74 = pl.c74;
+    int strength = pl.strength, speed = pl.speed, quickness = pl.quickness;
     switch (fam) {
         case Family::Middle:
-            p[3] = c74 > 5 ? c74 / 2 + 2 : 4;
-            p[0] = 18 - c72 - c74;
-            p[1] = c74 + c73;
-            if (c73 >= 6) {
-                p[2] = c73 - 5;
-                p[1] = c74 + 2 * c73;
+            p[3] = quickness > 5 ? quickness / 2 + 2 : 4;
+            p[0] = 18 - strength - quickness;
+            p[1] = quickness + speed;
+            if (speed >= 6) {
+                p[2] = speed - 5;
+                p[1] = quickness + 2 * speed;
             } else {
                 p[2] = 0;
             }
             break;
         case Family::Inside: {
-            int o43 = play::team_byte(play::offense(), 43);
-            p[3] = c74 > 6 ? c74 - 1 : 5;
-            p[0] = (c72 == 9 ? 24 : 25) - (c74 + o43 + c72);
-            p[1] = c74 + c73;
-            if (c73 > 6) {
-                p[2] = 3 * c73 - 19;
-                p[1] = c74 + 2 * c73;
+            int run_blocking = play::team_of(play::offense()).run_blocking;
+            p[3] = quickness > 6 ? quickness - 1 : 5;
+            p[0] = (strength == 9 ? 24 : 25) - (quickness + run_blocking + strength);
+            p[1] = quickness + speed;
+            if (speed > 6) {
+                p[2] = 3 * speed - 19;
+                p[1] = quickness + 2 * speed;
             } else {
                 p[2] = 0;
             }
             break;
         }
         case Family::Outside:
-            p[3] = c74 - 2;
-            p[0] = 35 - 3 * c74;
-            p[1] = 4 * c74 - 8;
-            if (c73 >= 7) {
-                p[1] = c73 + 4 * c74 - 11;
-                p[2] = 4 * c73 - 23;
+            p[3] = quickness - 2;
+            p[0] = 35 - 3 * quickness;
+            p[1] = 4 * quickness - 8;
+            if (speed >= 7) {
+                p[1] = speed + 4 * quickness - 11;
+                p[2] = 4 * speed - 23;
             } else {
                 p[2] = 0;
             }
@@ -166,7 +166,7 @@ void off_formation_run(int p[5], const RunContext& rc) {
     const offcall_s& call = game.offcall;
     int f = clamp(call.formation, 0, 14);
     int k = rc.category;
-    if (rc.strength == 1) {
+    if (rc.strength == kStrengthLeft) {
         if (k == 1 || k == 2) k = 3 - k;
         else if (k == 3 || k == 4) k = 7 - k;
     }
@@ -236,7 +236,7 @@ Parts resolve_middle_runs(int p[5], const RunContext& rc) {
             m = c < 5 ? 2 : 0;
             h = (19 - c) / 3;
             if (F == kDefThreeFour) {
-                if (blitz_flag(1) && blitz_flag(2)) {
+                if (blitz_flag(kBlitzMLB) && blitz_flag(kBlitzRILB)) {
                     l = 7 * c - 2;
                 } else {
                     if (!rc.b) h += 1;
@@ -336,10 +336,10 @@ Parts resolve_inside_runs(const RunContext& rc) {
     const bool s12 = s == 1 || s == 2;
     bool gi = false, ga = false;
     if (rc.category == 2) {
-        gi = (t == 0 && s == 1) || (t == 1 && s == 2) || (blitz_flag(1) && s12);
+        gi = (t == 0 && s == 1) || (t == 1 && s == 2) || (blitz_flag(kBlitzMLB) && s12);
         ga = !blitzing_at_hole && ((s == 2 && t == 0) || (s == 1 && t == 1));
     } else {
-        gi = (t == 1 && s == 1) || (t == 0 && s == 2) || (blitz_flag(2) && s12);
+        gi = (t == 1 && s == 1) || (t == 0 && s == 2) || (blitz_flag(kBlitzRILB) && s12);
         ga = !blitzing_at_hole && ((s == 1 && t == 0) || (s == 2 && t == 1));
     }
     int m, l, o, h;
@@ -492,11 +492,11 @@ void sum_pcts(int v[5], const int p[5], const Parts& d) {
 
 void chk_defensive_keys(const run_players_s& pl, int v[5], const RunContext& rc) {
     const defcall_s& dc = game.defcall;
-    if (dc.focus != 0) return;
+    if (dc.focus != kFocusRun) return;
     const int p = rc.play;
     if (pl.keyed_on_carrier) {
         int k = 1;
-        if (just_one_back()) k = pl.c74 < 8 ? 1 : 0;
+        if (just_one_back()) k = pl.quickness < 8 ? 1 : 0;
         if (rc.y > 90) k += p != kPlayPlunge ? 2 : 1;
         if (p == kPlayTrap) {
             v[0] += 4 * k + 2;
@@ -512,8 +512,8 @@ void chk_defensive_keys(const run_players_s& pl, int v[5], const RunContext& rc)
             v[2] -= 1;
             v[3] -= 1;
         }
-        v[0] += 2 * rc.c - play::team_byte(play::offense(), 43) - pl.c72;
-    } else if (dc.keys == 1) {  // Key on Flow
+        v[0] += 2 * rc.c - play::team_of(play::offense()).run_blocking - pl.strength;
+    } else if (dc.keys == kKeysFlow) {  // Key on Flow
         const bool misdirection =
             p == kPlayCounterLt || p == kPlayCounterRt || p == kPlayReverse || p == kPlayTrap;
         int d = misdirection ? -1 : 1;
@@ -531,20 +531,20 @@ void adjust_run_pcts(int v[5], const run_players_s& pl, const RunContext& rc) {
     chk_defensive_keys(pl, v, rc);
 
     if (rc.formation == kDefFlex) {
-        if (dc.focus == 0) v[0] += 10;
+        if (dc.focus == kFocusRun) v[0] += 10;
         v[1] -= 2;
         v[2] -= 1;
     }
 
-    if (rc.play == kPlayDraw && dc.coverage != 0) {
+    if (rc.play == kPlayDraw && dc.coverage != kCoverMan) {
         int f = rc.focus_pass ? 4 : 2;
         v[0] -= f;
         v[1] += f;
-        if (dc.coverage == 2) v[4] += 1;
-    } else if (dc.coverage != 0) {
+        if (dc.coverage == kCoverThreeDeep) v[4] += 1;
+    } else if (dc.coverage != kCoverMan) {
         if (v[2] > 6) v[2] -= 1;
         v[1] -= 1;
-        if (rc.category >= 3) v[1] -= dc.coverage == 1 ? 2 : 1;
+        if (rc.category >= 3) v[1] -= dc.coverage == kCoverTwoDeep ? 2 : 1;
     } else {
         v[1] += rc.focus_pass ? 2 : -1;
     }
@@ -562,27 +562,27 @@ void adjust_run_pcts(int v[5], const run_players_s& pl, const RunContext& rc) {
     if (rc.play == kPlayQBOption) {
         v[0] += 2 * (12 - qb.lead - qb.qck);
         v[1] += 2 * qb.read - 12;
-        if (blitz_flag(0) || blitz_flag(3)) v[0] += 15;
+        if (blitz_flag(kBlitzLOLB) || blitz_flag(kBlitzROLB)) v[0] += 15;
     }
 
-    const int o43 = play::team_byte(off, 43);
-    if (rc.y > 80) v[0] -= 4 * (play::team_byte(off, 234) - play::team_byte(def, 235));
+    const int run_blocking = play::team_of(off).run_blocking;
+    if (rc.y > 80) v[0] -= 4 * (play::team_of(off).red_zone_offense - play::team_of(def).red_zone_defense);
     int m = rc.play == kPlayPlunge ? 5 : 10;
     if (rc.y > 90 && rc.play != kPlayPlunge) {
         v[0] += rc.y - 90;
         v[1] -= 4;
     }
     if (rc.y > 97 && (rc.formation == kDefShortYardage || rc.formation == kDefGoalLine)) {
-        int r = rc.c - o43;
+        int r = rc.c - run_blocking;
         if (r < 0)
-            v[0] -= o43 == 9 ? 2 * m : m;
+            v[0] -= run_blocking == 9 ? 2 * m : m;
         else if (r >= 2 && rc.c > 7)
             v[0] += rc.c == 9 ? 2 * m : m;
     }
 
-    int d48 = play::team_byte(def, 48);
-    if (d48 > 1) {
-        if (v[2] < d48) v[2] += 1;
+    int line_rating = play::team_of(def).line_rating_48;
+    if (line_rating > 1) {
+        if (v[2] < line_rating) v[2] += 1;
     } else if (v[2] > 4) {
         v[2] -= 1;
     }
@@ -604,13 +604,13 @@ void init_run_players(run_players_s* players) {
     run_players_s& pl = *players;
     pl.carrier = &play::offense_slot_player(call.carrier);
     pl.qb = &play::player_at(play::offense(), 0);
-    pl.c73 = pl.carrier->spd;
-    pl.c74 = pl.carrier->qck;
-    pl.c72 = pl.carrier->str;
-    pl.run_focus = dc.focus == 0 ? 1 : 0;
+    pl.speed = pl.carrier->spd;
+    pl.quickness = pl.carrier->qck;
+    pl.strength = pl.carrier->str;
+    pl.run_focus = dc.focus == kFocusRun ? 1 : 0;
     pl.keyed_on_carrier = 0;
     pl.keyed_elsewhere = 0;
-    if (dc.focus == 0 && dc.keys == 2) {
+    if (dc.focus == kFocusRun && dc.keys == kKeysMan) {
         if (dc.keyed_man == call.carrier) {
             pl.keyed_on_carrier = 1;
         } else {
@@ -622,20 +622,20 @@ void init_run_players(run_players_s* players) {
 
 void check_blitz_at_hole(const defcall_s* call) {
     blitzing_at_hole = 0;
-    if (call->coverage != 0) return;
+    if (call->coverage != kCoverMan) return;
     const int s = call->shift, t = game.offcall.strength, F = call->formation;
-    const bool mlb = call->blitz[1] != 0;
+    const bool mlb = call->blitz[kBlitzMLB] != 0;
     bool hole = false;
     switch (run_category) {
-        case 0: hole = call->blitz[4] || (mlb && s != 1 && s != 2); break;
-        case 1: hole = call->blitz[2] || (mlb && ((s == 1 && t == 0) || (s == 2 && t == 1))); break;
+        case 0: hole = call->blitz[kBlitzSafety] || (mlb && s != 1 && s != 2); break;
+        case 1: hole = call->blitz[kBlitzRILB] || (mlb && ((s == 1 && t == 0) || (s == 2 && t == 1))); break;
         case 2:
             hole = mlb && (F == kDefThreeFour || (F == kDefNickel && s != 1 && s != 2) ||
                            ((F == kDefFourThree || F == kDefFlex) &&
                             ((s == 2 && t == 0) || (s == 1 && t == 1))));
             break;
-        case 3: hole = call->blitz[3] != 0; break;
-        case 4: hole = call->blitz[0] != 0; break;
+        case 3: hole = call->blitz[kBlitzROLB] != 0; break;
+        case 4: hole = call->blitz[kBlitzLOLB] != 0; break;
         default: break;
     }
     blitzing_at_hole = hole ? 1 : 0;
@@ -684,7 +684,7 @@ void calculate_run_pcts(run_pct_s* pct, run_players_s* players) {
     else
         bc_ratings(p, pl, fam);
     if (play_no == kPlayReverse) {
-        if (dc.focus == 1) {
+        if (dc.focus == kFocusPass) {
             p[0] += 6;
         } else {
             p[0] -= 6;
@@ -696,13 +696,13 @@ void calculate_run_pcts(run_pct_s* pct, run_players_s* players) {
     rc.play = play_no;
     rc.category = run_category;
     rc.family = fam;
-    rc.c = play::team_byte(play::defense(), 45);
+    rc.c = play::team_of(play::defense()).run_defense;
     rc.shift = dc.shift;
     rc.formation = dc.formation;
     rc.strength = call.strength;
     rc.y = play::yards_from_own_goal();
     rc.rf = pl.run_focus;
-    rc.focus_pass = dc.focus == 1;
+    rc.focus_pass = dc.focus == kFocusPass;
     rc.b = play::inside_blitz();
     off_formation_run(p, rc);
     rc.lb = lb_run_rating();
@@ -731,7 +731,7 @@ void resolve_run() {
         init_run_players(&pl);
         run_pct_s pct{};
         calculate_run_pcts(&pct, &pl);
-        const int c73 = pl.c73;
+        const int speed = pl.speed;
         const int play_no = call.play;
         int x = Random(200);
         if (x < pct.v[0]) {
@@ -747,12 +747,12 @@ void resolve_run() {
             }
             yards = -Random(n + 1);
         } else if (x < pct.v[1]) {
-            yards = 9 + Random(c73 + 5);
+            yards = 9 + Random(speed + 5);
         } else if (x < pct.v[2]) {
-            yards = long_gain_for_speed(c73);
-            int cap = (c73 > 7 || Random(12) < c73) ? 99 : 9 * c73;
+            yards = long_gain_for_speed(speed);
+            int cap = (speed > 7 || Random(12) < speed) ? 99 : 9 * speed;
             if (yards > cap) yards = cap + Random(7);
-            if (yards > 55 && (c73 > 7 || yards > 60)) yards = 100;
+            if (yards > 55 && (speed > 7 || yards > 60)) yards = 100;
         } else {
             int z = Random(100) >= 50 ? pct.v[4] : pct.v[3];
             if (z == 1)

@@ -12,9 +12,9 @@
 struct run_players_s {
     const player_s* carrier;    ///< the ball carrier's record
     const player_s* qb;         ///< the quarterback's record (position 0)
-    int16_t c73;                ///< carrier's speed
-    int16_t c74;
-    int16_t c72;
+    int16_t speed;              ///< the carrier's "Spd"
+    int16_t quickness;          ///< his "Qck"
+    int16_t strength;           ///< his "Str"
     int16_t run_focus;          ///< the defence focuses on the run
     int16_t keyed_on_carrier;   ///< "Key on a Man" on the carrier
     int16_t keyed_elsewhere;    ///< "Key on a Man" on someone else (run focus then counts 0)

@@ -14,6 +14,7 @@
 #include "core/season_files.h"
 #include "core/state_ids.h"
 #include "records/season_record.h"
+#include "records/call_codes.h"
 
 static int32_t system_clock_seconds() {
     return static_cast<int32_t>(std::time(nullptr));
@@ -245,9 +246,9 @@ static void repair_pending_try() {
     game.play_group = 2;
     game.special_play = 0;
     game.offcall.kind = kKindFieldGoal;
-    game.offcall.play = 20;
-    game.defcall.formation = 8;
-    game.defcall.focus = 0;
+    game.offcall.play = kPlayFieldGoal;
+    game.defcall.formation = kDefFieldGoal;
+    game.defcall.focus = kRushNormal;
 }
 
 static void apply_team_colours() {

@@ -150,8 +150,8 @@ void constrainWhoValue(int side, int position, int low, int high, int value) {
 void reset_flags() {
     result_s& r = game.result;
     game.penalty_accepted = 0;
-    r.result_code = 1;
-    r.scoring_code = 0;
+    r.result_code = kResultGain;
+    r.scoring_code = kScoringNone;
     r.return_yards = 0;
     r.yards = 0;
     r.end_spot = static_cast<int8_t>(game.ball_on & 0xff);

@@ -18,15 +18,6 @@ using play::offense;
 
 namespace {
 
-// Result and scoring codes of the play record.
-constexpr int kGain = 1;
-constexpr int kFumbleKept = 2;
-constexpr int kTouchdown = 3;
-constexpr int kFieldGoal = 4;
-constexpr int kLoss = 11;
-constexpr int kFumbleLost = 12;
-constexpr int kSafety = 21;
-
 // Position codes of the defenders who can make a tackle.
 constexpr int kDLE = 11;
 constexpr int kLOLB = 15;
@@ -56,10 +47,10 @@ struct Linebackers {
 
 Linebackers linebackers_of(int formation) {
     switch (formation) {
-        case 2: return {kLOLB, kLILB, kRILB, kROLB, 4};   // Three-Four
-        case 1:                                           // Flex
-        case 3:                                           // Nickel
-        case 4: return {0, kLILB, kRILB, 0, 2};           // Prevent
+        case kDefThreeFour: return {kLOLB, kLILB, kRILB, kROLB, 4};
+        case kDefFlex:
+        case kDefNickel:
+        case kDefPrevent: return {0, kLILB, kRILB, 0, 2};
         // Four-Three, Short Yardage, Goal Line; a kicking-unit call (a fumble
         // on a fake kick) is read as the Four-Three.
         default: return {kLOLB, kMLB, 0, kROLB, 3};
@@ -67,13 +58,14 @@ Linebackers linebackers_of(int formation) {
 }
 
 bool four_three_group(int formation) {
-    return formation != 1 && formation != 2 && formation != 3 && formation != 4;
+    return formation != kDefFlex && formation != kDefThreeFour && formation != kDefNickel &&
+           formation != kDefPrevent;
 }
 
 int defensive_back() { return kLCB + Random(4); }
 
 int linebacker_pick(const Linebackers& lb, int w, bool sacked) {
-    if (game.defcall.focus == 1 || Random(100) > 14 || w < 3) {
+    if (game.defcall.focus == kFocusPass || Random(100) > 14 || w < 3) {
         int u = Random(lb.f);
         if (Random(100) < (sacked ? 35 : 60)) {
             if (four_three_group(game.defcall.formation)) {
@@ -106,7 +98,7 @@ int target_cover() { return play::cover_of(game.offcall.carrier); }
 // by the side they go to, and a sack or scramble as a Draw.
 int run_type() {
     const offcall_s& c = game.offcall;
-    bool left = c.strength == 1;
+    bool left = c.strength == kStrengthLeft;
     if (c.kind == kKindRun && c.play == kPlayReverse) {
         if (c.carrier == 5) return 8;
         if (c.carrier == 4) return 9;
@@ -138,7 +130,7 @@ int tackle_by_run_type(const Linebackers& lb, int g, int w, bool sacked) {
     auto flag_or_line = [&](bool& to_line) {
         int r = Random(100);
         bool flag = w > 2 ? r < 60 : r <= 39;
-        to_line = game.defcall.focus == 0 && Random(100) <= 9;
+        to_line = game.defcall.focus == kFocusRun && Random(100) <= 9;
         return flag;
     };
     bool to_line = false;
@@ -250,7 +242,7 @@ int checkFumble(int who) {
     result_s& r = res();
     const offcall_s& call = game.offcall;
     int holder = who == 0 ? offense() : defense();
-    int e = (play::team_byte(1 - holder, 40) + play::team_byte(holder, 39) + game.precipitation - 1) / 2;
+    int e = (play::team_of(1 - holder).opp_fumble_pct + play::team_of(holder).fumble_pct + game.precipitation - 1) / 2;
     if (play::no_huddle_running()) e += 1;
     int lost_chance = 50;
     if (who == 1 && (call.kind == kKindKickoff || call.kind == kKindPunt)) lost_chance = 58;
@@ -258,7 +250,7 @@ int checkFumble(int who) {
     if (who == 0 && (call.kind == kKindRun || call.kind == kKindPass)) {
         int g = play::offense_slot_player(call.carrier).fumble;
         int h2 = e + g - 3;
-        if (r.result_code == kLoss) {
+        if (r.result_code == kResultLoss) {
             bool pitch = isAPitch(&call);
             if (pitch) h2 += 1;
             if (g < 2 || (call.kind == kKindPass && !r.sacked)) {
@@ -281,23 +273,24 @@ int checkFumble(int who) {
 
     if (Random(100) < lost_chance) {
         if (who == 0)
-            r.result_code = kFumbleLost;
+            r.result_code = kResultFumbleLost;
         else
-            r.scoring_code = kFumbleLost;
+            r.scoring_code = kScoringFumbleLost;
     } else {
         if (who == 0) {
-            r.result_code = kFumbleKept;
+            r.result_code = kResultFumbleKept;
             r.ball_loose = 1;
         } else {
-            r.scoring_code = kFumbleKept;
+            r.scoring_code = kScoringFumbleKept;
             int d = r.detail_code;
-            if (d != 50 && d != 51 && d != 85 && d != 86) r.detail_code = 26;
+            if (d != kKickReturner1 && d != kKickReturner2 && d != kPuntReturner1 && d != kPuntReturner2)
+                r.detail_code = 26;
         }
     }
     if (who == 1) return 1;
 
     int off = offense();
-    if (r.result_code == kFumbleLost && !game.conversion_pending && get_yl(off, r.end_spot) > 0 &&
+    if (r.result_code == kResultFumbleLost && !game.conversion_pending && get_yl(off, r.end_spot) > 0 &&
         Random(100) < 20) {
         determine_tackler();
         r.detail_code = static_cast<int8_t>(tackler);
@@ -305,7 +298,7 @@ int checkFumble(int who) {
         gain = std::min(gain, get_yl(off, r.end_spot));
         r.return_yards = play::to_byte(gain);
         r.return_spot = play::to_byte(r.end_spot - dir_of(off) * gain);
-        if (get_yl(off, r.return_spot) <= 0) r.scoring_code = kTouchdown;
+        if (get_yl(off, r.return_spot) <= 0) r.scoring_code = kScoringTouchdown;
     } else {
         r.return_spot = r.end_spot;
     }
@@ -321,27 +314,27 @@ void finish_result() {
     int yards = r.yards;
     if (yards <= 0) {
         if (yards < -(own + 9)) yards = -(own + 9);
-        r.result_code = kLoss;
+        r.result_code = kResultLoss;
     } else {
         if (yards > 100 - own) yards = 100 - own;
-        r.result_code = kGain;
+        r.result_code = kResultGain;
     }
     r.yards = play::to_byte(yards);
     r.end_spot = play::to_byte(game.ball_on + dir_of(off) * yards);
     int end = get_yl(off, r.end_spot);
     if (end >= 100) {
         r.out_of_bounds = 0;
-        r.result_code = kTouchdown;
+        r.result_code = kResultTouchdown;
         return;
     }
     if (!is_kneel()) checkFumble(0);
     if (end > 0) {
-        bool fumbled = r.result_code == kFumbleLost || r.result_code == kFumbleKept;
-        bool scored = r.scoring_code == kSafety || r.scoring_code == kTouchdown;
+        bool fumbled = r.result_code == kResultFumbleLost || r.result_code == kResultFumbleKept;
+        bool scored = r.scoring_code == kScoringSafety || r.scoring_code == kScoringTouchdown;
         if (!fumbled && !scored && Random(100) < oob_pct) r.out_of_bounds = 1;
     } else {
         r.out_of_bounds = 0;
-        r.scoring_code = r.result_code == kFumbleLost ? kTouchdown : kSafety;
+        r.scoring_code = r.result_code == kResultFumbleLost ? kScoringTouchdown : kScoringSafety;
     }
 }
 
@@ -387,17 +380,17 @@ int constrain_bc(int slot) {
 
 int shown_kind() {
     const offcall_s& c = game.offcall;
-    bool fake = (c.kind == kKindPunt && c.play != 19) || (c.kind == kKindFieldGoal && c.play != 20);
-    if (fake) return c.play == 9 ? kKindRun : kKindPass;
+    bool fake = (c.kind == kKindPunt && c.play != kPlayPunt) || (c.kind == kKindFieldGoal && c.play != kPlayFieldGoal);
+    if (fake) return c.play == kPlayFakeKickRunAs ? kKindRun : kKindPass;
     return c.kind;
 }
 
 void update_down(int kind) {
     if (kind == kKindKickoff || game.conversion_pending) return;
     int off = offense();
-    if (kind != 14) count_down_played(off, game.down);
+    if (kind != kKindPenalty) count_down_played(off, game.down);
     if (game.to_go > 0) {
-        if (kind == 14) return;
+        if (kind == kKindPenalty) return;
         if (fieldgoalOrPuntBlocked(res().result_code))
             game.down = 5;
         else
@@ -411,7 +404,7 @@ void update_down(int kind) {
         team_totals_s& t = game.stats[off].own;
         if (kind == kKindRun) t.first_downs_rush += 1;
         if (kind == kKindPass) t.first_downs_pass += 1;
-        if (kind == 14) t.first_downs_penalty += 1;
+        if (kind == kKindPenalty) t.first_downs_penalty += 1;
     }
     game.first_and_ten = game.to_go == 10 ? 1 : 0;
 }
@@ -420,14 +413,14 @@ void update_score(int side, int type) {
     side = side != 0 ? 1 : 0;
     bool try_play = game.conversion_pending != 0;
     int points = 0;
-    if (type == kFieldGoal) points = try_play ? 1 : 3;
-    if (type == kSafety) points = 2;
-    if (type == kTouchdown) points = try_play ? 2 : 6;
+    if (type == kResultKickGood) points = try_play ? 1 : 3;
+    if (type == kResultSafety) points = 2;
+    if (type == kResultTouchdown) points = try_play ? 2 : 6;
 
     // A touchdown from scrimmage on 3rd or 4th down converts that down. The
     // down counts as played too: the touchdown never reaches update_down, and
     // a conversion without its attempt would show more made than played.
-    if (type == kTouchdown && !try_play && res().result_code == kTouchdown && side == offense()) {
+    if (type == kResultTouchdown && !try_play && res().result_code == kResultTouchdown && side == offense()) {
         count_down_played(side, game.down);
         count_down_made(side, game.down);
     }
@@ -450,7 +443,7 @@ void update_score(int side, int type) {
     bool decided = false;
     if (game.quarter > 4) {
         game.overtime_sudden_death = 0;
-        if (type == kFieldGoal && !try_play && game.overtime_first_possession) {
+        if (type == kResultKickGood && !try_play && game.overtime_first_possession) {
             game.overtime_sudden_death = 1;
             game.overtime_first_possession = 0;
         } else {
@@ -467,16 +460,16 @@ void update_score(int side, int type) {
         game.next_kickoff_spot -= dir_of(fouled_by) * penalty_yards;
         return;
     }
-    if (type == kFieldGoal || type == kTouchdown) {
+    if (type == kResultKickGood || type == kResultTouchdown) {
         game.next_kickoff_spot = get_yl(side, game.kickoff_spot + penalty_yards);
         game.lateral_spot = 106;
     }
-    if (type == kFieldGoal) {
+    if (type == kResultKickGood) {
         game.ball_on = static_cast<int16_t>(game.next_kickoff_spot);
-    } else if (type == kSafety) {
+    } else if (type == kResultSafety) {
         game.ball_on = static_cast<int16_t>(get_yl(offense(), 20));
         game.lateral_spot = 106;
-    } else if (type == kTouchdown) {
+    } else if (type == kResultTouchdown) {
         resetOffcallPosition();
         if (!decided) game.conversion_pending = 1;
         game.ball_on = static_cast<int16_t>(get_yl(side, 85));
@@ -488,14 +481,14 @@ void resolve_normal_play() {
     result_s& r = res();
     bool blocked = fieldgoalOrPuntBlocked(r.result_code);
     int off = offense();
-    if (!game.possession_changed || (blocked && r.scoring_code == kSafety)) {
+    if (!game.possession_changed || (blocked && r.scoring_code == kScoringSafety)) {
         game.ball_on = blocked ? r.return_spot : r.end_spot;
-        if (r.result_code == kTouchdown || r.result_code == kFieldGoal) {
+        if (r.result_code == kResultTouchdown || r.result_code == kResultKickGood) {
             update_score(off, r.result_code);
-        } else if (r.scoring_code == kTouchdown) {
-            update_score(off, kTouchdown);
-        } else if (r.scoring_code == kSafety) {
-            update_score(1 - off, kSafety);
+        } else if (r.scoring_code == kScoringTouchdown) {
+            update_score(off, kResultTouchdown);
+        } else if (r.scoring_code == kScoringSafety) {
+            update_score(1 - off, kResultSafety);
         } else {
             int down_at_snap = game.down;
             game.to_go = static_cast<int16_t>(game.to_go - r.yards - (blocked ? r.return_yards : 0));
@@ -520,20 +513,21 @@ void resolve_normal_play() {
     game.ball_on = r.return_spot;
     finish_drive(0);
     change_possession();
-    if (r.scoring_code == kTouchdown || r.scoring_code == kSafety) {
+    if (r.scoring_code == kScoringTouchdown || r.scoring_code == kScoringSafety) {
         update_score(offense(), r.scoring_code);
-    } else if (r.scoring_code == kFumbleLost || r.result_code == 10) {
+    } else if (r.scoring_code == kScoringFumbleLost || r.result_code == kResultOnsideKept) {
         change_possession();
     }
 }
 
-bool fieldgoalMissed(int code) { return code >= 17 && code <= 19; }
+bool fieldgoalMissed(int code) { return code >= kResultWideRight && code <= kResultShort; }
 
-bool fieldgoalOrPuntBlocked(int code) { return code == 15 || code == 16; }
+bool fieldgoalOrPuntBlocked(int code) { return code == kResultPuntBlocked || code == kResultKickBlocked; }
 
 int scoreOccurred(const result_s* r) {
     if (r == nullptr) return 0;
     int rc = r->result_code;
     int sc = r->scoring_code;
-    return rc == kTouchdown || rc == kFieldGoal || rc == kSafety || sc == kTouchdown || sc == kSafety;
+    return rc == kResultTouchdown || rc == kResultKickGood || rc == kResultSafety || sc == kScoringTouchdown ||
+           sc == kScoringSafety;
 }

@@ -34,16 +34,21 @@ int constrain_bc(int slot);
 
 /// Applies the play record to spot, down, distance, score and possession.
 void resolve_normal_play();
-/// Down and distance after a play of that kind (14: a penalty's first-down check).
+/// The kind `update_down` takes for a penalty's first-down check.
+constexpr int kKindPenalty = 14;
+/// Down and distance after a play of that kind (an OffKind, or kKindPenalty).
 void update_down(int kind);
-/// Scores a touchdown (3), field goal (4) or safety (21) for `side`.
+/// Scores a touchdown, field goal or safety for `side`: `type` is
+/// kResultTouchdown, kResultKickGood or kResultSafety (a scoring code's
+/// touchdown and safety carry the same numbers).
 void update_score(int side, int type);
 
-/// Result codes of a missed field goal (17-19).
+/// The result codes of a missed field goal (wide right, wide left, short).
 bool fieldgoalMissed(int code);
-/// Result codes of a blocked punt or field goal (15, 16).
+/// The result codes of a blocked punt or field goal.
 bool fieldgoalOrPuntBlocked(int code);
-/// The play record shows a score (result 3, 4 or 21, scoring code 3 or 21).
+/// The play record shows a score (a touchdown, kick good or safety result,
+/// or a touchdown or safety scoring code).
 int scoreOccurred(const result_s* r);
 
 /// The kind a play counts as: a fake kick counts as the run (play 9) or

@@ -18,6 +18,7 @@
 #include "league/career_manager.h"
 #include "league/season_record.h"
 #include "league/season_recording.h"
+#include "records/call_codes.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
@@ -125,9 +126,9 @@ Outcome kickoff_step() {
 Outcome kick_return_step() {
     if (side_is_human(defence_side())) return screen();
     // The standard return: kickoff return unit, "Deep Lineup", "Let Man Choose".
-    game.defcall.formation = 9;
-    game.defcall.focus = 17;
-    game.defcall.coverage = 1;
+    game.defcall.formation = kDefKickoffReturn;
+    game.defcall.focus = kLineupDeep;
+    game.defcall.coverage = kReturnLetManChoose;
     game.deep_option = 1;
     comp_play(KRSTATE, 0);
     pop();
@@ -153,9 +154,9 @@ Outcome offensive_call_step() {
     game.play_group = 0;
     if (game.forced_kick_try != 0) {
         game.offcall.kind = kKindFieldGoal;
-        game.offcall.play = 20;
-        game.defcall.formation = 8;
-        game.defcall.focus = 0;  // rush option: normal rush
+        game.offcall.play = kPlayFieldGoal;
+        game.defcall.formation = kDefFieldGoal;
+        game.defcall.focus = kRushNormal;
     }
     comp_play(OCSTATE, 0);
     exit_offcalls();
@@ -224,8 +225,8 @@ Outcome play_step(bool simulated) {
 Outcome penalty_step(bool simulated) {
     if (!simulated) return screen();
     int status = game.result.penalty[0];
-    if (status == 3 ||
-        (status == 4 && game.result.runback_foul == 0 && game.result.result_code > 11)) {
+    if (status == kFoulOptional ||
+        (status == kFoulWithThePlay && game.result.runback_foul == 0 && game.result.result_code > kResultLoss)) {
         comp_play(PENSTATE, 0);
     } else {
         // Nothing to decide (a dead-ball, offsetting or enforced foul): the foul

@@ -52,26 +52,17 @@ int drive_limit() {
     return n > kMaxDrives ? kMaxDrives : n;
 }
 
-// How a drive ended and how its touchdown was scored.
-constexpr int kDriveTouchdown = 3;
-constexpr int kDriveSafety = 21;
-constexpr int kScoredInterceptionReturn = 4;
-constexpr int kScoredFumbleReturn = 6;
-constexpr int kScoredBlockedKickReturn = 8;
-constexpr int kScoredPuntReturn = 10;
-constexpr int kScoredKickoffReturn = 11;
-
 bool defensive_score(const drive_s& d) {
     int8_t how = d.how_ended;
     int8_t kind = d.scoring_kind;
-    return how == kDriveSafety || (how == kDriveTouchdown && (kind == kScoredInterceptionReturn ||
-                                                              kind == kScoredFumbleReturn ||
-                                                              kind == kScoredBlockedKickReturn));
+    return how == kResultSafety || (how == kResultTouchdown && (kind == kScoredInterceptionReturn ||
+                                                               kind == kScoredFumbleReturn ||
+                                                               kind == kScoredBlockedKickReturn));
 }
 
 bool return_score(const drive_s& d) {
     int8_t kind = d.scoring_kind;
-    return d.how_ended == kDriveTouchdown && (kind == kScoredPuntReturn || kind == kScoredKickoffReturn);
+    return d.how_ended == kResultTouchdown && (kind == kScoredPuntReturn || kind == kScoredKickoffReturn);
 }
 
 void fold_streak(streak_s& g, streak_s& s) {
@@ -200,7 +191,7 @@ void updateSeasonAchievementsForOffensiveTurnover(int O, int slot, int result_co
     endTeamGameStreak(kStreakNoTurnoverGames, game.stats[O], so);
     if (!offence_slot(slot)) return;
     // A fumble the offence recovers still counts as a turnover here.
-    int kind = result_code == 14 ? kStreakPassesNoInt : kStreakCarriesNoFumble;
+    int kind = result_code == kResultInterception ? kStreakPassesNoInt : kStreakCarriesNoFumble;
     endPlayerPlaysStreak(kind, game.stats[O].player[slot], season_block(so, slot));
 }
 

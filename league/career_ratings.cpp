@@ -1,6 +1,7 @@
 #include "league/career_ratings.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "core/league_file.h"
@@ -23,21 +24,20 @@ void down(int8_t& r, int p, int floor = 2) {
     if (r > floor && chance(p)) --r;
 }
 
-// The same steps on a rating named by its byte position in the player
-// record, read and written as a byte so that nothing binds to the packed
-// record's fields.
+// The same steps on a rating named by its place in the player record, read
+// and written as a byte so that nothing binds to the packed record's fields.
 enum RatingByte : int {
-    kDurability = 57,
-    kCareerRating = 61,
-    kStr = 72,
-    kSpd = 73,
-    kQck = 74,
-    kFumble = 75,
-    kRcv = 76,
-    kComp = 77,  ///< short, medium, long
-    kIntc = 80,  ///< short, medium, long
-    kRead = 83,
-    kLead = 84,
+    kDurability = offsetof(player_s, c.durability),
+    kCareerRating = offsetof(player_s, c.career_rating),
+    kStr = offsetof(player_s, str),
+    kSpd = offsetof(player_s, spd),
+    kQck = offsetof(player_s, qck),
+    kFumble = offsetof(player_s, fumble),
+    kRcv = offsetof(player_s, rcv),
+    kComp = offsetof(player_s, comp),  ///< short, medium, long
+    kIntc = offsetof(player_s, intc),  ///< short, medium, long
+    kRead = offsetof(player_s, read),
+    kLead = offsetof(player_s, lead),
 };
 void set_byte(player_s& p, int pos, int8_t v) {
     reinterpret_cast<uint8_t*>(&p)[pos] = static_cast<uint8_t>(v);

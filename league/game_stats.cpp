@@ -7,30 +7,10 @@
 #include "league/season_record.h"
 #include "league/stat_format.h"
 #include "league/streaks.h"
+#include "records/call_codes.h"
 
 namespace {
 
-// Result codes of the play record that the counting reads.
-constexpr int kResultFumbleKept = 2;
-constexpr int kResultTouchdown = 3;
-constexpr int kResultKickGood = 4;
-constexpr int kResultTouchback = 8;
-constexpr int kResultFumbleLost = 12;
-constexpr int kResultIntercepted = 14;
-constexpr int kResultPuntBlocked = 15;
-// Return codes.
-constexpr int kReturnFumbleKept = 2;
-constexpr int kReturnTouchdown = 3;
-constexpr int kReturnTouchback = 8;
-constexpr int kReturnFumbleLost = 12;
-// Returner codes: the role of the man who took the kick.
-constexpr int kKickReturner1 = 50;
-constexpr int kKickReturner2 = 51;
-constexpr int kPuntReturner1 = 85;
-constexpr int kPuntReturner2 = 86;
-
-constexpr int kOnsideKick = 1;  ///< kickoff call play number
-constexpr int kHbPass = 16;
 
 // Play-display bytes read raw, so the counting does not depend on how the
 // rest of that record is laid out: +12 the side in possession at the snap,
@@ -99,9 +79,9 @@ struct play_view {
 
 // A fumble by the team that took a kick or made the interception.
 void count_return_fumble(const play_view& v) {
-    if (v.r.scoring_code == kReturnFumbleKept) {
+    if (v.r.scoring_code == kScoringFumbleKept) {
         ++v.gd.own.fumbles;
-    } else if (v.r.scoring_code == kReturnFumbleLost) {
+    } else if (v.r.scoring_code == kScoringFumbleLost) {
         ++v.gd.own.fumbles;
         ++v.gd.own.fumbles_lost;
     }
@@ -109,13 +89,13 @@ void count_return_fumble(const play_view& v) {
 
 void count_kickoff(const play_view& v) {
     int code = v.r.detail_code;
-    if (game.offcall.play != kOnsideKick && v.r.result_code != kResultTouchback &&
+    if (game.offcall.play != kKickoffOnside && v.r.result_code != kResultTouchback &&
         (code == kKickReturner1 || code == kKickReturner2)) {
         playerFullStats_s& kr = v.gd.player[kKickReturnerBlock + (code - kKickReturner1)];
         ++kr.kr;
         kr.kr_yds += v.r.return_yards;
         kr.kr_long = larger(kr.kr_long, v.r.return_yards);
-        if (v.r.scoring_code == kReturnTouchdown) ++kr.kr_td;
+        if (v.r.scoring_code == kScoringTouchdown) ++kr.kr_td;
     }
     count_return_fumble(v);
 }
@@ -155,7 +135,7 @@ void count_punt(const play_view& v) {
     ++p.punts;
     p.punt_yds += r.yards;
     p.punt_long = larger(p.punt_long, r.yards);
-    if (r.result_code == kResultTouchback || r.scoring_code == kReturnTouchback) {
+    if (r.result_code == kResultTouchback || r.scoring_code == kScoringTouchback) {
         ++p.touchbacks;
     } else if ((v.D == 0 && r.return_spot < 20) || (v.D == 1 && r.return_spot > 80)) {
         ++p.punts_in20;  // within 20 yards of the receiving side's goal line
@@ -166,7 +146,7 @@ void count_punt(const play_view& v) {
         ++pr.pr;
         pr.pr_yds += r.return_yards;
         pr.pr_long = larger(pr.pr_long, r.return_yards);
-        if (r.scoring_code == kReturnTouchdown) ++pr.pr_td;
+        if (r.scoring_code == kScoringTouchdown) ++pr.pr_td;
     }
     count_return_fumble(v);
 }
@@ -175,7 +155,7 @@ void count_punt(const play_view& v) {
 void credit_recovery(const play_view& v) {
     if (playerFullStats_s* t = tackler_block(v.D)) {
         ++t->fum_rec;
-        if (v.r.scoring_code == kReturnTouchdown) ++t->def_td;
+        if (v.r.scoring_code == kScoringTouchdown) ++t->def_td;
     }
 }
 
@@ -239,7 +219,7 @@ void count_pass(const play_view& v) {
     const result_s& r = v.r;
     if (r.sacked != 0) {
         // Sacked or scrambling: the passer counts as the runner.
-        game.offcall.carrier = game.offcall.play == kHbPass ? 1 : 0;
+        game.offcall.carrier = game.offcall.play == kPlayHBPass ? 1 : 0;
         count_run(v);
         return;
     }
@@ -247,7 +227,7 @@ void count_pass(const play_view& v) {
     playerFullStats_s* p = pb >= 0 ? &v.go.player[pb] : nullptr;
     ++v.go.own.pass_att;
     if (p) ++p->pass_att;
-    if (v.season && v.so && p && r.result_code != kResultIntercepted) updateSeasonStreakWithoutInterceptions(v.O, pb, *v.so);
+    if (v.season && v.so && p && r.result_code != kResultInterception) updateSeasonStreakWithoutInterceptions(v.O, pb, *v.so);
 
     if (r.pass_thrown != 0) {
         int rb = carrier_block(v.O);
@@ -291,16 +271,16 @@ void count_pass(const play_view& v) {
         if (rc) rc->rec_long = longest(rc->rec_long, rc->rec, r.yards, v.touchdown);
         return;
     }
-    if (r.result_code != kResultIntercepted) return;  // an incompletion counts nothing more
+    if (r.result_code != kResultInterception) return;  // an incompletion counts nothing more
     if (p) ++p->pass_int;
     ++v.go.own.pass_int;
-    if (v.season) updateSeasonAchievementsForOffensiveTurnover(v.O, pb, kResultIntercepted);
+    if (v.season) updateSeasonAchievementsForOffensiveTurnover(v.O, pb, kResultInterception);
     tackler_block(v.D);  // the rewrite only: nobody tackles on an interception
     int s = r.interceptor;
     if (s >= 0 && s < kDefenceSlots) {
         playerFullStats_s& i = v.gd.player[kFirstDefenceBlock + s];
         ++i.def_int;
-        if (r.scoring_code == kReturnTouchdown) ++i.def_td;
+        if (r.scoring_code == kScoringTouchdown) ++i.def_td;
     }
     count_return_fumble(v);
 }
@@ -333,7 +313,7 @@ int carrier_block(int O) {
 
 int passer_block(int O) {
     if (O < 0 || O > 1) return -1;
-    return offence_block_at(O, figure_position(game.offcall.play == kHbPass ? 1 : 0));
+    return offence_block_at(O, figure_position(game.offcall.play == kPlayHBPass ? 1 : 0));
 }
 
 TeamFullStats_s* season_record_of_side(int side) {
@@ -384,7 +364,7 @@ void init_stats(int /*side*/, const team_s& team, TeamFullStats_s& stats) {
 
 void update_stats(int kind) {
     const result_s r = game.result;
-    if (r.result_code == 0) return;  // a foul wiped the play out
+    if (r.result_code == kResultNone) return;  // a foul wiped the play out
     const int O = side_at_snap();
     const int D = 1 - O;
     const bool is_try = snap_was_try();
@@ -417,15 +397,15 @@ void update_plays_called() {
     const defcall_s& dc = game.defcall;
     call_tally_s& t = game.call_tally;
     if (oc.kind == kKindPunt) {
-        if (oc.play != 19) ++t.fakes[0][P];
+        if (oc.play != kPlayPunt) ++t.fakes[0][P];
         return;
     }
     if (oc.kind == kKindFieldGoal) {
-        if (oc.play != 20) ++t.fakes[1][P];
+        if (oc.play != kPlayFieldGoal) ++t.fakes[1][P];
         return;
     }
     if (oc.kind != kKindRun && oc.kind != kKindPass) return;
-    if (oc.play >= 18 || oc.play < 0) return;  // Hail Mary and the kicks' plays are not tallied
+    if (oc.play >= kPlayHailMary || oc.play < 0) return;  // Hail Mary and the kicks' plays are not tallied
     if (game.down < 1 || game.down > 4) return;
     const int d = (game.down < 3 ? game.down : 3) - 1;
     const int c = distance_category(game.down, game.to_go);
@@ -436,10 +416,10 @@ void update_plays_called() {
     if (dc.shift >= 0 && dc.shift < 6) ++t.def_shift[Q][d][c][dc.shift];
     for (int i = 0; i < 5; ++i)
         if (dc.blitz[i] != 0) ++t.blitz[Q][d][c][i];
-    if (dc.focus == 0) {
-        int h = dc.keys == 2 ? dc.keyed_man + 1 : dc.keys;
+    if (dc.focus == kFocusRun) {
+        int h = dc.keys == kKeysMan ? dc.keyed_man + 1 : dc.keys;
         if (h >= 0 && h <= 3) ++t.run_keys[Q][h];
-    } else if (dc.coverage == 0) {
+    } else if (dc.coverage == kCoverMan) {
         int g = dc.keyed_man;
         if (g >= 0 && g <= 7) ++t.double_team[Q][g];
     }

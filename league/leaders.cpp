@@ -182,7 +182,7 @@ void compile_career_players(PlayerList list, leader_cmp cmp) {
         for (int k = 0; k < batch && first + k < n; ++k) {
             const MasterPlayer_s& m = allPlayers[first + k];
             leader_s& e = leaders[kLeaderEntries + k];
-            e.team = player_byte(m.p, 60);  // his team in the career
+            e.team = m.p.c.career_rostered;  // his team in the career
             e.player = first + k;
             career_player_stats_s c;
             std::memcpy(&c, m.career_stats, sizeof c);

@@ -1,6 +1,6 @@
 // Small shared lookups of the computer coach's units: the sides, the yard
-// line, the clock, the aggression factor, players and team ratings by byte
-// position, and the draw against running sums of weights.
+// line, the clock, the aggression factor, the team ratings, and the draw
+// against running sums of weights.
 #pragma once
 
 #include "records/game_record.h"
@@ -40,17 +40,14 @@ inline bool late_game() {
 inline int timeouts(int side) {
     return side >= 0 && side <= 1 ? game.timeouts[side] : 0;
 }
-/// Team byte 32 of `side`: the aggression factor (1 for every team of a game).
+/// The aggression factor of `side` (the `loaded` byte, read signed: 1 for
+/// every team of a game).
 inline int aggression(int side) {
-    return play::team_byte(side, 32);
+    return static_cast<int8_t>(play::team_of(side).loaded);
 }
-/// Header byte `pos` of `side`'s team.
-inline int team_byte(int side, int pos) {
-    return play::team_byte(side, pos);
-}
-/// Rating byte `pos` of the player `side`'s line-up puts at field position `position`.
-inline int rating(int side, int position, int pos) {
-    return player_byte(play::player_at(side, position), pos);
+/// The team header of `side`, with its line ratings and calling preferences.
+inline const team_header_s& team_of(int side) {
+    return play::team_of(side);
 }
 /// One back or none: formations 7-14.
 inline bool one_back_formation(int formation) {

@@ -6,6 +6,7 @@
 #include "core/game_clock.h"
 #include "core/side_setup.h"
 #include "core/kicks.h"
+#include "core/penalties.h"
 #include "core/state_ids.h"
 #include "playcalling/casual_calls.h"
 #include "playcalling/coach_common.h"
@@ -183,7 +184,7 @@ void comp_PAT(int advice) {
 void comp_penalty() {
     const result_s& r = game.result;
     const int status = r.penalty[0];
-    if (status == 1 || status == 2 || status == 4) return;
+    if (status == kFoulDeadBall || status == kFoulOffsetting || status == kFoulWithThePlay) return;
     // X, the side that did not commit the foul, decides.
     const int X = r.penalized_side != 0 ? 0 : 1;
     const bool x_has_ball = offence() == X;

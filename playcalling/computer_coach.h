@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "records/call_codes.h"
+
 /// Urgency of the situation for the side that reacts (`urgency`).
 enum Urgency : int {
     kUrgencyTwoMinute = 0,
@@ -26,20 +28,6 @@ enum ScoreNeeded : int {
     kNeedFieldGoal = 1,  ///< a field goal will do
     kNeedTouchdown = 2,
     kNeedMoreScores = 3,  ///< more than one score
-};
-
-/// Kickoff types of the computer kicker (kickoff call, byte 2).
-enum KickoffType : int8_t {
-    kKickoffOnside = 1,
-    kKickoffSquib = 2,
-    kKickoffDeep = 3,
-};
-
-/// Kickoff-return line-ups (return call, byte 2).
-enum ReturnLineup : int8_t {
-    kLineupExpectOnside = 9,
-    kLineupSquib = 12,
-    kLineupDeep = 17,
 };
 
 /// The computer's clock choices (`comp_clock_choice`).

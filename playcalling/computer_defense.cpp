@@ -191,7 +191,7 @@ void draw_blitz(defcall_s& d) {
     int c = y >= 71 ? 28 : (score_needed != kNeedMoreScores && in_fg_range(y)) ? 20 : 7;
     if (y < 10) c += 15;
     if (cat == 3) c += 15;
-    c += 4 * (coach::team_byte(D, 233) - 2);
+    c += 4 * (coach::team_of(D).blitz_tendency - 2);
     if (cat != 3) {
         if (!computer(offence()) &&
             observed_play_pct[kPlayTrap] + observed_play_pct[kPlayShortPass] > 25)
@@ -217,7 +217,7 @@ int draw_formation(const defcall_s& d, int R, bool blitzing) {
     const offcall_s& oc = game.offcall;
     int w[kNumDefFormations] = {};
     const int j = just_one_back() ? 1 : 0;
-    const int front = coach::team_byte(D, 231);
+    const int front = coach::team_of(D).run_front_pref;
     const int K = front == 0 ? 25 : (front == 1 ? -25 : 0);
     const int oi = pw[0], oo = pw[1];
     const bool half_ending_clock = q == 2 || q >= 4;
@@ -346,7 +346,7 @@ int draw_coverage() {
         w[0] = row[0];
         w[1] = row[1];
         w[2] = row[2];
-        const int pref = coach::team_byte(D, 232);
+        const int pref = coach::team_of(D).coverage_pref;
         const int K2 = pref == 0 ? 5 : (pref == 1 ? -5 : 0);
         if (dn <= 2 && cat <= 2) {
             w[0] += 2 * K2;
@@ -389,10 +389,9 @@ int draw_coverage() {
         w[1] = 40;
         w[2] = 5;
     }
-    // A quarterback who cannot throw deep (completion ratings 77 short,
-    // 78 medium, 79 long) lets the deep zones come up.
-    const int s = coach::rating(P, kRoleQB, 77), m = coach::rating(P, kRoleQB, 78),
-              l = coach::rating(P, kRoleQB, 79);
+    // A quarterback who cannot throw deep lets the deep zones come up.
+    const player_s& qb = play::player_at(P, kRoleQB);
+    const int s = qb.comp[0], m = qb.comp[1], l = qb.comp[2];
     if (l < 8 && l < s && w[2] > 8) {
         int move = s + 5 - l;
         w[2] -= move;

@@ -59,9 +59,9 @@ int to_go() {
     return game.to_go;
 }
 
-// Rating byte `pos` of the offence's man at line-up place `position`.
-int off_rating(int position, int pos) {
-    return coach::rating(offence(), position, pos);
+// The offence's man at line-up place `position`.
+const player_s& off_player(int position) {
+    return play::player_at(offence(), position);
 }
 
 bool is_pass_kind(const offcall_s& c) {
@@ -583,8 +583,8 @@ void determine_runstr_modifier() {
     const int y = coach::yard_line();
     int M = 0;
     if ((down() == 1 && kvog_dist == 1) || (kvog_dist == 0 && down() >= 3) || y > 95) {
-        M = coach::team_byte(P, 41) - coach::team_byte(D, 45) + coach::team_byte(D, 46) -
-            coach::team_byte(P, 42);
+        const team_header_s &own = coach::team_of(P), &opp = coach::team_of(D);
+        M = own.run_strength_a - opp.run_defense + opp.pass_defense - own.run_strength_b;
         if (game.quarter == 1 || lead >= -6) M /= 2;
     } else if (game.quarter >= 2) {
         const team_totals_s& own = game.stats[P].own;
@@ -994,8 +994,8 @@ void call_drop() {
 void setOffensiveFormation() {
     offcall_s& c = proposal();
     const int P = offence();
-    const int s = clamp(coach::team_byte(P, 229), 0, 4);
-    const int p = clamp(coach::team_byte(P, 230), 0, 3);
+    const int s = clamp(coach::team_of(P).formation_style, 0, 4);
+    const int p = clamp(coach::team_of(P).pass_formation_style, 0, 3);
     const int R = pct_runs_100, y = coach::yard_line(), q = game.quarter;
     int w[kNumOffFormations] = {};
     auto load = [&w](const int8_t* row) { std::copy(row, row + kNumOffFormations, w); };
@@ -1139,7 +1139,7 @@ void setOffensiveBlockers(offcall_s* call) {
     call->te2_blocks = 0;
     if (call->play != kPlayMediumPass && call->play != kPlayLongPass) return;
     const int P = offence(), D = defence();
-    bool line_holds = coach::team_byte(P, 44) > coach::team_byte(D, 47) || dc_pct[9] < 1;
+    bool line_holds = coach::team_of(P).pass_blocking > coach::team_of(D).pass_rush || dc_pct[9] < 1;
     if (line_holds && Random(100) > 19) return;
     const bool one_back = coach::one_back_formation(call->formation);
     for (int round = 0; round < 4; ++round) {
@@ -1155,21 +1155,20 @@ namespace {
 void pick_run_carrier(offcall_s* call) {
     const int p = call->play;
     const bool one_back = coach::one_back_formation(call->formation);
-    // Ratings: 72 strength, 73 speed, 74 quickness, 75 fumbles, 57 durability.
-    auto hb = [](int pos) { return off_rating(1, pos); };
-    auto fb = [](int pos) { return off_rating(2, pos); };
-    auto qb = [](int pos) { return off_rating(0, pos); };
+    const player_s& hb = off_player(1);
+    const player_s& fb = off_player(2);
+    const player_s& qb = off_player(0);
     int h;
     if ((p >= kPlayDraw && p <= kPlayCounterRt) || p == kPlayQBOption)
-        h = 2 * (hb(72) + hb(74) - fb(72) - fb(74));
+        h = 2 * (hb.str + hb.qck - fb.str - fb.qck);
     else if (p == kPlaySweepLt || p == kPlaySweepRt)
-        h = 4 * (hb(74) - fb(74));
+        h = 4 * (hb.qck - fb.qck);
     else if (p == kPlayReverse)
         h = 0;
     else
-        h = to_go() > 2 ? 2 * (hb(72) + hb(74) - fb(72) - fb(74)) : 4 * (hb(72) - fb(72));
-    if (down() <= 2 || to_go() > 2) h += 2 * (hb(73) - fb(73));
-    if (urgency == kUrgencyGrinding) h += 4 * (hb(75) - fb(75));
+        h = to_go() > 2 ? 2 * (hb.str + hb.qck - fb.str - fb.qck) : 4 * (hb.str - fb.str);
+    if (down() <= 2 || to_go() > 2) h += 2 * (hb.spd - fb.spd);
+    if (urgency == kUrgencyGrinding) h += 4 * (hb.fumble - fb.fumble);
     // The halfback (slot 1) or the fullback (slot 2); one back means the halfback.
     auto back = [one_back](bool halfback) {
         return static_cast<int8_t>(halfback || one_back ? 1 : 2);
@@ -1178,7 +1177,7 @@ void pick_run_carrier(offcall_s* call) {
         case kPlayPlunge:
             if (to_go() == 1) {
                 int r = Random(100);
-                int qb_str = qb(72);
+                int qb_str = qb.str;
                 if (r < 5 * qb_str)
                     call->carrier = 0;
                 else
@@ -1202,7 +1201,7 @@ void pick_run_carrier(offcall_s* call) {
         }
         case kPlayDraw: {
             int r = Random(100);
-            if (qb(72) > 7 && qb(57) > 7 && r < 3 * qb(73) + qb(74) - 18)
+            if (qb.str > 7 && qb.c.durability > 7 && r < 3 * qb.spd + qb.qck - 18)
                 call->carrier = 0;
             else
                 call->carrier = back(r <= h + 59);
@@ -1243,7 +1242,7 @@ void pick_receiver(offcall_s* call) {
         if (p == kPlayFleaFlicker)
             w[1] = 0;
         else
-            w[1] = (dc_pct[2] >= 51 && off_rating(1, 73) >= 8) ? 18 : 6;
+            w[1] = (dc_pct[2] >= 51 && off_player(1).spd >= 8) ? 18 : 6;
         w[2] = role(2) == kRoleFL2 ? 19 : 4;
         w[5] = role(5) == kRoleSE2 ? 25 : 15;
         share_rest();
@@ -1255,7 +1254,7 @@ void pick_receiver(offcall_s* call) {
             w[1] = 100;
         } else {
             int d =
-                2 * (off_rating(1, 73) + off_rating(1, 74) - off_rating(2, 73) - off_rating(2, 74));
+                2 * (off_player(1).spd + off_player(1).qck - off_player(2).spd - off_player(2).qck);
             w[1] = 50 + d;
             w[2] = 50 - d;
         }
@@ -1272,12 +1271,11 @@ void pick_receiver(offcall_s* call) {
         share_rest();
     } else if (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayLongPass ||
                p == kPlayFleaFlicker || p == kPlayHailMary) {
-        // Ratings: 76 receiving, 73 speed.
         for (int s = 1; s <= 5; ++s) {
             if (down() <= 2 && urgency == kUrgencyNormal)
-                w[s] += (2 * off_rating(s, 76) + off_rating(s, 73) - 15) * 2;
+                w[s] += (2 * off_player(s).rcv + off_player(s).spd - 15) * 2;
             else
-                w[s] += (off_rating(s, 76) - 3) * 5;
+                w[s] += (off_player(s).rcv - 3) * 5;
         }
     }
     if (p == kPlayMediumPass && dc_pct[4] > 70) {

@@ -38,6 +38,24 @@ enum PlayCode : int8_t {
     kPlayFakeFGPass = 104,
 };
 constexpr int kNumPlays = 23;
+/// A fake kick reaches the rules as the run of play 9 or the pass of play 13.
+constexpr PlayCode kPlayFakeKickRunAs = kPlaySweepRt;
+constexpr PlayCode kPlayFakeKickPassAs = kPlayMediumPass;
+
+/// Kickoff types: the play byte of a kickoff call (offcall_s::play, kind 1).
+enum KickoffType : int8_t {
+    kKickoffOnside = 1,
+    kKickoffSquib = 2,
+    kKickoffDeep = 3,
+};
+
+/// Kickoff-return line-ups: the receiving side's call on a kickoff
+/// (defcall_s::focus, formation 9).
+enum ReturnLineup : int8_t {
+    kLineupExpectOnside = 9,
+    kLineupSquib = 12,
+    kLineupDeep = 17,
+};
 
 /// Offensive formations (offcall_s::formation). 7-14 have one back or none.
 enum OffFormation : int8_t {

@@ -50,8 +50,9 @@ KV_AT(offcall_s, te2_blocks, 20);
 KV_AT(offcall_s, sideline_punt, 21);
 KV_AT(offcall_s, option_man, 22);
 
-/// Kinds of offensive play (offcall_s::kind).
+/// Kinds of offensive play (offcall_s::kind, and the kind a play is shown as).
 enum OffKind : int8_t {
+    kKindNoPlay = 0,  ///< only as the kind shown: the clock ran out before the snap
     kKindKickoff = 1,
     kKindFieldGoal = 2,
     kKindPunt = 3,

@@ -14,6 +14,53 @@ constexpr int kStateStackSize = 15;
 constexpr int kMaxDrives = 36;
 constexpr int kLineupPositions = 30;
 
+/// What a play came to (result_s::result_code).
+enum ResultCode : int8_t {
+    kResultNone = 0,          ///< a foul cancelled the play
+    kResultGain = 1,          ///< also a kickoff that is returned
+    kResultFumbleKept = 2,    ///< fumbled, kept by the side that fumbled
+    kResultTouchdown = 3,     ///< by the offence
+    kResultKickGood = 4,      ///< field goal or kicked try good
+    kResultPunt = 7,          ///< a punt that was not blocked
+    kResultTouchback = 8,     ///< on a kickoff
+    kResultOnsideKept = 10,   ///< onside kick secured by the kicking side
+    kResultLoss = 11,         ///< loss or no gain
+    kResultFumbleLost = 12,
+    kResultIncomplete = 13,
+    kResultInterception = 14,
+    kResultPuntBlocked = 15,
+    kResultKickBlocked = 16,  ///< field goal or kicked try blocked
+    kResultWideRight = 17,    ///< field goal missed
+    kResultWideLeft = 18,
+    kResultShort = 19,
+    kResultOnsideLost = 20,   ///< onside kick secured by the receiving side
+    // Never produced by a play (a safety is a scoring code), but the score
+    // and drive rules take a safety in the same vocabulary.
+    kResultSafety = 21,
+};
+
+/// What happened after the ball changed hands or on the return
+/// (result_s::scoring_code).
+enum ScoringCode : int8_t {
+    kScoringNone = 0,
+    kScoringReturned = 1,     ///< returned for a gain; also a blocked kick advanced
+    kScoringFumbleKept = 2,   ///< fumble on the return, kept by the returning side
+    kScoringTouchdown = 3,    ///< on the return, or by the side that gained the loose ball
+    kScoringTouchback = 8,    ///< punt, interception or kick return ending in the end zone
+    kScoringNoGain = 11,      ///< a blocked kick picked up with no gain
+    kScoringFumbleLost = 12,  ///< fumble on the return, lost
+    kScoringSafety = 21,
+};
+
+/// The returner codes of result_s::detail_code on a kick: which of the two
+/// kick or punt returners took the ball.
+enum ReturnerCode : int8_t {
+    kKickReturner1 = 50,
+    kKickReturner2 = 51,
+    kPuntReturner1 = 85,
+    kPuntReturner2 = 86,
+};
+
 #pragma pack(push, 1)
 
 /// The play record of the last play (20 bytes).
@@ -22,10 +69,11 @@ struct result_s {
     int8_t return_yards;        // +1  return after a kick, interception or fumble
     int8_t end_spot;            // +2  spot where the play ended before any return
     int8_t return_spot;         // +3  spot where the return ended
-    int8_t result_code;         // +4  1 after a reset
-    int8_t scoring_code;        // +5  what happened after the change of hands; 0 none
+    int8_t result_code;         // +4  a ResultCode; kResultGain after a reset
+    int8_t scoring_code;        // +5  a ScoringCode
     int8_t kick_from;           // +6  kickoff: distance of the spot from the kicker's goal line
-    int8_t detail_code;         // +7  role of the man who gets the ball when it changes hands
+    int8_t detail_code;         // +7  role of the man who gets the ball when it changes hands;
+                                //     on a kick a ReturnerCode
     int8_t runback_foul;        // +8  the pending foul happened during a return
     int8_t penalized_side;      // +9  side that committed the pending penalty
     int8_t interceptor;         // +10 roster slot of the interceptor; 1 as the pass-rush mark
@@ -76,6 +124,32 @@ KV_AT(injury_s, injured_slot, 6);
 KV_AT(injury_s, injured_pos, 16);
 KV_AT(injury_s, duration, 26);
 
+/// How a drive entry ended (drive_s::how_ended): the deciding play's
+/// ResultCode (touchdown, kick good, safety, a missed or blocked field goal,
+/// the ball changing hands) or one of these two 4th-down entries.
+enum DriveEnd : int8_t {
+    kDriveFourthDownMade = 22,
+    kDriveFourthDownFailed = 23,
+};
+
+/// Kinds of scoring play (drive_s::scoring_kind and try_kind).
+enum ScoringPlay : int8_t {
+    kScoredNone = 0,                ///< a 4th-down entry; no try followed
+    kScoredRun = 1,                 ///< also a sacked passer or a fake-kick run
+    kScoredPass = 2,                ///< also a fake-kick pass
+    kScoredKick = 3,                ///< also a missed field goal or a change of hands
+    kScoredInterceptionReturn = 4,
+    kScoredFumbleReturn = 6,        ///< also any return not listed
+    kScoredAfterFumbleKept = 7,
+    kScoredBlockedKickReturn = 8,   ///< returned by the defence
+    kScoredBlockedKickRecovered = 9,  ///< won back and scored by the kicking side
+    kScoredPuntReturn = 10,
+    kScoredKickoffReturn = 11,
+    kScoredSafetyOnPunt = 12,
+    kScoredSafety = 13,
+    kScoredSafetyFromPenalty = 14,
+};
+
 /// One drive of the game (200 bytes).
 struct drive_s {
     int16_t start_clock;        // +0  clock at the start; when it ends, the time it took
@@ -86,15 +160,15 @@ struct drive_s {
     uint8_t plays;              // +7
     uint8_t points;             // +8
     int8_t timeouts_home;       // +9  side 0's timeouts left when it ended
-    int8_t how_ended;           // +10 3 touchdown, 4 field goal, 21 safety
+    int8_t how_ended;           // +10 a ResultCode or DriveEnd
     int8_t scorer_slot;         // +11
-    int8_t scoring_kind;        // +12
+    int8_t scoring_kind;        // +12 a ScoringPlay
     int8_t scoring_yards;       // +13 field goals: the kick's length (yards plus 17)
     int8_t passer_slot;         // +14
     int8_t timeouts_visitor;    // +15 side 1's timeouts left when it ended
-    int8_t try_result;          // +16
+    int8_t try_result;          // +16 the try's ResultCode
     int8_t try_carrier_slot;    // +17
-    int8_t try_kind;            // +18
+    int8_t try_kind;            // +18 a ScoringPlay
     int8_t try_yards;           // +19
     int8_t try_passer_slot;     // +20
     uint8_t reserved_21[3];     // +21

@@ -49,17 +49,17 @@ void ScoreboardLayer::displayScoreboard() {
 // Points a drive put on the board: touchdown with its try, field goal, safety.
 static int drive_points(const drive_s& d) {
     switch (d.how_ended) {
-        case 3: {
+        case kResultTouchdown: {
             int p = 6;
             bool overtime_season = d.scoring_play.quarter >= 5 && game.game_type != 0;
             if (!overtime_season) {
-                if (d.try_result == 4) p += 1;
-                if (d.try_result == 3) p += 2;
+                if (d.try_result == kResultKickGood) p += 1;
+                if (d.try_result == kResultTouchdown) p += 2;
             }
             return p;
         }
-        case 4: return 3;
-        case 21: return 2;
+        case kResultKickGood: return 3;
+        case kResultSafety: return 2;
         default: return 0;
     }
 }
@@ -90,9 +90,9 @@ ScoreboardSituation ScoreboardLayer::situation() {
                 d = std::min(d, last_drive());
                 const drive_s& dr = game.drives[d];
                 int side = dr.side;
-                if (dr.how_ended == 3 && (side == 0 || side == 1)) {
-                    if (dr.try_result == 4) s.score[side] -= 1;
-                    if (dr.try_result == 3) s.score[side] -= 2;
+                if (dr.how_ended == kResultTouchdown && (side == 0 || side == 1)) {
+                    if (dr.try_result == kResultKickGood) s.score[side] -= 1;
+                    if (dr.try_result == kResultTouchdown) s.score[side] -= 2;
                 }
             }
         }

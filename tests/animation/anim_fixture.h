@@ -59,7 +59,7 @@ inline play_display_s base_play() {
     r.yards = 4;
     r.end_spot = 34;
     r.return_spot = 34;
-    r.result_code = 1;
+    r.result_code = kResultGain;
     r.penalty[3] = 22;
     set_result(pd, r);
     for (int i = 0; i < 22; ++i) pd.roles[i] = static_cast<uint8_t>(i);
@@ -221,15 +221,15 @@ inline std::string ending_fault() {
     // A foul before the snap or a clock that ran out: no play to end.
     if (r.penalty[0] == 1 || pd.kind == 0) return "";
     const bool fumbled =
-        r.result_code == 2 || r.result_code == 12 || r.scoring_code == 2 || r.scoring_code == 12;
-    if (r.result_code == 13) {
+        r.result_code == kResultFumbleKept || r.result_code == kResultFumbleLost || r.scoring_code == kScoringFumbleKept || r.scoring_code == kScoringFumbleLost;
+    if (r.result_code == kResultIncomplete) {
         if (ball != kBallFig || man[kBallFig].task == 20) {
             std::snprintf(buf, sizeof buf, "incomplete pass still held by %d (ball task %d)", ball,
                           man[kBallFig].task);
             return buf;
         }
     }
-    if (r.result_code == 14 && !fumbled) {
+    if (r.result_code == kResultInterception && !fumbled) {
         if (ball < 11 || ball > 21) {
             std::snprintf(buf, sizeof buf, "interception ends with the ball at %d", ball);
             return buf;
@@ -238,18 +238,18 @@ inline std::string ending_fault() {
     // A touchdown after a change of hands (a return) or on the play itself;
     // a scoring code left over on a plain gain changes no hands, so the
     // animation shows no return to score.
-    const bool returned = r.result_code == 12 || r.result_code == 14 ||
+    const bool returned = r.result_code == kResultFumbleLost || r.result_code == kResultInterception ||
                           (r.result_code >= 15 && r.result_code <= 19) ||
                           pd.offcall.kind == kKindKickoff ||
                           (pd.offcall.kind == kKindPunt && pd.offcall.play == 19);
-    const bool td = r.result_code == 3 || (r.scoring_code == 3 && returned);
+    const bool td = r.result_code == kResultTouchdown || (r.scoring_code == kScoringTouchdown && returned);
     // The side that scores and the spot where its run ends, when the record
     // puts that spot in the end zone the side attacks.
     const int off = pd.offense_side != 0 ? 1 : 0;
     const bool kicking_side_recovers =
-        (r.result_code == 15 || r.result_code == 16) && r.ball_loose != 0;
-    const int scorer = (r.result_code == 3 || kicking_side_recovers) ? off : 1 - off;
-    const int final_spot = r.result_code == 3 ? r.end_spot : r.return_spot;
+        (r.result_code == kResultPuntBlocked || r.result_code == kResultKickBlocked) && r.ball_loose != 0;
+    const int scorer = (r.result_code == kResultTouchdown || kicking_side_recovers) ? off : 1 - off;
+    const int final_spot = r.result_code == kResultTouchdown ? r.end_spot : r.return_spot;
     const bool in_end_zone = get_yl(scorer, final_spot) >= 100;
     if (td && in_end_zone && !fumbled && pd.kind != 0 && r.penalty[0] == 0) {
         if (!is_man(ball)) {

@@ -25,7 +25,7 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.yards = 20;
         r.end_spot = 100;
         r.return_spot = 100;
-        r.result_code = 3;
+        r.result_code = kResultTouchdown;
         set_result(pd, r);
         add("run_touchdown", pd);
     }
@@ -38,7 +38,7 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.yards = -7;
         r.end_spot = 52;
         r.return_spot = 52;
-        r.result_code = 11;
+        r.result_code = kResultLoss;
         r.interceptor = 1;
         r.pass_thrown = 1;
         r.sacked = 1;
@@ -52,7 +52,7 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.yards = 9;
         r.end_spot = 39;
         r.return_spot = 39;
-        r.result_code = 1;
+        r.result_code = kResultGain;
         r.sacked = 1;
         set_result(pd, r);
         add("scramble", pd);
@@ -66,7 +66,7 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.end_spot = 42;
         r.return_yards = 8;
         r.return_spot = 34;
-        r.result_code = 14;
+        r.result_code = kResultInterception;
         r.detail_code = 18;
         set_result(pd, r);
         add("interception", pd);
@@ -78,7 +78,7 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.yards = 0;
         r.end_spot = 30;
         r.return_spot = 30;
-        r.result_code = 13;
+        r.result_code = kResultIncomplete;
         set_result(pd, r);
         add("incompletion", pd);
     }
@@ -90,7 +90,7 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.yards = 0;
         r.end_spot = 30;
         r.return_spot = 30;
-        r.result_code = 13;
+        r.result_code = kResultIncomplete;
         set_result(pd, r);
         add("spike", pd);
     }
@@ -121,8 +121,8 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.yards = 62;
         r.end_spot = 102;
         r.return_spot = 80;
-        r.result_code = 8;
-        r.scoring_code = 8;
+        r.result_code = kResultTouchback;
+        r.scoring_code = kScoringTouchback;
         r.detail_code = 85;
         set_result(pd, r);
         add("punt_touchback", pd);
@@ -142,7 +142,7 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.yards = 38;
         r.end_spot = 63;
         r.return_spot = 63;
-        r.result_code = 1;
+        r.result_code = kResultGain;
         r.out_of_bounds = 1;
         r.detail_code = 85;
         set_result(pd, r);
@@ -163,7 +163,7 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.end_spot = 66;
         r.return_yards = 6;
         r.return_spot = 60;
-        r.result_code = 16;
+        r.result_code = kResultKickBlocked;
         r.detail_code = 16;
         set_result(pd, r);
         add("blocked_field_goal", pd);
@@ -183,8 +183,8 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.yards = 11;
         r.end_spot = 54;
         r.return_spot = 54;
-        r.result_code = 1;
-        r.scoring_code = 1;
+        r.result_code = kResultGain;
+        r.scoring_code = kScoringReturned;
         r.kick_from = 35;
         r.detail_code = 50;
         set_result(pd, r);
@@ -208,7 +208,7 @@ inline std::vector<FixturePlay> fixture_plays() {
         r.yards = 14;
         r.end_spot = 49;
         r.return_spot = 49;
-        r.result_code = 1;
+        r.result_code = kResultGain;
         r.pass_thrown = 1;
         set_result(pd, r);
         add("fake_punt_pass", pd);

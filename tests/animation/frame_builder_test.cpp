@@ -195,7 +195,7 @@ TEST_F(AnimationTest, TheNextSnapLinesUpWhereTheBallEnded) {
         kvtest::install_play(fp.pd);
         game.lateral_spot = 99;  // a value no build writes
         show_anim(0);
-        if (result_of(fp.pd).result_code == 13) {
+        if (result_of(fp.pd).result_code == kResultIncomplete) {
             EXPECT_EQ(game.lateral_spot, 99);  // an incompletion leaves it
             continue;
         }

@@ -91,13 +91,13 @@ TEST_F(DriveTest, TouchdownClosesTheDriveAndStacksTheTry) {
     entry(0).plays = 6;
     game.clock = 300;
     game.offcall.carrier = 1;
-    game.result.result_code = 3;
+    game.result.result_code = kResultTouchdown;
     game.result.yards = 12;
     game.result.end_spot = 100;
     game.timeouts[0] = 2;
     game.timeouts[1] = 1;
     finish_drive(1);
-    EXPECT_EQ(entry(0).how_ended, 3);
+    EXPECT_EQ(entry(0).how_ended, kResultTouchdown);
     EXPECT_EQ(entry(0).start_clock, 200);  // the time the drive took
     EXPECT_EQ(entry(0).end_clock, 300);
     EXPECT_EQ(entry(0).start_spot, 70);    // the yards it gained
@@ -119,7 +119,7 @@ TEST_F(DriveTest, ADriveAcrossAQuarterAddsAPeriod) {
     entry(0).quarter = 1;
     game.quarter = 2;
     game.clock = 850;
-    game.result.result_code = 4;
+    game.result.result_code = kResultKickGood;
     game.result.yards = 30;
     game.offcall.kind = kKindFieldGoal;
     game.offcall.play = 20;
@@ -136,7 +136,7 @@ TEST_F(DriveTest, ADriveAcrossAQuarterAddsAPeriod) {
 TEST_F(DriveTest, AnOvertimeTouchdownHasNoTry) {
     set_stack({OCSTATE});
     game.quarter = 5;
-    game.result.result_code = 3;
+    game.result.result_code = kResultTouchdown;
     finish_drive(1);
     EXPECT_EQ(game.conversion_pending, 0);
     EXPECT_EQ(stack(), (Stack{DRIVESUMMARYSTATE, RESULTSSTATE}));
@@ -190,11 +190,11 @@ TEST_F(DriveTest, TheTryIsRecordedInTheScoringDrive) {
     game.offcall.kind = kKindPass;
     game.offcall.play = 16;  // HB Pass
     game.offcall.carrier = 3;
-    game.result.result_code = 3;
+    game.result.result_code = kResultTouchdown;
     game.result.yards = 3;
     game.next_kickoff_spot = 35;
     finish_drive(1);
-    EXPECT_EQ(entry(0).try_result, 3);
+    EXPECT_EQ(entry(0).try_result, kResultTouchdown);
     EXPECT_EQ(entry(0).try_kind, 2);
     EXPECT_EQ(entry(0).try_yards, 3);
     EXPECT_EQ(entry(0).try_carrier_slot, 11);  // the flanker
@@ -207,11 +207,11 @@ TEST_F(DriveTest, TheTryIsRecordedInTheScoringDrive) {
 TEST_F(DriveTest, AMissedFieldGoalKeepsTheEntry) {
     set_stack({OCSTATE});
     missed_fg_yds = 48;
-    game.result.result_code = 17;
+    game.result.result_code = kResultWideRight;
     game.offcall.kind = kKindFieldGoal;
     game.offcall.play = 20;
     finish_drive(0);
-    EXPECT_EQ(entry(0).how_ended, 17);
+    EXPECT_EQ(entry(0).how_ended, kResultWideRight);
     EXPECT_EQ(entry(0).scoring_kind, 3);
     EXPECT_EQ(game.drive_count, 0);
     EXPECT_EQ(stack(), (Stack{DRIVESUMMARYSTATE, RESULTSSTATE}));
@@ -221,11 +221,11 @@ TEST_F(DriveTest, AMissedFieldGoalKeepsTheEntry) {
 }
 
 TEST_F(DriveTest, AChangeOfHandsClosesTheEntry) {
-    game.result.result_code = 14;
+    game.result.result_code = kResultInterception;
     game.result.interceptor = 9;
     game.clock = 321;
     finish_drive(0);
-    EXPECT_EQ(entry(0).how_ended, 14);
+    EXPECT_EQ(entry(0).how_ended, kResultInterception);
     EXPECT_EQ(entry(0).scorer_slot, 9);
     EXPECT_EQ(entry(0).end_clock, 321);
     EXPECT_EQ(game.drive_count, 1);
@@ -234,20 +234,20 @@ TEST_F(DriveTest, AChangeOfHandsClosesTheEntry) {
     EXPECT_EQ(game.drive_count, 1);
     // A blocked punt is the other side's.
     game.clock = 200;
-    game.result.result_code = 15;
+    game.result.result_code = kResultPuntBlocked;
     finish_drive(0);
     EXPECT_EQ(entry(1).side, 1);
     EXPECT_EQ(game.drive_count, 2);
     // A return touchdown is recorded by the score instead.
     game.clock = 150;
-    game.result.scoring_code = 3;
+    game.result.scoring_code = kScoringTouchdown;
     finish_drive(0);
     EXPECT_EQ(game.drive_count, 2);
 }
 
 TEST_F(DriveTest, TheListNeverPassesThirtySixEntries) {
     game.drive_count = 35;
-    game.result.result_code = 12;
+    game.result.result_code = kResultFumbleLost;
     finish_drive(0);
     EXPECT_EQ(game.drive_count, 35);
     set_stack({DRIVESUMMARYSTATE});

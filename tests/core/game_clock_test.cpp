@@ -124,11 +124,11 @@ TEST_F(ClockTest, LateKickoffsAndTriesTakeLessTime) {
     game.offcall.play = 3;
     game.quarter = 4;
     game.clock = 100;
-    game.result.result_code = 8;  // touchback late in the half: no time, no draw
+    game.result.result_code = kResultTouchback;  // touchback late in the half: no time, no draw
     force({});
     compute_time_for_play();
     EXPECT_EQ(game.time_used, 0);
-    game.result.result_code = 1;  // returned late: no 2 x type
+    game.result.result_code = kResultGain;  // returned late: no 2 x type
     force({1});
     compute_time_for_play();
     EXPECT_EQ(game.time_used, 5);

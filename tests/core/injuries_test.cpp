@@ -52,8 +52,8 @@ TEST_F(InjuryTest, PlaysOnWhichNobodyGetsHurt) {
     game.offcall = offcall_s{};
     game.offcall.kind = kKindRun;
     game.offcall.play = 5;
-    game.result.result_code = 1;
-    game.result.scoring_code = 0;
+    game.result.result_code = kResultGain;
+    game.result.scoring_code = kScoringNone;
     game.conversion_pending = 0;
     game.injuries_on = 1;
     check({9});  // the 9% chance missed

@@ -69,10 +69,10 @@ TEST_F(KickTest, DeepKickoffTouchbacksByTheReturnOption) {
         resolve_deep();
         EXPECT_EQ(game.result.kick_from, 35);
         if (c.touchback) {
-            EXPECT_EQ(game.result.result_code, 8);
+            EXPECT_EQ(game.result.result_code, kResultTouchback);
             EXPECT_EQ(game.result.return_spot, 80);
         } else {
-            EXPECT_EQ(game.result.result_code, 1);
+            EXPECT_EQ(game.result.result_code, kResultGain);
             EXPECT_EQ(game.result.detail_code, 50);
             EXPECT_EQ(game.result.return_yards, 14);
             EXPECT_EQ(game.result.return_spot, game.result.end_spot - 14);
@@ -84,8 +84,8 @@ TEST_F(KickTest, AReturnerCaughtInHisEndZoneGivesATouchback) {
     game.deep_option = 2;
     force({9, 0, 179, 11});  // 9 deep, returned 8: still 1 yard deep
     resolve_deep();
-    EXPECT_EQ(game.result.result_code, 8);
-    EXPECT_EQ(game.result.scoring_code, 1);
+    EXPECT_EQ(game.result.result_code, kResultTouchback);
+    EXPECT_EQ(game.result.scoring_code, kScoringReturned);
     EXPECT_EQ(game.result.return_spot, 80);
 }
 
@@ -95,7 +95,7 @@ TEST_F(KickTest, DeepKickoffBigPlays) {
     game.deep_option = 2;
     force({0, 0, 10});
     resolve_deep();
-    EXPECT_EQ(game.result.scoring_code, 3);
+    EXPECT_EQ(game.result.scoring_code, kScoringTouchdown);
     EXPECT_EQ(game.result.return_spot, 0);
     EXPECT_EQ(game.result.return_yards, 100);
 
@@ -122,7 +122,7 @@ TEST_F(KickTest, ASquibReturnStopsAtTheKickingSidesGoalLine) {
     EXPECT_EQ(game.result.end_spot, 75);
     EXPECT_EQ(game.result.return_yards, 75);
     EXPECT_EQ(game.result.return_spot, 0);
-    EXPECT_EQ(game.result.scoring_code, 3);
+    EXPECT_EQ(game.result.scoring_code, kScoringTouchdown);
     EXPECT_EQ(game.result.detail_code, 50);
     EXPECT_EQ(unused_draws(), 0);
 }
@@ -249,9 +249,9 @@ TEST_F(KickTest, APuntThatIsNotPlacedRollsIntoTheEndZone) {
     punt_from(50);
     force({1, 5, 50, 30, 0});  // not blocked, 45 yards, no shank, not placed, +5
     resolve_punt();
-    EXPECT_EQ(game.result.result_code, 7);
+    EXPECT_EQ(game.result.result_code, kResultPunt);
     EXPECT_EQ(game.result.yards, 50);
-    EXPECT_EQ(game.result.scoring_code, 8);
+    EXPECT_EQ(game.result.scoring_code, kScoringTouchback);
     EXPECT_EQ(game.result.out_of_bounds, 1);
     EXPECT_EQ(game.result.return_spot, 80);
     EXPECT_EQ(unused_draws(), 0);
@@ -262,7 +262,7 @@ TEST_F(KickTest, APlacedPuntIsDownedShortOfTheGoal) {
     force({1, 5, 50, 29, 69, 0});
     resolve_punt();
     EXPECT_EQ(game.result.yards, 45);
-    EXPECT_EQ(game.result.scoring_code, 0);
+    EXPECT_EQ(game.result.scoring_code, kScoringNone);
     EXPECT_EQ(game.result.return_yards, 0);
     EXPECT_EQ(game.result.return_spot, 95);
     EXPECT_EQ(game.result.out_of_bounds, 1);
@@ -297,8 +297,8 @@ TEST_F(KickTest, BlockedKicks) {
     set_rating(0, kSlotPunter, 102, 99);
     force({19, 6});
     resolve_punt();
-    EXPECT_EQ(game.result.result_code, 15);
-    EXPECT_EQ(game.result.scoring_code, 21);
+    EXPECT_EQ(game.result.result_code, kResultPuntBlocked);
+    EXPECT_EQ(game.result.scoring_code, kScoringSafety);
     EXPECT_EQ(unused_draws(), 0);
 
     // A field goal blocked 8 yards deep is picked up by the defence in the end zone.
@@ -307,11 +307,11 @@ TEST_F(KickTest, BlockedKicks) {
     missed_fg_yds = 20;
     force({9, 26, 1, 0, 99});
     resolve_blocked_kick();
-    EXPECT_EQ(game.result.result_code, 16);
+    EXPECT_EQ(game.result.result_code, kResultKickBlocked);
     EXPECT_EQ(game.result.end_spot, -8);
     EXPECT_EQ(game.result.detail_code, 16);
     EXPECT_EQ(game.result.return_yards, 0);
-    EXPECT_EQ(game.result.scoring_code, 3);
+    EXPECT_EQ(game.result.scoring_code, kScoringTouchdown);
     EXPECT_EQ(missed_fg_yds, 0);
 
     // The kicking side falls on it and runs 10 yards.
@@ -323,7 +323,7 @@ TEST_F(KickTest, BlockedKicks) {
     EXPECT_EQ(game.result.end_spot, 58);
     EXPECT_EQ(game.result.return_yards, 10);
     EXPECT_EQ(game.result.return_spot, 68);
-    EXPECT_EQ(game.result.scoring_code, 0);
+    EXPECT_EQ(game.result.scoring_code, kScoringNone);
     EXPECT_EQ(unused_draws(), 0);
 }
 
@@ -348,7 +348,7 @@ TEST_F(KickTest, EachFakePuntCalledMakesTheNextPassHarder) {
         force({5, c.draw});
         resolve_fake_kick();
         random_testing::clear();
-        const std::string outcome = game.result.result_code == 13 ? "incomplete"
+        const std::string outcome = game.result.result_code == kResultIncomplete ? "incomplete"
                                     : game.result.sacked          ? "sacked"
                                     : game.result.pass_thrown     ? "complete"
                                                                   : "?";

@@ -184,7 +184,7 @@ TEST_F(PassTest, ASpikeIsIncompleteAndDrawsNothing) {
     game.clock_option = 0;
     const uint32_t state = game.random_state;
     resolve_pass();
-    EXPECT_EQ(game.result.result_code, 13);
+    EXPECT_EQ(game.result.result_code, kResultIncomplete);
     EXPECT_EQ(game.result.pass_thrown, 0);
     EXPECT_EQ(game.random_state, state);
 }
@@ -207,10 +207,10 @@ TEST_F(PassTest, InterceptionDownedInTheEndZoneIsATouchbackAtTheTwenty) {
     pass_pct_s pct{};
     force({7, 36});  // 25 yards deep; 36 is above 35: no return in man coverage
     resolve_interception(pl.passer, &pl, &pct);
-    EXPECT_EQ(game.result.result_code, 14);
+    EXPECT_EQ(game.result.result_code, kResultInterception);
     EXPECT_EQ(game.result.yards, 25);
     EXPECT_EQ(game.result.end_spot, 105);
-    EXPECT_EQ(game.result.scoring_code, 8);
+    EXPECT_EQ(game.result.scoring_code, kScoringTouchback);
     EXPECT_EQ(game.result.return_yards, 0);
     EXPECT_EQ(game.result.return_spot, 80);
     EXPECT_EQ(game.result.detail_code, 18);
@@ -246,7 +246,7 @@ TEST_F(PassTest, InterceptionReturns) {
         resolve_interception(pl.passer, &pl, &pct);
         EXPECT_EQ(game.result.return_yards, c.return_yards);
         if (c.scoring == 3) {
-            EXPECT_EQ(game.result.scoring_code, 3);
+            EXPECT_EQ(game.result.scoring_code, kScoringTouchdown);
             EXPECT_EQ(game.result.return_spot, 0);
         } else {
             EXPECT_EQ(game.result.return_spot, game.result.end_spot - c.return_yards);
@@ -329,7 +329,7 @@ TEST_F(PassTest, AScreenIsSmotheredBehindTheLine) {
     resolve_pass_rush(pl.passer, &pl, &pct);
     EXPECT_EQ(game.result.yards, -3);
     EXPECT_EQ(game.result.pass_thrown, 1);
-    EXPECT_EQ(game.result.result_code, 11);
+    EXPECT_EQ(game.result.result_code, kResultLoss);
 }
 
 TEST_F(PassTest, ResolvePassDrawsAgainstTheCumulatedBands) {
@@ -353,7 +353,7 @@ TEST_F(PassTest, ResolvePassDrawsAgainstTheCumulatedBands) {
         random_testing::clear();
         random_testing::force_next({c.rush_draw, c.draw});
         resolve_pass();
-        EXPECT_EQ(game.result.result_code == 12 || game.result.result_code == 2 ? 1 : game.result.result_code,
+        EXPECT_EQ(game.result.result_code == kResultFumbleLost || game.result.result_code == kResultFumbleKept ? 1 : game.result.result_code,
                   c.result);
         random_testing::clear();
     }

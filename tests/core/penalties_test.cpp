@@ -71,9 +71,9 @@ TEST_F(PenaltyTest, OffensiveFoulsOnAPassByBand) {
     game.result.pass_thrown = 1;
     EXPECT_EQ(draw_fouls({3, 0, 95, 109}), kPenOffensiveInterference);
     game.result.pass_thrown = 0;
-    game.result.result_code = 13;
+    game.result.result_code = kResultIncomplete;
     EXPECT_EQ(draw_fouls({3, 0, 99, 109}), kPenIntentionalGrounding);
-    game.result.result_code = 11;
+    game.result.result_code = kResultLoss;
     EXPECT_EQ(draw_fouls({3, 0, 99, 109}), kPenClipping);
 }
 
@@ -120,9 +120,9 @@ TEST_F(PenaltyTest, DefensiveFoulDuringAReturnAndOffsettingFouls) {
     set_play(kKindPass, 13);
     EXPECT_EQ(draw_fouls({99, 0, 90}), kPenIllegalHands);
     EXPECT_EQ(game.result.runback_foul, 1);
-    game.result.scoring_code = 8;  // a touchback: no return to foul on
+    game.result.scoring_code = kScoringTouchback;  // a touchback: no return to foul on
     EXPECT_EQ(draw_fouls({99, 0, 90}), kPenNone);
-    game.result.scoring_code = 0;
+    game.result.scoring_code = kScoringNone;
     EXPECT_EQ(draw_fouls({0, 0, 50, 0, 49}), kPenOffsetting);
     EXPECT_EQ(offsetting[0], kPenOffensiveHolding);
     EXPECT_EQ(offsetting[1], kPenPersonalFoul);
@@ -178,7 +178,7 @@ TEST_F(PenaltyTest, KickoffFouls) {
     EXPECT_EQ(game.result.runback_foul, 0);
     EXPECT_EQ(offsetting[0], kPenOffenseOffsides);
     EXPECT_EQ(offsetting[1], kPenIllegalHands);
-    game.result.result_code = 8;  // nothing to foul during a touchback
+    game.result.result_code = kResultTouchback;  // nothing to foul during a touchback
     EXPECT_EQ(draw_fouls({3, 15, 3, 15}), kPenNone);
     set_play(kKindKickoff, 1);
     EXPECT_EQ(draw_fouls({}), kPenNone);  // onside kicks draw no fouls
@@ -195,7 +195,7 @@ TEST_F(PenaltyTest, FieldGoalAndPuntFouls) {
     EXPECT_EQ(draw_fouls({3, 3, 49}), kPenOffsetting);
     EXPECT_EQ(offsetting[1], kPenIllegalHands);
     set_play(kKindPunt, 19);
-    game.result.result_code = 15;  // blocked: offsides, and no second draw
+    game.result.result_code = kResultPuntBlocked;  // blocked: offsides, and no second draw
     EXPECT_EQ(draw_fouls({119, 3, 99}), kPenOffsides);
     EXPECT_EQ(draw_fouls({3, 3}), kPenOffsetting);
     EXPECT_EQ(offsetting[1], kPenIllegalHands);
@@ -239,7 +239,7 @@ TEST_F(PenaltyTest, HoldingOrGroundingNearTheOwnGoalIsASafety) {
     EXPECT_EQ(draw_fouls({0, 0, 70, 109}), kPenOffensiveHolding);
     EXPECT_EQ(game.result.penalty[1], 1);
     set_play(kKindPass, 13);
-    game.result.result_code = 13;
+    game.result.result_code = kResultIncomplete;
     for (int from_goal : {6, 7}) {
         game.ball_on = static_cast<int16_t>(100 - from_goal);
         EXPECT_EQ(draw_fouls({0, 0, 99, 109}), kPenIntentionalGrounding);
@@ -403,7 +403,7 @@ TEST_F(PenaltyTest, ReturnFoulIsMarkedAgainstTheReturningSide) {
     EXPECT_EQ(declined()[6], KOSTATE);
     // After a touchback the foul is marked from the 20.
     set_foul(kPenIllegalHands);
-    game.result.result_code = 8;
+    game.result.result_code = kResultTouchback;
     calc_situation();
     EXPECT_EQ(accepted()[1], 90);
     EXPECT_EQ(unused_draws(), 0);
@@ -415,7 +415,7 @@ TEST_F(PenaltyTest, DeadBallFoulIsEnforcedAtOnce) {
     set_foul(kPenDelayOfGame);
     game.ball_on = 6;
     penalty_before_play();
-    EXPECT_EQ(game.result.result_code, 0);
+    EXPECT_EQ(game.result.result_code, kResultNone);
     EXPECT_EQ(game.ball_on, 3);
     EXPECT_EQ(game.to_go, 13);
     EXPECT_EQ(game.result.penalty[2], 3);
@@ -562,7 +562,7 @@ TEST_F(PenaltyTest, AutomaticFoulAfterAnIncompletionIsOptional) {
     set_stack({OCSTATE});
     set_play(kKindPass, 13);
     set_foul(kPenRoughingPasser);
-    game.result.result_code = 13;
+    game.result.result_code = kResultIncomplete;
     enforce_automatic_penalty();
     EXPECT_EQ(game.result.penalty[0], 3);
     EXPECT_EQ(accepted()[1], 45);
@@ -577,11 +577,11 @@ TEST_F(PenaltyTest, ReturnFoulByTheSideThatLostTheBall) {
     set_foul(kPenPersonalFoul);
     game.play_display.kind = kKindPass;
     game.result.runback_foul = 1;
-    game.result.result_code = 14;
+    game.result.result_code = kResultInterception;
     game.result.end_spot = 45;
     game.result.return_yards = 37;
     game.result.return_spot = 8;
-    game.result.scoring_code = 1;
+    game.result.scoring_code = kScoringReturned;
     game.possession_changed = 1;
     enforce_automatic_penalty();
     EXPECT_EQ(game.possession, 1);

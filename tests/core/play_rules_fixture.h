@@ -42,7 +42,7 @@ protected:
         for (auto& row : game.injury.injured_slot) std::memset(row, -1, sizeof row);
         game.injury.extent = 255;
         game.result = result_s{};
-        game.result.result_code = 1;
+        game.result.result_code = kResultGain;
         game.result.end_spot = 30;
         game.result.return_spot = 30;
         game.result.penalty[0] = 0;

@@ -133,8 +133,8 @@ TEST_F(PlayStateTest, OutOfBoundsStopsTheClockLateInAHalf) {
             game.clock_running = 0;  // no huddle: the snap comes at this clock
             render_play();
             const result_s& r = game.result;
-            bool ordinary = (r.result_code == 1 || r.result_code == 2 || r.result_code == 11) &&
-                            r.penalty[0] == 0 && r.scoring_code == 0 && game.possession == 0 &&
+            bool ordinary = (r.result_code == kResultGain || r.result_code == kResultFumbleKept || r.result_code == kResultLoss) &&
+                            r.penalty[0] == 0 && r.scoring_code == kScoringNone && game.possession == 0 &&
                             game.two_minute_warning == 0;
             if (!ordinary) continue;
             if (r.out_of_bounds == 0) {
@@ -253,7 +253,7 @@ TEST_F(PlayStateTest, OvertimeKicksEndTheFirstPossession) {
         game.overtime_first_possession = 1;
         game.ball_on = c.kind == kKindKickoff ? 35 : 30;
         render_play();
-        if (game.result.result_code != 10 && game.result.result_code != 15) {
+        if (game.result.result_code != kResultOnsideKept && game.result.result_code != kResultPuntBlocked) {
             EXPECT_EQ(game.overtime_first_possession, c.after);
         }
     }
@@ -277,7 +277,7 @@ TEST_F(PlayStateTest, OffsettingAndDeadBallFoulsReplayTheDown) {
         if (r.penalty[0] == 2) {
             SCOPED_TRACE(seed);
             ++offsetting_seen;
-            EXPECT_EQ(r.result_code, 0);
+            EXPECT_EQ(r.result_code, kResultNone);
             EXPECT_EQ(game.ball_on, 30);
             EXPECT_EQ(game.down, 2);
             EXPECT_EQ(game.to_go, 6);
@@ -286,7 +286,7 @@ TEST_F(PlayStateTest, OffsettingAndDeadBallFoulsReplayTheDown) {
         } else if (r.penalty[0] == 1) {
             SCOPED_TRACE(seed);
             ++dead_ball_seen;
-            EXPECT_EQ(r.result_code, 0);
+            EXPECT_EQ(r.result_code, kResultNone);
             EXPECT_EQ(lines(), "DEAD BALL FOUL | NO PLAY");
             EXPECT_EQ(game.down, 2);
             EXPECT_EQ(game.ball_on, r.penalty[3] == kPenEncroachment ? 35 : 25);

@@ -126,7 +126,7 @@ protected:
         game.result = result_s{};
         game.result.end_spot = static_cast<int8_t>(game.ball_on);
         game.result.return_spot = static_cast<int8_t>(game.ball_on);
-        game.result.result_code = 1;
+        game.result.result_code = kResultGain;
         game.result.penalty[3] = 22;
         oob_pct = 0;
         tackler = -1;
@@ -150,7 +150,7 @@ protected:
                 break;
             default:
                 resolve_pass();
-                if (game.result.scoring_code == 0) determine_tackler();
+                if (game.result.scoring_code == kScoringNone) determine_tackler();
                 break;
         }
     }
@@ -181,7 +181,7 @@ TEST_F(RandomPlaysTest, EveryResultStaysOnTheField) {
         ASSERT_LE(r.return_spot, 120);
         ASSERT_GE(r.return_yards, 0);
         ASSERT_GE(oob_pct, 0);
-        if (game.offcall.kind == kKindRun || (game.offcall.kind == kKindPass && r.result_code != 13 && r.result_code != 14)) {
+        if (game.offcall.kind == kKindRun || (game.offcall.kind == kKindPass && r.result_code != kResultIncomplete && r.result_code != kResultInterception)) {
             ASSERT_EQ(r.end_spot, before + play::dir_of(off) * r.yards);
             ASSERT_GE(get_yl(off, r.end_spot), -9);
             ASSERT_LE(get_yl(off, r.end_spot), 100);
@@ -190,7 +190,7 @@ TEST_F(RandomPlaysTest, EveryResultStaysOnTheField) {
                 ASSERT_LE(tackler, 29);
             }
         }
-        if (r.result_code == 12 || r.scoring_code == 3) seen.insert(r.result_code * 100 + r.scoring_code);
+        if (r.result_code == kResultFumbleLost || r.scoring_code == kScoringTouchdown) seen.insert(r.result_code * 100 + r.scoring_code);
         seen.insert(r.result_code);
     }
     // The random plays reached the rarer outcomes too.

@@ -194,7 +194,7 @@ TEST_F(RunTest, KneelLosesTwoAndNeverFumbles) {
     force({0});  // only the out-of-bounds draw of the finish
     resolve_run();
     EXPECT_EQ(game.result.yards, -2);
-    EXPECT_EQ(game.result.result_code, 11);
+    EXPECT_EQ(game.result.result_code, kResultLoss);
     EXPECT_EQ(game.result.end_spot, 28);
     EXPECT_EQ(game.result.ball_loose, 0);
     EXPECT_EQ(unused_draws(), 0);

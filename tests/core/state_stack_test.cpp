@@ -72,7 +72,7 @@ TEST_F(StackTest, PopOfAnEmptyStackGoesHome) {
     EXPECT_EQ(pop(), MAINSTATE);
     EXPECT_EQ(stack(), (Stack{7, 2}));
     // The play flags are reset with it.
-    EXPECT_EQ(game.result.result_code, 1);
+    EXPECT_EQ(game.result.result_code, kResultGain);
     EXPECT_EQ(game.result.end_spot, 40);
     EXPECT_EQ(game.result.penalty[3], 22);
 }

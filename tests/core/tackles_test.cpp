@@ -82,7 +82,7 @@ TEST_F(TacklesTest, FinishResultForTheVisitorRunsTowardSpotZero) {
     force({60, 39});  // no fumble (chance 6), then out of bounds under 40
     finish_result();
     EXPECT_EQ(game.result.end_spot, 58);
-    EXPECT_EQ(game.result.result_code, 1);
+    EXPECT_EQ(game.result.result_code, kResultGain);
     EXPECT_EQ(game.result.out_of_bounds, 1);
 }
 
@@ -93,7 +93,7 @@ TEST_F(TacklesTest, FumbleChanceAndWhoKeepsTheBall) {
     set_team_byte(1, 40, 4);
     game.precipitation = 1;
     game.result.yards = 4;
-    game.result.result_code = 1;
+    game.result.result_code = kResultGain;
     game.result.end_spot = 34;
 
     force({5});
@@ -101,31 +101,31 @@ TEST_F(TacklesTest, FumbleChanceAndWhoKeepsTheBall) {
 
     force({4, 49, 20});  // fumbled, lost, no defender picks it up
     EXPECT_EQ(checkFumble(0), 1);
-    EXPECT_EQ(game.result.result_code, 12);
+    EXPECT_EQ(game.result.result_code, kResultFumbleLost);
     EXPECT_EQ(game.result.return_spot, 34);
 
-    game.result.result_code = 1;
+    game.result.result_code = kResultGain;
     force({4, 50});
     EXPECT_EQ(checkFumble(0), 1);
-    EXPECT_EQ(game.result.result_code, 2);
+    EXPECT_EQ(game.result.result_code, kResultFumbleKept);
     EXPECT_EQ(game.result.ball_loose, 1);
 }
 
 TEST_F(TacklesTest, ALostFumbleCanBeReturnedForATouchdown) {
     game.ball_on = 10;
     game.result.yards = 2;
-    game.result.result_code = 1;
+    game.result.result_code = kResultGain;
     game.result.end_spot = 12;
     // Fumbled (5 is under 6), lost, a defender picks it up (19 is under 20):
     // the tackle draws find the DLE at the line; 94 and above a long gain of
     // 48 + 0, which stops at the offence's goal line.
     force({5, 0, 19, 40, 10, 25, 94, 92, 0});
     EXPECT_EQ(checkFumble(0), 1);
-    EXPECT_EQ(game.result.result_code, 12);
+    EXPECT_EQ(game.result.result_code, kResultFumbleLost);
     EXPECT_EQ(game.result.detail_code, 11);
     EXPECT_EQ(game.result.return_yards, 12);
     EXPECT_EQ(game.result.return_spot, 0);
-    EXPECT_EQ(game.result.scoring_code, 3);
+    EXPECT_EQ(game.result.scoring_code, kScoringTouchdown);
     EXPECT_EQ(unused_draws(), 0);
 }
 
@@ -136,20 +136,20 @@ TEST_F(TacklesTest, ReturnerFumbles) {
     game.result.detail_code = 50;
     force({0, 57});
     EXPECT_EQ(checkFumble(1), 1);
-    EXPECT_EQ(game.result.scoring_code, 12);
+    EXPECT_EQ(game.result.scoring_code, kScoringFumbleLost);
 
-    game.result.scoring_code = 0;
+    game.result.scoring_code = kScoringNone;
     force({0, 58});
     checkFumble(1);
-    EXPECT_EQ(game.result.scoring_code, 2);
+    EXPECT_EQ(game.result.scoring_code, kScoringFumbleKept);
     EXPECT_EQ(game.result.detail_code, 50);
 
     game.offcall.kind = kKindPass;
     game.result.detail_code = 18;
-    game.result.scoring_code = 0;
+    game.result.scoring_code = kScoringNone;
     force({0, 50});
     checkFumble(1);
-    EXPECT_EQ(game.result.scoring_code, 2);
+    EXPECT_EQ(game.result.scoring_code, kScoringFumbleKept);
     EXPECT_EQ(game.result.detail_code, 26);
 }
 
@@ -319,7 +319,7 @@ TEST_F(TacklesTest, OvertimeScores) {
 
 TEST_F(TacklesTest, AThirdDownTouchdownConvertsTheDown) {
     game.down = 3;
-    game.result.result_code = 3;
+    game.result.result_code = kResultTouchdown;
     update_score(0, 3);
     EXPECT_EQ(game.stats[0].own.third_conv, 1);
     EXPECT_EQ(game.stats[0].own.third_downs, 1);
@@ -329,7 +329,7 @@ TEST_F(TacklesTest, ResolveNormalPlay) {
     // A gain moves the ball and counts a play of the drive.
     game.result.yards = 6;
     game.result.end_spot = 36;
-    game.result.result_code = 1;
+    game.result.result_code = kResultGain;
     game.offcall.kind = kKindRun;
     resolve_normal_play();
     EXPECT_EQ(game.ball_on, 36);
@@ -338,7 +338,7 @@ TEST_F(TacklesTest, ResolveNormalPlay) {
     EXPECT_EQ(game.drives[0].plays, 1);
 
     // A touchdown scores for the offence.
-    game.result.result_code = 3;
+    game.result.result_code = kResultTouchdown;
     game.result.end_spot = 100;
     resolve_normal_play();
     EXPECT_EQ(game.stats[0].own.points, 6);
@@ -348,8 +348,8 @@ TEST_F(TacklesTest, ResolveNormalPlay) {
     game.conversion_pending = 0;
     game.possession_changed = 0;
     game.result = result_s{};
-    game.result.result_code = 15;
-    game.result.scoring_code = 21;
+    game.result.result_code = kResultPuntBlocked;
+    game.result.scoring_code = kScoringSafety;
     game.result.return_spot = -5;
     game.offcall.kind = kKindPunt;
     game.offcall.play = 19;
@@ -358,7 +358,7 @@ TEST_F(TacklesTest, ResolveNormalPlay) {
 
     // An interception gives the ball to the other side at the return spot.
     game.result = result_s{};
-    game.result.result_code = 14;
+    game.result.result_code = kResultInterception;
     game.result.return_spot = 55;
     game.possession_changed = 1;
     game.possession = 0;
@@ -376,13 +376,13 @@ TEST_F(TacklesTest, ScoreOccurredAndKickCodes) {
         EXPECT_EQ(scoreOccurred(&r), 1) << code;
     }
     result_s r{};
-    r.result_code = 1;
+    r.result_code = kResultGain;
     EXPECT_EQ(scoreOccurred(&r), 0);
-    r.scoring_code = 3;
+    r.scoring_code = kScoringTouchdown;
     EXPECT_EQ(scoreOccurred(&r), 1);
-    r.scoring_code = 21;
+    r.scoring_code = kScoringSafety;
     EXPECT_EQ(scoreOccurred(&r), 1);
-    r.scoring_code = 8;
+    r.scoring_code = kScoringTouchback;
     EXPECT_EQ(scoreOccurred(&r), 0);
     EXPECT_EQ(scoreOccurred(nullptr), 0);
     EXPECT_TRUE(fieldgoalMissed(17) && fieldgoalMissed(19) && !fieldgoalMissed(16) && !fieldgoalMissed(20));

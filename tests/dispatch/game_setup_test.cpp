@@ -237,8 +237,8 @@ TEST_F(GameSetupTest, PlayRecordReset) {
     EXPECT_EQ(r.return_yards, 0);
     EXPECT_EQ(static_cast<uint8_t>(r.end_spot), 300 & 0xff);
     EXPECT_EQ(static_cast<uint8_t>(r.return_spot), 300 & 0xff);
-    EXPECT_EQ(r.result_code, 1);
-    EXPECT_EQ(r.scoring_code, 0);
+    EXPECT_EQ(r.result_code, kResultGain);
+    EXPECT_EQ(r.scoring_code, kScoringNone);
     EXPECT_EQ(r.kick_from, 11);  // not part of the reset
     EXPECT_EQ(r.detail_code, 12);
     EXPECT_EQ(r.runback_foul, 0);

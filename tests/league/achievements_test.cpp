@@ -195,16 +195,16 @@ TEST_F(SeasonGame, DefensiveAndReturnScoresFromTheDrives) {
     season(1).streaks[kStreakDefScoreGames].count = 2;
     game.drive_count = 3;
     game.drives[0].side = 0;
-    game.drives[0].how_ended = 3;
+    game.drives[0].how_ended = kResultTouchdown;
     game.drives[0].scoring_kind = 1;  // an ordinary touchdown
     game.drives[1].side = 1;
-    game.drives[1].how_ended = 3;
+    game.drives[1].how_ended = kResultTouchdown;
     game.drives[1].scoring_kind = 4;  // interception return
     game.drives[2].side = 1;
-    game.drives[2].how_ended = 3;
+    game.drives[2].how_ended = kResultTouchdown;
     game.drives[2].scoring_kind = 11;  // kickoff return
     game.drives[3].side = 0;           // at drive_count: not looked at
-    game.drives[3].how_ended = 21;
+    game.drives[3].how_ended = kResultSafety;
     season(0).streaks[kStreakDefScoreGames].count = 3;
     updateAchievementsAtEndOfGame();
     EXPECT_EQ(game.stats[1].streaks[kStreakDefScoreGames].count, 1);
