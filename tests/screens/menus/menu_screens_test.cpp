@@ -149,7 +149,11 @@ TEST_F(MenuScreensTest, TwoTapsInOneFramePushOnce) {
     EXPECT_GE(curr_career.user_team, 0);
     EXPECT_LT(curr_career.user_team, kNumTeams);
     EXPECT_EQ(scoutTeamIdx, curr_career.user_team);
-    EXPECT_EQ(TeamSelectionScene::showHelpAtStart, 1);
+    // The team list opens with the career help, once.
+    probe.runFrames(1);
+    EXPECT_EQ(TeamSelectionScene::showHelpAtStart, 0);
+    EXPECT_NE(probe.findByText("Select Your Career Team"), nullptr);
+    EXPECT_NE(probe.findByText("Ok, Thanks"), nullptr);
 }
 
 TEST_F(MenuScreensTest, BackKeyAsksBeforeTheProgramEnds) {
