@@ -466,8 +466,11 @@ void GameCustomizationDialog::updateScenarioPanel() {
     if (quarterBox) quarterBox->setText(kv::format("%d", game.quarter));
     if (downBox) downBox->setText(kv::format("%d", game.down));
     if (yardLineBox) yardLineBox->setText(kv::format("%d", game.ball_on > 50 ? 100 - game.ball_on : game.ball_on));
+    // The box shows the spot from its nearer end, so the end it counts from
+    // follows the spot: reading the boxes back never moves the ball.
+    whoseYardline = game.ball_on > 50 ? 1 : 0;
     int pos = game.possession == 1 ? 1 : 0;
-    int whose = whoseYardline == 1 ? 1 : 0;
+    int whose = whoseYardline;
     auto name_or_opponent = [](int side) {
         return game.team_idx[side] < 0 ? std::string("OPPONENT") : fieldString(team[side].h.name);
     };

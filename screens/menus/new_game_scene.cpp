@@ -76,13 +76,17 @@ void NewGameScene::onExit() { KvoBaseLayer::onExit(); }
 
 void NewGameScene::addClassicContent() {
     displayMessage();
+    // The weather line is wider than the smallest screens.
+    if (headerLabel) {
+        float room = visibleSize().width - scaled(8), w = headerLabel->getContentSize().width;
+        if (w > room && w > 0) headerLabel->setScale(room / w);
+    }
     addButtons();
     addGoButton("Let's Do This!");
     // The caption is wider than its tab on the smallest screens.
-    if (lastTabButton && lastTabButton->getCaptionLabel()) {
-        kv::Label* l = lastTabButton->getCaptionLabel();
+    if (kv::Label* l = lastTabButton ? lastTabButton->getValueLabel() : nullptr) {
         float room = lastTabButton->getContentSize().width - scaled(4), w = l->getContentSize().width;
-        if (w > room && w > 0) l->setScale(l->getScale() * room / w);
+        if (w * l->getScale() > room && w > 0) l->setScale(room / w);
     }
     if (connected) game.comp_controlled[0] = game.comp_controlled[1] = 0;
     float y = 0;

@@ -20,6 +20,7 @@
 #include "ui/node_helpers.h"
 
 uint8_t TeamSelectionScene::showHelpAtStart = 0;
+int16_t TeamSelectionScene::careerScoutedTeam = -1;
 
 static const kv::Color3B kBlue(46, 100, 168);
 static const kv::Color3B kLightBlue(156, 202, 255);
@@ -56,6 +57,7 @@ kv::Scene* TeamSelectionScene::createScoutTeamSelectionScene() {
 
 kv::Scene* TeamSelectionScene::createCareerPrimaryTeamSelectionScene() {
     readCareer();  // a career that cannot be read keeps the record in memory
+    if (valid_team(careerScoutedTeam)) curr_career.user_team = static_cast<int8_t>(careerScoutedTeam);
     int t = curr_career.user_team;
     scoutTeamIdx = static_cast<int16_t>(valid_team(t) ? t : 0);
     readTeam(scoutTeamIdx, scratch_team);
@@ -216,8 +218,9 @@ void TeamSelectionScene::createTabbedPanel() {
         rc.anchor = {0, 1};
         KvoFlexButton* b = KvoFlexButton::create(rc, this, kv::controlHandler(&TeamSelectionScene::tapSelection));
         if (!b) continue;
-        b->setPosition(scaled(4), list_top - r * row_h);
-        contentNode->addChild(b, 2, std::to_string(t));
+        // On the list's panel: the division tabs on the content node carry numbers as names too.
+        b->setPosition(scaled(4), 4 * row_h + scaled(4) - r * row_h);
+        lp->addChild(b, 2, std::to_string(t));
         if (kv::Sprite* radio =
                 kv::Sprite::createWithSpriteFrameName(t == scoutTeamIdx ? "radio_button_on.png" : "radio_button_off.png")) {
             radio->setAnchorPoint({0.5f, 0.5f});
@@ -452,6 +455,7 @@ void TeamSelectionScene::tapSelectTeamButton(kv::Ref*, Event) {
             loadCareerLeague();
             readSeasonStruct(curr_career.seasons_completed, curr_season);
             curr_career.user_team = static_cast<int8_t>(scoutTeamIdx);
+            careerScoutedTeam = -1;
             pop();
             push(CAREER_COACH_STATE);
             break;
@@ -475,7 +479,10 @@ void TeamSelectionScene::tapScoutingButton(kv::Ref*, Event) {
     if (!valid_team(scoutTeamIdx) || !takeTap()) return;
     // The career's team changes in memory only: the stored career stays as
     // it was until the coach screen's "Go!", so Cancel can restore it.
-    if (top() == CAREER_SELECT_PRIMARY_TEAM_STATE) curr_career.user_team = static_cast<int8_t>(scoutTeamIdx);
+    if (top() == CAREER_SELECT_PRIMARY_TEAM_STATE) {
+        curr_career.user_team = static_cast<int8_t>(scoutTeamIdx);
+        careerScoutedTeam = scoutTeamIdx;
+    }
     readTeam(names[scoutTeamIdx], scratch_team, true);
     push(SCOUT_ONE_TEAM_STATE);
     runSceneWithID(top());
@@ -484,6 +491,7 @@ void TeamSelectionScene::tapScoutingButton(kv::Ref*, Event) {
 void TeamSelectionScene::tapBackButton(kv::Ref*, Event) {
     if (!takeTap()) return;
     if (top() == CAREER_SELECT_PRIMARY_TEAM_STATE) {
+        careerScoutedTeam = -1;
         readCareer();
         loadCareerLeague();
         readSeasonStruct(curr_career.seasons_completed, curr_season);
@@ -563,5 +571,12 @@ void TeamSelectionScene::tapInfo(kv::Ref*, Event) {
                 "selecting teams, except there will be an additional button labeled 'Select'";
             break;
     }
-    openDialog(c);
+    FlexDialog* d = openDialog(c);
+    // Fitted to its text, the career's help is taller than the smallest
+    // screens: it is drawn smaller there, so its title and button show.
+    kv::Node* frame = d ? d->getFramePanel() : nullptr;
+    if (frame) {
+        float room = visibleSize().height - scaled(8), h = frame->getContentSize().height;
+        if (h > room && h > 0) frame->setScale(room / h);
+    }
 }

@@ -18,6 +18,9 @@ class TeamSelectionScene : public KvoBaseLayer {
 public:
     /// Set by the career button and a new career: the list opens the career help.
     static uint8_t showHelpAtStart;
+    /// The career's team scouted from its list and not yet chosen (-1 none):
+    /// kept in memory only, so Cancel leaves the stored career as it was.
+    static int16_t careerScoutedTeam;
 
     static kv::Scene* createScoutTeamSelectionScene();
     static kv::Scene* createCareerPrimaryTeamSelectionScene();
