@@ -58,6 +58,12 @@ void ClockSpeedDialog::addContent() {
         case kSeason: addTitle("Set Quarter Length For The Season"); break;
         default: addTitle("Set Quarter Length For This Game"); break;
     }
+    // The career's title is wider than the smallest screens.
+    if (titleLabel && titleBar) {
+        float room = titleBar->getContentSize().width - scaled(8);
+        float w = titleLabel->getContentSize().width * titleLabel->getScale();
+        if (w > room && w > 0) titleLabel->setScale(titleLabel->getScale() * room / w);
+    }
     setUIColorset(kNeutralSlot);
     addDismissButton("OK");
     drawClockRadioOptions();
@@ -158,6 +164,11 @@ void ClockSpeedDialog::addWarning() {
     l->setAnchorPoint({0, 0});
     float bar_top = config.marginX + buttonBar->getContentSize().height - config.marginY;
     l->setPosition(scaled(4), bar_top + scaled(4));
+    // On short screens the text is drawn smaller to stay below the choices.
+    float room = bar_top + scaled(4);
+    if (KvoButtonAndLabel* last = radios[3]) room = last->getBoundingBox().getMinY() - scaled(16) - room;
+    float h = l->getContentSize().height;
+    if (radios[3] && h > room && room > 0) l->setScale(room / h);
     innerPanel->addChild(l, 2, "warning");
 }
 

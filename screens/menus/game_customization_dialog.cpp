@@ -381,10 +381,12 @@ static std::string side_name(int side) {
 
 void GameCustomizationDialog::addScenarioContent() {
     float W = innerPanel->getContentSize().width;
-    float row = scaled(34);
+    // Seven rows under the heading; closer together where the body is short.
+    float bar_top = config.marginX + buttonBar->getContentSize().height - config.marginY;
+    float row = std::min(scaled(34), (bodyTop - scaled(27) - bar_top - scaled(4)) / 7);
     float y = bodyTop - scaled(3) - scaled(24) - row / 2;
     auto place = [&](kv::EditBox*& box, float w, int max, float x, float at, const char* name) {
-        box = createEditBox(scaled(w), scaled(28), max);
+        box = createEditBox(scaled(w), std::min(scaled(28), row - scaled(2)), max);
         if (!box) return;
         box->setPosition(x, at);
         bodyNode->addChild(box, 3, name);
@@ -396,6 +398,8 @@ void GameCustomizationDialog::addScenarioContent() {
         l->setColor(kv::Color3B::BLACK);
         l->setAnchorPoint({1, 0.5f});
         l->setPosition(x + scaled(60), y);
+        float room = W * 0.4f - scaled(32), w = l->getContentSize().width;
+        if (w > room && w > 0) l->setScale(room / w);
         bodyNode->addChild(l, 2);
     }
     place(visitorScoreBox, 32, 2, W * 0.2f + scaled(84), y, "visitorScore");
@@ -422,7 +426,7 @@ void GameCustomizationDialog::addScenarioContent() {
     c.graphicName = "02-redo.png";
     c.valuePosition = {0.5f, 0.5f};
     c.width = scaled(130);
-    c.height = scaled(28);
+    c.height = std::min(scaled(28), row - scaled(2));
     c.valueText = " ";
     c.anchor = {0, 0.5f};
     float x = scaled(12);
