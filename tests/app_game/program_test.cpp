@@ -94,6 +94,26 @@ TEST(Program, SeedOption) {
     EXPECT_FALSE(o.has_seed);
 }
 
+// The career's first team is drawn at random: the same seed draws the same
+// team, so the whole screen repeats; another seed draws another.
+TEST(Program, SameSeedRepeatsTheRun) {
+    kvtest::TempDir dir;
+    auto run = [&](int seed, const std::string& name) {
+        std::string script = dir.str() + "/" + name + ".txt";
+        std::ofstream(script) << "wait-text Play Your Career!\ntap-text Play Your Career!\n"
+                              << "wait-text Ok, Thanks\ndump " << dir.str() << "/" << name << ".tree\n";
+        auto r = kvtest::run_command(program() + " --headless --size 480x320 --seed " + std::to_string(seed) +
+                                     " --data-dir " + dir.str() + "/" + name + " --script " + script + " 2>&1");
+        EXPECT_EQ(r.status, 0) << r.out;
+        std::ifstream in(dir.path() / (name + ".tree"));
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    std::string a = run(99, "a"), b = run(99, "b"), c = run(5, "c");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
 TEST(Program, BadArgumentsExitTwoWithUsage) {
     const char* bad[] = {"--size 100", "--size 0x0",     "--bogus",    "--headless",
                          "--script x.txt", "--data-dir", "--seed",     "--seed -1",
