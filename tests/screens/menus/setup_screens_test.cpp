@@ -183,6 +183,26 @@ TEST_F(SetupScreensTest, TeamListSelectWritesTheSideAndTwoTapsPushOnce) {
     ASSERT_NE(running<NewGameScene>(), nullptr);
 }
 
+TEST_F(SetupScreensTest, ScoutingListStartsOnAValidTeamWithBackAndNoSelect) {
+    for (int start : {-1, 40}) {
+        SCOPED_TRACE(start);
+        launch(1024, 768);
+        toHome();
+        scoutTeamIdx = static_cast<int16_t>(start);
+        pushAndShow(SELECT_SCOUT_TEAM_STATE);
+        TeamSelectionScene* list = running<TeamSelectionScene>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(scoutTeamIdx, 0);
+        EXPECT_EQ(list->selectTab, nullptr);
+        EXPECT_TRUE(shows("Back"));
+        EXPECT_FALSE(shows("Select"));
+        EXPECT_TRUE(shows("Select Team To Scout"));
+        ASSERT_TRUE(probe.tapText("Back"));
+        probe.runFrames(1);
+        EXPECT_EQ(top(), MAINSTATE);
+    }
+}
+
 TEST_F(SetupScreensTest, SeasonGameLocksTheTeamsAndTheOvertimeRules) {
     toHome();
     game.season_game = 1;
