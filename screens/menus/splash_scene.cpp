@@ -1,7 +1,6 @@
 #include "screens/menus/splash_scene.h"
 
 #include <cstring>
-#include <ctime>
 
 #include "records/game_record.h"
 #include "dispatch/game_setup.h"
@@ -16,6 +15,7 @@
 #include "league/season_record.h"
 #include "ui/colors.h"
 #include "ui/kvo_tips.h"
+#include "ui/screen_hooks.h"
 
 /// Seconds the splash shows before the home screen.
 static constexpr float kSplashSeconds = 2.0f;
@@ -65,9 +65,9 @@ bool SplashScene::init() {
     init_newgame();
     createSeasonFile(0, 0);
     readSeasonStruct();
-    uint32_t now = static_cast<uint32_t>(std::time(nullptr));
-    game.random_state = now;
-    game.random_seed = now;
+    uint32_t seed = randomSeedFromClock();
+    game.random_state = seed;
+    game.random_seed = seed;
     preloadSounds();
     std::memset(&curr_career, 0, sizeof curr_career);
     KvoTips::load();
