@@ -5,6 +5,7 @@
 #include "league/sim_workers.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
+#include "screens/play/play_screens.h"
 #include "ui/screen_hooks.h"
 
 namespace kvgame {
@@ -19,6 +20,7 @@ static int top_state() { return top(); }
 
 void install_game_screens() {
     register_menu_screens(scene_registry());
+    register_play_screens(scene_registry());
     install_ui_core_hooks();
     game_hooks.first_scene = &first_scene;
     game_hooks.top_state = &top_state;
