@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 namespace kvgame {
 
 const char* const kUsage =
-    "usage: kelvorant [--size WxH] [--data-dir DIR] [--share DIR] [--headless --script FILE]";
+    "usage: kelvorant [--size WxH] [--data-dir DIR] [--share DIR] [--seed N] [--headless --script FILE]";
 
 static bool parse_size(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');
@@ -60,6 +60,15 @@ bool parse_command_line(int argc, const char* const* argv, Options& out, std::st
             if (!value(out.share_dir)) return false;
         } else if (a == "--script") {
             if (!value(out.script)) return false;
+        } else if (a == "--seed") {
+            std::string s;
+            if (!value(s)) return false;
+            auto r = std::from_chars(s.data(), s.data() + s.size(), out.seed);
+            if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) {
+                error = "--seed wants a whole number from 0 to 4294967295";
+                return false;
+            }
+            out.has_seed = true;
         } else if (a == "--headless") {
             out.headless = true;
         } else {

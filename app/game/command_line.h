@@ -1,6 +1,7 @@
 // The command line of `kelvorant`.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace kvgame {
@@ -12,6 +13,8 @@ struct Options {
     std::string share_dir;  ///< the shipped data
     std::string script;     ///< with `headless`: the script to run
     bool headless = false;
+    bool has_seed = false;  ///< --seed given: the start-up's random state is `seed`
+    uint32_t seed = 0;
 };
 
 /// The usage line.

@@ -40,6 +40,7 @@ int game_main(int argc, const char* const* argv) {
     files->setDefaultResourceRootPath(fs::absolute(opt.share_dir, ec).string());
     files->setWritablePath(fs::absolute(opt.data_dir, ec).string());
 
+    if (opt.has_seed && game_hooks.use_seed) game_hooks.use_seed(opt.seed);
     AppDelegate app(opt.width, opt.height);
     int status = 0;
     if (opt.headless) {

@@ -18,12 +18,26 @@ static kv::Scene* first_scene() {
 
 static int top_state() { return top(); }
 
+static bool push_state(int id) {
+    if (id <= 0 || id >= kNumStates) return false;
+    push(static_cast<int16_t>(id));
+    runSceneWithID(top());
+    return true;
+}
+
+static void use_seed(uint32_t seed) {
+    SplashScene::useStartupSeed = true;
+    SplashScene::startupSeed = seed;
+}
+
 void install_game_screens() {
     register_menu_screens(scene_registry());
     register_play_screens(scene_registry());
     install_ui_core_hooks();
     game_hooks.first_scene = &first_scene;
     game_hooks.top_state = &top_state;
+    game_hooks.push_state = &push_state;
+    game_hooks.use_seed = &use_seed;
     // Closing the window lets a running simulation finish its current game
     // and joins it before the program ends.
     game_hooks.before_exit = &joinAllSimulationWorkers;

@@ -1,6 +1,7 @@
 #include "app/game/script_runner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,15 @@ static bool parse_number(const std::string& s, double& v) {
 static bool parse_int(const std::string& s, int& v) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+/// How long wait-text waits, in real time.
+static constexpr std::chrono::seconds kWaitTextLimit{120};
+
+static bool shows_text(const kv::Probe& probe, const std::string& text) {
+    for (const std::string& l : probe.labels())
+        if (l == text) return true;
+    return false;
 }
 
 // Runs one command; "" when it succeeded, else why not.
@@ -67,6 +77,31 @@ static std::string run_command(kv::Probe& probe, const std::string& cmd, const s
         if (!game_hooks.top_state) return "this build has no game state machine";
         int top = game_hooks.top_state();
         if (top != want) return "state " + std::to_string(top) + " is on top";
+        return {};
+    }
+    if (cmd == "push-state") {
+        int id = 0;
+        if (!parse_int(arg, id)) return "wants a state number";
+        if (!game_hooks.push_state) return "this build has no game state machine";
+        if (!game_hooks.push_state(id)) return "no state " + arg;
+        probe.runFrames(1);  // the new screen takes over on the next frame
+        return {};
+    }
+    if (cmd == "expect-text") {
+        if (arg.empty()) return "wants a text";
+        if (shows_text(probe, arg)) return {};
+        return "no shown label reads \"" + arg + "\"";
+    }
+    if (cmd == "wait-text") {
+        if (arg.empty()) return "wants a text";
+        // Real time, not frames: a simulation worker runs on its own thread.
+        auto until = std::chrono::steady_clock::now() + kWaitTextLimit;
+        while (!shows_text(probe, arg)) {
+            if (kv::Director::getInstance()->isEnding()) return "the program ended first";
+            if (std::chrono::steady_clock::now() >= until)
+                return "no shown label read \"" + arg + "\" within 120 s";
+            probe.runFrames(1);
+        }
         return {};
     }
     if (cmd == "quit") {

@@ -7,6 +7,10 @@
 //   shot FILE.png    save a picture of the screen
 //   dump FILE        write the node tree as text
 //   expect-state N   fail unless state N is on top of the state stack
+//   push-state N     push state N and run it (for screens no button reaches)
+//   expect-text TEXT fail unless a shown label reads TEXT
+//   wait-text TEXT   run frames until a shown label reads TEXT; fails after
+//                    120 s of real time (a simulation may be running)
 //   quit             stop here
 // Blank lines and lines starting with '#' are skipped. The first command that
 // fails stops the script; the message names its line and the command.

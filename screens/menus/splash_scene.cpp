@@ -20,6 +20,9 @@
 /// Seconds the splash shows before the home screen.
 static constexpr float kSplashSeconds = 2.0f;
 
+bool SplashScene::useStartupSeed = false;
+uint32_t SplashScene::startupSeed = 0;
+
 kv::Scene* SplashScene::createScene() { return kvoCreateScene<SplashScene>(); }
 
 void SplashScene::addBackgroundImage() {
@@ -65,9 +68,9 @@ bool SplashScene::init() {
     init_newgame();
     createSeasonFile(0, 0);
     readSeasonStruct();
-    uint32_t now = static_cast<uint32_t>(std::time(nullptr));
-    game.random_state = now;
-    game.random_seed = now;
+    uint32_t seed = useStartupSeed ? startupSeed : static_cast<uint32_t>(std::time(nullptr));
+    game.random_state = seed;
+    game.random_seed = seed;
     preloadSounds();
     std::memset(&curr_career, 0, sizeof curr_career);
     KvoTips::load();

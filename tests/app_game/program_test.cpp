@@ -51,9 +51,53 @@ TEST(Program, HeadlessScriptWritesPictureAndFailsOnFirstBadCommand) {
     EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
 }
 
+// push-state opens a screen no button reaches, expect-text reads the shown
+// labels, wait-text runs frames until a text shows; each failure names itself.
+TEST(Program, ScriptPushesStatesAndWaitsForTexts) {
+    kvtest::TempDir dir;
+    std::string script = dir.str() + "/s.txt";
+    auto run = [&](const std::string& body) {
+        std::ofstream(script) << body;
+        return kvtest::run_command(program() + " --headless --size 480x320 --seed 7 --data-dir " +
+                                   dir.str() + "/data --script " + script + " 2>&1");
+    };
+    // The home screen appears 2 s after the splash, which wait-text waits for.
+    auto r = run("wait-text Play Your Career!\nexpect-state 2\nexpect-text KVO Games\n"
+                 "push-state 13\nexpect-state 13\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    const struct {
+        const char* body;
+        const char* message;
+    } kFailures[] = {
+        {"expect-text Play Your Career!\n",
+         "line 1: expect-text Play Your Career!: no shown label reads \"Play Your Career!\""},
+        {"push-state 500\n", "line 1: push-state 500: no state 500"},
+        {"push-state x\n", "line 1: push-state x: wants a state number"},
+        {"wait 2.5\nexpect-text\n", "line 2: expect-text: wants a text"},
+    };
+    for (const auto& f : kFailures) {
+        SCOPED_TRACE(f.body);
+        r = run(f.body);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find(f.message), std::string::npos) << r.out;
+    }
+}
+
+TEST(Program, SeedOption) {
+    const char* argv[] = {"kelvorant", "--seed", "4294967295"};
+    Options o;
+    std::string err;
+    ASSERT_TRUE(parse_command_line(3, argv, o, err)) << err;
+    EXPECT_TRUE(o.has_seed);
+    EXPECT_EQ(o.seed, 4294967295u);
+    ASSERT_TRUE(parse_command_line(1, argv, o, err));
+    EXPECT_FALSE(o.has_seed);
+}
+
 TEST(Program, BadArgumentsExitTwoWithUsage) {
-    const char* bad[] = {"--size 100", "--size 0x0",     "--bogus",
-                         "--headless", "--script x.txt", "--data-dir"};
+    const char* bad[] = {"--size 100", "--size 0x0",     "--bogus",    "--headless",
+                         "--script x.txt", "--data-dir", "--seed",     "--seed -1",
+                         "--seed 4294967296", "--seed 12x"};
     for (const char* args : bad) {
         SCOPED_TRACE(args);
         auto r = kvtest::run_command(program() + " " + args + " 2>&1");
