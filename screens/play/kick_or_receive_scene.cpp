@@ -102,8 +102,13 @@ void KickOrReceiveScene::addButtons() {
         label->setColor(kv::Color3B(255, 228, 2));
         KvoButtonAndLabel* button = KvoButtonAndLabel::createTextButton(label, this, H(b.fn));
         if (!button) continue;
-        button->setAnchorPoint({0.5f, 0.5f});
-        button->setPosition(screenLeftX() + visibleSize().width * b.x, y);
+        // The button takes the label's box, so a tap anywhere on the word counts.
+        const kv::Size ls = label->getContentSize();
+        const float w = label->getPositionX() + ls.width * label->getScaleX();
+        button->setContentSize(kv::Size(w, ls.height));
+        label->setPositionY(ls.height / 2);
+        button->setAnchorPoint({0, 0.5f});
+        button->setPosition(screenLeftX() + visibleSize().width * b.x - w / 2, y);
         addChild(button, 2, b.text);
         *b.member = button;
     }
