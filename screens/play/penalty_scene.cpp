@@ -106,7 +106,8 @@ std::vector<std::string> PenaltyScene::situationLines(int option, bool headed) {
         lines.push_back(T + (headed ? " has the ball," : " ball,"));
         const int down = o[3];
         const std::string ordinal = down >= 1 && down <= 4 ? down_num_str[down - 1] : kUnknownText;
-        if (o[2] == get_yl(holder, spot))
+        // The yards to the goal the holder attacks: side 0 attacks spot 100.
+        if (o[2] == get_yl(1 - holder, spot))
             lines.push_back(ordinal + " and Goal");
         else
             lines.push_back(ordinal + " and " + std::to_string(o[2]));
