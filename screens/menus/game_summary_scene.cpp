@@ -15,6 +15,7 @@
 #include "ui/flex_dialog.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 namespace {
@@ -152,25 +153,38 @@ void GameSummaryScene::addContent() {
             summaryDialog->addChild(h, 2);
             mid = top - h->getContentSize().height * 0.2f / 2;
         }
-        addLabel(summaryDialog, sideTeamNameCap(side), largeFont, 1.0f, kv::Color3B::BLACK, 80 * f, mid, 2,
-                 {0, 0.5f});
-        addLabel(summaryDialog, format("%d", score(side)), largeFont, 1.0f, kv::Color3B::BLACK, box_w - 20 * f, mid,
-                 2, {1, 0.5f});
+        kv::Size points = addLabel(summaryDialog, format("%d", score(side)), largeFont, 1.0f, kv::Color3B::BLACK,
+                                   box_w - 20 * f, mid, 2, {1, 0.5f});
+        if (kv::Label* n = kv::Label::createWithBMFont(largeFont, sideTeamNameCap(side))) {
+            n->setColor(kv::Color3B::BLACK);
+            n->setAnchorPoint({0, 0.5f});
+            n->setPosition(80 * f, mid);
+            fitLabelWidth(n, box_w - 20 * f - points.width - 8 * f - 80 * f);
+            summaryDialog->addChild(n, 2);
+        }
     }
     addSynopsis(summaryDialog, 12 * f, row1_top - 2 * 44 * f - 4 * f);
 }
 
+// A small-font line at (x, y) that keeps inside the box; returns its height.
+static float addBoxLine(kv::Node* node, const std::string& text, float x, float y) {
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
+    if (!l) return 0;
+    l->setColor(kv::Color3B::BLACK);
+    l->setAnchorPoint({0, 1});
+    l->setPosition(x, y);
+    fitLabelWidth(l, node->getContentSize().width - 2 * x);
+    node->addChild(l, 2);
+    return l->getContentSize().height;
+}
+
 void GameSummaryScene::addSynopsis(kv::Node* node, float x, float y) {
-    kv::Size s = addLabel(node, placeLine(), smallFont, 1.0f, kv::Color3B::BLACK, x, y, 2, {0, 1});
-    y -= s.height * 1.5f;
-    s = addLabel(node, resultLine(), smallFont, 1.0f, kv::Color3B::BLACK, x, y, 2, {0, 1});
-    y -= s.height * 1.5f;
+    y -= addBoxLine(node, placeLine(), x, y) * 1.5f;
+    y -= addBoxLine(node, resultLine(), x, y) * 1.5f;
     addLegacyContent(node, x, y);
 }
 
-void GameSummaryScene::addLegacyContent(kv::Node* node, float x, float y) {
-    addLabel(node, legacySentence(), smallFont, 1.0f, kv::Color3B::BLACK, x, y, 2, {0, 1});
-}
+void GameSummaryScene::addLegacyContent(kv::Node* node, float x, float y) { addBoxLine(node, legacySentence(), x, y); }
 
 void GameSummaryScene::tapBackButton(kv::Ref* sender, Event event) { tapGoButton(sender, event); }
 

@@ -17,6 +17,7 @@
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 int32_t StatsScene::statsTeam = 0;
@@ -139,6 +140,9 @@ void StatsScene::addTabButtons() {
         b->setAnchorPoint({0.5f, 0});
         b->setPosition(visibleSize().width * xs[i], 0);
         addTabNode(b);
+        // Team names are longer than a sixth of the smallest screens.
+        for (kv::Node* child : b->getChildren())
+            if (auto* l = dynamic_cast<kv::Label*>(child)) fitLabelWidth(l, b->getContentSize().width - scaled(4));
         b->setSelected(i == statsTeam);
         if (i == statsTeam) selectedTabButton = b;
     }
@@ -468,9 +472,25 @@ void StatsScene::showTable(int category) {
         row->setAnchorPoint({0, 1});
         row->setPosition(0, y);
         tableBackground->addChild(row, 1);
-        for (size_t c = 0; c < cells.size() && c < xs.size(); ++c)
-            addLabel(row, cells[c], smallFont, 1.0f, c == 0 ? name_colour : number_colour, xs[c], h / 2, 2,
-                     c == 0 ? kv::Vec2{0, 0.5f} : kv::Vec2{1, 0.5f});
+        float first_number_left = W;
+        for (size_t c = 1; c < cells.size() && c < xs.size(); ++c) {
+            kv::Size sz = addLabel(row, cells[c], smallFont, 1.0f, number_colour, xs[c], h / 2, 2, {1, 0.5f});
+            if (c == 1) first_number_left = xs[1] - sz.width;
+        }
+        if (cells.empty()) return;
+        // A long name is drawn smaller rather than under the first number.
+        if (kv::Label* n = kv::Label::createWithBMFont(smallFont, cells[0])) {
+            n->setColor(name_colour);
+            n->setAnchorPoint({0, 0.5f});
+            n->setPosition(xs[0], h / 2);
+            const std::string first = cells.size() > 1 ? cells[1] : std::string();
+            const size_t digits = first.find_first_not_of(' ');
+            const float blanks = first.empty() || digits == std::string::npos
+                                     ? 0
+                                     : (xs[1] - first_number_left) * float(digits) / float(first.size());
+            fitLabelWidth(n, first_number_left + blanks - xs[0] - scaled(4));
+            row->addChild(n, 2);
+        }
         y -= h;
     };
     addRow(t.captions, scaled(32), tableHeaderColor, kv::Color3B::WHITE, kv::Color3B::WHITE);

@@ -10,6 +10,7 @@
 #include "ui/flex_dialog.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 namespace {
@@ -203,6 +204,8 @@ void DriveSummaryScene::addSummaryPanel(bool player_picture, int lines, int, con
     FlexDialog* d = FlexDialog::createPanelOnly(c);
     if (!d || !d->getFramePanel()) return;
     if (d->getButtonBar()) d->getButtonBar()->setVisible(false);
+    // A long team name in the title is drawn smaller rather than past the bar.
+    fitLabelWidth(d->getTitleLabel(), c.width - 2 * c.marginX - scaled(8));
     summaryDialog = d->getFramePanel();
     summaryPanel = d->getInnerPanel();
     addChild(summaryDialog, 5, "summaryDialog");
@@ -215,8 +218,15 @@ void DriveSummaryScene::addSummaryInformation(const std::string& a, const std::s
     float y = summaryPanel->getContentSize().height - defaults.titleBarHeight + defaults.marginY - scaled(7);
     for (const std::string* line : {&a, &b, &c}) {
         if (line->empty()) continue;
-        kv::Size s = addLabel(summaryPanel, *line, smallFont, 1.0f, kv::Color3B::BLACK, scaled(7), y, 2, {0, 1});
-        y -= s.height + scaled(4);
+        // A line wider than the panel is drawn smaller to fit.
+        kv::Label* l = kv::Label::createWithBMFont(smallFont, *line);
+        if (!l) continue;
+        fitLabelWidth(l, summaryPanel->getContentSize().width - scaled(14));
+        l->setColor(kv::Color3B::BLACK);
+        l->setAnchorPoint({0, 1});
+        l->setPosition(scaled(7), y);
+        summaryPanel->addChild(l, 2);
+        y -= l->getContentSize().height + scaled(4);
     }
 }
 

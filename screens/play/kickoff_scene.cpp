@@ -1,5 +1,7 @@
 #include "screens/play/kickoff_scene.h"
 
+#include <algorithm>
+
 #include "core/game_record.h"
 #include "core/game_setup.h"
 #include "core/play_texts.h"
@@ -67,11 +69,30 @@ void KickoffScene::showInfoMessage() {
         smallFont, "1234567890123456789012345678901234567890123456789012345678901234567890",
         kv::TextHAlignment::LEFT, static_cast<int>(visibleSize().width - scaled(20)));
     if (!playDescriptionLabel) return;
-    float y = swipingDescriptionY() + scaled(28);
+    float y = swipingDescriptionY() + scaled(28) + (kickInfoHasWindLine() ? scaled(16) : 0);
     if (text) y -= text->getContentSize().height + scaled(8);
     playDescriptionLabel->setAnchorPoint({0, 1});
     playDescriptionLabel->setPosition(screenLeftX() + scaled(6), screenBottomY() + y);
     addChild(playDescriptionLabel, 2, "playDescription");
+    // On the small screens the longest explanation would run under the tab
+    // bar: the strip grows upwards until all of it shows.
+    float tallest = 0;
+    for (int type = 1; type <= 3; ++type) {
+        playDescriptionLabel->setString(kickTypeDescription(type));
+        tallest = std::max(tallest, playDescriptionLabel->getContentSize().height);
+    }
+    updatePlayDescription();
+    const float lowest = scaled(44);
+    const float bottom = y - tallest;
+    if (bottom < lowest) {
+        const float lift = lowest - bottom;
+        playDescriptionLabel->setPositionY(playDescriptionLabel->getPositionY() + lift);
+        if (kv::Node* panel = getChildByName("infoPanel")) {
+            panel->setContentSize(kv::Size(panel->getContentSize().width, panel->getContentSize().height + lift));
+            panel->setPositionY(panel->getPositionY() + lift);
+            if (text) text->setPositionY(text->getPositionY() + lift);
+        }
+    }
 }
 
 void KickoffScene::addMenus2() {

@@ -16,6 +16,7 @@
 #include "ui/flex_dialog.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 using kv::Color3B;
@@ -147,6 +148,9 @@ void PenaltyScene::addLine(const std::string& text, const Color3B& colour, float
     if (!l) return;
     labelY_ -= gap_heights;
     l->setColor(colour);
+    // Long team names would run over the panel's edge (and into the other
+    // panel): such a line is drawn smaller.
+    fitLabelWidth(l, panelContent_->getContentSize().width - scaled(6));
     l->setAnchorPoint({0.5f, 1});
     l->setPosition(panelContent_->getContentSize().width / 2, labelY_);
     panelContent_->addChild(l, 2);

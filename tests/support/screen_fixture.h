@@ -38,7 +38,13 @@ protected:
         f->setDefaultResourceRootPath(share_dir().string());
         f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation", "images_players",
                            "images_ui", "particles"});
-        f->setSearchResolutionsOrder({"ipad", "iphonehd5", "iphonehd", "iphone"});
+        // The pictures and fonts of the device class, as the launch picks them.
+        if (w >= 2048 || h >= 2048)
+            f->setSearchResolutionsOrder({"ipadhd", "ipad", "iphonehd5", "iphonehd", "iphone"});
+        else if (w > 480)
+            f->setSearchResolutionsOrder({"ipad", "iphonehd5", "iphonehd", "iphone"});
+        else
+            f->setSearchResolutionsOrder({"iphone"});
         f->setWritablePath(data.str());
         kv::Audio::setDeviceAllowed(false);
         kv::HeadlessView* v = kv::HeadlessView::create(w, h);
