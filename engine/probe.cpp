@@ -1,5 +1,6 @@
 #include "engine/probe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -74,6 +75,23 @@ bool Probe::tapPoint(const Node* node, Vec2& at) const {
     Size vs = Director::getInstance()->getVisibleSize();
     Vec2 vo = Director::getInstance()->getVisibleOrigin();
     Rect r = node->getWorldBoundingBox();
+    // A widget without a size of its own (a radio button around its label)
+    // is hit through its direct children, so it is tapped through them too.
+    if (r.size.width <= 0 || r.size.height <= 0) {
+        bool any = false;
+        for (const Node* c : node->getChildren()) {
+            if (!c->isVisible()) continue;
+            Rect b = c->getWorldBoundingBox();
+            if (b.size.width <= 0 || b.size.height <= 0) continue;
+            if (any) {
+                float x0 = std::min(r.getMinX(), b.getMinX()), y0 = std::min(r.getMinY(), b.getMinY());
+                float x1 = std::max(r.getMaxX(), b.getMaxX()), y1 = std::max(r.getMaxY(), b.getMaxY());
+                b = Rect(x0, y0, x1 - x0, y1 - y0);
+            }
+            r = b;
+            any = true;
+        }
+    }
     r = r.intersection(Rect(vo, vs));
     for (const Node* p = node->getParent(); p; p = p->getParent()) {
         Rect clip;

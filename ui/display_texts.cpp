@@ -122,6 +122,9 @@ std::string getQtrLength(bool with_prefix) {
     return format("%s(%s)", with_prefix ? "Qtrs: " : "", qtr_length_text());
 }
 
+const char* const quarterLengthLabels[4] = {"15:00 Minute Quarters", "10:00 Minute Quarters",
+                                            "7:30 Minute Quarters", "5:00 Minute Quarters"};
+
 std::string quarterLengthString() {
     int o = qtrLengthOption();
     // The shorter quarters carry a mark: their statistics are not comparable.

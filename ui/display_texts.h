@@ -44,6 +44,8 @@ int qtrLengthOption();
 std::string qtrLengthForScoreboard();
 std::string getQtrLength(bool with_prefix);
 std::string quarterLengthString();
+/// The quarter-length options' labels, "15:00 Minute Quarters" ... "5:00 Minute Quarters".
+extern const char* const quarterLengthLabels[4];
 /// The clock status of the play-calling screens.
 std::string clockCaption();
 /// "<team> has the ball under clear skies, a strong wind at their back" ...

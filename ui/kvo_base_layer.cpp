@@ -571,7 +571,7 @@ void KvoBaseLayer::initializeMain() {
     setInitialGameLevel();
     game.save_slot = -1;
     game.reserved_4 = -1;
-    uint32_t now = static_cast<uint32_t>(std::time(nullptr));
+    uint32_t now = randomSeedFromClock();
     game.random_state = now;
     game.random_seed = now;
     init_newgame();

@@ -1,5 +1,7 @@
 #include "ui/screen_hooks.h"
 
+#include <ctime>
+
 #include "core/core_hooks.h"
 #include "core/file_layer.h"
 #include "engine/file_utils.h"
@@ -12,6 +14,19 @@
 KvoScreenHooks kvo_screen_hooks;
 int16_t isSeasonScreen = 0;
 int32_t animationMode = 0;
+int32_t interfaceMode = 0;
+
+static bool fixed_seed_given = false;
+static uint32_t fixed_seed = 0;
+
+uint32_t randomSeedFromClock() {
+    return fixed_seed_given ? fixed_seed : static_cast<uint32_t>(std::time(nullptr));
+}
+
+void useFixedRandomSeed(uint32_t seed) {
+    fixed_seed_given = true;
+    fixed_seed = seed;
+}
 play_display_s incomingReplaySetup = {};
 
 void reset_ui_records() {
@@ -21,6 +36,7 @@ void reset_ui_records() {
     DialogLayer::displayingDialog = false;
     isSeasonScreen = 0;
     animationMode = 0;
+    interfaceMode = 0;
     incomingReplaySetup = play_display_s{};
 }
 

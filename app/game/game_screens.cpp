@@ -26,10 +26,7 @@ static bool push_state(int id) {
     return true;
 }
 
-static void use_seed(uint32_t seed) {
-    SplashScene::useStartupSeed = true;
-    SplashScene::startupSeed = seed;
-}
+static void use_seed(uint32_t seed) { useFixedRandomSeed(seed); }
 
 void install_game_screens() {
     register_menu_screens(scene_registry());

@@ -1,4 +1,6 @@
-// Registers the start-up and home screens with the dispatcher's registry.
+// Registers the start-up, home, set-up and help screens with the
+// dispatcher's registry, and the menu, settings, about and details dialogs
+// with the toolkit's hooks.
 #pragma once
 
 #include "core/state_machine.h"
@@ -7,7 +9,8 @@ namespace kv {
 class Scene;
 }
 
-/// Splash (INTROSTATE) and home (MAINSTATE).
+/// Splash, home, help, new game and the team lists (states 1, 2, 13, 34,
+/// 35, 36, 86, 91, 100), and the dialogs the base screen opens.
 void register_menu_screens(SceneRegistry& registry);
 /// Shows a screen's scene: replaces the running one, or runs it first.
 void show_scene(kv::Scene* scene);

@@ -1,7 +1,6 @@
 #include "screens/menus/splash_scene.h"
 
 #include <cstring>
-#include <ctime>
 
 #include "core/game_record.h"
 #include "core/game_setup.h"
@@ -16,12 +15,10 @@
 #include "league/season_record.h"
 #include "ui/colors.h"
 #include "ui/kvo_tips.h"
+#include "ui/screen_hooks.h"
 
 /// Seconds the splash shows before the home screen.
 static constexpr float kSplashSeconds = 2.0f;
-
-bool SplashScene::useStartupSeed = false;
-uint32_t SplashScene::startupSeed = 0;
 
 kv::Scene* SplashScene::createScene() { return kvoCreateScene<SplashScene>(); }
 
@@ -68,7 +65,7 @@ bool SplashScene::init() {
     init_newgame();
     createSeasonFile(0, 0);
     readSeasonStruct();
-    uint32_t seed = useStartupSeed ? startupSeed : static_cast<uint32_t>(std::time(nullptr));
+    uint32_t seed = randomSeedFromClock();
     game.random_state = seed;
     game.random_seed = seed;
     preloadSounds();

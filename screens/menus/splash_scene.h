@@ -4,8 +4,6 @@
 // 2.0 s later hands over to the state on top of the stack, the home screen.
 #pragma once
 
-#include <cstdint>
-
 #include "ui/kvo_base_layer.h"
 
 class SplashScene : public KvoBaseLayer {
@@ -20,9 +18,4 @@ public:
     void startGamePlay();
     /// The five effects of a play, loaded ahead.
     void preloadSounds();
-
-    /// Set (by the program's --seed) to start the random state from
-    /// `startupSeed` instead of the clock, so a scripted run repeats exactly.
-    static bool useStartupSeed;
-    static uint32_t startupSeed;
 };

@@ -19,6 +19,7 @@
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
 #include "screens/menus/team_selection_scene.h"
+#include "screens/menus/menus_fixture.h"
 #include "support/test_support.h"
 #include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
@@ -28,59 +29,7 @@ namespace fs = std::filesystem;
 namespace kvtest {
 namespace {
 
-class MenuScreensTest : public ::testing::Test {
-protected:
-    void SetUp() override { launch(1024, 768); }
-    void TearDown() override {
-        scene_registry().clear();
-        kv::Director::destroyInstance();
-    }
-    /// The program's launch in this process, up to the splash screen.
-    void launch(int w, int h) {
-        kv::Director::destroyInstance();
-        reset_all_records();
-        reset_ui_records();
-        kv::FileUtils* f = kv::FileUtils::getInstance();
-        f->setDefaultResourceRootPath(share_dir().string());
-        f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation", "images_players",
-                           "images_ui", "particles"});
-        f->setSearchResolutionsOrder({"ipad", "iphonehd5", "iphonehd", "iphone"});
-        f->setWritablePath(data.str());
-        kv::Audio::setDeviceAllowed(false);
-        kv::HeadlessView* v = kv::HeadlessView::create(w, h);
-        v->setDesignResolutionSize(float(w), float(h), kv::ResolutionPolicy::ExactFit);
-        kv::Director::getInstance()->setView(v);
-        kv::SpriteFrameCache* c = kv::SpriteFrameCache::getInstance();
-        for (const char* sheet : {"ui_8888_untrimmed.plist", "ui_8888_trimmed.plist"})
-            ASSERT_TRUE(c->addSpriteFramesWithFile(sheet));
-        scene_registry().clear();
-        register_menu_screens(scene_registry());
-        install_ui_core_hooks();
-        bind_file_layer_to_engine();
-    }
-    void runSplash() {
-        show_scene(SplashScene::createScene());
-        probe.runFrames(1);
-    }
-    void toHome() {
-        runSplash();
-        probe.runSeconds(2.0);
-        probe.runFrames(1);
-    }
-    template <class T>
-    T* running() {
-        kv::Scene* s = kv::Director::getInstance()->getRunningScene();
-        if (!s || s->getChildren().empty()) return nullptr;
-        return dynamic_cast<T*>(s->getChildren().front());
-    }
-    std::vector<int> stack() {
-        std::vector<int> out;
-        for (int i = 0; i <= game.stack_top && i < kStateStackSize; ++i) out.push_back(game.state_stack[i]);
-        return out;
-    }
-    TempDir data;
-    kv::Probe probe;
-};
+class MenuScreensTest : public MenuScreensFixture {};
 
 TEST_F(MenuScreensTest, FirstLaunchWritesDefaultSettingsAndShowsHomeAfterTwoSeconds) {
     runSplash();  // the settings are read after the splash's own build: no music yet
@@ -149,7 +98,11 @@ TEST_F(MenuScreensTest, TwoTapsInOneFramePushOnce) {
     EXPECT_GE(curr_career.user_team, 0);
     EXPECT_LT(curr_career.user_team, kNumTeams);
     EXPECT_EQ(scoutTeamIdx, curr_career.user_team);
-    EXPECT_EQ(TeamSelectionScene::showHelpAtStart, 1);
+    // The team list opens with the career help, once.
+    probe.runFrames(1);
+    EXPECT_EQ(TeamSelectionScene::showHelpAtStart, 0);
+    EXPECT_NE(probe.findByText("Select Your Career Team"), nullptr);
+    EXPECT_NE(probe.findByText("Ok, Thanks"), nullptr);
 }
 
 TEST_F(MenuScreensTest, BackKeyAsksBeforeTheProgramEnds) {

@@ -1,0 +1,153 @@
+// The screens, headless at 1024 x 768 in software: building each screen or
+// dialog and drawing its first frame (the target is under 30 ms), and one
+// frame of scrolling a table of 640 rows of labels (under 8 ms). Later
+// screens add themselves to the list below.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/file_layer.h"
+#include "core/game_record.h"
+#include "core/records_reset.h"
+#include "core/state_machine.h"
+#include "engine/engine.h"
+#include "screens/menus/game_customization_dialog.h"
+#include "screens/menus/game_options_dialog.h"
+#include "screens/menus/menu_screens.h"
+#include "screens/menus/settings_dialog.h"
+#include "screens/menus/splash_scene.h"
+#include "screens/menus/support_dialog.h"
+#include "ui/fonts.h"
+#include "ui/screen_hooks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game's launch, headless at 1024 x 768, up to the home screen.
+void launch() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    std::string scratch = (fs::temp_directory_path() / "kelvorant-bench-XXXXXX").string();
+    if (mkdtemp(scratch.data()) == nullptr) scratch = fs::temp_directory_path().string();
+    reset_all_records();
+    reset_ui_records();
+    kv::FileUtils* f = kv::FileUtils::getInstance();
+    f->setDefaultResourceRootPath(KV_BENCH_SHARE_DIR);
+    f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation", "images_players",
+                       "images_ui", "particles"});
+    f->setSearchResolutionsOrder({"ipad", "iphonehd5", "iphonehd", "iphone"});
+    f->setWritablePath(scratch);
+    kv::Audio::setDeviceAllowed(false);
+    kv::HeadlessView* v = kv::HeadlessView::create(1024, 768);
+    v->setDesignResolutionSize(1024, 768, kv::ResolutionPolicy::ExactFit);
+    kv::Director::getInstance()->setView(v);
+    kv::SpriteFrameCache* c = kv::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"ui_8888_untrimmed.plist", "ui_8888_trimmed.plist"}) c->addSpriteFramesWithFile(sheet);
+    register_menu_screens(scene_registry());
+    install_ui_core_hooks();
+    bind_file_layer_to_engine();
+    kv::Probe probe;
+    show_scene(SplashScene::createScene());
+    probe.runSeconds(2.1);
+}
+
+/// Builds a state's screen on the home screen's stack and draws its first frame.
+void screen_state(benchmark::State& state, int16_t id) {
+    launch();
+    kv::Probe probe;
+    help_state = 0;
+    for (auto _ : state) {
+        push(id);
+        runSceneWithID(top());
+        probe.runFrames(1);
+        kv::Director::getInstance()->drawScene();
+        state.PauseTiming();
+        pop();
+        state.ResumeTiming();
+    }
+}
+
+/// Builds a dialog over the running screen and draws the frame.
+void dialog(benchmark::State& state, const std::function<kv::Node*()>& make) {
+    launch();
+    kv::Probe probe;
+    for (auto _ : state) {
+        kv::Node* d = make();
+        kv::Scene* s = kv::Director::getInstance()->getRunningScene();
+        if (d && s) s->addChild(d, 25);
+        kv::Director::getInstance()->drawScene();
+        state.PauseTiming();
+        if (d) d->removeFromParent();
+        probe.runFrames(1);
+        state.ResumeTiming();
+    }
+}
+
+void BM_HomeScreen(benchmark::State& s) { screen_state(s, MAINSTATE); }
+void BM_NewGameScreen(benchmark::State& s) { screen_state(s, NEWGAME_STATE); }
+void BM_TeamSelectionScreen(benchmark::State& s) { screen_state(s, SELECT_HOME_STATE); }
+void BM_HelpScreen(benchmark::State& s) { screen_state(s, HELPSTATE); }
+void BM_SettingsDialog(benchmark::State& s) { dialog(s, [] { return SettingsDialog::create(); }); }
+void BM_SupportDialog(benchmark::State& s) { dialog(s, [] { return SupportDialog::create(); }); }
+void BM_CustomizationDialog(benchmark::State& s) { dialog(s, [] { return GameCustomizationDialog::create(); }); }
+void BM_OptionsDialog(benchmark::State& s) { dialog(s, [] { return GameOptionsDialog::create(); }); }
+
+BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewGameScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamSelectionScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SupportDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomizationDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptionsDialog)->Unit(benchmark::kMillisecond);
+
+/// 640 rows of a label each, as the long statistics tables show them.
+struct LongTable : kv::TableViewDataSource {
+    kv::Size cellSizeForTable(kv::TableView*) override { return kv::Size(1000, 48); }
+    kv::TableViewCell* tableCellAtIndex(kv::TableView* table, ssize_t idx) override {
+        kv::TableViewCell* cell = table->dequeueCell();
+        if (!cell) {
+            cell = kv::TableViewCell::create();
+            cell->setContentSize(kv::Size(1000, 48));
+            kv::Label* l = kv::Label::createWithBMFont(smallFont, " ");
+            l->setAnchorPoint({0, 0.5f});
+            l->setPosition(8, 24);
+            cell->addChild(l, 1, "text");
+        }
+        if (auto* l = cell->getChildByName<kv::Label>("text"))
+            l->setString("Row " + std::to_string(idx) + "   Player Name   12   345   6.7   89");
+        return cell;
+    }
+    ssize_t numberOfCellsInTableView(kv::TableView*) override { return 640; }
+};
+
+void BM_ScrollLongTable(benchmark::State& state) {
+    launch();
+    LongTable rows;
+    kv::Scene* scene = kv::Scene::create();
+    kv::TableView* t = kv::TableView::create(&rows, kv::Size(1024, 640));
+    t->setVerticalFillOrder(kv::TableView::VerticalFillOrder::TOP_DOWN);
+    scene->addChild(t);
+    show_scene(scene);
+    kv::Probe probe;
+    probe.runFrames(1);
+    t->reloadData();
+    float step = 24;
+    for (auto _ : state) {
+        kv::Vec2 o = t->getContentOffset() + kv::Vec2(0, step);
+        if (o.y > t->maxContainerOffset().y || o.y < t->minContainerOffset().y) step = -step;
+        t->setContentOffset(t->getContentOffset() + kv::Vec2(0, step));
+        probe.runFrames(1);
+        kv::Director::getInstance()->drawScene();
+    }
+}
+BENCHMARK(BM_ScrollLongTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,179 @@
+#include "screens/menus/clock_speed_dialog.h"
+
+#include <new>
+
+#include "core/game_record.h"
+#include "core/league_file.h"
+#include "core/random.h"
+#include "core/state_machine.h"
+#include "league/career_record.h"
+#include "league/season_record.h"
+#include "screens/menus/details_dialog.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/display_texts.h"
+#include "ui/flex_dialog.h"
+#include "ui/fonts.h"
+
+namespace {
+enum Mode { kMatch, kSeason, kCareer };
+}
+
+static Mode dialog_mode() {
+    switch (top()) {
+        case CAREER_MAIN_STATE: return kCareer;
+        case SEASONMAINSTATE: return kSeason;
+        default: return kMatch;
+    }
+}
+
+static const char* const kShortQuarterWarning =
+    "WARNING: Using Shorter Quarters can affect AI coaching and Suggested Plays from the Assistant Coach";
+
+ClockSpeedDialog* ClockSpeedDialog::create() {
+    auto* d = new (std::nothrow) ClockSpeedDialog();
+    if (!d || !d->init()) {
+        delete d;
+        return nullptr;
+    }
+    d->autorelease();
+    d->addDialog();
+    d->setOpacity(120);
+    return d;
+}
+
+bool ClockSpeedDialog::init() {
+    if (!DialogLayer::init()) return false;
+    Mode m = dialog_mode();
+    if (m == kCareer) readCareer();
+    if (m == kSeason) maybeReadSeason();
+    config.width = visibleSize().width - scaled(16);
+    config.height = visibleSize().height - scaled(28);
+    return true;
+}
+
+void ClockSpeedDialog::addContent() {
+    switch (dialog_mode()) {
+        case kCareer: addTitle("Set Quarter Length For Your Career (Cannot Change)"); break;
+        case kSeason: addTitle("Set Quarter Length For The Season"); break;
+        default: addTitle("Set Quarter Length For This Game"); break;
+    }
+    setUIColorset(kNeutralSlot);
+    addDismissButton("OK");
+    drawClockRadioOptions();
+    updateClockRadioButtons();
+    kv::Size inner = innerPanel->getContentSize();
+    float below_title = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height;
+    if (KvoFlexButton* info =
+            KvoFlexButton::createInfoButton(this, kv::controlHandler(&ClockSpeedDialog::clickClockInfo), true, 0)) {
+        info->setAnchorPoint({1, 1});
+        info->setPosition(inner.width - scaled(4), below_title - scaled(12));
+        innerPanel->addChild(info, 2, "info");
+    }
+    addWarning();
+}
+
+void ClockSpeedDialog::drawClockRadioOptions() {
+    kv::Size inner = innerPanel->getContentSize();
+    float y = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height - scaled(12);
+    if (isIpadHd() || isIpadStd()) y -= scaled(20);
+    for (int i = 0; i < 4; ++i) {
+        kv::Label* l = kv::Label::createWithBMFont(smallFont, quarterLengthLabels[i]);
+        KvoButtonAndLabel* r =
+            l ? KvoButtonAndLabel::createRadioButton(l, this, kv::controlHandler(&ClockSpeedDialog::clickClockRadio))
+              : nullptr;
+        radios[i] = r;
+        if (!r) continue;
+        r->setOffColor(kv::Color3B(111, 111, 111));
+        r->setOnColor(kv::Color3B::BLACK);
+        r->setAnchorPoint({0, 1});
+        r->setPosition(scaled(12), y);
+        innerPanel->addChild(r, 2, std::to_string(i));
+        y -= scaled(24);
+    }
+}
+
+void ClockSpeedDialog::updateClockRadioButtons() {
+    for (KvoButtonAndLabel* r : radios)
+        if (r) r->setSelected(false);
+    int option = 0;
+    switch (dialog_mode()) {
+        case kCareer:
+            if (curr_career.qtr_length_option > 3) curr_career.qtr_length_option = 0;
+            option = curr_career.qtr_length_option;
+            break;
+        case kSeason:
+            if (curr_season.qtr_length_option > 3) curr_season.qtr_length_option = 0;
+            option = curr_season.qtr_length_option;
+            break;
+        default: option = game.level > 3 ? 3 : game.level; break;
+    }
+    if (radios[option]) radios[option]->setSelected(true);
+}
+
+void ClockSpeedDialog::clickClockRadio(kv::Ref* sender, Event) {
+    int n = buttonNumber(sender);
+    if (n < 0 || n > 3) return;
+    switch (dialog_mode()) {
+        case kCareer: setCareerQtrLengthOption(n); break;
+        case kSeason: setSeasonQtrLengthOption(n); break;
+        default: game.level = static_cast<uint8_t>(n); break;
+    }
+    updateClockRadioButtons();
+    game.clock = static_cast<int16_t>(quarterLength());
+}
+
+void ClockSpeedDialog::addWarning() {
+    std::string text;
+    switch (dialog_mode()) {
+        case kCareer:
+            text = "This sets the default Clock Option for all your Career games.  Setting a shorter quarter length "
+                   "is STRONGLY DISCOURAGED, because once set, you cannot change it for this career.\n\nYou can "
+                   "change the quarter length when you coach a game, but this can affect season stats and "
+                   "computer coaching.\n\n";
+            text += kShortQuarterWarning;
+            break;
+        case kSeason:
+            text = "This sets the DEFAULT Clock Option for all your season games.  You can change this option at "
+                   "any time, and can also change it on the New Game screen.  Be aware this can affect season "
+                   "stats and computer coaching.\n\n";
+            text += kShortQuarterWarning;
+            break;
+        default:
+            if (game.season_game == 1) {
+                uint8_t kept = game.level;
+                game.level = static_cast<uint8_t>(getSeasonQtrLengthOption());
+                text = "SEASON GAME: Default quarter length is " + getQtrLength(false) + " minutes\n\n";
+                game.level = kept;
+                text += kShortQuarterWarning;
+            } else {
+                text = kShortQuarterWarning;
+            }
+            break;
+    }
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
+    if (!l) return;
+    l->setColor(kv::Color3B::BLACK);
+    l->setMaxLineWidth(visibleSize().width - scaled(28));
+    l->setAnchorPoint({0, 0});
+    float bar_top = config.marginX + buttonBar->getContentSize().height - config.marginY;
+    l->setPosition(scaled(4), bar_top + scaled(4));
+    innerPanel->addChild(l, 2, "warning");
+}
+
+void ClockSpeedDialog::clickClockInfo(kv::Ref*, Event) {
+    DialogConfig_s c;
+    c.width = visibleSize().width * 0.75f;
+    c.height = scaled(260);
+    DetailsDialog* d = DetailsDialog::create(&c);
+    if (!d) return;
+    addChild(d, 26, "detailsDialog");
+    d->topic = 20;
+    d->refreshScreen();
+}
+
+void ClockSpeedDialog::exit() {
+    game.clock = static_cast<int16_t>(quarterLength());
+    if (KvoFlexButton* b = openerButton.get()) b->setValueString(quarterLengthString());
+    DialogLayer::exit();
+}

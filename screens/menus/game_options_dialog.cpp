@@ -1,0 +1,97 @@
+#include "screens/menus/game_options_dialog.h"
+
+#include <new>
+
+#include "core/game_record.h"
+#include "core/state_machine.h"
+#include "ui/button_config.h"
+#include "ui/device.h"
+#include "ui/fonts.h"
+#include "ui/node_helpers.h"
+
+GameOptionsDialog* GameOptionsDialog::create() {
+    auto* d = new (std::nothrow) GameOptionsDialog();
+    if (!d || !d->init()) {
+        delete d;
+        return nullptr;
+    }
+    d->autorelease();
+    d->addDialog();
+    return d;
+}
+
+bool GameOptionsDialog::init() {
+    if (!DialogLayer::init()) return false;
+    config.width = scaled(358);
+    config.height = scaled(192);
+    return true;
+}
+
+void GameOptionsDialog::addContent() {
+    addTitle("Match Options");
+    kv::Size inner = innerPanel->getContentSize();
+    float y = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height - scaled(24);
+    KvoButtonConfig c = singleButtonConfig();
+    c.frameName = "btn_white_up.png";
+    c.border = 1;
+    c.opacity = 0.4f;
+    c.graphicName = "02-redo.png";
+    c.graphicScale = 0.75f;
+    c.valuePosition = {0.5f, 0.5f};
+    c.height = c.height - scaled(8);
+    c.anchor = {0, 0.5f};
+    c.valueText = " ";  // filled by refreshScreen
+    const struct {
+        const char* label;
+        void (GameOptionsDialog::*fn)(kv::Ref*, Event);
+        KvoFlexButton* GameOptionsDialog::*member;
+        const char* name;
+    } kRows[3] = {
+        {"Allow Injuries", &GameOptionsDialog::tapInjuriesButton, &GameOptionsDialog::injuriesButton, "injuries"},
+        {"Home Jerseys", &GameOptionsDialog::tapHomeJerseyButton, &GameOptionsDialog::homeJerseyButton, "jerseys"},
+        {"Overtime Rules", &GameOptionsDialog::tapRulesButton, &GameOptionsDialog::rulesButton, "rules"},
+    };
+    float mid = config.width / 2 - (config.width - inner.width) / 2;
+    c.width = inner.width - mid - scaled(6);
+    for (const auto& row : kRows) {
+        addLabel(innerPanel, row.label, smallFont, 1, kv::Color3B::BLACK, scaled(6), y, 1, {0, 0.5f});
+        KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(row.fn));
+        if (b) {
+            b->setPosition(mid, y);
+            innerPanel->addChild(b, 1, row.name);
+        }
+        this->*row.member = b;
+        y -= scaled(36);
+    }
+    if (rulesButton) rulesButton->setEnabled(game.season_game != 1);
+    int16_t t = top();
+    if (t == NET_SEND_INVITE_STATE && homeJerseyButton) homeJerseyButton->setEnabled(who_am_i == 0);
+    if (t == NET_RECEIVED_INVITE_STATE) {
+        if (injuriesButton) injuriesButton->setEnabled(false);
+        if (rulesButton) rulesButton->setEnabled(false);
+    }
+    addDismissButton("Dismiss");
+    refreshScreen();
+}
+
+void GameOptionsDialog::refreshScreen() {
+    if (homeJerseyButton) homeJerseyButton->setValueString(game.home_jersey == 1 ? "White Jerseys" : "Color Jerseys");
+    if (game.injuries_on > 1) game.injuries_on = 1;
+    if (injuriesButton) injuriesButton->setValueString(game.injuries_on != 0 ? "Yes" : "No");
+    if (rulesButton) rulesButton->setValueString(game.game_type == 1 ? "Regular Season" : "Playoffs");
+}
+
+void GameOptionsDialog::tapHomeJerseyButton(kv::Ref*, Event) {
+    game.home_jersey = game.home_jersey == 0 ? 1 : 0;
+    refreshScreen();
+}
+
+void GameOptionsDialog::tapInjuriesButton(kv::Ref*, Event) {
+    game.injuries_on = game.injuries_on == 0 ? 1 : 0;
+    refreshScreen();
+}
+
+void GameOptionsDialog::tapRulesButton(kv::Ref*, Event) {
+    game.game_type = game.game_type == 1 ? 2 : 1;
+    refreshScreen();
+}

@@ -1,0 +1,150 @@
+#include "screens/menus/menu_dialog.h"
+
+#include <new>
+
+#include "core/game_record.h"
+#include "core/game_setup.h"
+#include "core/state_machine.h"
+#include "screens/menus/help_state.h"
+#include "screens/menus/settings_dialog.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/flex_button.h"
+#include "ui/kvo_base_layer.h"
+#include "ui/screen_hooks.h"
+
+MenuDialog* MenuDialog::create() {
+    auto* d = new (std::nothrow) MenuDialog();
+    if (!d || !d->init()) {
+        delete d;
+        return nullptr;
+    }
+    d->autorelease();
+    d->addDialog();
+    return d;
+}
+
+bool MenuDialog::init() {
+    if (!DialogLayer::init()) return false;
+    config.width = scaled(240);
+    config.height = scaled(280);
+    return true;
+}
+
+void MenuDialog::addContent() {
+    if (isSeasonScreen) {
+        addSeasonContent();
+        return;
+    }
+    addTitle("Menu");
+    KvoButtonConfig c;
+    initButtonConfig(c);
+    c.frameName = "btn_white_up.png";
+    c.border = 1;
+    c.opacity = 102;
+    c.teamColors = 1;
+    c.width = scaled(188);
+    c.height = scaled(32);
+    c.valuePosition = {0.5f, 0.5f};
+    c.anchor = {0.5f, 0.5f};
+    kv::Size inner = innerPanel->getContentSize();
+    float start = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height - scaled(20);
+    struct Entry {
+        const char* text;
+        void (MenuDialog::*fn)(kv::Ref*, Event);
+    };
+    std::vector<Entry> entries;
+    float first = start - scaled(12), step = scaled(40);
+    if (menuReturnsHome()) {
+        entries = {{"Back to Main", &MenuDialog::tapBackToMain}};
+        first = start - scaled(77);
+    } else if (connected) {
+        entries = {{"Back to Home Screen", &MenuDialog::tapReturnHome},
+                   {"Settings", &MenuDialog::tapSettings},
+                   {"Help", &MenuDialog::tapHelp}};
+        step = scaled(36);
+    } else if (top() == FINAL_SUMMARY_STATE && game.season_game == 1) {
+        // The summary of a season game leads on by its own buttons only.
+    } else {
+        entries = {{"Back to Home Screen", &MenuDialog::tapQuit},
+                   {"Help", &MenuDialog::tapHelp},
+                   {"Settings", &MenuDialog::tapSettings}};
+    }
+    float y = first;
+    for (const Entry& e : entries) {
+        c.valueText = e.text;
+        if (KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(e.fn))) {
+            b->setPosition(inner.width / 2, y);
+            innerPanel->addChild(b, 1);
+        }
+        y -= step;
+    }
+    addDismissButton("Dismiss");
+}
+
+bool MenuDialog::takeParentTap() {
+    if (acted_) return false;
+    auto* screen = dynamic_cast<KvoBaseLayer*>(getParent());
+    if (screen && !screen->takeTap()) return false;
+    acted_ = 1;
+    return true;
+}
+
+void MenuDialog::tapQuit(kv::Ref*, Event) {
+    auto* screen = dynamic_cast<KvoBaseLayer*>(getParent());
+    exit();
+    if (screen) screen->displayQuitOptions();
+}
+
+void MenuDialog::tapHelp(kv::Ref*, Event) {
+    if (acted_) return;
+    setHelpState();
+    if (help_state < 0) return;  // no topic here: the menu stays open
+    if (!takeParentTap()) return;
+    push(HELPSTATE);
+    runSceneWithID(top());
+}
+
+void MenuDialog::tapSettings(kv::Ref*, Event) {
+    kv::Node* screen = getParent();
+    exit();
+    if (!screen) return;
+    if (SettingsDialog* d = SettingsDialog::create()) screen->addChild(d, 26);
+}
+
+void MenuDialog::tapBackToMain(kv::Ref*, Event) {
+    if (!takeParentTap()) return;
+    if (auto* screen = dynamic_cast<KvoBaseLayer*>(getParent())) screen->leaveScreenCompletely();
+    pop();
+    push(MAINSTATE);
+    runSceneWithID(top());
+}
+
+void MenuDialog::tapReturnHome(kv::Ref*, Event) {
+    if (!takeParentTap()) return;
+    if (auto* screen = dynamic_cast<KvoBaseLayer*>(getParent())) screen->leaveScreenCompletely();
+    initStates();
+    push(KOSTATE);
+    push(MAINSTATE);
+    game.comp_controlled[0] = 0;
+    init_newgame();
+    runSceneWithID(top());
+}
+
+void MenuDialog::tapBackToSeason(kv::Ref*, Event) {
+    if (!takeParentTap()) return;
+    if (auto* screen = dynamic_cast<KvoBaseLayer*>(getParent())) screen->leaveScreenCompletely();
+    initStates();
+    push(KOSTATE);
+    push(MAINSTATE);
+    push(SEASONMAINSTATE);
+    runSceneWithID(top());
+}
+
+void MenuDialog::tapScoutingButton(kv::Ref*, Event) {
+    if (!takeParentTap()) return;
+    push(SCOUTSTATE);
+    runSceneWithID(top());
+}
+
+void MenuDialog::tapSaveAs(kv::Ref*, Event) { exit(); }

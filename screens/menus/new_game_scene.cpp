@@ -1,0 +1,456 @@
+#include "screens/menus/new_game_scene.h"
+
+#include <algorithm>
+
+#include "core/drives.h"
+#include "core/game_record.h"
+#include "core/game_setup.h"
+#include "core/league_file.h"
+#include "core/random.h"
+#include "core/release.h"
+#include "core/settings_files.h"
+#include "core/state_machine.h"
+#include "league/season_record.h"
+#include "screens/menus/details_dialog.h"
+#include "screens/menus/game_customization_dialog.h"
+#include "screens/menus/game_options_dialog.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/display_texts.h"
+#include "ui/fonts.h"
+#include "ui/node_helpers.h"
+#include "ui/screen_hooks.h"
+
+static const kv::Color3B kYellow(255, 228, 2);
+
+// Long club names are drawn smaller so they stay inside their button, clear
+// of its graphic.
+static void fit_value(KvoFlexButton* b) {
+    if (!b || !b->getValueLabel()) return;
+    kv::Label* l = b->getValueLabel();
+    float room = b->getContentSize().width - 2 * scaled(16);
+    float w = l->getContentSize().width;
+    l->setScale(w > room && w > 0 ? room / w : 1.0f);
+}
+
+kv::Scene* NewGameScene::createScene() { return kvoCreateScene<NewGameScene>(); }
+
+bool NewGameScene::init() {
+    if (!KvoBaseLayer::init()) return false;
+    addHelpButton(4);
+    return true;
+}
+
+void NewGameScene::setIncludeOptions() {
+    KvoBaseLayer::setIncludeOptions();
+    includeTabBar = 1;
+    includeSettings = 0;  // the screen adds its own Settings tab
+}
+
+void NewGameScene::setSceneColorset() { setUIColorset(userPrefs[kPrefTeamColours] ? 0 : kNeutralSlot); }
+
+std::string NewGameScene::backgroundImageName() {
+    switch (game.precipitation) {
+        case 0: return "background_clear.jpeg";
+        case 3: return "background_snow.jpeg";
+        default: return "background_rain.jpeg";
+    }
+}
+
+void NewGameScene::backgroundInit() {
+    loadUIColors();
+    KvoBaseLayer::backgroundInit();
+}
+
+void NewGameScene::onEnter() {
+    KvoBaseLayer::onEnter();
+    game.save_slot = -1;
+    addClassicContent();
+    addSettingsButton(1);
+    addHomeBackButton("Cancel");
+    updateBackgroundImage();
+    if (!connected) addTabLayerMessage();
+}
+
+void NewGameScene::onExit() { KvoBaseLayer::onExit(); }
+
+void NewGameScene::addClassicContent() {
+    displayMessage();
+    // The weather line is wider than the smallest screens.
+    if (headerLabel) {
+        float room = visibleSize().width - scaled(8), w = headerLabel->getContentSize().width;
+        if (w > room && w > 0) headerLabel->setScale(room / w);
+    }
+    addButtons();
+    addGoButton("Let's Do This!");
+    // The caption is wider than its tab on the smallest screens.
+    if (kv::Label* l = lastTabButton ? lastTabButton->getValueLabel() : nullptr) {
+        float room = lastTabButton->getContentSize().width - scaled(4), w = l->getContentSize().width;
+        if (w * l->getScale() > room && w > 0) l->setScale(room / w);
+    }
+    if (connected) game.comp_controlled[0] = game.comp_controlled[1] = 0;
+    float y = 0;
+    if (homeTeamButton && homePlayerButton) {
+        kv::Rect a = homeTeamButton->getBoundingBox(), b = homePlayerButton->getBoundingBox();
+        y = (a.getMidY() + b.getMidY()) / 2;
+    }
+    addHelmets(y);
+    refreshScreen();
+}
+
+void NewGameScene::addButtons() {
+    float W = visibleSize().width;
+    float left = visibleOrigin().x + 0.2f * W, right = visibleOrigin().x + 0.8f * W;
+    float board = scoreboard ? scoreboard->getContentSize().height * scoreboard->getScaleY() : 0;
+    float label_top = screenTopY() - board - scaled(20);
+    // On the smallest screens the header line reaches below that: the labels
+    // keep clear of it.
+    if (headerLabel) label_top = std::min(label_top, headerLabel->getBoundingBox().getMinY() - scaled(2));
+    float label_h = 0;
+    const struct {
+        const char* text;
+        float x;
+    } kLabels[3] = {{"Visitor", left}, {"vs", screenCenterX()}, {"Home", right}};
+    for (const auto& l : kLabels) {
+        kv::Size s = addLabel(this, l.text, largeFont, 0.8f, kYellow, l.x, label_top, 3, {0.5f, 1});
+        label_h = s.height * 0.8f;
+    }
+
+    KvoButtonConfig c;
+    initButtonConfig(c);
+    c.frameName = "btn_white_up.png";
+    c.border = 1;
+    c.opacity = 0.4f;
+    c.teamColors = 1;
+    c.width = scaled(148);
+    c.height = scaled(32);
+    c.valuePosition = {0.5f, 0.5f};
+    c.anchor = {0.5f, 1};
+    float player_top = label_top - label_h - scaled(12);
+    float team_top = player_top - scaled(36);
+    bool season = game.season_game == 1;
+    struct Side {
+        int slot;
+        float x;
+        KvoFlexButton* NewGameScene::*player;
+        KvoFlexButton* NewGameScene::*club;
+        void (NewGameScene::*tap_player)(kv::Ref*, Event);
+        void (NewGameScene::*tap_team)(kv::Ref*, Event);
+        const char* player_name;
+        const char* team_name;
+    };
+    const Side kSides[2] = {
+        {0, right, &NewGameScene::homePlayerButton, &NewGameScene::homeTeamButton, &NewGameScene::tapHomePlayer,
+         &NewGameScene::tapHome, "homePlayer", "homeTeam"},
+        {1, left, &NewGameScene::visitorPlayerButton, &NewGameScene::visitorTeamButton,
+         &NewGameScene::tapVisitorPlayer, &NewGameScene::tapVisitor, "visitorPlayer", "visitorTeam"},
+    };
+    for (const Side& s : kSides) {
+        setUIColorset(s.slot);
+        c.valueText = "Human";
+        c.graphicName = "02-redo.png";
+        KvoFlexButton* p = KvoFlexButton::create(c, this, kv::controlHandler(s.tap_player));
+        if (p) {
+            p->setPosition(s.x, player_top);
+            addChild(p, 3, s.player_name);
+        }
+        this->*s.player = p;
+        c.valueText = capitalizeString(fieldString(team[s.slot].h.name));
+        c.graphicName = "btn_icon_more_up.png";
+        KvoFlexButton* t = KvoFlexButton::create(c, this, kv::controlHandler(s.tap_team));
+        if (t) {
+            t->setPosition(s.x, team_top);
+            t->setEnabled(!season);
+            addChild(t, 3, s.team_name);
+        }
+        this->*s.club = t;
+    }
+
+    setSceneColorset();
+    c.width = scaled(116);
+    c.height = scaled(28);
+    float y = team_top - scaled(32) - scaled(12);
+    if (isIpadHd() || isIpadStd()) y -= scaled(20);
+    const struct {
+        const char* text;
+        const char* graphic;
+        void (NewGameScene::*fn)(kv::Ref*, Event);
+        KvoFlexButton* NewGameScene::*member;
+        const char* name;
+    } kMiddle[3] = {
+        {"Customize", "btn_icon_more_up.png", &NewGameScene::tapCustomize, &NewGameScene::customizeButton,
+         "customize"},
+        {"Options", "btn_icon_more_up.png", &NewGameScene::tapOptions, &NewGameScene::optionsButton, "options"},
+        {"Difficulty", "02-redo.png", &NewGameScene::tapDifficultyButton, &NewGameScene::difficultyButton,
+         "difficulty"},
+    };
+    for (const auto& m : kMiddle) {
+        c.valueText = m.text;
+        c.graphicName = m.graphic;
+        KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(m.fn));
+        if (b) {
+            b->setPosition(screenCenterX(), y);
+            addChild(b, 3, m.name);
+        }
+        this->*m.member = b;
+        y -= scaled(28) + scaled(4);
+    }
+    if (difficultyButton) {
+        bool on = top() == NET_RECEIVED_INVITE_STATE;
+        difficultyButton->setVisible(on);
+        difficultyButton->setEnabled(on);
+    }
+}
+
+void NewGameScene::addHelmets(float y) {
+    visitorHelmet = helmetForTeam(1);
+    if (visitorHelmet && visitorTeamButton) {
+        visitorHelmet->setScale(0.25f);
+        visitorHelmet->setAnchorPoint({0, 0.5f});
+        kv::Rect b = visitorTeamButton->getBoundingBox();
+        visitorHelmet->setPosition(b.getMaxX() + scaled(8), y);
+        addChild(visitorHelmet, 3, "visitorHelmet");
+    }
+    homeHelmet = helmetForTeam(0);
+    if (homeHelmet && homeTeamButton) {
+        homeHelmet->setScale(0.25f);
+        homeHelmet->setAnchorPoint({1, 0.5f});
+        homeHelmet->setFlippedX(true);
+        kv::Rect b = homeTeamButton->getBoundingBox();
+        float w = homeHelmet->getContentSize().width * 0.25f;
+        homeHelmet->setPosition(b.getMinX() - scaled(8) - w / 4, y);
+        addChild(homeHelmet, 3, "homeHelmet");
+    }
+}
+
+void NewGameScene::addTabLayerMessage() {
+    kv::Node* bar = tabLayer ? static_cast<kv::Node*>(tabLayer) : this;
+    float x = tabLayer ? screenCenterX() - tabLayer->getPositionX() : screenCenterX();
+    kv::Size s = addLabel(bar, "Players Above", smallFont, 1, kYellow, x, scaled(2), 6, {0.5f, 0});
+    addLabel(bar, "Choose Human or Computer", smallFont, 1, kYellow, x, scaled(2) + s.height, 6, {0.5f, 0});
+}
+
+void NewGameScene::refreshScreen() {
+    updateVisitorPlayer();
+    updateVisitorTeam();
+    updateHomePlayer();
+    updateHomeTeam();
+    if (homeHelmet && homeTeamButton) homeHelmet->setColor(homeTeamButton->getColor());
+    if (visitorHelmet && visitorTeamButton) visitorHelmet->setColor(visitorTeamButton->getColor());
+    updateScoreboard();
+    updateHeader();
+}
+
+void NewGameScene::updateVisitorPlayer() {
+    if (!visitorPlayerButton) return;
+    if (connected)
+        visitorPlayerButton->setValueString(who_am_i == 1 ? "Player: Me" : "Player: Opponent");
+    else
+        visitorPlayerButton->setValueString(game.comp_controlled[1] ? "Player: Computer" : "Player: Player 1");
+    visitorPlayerButton->changeColorset(game.team_idx[1] < 0 ? kNeutralSlot : 1, true);
+    fit_value(visitorPlayerButton);
+}
+
+void NewGameScene::updateHomePlayer() {
+    if (!homePlayerButton) return;
+    if (connected)
+        homePlayerButton->setValueString(who_am_i == 1 ? "Player: Opponent" : "Player: Me");
+    else if (game.comp_controlled[0])
+        homePlayerButton->setValueString("Player: Computer");
+    else
+        homePlayerButton->setValueString(game.comp_controlled[1] ? "Player: Player 1" : "Player: Player 2");
+    homePlayerButton->changeColorset(game.team_idx[0] < 0 ? kNeutralSlot : 0, true);
+    fit_value(homePlayerButton);
+}
+
+static void update_team_button(KvoFlexButton* b, int side) {
+    if (!b) return;
+    bool none = game.team_idx[side] < 0;
+    b->setValueString(none ? std::string("TBD") : capitalizeString(fieldString(team[side].h.name)));
+    b->changeColorset(none ? kNeutralSlot : side, true);
+    fit_value(b);
+}
+
+void NewGameScene::updateVisitorTeam() { update_team_button(visitorTeamButton, 1); }
+void NewGameScene::updateHomeTeam() { update_team_button(homeTeamButton, 0); }
+
+static void toggle(uint8_t& flag) { flag = flag == 1 ? 0 : 1; }
+
+void NewGameScene::tapHomePlayer(kv::Ref*, Event) {
+    toggle(game.comp_controlled[connected && who_am_i == 1 ? 1 : 0]);
+    refreshScreen();
+}
+
+void NewGameScene::tapVisitorPlayer(kv::Ref*, Event) {
+    toggle(game.comp_controlled[connected && who_am_i == 0 ? 0 : 1]);
+    refreshScreen();
+}
+
+void NewGameScene::tapHome(kv::Ref*, Event) {
+    if (!takeTap()) return;
+    scratch_team = team[0];
+    scoutTeamIdx = game.team_idx[0];
+    push(SELECT_HOME_STATE);
+    runSceneWithID(top());
+}
+
+void NewGameScene::tapVisitor(kv::Ref*, Event) {
+    if (!takeTap()) return;
+    scratch_team = team[1];
+    scoutTeamIdx = game.team_idx[1];
+    push(SELECT_VISITOR_STATE);
+    runSceneWithID(top());
+}
+
+void NewGameScene::tapCustomize(kv::Ref*, Event) {
+    if (GameCustomizationDialog* d = GameCustomizationDialog::create()) addChild(d, 25, "customizeDialog");
+}
+
+void NewGameScene::tapOptions(kv::Ref*, Event) {
+    if (GameOptionsDialog* d = GameOptionsDialog::create()) addChild(d, 25, "optionsDialog");
+}
+
+void NewGameScene::tapHelpButton(kv::Ref*, Event) {
+    DetailsDialog* d = DetailsDialog::create(nullptr);
+    if (!d) return;
+    addChild(d, 25, "detailsDialog");
+    d->topic = 26;
+    d->refreshScreen();
+}
+
+void NewGameScene::tapBackButton(kv::Ref* sender, Event event) {
+    if (!curr_season.career_flag) {
+        homeGoesHome = 1;
+        tapHomeButton(sender, event);  // takes the tap itself
+        return;
+    }
+    if (!takeTap()) return;
+    initializeTeams(0);
+    initStates();
+    push(KOSTATE);
+    push(MAINSTATE);
+    push(CAREER_MAIN_STATE);
+    if (both_sides_computer(game)) game.comp_controlled[0] = 0;
+    runSceneWithID(top());
+}
+
+void NewGameScene::tapGoButton(kv::Ref*, Event) {
+    if (both_sides_computer(game)) {
+        game.hard_core = 1;
+        processGoButton();
+        return;
+    }
+    FlexDialog* open = currentDialog.get();
+    if (open && open->getParent()) return;  // the level question is already asked
+    DialogConfig_s c;
+    c.width = scaled(380);
+    c.height = scaled(260);
+    c.fitToBody = false;
+    c.title = "Choose Game Level";
+    c.okLabel = "Cancel";
+    c.okFirst = true;
+    c.options = {"Casual", "Hard Core!"};
+    c.target = this;
+    c.handler = kv::controlHandler(&NewGameScene::clickChooseDifficulty);
+    FlexDialog* d = FlexDialog::create(c);
+    if (!d) return;
+    currentDialog = d;
+    addChild(d, 25, "levelDialog");
+    kv::Scale9Sprite* inner = d->getInnerPanel();
+    kv::Scale9Sprite* bar = d->getTitleBar();
+    if (!inner) return;
+    float top_y = inner->getContentSize().height - (bar ? bar->getContentSize().height : 0);
+    kv::Label* text = kv::Label::createWithBMFont(
+        smallFont,
+        "Casual difficulty - quick games and for beginners.\n\nHard Core is for seasoned coaches, and you control "
+        "every aspect of offense and defense.\n\nIf you're new to KVO, you should try Casual mode at least once.  "
+        "You can also switch between modes on Offense and Defense, on the Situation tab (but not in multiplayer!)");
+    float text_h = 0;
+    if (text) {
+        text->setColor(kv::Color3B::BLACK);
+        text->setMaxLineWidth(inner->getContentSize().width - scaled(8));
+        text->setAnchorPoint({0, 1});
+        text->setPosition(scaled(4), top_y - scaled(2));
+        inner->addChild(text, 2, "levelText");
+        text_h = text->getContentSize().height;
+    }
+    setUIColorset(kNeutralSlot);
+    KvoButtonConfig b;
+    initButtonConfig(b);
+    b.frameName = "btn_shaddow_white_up.png";
+    b.border = 1;
+    b.opacity = 102;
+    b.teamColors = 1;
+    b.width = scaled(148);
+    b.height = scaled(32);
+    b.valueText = "Tell Me More";
+    b.valuePosition = {0.5f, 0.5f};
+    b.anchor = {0.5f, 1};
+    if (KvoFlexButton* more = KvoFlexButton::create(b, this, kv::controlHandler(&KvoBaseLayer::tapCasualPlayInfo))) {
+        more->setPosition(inner->getContentSize().width / 2, top_y - scaled(6) - text_h);
+        inner->addChild(more, 2, "tellMeMore");
+    }
+    setSceneColorset();
+}
+
+void NewGameScene::clickChooseDifficulty(kv::Ref* sender, Event) {
+    int n = buttonNumber(sender);
+    closeCurrentDialog();
+    if (n == -1) return;
+    game.hard_core = static_cast<uint8_t>(n - 1 == 0 || n - 1 == 1 ? n - 1 : 0);
+    processGoButton();
+}
+
+void NewGameScene::processGoButton() {
+    bool both_human = comp_controlled_word(game) == 0;
+    game.notify_offense = game.notify_defense = (!connected && both_human) ? 1 : 0;
+    if (fieldString(team[0].h.name) == "HOME" || fieldString(team[1].h.name) == "VISITOR") {
+        displayAlert("SELECT TEAMS", "You Must Select Home And Visiting Teams", "OK");
+        return;
+    }
+    // The game starts once, however many taps reach here.
+    if (!takeTap()) return;
+    if (sim_mode == 0) {
+        uint32_t now = randomSeedFromClock();
+        game.random_state = now;
+        game.random_seed = now;
+    }
+    game.release = releaseVersion;
+    game.overtime_first_possession = 1;
+    game.overtime_sudden_death = 0;
+    game.start_score[0] = static_cast<uint8_t>(game.stats[0].own.points & 0xff);
+    game.start_score[1] = static_cast<uint8_t>(game.stats[1].own.points & 0xff);
+    loadTeamsAndBindNames(static_cast<int8_t>(game.team_idx[0]), static_cast<int8_t>(game.team_idx[1]));
+    loadUIColors();
+    bool both_computer = both_sides_computer(game);
+    if (!connected && !both_computer) {
+        userPrefs[kPrefHomeTeam] = static_cast<uint8_t>(game.team_idx[0]);
+        userPrefs[kPrefVisitorTeam] = static_cast<uint8_t>(game.team_idx[1]);
+        saveSettings();  // a failed write keeps the defaults in memory
+    }
+    pop();
+    bool kickoff = game.clock == quarterLength() && (game.quarter & ~4) == 1 && game.ball_on >= 26 &&
+                   game.ball_on <= 74;
+    if (kickoff) {
+        if (top() != KOSTATE) push(KOSTATE);
+        if (both_computer) {
+            int e = Random(2);
+            game.possession = static_cast<int16_t>(e);
+            game.second_half_kicker = static_cast<int16_t>(e == 0 ? 1 : 0);
+            game.field_direction = static_cast<int16_t>(e == 0 ? game.wind_direction != 0 : game.wind_direction == 0);
+            game.ball_on = static_cast<int16_t>(get_yl(e, game.kickoff_spot));
+        } else {
+            game.coin_toss = static_cast<uint8_t>(Random(2));
+            int e = Random(2);
+            game.possession = static_cast<int16_t>(e);
+            // The kick-or-receive byte: the coin-toss screen later stores the winner's choice here.
+            game.offcall.play = static_cast<int8_t>(e == 0 ? game.coin_toss : (game.coin_toss ? 0 : 1));
+            game.second_half_kicker = static_cast<int16_t>(1 - e);
+            push(KorRSTATE);
+        }
+    } else {
+        start_drive();
+    }
+    loadPlayerTextures();
+    runSceneWithID(top());
+}

@@ -1,0 +1,533 @@
+// The set-up screens and dialogs through the probe: the new game screen and
+// its level question, the team lists, the customization, options and
+// quarter-length dialogs, settings, the in-game menu, help, details and
+// the about dialog.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "core/game_record.h"
+#include "core/league_file.h"
+#include "core/random.h"
+#include "core/settings_files.h"
+#include "core/state_machine.h"
+#include "engine/scroll_view.h"
+#include "league/career_manager.h"
+#include "league/career_record.h"
+#include "league/divisions.h"
+#include "league/season_record.h"
+#include "screens/menus/clock_speed_dialog.h"
+#include "screens/menus/details_dialog.h"
+#include "screens/menus/game_customization_dialog.h"
+#include "screens/menus/game_options_dialog.h"
+#include "screens/menus/help_scene.h"
+#include "screens/menus/home_scene.h"
+#include "screens/menus/menu_dialog.h"
+#include "screens/menus/menus_fixture.h"
+#include "screens/menus/new_game_scene.h"
+#include "screens/menus/settings_dialog.h"
+#include "screens/menus/support_dialog.h"
+#include "screens/menus/team_selection_scene.h"
+#include "ui/display_texts.h"
+#include "ui/kvo_tips.h"
+
+namespace fs = std::filesystem;
+
+namespace kvtest {
+namespace {
+
+class SetupScreensTest : public MenuScreensFixture {
+protected:
+    /// The home screen, then the new game screen above it: [7, 2, 34].
+    NewGameScene* toNewGame() {
+        toHome();
+        pushAndShow(NEWGAME_STATE);
+        return running<NewGameScene>();
+    }
+    template <class T>
+    T* child(kv::Node* parent, const std::string& name) {
+        return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
+    }
+};
+
+TEST_F(SetupScreensTest, LevelChoiceStartsTheGameWithTheCoinToss) {
+    const struct {
+        const char* button;
+        int hard_core;  ///< -1: the level is not changed
+    } kCases[] = {{"Casual", 0}, {"Hard Core!", 1}, {"Cancel", -1}};
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.button);
+        launch(1024, 768);
+        ASSERT_NE(toNewGame(), nullptr);
+        game.hard_core = 7;
+        ASSERT_TRUE(probe.tapText("Let's Do This!")) << probe.error();
+        ASSERT_TRUE(shows("Choose Game Level"));
+        ASSERT_TRUE(probe.tapText(k.button)) << probe.error();
+        probe.runFrames(1);
+        if (k.hard_core < 0) {
+            EXPECT_EQ(game.hard_core, 7);
+            EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, MAINSTATE, NEWGAME_STATE}));
+            EXPECT_FALSE(shows("Choose Game Level"));
+            continue;
+        }
+        EXPECT_EQ(game.hard_core, k.hard_core);
+        EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, KorRSTATE}));
+        // The toss winner is the side not in possession; the kick-or-receive
+        // byte equals the coin exactly when side 1 won.
+        int winner = 1 - game.possession;
+        EXPECT_EQ(game.second_half_kicker, winner);
+        EXPECT_EQ(game.offcall.play == game.coin_toss, winner == 1);
+        std::vector<uint8_t> prefs = read_bytes(data.path() / "kvo.settings");
+        ASSERT_EQ(prefs.size(), 33u);
+        EXPECT_EQ(prefs[kPrefHomeTeam], game.team_idx[0]);
+        EXPECT_EQ(prefs[kPrefVisitorTeam], game.team_idx[1]);
+        EXPECT_EQ(game.release, 20151105);
+        EXPECT_EQ(game.save_slot, -1);
+    }
+}
+
+TEST_F(SetupScreensTest, BothSidesComputerStartAtOnceWithoutLevelOrToss) {
+    ASSERT_NE(toNewGame(), nullptr);
+    std::vector<uint8_t> before = read_bytes(data.path() / "kvo.settings");
+    game.team_idx[0] = 3;
+    game.comp_controlled[0] = game.comp_controlled[1] = 1;
+    ASSERT_TRUE(probe.tapText("Let's Do This!")) << probe.error();
+    EXPECT_FALSE(shows("Choose Game Level"));
+    EXPECT_EQ(game.hard_core, 1);
+    EXPECT_EQ(read_bytes(data.path() / "kvo.settings"), before);  // defaults not written
+    for (int s : stack()) EXPECT_NE(s, KorRSTATE);
+}
+
+TEST_F(SetupScreensTest, TeamsNotChosenAskForThemAndStay) {
+    NewGameScene* screen = toNewGame();
+    ASSERT_NE(screen, nullptr);
+    std::strcpy(team[0].h.name, "HOME");
+    ASSERT_TRUE(probe.tapText("Let's Do This!")) << probe.error();
+    ASSERT_TRUE(probe.tapText("Casual")) << probe.error();
+    EXPECT_TRUE(shows("You Must Select Home And Visiting Teams"));
+    EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, MAINSTATE, NEWGAME_STATE}));
+    ASSERT_TRUE(probe.tapText("OK")) << probe.error();
+    std::strcpy(team[0].h.name, "Anyone");
+    ASSERT_TRUE(probe.tapText("Let's Do This!")) << probe.error();
+    ASSERT_TRUE(probe.tapText("Casual")) << probe.error();  // the taps were kept for the real start
+    EXPECT_EQ(top(), KorRSTATE);
+}
+
+TEST_F(SetupScreensTest, CustomisedSituationStartsTheDriveWithoutToss) {
+    const struct {
+        const char* what;
+        int ball_on, quarter, clock_less;
+    } kCases[] = {{"spot 25", 25, 1, 0}, {"spot 75", 75, 1, 0}, {"quarter 2", 50, 2, 0}, {"clock", 50, 1, 1}};
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.what);
+        launch(1024, 768);
+        ASSERT_NE(toNewGame(), nullptr);
+        game.ball_on = static_cast<int16_t>(k.ball_on);
+        game.quarter = static_cast<int16_t>(k.quarter);
+        game.clock = static_cast<int16_t>(quarterLength() - k.clock_less);
+        ASSERT_TRUE(probe.tapText("Let's Do This!"));
+        ASSERT_TRUE(probe.tapText("Hard Core!"));
+        for (int s : stack()) EXPECT_NE(s, KorRSTATE);
+        EXPECT_EQ(game.down, 1);  // the drive was opened
+    }
+}
+
+TEST_F(SetupScreensTest, PlayerButtonsNameWhoCoaches) {
+    const struct {
+        uint8_t home, visitor;
+        const char* home_text;
+        const char* visitor_text;
+    } kCases[] = {{0, 0, "Player: Player 2", "Player: Player 1"},
+                  {0, 1, "Player: Player 1", "Player: Computer"},
+                  {1, 0, "Player: Computer", "Player: Player 1"}};
+    NewGameScene* screen = toNewGame();
+    ASSERT_NE(screen, nullptr);
+    for (const auto& k : kCases) {
+        game.comp_controlled[0] = k.home;
+        game.comp_controlled[1] = k.visitor;
+        screen->refreshScreen();
+        EXPECT_EQ(screen->homePlayerButton->displayedText(), k.home_text);
+        EXPECT_EQ(screen->visitorPlayerButton->displayedText(), k.visitor_text);
+    }
+    uint8_t before = game.comp_controlled[0];
+    ASSERT_TRUE(probe.tap("homePlayer"));
+    ASSERT_TRUE(probe.tap("homePlayer"));
+    EXPECT_EQ(game.comp_controlled[0], before);
+}
+
+TEST_F(SetupScreensTest, TeamListSelectWritesTheSideAndTwoTapsPushOnce) {
+    ASSERT_NE(toNewGame(), nullptr);
+    ASSERT_TRUE(probe.tap("visitorTeam"));
+    ASSERT_TRUE(probe.tap("visitorTeam"));  // the same frame: one team list
+    probe.runFrames(1);
+    EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, MAINSTATE, NEWGAME_STATE, SELECT_VISITOR_STATE}));
+    EXPECT_TRUE(shows("Select Visiting Team"));
+    // Another conference: the same division number's first team is shown.
+    TeamSelectionScene* list = running<TeamSelectionScene>();
+    ASSERT_NE(list, nullptr);
+    int conf = list->conference, div = list->division;
+    ASSERT_TRUE(probe.tap("content/conference"));
+    EXPECT_EQ(list->conference, 1 - conf);
+    EXPECT_EQ(scoutTeamIdx, division[div + 4 * (1 - conf)][0]);
+    int pick = division[div + 4 * (1 - conf)][2];
+    ASSERT_TRUE(probe.tap("content/listPanel/" + std::to_string(pick)));
+    EXPECT_EQ(scoutTeamIdx, pick);
+    EXPECT_TRUE(shows(fieldString(names[pick])));
+    ASSERT_TRUE(probe.tapText("Select"));
+    probe.runFrames(1);
+    EXPECT_EQ(game.team_idx[1], pick);
+    EXPECT_EQ(std::string(team[1].h.name), fieldString(names[pick]));
+    EXPECT_EQ(top(), NEWGAME_STATE);
+    ASSERT_NE(running<NewGameScene>(), nullptr);
+}
+
+TEST_F(SetupScreensTest, SeasonGameLocksTheTeamsAndTheOvertimeRules) {
+    toHome();
+    game.season_game = 1;
+    game.game_type = 2;
+    pushAndShow(NEWGAME_STATE);
+    NewGameScene* screen = running<NewGameScene>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->homeTeamButton->isEnabled());
+    EXPECT_FALSE(screen->visitorTeamButton->isEnabled());
+    game.injuries_on = 2;
+    ASSERT_TRUE(probe.tap("options"));
+    auto* options = child<GameOptionsDialog>(screen, "optionsDialog");
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->rulesButton->isEnabled());
+    EXPECT_EQ(options->rulesButton->displayedText(), "Playoffs");
+    EXPECT_EQ(options->injuriesButton->displayedText(), "Yes");
+    EXPECT_EQ(game.injuries_on, 1);  // stored back as 1
+    ASSERT_TRUE(probe.tapText("Yes"));
+    EXPECT_EQ(game.injuries_on, 0);
+    EXPECT_EQ(options->injuriesButton->displayedText(), "No");
+    uint8_t jersey = game.home_jersey;
+    options->tapHomeJerseyButton(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(game.home_jersey, jersey == 0 ? 1 : 0);
+}
+
+TEST_F(SetupScreensTest, CustomizationSetsQuarterLengthAndWeather) {
+    NewGameScene* screen = toNewGame();
+    ASSERT_NE(screen, nullptr);
+    game.level = 1;
+    ASSERT_TRUE(probe.tap("customize"));
+    auto* d = child<GameCustomizationDialog>(screen, "customizeDialog");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->clockRadios[1]->isSelected());
+    ASSERT_TRUE(probe.tapText("5:00 Minute Quarters"));
+    EXPECT_EQ(game.level, 3);
+    EXPECT_EQ(game.clock, 300);
+    EXPECT_TRUE(d->clockRadios[3]->isSelected());
+    EXPECT_FALSE(d->clockRadios[1]->isSelected());
+    EXPECT_FALSE(d->tabs[2]->isVisible());  // nothing opens the situation
+
+    game.weather = 4;
+    game.precipitation = 0;
+    d->clickWeatherTab(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(shows("MILD WIND"));
+    EXPECT_TRUE(shows("Clear Skies"));
+    std::vector<int> winds, rains;
+    for (int i = 0; i < 4; ++i) {
+        d->clickWindButton(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+        winds.push_back(game.weather);
+        d->clickPrecipitationButton(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+        rains.push_back(game.precipitation);
+    }
+    EXPECT_EQ(winds, (std::vector<int>{5, 6, 4, 5}));
+    EXPECT_EQ(rains, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(GameCustomizationDialog::weatherSummary(6, 3), "Very Strong Wind, Snow");
+    EXPECT_EQ(GameCustomizationDialog::weatherSummary(5, 0), "Strong Wind");
+    EXPECT_EQ(GameCustomizationDialog::weatherSummary(4, 2), "Rain");
+    game.precipitation = 2;
+    d->clickPrecipitationButton(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);  // snow
+    EXPECT_EQ(screen->backgroundImageName(), "background_snow.jpeg");
+}
+
+TEST_F(SetupScreensTest, SituationBoxesFollowTheirRulesAndEmptyBoxesKeepTheirValues) {
+    NewGameScene* screen = toNewGame();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(probe.tap("customize"));
+    auto* d = child<GameCustomizationDialog>(screen, "customizeDialog");
+    ASSERT_NE(d, nullptr);
+    d->clickScenarioTab(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+    ASSERT_NE(d->clockBox, nullptr);
+    game.possession = 0;
+    game.ball_on = 90;
+    game.clock = 500;
+    game.stats[0].own.points = 14;
+    // Every box emptied when editing begins, then left empty: nothing changes.
+    for (kv::EditBox* b : {d->visitorScoreBox, d->homeScoreBox, d->clockBox, d->toGoBox, d->quarterBox, d->downBox,
+                           d->yardLineBox})
+        b->setText("");
+    d->updateEditBoxes();
+    EXPECT_EQ(game.clock, 500);
+    EXPECT_EQ(game.stats[0].own.points, 14);
+    EXPECT_EQ(game.ball_on, 90);
+    // The rules: mmss digits, a colon leaves the clock, to go cut at the goal line.
+    d->clockBox->setText("1230");
+    d->toGoBox->setText("25");
+    d->homeScoreBox->setText("7");
+    d->updateEditBoxes();
+    EXPECT_EQ(game.clock, 750);
+    EXPECT_EQ(game.to_go, 10);
+    EXPECT_EQ(game.stats[0].own.points, 7);
+    EXPECT_EQ(game.stats[0].own.qtr_points[0], 7);
+    // Read back as shown, the boxes change nothing (the ball stays at 90).
+    d->updateEditBoxes();
+    EXPECT_EQ(game.clock, 750);
+    EXPECT_EQ(game.ball_on, 90);
+    EXPECT_EQ(game.to_go, 10);
+}
+
+TEST_F(SetupScreensTest, QuarterLengthDialogModes) {
+    toHome();
+    // The season's default: a stored option above 3 shows 15:00, reset to 0.
+    curr_season.qtr_length_option = 7;
+    pushAndShow(NEWGAME_STATE);
+    game.state_stack[game.stack_top] = SEASONMAINSTATE;
+    ClockSpeedDialog* d = ClockSpeedDialog::create();
+    ASSERT_NE(d, nullptr);
+    running<NewGameScene>()->addChild(d, 25);
+    EXPECT_EQ(curr_season.qtr_length_option, 0);
+    EXPECT_TRUE(d->radios[0]->isSelected());
+    EXPECT_TRUE(shows("Set Quarter Length For The Season"));
+    // The match: closing always sets a full quarter of the option.
+    game.state_stack[game.stack_top] = NEWGAME_STATE;
+    game.level = 2;
+    game.clock = 17;
+    d->exit();
+    EXPECT_EQ(game.clock, 450);
+}
+
+TEST_F(SetupScreensTest, SettingsSwitchesWriteTheFileOnDismiss) {
+    toHome();
+    ASSERT_TRUE(probe.tapText("Settings"));
+    EXPECT_TRUE(shows("v. 20151105"));
+    ASSERT_TRUE(kv::Audio::getInstance()->isBackgroundMusicPlaying());
+    kv::Node* music = nullptr;
+    for (kv::Node* n : running<HomeScene>()->getChildren())
+        if (auto* d = dynamic_cast<SettingsDialog*>(n)) music = d->musicSwitch;
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(probe.tap(music));
+    EXPECT_EQ(userPrefs[kPrefMusic], 0);
+    EXPECT_FALSE(kv::Audio::getInstance()->isBackgroundMusicPlaying());  // at once
+    EXPECT_EQ(read_bytes(data.path() / "kvo.settings")[kPrefMusic], 1);   // not yet written
+    ASSERT_TRUE(probe.tapText("Diagram"));
+    EXPECT_EQ(userPrefs[kPrefPlayCallingMode], 0);
+    EXPECT_EQ(interfaceMode, 0);
+    ASSERT_TRUE(probe.tapText("Reset Tips"));
+    ASSERT_TRUE(probe.tapText("Turn Tips Off"));
+    for (int s : KvoTips::seen) EXPECT_EQ(s, 1);
+    ASSERT_TRUE(probe.tapText("Dismiss"));
+    std::vector<uint8_t> stored = read_bytes(data.path() / "kvo.settings");
+    ASSERT_EQ(stored.size(), 33u);
+    EXPECT_EQ(stored[kPrefMusic], 0);
+    EXPECT_EQ(stored[kPrefPlayCallingMode], 0);
+    EXPECT_FALSE(fs::exists(data.path() / "kvo.settings.tmp"));
+    // Reopened, the switch shows the stored state.
+    probe.runFrames(1);
+    ASSERT_TRUE(probe.tapText("Settings"));
+    for (kv::Node* n : running<HomeScene>()->getChildren()) {
+        if (auto* d = dynamic_cast<SettingsDialog*>(n)) {
+            EXPECT_FALSE(d->musicSwitch->isSelected());
+        }
+    }
+}
+
+TEST_F(SetupScreensTest, MenuEntriesByCase) {
+    const struct {
+        const char* what;
+        int16_t top;
+        uint8_t season_game;
+        std::vector<std::string> entries;
+    } kCases[] = {
+        {"new game", NEWGAME_STATE, 0, {"Back to Main"}},
+        {"in game", KOSTATE, 0, {"Back to Home Screen", "Help", "Settings"}},
+        {"season summary", FINAL_SUMMARY_STATE, 1, {}},
+        {"exhibition summary", FINAL_SUMMARY_STATE, 0, {"Back to Home Screen", "Help", "Settings"}},
+    };
+    const std::vector<std::string> all = {"Back to Main", "Back to Home Screen", "Help", "Settings"};
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.what);
+        launch(1024, 768);
+        toHome();
+        pushAndShow(NEWGAME_STATE);
+        game.state_stack[game.stack_top] = k.top;
+        game.season_game = k.season_game;
+        MenuDialog* m = MenuDialog::create();
+        ASSERT_NE(m, nullptr);
+        running<NewGameScene>()->addChild(m, 25, "menu");
+        std::vector<std::string> shown;
+        for (kv::Node* n : m->getInnerPanel()->getChildren())
+            if (auto* b = dynamic_cast<KvoFlexButton*>(n)) shown.push_back(b->displayedText());
+        EXPECT_EQ(shown, k.entries);
+        EXPECT_TRUE(shows("Dismiss"));
+    }
+    // Help where the state has no topic (a penalty) leaves the menu open.
+    game.state_stack[game.stack_top] = PENSTATE;
+    game.season_game = 0;
+    MenuDialog* m = dynamic_cast<MenuDialog*>(running<NewGameScene>()->getChildByName("menu"));
+    ASSERT_NE(m, nullptr);
+    m->tapHelp(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(top(), PENSTATE);
+    EXPECT_NE(running<NewGameScene>()->getChildByName("menu"), nullptr);
+}
+
+TEST_F(SetupScreensTest, HelpListsItsGroupsAndOpensTopics) {
+    toHome();
+    help_state = -1;
+    pushAndShow(HELPSTATE);
+    HelpScene* help = running<HelpScene>();
+    ASSERT_NE(help, nullptr);
+    const struct {
+        int group;
+        int titles;
+        float height;  ///< in base units
+    } kGroups[] = {{0, 11, 224}, {1, 11, 224}, {2, 10, 192}, {3, 7, 224}};
+    for (const auto& g : kGroups) {
+        SCOPED_TRACE(g.group);
+        help->topicGroup = g.group;
+        help->addContent();
+        int n = 0;
+        for (kv::Node* c : help->scrollContentNode->getChildren()) {
+            ++n;
+            EXPECT_NE(c->getName(), "4");  // the scenario topic is never listed
+        }
+        EXPECT_EQ(n, g.titles);
+        EXPECT_FLOAT_EQ(help->scrollView->getContentSize().height, g.height * 2);
+    }
+    EXPECT_FALSE(help->topicsButton->isVisible());
+    help->topicGroup = 0;
+    help->addContent();
+    ASSERT_TRUE(probe.tapText("Kickoffs and Returns"));
+    EXPECT_EQ(help_state, 8);
+    EXPECT_TRUE(help->topicsButton->isVisible());
+    EXPECT_TRUE(shows("Kickoffs and Returns"));  // on the banner
+    ASSERT_TRUE(probe.tapText("Back"));
+    probe.runFrames(1);
+    EXPECT_EQ(top(), MAINSTATE);
+}
+
+TEST_F(SetupScreensTest, DetailsTopics) {
+    toHome();
+    DetailsDialog* d = DetailsDialog::create(nullptr);
+    ASSERT_NE(d, nullptr);
+    running<HomeScene>()->addChild(d, 25);
+    EXPECT_FLOAT_EQ(d->getConfig().width, 1024 - 64);
+    EXPECT_FLOAT_EQ(d->getConfig().height, 768 - 80);
+    offcall_s live = game.offcall;
+    const struct {
+        int topic, item;
+        const char* title;
+    } kTitles[] = {{8, 1, "Coverage: "}, {7, 1, "Shift: "}, {14, 0, "Coaching Advice"}, {26, 0, "Playing KVO Games"}};
+    for (const auto& k : kTitles) {
+        d->topic = k.topic;
+        d->item = k.item;
+        d->refreshScreen();
+        EXPECT_EQ(d->getTitleLabel()->getString().rfind(k.title, 0), 0u) << d->getTitleLabel()->getString();
+    }
+    EXPECT_EQ(DetailsDialog::topicBody(0, 3).empty(), false);
+    EXPECT_EQ(std::memcmp(&live, &game.offcall, sizeof live), 0);  // the live call is never changed
+    d->topic = 99;
+    d->refreshScreen();
+    EXPECT_EQ(d->getInnerPanel()->getChildrenCount(), 0u);
+}
+
+TEST_F(SetupScreensTest, AboutDialogTabs) {
+    toHome();
+    ASSERT_TRUE(probe.tapText("KVO Games"));
+    probe.runFrames(1);
+    ASSERT_TRUE(shows("Career and KVO"));
+    ASSERT_TRUE(probe.tapText("Support"));
+    EXPECT_TRUE(shows("KVO Support"));
+    EXPECT_FALSE(shows("Career and KVO"));
+    ASSERT_TRUE(probe.tapText("Credits"));
+    EXPECT_TRUE(shows("Credits"));
+    ASSERT_TRUE(probe.tapText("KVO Games"));
+    int buttons = 0;
+    for (const std::string& l : probe.labels()) buttons += l == "Career and KVO" || l == "Future Plans";
+    EXPECT_EQ(buttons, 2);
+    ASSERT_TRUE(probe.tapText("Future Plans"));
+    EXPECT_TRUE(shows("Future"));
+    EXPECT_TRUE(shows("KVO Games"));  // still under the details
+}
+
+TEST_F(SetupScreensTest, CareerTeamScoutedThenCancelledLeavesTheStoredCareer) {
+    toHome();
+    // A stored career: the team list reads it, and Cancel reads it back.
+    CareerManager::createAndSaveNewCareer();
+    std::vector<uint8_t> stored = read_bytes(data.path() / "careerLeague");
+    int8_t stored_team = curr_career.user_team;
+    TeamSelectionScene::showHelpAtStart = 0;
+    pushAndShow(CAREER_SELECT_PRIMARY_TEAM_STATE);
+    ASSERT_NE(running<TeamSelectionScene>(), nullptr);
+    EXPECT_EQ(scoutTeamIdx, stored_team);
+    const int16_t* div = division[findDivisionForTeam(stored_team)];
+    int other = div[0] == stored_team ? div[1] : div[0];
+    ASSERT_TRUE(probe.tap("content/listPanel/" + std::to_string(other)));
+    ASSERT_TRUE(probe.tapText("Scout"));
+    EXPECT_EQ(top(), SCOUT_ONE_TEAM_STATE);
+    EXPECT_EQ(curr_career.user_team, other);
+    EXPECT_EQ(read_bytes(data.path() / "careerLeague"), stored);
+    // Back from scouting, the list still shows the scouted team.
+    pop();
+    runSceneWithID(top());
+    probe.runFrames(1);
+    EXPECT_EQ(scoutTeamIdx, other);
+    ASSERT_TRUE(probe.tapText("Cancel"));
+    probe.runFrames(1);
+    EXPECT_EQ(read_bytes(data.path() / "careerLeague"), stored);
+    EXPECT_EQ(curr_career.user_team, stored_team);
+    EXPECT_EQ(top(), MAINSTATE);
+}
+
+// Every screen and dialog of the set-up at each device class: no label runs
+// out of the visible area.
+TEST_F(SetupScreensTest, NothingOffScreenAtEveryClass) {
+    for (auto [w, h] : {std::pair{480, 320}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        const struct {
+            const char* what;
+            int16_t state;
+            const char* open;  ///< a button to tap first, or null
+        } kViews[] = {{"new game", NEWGAME_STATE, nullptr},
+                      {"level", NEWGAME_STATE, "Let's Do This!"},
+                      {"customize", NEWGAME_STATE, "Customize"},
+                      {"options", NEWGAME_STATE, "Options"},
+                      {"settings", NEWGAME_STATE, "Settings"},
+                      {"team list", SELECT_HOME_STATE, nullptr},
+                      {"team help", SELECT_HOME_STATE, "Help"},
+                      {"help", HELPSTATE, nullptr},
+                      {"about", MAINSTATE, "KVO Games"}};
+        for (const auto& v : kViews) {
+            SCOPED_TRACE(v.what);
+            launchAtClass(w, h);
+            toHome();
+            help_state = 0;
+            if (v.state != MAINSTATE) pushAndShow(v.state);
+            if (v.open) {
+                ASSERT_TRUE(probe.tapText(v.open)) << probe.error();
+            }
+            probe.runFrames(1);
+            kv::Rect screen(0, 0, float(w), float(h));
+            std::function<void(kv::Node*)> check = [&](kv::Node* n) {
+                if (!n->isVisible()) return;
+                if (n->getName() == "scoreboard") return;  // the scoreboard clips its own texts
+                if (dynamic_cast<kv::ScrollView*>(n)) return;  // scrolled texts run on below by design
+                if (auto* l = dynamic_cast<kv::Label*>(n); l && !l->getString().empty() && l->getString() != " ") {
+                    kv::Rect r = l->getWorldBoundingBox();
+                    EXPECT_TRUE(r.getMinX() >= -1 && r.getMaxX() <= w + 1 && r.getMinY() >= -1 && r.getMaxY() <= h + 1)
+                        << "\"" << l->getString() << "\" at " << r.getMinX() << "," << r.getMinY() << " "
+                        << r.size.width << "x" << r.size.height;
+                }
+                for (kv::Node* c : n->getChildren()) check(c);
+            };
+            check(kv::Director::getInstance()->getRunningScene());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvtest
