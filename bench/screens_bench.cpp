@@ -14,12 +14,17 @@
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "engine/engine.h"
+#include "dispatch/computer_game.h"
+#include "core/settings_files.h"
 #include "screens/menus/game_customization_dialog.h"
+#include "screens/menus/game_info_screens.h"
+#include "screens/menus/stats_scene.h"
 #include "screens/menus/game_options_dialog.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/settings_dialog.h"
 #include "screens/menus/splash_scene.h"
 #include "screens/menus/support_dialog.h"
+#include "screens/play/play_screens.h"
 #include "ui/fonts.h"
 #include "ui/screen_hooks.h"
 
@@ -49,6 +54,8 @@ void launch() {
     kv::SpriteFrameCache* c = kv::SpriteFrameCache::getInstance();
     for (const char* sheet : {"ui_8888_untrimmed.plist", "ui_8888_trimmed.plist"}) c->addSpriteFramesWithFile(sheet);
     register_menu_screens(scene_registry());
+    register_play_screens(scene_registry());
+    register_game_info_screens(scene_registry());
     install_ui_core_hooks();
     bind_file_layer_to_engine();
     kv::Probe probe;
@@ -96,6 +103,58 @@ void BM_SettingsDialog(benchmark::State& s) { dialog(s, [] { return SettingsDial
 void BM_SupportDialog(benchmark::State& s) { dialog(s, [] { return SupportDialog::create(); }); }
 void BM_CustomizationDialog(benchmark::State& s) { dialog(s, [] { return GameCustomizationDialog::create(); }); }
 void BM_OptionsDialog(benchmark::State& s) { dialog(s, [] { return GameOptionsDialog::create(); }); }
+
+/// A finished seeded game in the game record, coached by the home side,
+/// with animation off: what the game-flow screens show at their fullest.
+void finished_game() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    computer_game_options_s o;
+    o.seed = 4242, o.home = 5, o.visitor = 12;
+    play_computer_game(o, nullptr);
+    game.comp_controlled[0] = 0;
+    game.comp_controlled[1] = 1;
+    initStates();
+    push(KOSTATE);
+    push(MAINSTATE);
+    userPrefs[kPrefAnimation] = 0;
+}
+
+/// A game-flow screen built for its state over the kickoff, first frame drawn.
+void game_screen(benchmark::State& state, int16_t id, int stats_view = 0) {
+    launch();
+    finished_game();
+    StatsScene::statsTeam = stats_view;
+    screen_state(state, id);
+    StatsScene::statsTeam = 0;
+}
+
+void BM_CoinTossScreen(benchmark::State& s) { game_screen(s, KorRSTATE); }
+void BM_KickoffScreen(benchmark::State& s) { game_screen(s, KOSTATE); }
+void BM_KickReturnScreen(benchmark::State& s) { game_screen(s, KRSTATE); }
+void BM_ResultsScreen(benchmark::State& s) { game_screen(s, RESULTSSTATE); }
+void BM_PenaltyScreen(benchmark::State& s) { game_screen(s, PENSTATE); }
+void BM_InjuryScreen(benchmark::State& s) { game_screen(s, INJURYSTATE); }
+void BM_DriveSummaryScreen(benchmark::State& s) { game_screen(s, DRIVESUMMARYSTATE); }
+void BM_GameStatsComparison(benchmark::State& s) { game_screen(s, GAMESTATSTATE, 0); }
+void BM_GameStatsPlayers(benchmark::State& s) { game_screen(s, GAMESTATSTATE, 1); }
+void BM_GameSummaryScreen(benchmark::State& s) { game_screen(s, FINAL_SUMMARY_STATE); }
+void BM_DrivesListScreen(benchmark::State& s) { game_screen(s, LIST_DRIVES_STATE); }
+void BM_GameAchievementsScreen(benchmark::State& s) { game_screen(s, INGAME_ACHIEVEMENTS_STATE); }
+
+BENCHMARK(BM_CoinTossScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KickoffScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KickReturnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultsScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PenaltyScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InjuryScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DriveSummaryScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameStatsComparison)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameStatsPlayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSummaryScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrivesListScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameAchievementsScreen)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewGameScreen)->Unit(benchmark::kMillisecond);

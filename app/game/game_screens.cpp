@@ -3,8 +3,10 @@
 #include "app/game/game_hooks.h"
 #include "dispatch/state_machine.h"
 #include "league/sim_workers.h"
+#include "screens/menus/game_info_screens.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
+#include "screens/play/play_screens.h"
 #include "ui/screen_hooks.h"
 
 namespace kvgame {
@@ -28,6 +30,8 @@ static void use_seed(uint32_t seed) { useFixedRandomSeed(seed); }
 
 void install_game_screens() {
     register_menu_screens(scene_registry());
+    register_play_screens(scene_registry());
+    register_game_info_screens(scene_registry());
     install_ui_core_hooks();
     game_hooks.first_scene = &first_scene;
     game_hooks.top_state = &top_state;

@@ -1,0 +1,342 @@
+#include "screens/menus/drives_list_scene.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "records/game_record.h"
+#include "core/league_file.h"
+#include "core/play_texts.h"
+#include "core/positions.h"
+#include "dispatch/state_machine.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/display_texts.h"
+#include "ui/fonts.h"
+#include "ui/game_lookup.h"
+#include "ui/node_helpers.h"
+#include "ui/screen_hooks.h"
+
+bool DrivesListScene::resetScrollerToTop = false;
+
+namespace {
+
+std::string format(const char* fmt, auto... args) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+int creditedSide(const drive_s& d) { return d.side == 1 ? 1 : 0; }
+
+std::string driveAbbr(int side) {
+    const int idx = game.team_idx[side];
+    if (idx >= 0 && idx < kNameRows) return fieldString(abbrs[idx], sizeof abbrs[idx]);
+    return sideTeamAbbr(side);
+}
+
+std::string offenceMan(int side, int slot, bool for_drives) {
+    name_s n = sideName(side, slot);
+    return for_drives ? bcDisplayForDrives(&n, slot) : bcDisplay(&n, 1);
+}
+
+std::string defenderName(int side, int slot) {
+    name_s n = sideName(side, slot < 0 ? -1 : kSlotFirstDefender + slot);
+    return defDisplayForDrives(&n);
+}
+
+struct Columns {
+    float abbr, code, clock, text, visitor, home;
+};
+
+Columns columns() {
+    if (isIpadStd() || isIpadHd()) return {7, 46, 115, 133, 452, 492};
+    if (isIphone5()) return {7, 58, 135, 153, 494, 542};
+    return {7, 46, 115, 125, 420, 460};
+}
+
+std::string quarterTitle(int q) {
+    if (q >= 1 && q <= 4) return std::string(down_str[q - 1]) + " Quarter";
+    if (q == 5) return "OVERTIME";
+    return format("Overtime %d", q - 4);
+}
+
+}  // namespace
+
+kv::Scene* DrivesListScene::createScene() { return kvoCreateScene<DrivesListScene>(); }
+
+float DrivesListScene::getTopMargin() { return scaled(51); }
+
+bool DrivesListScene::init() {
+    if (!KvoScrollLayer::init()) return false;
+    addScrollviewComponents();
+    addContent();
+    recallScrollPosition();
+    addHomeBackButton("Back");
+    return true;
+}
+
+void DrivesListScene::setIncludeOptions() {
+    KvoScrollLayer::setIncludeOptions();
+    includeTabBar = 1;
+    includeStats = includeDrives = 1;
+}
+
+void DrivesListScene::addDrivesButton(int position) {
+    KvoScrollLayer::addDrivesButton(position);
+    if (drivesButton) {
+        drivesButton->setEnabled(false);
+        drivesButton->setOpacity(100);
+    }
+}
+
+// A damaged count never reaches past the drive records.
+int DrivesListScene::listedDrives() {
+    int n = game.drive_count;
+    if (n < 0) n = 0;
+    if (n > kMaxDrives) n = kMaxDrives;
+    return n;
+}
+
+std::string DrivesListScene::scoringText(const drive_s& d, int record) {
+    const int side = creditedSide(d);
+    const int slot = record == 0 ? d.scorer_slot : d.try_carrier_slot;
+    const int kind = record == 0 ? d.scoring_kind : d.try_kind;
+    const int yards = record == 0 ? d.scoring_yards : d.try_yards;
+    const int passer = record == 0 ? d.passer_slot : d.try_passer_slot;
+    std::string name, play;
+    switch (kind) {
+        case 1:
+            name = offenceMan(side, slot, true);
+            play = format(" %d Yard run", yards);
+            break;
+        case 2:
+            name = offenceMan(side, slot, false);
+            play = format(" %d Yd pass from %s", yards, offenceMan(side, passer, false).c_str());
+            break;
+        case 4:
+            name = defenderName(side, slot);
+            play = yards != 0 ? format(" %d yard int return", yards) : " interception";
+            break;
+        case 6:
+            name = defenderName(side, slot);
+            play = yards != 0 ? format(" %d yard fumble return", yards) : " recovered fumble";
+            break;
+        case 7:
+            name = offenceMan(side, slot, true);
+            play = yards != 0 ? format(" %d yard fumble return", yards) : " recovered fumble";
+            break;
+        case 8:
+            name = defenderName(side, slot);
+            play = yards != 0 ? format("\nreturned blocked kick %d yards", yards) : " recovered kick";
+            break;
+        case 9:
+            name = offenceMan(side, slot, true);
+            play = yards != 0 ? format("\nreturned blocked kick %d yards", yards) : " recovered blocked kick";
+            break;
+        case 10:
+            play = yards != 0 ? format("%s %d punt return",
+                                       sideLastName(side, slot < 0 ? -1 : kSlotPuntReturner1 + slot).c_str(), yards)
+                              : "punt return";
+            break;
+        case 11:
+            play = yards != 0 ? format("%s %d kick return",
+                                       sideLastName(side, slot < 0 ? -1 : kSlotKickReturner1 + slot).c_str(), yards)
+                              : "kick return";
+            break;
+        default: break;
+    }
+    return record == 0 ? name + play : "(" + name + play + ")";
+}
+
+std::string DrivesListScene::touchdownSummary(int drive, int record) {
+    if (drive < 0 || drive >= kMaxDrives) return "";
+    return scoringText(game.drives[drive], record);
+}
+
+DrivesListScene::Row DrivesListScene::describeDrive(int i) {
+    Row row;
+    if (i < 0 || i >= kMaxDrives) return row;
+    const drive_s& d = game.drives[i];
+    const int side = creditedSide(d);
+    switch (d.how_ended) {
+        case 3: {
+            row.code = "TD";
+            row.line1 = scoringText(d, 0);
+            row.points = 6;
+            const int kind = d.scoring_kind;
+            row.drive_line = kind == 1 || kind == 2 || kind == 7 || kind == 9;
+            // Season games end in overtime at the first score: no try.
+            if (!(d.scoring_play.quarter >= 5 && game.game_type != 0)) {
+                if (d.try_result == 4) {
+                    row.line2 = "(kick is good)";
+                    row.conversion_points = 1;
+                } else if (d.try_result == 3) {
+                    row.line2 = scoringText(d, 1);
+                    row.conversion_points = 2;
+                } else {
+                    const char* how = d.try_kind == 1 ? "(run" : d.try_kind == 2 ? "(pass" : "(kick";
+                    row.line2 = format("%s failed)", how);
+                }
+            }
+            break;
+        }
+        case 4:
+            row.code = "FG";
+            row.line1 = format("%d Yd Kick (%s)", static_cast<int>(d.scoring_yards),
+                               sideLastName(side, kSlotKicker).c_str());
+            row.points = 3;
+            row.drive_line = true;
+            break;
+        case 21:
+            row.code = "SAF";
+            row.line1 = d.scoring_kind == 12   ? "Blocked Punt"
+                        : d.scoring_kind == 14 ? "Penalty in end zone"
+                                               : "Tackled in end zone";
+            row.points = 2;
+            break;
+        case 12:
+            row.code = "FUM";
+            row.line1 = "Lost Fumble";
+            break;
+        case 14:
+            row.code = "INT";
+            row.line1 = "Interception by " + sideLastName(1 - side, d.scorer_slot < 0 ? -1 : kSlotFirstDefender + d.scorer_slot);
+            break;
+        case 10:
+            row.code = "KO";
+            row.line1 = "Recovered Onside Kick";
+            break;
+        default:
+            if (d.scoring_kind != 0) {
+                row.code = "BLK";
+                row.line1 = "Blocked Kick";
+            } else if (d.how_ended == 22) {
+                row.line1 = "Converted Fourth Down";
+            } else if (d.how_ended == 23) {
+                row.line1 = "Stopped on Fourth Down";
+            }
+            break;
+    }
+    return row;
+}
+
+void DrivesListScene::addContent() {
+    if (!scrollContentNode) return;
+    clearScrollContent();
+    const float f = scaled(1);
+    const Columns col = columns();
+    const float W = visibleSize().width;
+    int running[2] = {game.start_score[0], game.start_score[1]};
+    float y = 0;
+    int last_quarter = -1000;
+    const int n = listedDrives();
+    for (int i = 0; i < n; ++i) {
+        const drive_s& d = game.drives[i];
+        const int side = creditedSide(d);
+        const int quarter = d.scoring_play.quarter;
+        if (quarter != last_quarter) {
+            if (i > 0) y -= 4 * f;
+            kv::Scale9Sprite* head =
+                createPanel(W, 24 * f, 255, kv::Color3B(46, 100, 168), "btn_white_rectangle_up.png", false);
+            head->setAnchorPoint({0, 1});
+            head->setPosition(0, y);
+            scrollContentNode->addChild(head, 1);
+            const float mid = 12 * f;
+            addLabel(head, quarterTitle(quarter), smallFont, 1.0f, kv::Color3B::WHITE, 3 * f, mid, 2, {0, 0.5f});
+            addLabel(head, driveAbbr(1), smallFont, 1.0f, kv::Color3B::WHITE, col.visitor * f, mid, 2, {1, 0.5f});
+            addLabel(head, driveAbbr(0), smallFont, 1.0f, kv::Color3B::WHITE, col.home * f, mid, 2, {1, 0.5f});
+            y -= 24 * f;
+            last_quarter = quarter;
+        }
+        const Row row = describeDrive(i);
+        running[side] += row.points + row.conversion_points;
+        kv::WidgetButton* button = createUiButton(W, 42 * f, (i % 2) == 0 ? kv::Color3B(219, 219, 219) : kv::Color3B::WHITE,
+                                                  "btn_white_up.png");
+        if (!button) continue;
+        button->setName(std::to_string(i));
+        button->setAnchorPoint({0, 1});
+        // Labels are placed from the row's top; the height is known at the end.
+        kv::Node* labels = kv::Node::create();
+        float ly = -1 * f;
+        auto left = [&](const std::string& text, const kv::Color3B& c, float x) {
+            return addLabel(labels, text, smallFont, 1.0f, c, x * f, ly, 2, {0, 1});
+        };
+        auto right = [&](const std::string& text, const kv::Color3B& c, float x) {
+            return addLabel(labels, text, smallFont, 1.0f, c, x * f, ly, 2, {1, 1});
+        };
+        left(driveAbbr(side), buttonColorForTeam(side), col.abbr);
+        left(row.code, kv::Color3B::BLACK, col.code);
+        const int end = d.end_clock < 0 ? 0 : d.end_clock;
+        right(format("%02d:%02d", end / 60, end % 60), kv::Color3B::BLACK, col.clock);
+        right(format("%d", running[1]), kv::Color3B::BLACK, col.visitor);
+        kv::Size line = right(format("%d", running[0]), kv::Color3B::BLACK, col.home);
+        if (!row.line1.empty()) line = left(row.line1, kv::Color3B::BLACK, col.text);
+        if (!row.line1.empty() && !row.line2.empty()) {
+            ly -= line.height;
+            line = left(row.line2, kv::Color3B::BLACK, col.text);
+            ly -= line.height + 16 * f;
+        } else {
+            ly -= line.height;
+        }
+        if (row.drive_line) {
+            const int secs = d.start_clock < 0 ? 0 : d.start_clock;
+            left(format("%d play%s, %d yard%s in %d:%02d", d.plays, d.plays < 2 ? "" : "s",
+                        static_cast<int>(d.start_spot), d.start_spot == 1 ? "" : "s", secs / 60, secs % 60),
+                 kv::Color3B::BLACK, col.text);
+        }
+        right("Watch Replay", kv::Color3B(196, 1, 1), col.home);
+        const float depth = -ly;
+        const float h = std::max(42 * f, 23 * f + depth);
+        button->setContentSize(kv::Size(W, h));
+        button->setPosition(0, y);
+        labels->setPosition(0, h);
+        button->addChild(labels, 2, "labels");
+        button->addTouchEventListener(
+            [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) { tapDriveReplay(sender, type); });
+        scrollContentNode->addChild(button, 1);
+        y -= h;
+    }
+    const float total = -y;
+    scrollContentNode->setAnchorPoint({0, 1});
+    scrollContentNode->setPosition(0, total);
+    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
+    resetScrollview();
+}
+
+void DrivesListScene::tapDriveReplay(kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
+    auto* button = dynamic_cast<kv::WidgetButton*>(sender);
+    if (!button || !handleTouchOnUiButton(button, type)) return;
+    const int i = std::atoi(button->getName().c_str());
+    if (i < 0 || i >= listedDrives()) return;
+    if (!takeTap()) return;
+    animationMode = 1;
+    game.animation_state = 1;
+    game.play_display = game.drives[i].scoring_play;
+    describe_the_play(1);
+    frames_computed = 0;
+    push(RESULTSSTATE);
+    push(REPLAYSTATE);
+    runSceneWithID(top());
+}
+
+void DrivesListScene::tapBackButton(kv::Ref* sender, Event event) {
+    if (!tapsEnabled) return;
+    game.play_display = incomingReplaySetup;
+    KvoScrollLayer::tapBackButton(sender, event);
+}
+
+void DrivesListScene::tapStatsButton(kv::Ref*, Event) {
+    if (!takeTap()) return;
+    game.play_display = incomingReplaySetup;
+    pop();
+    push(GAMESTATSTATE);
+    runSceneWithID(top());
+}
+
+void DrivesListScene::tapAchievementsButton(kv::Ref*, Event) {
+    if (!takeTap()) return;
+    game.play_display = incomingReplaySetup;
+    pop();
+    push(INGAME_ACHIEVEMENTS_STATE);
+    runSceneWithID(top());
+}

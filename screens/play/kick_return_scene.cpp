@@ -1,0 +1,136 @@
+#include "screens/play/kick_return_scene.h"
+
+#include "records/game_record.h"
+#include "core/settings_files.h"
+#include "dispatch/state_machine.h"
+#include "screens/play/kick_info.h"
+#include "ui/button_config.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/game_lookup.h"
+#include "ui/touch_layer.h"
+
+template <class T>
+static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
+    return kv::controlHandler(fn);
+}
+
+static int receiving_side() { return game.possession == 1 ? 0 : 1; }
+
+kv::Scene* KickReturnScene::createScene() { return kvoCreateScene<KickReturnScene>(); }
+
+bool KickReturnScene::init() {
+    if (!KvoBaseLayer::init()) return false;
+    prelogic();
+    addHeader(sideTeamName(receiving_side()) + ", Kick Return", true);
+    showInfoMessage();
+    addButtons();
+    addGoButton("Go!");
+    if (game.quarter == 5 && game.overtime_sudden_death != 0) displayMustScoreInOvertime();
+    return true;
+}
+
+void KickReturnScene::setIncludeOptions() {
+    KvoBaseLayer::setIncludeOptions();
+    includeHome = includeScouting = includeStats = includeDrives = includeReplay = 1;
+    includeTabBar = 1;
+}
+
+void KickReturnScene::setSceneColorset() {
+    loadUIColors();
+    setUIColorset(userPrefs[kPrefTeamColours] != 0 ? receiving_side() : kNeutralSlot);
+}
+
+void KickReturnScene::onKeyReleased(kv::KeyCode, kv::Event*) {
+    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+// The standard return: kickoff return unit, deep line-up, the returner decides.
+void KickReturnScene::prelogic() {
+    game.defcall.formation = 9;
+    game.defcall.focus = 17;
+    game.deep_option = 1;
+    game.defcall.coverage = 1;
+}
+
+void KickReturnScene::showInfoMessage() { addKickInfoPanel(this, receiving_side(), -scaled(24)); }
+
+void KickReturnScene::addButtons() {
+    const float y = screenCenterY() + scaled(5);
+    const struct {
+        const char* caption;
+        float x;
+        void (KickReturnScene::*fn)(kv::Ref*, Event);
+        KvoFlexButton** member;
+        const char* name;
+    } buttons[2] = {
+        {"Type of Return", screenLeftX() + visibleSize().width / 4, &KickReturnScene::tapKickReturnButton,
+         &returnTypeButton, "returnType"},
+        {"From End Zone", screenRightX() - visibleSize().width / 4, &KickReturnScene::tapDeepOptionButton,
+         &endZoneOptionButton, "endZoneOption"}};
+    for (const auto& b : buttons) {
+        KvoButtonConfig c = tallCycleButtonConfig(false);
+        widerConfig(c);
+        c.captionText = b.caption;
+        c.valueText = "12345678901234567890";
+        KvoFlexButton* button = KvoFlexButton::create(c, this, H(b.fn));
+        if (!button) continue;
+        button->setPosition(b.x, y);
+        addChild(button, 2, b.name);
+        *b.member = button;
+    }
+    refreshScreen();
+}
+
+std::string KickReturnScene::getReturnTypeString() {
+    if (game.defcall.focus == 9) return "Expect Onside";
+    if (game.defcall.focus == 12) return "Squib Lineup";
+    return "Deep Lineup";
+}
+
+std::string KickReturnScene::getDeepOptionString() {
+    game.defcall.coverage = static_cast<int8_t>(game.deep_option);
+    if (game.deep_option == 1) return "Let Man Choose";
+    if (game.deep_option == 2) return "Return All";
+    return "Return None";
+}
+
+void KickReturnScene::refreshScreen() {
+    if (returnTypeButton) returnTypeButton->setValueString(getReturnTypeString());
+    if (endZoneOptionButton) endZoneOptionButton->setValueString(getDeepOptionString());
+}
+
+// Deep, expect onside, squib, deep ...
+void KickReturnScene::tapKickReturnButton(kv::Ref*, Event) {
+    switch (game.defcall.focus) {
+        case 12: game.defcall.focus = 17; break;
+        case 17: game.defcall.focus = 9; break;
+        case 9: game.defcall.focus = 12; break;
+        default: game.defcall.focus = 17; break;  // a damaged value starts over from deep
+    }
+    refreshScreen();
+}
+
+// Let man choose, return all, return none ...
+void KickReturnScene::tapDeepOptionButton(kv::Ref*, Event) {
+    int next = game.deep_option + 1;
+    if (next > 2) next = 0;
+    game.deep_option = static_cast<uint8_t>(next);
+    game.defcall.coverage = static_cast<int8_t>(next);
+    refreshScreen();
+}
+
+void KickReturnScene::displayMustScoreInOvertime() {
+    displayAlert("Overtime Rules",
+                 "Since the receiving team scored a fieldgoal on its first drive in OT, you must score on this "
+                 "drive.\n\nIf you kick a fieldgoal, the game goes to sudden death.\n\nIf you score a touchdown, "
+                 "you win!\n\nIf you don't score on this drive, you lose the game.",
+                 "Gotcha!");
+}
+
+void KickReturnScene::tapGoButton(kv::Ref*, Event) {
+    if (!takeTap()) return;
+    pop();
+    push(PLAYSTATE);
+    runSceneWithID(top());
+}

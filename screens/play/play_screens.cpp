@@ -1,0 +1,27 @@
+#include "screens/play/play_screens.h"
+
+#include "screens/menus/menu_screens.h"
+#include "ui/screen_hooks.h"
+#include "screens/play/drive_summary_scene.h"
+#include "screens/play/injury_report_dialog.h"
+#include "screens/play/injury_scene.h"
+#include "screens/play/kick_or_receive_scene.h"
+#include "screens/play/kick_return_scene.h"
+#include "screens/play/kickoff_scene.h"
+#include "screens/play/penalty_scene.h"
+#include "screens/play/play_call_stand_in.h"
+#include "screens/play/results_scene.h"
+
+void register_play_screens(SceneRegistry& registry) {
+    registry.add(KorRSTATE, [](const SceneRequest&) { show_scene(KickOrReceiveScene::createScene()); });
+    registry.add(KOSTATE, [](const SceneRequest&) { show_scene(KickoffScene::createScene()); });
+    registry.add(KRSTATE, [](const SceneRequest&) { show_scene(KickReturnScene::createScene()); });
+    // Both calling states, hard core and casual alike, until the calling screens exist.
+    registry.add(OCSTATE, [](const SceneRequest&) { standInOffensiveCall(); });
+    registry.add(DCSTATE, [](const SceneRequest&) { standInDefensiveCall(); });
+    registry.add(RESULTSSTATE, [](const SceneRequest&) { show_scene(ResultsScene::createScene()); });
+    registry.add(PENSTATE, [](const SceneRequest&) { show_scene(PenaltyScene::createScene()); });
+    registry.add(INJURYSTATE, [](const SceneRequest&) { show_scene(InjuryScene::createScene()); });
+    registry.add(DRIVESUMMARYSTATE, [](const SceneRequest&) { show_scene(DriveSummaryScene::createScene()); });
+    kvo_screen_hooks.injuryReportDialog = []() -> DialogLayer* { return InjuryReportDialog::create(); };
+}

@@ -1,0 +1,260 @@
+// The screens that close a game: the summary's sentences, the statistics
+// against the simulator's totals, the drives list and the achievements.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+#include "records/game_record.h"
+#include "core/league_file.h"
+#include "dispatch/state_machine.h"
+#include "dispatch/computer_game.h"
+#include "screens/menus/drives_list_scene.h"
+#include "screens/menus/game_achievements_scene.h"
+#include "screens/menus/game_summary_scene.h"
+#include "screens/menus/stats_scene.h"
+#include "support/json.h"
+#include "support/screen_fixture.h"
+#include "ui/display_texts.h"
+
+namespace kvtest {
+namespace {
+
+class GameInfoScreensTest : public ScreenFixture {
+protected:
+    std::string cap(int side) { return capitalizeString(fieldString(team[side].h.name)); }
+    void score(int home, int visitor, int quarter = 4) {
+        game.stats[0].own.points = home;
+        game.stats[1].own.points = visitor;
+        game.quarter = static_cast<int16_t>(quarter);
+    }
+};
+
+TEST_F(GameInfoScreensTest, SummarySentenceForEachKindOfGame) {
+    const std::string H = cap(0), V = cap(1);
+    struct Case {
+        int home, visitor, quarter;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        {42, 7, 4, "In a laugher, " + H + " routed " + V},
+        {35, 7, 4, "In a blow out, " + H + " routed " + V},
+        {24, 24, 4, "In a tight struggle, " + V + " tied " + H},
+        {42, 38, 4, "In a wild shoot out, " + H + " prevailed over " + V},
+        {31, 30, 4, "In a tight struggle, " + H + " prevailed over " + V},
+        {17, 16, 4, "In a tight struggle, " + H + " squeaked by " + V},
+        {20, 16, 4, "In a tight struggle, " + H + " edged " + V},
+        {27, 17, 4, "In a strong effort, " + H + " got by " + V},
+        {35, 20, 4, "In a strong effort, " + H + " whipped " + V},
+        {20, 23, 5, "In Overtime, " + V + " edged " + H},
+        {17, 17, 5, "After Overtime, " + V + " tied " + H},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        score(c.home, c.visitor, c.quarter);
+        EXPECT_EQ(GameSummaryScene::legacySentence(), c.sentence);
+    }
+    score(24, 24);
+    EXPECT_EQ(GameSummaryScene::resultLine(), H + " and " + V + " play to a tie");
+    EXPECT_EQ(GameSummaryScene::resultTitle(), "Game ends in a tie!");
+    // A visitor win from behind after three quarters, and one from a tie.
+    score(20, 23);
+    game.stats[0].own.qtr_points[0] = 14;
+    EXPECT_EQ(GameSummaryScene::resultLine(), V + " comes from behind to win");
+    game.stats[0].own.qtr_points[0] = 0;
+    EXPECT_EQ(GameSummaryScene::resultLine(), V + " wins");
+    game.season_game = 1, game.week = 20, game.precipitation = 3;
+    EXPECT_EQ(GameSummaryScene::placeLine(), "- KVO Championship, Snow");
+}
+
+TEST_F(GameInfoScreensTest, SummaryLeavesAnExhibitionThroughTheSaveQuestion) {
+    score(14, 10);
+    runStates({KOSTATE, MAINSTATE, FINAL_SUMMARY_STATE});
+    ASSERT_NE(running<GameSummaryScene>(), nullptr);
+    EXPECT_TRUE(shows(fieldString(team[0].h.name) + " wins 14-10!"));
+    for (const char* t : {"Stats", "Drives", "Scout", "Achievements", "Home"}) EXPECT_NE(probe.findByText(t), nullptr) << t;
+    tapText("Stats");
+    EXPECT_EQ(top(), GAMESTATSTATE);
+    EXPECT_TRUE(shows("FINAL GAME STATS"));
+    tapText("Back");
+    EXPECT_EQ(top(), FINAL_SUMMARY_STATE);
+    tapText("Achievements");
+    EXPECT_EQ(top(), POSTGAME_ACHIEVEMENTS_STATE);
+    tapText("Back");
+    tapText("Home");
+    EXPECT_TRUE(shows("Save Game for Later viewing?"));
+    tapText("No thanks");
+    EXPECT_EQ(top(), MAINSTATE);
+}
+
+TEST_F(GameInfoScreensTest, StatisticsAgreeWithTheSimulatorForTheSameSeed) {
+    const CommandResult sim =
+        run_command((bin_dir() / "kelvorant-sim").string() + " game --seed 4242 --home 5 --visitor 12");
+    ASSERT_EQ(sim.status, 0) << sim.out;
+    const Json doc = parse_json(sim.out);
+    computer_game_options_s o;
+    o.seed = 4242, o.home = 5, o.visitor = 12;
+    ASSERT_TRUE(play_computer_game(o, nullptr).finished);
+    initStates();
+    push(FINAL_SUMMARY_STATE);
+    push(GAMESTATSTATE);
+    StatsScene::statsTeam = 0;
+    runSceneWithID(top());
+    probe.runFrames(2);
+    const std::vector<StatsScene::ComparisonRow> rows = StatsScene::comparisonRows();
+    auto row = [&](const std::string& caption) {
+        for (const auto& r : rows)
+            if (r.caption == caption) return r;
+        return StatsScene::ComparisonRow{};
+    };
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        const Json& t = doc["totals"][side == 0 ? "home" : "visitor"];
+        auto n = [&](const char* k) { return static_cast<int>(t[k].integer()); };
+        auto text = [&](const std::string& caption) {
+            const auto r = row(caption);
+            return side == 0 ? r.home : r.visitor;
+        };
+        EXPECT_EQ(text("First Downs (Run/Pass/Pen)").substr(0, text("First Downs (Run/Pass/Pen)").find(' ')),
+                  std::to_string(n("first_downs")));
+        EXPECT_EQ(text("Rushes - Yards"), std::to_string(n("rush_att")) + " - " + std::to_string(n("rush_yds")));
+        EXPECT_EQ(text("Passing Yards"), std::to_string(n("pass_yds")));
+        EXPECT_EQ(text("Comp-Att-Int"), std::to_string(n("pass_comp")) + "-" + std::to_string(n("pass_att")) + "-" +
+                                            std::to_string(n("interceptions")));
+        EXPECT_EQ(text("Sacked - Yards Lost").substr(0, text("Sacked - Yards Lost").find('-')),
+                  std::to_string(n("sacks")));
+        EXPECT_EQ(text("Penalties / Yards"), std::to_string(n("penalties")) + "-" + std::to_string(n("penalty_yds")));
+        EXPECT_EQ(text("Fieldgoals Made / Att"), std::to_string(n("fg_made")) + "-" + std::to_string(n("fg_att")));
+        EXPECT_EQ(text("Punts / Average").substr(0, text("Punts / Average").find('-')), std::to_string(n("punts")));
+        const int top_s = n("possession_seconds");
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%d:%02d", top_s / 60, top_s % 60);
+        EXPECT_EQ(text("Time Of Possession"), buf);
+        const std::string abbr = fieldString(team[side].h.abbr);
+        EXPECT_TRUE(shows(abbr + " " + std::to_string(doc[side == 0 ? "home" : "visitor"]["score"].integer())));
+        // The team view: the passers' completions add up to the team's.
+        StatsScene::Table passing = StatsScene::categoryTable(0, side);
+        int completions = 0;
+        for (const auto& cells : passing.rows) completions += std::atoi(cells[1].c_str());
+        EXPECT_EQ(completions, n("pass_comp"));
+        StatsScene::Table rushing = StatsScene::categoryTable(1, side);
+        int rushes = 0;
+        for (const auto& cells : rushing.rows) rushes += std::atoi(cells[1].c_str());
+        EXPECT_LE(rushes, n("rush_att"));
+    }
+    // The table shows the comparison title of a finished game, and Back acts once.
+    EXPECT_TRUE(shows("FINAL GAME STATS"));
+    StatsScene* s = running<StatsScene>();
+    ASSERT_NE(s, nullptr);
+    s->tapBackButton(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(top(), FINAL_SUMMARY_STATE);
+    s->tapBackButton(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(top(), FINAL_SUMMARY_STATE);
+}
+
+TEST_F(GameInfoScreensTest, StatisticsTabsCategoriesAndTitles) {
+    StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
+    game.clock = 900, game.quarter = 3, game.level = 0;
+    runStates({OCSTATE, HALFSTATE});
+    EXPECT_TRUE(shows("HALF TIME STATS"));
+    runStates({OCSTATE, TWOMINSTATE});
+    EXPECT_TRUE(shows("TWO MINUTE WARNING"));
+    // Every value is zero before a play, and nothing leads.
+    for (const auto& r : StatsScene::comparisonRows()) EXPECT_EQ(r.leader, -1) << r.caption;
+    EXPECT_TRUE(shows("0 (0/0/0)"));
+    EXPECT_TRUE(shows("0-0.0"));
+    // The visitor's players, then the Defense category through the menu.
+    tapText(StatsScene::teamButtonLabel(1));
+    EXPECT_EQ(StatsScene::statsTeam, 1);
+    EXPECT_TRUE(shows("Passer"));
+    tapText("Passing");
+    ASSERT_NE(probe.find("dialogTouchLayer"), nullptr);
+    tapText("Defense");
+    EXPECT_EQ(probe.find("dialogTouchLayer"), nullptr);
+    EXPECT_EQ(StatsScene::statsCategory, 4);
+    EXPECT_TRUE(shows("Defender"));
+    // Kicker points: 3 per field goal and 1 per extra point.
+    game.stats[1].player[30].fg_made = 2, game.stats[1].player[30].xp_made = 3;
+    EXPECT_EQ(StatsScene::categoryTable(5, 1).rows[0].back(), "9");
+    // Averages and longest plays.
+    playerFullStats_s& hb = game.stats[1].player[2];
+    hb.rush_att = 3, hb.rush_yds = 7, hb.rush_long = 145;
+    const auto rushing = StatsScene::categoryTable(1, 1);
+    ASSERT_FALSE(rushing.rows.empty());
+    EXPECT_EQ(rushing.rows[0][3], "     2.4");
+    EXPECT_EQ(rushing.rows[0][5], "     45T");
+    hb.rush_yds = -2;
+    EXPECT_EQ(StatsScene::categoryTable(1, 1).rows[0][3], "    -0.6");
+    // A name slot outside the roster shows the fallback name.
+    hb.name_ref = 999;
+    EXPECT_NE(StatsScene::categoryTable(1, 1).rows[0][0].find("Unknown"), std::string::npos);
+    // An unknown category builds the banner and an empty table.
+    StatsScene::statsCategory = 12;
+    runStates({OCSTATE, GAMESTATSTATE});
+    EXPECT_TRUE(shows("UNK"));
+    StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
+}
+
+class DrivesListTest : public GameInfoScreensTest {
+protected:
+    drive_s& add(int quarter, int how, int kind, int try_result, int try_kind) {
+        drive_s& d = game.drives[game.drive_count++];
+        std::memset(&d, 0, sizeof d);
+        d.side = 0, d.how_ended = static_cast<int8_t>(how), d.scoring_kind = static_cast<int8_t>(kind);
+        d.try_result = static_cast<int8_t>(try_result), d.try_kind = static_cast<int8_t>(try_kind);
+        d.scoring_play.quarter = static_cast<uint8_t>(quarter);
+        d.plays = 6, d.start_spot = 70, d.start_clock = 190, d.scoring_yards = 10;
+        return d;
+    }
+};
+
+TEST_F(DrivesListTest, RowsAddTheirPointsAndTheTry) {
+    game.drive_count = 0;
+    game.start_score[0] = game.start_score[1] = 0;
+    add(1, 3, 1, 4, 3);   // touchdown run, kick good: 7
+    add(2, 3, 2, 0, 2);   // touchdown pass, pass try failed: 6
+    add(2, 4, 0, 0, 0).scoring_yards = 45;  // field goal: 3
+    add(5, 3, 1, 4, 3);   // overtime of a season game: 6, no try
+    game.game_type = 1;
+    EXPECT_EQ(DrivesListScene::describeDrive(0).line2, "(kick is good)");
+    EXPECT_EQ(DrivesListScene::describeDrive(1).line2, "(pass failed)");
+    EXPECT_EQ(DrivesListScene::describeDrive(2).line1.rfind("45 Yd Kick (", 0), 0u);
+    EXPECT_EQ(DrivesListScene::describeDrive(3).line2, "");
+    runStates({OCSTATE, LIST_DRIVES_STATE});
+    ASSERT_NE(running<DrivesListScene>(), nullptr);
+    for (const char* t : {"First Quarter", "Second Quarter", "OVERTIME", "7", "13", "16", "22", "(kick is good)",
+                          "6 plays, 70 yards in 3:10", "Watch Replay"})
+        EXPECT_TRUE(shows(t)) << t;
+}
+
+TEST_F(DrivesListTest, ADamagedDriveCountListsOnlyTheRecordsThatExist) {
+    game.drive_count = 0;
+    add(1, 3, 1, 4, 3).scorer_slot = 120;  // a slot outside the roster
+    game.drive_count = 30000;
+    EXPECT_EQ(DrivesListScene::listedDrives(), kMaxDrives);
+    game.drive_count = -4;
+    EXPECT_EQ(DrivesListScene::listedDrives(), 0);
+    game.drive_count = 1;
+    EXPECT_NE(DrivesListScene::describeDrive(0).line1.find("Unknown"), std::string::npos);
+    game.drive_count = 30000;
+    runStates({OCSTATE, LIST_DRIVES_STATE});
+    EXPECT_NE(running<DrivesListScene>(), nullptr);
+    // Leaving through Stats puts the live play record back.
+    game.play_display.clock = 123;
+    incomingReplaySetup = game.play_display;
+    game.play_display.clock = 7;
+    tapText("Stats");
+    EXPECT_EQ(top(), GAMESTATSTATE);
+    EXPECT_EQ(game.play_display.clock, 123);
+}
+
+TEST_F(GameInfoScreensTest, NoAchievementsYet) {
+    runStates({MAINSTATE, INGAME_ACHIEVEMENTS_STATE});
+    ASSERT_NE(running<GameAchievementsScene>(), nullptr);
+    EXPECT_TRUE(shows("No Game Achievements Yet"));
+    tapText("Back");
+    EXPECT_EQ(top(), MAINSTATE);
+}
+
+}  // namespace
+}  // namespace kvtest

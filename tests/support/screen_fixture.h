@@ -1,0 +1,97 @@
+// A headless game launched in this process up to the home screen, with
+// every screen registered, for probe tests of the game's screens: set the
+// records up, push a state, run it, read the labels and tap.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "records/game_record.h"
+#include "dispatch/records_reset.h"
+#include "dispatch/state_machine.h"
+#include "engine/engine.h"
+#include "screens/menus/game_info_screens.h"
+#include "screens/menus/menu_screens.h"
+#include "screens/menus/splash_scene.h"
+#include "screens/play/play_screens.h"
+#include "support/test_support.h"
+#include "ui/screen_hooks.h"
+
+namespace kvtest {
+
+class ScreenFixture : public ::testing::Test {
+protected:
+    void SetUp() override { launch(1024, 768); }
+    void TearDown() override {
+        scene_registry().clear();
+        kv::Director::destroyInstance();
+    }
+    /// Launches at this size and runs the splash to the home screen.
+    void launch(int w, int h) {
+        kv::Director::destroyInstance();
+        reset_all_records();
+        reset_ui_records();
+        kv::FileUtils* f = kv::FileUtils::getInstance();
+        f->setDefaultResourceRootPath(share_dir().string());
+        f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation", "images_players",
+                           "images_ui", "particles"});
+        // The pictures and fonts of the device class, as the launch picks them.
+        if (w >= 2048 || h >= 2048)
+            f->setSearchResolutionsOrder({"ipadhd", "ipad", "iphonehd5", "iphonehd", "iphone"});
+        else if (w > 480)
+            f->setSearchResolutionsOrder({"ipad", "iphonehd5", "iphonehd", "iphone"});
+        else
+            f->setSearchResolutionsOrder({"iphone"});
+        f->setWritablePath(data.str());
+        kv::Audio::setDeviceAllowed(false);
+        kv::HeadlessView* v = kv::HeadlessView::create(w, h);
+        v->setDesignResolutionSize(float(w), float(h), kv::ResolutionPolicy::ExactFit);
+        kv::Director::getInstance()->setView(v);
+        kv::SpriteFrameCache* c = kv::SpriteFrameCache::getInstance();
+        for (const char* sheet : {"ui_8888_untrimmed.plist", "ui_8888_trimmed.plist"})
+            ASSERT_TRUE(c->addSpriteFramesWithFile(sheet));
+        scene_registry().clear();
+        register_menu_screens(scene_registry());
+        register_play_screens(scene_registry());
+        register_game_info_screens(scene_registry());
+        install_ui_core_hooks();
+        bind_file_layer_to_engine();
+        show_scene(SplashScene::createScene());
+        probe.runSeconds(2.1);
+        probe.runFrames(1);
+    }
+    /// Replaces the stack by these states (bottom first) and runs the top.
+    void runStates(std::initializer_list<int16_t> states) {
+        initStates();
+        for (int16_t s : states) push(s);
+        runSceneWithID(top());
+        probe.runFrames(2);
+    }
+    template <class T>
+    T* running() {
+        kv::Scene* s = kv::Director::getInstance()->getRunningScene();
+        if (!s || s->getChildren().empty()) return nullptr;
+        return dynamic_cast<T*>(s->getChildren().front());
+    }
+    bool shows(const std::string& text) {
+        std::vector<std::string> l = probe.labels();
+        return std::find(l.begin(), l.end(), text) != l.end();
+    }
+    /// Taps the button that reads `text` and lets the next screen come up.
+    void tapText(const std::string& text) {
+        ASSERT_TRUE(probe.tapText(text)) << text << ": " << probe.error();
+        probe.runFrames(2);
+    }
+    std::string labelText() {
+        std::string out;
+        for (const std::string& l : probe.labels()) out += l + "\n";
+        return out;
+    }
+    TempDir data;
+    kv::Probe probe;
+};
+
+}  // namespace kvtest
