@@ -55,8 +55,9 @@ void DebugScene::addButtons() {
             l ? KvoButtonAndLabel::createRadioButton(l, this, kv::controlHandler(kRows[i].handler)) : nullptr;
         switches[i] = b;
         if (b) {
-            b->setOffColor(kv::Color3B(111, 111, 111));
-            b->setOnColor(kv::Color3B::BLACK);
+            // Labels on the background picture: white when off, the header yellow when on.
+            b->setOffColor(kv::Color3B::WHITE);
+            b->setOnColor(kv::Color3B(255, 228, 2));
             b->setAnchorPoint({0, 0.5f});
             b->setPosition(x, y);
             addChild(b, 2, std::to_string(i));

@@ -119,6 +119,15 @@ static std::string saved_time_text(int32_t stamp) {
 
 // ---------------------------------------------------------------------------
 
+// The offset that shows the first rows at the top of the view: view height
+// minus content height. A longer list scrolls between it and 0; a shorter
+// one stays there.
+static float held_offset(kv::TableView* t, float wanted) {
+    float top = t->getViewSize().height - t->getContentSize().height;
+    if (top >= 0) return top;
+    return std::max(top, std::min(0.0f, wanted));
+}
+
 kv::Scene* SavedGamesScene::createScene() { return kvoCreateScene<SavedGamesScene>(); }
 
 bool SavedGamesScene::init() {
@@ -185,6 +194,7 @@ void SavedGamesScene::createTableView() {
     tableView->setPosition(screenLeftX(), tableTop);
     addChild(tableView, 2, "tableView");
     tableView->reloadData();
+    tableView->setContentOffset(kv::Vec2(0, held_offset(tableView, -1e9f)));
     scrollBar = createPanel(scaled(6), view.height, 255, kv::Color3B::WHITE, "barV.png", false);
     scrollBar->setAnchorPoint({1, 1});
     addChild(scrollBar, 5, "scrollbar");
@@ -211,11 +221,8 @@ void SavedGamesScene::placeScrollBar() {
 
 void SavedGamesScene::scrollViewDidScroll(kv::ScrollView* view) {
     if (!view || view != tableView) return;
-    float view_h = tableView->getViewSize().height;
-    float content_h = tableView->getContentSize().height;
     kv::Vec2 o = tableView->getContentOffset();
-    float lowest = std::min(0.0f, view_h - content_h);
-    float held = std::max(lowest, std::min(0.0f, o.y));
+    float held = held_offset(tableView, o.y);
     if (held != o.y) tableView->setContentOffset(kv::Vec2(o.x, held));
     placeScrollBar();
 }
@@ -322,6 +329,24 @@ kv::TableViewCell* SavedGamesScene::tableCellAtIndex(kv::TableView* table, ssize
     set("possession", savedGamePossessionText(*e));
     set("lastSaved", saved_time_text(e->save_time));
     set("qtrAndTime", savedGameQuarterText(*e));
+    // Long team names shrink their line rather than run out of the panel
+    // or into the text beside them.
+    float room = w - scaled(4);
+    auto width_of = [panel](const char* name) {
+        auto* l = dynamic_cast<kv::Label*>(panel->getChildByName(name));
+        return l ? l->getContentSize().width : 0.0f;
+    };
+    auto fit = [panel](const char* name, float space) {
+        auto* l = dynamic_cast<kv::Label*>(panel->getChildByName(name));
+        if (!l) return;
+        float lw = l->getContentSize().width;
+        l->setScale(lw > space && lw > 0 && space > 0 ? space / lw : 1.0f);
+    };
+    fit("matchup", room);
+    fit("weather", room / 3);
+    fit("possession", room - std::min(width_of("weather"), room / 3) - scaled(8));
+    fit("qtrAndTime", room / 3);
+    fit("lastSaved", room - std::min(width_of("qtrAndTime"), room / 3) - scaled(8));
     return cell;
 }
 
@@ -393,9 +418,7 @@ void SavedGamesScene::reloadKeepingOffset() {
     if (!tableView) return;
     kv::Vec2 offset = tableView->getContentOffset();
     tableView->reloadData();
-    float view_h = tableView->getViewSize().height;
-    float lowest = std::min(0.0f, view_h - tableView->getContentSize().height);
-    tableView->setContentOffset(kv::Vec2(offset.x, std::max(lowest, std::min(0.0f, offset.y))));
+    tableView->setContentOffset(kv::Vec2(offset.x, held_offset(tableView, offset.y)));
     placeScrollBar();
 }
 
@@ -429,6 +452,11 @@ void SavedGamesScene::addDeleteAllButton() {
     c.anchor = {0.5f, 0.5f};
     KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(&SavedGamesScene::tapDeleteAll));
     if (!b) return;
+    // The caption stays inside the button on every device class.
+    if (kv::Label* l = b->getValueLabel()) {
+        float w = l->getContentSize().width * l->getScale();
+        if (w > c.width - scaled(8) && w > 0) l->setScale(l->getScale() * (c.width - scaled(8)) / w);
+    }
     b->setPosition(visibleSize().width / 2, scaled(20));
     if (tabLayer)
         tabLayer->addChild(b, 7, "deleteAllButton");

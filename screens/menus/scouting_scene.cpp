@@ -82,6 +82,13 @@ void add_text(kv::Node* row, const std::string& text, const kv::Color3B& colour,
     addLabel(row, text, smallFont, 1.0f, colour, x, y, 2, anchor);
 }
 
+/// Scales a tab caption down, never up, so that a long team name stays inside its tab.
+void fit_caption(kv::Label* l, float tab_w, float scale) {
+    float w = l->getContentSize().width;
+    float room = tab_w - scaled(4);
+    l->setScale(w * scale > room && w > 0 ? room / w : scale);
+}
+
 const kv::Vec2 kLeft{0, 0.5f};
 const kv::Vec2 kRight{1, 0.5f};
 
@@ -202,7 +209,7 @@ void ScoutingScene::createTabbedPanel() {
         if (l) {
             l->setAnchorPoint({0.5f, 0.5f});
             l->setPosition(tab_w / 2, h / 2);
-            l->setScale(label_scale);
+            fit_caption(l, tab_w, label_scale);
             b->addChild(l, 3, "caption");
             tabLabels[i] = l;
         }
@@ -280,8 +287,13 @@ void ScoutingScene::clickTeam(kv::Ref* sender, Event) {
 
 void ScoutingScene::recaptionTabs() {
     std::string name = team_name(shownTeam());
-    for (int i = 0; i < 5; ++i)
-        if (tabLabels[i]) tabLabels[i]->setString(capitalizeString(format(kTabFormats[i], name.c_str())));
+    float tab_w = visibleSize().width / (viewingPastSeason() ? 4 : 5);
+    float scale = isIphone() ? 0.85f : 0.95f;
+    for (int i = 0; i < 5; ++i) {
+        if (!tabLabels[i]) continue;
+        tabLabels[i]->setString(capitalizeString(format(kTabFormats[i], name.c_str())));
+        fit_caption(tabLabels[i], tab_w, scale);
+    }
 }
 
 void ScoutingScene::refreshScreen() {
