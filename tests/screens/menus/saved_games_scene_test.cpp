@@ -178,24 +178,23 @@ TEST_F(SavedGamesSceneTest, DeleteAllClearsTheFileAndAFailedWriteIsReported) {
     use(1, 1000, 3, 4);
     SavedGamesScene* s = open();
     ASSERT_NE(s, nullptr);
-    // A file that cannot be written: the list and the file stay as they are.
+    // A file that cannot be written (a directory in its place, which even
+    // root cannot open for writing): the row stays and the user is told.
     namespace fs = std::filesystem;
     fs::path file = data.path() / "exhibition_saves";
-    fs::permissions(file, fs::perms::owner_read, fs::perm_options::replace);
-    FILE* probe_file = std::fopen(file.c_str(), "rb+");  // root writes anyway
-    bool writable = probe_file != nullptr;
-    if (probe_file) std::fclose(probe_file);
-    if (!writable) {
-        ASSERT_TRUE(probe.tap("tableView/0")) << probe.error();
-        probe.runFrames(1);
-        ASSERT_TRUE(confirm("Yes, Delete it!")) << probe.error();
-        probe.runFrames(1);
-        EXPECT_EQ(rows(s), (std::vector<int>{1}));
-        EXPECT_TRUE(shows("Not Deleted"));
-        ASSERT_TRUE(probe.tapText("Ok, Thanks")) << probe.error();
-        probe.runFrames(1);
-    }
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    std::vector<uint8_t> kept = read_bytes(file);
+    fs::remove(file);
+    fs::create_directory(file);
+    ASSERT_TRUE(probe.tap("tableView/0")) << probe.error();
+    probe.runFrames(1);
+    ASSERT_TRUE(confirm("Yes, Delete it!")) << probe.error();
+    probe.runFrames(1);
+    EXPECT_EQ(rows(s), (std::vector<int>{1}));
+    EXPECT_TRUE(shows("Not Deleted"));
+    ASSERT_TRUE(probe.tapText("Ok, Thanks")) << probe.error();
+    probe.runFrames(1);
+    fs::remove(file);
+    write_bytes(file, kept);
     ASSERT_TRUE(probe.tapText("Delete ALL Games")) << probe.error();
     probe.runFrames(1);
     ASSERT_TRUE(confirm("Yes, Delete it!")) << probe.error();
