@@ -87,6 +87,9 @@ TEST_F(SavedGamesSceneTest, ListsUsedSlotsNewestFirstAndDeletesOnlyTheChosenOne)
     ASSERT_TRUE(probe.tap("tableView/1")) << probe.error();
     probe.runFrames(1);
     EXPECT_EQ(s->selectedSlot, 9);
+    // The Delete button asks about deleting only, not about loading too.
+    EXPECT_TRUE(shows("Delete Game (" + std::string(names[8]) + " vs " + names[7] + ")?"));
+    EXPECT_FALSE(shows("Load Game (" + std::string(names[8]) + " vs " + names[7] + ")?"));
     ASSERT_TRUE(confirm("Yes, Delete it!")) << probe.error();
     probe.runFrames(1);
     EXPECT_EQ(rows(s), (std::vector<int>{5, 2}));

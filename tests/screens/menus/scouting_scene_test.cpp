@@ -193,6 +193,12 @@ TEST_F(ScoutingSceneTest, PastCareerSeasonShowsFourTabsFromOffense) {
     EXPECT_FLOAT_EQ(s->tabButtons[1]->getPositionX(), 0);
     EXPECT_FLOAT_EQ(s->tabButtons[1]->getContentSize().width, 1024.0f / 4);
     EXPECT_EQ(column(s, 1).front(), "QB");
+    ASSERT_TRUE(probe.tapText("Rookies")) << probe.error();
+    probe.runFrames(1);
+    kv::Node* details = s->getChildByName("detailsDialog");
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->getLocalZOrder(), 25);
+    EXPECT_TRUE(shows("Rookies and New Players"));
 }
 
 }  // namespace
