@@ -404,7 +404,9 @@ void ScoutingScene::showOffensiveMenRatings(const team_s& t) {
             const int figures[3] = {1, 4, kind == kPunt ? 3 : 5};
             for (int f : figures) {
                 int code = game.roles[f];
-                rows.push_back({code, lineup_slot(side, code, kOffenceSlots)});
+                // A punt's first man is always line-up entry 1, whatever figure 1 plays.
+                int entry = kind == kPunt && f == 1 ? 1 : code;
+                rows.push_back({code, lineup_slot(side, entry, kOffenceSlots)});
             }
         } else {
             message = "Can't display Defensive Team's on-field offensive players at this time";

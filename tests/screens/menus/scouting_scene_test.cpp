@@ -179,6 +179,33 @@ TEST_F(ScoutingSceneTest, OnTheFieldSkipsLineupEntriesOutOfRange) {
     EXPECT_EQ(column(s, 0).size(), backs - 1);
 }
 
+TEST_F(ScoutingSceneTest, OnTheFieldForAKickDependsOnWhoHasTheBall) {
+    game.offcall.kind = 3;  // a punt by the home side
+    game.possession = 0;
+    curr_offcall = &game.offcall;
+    ScoutingScene* s = open(SCOUTSTATE);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(probe.tap("tab1")) << probe.error();
+    probe.runFrames(1);
+    ASSERT_EQ(rosterCaption(s), "ON THE FIELD");
+    std::vector<std::string> men = column(s, 0);
+    ASSERT_EQ(men.size(), 3u);
+    int first = game.lineup[0][1];
+    ASSERT_GE(first, 0);
+    std::string last(team[0].players[first].c.last_name);
+    EXPECT_EQ(men[0].compare(0, last.size(), last), 0) << men[0];
+    // The defence's two deep men for the home side, which has the ball: the notice.
+    ASSERT_TRUE(probe.tap("tab2")) << probe.error();
+    probe.runFrames(1);
+    EXPECT_TRUE(shows("Can't display Offensive Team's on-field defensive players at this time"));
+    ASSERT_TRUE(probe.tap("tabLayer/1")) << probe.error();
+    probe.runFrames(1);
+    EXPECT_EQ(column(s, 0).size(), 2u);
+    ASSERT_TRUE(probe.tap("tab1")) << probe.error();
+    probe.runFrames(1);
+    EXPECT_TRUE(shows("Can't display Defensive Team's on-field offensive players at this time"));
+}
+
 TEST_F(ScoutingSceneTest, PastCareerSeasonShowsFourTabsFromOffense) {
     curr_season.career_flag = 1;
     curr_career.seasons_completed = 3;
