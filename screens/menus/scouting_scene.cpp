@@ -126,13 +126,10 @@ bool ScoutingScene::init(bool bothTeams) {
     addRookiesButton();
     addTeamButtons();
     createTabbedPanel();
-    if (viewingPastSeason()) {
-        selectedTab = 1;
-        clickOffenseTab(nullptr, Event::TOUCH_UP_INSIDE);
-    } else {
-        selectedTab = 0;
-        clickTeamTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    // A past career season has no Team Ratings tab and opens on Offense. The
+    // refresh builds the opening tab, once: building it before as well
+    // would only be thrown away.
+    selectedTab = viewingPastSeason() ? 1 : 0;
     refreshScreen();
     return true;
 }
