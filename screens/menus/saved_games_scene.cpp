@@ -390,13 +390,16 @@ void tap_saved_game_option_helper(SavedGamesScene* screen) {
     auto s = std::make_unique<SavedGame_s>();
     SavedGameEntry_s check;
     // Only a slot that reads back sound is loaded; the list shows it as free otherwise.
-    if (readGameInfo(*s, screen->selectedSlot, savedGamesMode) != 1 || !fillSavedGameEntry(check, *s)) {
-        screen->tapsEnabled = 1;
-        return;
+    bool sound = readGameInfo(*s, screen->selectedSlot, savedGamesMode) == 1 && fillSavedGameEntry(check, *s);
+    if (sound) {
+        s->game.save_slot = screen->selectedSlot;
+        sound = loadSavedGame(&s->game, savedGamesMode) == 1;
     }
-    s->game.save_slot = screen->selectedSlot;
-    if (loadSavedGame(&s->game, savedGamesMode) != 1) {
+    if (!sound) {
+        // The file changed under the list: nothing was loaded (the stack is
+        // untouched), and the user is told.
         screen->tapsEnabled = 1;
+        screen->displayAlert("Not Loaded", "The saved game could not be read.", "Ok, Thanks");
         return;
     }
     loadPlayerTextures();

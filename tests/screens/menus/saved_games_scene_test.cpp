@@ -177,6 +177,23 @@ TEST_F(SavedGamesSceneTest, LoadingRunsTheRestoredTopState) {
     EXPECT_EQ(game.team_idx[1], 4);
 }
 
+TEST_F(SavedGamesSceneTest, ASlotDamagedAfterListingIsNotLoaded) {
+    use(4, 1000, 3, 4, HELPSTATE);
+    SavedGamesScene* s = open();
+    ASSERT_NE(s, nullptr);
+    std::vector<int> before = stack();
+    int16_t home = game.team_idx[0];
+    slots[4].game.possession = 7;  // damaged on disk while the list is shown
+    writeFile();
+    s->tableCellTouched(s->tableView, s->tableView->cellAtIndex(0));
+    probe.runFrames(1);
+    ASSERT_TRUE(confirm("Yes, Let's Do it!")) << probe.error();
+    probe.runFrames(1);
+    EXPECT_TRUE(shows("Not Loaded"));
+    EXPECT_EQ(stack(), before);
+    EXPECT_EQ(game.team_idx[0], home);
+}
+
 TEST_F(SavedGamesSceneTest, DeleteAllClearsTheFileAndAFailedWriteIsReported) {
     use(1, 1000, 3, 4);
     SavedGamesScene* s = open();
