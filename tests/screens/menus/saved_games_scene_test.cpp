@@ -2,6 +2,7 @@
 // first, deleting one row, loading a game, and damaged slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -103,6 +104,29 @@ TEST_F(SavedGamesSceneTest, ListsUsedSlotsNewestFirstAndDeletesOnlyTheChosenOne)
     }
     EXPECT_EQ(after[at], 9);
     EXPECT_EQ(after[at + 1], 0);
+}
+
+TEST_F(SavedGamesSceneTest, DeletingARowKeepsTheScrollPosition) {
+    for (int i = 0; i < kSavedGameSlots; ++i) use(i, 1000 + i, i, i + 16);
+    SavedGamesScene* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(rows(s).size(), 16u);
+    ASSERT_TRUE(s->scrollBar->isVisible());  // 16 rows are longer than the view
+    s->tableView->setContentOffset(kv::Vec2(0, -600));
+    probe.runFrames(1);
+    int row = -1;
+    for (int i = 0; i < kSavedGameSlots && row < 0; ++i)
+        if (probe.tap("tableView/" + std::to_string(i))) row = i;
+    ASSERT_GE(row, 0);
+    probe.runFrames(1);
+    int slot = s->selectedSlot;
+    ASSERT_TRUE(confirm("Yes, Delete it!")) << probe.error();
+    probe.runFrames(1);
+    std::vector<int> left = rows(s);
+    EXPECT_EQ(left.size(), 15u);
+    EXPECT_EQ(std::count(left.begin(), left.end(), slot), 0);
+    EXPECT_TRUE(std::is_sorted(left.rbegin(), left.rend()));  // newest (highest slot here) first
+    EXPECT_FLOAT_EQ(s->tableView->getContentOffset().y, -600);
 }
 
 TEST_F(SavedGamesSceneTest, RowTextsTellTheSituation) {
