@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/game_record.h"
 #include "core/league_file.h"
@@ -13,7 +14,6 @@
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 #include "ui/button_config.h"
-#include "ui/call_texts.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
@@ -152,9 +152,8 @@ void ScoutingScene::addTeamButtons() {
                                     false, static_cast<int>(third), static_cast<int>(scaled(40)));
         made[side] = b;
         if (!b) continue;
-        b->setName(std::to_string(side));
         addTabButtonAtX(b, side == 1 ? w : w + third);
-        b->setName(std::to_string(side));
+        b->setName(std::to_string(side));  // the handler reads the side from it
     }
     teamSide = 0;
     selectedTeamButton = made[0];
