@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/file_layer.h"
-#include "core/game_record.h"
-#include "core/records_reset.h"
-#include "core/state_machine.h"
+#include "records/game_record.h"
+#include "dispatch/records_reset.h"
+#include "dispatch/state_machine.h"
 #include "engine/engine.h"
 #include "screens/menus/game_customization_dialog.h"
 #include "screens/menus/game_options_dialog.h"

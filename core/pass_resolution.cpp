@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
-#include "playcalling/call_codes.h"
-#include "playcalling/defensive_call.h"
+#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
 
 using play::blitz_flag;

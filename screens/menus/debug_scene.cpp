@@ -1,7 +1,7 @@
 #include "screens/menus/debug_scene.h"
 
-#include "core/game_record.h"
-#include "core/state_machine.h"
+#include "records/game_record.h"
+#include "dispatch/state_machine.h"
 #include "ui/device.h"
 #include "ui/fonts.h"
 

@@ -2,7 +2,7 @@
 // the ratings his roster group counts most.
 #pragma once
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 
 /// Writes the grade of `p` as a player of offensive roster slot `t` (0-1
 /// quarterbacks, 2-3 halfbacks, 4-5 fullbacks, 6-8 tight ends, any other

@@ -5,11 +5,11 @@
 #include <ctime>
 #include <memory>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 #include "core/state_ids.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/season_record.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 #include "ui/kvo_base_layer.h"
 
 /// Captions of the player tables' roster modes 0-2.

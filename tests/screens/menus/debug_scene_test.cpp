@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/state_ids.h"
-#include "playcalling/call_codes.h"
+#include "records/call_codes.h"
 #include "screens/menus/debug_scene.h"
 #include "screens/menus/menus_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/league_file.h"
 #include "core/state_ids.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/season_record.h"
 #include "screens/menus/menus_fixture.h"
 #include "screens/menus/scouting_scene.h"
