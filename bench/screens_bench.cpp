@@ -99,6 +99,10 @@ void BM_HomeScreen(benchmark::State& s) { screen_state(s, MAINSTATE); }
 void BM_NewGameScreen(benchmark::State& s) { screen_state(s, NEWGAME_STATE); }
 void BM_TeamSelectionScreen(benchmark::State& s) { screen_state(s, SELECT_HOME_STATE); }
 void BM_HelpScreen(benchmark::State& s) { screen_state(s, HELPSTATE); }
+void BM_ScoutingOneTeam(benchmark::State& s) { screen_state(s, SCOUT_ONE_TEAM_STATE); }
+void BM_ScoutingBothTeams(benchmark::State& s) { screen_state(s, SCOUTSTATE); }
+void BM_SavedGamesScreen(benchmark::State& s) { screen_state(s, SAVED_GAMES_STATE); }
+void BM_DeveloperScreen(benchmark::State& s) { screen_state(s, DEBUGSTATE); }
 void BM_SettingsDialog(benchmark::State& s) { dialog(s, [] { return SettingsDialog::create(); }); }
 void BM_SupportDialog(benchmark::State& s) { dialog(s, [] { return SupportDialog::create(); }); }
 void BM_CustomizationDialog(benchmark::State& s) { dialog(s, [] { return GameCustomizationDialog::create(); }); }
@@ -160,6 +164,10 @@ BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewGameScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamSelectionScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoutingOneTeam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoutingBothTeams)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavedGamesScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeveloperScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SettingsDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SupportDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomizationDialog)->Unit(benchmark::kMillisecond);

@@ -754,6 +754,13 @@ void resolve_pass_rush(const player_s* passer, const pass_players_s* players, pa
     if (!intercepted) r.interceptor = 1;
 }
 
+// Developer switch bytes of `debug` that decide a pass.
+enum DebugSwitch : int { kDebugIntercepted = 1, kDebugSacked = 2, kDebugCompleted = 3, kDebugPassRush = 5 };
+
+static bool pass_outcome_forced() {
+    return debug[kDebugCompleted] != 0 || debug[kDebugIntercepted] != 0 || debug[kDebugSacked] != 0;
+}
+
 void resolve_pass() {
     if (game.clock_option == 0) {  // a spike
         incomplete_pass();
@@ -765,12 +772,21 @@ void resolve_pass() {
     calculate_pass_pcts(&pct, &pl);
     pct.v[2] = static_cast<int16_t>(pct.v[0] + pct.v[2]);
     pct.v[5] = static_cast<int16_t>(pct.v[2] + pct.v[5]);
-    if (Random(100) < pct.v[1]) {
+    // The developer switches force the outcome of the pass; with none set
+    // the draws and the outcome are the usual ones.
+    const bool rushed = Random(100) < pct.v[1];
+    if (debug[kDebugPassRush] != 0 || (rushed && !pass_outcome_forced())) {
         resolve_pass_rush(pl.passer, &pl, &pct);
         return;
     }
     const int e = Random(100);
-    if (e < pct.v[0])
+    if (debug[kDebugCompleted] != 0)
+        resolve_completion(pl.passer, &pl, &pct);
+    else if (debug[kDebugIntercepted] != 0)
+        resolve_interception(pl.passer, &pl, &pct);
+    else if (debug[kDebugSacked] != 0)
+        qb_sacked(pl.passer);
+    else if (e < pct.v[0])
         resolve_completion(pl.passer, &pl, &pct);
     else if (e < pct.v[2])
         resolve_interception(pl.passer, &pl, &pct);

@@ -1,11 +1,14 @@
 #include "screens/menus/menu_screens.h"
 
 #include "engine/director.h"
+#include "screens/menus/debug_scene.h"
 #include "screens/menus/details_dialog.h"
 #include "screens/menus/help_scene.h"
 #include "screens/menus/home_scene.h"
 #include "screens/menus/menu_dialog.h"
 #include "screens/menus/new_game_scene.h"
+#include "screens/menus/saved_games_scene.h"
+#include "screens/menus/scouting_scene.h"
 #include "screens/menus/settings_dialog.h"
 #include "screens/menus/splash_scene.h"
 #include "screens/menus/support_dialog.h"
@@ -42,6 +45,10 @@ void register_menu_screens(SceneRegistry& registry) {
                  [](const SceneRequest&) { show_scene(TeamSelectionScene::createSeasonPrimaryTeamSelectionScene()); });
     registry.add(CAREER_SELECT_PRIMARY_TEAM_STATE,
                  [](const SceneRequest&) { show_scene(TeamSelectionScene::createCareerPrimaryTeamSelectionScene()); });
+    registry.add(SCOUTSTATE, [](const SceneRequest&) { show_scene(ScoutingScene::createScene(true)); });
+    registry.add(SCOUT_ONE_TEAM_STATE, [](const SceneRequest&) { show_scene(ScoutingScene::createScene(false)); });
+    registry.add(DEBUGSTATE, [](const SceneRequest&) { show_scene(DebugScene::createScene()); });
+    registry.add(SAVED_GAMES_STATE, [](const SceneRequest&) { show_scene(SavedGamesScene::createScene()); });
     kvo_screen_hooks.menuDialog = [] { return static_cast<DialogLayer*>(MenuDialog::create()); };
     kvo_screen_hooks.settingsDialog = [] { return static_cast<DialogLayer*>(SettingsDialog::create()); };
     kvo_screen_hooks.supportDialog = [] { return static_cast<DialogLayer*>(SupportDialog::create()); };
