@@ -84,6 +84,7 @@ int cmdFrames(int argc, char** argv, JsonWriter& out) {
         "seed", 0, UINT32_MAX, static_cast<int64_t>(static_cast<uint32_t>(std::time(nullptr)))));
     o.home = static_cast<int>(options.integer("home", 0, kNumTeams - 1));
     o.visitor = static_cast<int>(options.integer("visitor", 0, kNumTeams - 1));
+    if (o.home == o.visitor) throw UsageError("--home and --visitor must name two different teams");
     o.quarter_length = static_cast<int>(options.integer("quarter-length", 0, 3, 0));
     o.casual = options.has("casual");
     const int wanted = static_cast<int>(options.integer("play", 1, 100000));

@@ -8,6 +8,7 @@
 
 #include "core/file_layer.h"
 #include "core/league_file.h"
+#include "core/season_files.h"
 
 namespace fs = std::filesystem;
 
@@ -86,23 +87,26 @@ void setUpDirectories(const SimOptions& options) {
 
 const std::string& sharedDataDirectory() { return g_share_dir; }
 
+void refuseToReplaceSavedPlay(const SimOptions& options) {
+    if (!options.has("dir") || options.has("replace")) return;
+    std::vector<const char*> kept(careerFileNames, careerFileNames + kCareerFileCount);
+    kept.insert(kept.end(), careerBackupFileNames, careerBackupFileNames + kCareerFileCount);
+    kept.push_back("singleSeason");
+    for (const char* name : kept) {
+        if (fileExists(name))
+            throw DataError("the directory '" + options.text("dir") + "' already holds a career or season ('" + name +
+                            "'); add --replace to overwrite it");
+    }
+}
+
 void loadCheckedLeague() {
     const char* name = "2015_league";
-    std::string shipped = shippedFilePath(name);
-    if (shipped.empty() && !fileExists(name))
+    // The writable copy when there is one, else the shipped file: the file
+    // named in a message is the one that was read.
+    std::string file = fileExists(name) ? writablePath(name) : shippedFilePath(name);
+    if (file.empty())
         throw DataError("missing data file '" + (fs::path(g_share_dir) / "files" / name).string() + "'");
+    std::string problem = leagueFileProblem(file);
+    if (!problem.empty()) throw DataError("damaged data file '" + file + "' (" + problem + ")");
     loadNonCareerLeague();
-    std::string file = writablePath(name);
-    long size = fileSize(name);
-    if (size < league_file::kPlayers + 1024L * static_cast<long>(sizeof(MasterPlayer_s)) ||
-        (size - league_file::kPlayers) % static_cast<long>(sizeof(MasterPlayer_s)) != 0)
-        throw DataError("damaged data file '" + file + "' (" + std::to_string(size) + " bytes)");
-    for (int t = 0; t < kNumTeams; ++t) {
-        for (int k = 0; k < kRosterSize; ++k) {
-            uint16_t idx = roster_entry(allTeams[t].h.roster, k);
-            if (idx >= allPlayers.size())
-                throw DataError("damaged data file '" + file + "' (team " + std::to_string(t) + " lists player " +
-                                std::to_string(idx) + ")");
-        }
-    }
 }

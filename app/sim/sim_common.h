@@ -39,6 +39,10 @@ private:
 /// at exit) and the shipped-data folder (`--share`, else beside the program).
 void setUpDirectories(const SimOptions& options);
 
+/// Refuses (DataError) a `--dir` that already holds a career or a season,
+/// its backups included, unless `--replace` was given.
+void refuseToReplaceSavedPlay(const SimOptions& options);
+
 /// The shipped-data folder in use.
 const std::string& sharedDataDirectory();
 
