@@ -6,6 +6,8 @@
 // message, and ends at once.
 #pragma once
 
+#include <string>
+
 namespace kv {
 class Scene;
 }
@@ -16,6 +18,9 @@ struct GameHooks {
     kv::Scene* (*first_scene)() = nullptr;  ///< a new scene to show first
     int (*top_state)() = nullptr;           ///< the state on top of the stack
     void (*before_exit)() = nullptr;        ///< waits for running simulations
+    /// What is wrong with the shipped data the game needs, "" when nothing;
+    /// checked before the first scene, so a damaged install writes nothing.
+    std::string (*shipped_data_problem)() = nullptr;
 };
 
 extern GameHooks game_hooks;  ///< filled by the screens and the core at start-up
