@@ -39,7 +39,7 @@ seed_files() {
   done
 }
 
-# Seed corpora, made once a build: shipped files, and the files a season and a
+# Seed corpora: shipped files, and the files a season and a
 # career of the simulator write.
 make_seeds() {
   rm -rf "$seeds" && mkdir -p "$seeds"
@@ -76,7 +76,10 @@ make_seeds() {
     >"$seeds/user_defaults/written"
   rm -rf "$made"
 }
-[ -d "$seeds/league" ] || make_seeds
+# Made again whenever the shipped league changed since.
+if [ ! -f "$seeds/league/shipped" ] || [ "$share/files/2015_league" -nt "$seeds/league/shipped" ]; then
+  make_seeds
+fi
 
 status=0
 run_target() {
