@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/file_layer.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 
 uint8_t leagueHeader[league_file::kHeaderSize] = {};
 TeamAttrs_s allTeams[kNumTeams] = {};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 
 constexpr int kNameRows = 101;       ///< rows of the team-name tables
 constexpr int kNameRowWidth = 27;

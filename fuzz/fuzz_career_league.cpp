@@ -1,6 +1,6 @@
 // A career's league file: its career record, teams, players and the ratings
 // kept from before the last change.
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "fuzz/fuzz_support.h"
 

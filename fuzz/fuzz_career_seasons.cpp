@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "core/file_layer.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "fuzz/fuzz_support.h"

@@ -1,5 +1,5 @@
 // The help file: every topic's title and text.
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/settings_files.h"
 #include "fuzz/fuzz_support.h"
 

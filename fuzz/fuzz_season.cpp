@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/file_layer.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "core/file_layer.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 
 namespace fs = std::filesystem;
 

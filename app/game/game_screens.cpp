@@ -3,7 +3,7 @@
 #include "app/game/game_hooks.h"
 #include "core/file_layer.h"
 #include "core/league_file.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/sim_workers.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"

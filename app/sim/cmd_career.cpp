@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/career_manager.h"

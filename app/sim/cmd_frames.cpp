@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "animation/animation_records.h"
-#include "animation/game_frames.h"
+#include "dispatch/game_frames.h"
 #include "animation/instant_replay.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "sim/sim_common.h"
 

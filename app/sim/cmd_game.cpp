@@ -1,11 +1,11 @@
 // kelvorant-sim game: a whole game between two computer-coached teams.
 #include <ctime>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/sha256.h"
 #include "league/game_stats.h"
-#include "playcalling/computer_game.h"
+#include "dispatch/computer_game.h"
 #include "sim/sim_common.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // simulated through the state machine.
 #include <memory>
 
-#include "core/game_setup.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/leaders.h"

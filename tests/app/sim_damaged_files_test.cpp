@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 #include "support/test_support.h"
 
 using namespace kvtest;

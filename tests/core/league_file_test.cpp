@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_fixture.h"
 
 using namespace kvtest;
