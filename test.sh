@@ -24,6 +24,10 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TSAN=ON
 cmake --build build-tsan --target test_threads -j "$jobs"
 ctest --test-dir build-tsan -L threads --output-on-failure --timeout 300
 
+# Every loader under libFuzzer (clang, a build of its own): the saved crash
+# inputs again, then a short fixed number of runs a target.
+./scripts/fuzz.sh
+
 # The optimised build that ./run.sh makes (programs and benchmarks) builds too.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF
 cmake --build build -j "$jobs"

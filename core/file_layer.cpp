@@ -1,7 +1,10 @@
 #include "core/file_layer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -46,10 +49,39 @@ std::string writablePath(const char* name) {
     return g_writable_dir + name;
 }
 
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+FILE* openRegularFile(const std::string& path, const char* mode) {
+    if (path.empty() || mode == nullptr || mode[0] == '\0') return nullptr;
+    const bool plus = std::strchr(mode, '+') != nullptr;
+    int flags = O_CLOEXEC | O_NONBLOCK;
+    switch (mode[0]) {
+        case 'r': flags |= plus ? O_RDWR : O_RDONLY; break;
+        case 'w': flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC; break;
+        case 'a': flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND; break;
+        default: return nullptr;
+    }
+    // A directory, a pipe or a device in a file's place is refused before
+    // anything is read or truncated; O_NONBLOCK keeps a pipe from stalling the open.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nullptr;
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0) return nullptr;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = ::fdopen(fd, mode);
+    if (f == nullptr) ::close(fd);
+    return f;
+}
+
 FILE* openFile(const char* name, const char* mode, const char* /*message*/) {
-    std::string path = writablePath(name);
-    if (path.empty()) return nullptr;
-    return std::fopen(path.c_str(), mode);
+    return openRegularFile(writablePath(name), mode);
 }
 
 FILE* openOrCopy(const char* shipped, const char* name, const char* mode, const char* message) {
@@ -62,7 +94,7 @@ FILE* openOrCopy(const char* name, const char* mode, const char* message) {
 }
 
 static bool read_all(const std::string& path, std::vector<char>& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = openRegularFile(path, "rb");
     if (f == nullptr) return false;
     out.clear();
     char buffer[65536];

@@ -29,7 +29,13 @@ bool isBareFileName(const char* name);
 /// The path of a bare name in the writable directory ("" for a bad name).
 std::string writablePath(const char* name);
 
-/// Opens a file of the writable directory with a C stdio mode; null on failure.
+/// True when `path` names a regular file (a link to one included); never blocks.
+bool isRegularFile(const std::string& path);
+/// Opens `path` with a C stdio mode, refusing anything but a regular file
+/// (a directory, a pipe, a device) without blocking; null on failure.
+FILE* openRegularFile(const std::string& path, const char* mode);
+/// Opens a file of the writable directory with a C stdio mode; null on
+/// failure or when the name is not a regular file.
 FILE* openFile(const char* name, const char* mode, const char* message = nullptr);
 /// Opens `name`, first copying the shipped file `shipped` there when it is missing.
 FILE* openOrCopy(const char* shipped, const char* name, const char* mode, const char* message);

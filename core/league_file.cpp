@@ -1,7 +1,10 @@
 #include "core/league_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/file_layer.h"
 #include "records/game_record.h"
@@ -72,8 +75,10 @@ static void terminate_player_texts(player_s& p) {
 void loadPlayersArrayFromFile(FILE* f) {
     if (std::fseek(f, 0, SEEK_END) != 0) return;
     long size = std::ftell(f);
-    // A file shorter than the fixed part holds no players.
+    // A file shorter than the fixed part holds no players; one with more
+    // players than a roster index can name is damaged and gives none either.
     long count = size > league_file::kPlayers ? (size - league_file::kPlayers) / static_cast<long>(sizeof(MasterPlayer_s)) : 0;
+    if (count > kMaxLeaguePlayers) count = 0;
     allPlayers.assign(static_cast<size_t>(count), MasterPlayer_s{});
     if (count == 0) return;
     if (std::fseek(f, league_file::kPlayers, SEEK_SET) != 0) return;
@@ -143,6 +148,56 @@ void loadLeague(const char* file_name) {
     }
     readTeamNames();
     if (f != nullptr) exchangePlayerNames(allPlayers);
+}
+
+std::string leagueBytesProblem(const uint8_t* data, size_t size) {
+    const size_t fixed = static_cast<size_t>(league_file::kPlayers);
+    if (size < fixed) return "shorter than its fixed part (" + std::to_string(size) + " bytes)";
+    if ((size - fixed) % sizeof(MasterPlayer_s) != 0)
+        return "not whole player records (" + std::to_string(size) + " bytes)";
+    const size_t players = (size - fixed) / sizeof(MasterPlayer_s);
+    if (players == 0) return "no players";
+    if (players > static_cast<size_t>(kMaxLeaguePlayers))
+        return std::to_string(players) + " players, more than a roster can reach";
+    std::vector<int> team_of(players, -1);
+    for (int t = 0; t < kNumTeams; ++t) {
+        TeamAttrs_s a;
+        std::memcpy(&a, data + league_file::kTeams + sizeof(TeamAttrs_s) * t, sizeof a);
+        const std::string team = "team " + std::to_string(t);
+        if (strnlen(a.h.name, sizeof a.h.name) == 0) return team + " has no name";
+        if (strnlen(a.h.abbr, sizeof a.h.abbr) == 0) return team + " has no abbreviation";
+        for (int k = 0; k < kRosterSize; ++k) {
+            const uint16_t idx = roster_entry(a.h.roster, k);
+            if (idx >= players)
+                return team + " lists player " + std::to_string(idx) + " of " + std::to_string(players);
+            if (team_of[idx] >= 0)
+                return team + " lists player " + std::to_string(idx) + " again (team " +
+                       std::to_string(team_of[idx]) + " has him)";
+            team_of[idx] = t;
+        }
+    }
+    return {};
+}
+
+std::string leagueFileProblem(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "missing";
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    // The size is checked before anything is read, so a huge (sparse) file
+    // is refused without reading it.
+    const auto size = static_cast<unsigned long long>(st.st_size);
+    const unsigned long long largest =
+        static_cast<unsigned long long>(league_file::kPlayers) +
+        static_cast<unsigned long long>(kMaxLeaguePlayers) * sizeof(MasterPlayer_s);
+    if (size > largest) return std::to_string(size) + " bytes, more players than a roster can reach";
+    FILE* f = openRegularFile(path, "rb");
+    if (f == nullptr) return "unreadable";
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    const size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+    const bool more = std::fgetc(f) != EOF;
+    std::fclose(f);
+    if (got != bytes.size() || more) return "changed while it was read";
+    return leagueBytesProblem(bytes.data(), bytes.size());
 }
 
 static const roster_idx_s* league_roster(int team_index) { return &allTeams[team_index].h.roster; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "records/league_records.h"
@@ -34,6 +35,17 @@ extern const char kReplacementFirstName[];
 extern const roster_idx_s* (*season_roster_block)(int team_index);
 /// Whether a career is being played (the season record's career flag).
 extern bool (*career_state_active)();
+
+/// The most players a league can hold: as many as a 16-bit roster index names.
+constexpr long kMaxLeaguePlayers = 65536;
+
+/// What is wrong with the bytes of a league file, or "" when they are sound:
+/// whole player records within `kMaxLeaguePlayers`, every team named and
+/// abbreviated, every roster entry a player of the file and no player on two
+/// roster entries.
+std::string leagueBytesProblem(const uint8_t* data, size_t size);
+/// The same for a file, which must be a regular one; "missing" when there is none.
+std::string leagueFileProblem(const std::string& path);
 
 void loadLeague(const char* file_name);
 void loadNonCareerLeague();

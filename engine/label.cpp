@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/renderer.h"
+#include "engine/text_records.h"
 
 namespace kv {
 
@@ -53,34 +54,21 @@ void BitmapFont::clearCache() {
 
 bool BitmapFont::parse(const std::string& text, std::string& texture, int& line_height, int& base,
                        std::map<uint32_t, Glyph>& glyphs) {
-    std::istringstream in(text);
-    std::string line;
-    bool header = false;
     line_height = base = 0;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream ls(line);
-        std::string word;
-        ls >> word;
-        if (!header) {
-            int version = 0;
-            if (word != "kvfont" || !(ls >> version) || version != 1) return false;
-            header = true;
-        } else if (word == "texture") {
+    bool font = readTextRecords(text, "kvfont", 1, [&](const std::string& word, std::istringstream& ls) {
+        if (word == "texture") {
             ls >> texture;
         } else if (word == "metrics") {
             ls >> line_height >> base;
         } else if (word == "char") {
             uint32_t code = 0;
             Glyph g;
-            if (!(ls >> code >> g.x >> g.y >> g.w >> g.h >> g.xoffset >> g.yoffset >> g.xadvance))
-                continue;
-            if (g.x < 0 || g.y < 0 || g.w < 0 || g.h < 0) continue;
+            if (!(ls >> code >> g.x >> g.y >> g.w >> g.h >> g.xoffset >> g.yoffset >> g.xadvance)) return;
+            if (g.x < 0 || g.y < 0 || g.w < 0 || g.h < 0) return;
             glyphs[code] = g;
         }
-    }
-    return header && line_height > 0;
+    });
+    return font && line_height > 0;
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
@@ -111,8 +99,8 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
     // Glyphs outside the picture are damaged: drop them.
     for (auto it = font->glyphs_.begin(); it != font->glyphs_.end();) {
         const Glyph& g = it->second;
-        if (g.x + g.w > font->texture_->getPixelsWide() ||
-            g.y + g.h > font->texture_->getPixelsHigh())
+        if (!rectInside(g.x, g.y, g.w, g.h, font->texture_->getPixelsWide(),
+                        font->texture_->getPixelsHigh()))
             it = font->glyphs_.erase(it);
         else
             ++it;

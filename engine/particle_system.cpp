@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/renderer.h"
+#include "engine/text_records.h"
 
 namespace kv {
 
@@ -34,22 +35,8 @@ static bool read_float(std::istringstream& in, float& v) {
 }
 
 bool ParticleDefinition::parse(const std::string& text, ParticleDefinition& out) {
-    std::istringstream in(text);
-    std::string line;
-    bool header = false;
     ParticleDefinition d;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream ls(line);
-        std::string key;
-        ls >> key;
-        if (!header) {
-            int version = 0;
-            if (key != "kvparticles" || !(ls >> version) || version != 1) return false;
-            header = true;
-            continue;
-        }
+    bool ok = readTextRecords(text, "kvparticles", 1, [&](const std::string& key, std::istringstream& ls) {
         float v = 0;
         auto color = [&](Color4F& c) {
             float r, g, b, a;
@@ -63,9 +50,10 @@ bool ParticleDefinition::parse(const std::string& text, ParticleDefinition& out)
         } else if (key == "end_color") {
             color(d.end_color);
         } else if (!read_float(ls, v)) {
-            continue;  // a damaged line keeps the default
+            return;  // a damaged line keeps the default
         } else if (key == "max_particles") {
-            d.max_particles = std::clamp(static_cast<int>(v), 0, 10000);
+            // Clamped while still a float: a huge value never reaches the int conversion.
+            d.max_particles = static_cast<int>(std::clamp(v, 0.0f, 10000.0f));
         } else if (key == "emission_rate") {
             d.emission_rate = std::max(0.0f, v);
         } else if (key == "duration") {
@@ -103,8 +91,8 @@ bool ParticleDefinition::parse(const std::string& text, ParticleDefinition& out)
             d.pos_y = v;
             d.has_pos = true;
         }
-    }
-    if (!header) return false;
+    });
+    if (!ok) return false;
     out = d;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/renderer.h"
+#include "engine/text_records.h"
 
 namespace kv {
 
@@ -39,41 +40,28 @@ void SpriteFrameCache::destroyInstance() {
 
 bool SpriteFrameCache::parseSheet(const std::string& text, std::string& texture,
                                   std::vector<FrameLine>& frames) {
-    std::istringstream in(text);
-    std::string line;
-    bool header = false;
     texture.clear();
     frames.clear();
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream ls(line);
-        std::string word;
-        ls >> word;
-        if (!header) {
-            int version = 0;
-            if (word != "kvsheet" || !(ls >> version) || version != 1) return false;
-            header = true;
-        } else if (word == "texture") {
+    return readTextRecords(text, "kvsheet", 1, [&](const std::string& word, std::istringstream& ls) {
+        if (word == "texture") {
             ls >> texture;
         } else if (word == "frame") {
             // The last four fields are the rectangle; the name is everything
             // before them, so a name may hold blanks ("check on 16.png").
             std::vector<std::string> fields;
             for (std::string w; ls >> w;) fields.push_back(w);
-            if (fields.size() < 5) continue;  // a damaged line
+            if (fields.size() < 5) return;  // a damaged line
             FrameLine f;
             size_t n = fields.size() - 4;
             for (size_t i = 0; i < n; ++i) f.name += (i ? " " : "") + fields[i];
             std::istringstream nums(fields[n] + " " + fields[n + 1] + " " + fields[n + 2] + " " +
                                     fields[n + 3]);
             if (!(nums >> f.x >> f.y >> f.w >> f.h) || !(nums >> std::ws).eof())
-                continue;  // a damaged line
-            if (f.w <= 0 || f.h <= 0 || f.x < 0 || f.y < 0) continue;
+                return;  // a damaged line
+            if (f.w <= 0 || f.h <= 0 || f.x < 0 || f.y < 0) return;
             frames.push_back(f);
         }
-    }
-    return header;
+    });
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
@@ -112,7 +100,7 @@ bool SpriteFrameCache::load(const std::string& sheet, const std::string* texture
     for (const FrameLine& f : lines) {
         // A frame outside its picture is damaged: skip it rather than read
         // beyond the pixels.
-        if (f.x + f.w > tex->getPixelsWide() || f.y + f.h > tex->getPixelsHigh()) continue;
+        if (!rectInside(f.x, f.y, f.w, f.h, tex->getPixelsWide(), tex->getPixelsHigh())) continue;
         // A name another sheet had moves to this one, so that removing the
         // other sheet later leaves it.
         auto had = owner_.find(f.name);

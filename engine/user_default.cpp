@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/file_utils.h"
@@ -28,13 +29,14 @@ std::string UserDefault::filePath() const {
     return dir.empty() ? std::string() : dir + "UserDefault.txt";
 }
 
-// Keys are percent-encoded so that blanks and line breaks survive; the empty
-// key is written as a lone '%'.
+// Keys are percent-encoded so that blanks and line breaks survive, and '#'
+// too, which would make the line a comment; the empty key is written as a
+// lone '%'.
 static std::string encode_key(const std::string& key) {
     if (key.empty()) return "%";
     std::string out;
     for (unsigned char c : key) {
-        if (c <= ' ' || c == '%' || c >= 0x7f) {
+        if (c <= ' ' || c == '%' || c == '#' || c >= 0x7f) {
             char buf[4];
             std::snprintf(buf, sizeof buf, "%%%02X", c);
             out += buf;
@@ -107,6 +109,9 @@ void UserDefault::loadIfNeeded() {
     loadedFrom_ = path;
     values_.clear();
     if (path.empty()) return;
+    // Only a regular file is read: a pipe in its place would block the open.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return;
     std::string text;

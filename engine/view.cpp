@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/director.h"
 #include "engine/texture.h"
 
 namespace kv {
@@ -118,6 +119,11 @@ void WindowView::present() {
 
 uint32_t WindowView::windowId() const {
     return window_ ? SDL_GetWindowID(window_) : 0;
+}
+
+void showErrorMessage(const std::string& title, const std::string& message) {
+    auto* w = dynamic_cast<WindowView*>(Director::getInstance()->getView());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), w ? w->sdlWindow() : nullptr);
 }
 
 }  // namespace kv

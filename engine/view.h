@@ -83,4 +83,8 @@ class WindowView : public View {
     SDL_Renderer* renderer_ = nullptr;
 };
 
+/// Shows an error in a message box over the window, if one is open, and
+/// waits for the player to close it; does nothing where no box can be shown.
+void showErrorMessage(const std::string& title, const std::string& message);
+
 }  // namespace kv

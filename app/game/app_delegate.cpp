@@ -19,15 +19,36 @@ kv::SurfaceAttributes AppDelegate::surfaceAttributes() const {
     return {8, 8, 8, 8, 24, 8};
 }
 
+const int kSheetCount = 5;
+
+namespace {
+struct SheetFile {
+    const char* sheet;
+    const char* texture;  ///< null: the picture the sheet names
+};
+// The player sheets share one layout; the textures pick the colours.
+const SheetFile kSheets[kSheetCount] = {
+    {"common_anim.plist", nullptr},        {"colorset.plist", "set_0_color.png"},
+    {"whiteset.plist", "set_1_white.png"}, {"ui_8888_untrimmed.plist", nullptr},
+    {"ui_8888_trimmed.plist", nullptr},
+};
+
+// The sheets not found among the shipped data, by name; "" when all are there.
+std::string missing_sheets() {
+    std::string missing;
+    for (const SheetFile& f : kSheets) {
+        if (kv::FileUtils::getInstance()->fullPathForFilename(f.sheet).empty())
+            missing += std::string(missing.empty() ? "" : ", ") + f.sheet;
+    }
+    return missing;
+}
+}  // namespace
+
 int preloadSpriteFrames() {
     kv::SpriteFrameCache* c = kv::SpriteFrameCache::getInstance();
     int loaded = 0;
-    loaded += c->addSpriteFramesWithFile("common_anim.plist");
-    // The player sheets share one layout; the textures pick the colours.
-    loaded += c->addSpriteFramesWithFile("colorset.plist", "set_0_color.png");
-    loaded += c->addSpriteFramesWithFile("whiteset.plist", "set_1_white.png");
-    loaded += c->addSpriteFramesWithFile("ui_8888_untrimmed.plist");
-    loaded += c->addSpriteFramesWithFile("ui_8888_trimmed.plist");
+    for (const SheetFile& f : kSheets)
+        loaded += f.texture ? c->addSpriteFramesWithFile(f.sheet, f.texture) : c->addSpriteFramesWithFile(f.sheet);
     return loaded;
 }
 
@@ -55,7 +76,21 @@ bool AppDelegate::applicationDidFinishLaunching() {
     files->setSearchResolutionsOrder(dc.folders);
     files->setSearchPaths(kSearchPaths);
 
-    preloadSpriteFrames();
+    // The game proper refuses a damaged install before its first scene
+    // writes anything: one message, the launch fails.
+    if (game_hooks.shipped_data_problem) {
+        error_ = game_hooks.shipped_data_problem();
+        if (error_.empty()) {
+            std::string missing = missing_sheets();
+            if (!missing.empty())
+                error_ = "missing shipped data: sprite sheets " + missing + " (--share DIR names the folder)";
+        }
+        if (error_.empty() && preloadSpriteFrames() < kSheetCount)
+            error_ = "damaged shipped data: a sprite sheet could not be loaded (named above)";
+        if (!error_.empty()) return false;
+    } else {
+        preloadSpriteFrames();
+    }
 
     kv::Scene* first = game_hooks.first_scene ? game_hooks.first_scene() : nullptr;
     if (!first) first = kv::Scene::create();  // no screens linked in yet

@@ -29,6 +29,9 @@ class AppDelegate : public kv::Application {
     std::string error_;
 };
 
+/// The sheets every screen uses.
+extern const int kSheetCount;
+
 /// Loads the sheets every screen uses into the sprite-frame cache; returns
 /// how many could be loaded (a missing one is reported and skipped).
 int preloadSpriteFrames();

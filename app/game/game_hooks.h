@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kv {
 class Scene;
@@ -21,6 +22,9 @@ struct GameHooks {
     void (*before_exit)() = nullptr;        ///< waits for running simulations
     bool (*push_state)(int) = nullptr;      ///< pushes a state and runs the new top; false for no such state
     void (*use_seed)(uint32_t) = nullptr;   ///< the start-up's random state, in place of the clock
+    /// What is wrong with the shipped data the game needs, "" when nothing;
+    /// checked before the first scene, so a damaged install writes nothing.
+    std::string (*shipped_data_problem)() = nullptr;
 };
 
 extern GameHooks game_hooks;  ///< filled by the screens and the core at start-up

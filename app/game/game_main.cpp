@@ -16,6 +16,13 @@ namespace fs = std::filesystem;
 
 namespace kvgame {
 
+// A failed launch says why on standard error and, with a window, in a box
+// the player sees.
+static void report_failure(const Options& opt, const std::string& message) {
+    std::fprintf(stderr, "kelvorant: %s\n", message.c_str());
+    if (!opt.headless) kv::showErrorMessage("Kelvorant", message);
+}
+
 int game_main(int argc, const char* const* argv) {
     Options opt;
     std::string error;
@@ -31,8 +38,7 @@ int game_main(int argc, const char* const* argv) {
         return 1;
     }
     if (!fs::is_directory(opt.share_dir, ec)) {
-        std::fprintf(stderr, "kelvorant: no shipped data in %s (--share DIR names it)\n",
-                     opt.share_dir.c_str());
+        report_failure(opt, "no shipped data in " + opt.share_dir + " (--share DIR names it)");
         return 1;
     }
     kv::Director* d = kv::Director::getInstance();
@@ -65,7 +71,7 @@ int game_main(int argc, const char* const* argv) {
     } else {
         kv::Audio::setDeviceAllowed(true);
         status = app.run();
-        if (status != 0) std::fprintf(stderr, "kelvorant: %s\n", app.error().c_str());
+        if (status != 0) report_failure(opt, app.error());
     }
     // A simulation still running finishes its game and is joined first.
     if (game_hooks.before_exit) game_hooks.before_exit();

@@ -1,6 +1,8 @@
 #include "app/game/game_screens.h"
 
 #include "app/game/game_hooks.h"
+#include "core/file_layer.h"
+#include "core/league_file.h"
 #include "dispatch/state_machine.h"
 #include "league/sim_workers.h"
 #include "screens/menus/game_info_screens.h"
@@ -28,6 +30,21 @@ static bool push_state(int id) {
 
 static void use_seed(uint32_t seed) { useFixedRandomSeed(seed); }
 
+// The league is the shipped file the game copies and builds seasons from: a
+// damaged one must stop the launch before anything is written.
+static std::string shipped_data_problem() {
+    bind_file_layer_to_engine();
+    const char* name = "2015_league";
+    const bool copied = fileExists(name);
+    std::string file = copied ? writablePath(name) : shippedFilePath(name);
+    if (file.empty()) return "missing shipped data: no league file '2015_league' (--share DIR names the folder)";
+    std::string problem = leagueFileProblem(file);
+    if (problem.empty()) return {};
+    std::string message = "damaged data file '" + file + "' (" + problem + ")";
+    if (copied) message += "; remove it and the game copies the shipped league again";
+    return message;
+}
+
 void install_game_screens() {
     register_menu_screens(scene_registry());
     register_play_screens(scene_registry());
@@ -37,6 +54,7 @@ void install_game_screens() {
     game_hooks.top_state = &top_state;
     game_hooks.push_state = &push_state;
     game_hooks.use_seed = &use_seed;
+    game_hooks.shipped_data_problem = &shipped_data_problem;
     // Closing the window lets a running simulation finish its current game
     // and joins it before the program ends.
     game_hooks.before_exit = &joinAllSimulationWorkers;

@@ -66,12 +66,13 @@ bool rosters_valid() {
 }  // namespace
 
 int cmdCareer(int argc, char** argv, JsonWriter& out) {
-    SimOptions options(argc, argv, 2, {"seed", "team", "years", "quarter-length"}, {});
+    SimOptions options(argc, argv, 2, {"seed", "team", "years", "quarter-length"}, {"replace"});
     const int64_t seed = options.integer("seed", 0, 4294967295LL);
     const int team = static_cast<int>(options.integer("team", 0, kNumTeams - 1));
     const int years = static_cast<int>(options.integer("years", 1, 50));
     const int quarters = static_cast<int>(options.integer("quarter-length", 0, 3, 0));
     setUpDirectories(options);
+    refuseToReplaceSavedPlay(options);
     loadCheckedLeague();
     init_startup();
     seedSimulation(static_cast<uint32_t>(seed));

@@ -1,5 +1,4 @@
 // kelvorant-sim game: a whole game between two computer-coached teams.
-#include <ctime>
 
 #include "records/game_record.h"
 #include "core/league_file.h"

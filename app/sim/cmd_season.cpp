@@ -40,10 +40,11 @@ void write_leaders(JsonWriter& out, const char* name, void (*compile)(int), int 
 }  // namespace
 
 int cmdSeason(int argc, char** argv, JsonWriter& out) {
-    SimOptions options(argc, argv, 2, {"seed", "quarter-length"}, {"random-schedule"});
+    SimOptions options(argc, argv, 2, {"seed", "quarter-length"}, {"random-schedule", "replace"});
     const int64_t seed = options.integer("seed", 0, 4294967295LL);
     const int quarters = static_cast<int>(options.integer("quarter-length", 0, 3, 0));
     setUpDirectories(options);
+    refuseToReplaceSavedPlay(options);
     loadCheckedLeague();
     init_startup();
     seedSimulation(static_cast<uint32_t>(seed));

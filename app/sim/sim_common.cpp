@@ -10,6 +10,7 @@
 #include "core/file_layer.h"
 #include "core/temp_directory.h"
 #include "core/league_file.h"
+#include "core/season_files.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +61,7 @@ computer_game_options_s computerGameOptions(const SimOptions& options) {
         "seed", 0, UINT32_MAX, static_cast<int64_t>(static_cast<uint32_t>(std::time(nullptr)))));
     o.home = static_cast<int>(options.integer("home", 0, kNumTeams - 1));
     o.visitor = static_cast<int>(options.integer("visitor", 0, kNumTeams - 1));
+    if (o.home == o.visitor) throw UsageError("--home and --visitor must name two different teams");
     o.quarter_length = static_cast<int>(options.integer("quarter-length", 0, 3, 0));
     o.casual = options.has("casual");
     return o;
@@ -98,23 +100,26 @@ void setUpDirectories(const SimOptions& options) {
 
 const std::string& sharedDataDirectory() { return g_share_dir; }
 
+void refuseToReplaceSavedPlay(const SimOptions& options) {
+    if (!options.has("dir") || options.has("replace")) return;
+    std::vector<const char*> kept(careerFileNames, careerFileNames + kCareerFileCount);
+    kept.insert(kept.end(), careerBackupFileNames, careerBackupFileNames + kCareerFileCount);
+    kept.push_back("singleSeason");
+    for (const char* name : kept) {
+        if (fileExists(name))
+            throw DataError("the directory '" + options.text("dir") + "' already holds a career or season ('" + name +
+                            "'); add --replace to overwrite it");
+    }
+}
+
 void loadCheckedLeague() {
     const char* name = "2015_league";
-    std::string shipped = shippedFilePath(name);
-    if (shipped.empty() && !fileExists(name))
+    // The writable copy when there is one, else the shipped file: the file
+    // named in a message is the one that was read.
+    std::string file = fileExists(name) ? writablePath(name) : shippedFilePath(name);
+    if (file.empty())
         throw DataError("missing data file '" + (fs::path(g_share_dir) / "files" / name).string() + "'");
+    std::string problem = leagueFileProblem(file);
+    if (!problem.empty()) throw DataError("damaged data file '" + file + "' (" + problem + ")");
     loadNonCareerLeague();
-    std::string file = writablePath(name);
-    long size = fileSize(name);
-    if (size < league_file::kPlayers + 1024L * static_cast<long>(sizeof(MasterPlayer_s)) ||
-        (size - league_file::kPlayers) % static_cast<long>(sizeof(MasterPlayer_s)) != 0)
-        throw DataError("damaged data file '" + file + "' (" + std::to_string(size) + " bytes)");
-    for (int t = 0; t < kNumTeams; ++t) {
-        for (int k = 0; k < kRosterSize; ++k) {
-            uint16_t idx = roster_entry(allTeams[t].h.roster, k);
-            if (idx >= allPlayers.size())
-                throw DataError("damaged data file '" + file + "' (team " + std::to_string(t) + " lists player " +
-                                std::to_string(idx) + ")");
-        }
-    }
 }

@@ -45,6 +45,10 @@ computer_game_options_s computerGameOptions(const SimOptions& options);
 /// at exit) and the shipped-data folder (`--share`, else beside the program).
 void setUpDirectories(const SimOptions& options);
 
+/// Refuses (DataError) a `--dir` that already holds a career or a season,
+/// its backups included, unless `--replace` was given.
+void refuseToReplaceSavedPlay(const SimOptions& options);
+
 /// The shipped-data folder in use.
 const std::string& sharedDataDirectory();
 

@@ -7,7 +7,8 @@
 #include "sim/sim_common.h"
 
 static const char kUsage[] =
-    "usage: kelvorant-sim league|game|season|career|frames [--dir DIR] [--share DIR] [options]\n";
+    "usage: kelvorant-sim league|game|season|career|frames [--dir DIR [--replace]] [--share DIR] [options]\n"
+    "       (season and career refuse a --dir that holds a career or season: --replace overwrites it)\n";
 
 struct Subcommand {
     const char* name;

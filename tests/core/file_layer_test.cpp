@@ -1,6 +1,7 @@
 #include "core/file_layer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/league_fixture.h"
 
@@ -61,4 +62,19 @@ TEST(FileLayer, WholeFileWriteReplacesAtomically) {
     ASSERT_TRUE(writeWholeFile("kvo.settings", "de", 2));
     EXPECT_EQ(read_bytes(dirs.writable("kvo.settings")), (std::vector<uint8_t>{'d', 'e'}));
     EXPECT_FALSE(std::filesystem::exists(dirs.writable("kvo.settings.tmp")));
+}
+
+TEST(FileLayer, OnlyRegularFilesAreOpenedAndAPipeNeverBlocks) {
+    LeagueDirs dirs;
+    std::filesystem::create_directory(dirs.writable("saved"));
+    ASSERT_EQ(mkfifo(dirs.writable("pipe").c_str(), 0644), 0);
+    for (const char* name : {"saved", "pipe"}) {
+        SCOPED_TRACE(name);
+        for (const char* mode : {"rb", "rb+", "wb", "ab"}) EXPECT_EQ(openFile(name, mode), nullptr) << mode;
+        EXPECT_FALSE(copyDocumentFile(name, "copy"));
+    }
+    EXPECT_FALSE(fileExists("copy"));
+    FILE* f = openFile("new", "wb+");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
 }

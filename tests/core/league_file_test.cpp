@@ -215,3 +215,48 @@ TEST_F(LeagueFile, CareerWritersFailWithoutTheCareerFile) {
     EXPECT_EQ(saveTeamPreviousRatings(t), 0);
     EXPECT_EQ(readTeamPreviousRatings(t), 0);
 }
+
+TEST(LeagueFileCheck, SoundLeagueAndEachKindOfDamage) {
+    const std::vector<uint8_t> sound = make_league_bytes(1200);
+    EXPECT_EQ(leagueBytesProblem(sound.data(), sound.size()), "");
+    auto team = [](std::vector<uint8_t>& b, int t) {
+        return reinterpret_cast<TeamAttrs_s*>(b.data() + league_file::kTeams) + t;
+    };
+    struct Case {
+        const char* says;
+        void (*damage)(std::vector<uint8_t>&, TeamAttrs_s* (*)(std::vector<uint8_t>&, int));
+    };
+    const Case cases[] = {
+        {"fixed part", [](std::vector<uint8_t>& b, auto) { b.resize(league_file::kPlayers - 1); }},
+        {"whole player records", [](std::vector<uint8_t>& b, auto) { b.push_back(0); }},
+        {"no players", [](std::vector<uint8_t>& b, auto) { b.resize(league_file::kPlayers); }},
+        {"team 3 has no name", [](std::vector<uint8_t>& b, auto t) { t(b, 3)->h.name[0] = '\0'; }},
+        {"team 3 has no abbreviation", [](std::vector<uint8_t>& b, auto t) { t(b, 3)->h.abbr[0] = '\0'; }},
+        {"team 31 lists player 1200 of 1200", [](std::vector<uint8_t>& b, auto t) { t(b, 31)->h.roster.punter = 1200; }},
+        {"team 5 lists player 0 again (team 0", [](std::vector<uint8_t>& b, auto t) { t(b, 5)->h.roster.kick_returner[1] = 0; }},
+        {"team 0 lists player 1 again (team 0", [](std::vector<uint8_t>& b, auto t) { t(b, 0)->h.roster.defence[0] = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        std::vector<uint8_t> bytes = sound;
+        c.damage(bytes, team);
+        EXPECT_NE(leagueBytesProblem(bytes.data(), bytes.size()).find(c.says), std::string::npos)
+            << leagueBytesProblem(bytes.data(), bytes.size());
+    }
+    // A roster can name 65536 players and no more.
+    std::vector<uint8_t> big = sound;
+    big.resize(league_file::kPlayers + sizeof(MasterPlayer_s) * 65537, 0);
+    EXPECT_NE(leagueBytesProblem(big.data(), big.size()).find("65537 players"), std::string::npos);
+    big.resize(league_file::kPlayers + sizeof(MasterPlayer_s) * 65536);
+    EXPECT_EQ(leagueBytesProblem(big.data(), big.size()), "");
+}
+
+TEST_F(LeagueFile, HugeSparseLeagueIsRefusedUnreadAndGivesNoPlayers) {
+    load(1200);
+    const auto path = dirs.writable("2015_league");
+    std::filesystem::resize_file(path, league_file::kPlayers + sizeof(MasterPlayer_s) * 14000000ULL);
+    EXPECT_NE(leagueFileProblem(path.string()).find("more players than a roster can reach"), std::string::npos);
+    loadNonCareerLeague();
+    EXPECT_TRUE(allPlayers.empty());
+    EXPECT_EQ(leagueFileProblem(dirs.writable("none").string()), "missing");
+}

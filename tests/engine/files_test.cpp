@@ -1,6 +1,9 @@
 // User defaults between runs and the search for shipped files.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/engine_fixture.h"
 
@@ -100,6 +103,77 @@ TEST_F(FilesTest, DamagedSheetLinesAreSkipped) {
     c->removeSpriteFramesFromFile("bad.plist");
     ASSERT_NE(c->getSpriteFrameByName("ok.png"), nullptr);
     EXPECT_EQ(c->getSpriteFrameByName("ok.png")->getRect().size.width, 5);
+}
+
+TEST_F(FilesTest, HugeFrameAndGlyphRectanglesAreRefused) {
+    // Rectangles whose far edge passes the largest int: refused, never wrapped into range.
+    std::ofstream(share.path() / "images_ui" / "huge.plist")
+        << "kvsheet 1\ntexture box.png\nframe wide.png 1 0 2147483647 4\n"
+           "frame tall.png 0 2147483000 4 2147483647\nframe fine.png 60 28 4 4\n";
+    kv::SpriteFrameCache* c = kv::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(c->addSpriteFramesWithFile("huge.plist"));
+    EXPECT_EQ(c->getSpriteFrameByName("wide.png"), nullptr);
+    EXPECT_EQ(c->getSpriteFrameByName("tall.png"), nullptr);
+    EXPECT_NE(c->getSpriteFrameByName("fine.png"), nullptr);
+
+    std::ofstream(share.path() / "bmfonts" / "huge.fnt")
+        << "kvfont 1\r\ntexture test.png\r\nmetrics 12 10\r\n# a comment\r\n"
+           "char 65 2 0 2147483647 10 0 0 8\nchar 66 0 5 6 2147483647 0 0 8\nchar 67 0 0 6 10 0 0 8\n";
+    auto font = kv::BitmapFont::load("huge.fnt");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->glyph('A'), nullptr);
+    EXPECT_EQ(font->glyph('B'), nullptr);
+    ASSERT_NE(font->glyph('C'), nullptr);
+    EXPECT_EQ(font->glyph('C')->w, 6);
+}
+
+TEST_F(FilesTest, VersionedTextFilesNeedTheirOwnHeader) {
+    std::string texture;
+    std::vector<kv::SpriteFrameCache::FrameLine> frames;
+    int line_height = 0, base = 0;
+    std::map<uint32_t, kv::BitmapFont::Glyph> glyphs;
+    kv::ParticleDefinition d;
+    EXPECT_FALSE(kv::SpriteFrameCache::parseSheet("kvsheet 2\nframe a 0 0 1 1\n", texture, frames));
+    EXPECT_FALSE(kv::SpriteFrameCache::parseSheet("kvfont 1\n", texture, frames));
+    EXPECT_FALSE(kv::BitmapFont::parse("", texture, line_height, base, glyphs));
+    EXPECT_FALSE(kv::ParticleDefinition::parse("# only a comment\nmax_particles 5\n", d));
+    ASSERT_TRUE(kv::SpriteFrameCache::parseSheet("\n# made by hand\r\nkvsheet 1\r\nframe a b 0 0 1 1\r\n", texture, frames));
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].name, "a b");
+}
+
+TEST_F(FilesTest, ParticleCountsBeyondAnIntAreClamped) {
+    struct Case {
+        const char* value;
+        int count;
+    };
+    for (Case c : {Case{"1e28", 10000}, Case{"-1e28", 0}, Case{"3.9e9", 10000}, Case{"250.7", 250}}) {
+        SCOPED_TRACE(c.value);
+        kv::ParticleDefinition d;
+        ASSERT_TRUE(kv::ParticleDefinition::parse(std::string("kvparticles 1\nmax_particles ") + c.value + "\n", d));
+        EXPECT_EQ(d.max_particles, c.count);
+    }
+}
+
+TEST_F(FilesTest, KeysStartingWithAHashSurviveARun) {
+    kv::UserDefault* u = kv::UserDefault::getInstance();
+    u->setFloatForKey("#scroll", 3.5f);
+    u->setFloatForKey("a#b", 4.5f);
+    start(1024, 768);
+    u = kv::UserDefault::getInstance();
+    EXPECT_EQ(u->getFloatForKey("#scroll", -1), 3.5f);
+    EXPECT_EQ(u->getFloatForKey("a#b", -1), 4.5f);
+}
+
+TEST_F(FilesTest, DefaultsInAPipeOrDirectoryAreNotRead) {
+    const fs::path file = data.path() / "UserDefault.txt";
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    start(1024, 768);
+    EXPECT_EQ(kv::UserDefault::getInstance()->getFloatForKey("base", -1), -1.0f);  // returns at once
+    fs::remove(file);
+    fs::create_directory(file);
+    start(1024, 768);
+    EXPECT_EQ(kv::UserDefault::getInstance()->getFloatForKey("base", -1), -1.0f);
 }
 
 TEST_F(FilesTest, AudioIsRecordedHeadless) {
