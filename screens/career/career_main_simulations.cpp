@@ -12,6 +12,7 @@
 #include "core/state_machine.h"
 #include "league/career_manager.h"
 #include "league/career_record.h"
+#include "league/draft.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
 #include "screens/career/career_main_scene.h"
@@ -70,7 +71,11 @@ void CareerMainScene::addSimulationLayer(const std::string& text) {
         if (l->getContentSize().width > vs.width * 0.9f) l->setScale(vs.width * 0.9f / l->getContentSize().width);
         layer->addChild(l, 1, "simText");
     }
-    simProgressLabel = kv::Label::createWithBMFont(smallFont, weekLabel(std::clamp<int>(curr_season.week, 0, 20), false));
+    SimulationProgress now;
+    now.week = curr_season.week;
+    now.phase = curr_career.phase;
+    now.draft_round = static_cast<int8_t>(draftInfo.round);
+    simProgressLabel = kv::Label::createWithBMFont(smallFont, progress_text(now));
     if (simProgressLabel) {
         simProgressLabel->setAnchorPoint({0.5f, 0.5f});
         simProgressLabel->setPosition(vs.width / 2, vs.height / 2 - scaled(40));
