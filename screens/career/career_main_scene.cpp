@@ -61,12 +61,33 @@ std::string record_line(const char* prefix, const season_standing_s& s) {
     return kv::format("%s%d-%d-%d (%0.03f)", prefix, w, l, t, pct);
 }
 
-// A label of the sidebar, shrunk to its column when its text is wider.
+// A label of the sidebar, shrunk to its column when its text is wider; a
+// text that would shrink below 0.8 is wrapped instead, at 0.8.
 void fit_label(kv::Label* label, float width) {
     if (!label) return;
     label->setScale(1.0f);
+    label->setMaxLineWidth(0);
     const float w = label->getContentSize().width;
-    if (w > width && w > 0) label->setScale(width / w);
+    if (w <= width || w <= 0) return;
+    if (w * 0.8f <= width) {
+        label->setScale(width / w);
+    } else {
+        label->setScale(0.8f);
+        label->setMaxLineWidth(width / 0.8f);
+    }
+}
+
+float shown_height(const kv::Label* label) {
+    return label ? label->getContentSize().height * label->getScale() : 0;
+}
+
+// A dialog fitted to its text is taller than the smallest screens for the
+// longer bodies: it is drawn smaller there, so its title and buttons show.
+void fit_dialog_to_screen(FlexDialog* d) {
+    kv::Node* frame = d ? d->getFramePanel() : nullptr;
+    if (!frame) return;
+    const float room = visibleSize().height - scaled(8), h = frame->getContentSize().height;
+    if (h > room && h > 0) frame->setScale(room / h);
 }
 
 }  // namespace
@@ -290,13 +311,13 @@ void CareerMainScene::addSidebar() {
     seasonLabel = add_text(lower, "Season", y);
     seasonRecordLabel = add_text(lower, "Season Record", y -= scaled(18));
     if (seasonRecordLabel) seasonRecordLabel->setVisible(false);
-    if (kv::Label* l = add_text(lower, "Last: ", y -= scaled(18))) {
+    if ((lastPrefix_ = add_text(lower, "Last: ", y -= scaled(18)))) {
         lastLabel = add_text(lower, "Last", y);
-        if (lastLabel) lastLabel->setPositionX(scaled(12) + l->getContentSize().width);
+        if (lastLabel) lastLabel->setPositionX(scaled(12) + lastPrefix_->getContentSize().width);
     }
-    if (kv::Label* l = add_text(lower, "Next: ", y -= scaled(18))) {
+    if ((nextPrefix_ = add_text(lower, "Next: ", y -= scaled(18)))) {
         nextLabel = add_text(lower, "Next", y);
-        if (nextLabel) nextLabel->setPositionX(scaled(12) + l->getContentSize().width);
+        if (nextLabel) nextLabel->setPositionX(scaled(12) + nextPrefix_->getContentSize().width);
     }
 
     KvoButtonConfig c;
@@ -379,6 +400,17 @@ void CareerMainScene::updateHeader() {
     if (nextLabel) {
         nextLabel->setString(nextGameText());
         fit_label(nextLabel, text_width - nextLabel->getPositionX() + scaled(8));
+    }
+    // Each row below the one above, as high as its text has become.
+    if (seasonLabel && seasonRecordLabel && lastPrefix_ && lastLabel && nextPrefix_ && nextLabel) {
+        float y = seasonLabel->getPositionY() - std::max(scaled(18), shown_height(seasonLabel));
+        seasonRecordLabel->setPositionY(y);
+        y -= std::max(scaled(18), shown_height(seasonRecordLabel));
+        lastPrefix_->setPositionY(y);
+        lastLabel->setPositionY(y);
+        y -= std::max(scaled(18), shown_height(lastLabel));
+        nextPrefix_->setPositionY(y);
+        nextLabel->setPositionY(y);
     }
 }
 
@@ -497,7 +529,7 @@ void CareerMainScene::displayThisWeekPopup() {
             "this week will be simulated.";
         c.options = {"Cancel", "Sim it", saved ? "Coach Saved Game" : "Coach it"};
     }
-    openDialog(c);
+    fit_dialog_to_screen(openDialog(c));
 }
 
 void CareerMainScene::clickThisWeekOption(kv::Ref* sender, Event) {
@@ -523,7 +555,7 @@ void CareerMainScene::clickSimSeason(kv::Ref*, Event) {
     c.options = {"Oops, No!", "Regular Season", "Playoffs, too!", "Everything!"};
     c.bodyAnchor = {0.5f, 0.5f};
     c.handler = H(&CareerMainScene::clickSimSeasonOption);
-    openDialog(c);
+    fit_dialog_to_screen(openDialog(c));
 }
 
 void CareerMainScene::clickSimSeasonOption(kv::Ref* sender, Event) {
@@ -560,7 +592,7 @@ void CareerMainScene::tapBackup(kv::Ref*, Event) {
     c.options = {"No, thanks", "Yes!"};
     c.bodyAnchor = {0.5f, 0.5f};
     c.handler = H(&CareerMainScene::clickBackupOption);
-    openDialog(c);
+    fit_dialog_to_screen(openDialog(c));
 }
 
 void CareerMainScene::clickBackupOption(kv::Ref* sender, Event) {
@@ -586,7 +618,7 @@ void CareerMainScene::tapRecover(kv::Ref*, Event) {
     c.options = {"No, thanks", "Yes!"};
     c.bodyAnchor = {0.5f, 0.5f};
     c.handler = H(&CareerMainScene::clickRecoverOption);
-    openDialog(c);
+    fit_dialog_to_screen(openDialog(c));
 }
 
 void CareerMainScene::clickRecoverOption(kv::Ref* sender, Event) {
@@ -611,7 +643,7 @@ void CareerMainScene::clickNewCareer(kv::Ref*, Event) {
     c.options = {"Oops, No!", "Yes, Let's Do it!"};
     c.bodyAnchor = {0.5f, 0.5f};
     c.handler = H(&CareerMainScene::clickNewCareerOption);
-    openDialog(c);
+    fit_dialog_to_screen(openDialog(c));
 }
 
 void CareerMainScene::clickNewCareerOption(kv::Ref* sender, Event) {

@@ -106,5 +106,7 @@ private:
     kv::Node* careerLeadersButton_ = nullptr;
     kv::Node* newCareerButton_ = nullptr;
     kv::Node* lowerPanel_ = nullptr;
+    kv::Label* lastPrefix_ = nullptr;
+    kv::Label* nextPrefix_ = nullptr;
     team_s userTeam_{};
 };
