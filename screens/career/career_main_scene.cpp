@@ -189,8 +189,9 @@ bool CareerMainScene::init() {
     if (!KvoBaseLayer::init()) return false;
     curr_season.career_flag = 1;
     readCareer();
-    readSeasonStruct();
     game.season_game = 1;
+    // The season shown: the current one, or in the Offseason the one just
+    // finished (never an index below the first season).
     seasonViewing = std::max(0, curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0));
     actuallyReadSeason();
     determineScheduleWeek(1);
@@ -529,6 +530,8 @@ void CareerMainScene::displayThisWeekPopup() {
             "this week will be simulated.";
         c.options = {"Cancel", "Sim it", saved ? "Coach Saved Game" : "Coach it"};
     }
+    // A long team name with " (in Progress)" would run past the title bar.
+    if (c.title.size() > 40) c.titleScale = 0.5f;
     fit_dialog_to_screen(openDialog(c));
 }
 
