@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/league_records.h"
-#include "league/career_record.h"
+#include "records/league_records.h"
+#include "records/career_record.h"
 
 struct ExtendedRoster;
 struct OffLine_s;

@@ -1,7 +1,7 @@
 // The career hub's worker: the rest of the week, of the regular season, of
 // the season with the playoffs, or the whole career year up to the next
 // season's play.
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/career_manager.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/career_manager.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
 #include "screens/menus/team_selection_scene.h"

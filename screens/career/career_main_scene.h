@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 #include "ui/flex_button.h"
 #include "ui/kvo_base_layer.h"
 

@@ -5,13 +5,13 @@
 // rebuilt from the records once the worker has finished and been joined.
 #include <algorithm>
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/career_manager.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/draft.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"

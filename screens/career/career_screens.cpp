@@ -1,6 +1,6 @@
 #include "screens/career/career_screens.h"
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "league/sim_workers.h"
 #include "screens/career/career_coach_scene.h"
 #include "screens/career/career_main_scene.h"

@@ -6,9 +6,9 @@
 
 #include "core/league_file.h"
 #include "core/season_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/career_manager.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
 #include "screens/career/career_main_scene.h"
