@@ -14,8 +14,12 @@
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "engine/engine.h"
+#include "league/career_manager.h"
+#include "records/career_record.h"
+#include "league/season_record.h"
 #include "dispatch/computer_game.h"
 #include "core/settings_files.h"
+#include "screens/career/career_screens.h"
 #include "screens/menus/game_customization_dialog.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/stats_scene.h"
@@ -26,6 +30,7 @@
 #include "screens/menus/support_dialog.h"
 #include "screens/play/play_screens.h"
 #include "ui/fonts.h"
+#include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
 
 namespace {
@@ -56,6 +61,7 @@ void launch() {
     register_menu_screens(scene_registry());
     register_play_screens(scene_registry());
     register_game_info_screens(scene_registry());
+    register_career_screens(scene_registry());
     install_ui_core_hooks();
     bind_file_layer_to_engine();
     kv::Probe probe;
@@ -172,6 +178,30 @@ BENCHMARK(BM_SettingsDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SupportDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomizationDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptionsDialog)->Unit(benchmark::kMillisecond);
+/// A new career of one team in its first week, stored, as the hub reads it.
+void new_career() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    KvoTips::turnTipsOff();
+    curr_season.career_flag = 1;
+    career_s c{};
+    c.user_team = 9;
+    CareerManager::createNewCareerFrom(c);
+}
+
+/// A career screen on the home screen's stack, first frame drawn.
+void career_screen(benchmark::State& state, int16_t id) {
+    launch();
+    new_career();
+    screen_state(state, id);
+}
+
+void BM_CareerHubScreen(benchmark::State& s) { career_screen(s, CAREER_MAIN_STATE); }
+void BM_CareerCoachScreen(benchmark::State& s) { career_screen(s, CAREER_COACH_STATE); }
+
+BENCHMARK(BM_CareerHubScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CareerCoachScreen)->Unit(benchmark::kMillisecond);
 
 /// 640 rows of a label each, as the long statistics tables show them.
 struct LongTable : kv::TableViewDataSource {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "core/file_layer.h"
 #include "core/league_file.h"
@@ -72,8 +73,8 @@ void CareerManager::initBlankCareer() {
 void CareerManager::deleteCareerFiles() {
     for (int i = 0; i < kCareerFileCount; ++i) {
         deleteFile(careerFileNames[i]);
-        deleteFile(careerBackupFileNames[i]);
     }
+    deleteCareerBackup();
 }
 
 void CareerManager::createAndSaveNewCareer() {
@@ -112,22 +113,129 @@ int CareerManager::careerExists() {
     return record.first_year != 0 ? read : 0;
 }
 
-void CareerManager::backupCareer() {
-    for (int i = 0; i < kCareerFileCount; ++i)
-        copyDocumentFile(careerFileNames[i], careerBackupFileNames[i]);
+namespace {
+
+// The list of the files a backup holds, one career file name a line; while
+// a backup is being put in place it reads "pending", and such a backup does
+// not count.
+constexpr char kBackupList[] = "careerBackupFiles";
+constexpr char kPending[] = "pending";
+
+bool rename_file(const std::string& from, const std::string& to) {
+    const std::string a = writablePath(from.c_str());
+    const std::string b = writablePath(to.c_str());
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    std::filesystem::rename(a, b, ec);
+    return !ec;
 }
 
+// A copy that reads back whole: same size as its source, not empty.
+bool staged_copy(const char* from, const std::string& to) {
+    if (!copyDocumentFile(from, to.c_str())) return false;
+    const long size = fileSize(from);
+    return size > 0 && fileSize(to.c_str()) == size;
+}
+
+// Which career files the backup holds; false when there is no complete backup.
+// A backup written before the list existed holds the backup files present,
+// and counts when the league's and the seasons' are.
+bool backup_contents(bool (&held)[kCareerFileCount]) {
+    for (bool& h : held) h = false;
+    if (!fileExists(kBackupList)) {
+        for (int i = 0; i < kCareerFileCount; ++i) held[i] = fileExists(careerBackupFileNames[i]);
+        return held[0] && held[1];
+    }
+    FILE* f = openFile(kBackupList, "rb");
+    if (!f) return false;
+    char line[64];
+    bool any = false;
+    while (std::fgets(line, sizeof line, f)) {
+        line[std::strcspn(line, "\r\n")] = 0;
+        if (std::strcmp(line, kPending) == 0) {
+            std::fclose(f);
+            return false;
+        }
+        for (int i = 0; i < kCareerFileCount; ++i) {
+            if (std::strcmp(line, careerFileNames[i]) == 0) held[i] = any = true;
+        }
+    }
+    std::fclose(f);
+    if (!any || !held[0] || !held[1]) return false;
+    for (int i = 0; i < kCareerFileCount; ++i) {
+        if (held[i] && !fileExists(careerBackupFileNames[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Each file is copied beside its backup first and checked; only when every
+// copy is whole do the copies replace the old backup, so a failed backup
+// leaves the career (and, until that point, the old backup) as it was.
+int CareerManager::backupCareer() {
+    bool exists[kCareerFileCount];
+    for (int i = 0; i < kCareerFileCount; ++i) exists[i] = fileExists(careerFileNames[i]);
+    if (!exists[0] || !exists[1]) return 0;
+    bool staged = true;
+    for (int i = 0; i < kCareerFileCount && staged; ++i) {
+        if (exists[i]) staged = staged_copy(careerFileNames[i], std::string(careerBackupFileNames[i]) + ".new");
+    }
+    if (!staged || !writeWholeFile(kBackupList, kPending, sizeof kPending - 1)) {
+        for (int i = 0; i < kCareerFileCount; ++i) deleteFile((std::string(careerBackupFileNames[i]) + ".new").c_str());
+        return 0;
+    }
+    std::string list;
+    bool moved = true;
+    for (int i = 0; i < kCareerFileCount; ++i) {
+        if (exists[i]) {
+            moved = rename_file(std::string(careerBackupFileNames[i]) + ".new", careerBackupFileNames[i]) && moved;
+            list += std::string(careerFileNames[i]) + "\n";
+        } else {
+            deleteFile(careerBackupFileNames[i]);  // left from an older backup
+        }
+    }
+    if (!moved) return 0;
+    return writeWholeFile(kBackupList, list.data(), list.size()) ? 1 : 0;
+}
+
+// The backup's files are copied beside the career's and checked before any
+// replaces a career file; a career file the backup did not hold (the draft
+// and roster files of a first season) is removed.
 int CareerManager::recoverCareer() {
-    for (int i = 0; i < kCareerFileCount; ++i)
-        copyDocumentFile(careerBackupFileNames[i], careerFileNames[i]);
+    bool held[kCareerFileCount];
+    if (!backup_contents(held)) return 0;
+    bool staged = true;
+    for (int i = 0; i < kCareerFileCount && staged; ++i) {
+        if (held[i]) staged = staged_copy(careerBackupFileNames[i], std::string(careerFileNames[i]) + ".rec");
+    }
+    if (!staged) {
+        for (int i = 0; i < kCareerFileCount; ++i) deleteFile((std::string(careerFileNames[i]) + ".rec").c_str());
+        return 0;
+    }
+    bool moved = true;
+    for (int i = 0; i < kCareerFileCount; ++i) {
+        if (held[i])
+            moved = rename_file(std::string(careerFileNames[i]) + ".rec", careerFileNames[i]) && moved;
+        else
+            deleteFile(careerFileNames[i]);
+    }
+    if (!moved) return 0;
     readCareer();
     loadCareerLeague();
     seasonViewing = curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0);
+    if (seasonViewing < 0) seasonViewing = 0;
     return actuallyReadSeason();
 }
 
 int CareerManager::careerBackupExists() {
-    return fileExists("careerLeagueBackup") && fileExists("careerSeasonsBackup") ? 1 : 0;
+    bool held[kCareerFileCount];
+    return backup_contents(held) ? 1 : 0;
+}
+
+void CareerManager::deleteCareerBackup() {
+    for (int i = 0; i < kCareerFileCount; ++i) deleteFile(careerBackupFileNames[i]);
+    deleteFile(kBackupList);
 }
 
 std::string CareerManager::phaseString(bool year) {

@@ -34,12 +34,17 @@ class CareerManager {
     static void createNewCareerFrom(const career_s& career);
     /// 1 when the career league file holds a career (a nonzero first year).
     static int careerExists();
-    /// Copies each career file to its backup.
-    static void backupCareer();
-    /// Copies the backups back and reloads the career; the season read's result.
+    /// Copies each career file to its backup, through checked copies; 1 when
+    /// the whole backup is in place, 0 (the career untouched) otherwise.
+    static int backupCareer();
+    /// Puts the backup's files back (removing the career files it did not
+    /// hold) and reloads the career; the season read's result, 0 with the
+    /// career untouched when the backup is incomplete or cannot be copied.
     static int recoverCareer();
-    /// 1 when the league's and the seasons' backups exist.
+    /// 1 when a complete backup exists: every file it lists is there.
     static int careerBackupExists();
+    /// Deletes the backup files and their list.
+    static void deleteCareerBackup();
     /// "Offseason" .. "Season Play" ("NA" otherwise); with the year "%d %s".
     static std::string phaseString(bool with_year);
     /// The name of the phase before the current one.

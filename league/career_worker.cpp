@@ -1,6 +1,7 @@
 // The career hub's worker: the rest of the week, of the regular season, of
 // the season with the playoffs, or the whole career year up to the next
 // season's play.
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/career_manager.h"
@@ -58,7 +59,16 @@ void preseason_phase() {
     CareerManager::advancePhase();
 }
 
+// A simulated season ends with the season-game flag cleared; the phases
+// after it read and write the career's files, which the season record's
+// career flag names, so each phase starts with both flags set.
+void set_career_flags() {
+    curr_season.career_flag = 1;
+    game.season_game = 1;
+}
+
 void whole_year() {
+    set_career_flags();
     if (curr_career.phase == kPhaseSeasonPlay) {
         // The season is wrapped up by the season simulation alone, once: the
         // week simulation leaves the wrap-up to it while this flag is set.
@@ -66,6 +76,7 @@ void whole_year() {
         simulateCareerSeason(1);
     }
     while (curr_career.phase != kPhaseSeasonPlay && !simulationStopRequested()) {
+        set_career_flags();
         switch (curr_career.phase) {
             case kPhaseDraft:
                 draft_phase();

@@ -287,3 +287,23 @@ TEST_F(SeasonFixture, WholeYearFromTheDraftGoesOnFromThePickOnTheClock) {
     EXPECT_EQ(curr_career.phase, kPhaseSeasonPlay);
     expect_full_draft();
 }
+
+// The season and career flags of the records may be clear when the year
+// starts (a simulated game leaves the season-game flag clear): every phase
+// of the year still works on the career's own files.
+TEST_F(SeasonFixture, WholeYearKeepsToTheCareerFilesWhateverTheFlags) {
+    new_career(6);
+    record_season_until(20);
+    const long single = fileSize("singleSeason");
+    curr_season.career_flag = 0;
+    game.season_game = 0;
+    simulatingSeasonThread.store(1);
+    simulatingCareerThread.store(1);
+    simCareerThread(4);
+    EXPECT_EQ(curr_career.phase, kPhaseSeasonPlay);
+    EXPECT_EQ(curr_career.seasons_completed, 1);
+    EXPECT_EQ(numberOfExistingCareerSeasons(), 2);
+    EXPECT_EQ(fileSize("singleSeason"), single);
+    EXPECT_EQ(curr_season.career_flag, 1);
+    expect_full_draft();
+}

@@ -13,6 +13,7 @@
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "engine/engine.h"
+#include "screens/career/career_screens.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
@@ -57,6 +58,7 @@ protected:
         register_menu_screens(scene_registry());
         register_play_screens(scene_registry());
         register_game_info_screens(scene_registry());
+        register_career_screens(scene_registry());
         install_ui_core_hooks();
         bind_file_layer_to_engine();
         show_scene(SplashScene::createScene());

@@ -1,0 +1,198 @@
+// The career hub's simulations: each request starts one worker thread, covers
+// the hub with an overlay that swallows every touch and polls the worker's
+// flags every 0.1 s. While the worker runs the hub reads only the progress
+// the worker publishes and writes nothing the worker reads; the sidebar is
+// rebuilt from the records once the worker has finished and been joined.
+#include <algorithm>
+
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
+#include "core/league_file.h"
+#include "core/saved_games.h"
+#include "dispatch/state_machine.h"
+#include "league/career_manager.h"
+#include "records/career_record.h"
+#include "league/draft.h"
+#include "league/season_record.h"
+#include "league/sim_workers.h"
+#include "screens/career/career_main_scene.h"
+#include "ui/device.h"
+#include "ui/display_texts.h"
+#include "ui/fonts.h"
+#include "engine/file_utils.h"
+#include "ui/flex_panel.h"
+#include "ui/node_helpers.h"
+
+int careerSimKind = 0;
+
+namespace {
+
+constexpr char kPollKey[] = "careerSimPoll";
+
+int user_team() { return curr_career.user_team >= 0 && curr_career.user_team < kNumTeams ? curr_career.user_team : 0; }
+
+std::string progress_text(const SimulationProgress& p) {
+    switch (p.phase) {
+        case kPhaseOffseason:
+            return "Offseason";
+        case kPhaseDraft:
+            return kv::format("Draft, Round %d", std::max<int>(1, p.draft_round));
+        case kPhasePreseason:
+            return "Preseason";
+        default:
+            return weekLabel(std::clamp<int>(p.week, 0, kSeasonWeeks - 1), false);
+    }
+}
+
+void clear_flags() {
+    simulatingWeekThread.store(0, std::memory_order_release);
+    simulatingSeasonThread.store(0, std::memory_order_release);
+    simulatingCareerThread.store(0, std::memory_order_release);
+}
+
+}  // namespace
+
+void CareerMainScene::fadeOut(const std::string& text) {
+    addSimulationLayer(text);
+    unscheduleAllCallbacks();
+    schedule([this](float dt) { updateSimLabel(dt); }, 0.1f, kPollKey);
+}
+
+void CareerMainScene::addSimulationLayer(const std::string& text) {
+    removeChildByName("simLayer", true);
+    simProgressLabel = nullptr;
+    TouchLayer* layer = TouchLayer::create(nullptr);
+    if (!layer) return;
+    const kv::Size vs = visibleSize();
+    if (kv::Label* l = kv::Label::createWithBMFont(largeFont, text)) {
+        l->setAnchorPoint({0.5f, 0.5f});
+        l->setPosition(vs.width / 2, vs.height / 2 + scaled(20));
+        l->setColor(kv::Color3B::WHITE);
+        if (l->getContentSize().width > vs.width * 0.9f) l->setScale(vs.width * 0.9f / l->getContentSize().width);
+        layer->addChild(l, 1, "simText");
+    }
+    SimulationProgress now;
+    now.week = curr_season.week;
+    now.phase = curr_career.phase;
+    now.draft_round = static_cast<int8_t>(draftInfo.round);
+    simProgressLabel = kv::Label::createWithBMFont(smallFont, progress_text(now));
+    if (simProgressLabel) {
+        simProgressLabel->setAnchorPoint({0.5f, 0.5f});
+        simProgressLabel->setPosition(vs.width / 2, vs.height / 2 - scaled(40));
+        simProgressLabel->setColor(kv::Color3B(255, 228, 2));
+        layer->addChild(simProgressLabel, 1, "simProgress");
+    }
+    addChild(layer, 10, "simLayer");
+}
+
+void CareerMainScene::updateSimLabel(float) {
+    if (simProgressLabel) simProgressLabel->setString(progress_text(simulationProgress()));
+    if (!simulationRunning()) fadeIn();
+}
+
+bool CareerMainScene::launchWorker(int kind) {
+    careerSimKind = kind;
+    // The first progress is the records' own, published before the worker
+    // starts; from here on only the worker publishes.
+    publishSimulationProgress();
+    if (startSimulationWorker(&simCareerThread, kind)) return true;
+    clear_flags();
+    unscheduleAllCallbacks();
+    removeChildByName("simLayer", true);
+    simProgressLabel = nullptr;
+    careerSimKind = 0;
+    displayAlert("Simulation", "The simulation could not be started.  Nothing was simulated.", "Ok");
+    return false;
+}
+
+void CareerMainScene::simThisWeek(bool whole_week) {
+    readCareer();
+    seasonViewing = curr_career.seasons_completed;
+    determineScheduleWeek(1);
+    // "Sim it" plays the user's game too, so a game of it in progress goes;
+    // the other games leave the user's saved game for "Coach it" to resume.
+    if (whole_week) clearSeasonGames();
+    launchWorker(whole_week ? 0 : 1);
+}
+
+void CareerMainScene::simRegularSeason() {
+    determineScheduleWeek(1);
+    clearSeasonGames();
+    launchWorker(2);
+}
+
+void CareerMainScene::simWholeSeason() {
+    seasonViewing = curr_career.seasons_completed;
+    readCareer();
+    determineScheduleWeek(1);
+    clearSeasonGames();
+    launchWorker(3);
+}
+
+void CareerMainScene::simEverything() {
+    seasonViewing = curr_career.seasons_completed;
+    determineScheduleWeek(1);
+    clearSeasonGames();
+    launchWorker(4);
+}
+
+void CareerMainScene::fadeIn() {
+    removeChildByName("simLayer", true);
+    simProgressLabel = nullptr;
+    unscheduleAllCallbacks();
+    // The worker has cleared its flags as its last step; from here the
+    // records are the hub's again.
+    joinFinishedSimulationWorker();
+    const int kind = careerSimKind;
+    careerSimKind = 0;
+    if (kind == 1) {
+        const int w = std::clamp<int>(curr_season.week, 0, kSeasonWeeks - 1);
+        const int me = user_team();
+        const int8_t code = curr_season.schedule[w][me].opponent;
+        if (!opp_has_game(code)) {
+            // No game of the user's team this week after all: the hub as after a week.
+            curr_career.week = curr_season.week;
+            writeCareer();
+            runSceneWithID(top());
+            return;
+        }
+        const int opp = code > 0 ? code - 1 : ~code;
+        const int visitor = code > 0 ? me : opp;
+        const int home = code > 0 ? opp : me;
+        game.comp_controlled[code > 0 ? 0 : 1] = 1;
+        saveStates();
+        if (seasonGameExistsForTeamAndWeek(visitor, w) && loadSeasonGameForTeamAndWeek(visitor, w)) {
+            loadPlayerTextures();
+            runSceneWithID(top());
+            return;
+        }
+        startNewGame(visitor, home);
+        return;
+    }
+    curr_career.week = curr_season.week;
+    writeCareer();
+    updateHeader();
+    runSceneWithID(top());
+}
+
+void CareerMainScene::startNewGame(int visitor, int home) {
+    if (!takeTap()) return;
+    deleteSeasonGamesForTeam(visitor);
+    const int w = std::clamp<int>(curr_season.week, 0, kSeasonWeeks - 1);
+    game.comp_controlled[0] = 0;
+    game.comp_controlled[1] = 0;
+    game.comp_controlled[curr_season.schedule[w][user_team()].opponent > 0 ? 0 : 1] = 1;
+    game.season_game = 1;
+    game.game_type = w < kRegularWeeks ? 1 : 2;
+    game.week = static_cast<uint8_t>(w);
+    game.team_idx[0] = static_cast<int16_t>(home);
+    game.team_idx[1] = static_cast<int16_t>(visitor);
+    readTeamAtSeason(static_cast<int16_t>(home), team[0], 0);
+    readTeamAtSeason(static_cast<int16_t>(visitor), team[1], 0);
+    loadTeamsAndBindNames(static_cast<int8_t>(home), static_cast<int8_t>(visitor));
+    init_newgame();
+    initStates();
+    setSeasonGameQtrLength();
+    push(NEWGAME_STATE);
+    runSceneWithID(top());
+}

@@ -1,0 +1,110 @@
+// The career's one backup: which files it holds, when it counts as present,
+// and a recovery that puts back exactly the files the backup held.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/file_layer.h"
+#include "core/league_file.h"
+#include "core/season_files.h"
+#include "league/career_manager.h"
+#include "league/season_fixture.h"
+
+using kvtest::SeasonFixture;
+
+namespace {
+
+std::string contents(const char* name) {
+    FILE* f = openFile(name, "rb");
+    if (!f) return "";
+    std::string s;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+}  // namespace
+
+// The first season has no draft or roster files: a recovery of its backup
+// removes those written since, and the career reads as it was backed up.
+TEST_F(SeasonFixture, RecoveryRemovesFilesTheBackupDidNotHold) {
+    new_career(5);
+    ASSERT_FALSE(fileExists("draftInfo"));
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    EXPECT_EQ(contents("careerBackupFiles"), "careerLeague\ncareerSeasons\n");
+    EXPECT_FALSE(fileExists("draftInfoBackup"));
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
+
+    ASSERT_TRUE(writeWholeFile("draftInfo", "x", 1));
+    ASSERT_TRUE(writeWholeFile("extendedRoster", "y", 1));
+    curr_career.phase = kPhaseDraft;
+    ASSERT_EQ(writeCareer(), 1);
+    ASSERT_EQ(CareerManager::recoverCareer(), 1);
+    EXPECT_FALSE(fileExists("draftInfo"));
+    EXPECT_FALSE(fileExists("extendedRoster"));
+    EXPECT_EQ(curr_career.phase, kPhaseSeasonPlay);
+    EXPECT_FALSE(fileExists("careerLeague.rec"));
+}
+
+// A backup counts only when every file its list names is there; an
+// incomplete one recovers nothing and leaves the career as it is.
+TEST_F(SeasonFixture, IncompleteBackupIsNotPresentAndRecoversNothing) {
+    new_career(5);
+    ASSERT_TRUE(writeWholeFile("draftPool", "pool", 4));
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    EXPECT_EQ(contents("careerBackupFiles"), "careerLeague\ncareerSeasons\ndraftPool\n");
+    const std::string league = contents("careerLeague");
+
+    struct Case {
+        const char* what;
+        void (*damage)();
+    };
+    const Case cases[] = {
+        {"a listed file gone", [] { deleteFile("draftPoolBackup"); }},
+        {"a backup being written", [] { writeWholeFile("careerBackupFiles", "pending", 7); }},
+        {"the seasons gone", [] { deleteFile("careerSeasonsBackup"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(CareerManager::backupCareer(), 1);
+        c.damage();
+        EXPECT_EQ(CareerManager::careerBackupExists(), 0);
+        curr_career.week = 3;
+        EXPECT_EQ(CareerManager::recoverCareer(), 0);
+        EXPECT_EQ(curr_career.week, 3);
+        EXPECT_EQ(contents("careerLeague"), league);
+        EXPECT_EQ(contents("draftPool"), "pool");
+    }
+}
+
+// A backup needs the career's league and seasons; without them it fails
+// and the earlier backup stays usable.
+TEST_F(SeasonFixture, FailedBackupKeepsTheEarlierOne) {
+    new_career(5);
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const std::string kept = contents("careerSeasonsBackup");
+    const std::string seasons = contents("careerSeasons");
+    ASSERT_TRUE(copyDocumentFile("careerSeasons", "seasons.keep"));
+    deleteFile("careerSeasons");
+    EXPECT_EQ(CareerManager::backupCareer(), 0);
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
+    EXPECT_EQ(contents("careerSeasonsBackup"), kept);
+    EXPECT_FALSE(fileExists("careerLeagueBackup.new"));
+    ASSERT_TRUE(copyDocumentFile("seasons.keep", "careerSeasons"));
+    EXPECT_EQ(CareerManager::recoverCareer(), 1);
+    EXPECT_EQ(contents("careerSeasons"), seasons);
+}
+
+// Backups of earlier builds carry no list: the league's and the seasons'
+// backups make one, as before.
+TEST_F(SeasonFixture, BackupWithoutListStillRecovers) {
+    new_career(5);
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    ASSERT_TRUE(deleteFile("careerBackupFiles"));
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
+    EXPECT_EQ(CareerManager::recoverCareer(), 1);
+    deleteFile("careerSeasonsBackup");
+    EXPECT_EQ(CareerManager::careerBackupExists(), 0);
+}

@@ -1,0 +1,266 @@
+// The career hub and the new coach screen through the probe: the sidebar's
+// texts in each phase and for the previous and next games, this week's
+// dialog, the start of a new career without a stored one, backup and
+// recovery from the tab bar, and the coach screen's Go.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/file_layer.h"
+#include "core/league_file.h"
+#include "core/season_files.h"
+#include "dispatch/state_machine.h"
+#include "league/career_manager.h"
+#include "records/career_record.h"
+#include "league/season_record.h"
+#include "screens/career/career_coach_scene.h"
+#include "screens/career/career_main_scene.h"
+#include "support/screen_fixture.h"
+#include "ui/display_texts.h"
+#include "ui/kvo_tips.h"
+
+namespace kvtest {
+namespace {
+
+constexpr int kUser = 9;
+
+class CareerScreens : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        KvoTips::turnTipsOff();
+    }
+    // A new career of team kUser in Season Play, week 0, its hub on screen.
+    void newCareerHub() {
+        career_s c{};
+        c.user_team = kUser;
+        curr_season.career_flag = 1;
+        CareerManager::createNewCareerFrom(c);
+        runStates({7, MAINSTATE, CAREER_MAIN_STATE});
+        ASSERT_NE(running<CareerMainScene>(), nullptr);
+    }
+    // The user's slot of week w: an opponent code and the final points.
+    static void slot(int w, int8_t code, int points, int opp_points) {
+        new_opp_s& s = curr_season.schedule[w][kUser];
+        s.opponent = code;
+        s.points[5] = static_cast<uint8_t>(points);
+        s.opp_points[5] = static_cast<uint8_t>(opp_points);
+        s.played = 1;
+    }
+    std::string name(int t) { return capitalizeString(fieldString(names[t])); }
+};
+
+TEST_F(CareerScreens, NewCareerHubAtWeekZero) {
+    newCareerHub();
+    for (const char* text : {"Preseason", "Week 1", "Season 1 (2015)", "Season Record: 0-0-0 (0.000)",
+                             "Career Record: 0-0-0 (0.000)", "Current and Past Seasons", "Teams' Histories",
+                             "Career Leaders", "Start Over, New Career", "Simulate Current Season", "Home",
+                             "Backup", "Recover"})
+        EXPECT_TRUE(shows(text)) << text;
+    EXPECT_EQ(curr_career.week, 0);
+    EXPECT_EQ(seasonViewing, 0);
+    auto* hub = running<CareerMainScene>();
+    ASSERT_NE(hub->recoverButton, nullptr);
+    EXPECT_FALSE(hub->recoverButton->isEnabled());  // no backup yet
+}
+
+TEST_F(CareerScreens, PreviousAndNextGameTexts) {
+    newCareerHub();
+    const int opp = 3;
+    const int8_t away = opp + 1, home = ~opp;
+    const std::string n = name(opp);
+    struct Case {
+        const char* what;
+        int week;  // the current week
+        int8_t last_code;
+        int points, opp_points;
+        int8_t next_code;
+        std::string last, next;
+    };
+    const Case cases[] = {
+        {"regular win", 5, away, 24, 17, home, "Defeated " + n + " 24 - 17", "Week 6, " + n},
+        {"regular loss", 5, home, 17, 24, away, "Lost to " + n + " 24 - 17", "Week 6, at " + n},
+        {"tie", 5, home, 20, 20, kOppBye, "Tied " + n + " 20 - 20", "Bye Week"},
+        {"bye last week", 6, kOppBye, 0, 0, away, "Bye Week", "Week 7, at " + n},
+        {"playoff win", 18, away, 24, 17, home, "Won Wild Card Round 24 - 17", "Division Playoffs,\n" + n},
+        {"playoff loss", 18, home, 17, 24, kOppNoGame, "Lost Wild Card Round 24 - 17", "Division Playoffs"},
+        {"no playoff game", 18, kOppNoGame, 0, 0, kOppNoGame, "Wild Card Round", "Division Playoffs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        curr_season.week = static_cast<int8_t>(c.week);
+        slot(c.week - 1, c.last_code, c.points, c.opp_points);
+        curr_season.schedule[c.week][kUser].opponent = c.next_code;
+        EXPECT_EQ(CareerMainScene::lastGameText(), c.last);
+        EXPECT_EQ(CareerMainScene::nextGameText(), c.next);
+    }
+}
+
+TEST_F(CareerScreens, RecordLinesAndPhases) {
+    newCareerHub();
+    season_standing_s& s = curr_season.standings[kUser];
+    s.wins = 10, s.losses = 5, s.ties = 2;
+    EXPECT_EQ(CareerMainScene::seasonRecordText(), "Season Record: 10-5-2 (0.647)");
+
+    // The Offseason after the first season: the season just finished, its
+    // playoff result, and the coming year on the action button.
+    curr_career.phase = kPhaseOffseason;
+    curr_career.seasons_completed = 1;
+    s.playoff_result = 2;
+    EXPECT_EQ(CareerMainScene::seasonText(), "Season 1 (2015), Lost Division");
+    EXPECT_EQ(CareerMainScene::actionText(), "2016 Offseason");
+    EXPECT_EQ(CareerMainScene::lastGameText(), "Season Play");
+    EXPECT_EQ(CareerMainScene::nextGameText(), "2016 Offseason");
+
+    curr_career.phase = kPhaseDraft;
+    s = season_standing_s{};
+    EXPECT_EQ(CareerMainScene::seasonText(), "Season 2 (2016), Draft");
+    EXPECT_EQ(CareerMainScene::seasonRecordText(), "2015 Season: 0-0-0 (0.000)");
+    EXPECT_EQ(CareerMainScene::lastGameText(), "Offseason");
+    EXPECT_EQ(CareerMainScene::actionText(), "2016 Draft");
+}
+
+TEST_F(CareerScreens, ThisWeekDialogs) {
+    newCareerHub();
+    auto* hub = running<CareerMainScene>();
+    const int opp = 3;
+    struct Case {
+        const char* what;
+        int week;
+        int8_t code;
+        std::string title;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {"bye", 4, kOppBye, "Bye, Week 5", {"Cancel", "Sim it"}},
+        {"no playoff game", 17, kOppNoGame, "No Opponent, Wild Card Round", {"Cancel", "Sim it"}},
+        {"away", 2, opp + 1, "Week 3, at " + name(opp), {"Cancel", "Sim it", "Coach it"}},
+        {"home", 2, ~opp, "Week 3 vs " + name(opp), {"Cancel", "Sim it", "Coach it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        curr_season.week = static_cast<int8_t>(c.week);
+        curr_season.schedule[c.week][kUser].opponent = c.code;
+        hub->displayThisWeekPopup();
+        probe.runFrames(1);
+        EXPECT_TRUE(shows(c.title));
+        for (const std::string& o : c.options) EXPECT_TRUE(shows(o)) << o;
+        if (c.options.size() == 2) {
+            EXPECT_FALSE(shows("Coach it"));
+        }
+        tapText("Cancel");
+        EXPECT_FALSE(shows(c.title));
+        EXPECT_EQ(top(), CAREER_MAIN_STATE);
+    }
+}
+
+TEST_F(CareerScreens, NoStoredCareerOpensTheTeamListAndWritesNothing) {
+    // The league copied as the career file: its career record is empty.
+    copyBundleFile("2015_league", "careerLeague");
+    const long size = fileSize("careerLeague");
+    runStates({7, MAINSTATE, CAREER_MAIN_STATE});
+    EXPECT_EQ(top(), CAREER_SELECT_PRIMARY_TEAM_STATE);
+    EXPECT_EQ(prevState(), MAINSTATE);
+    EXPECT_EQ(running<CareerMainScene>(), nullptr);
+    career_s stored{};
+    curr_season.career_flag = 1;
+    ASSERT_EQ(readCareer(stored), 1);
+    EXPECT_EQ(stored.first_year, 0);
+    EXPECT_EQ(stored.phase, 0);
+    EXPECT_EQ(fileSize("careerLeague"), size);
+    EXPECT_GE(seasonViewing, 0);
+}
+
+TEST_F(CareerScreens, BackupEnablesRecoverAndRecoveryRestores) {
+    newCareerHub();
+    tapText("Backup");
+    tapText("Yes!");
+    auto* hub = running<CareerMainScene>();
+    EXPECT_TRUE(hub->recoverButton->isEnabled());
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
+
+    // A week later the backup brings week 0 back.
+    tapText("Week 1");
+    tapText("Sim it");
+    EXPECT_TRUE(shows("Simulating Week's games"));
+    for (int i = 0; i < 6000 && !shows("Week 2"); ++i) probe.runFrames(1);
+    ASSERT_TRUE(shows("Week 2"));
+    EXPECT_FALSE(shows("Simulating Week's games"));
+    tapText("Recover");
+    tapText("Yes!");
+    EXPECT_EQ(top(), CAREER_MAIN_STATE);
+    EXPECT_TRUE(shows("Week 1"));
+    EXPECT_TRUE(shows("Preseason"));
+}
+
+TEST_F(CareerScreens, CoachScreenToggleAndGoReplaceTheCareer) {
+    newCareerHub();
+    tapText("Backup");
+    tapText("Yes!");
+    ASSERT_EQ(CareerManager::careerBackupExists(), 1);
+
+    // Start over with another team, through the list and the coach screen.
+    std::strcpy(curr_career.first_name, "Old");
+    curr_career.user_team = 4;
+    runStates({7, MAINSTATE, CAREER_COACH_STATE});
+    auto* coach = running<CareerCoachScene>();
+    ASSERT_NE(coach, nullptr);
+    EXPECT_TRUE(shows(name(4) + " Head Coach"));
+    EXPECT_TRUE(shows("Official Schedule"));
+    tapText("Official Schedule");
+    EXPECT_TRUE(shows("Random Schedule"));
+    tapText("Random Schedule");
+    EXPECT_TRUE(shows("Official Schedule"));
+    EXPECT_EQ(curr_career.first_name[0], 0);
+
+    tapText("Go!");
+    EXPECT_EQ(top(), CAREER_MAIN_STATE);
+    EXPECT_EQ(prevState(), MAINSTATE);
+    EXPECT_EQ(curr_career.user_team, 4);
+    EXPECT_EQ(curr_career.first_name[0], 0);
+    EXPECT_EQ(curr_career.last_name[0], 0);
+    EXPECT_EQ(CareerManager::careerBackupExists(), 0);
+    EXPECT_FALSE(fileExists("careerLeagueBackup"));
+    EXPECT_FALSE(fileExists("newCareer.tmp"));
+    auto* hub = running<CareerMainScene>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_FALSE(hub->recoverButton->isEnabled());
+    EXPECT_TRUE(shows(name(4)));
+}
+
+TEST_F(CareerScreens, RandomAndOfficialSchedules) {
+    newCareerHub();
+    const new_season_s official = curr_season;
+    curr_career.user_team = kUser;
+    ASSERT_TRUE(CareerCoachScene::buildNewCareer(false));
+    bool differs = false;
+    for (int w = 0; w < kRegularWeeks; ++w)
+        for (int t = 0; t < kNumTeams; ++t)
+            differs |= curr_season.schedule[w][t].opponent != official.schedule[w][t].opponent;
+    EXPECT_TRUE(differs);
+    ASSERT_TRUE(CareerCoachScene::buildNewCareer(true));
+    EXPECT_EQ(std::memcmp(curr_season.schedule, official.schedule, sizeof official.schedule), 0);
+}
+
+TEST_F(CareerScreens, FailedNewCareerLeavesTheStoredOneWhole) {
+    newCareerHub();
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const long league = fileSize("careerLeague"), seasons = fileSize("careerSeasons");
+    // Without the shipped league no new career can be built.
+    setShippedFileLocator([](const std::string&) { return std::string(); });
+    curr_career.user_team = 4;
+    runStates({7, MAINSTATE, CAREER_COACH_STATE});
+    tapText("Go!");
+    EXPECT_EQ(top(), CAREER_COACH_STATE);
+    EXPECT_TRUE(shows("The new career could not be created.  Your stored career is as it was."));
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
+    EXPECT_EQ(fileSize("careerLeague"), league);
+    EXPECT_EQ(fileSize("careerSeasons"), seasons);
+    career_s stored{};
+    ASSERT_EQ(readCareer(stored), 1);
+    EXPECT_EQ(stored.user_team, kUser);
+}
+
+}  // namespace
+}  // namespace kvtest
