@@ -1,46 +1,33 @@
 #!/usr/bin/env python3
-"""Records tests/scripts/whole_game.kvs: a seeded game taken through the
-screens by the one button each step of the game flow offers.
+"""Records again the coached game inside a headless script.
 
-The game a seed gives changes whenever the league or a rule does, so the
-script's taps are recorded again from the running program rather than kept
-by hand: the recorder replays what it has so far, reads the state the game
-stopped on from the runner's failure message, and adds that state's tap.
+A script that plays a whole seeded game by the screens' own buttons keeps
+its game's steps between the lines "# recorded game: begin" and
+"# recorded game: end". The game a seed gives changes whenever the league
+or a rule does, so those steps are recorded from the running program rather
+than kept by hand: the recorder replays the script up to the block plus what
+it has recorded so far, reads the state the game stopped on from the
+runner's failure message, and adds the tap that state's screen offers, until
+the state named by the first "expect-state" after the block is on top.
 
-    record_game_script.py BUILD/bin/kelvorant > tests/scripts/whole_game.kvs
+    record_game_script.py BUILD/bin/kelvorant tests/scripts/whole_game.kvs
+
+The run is the one tests/support/run_script.sh makes: 1024 x 768, seed 1,
+a fresh data directory. Texts the script checks after the game (its score,
+the hub's lines) may need a new look once it is recorded.
 """
 import re
 import subprocess
 import sys
 import tempfile
 
-HEADER = """\
-# A whole coached game by the screens' own buttons, at 5:00 quarters with the
-# animation off: "Let's Do This!", the coin toss, the kick calls, every
-# play's result, the penalties, the injury news, the drive card and the
-# period statistics, to the game summary; then its statistics, drives and
-# achievements, and home without keeping the game. The taps were recorded
-# from a run with this seed by tests/support/record_game_script.py; each step
-# checks the state on top, so a run that strays from the recorded game fails
-# at the first difference.
-wait-text Play Your Career!
-push-state 34
-wait-text Let's Do This!
-tap-text Customize
-tap-text 5:00 Minute Quarters
-tap-text Dismiss
-tap-text Settings
-tap animation
-tap-text Dismiss
-tap-text Let's Do This!
-tap-text Casual
-wait 0.05
-"""
+BEGIN = "# recorded game: begin"
+END = "# recorded game: end"
 
-# The buttons a person taps on each screen of the game's flow, the first one
-# the screen shows being taken.
+# The buttons a person taps on each screen of the game's flow; the first one
+# the screen shows is taken.
 TAPS = {
-    4: ["Go!"],                        # coin toss
+    4: ["RECEIVE", "Go!"],             # coin toss: the user's call, or the computer's
     7: ["Go!"],                        # kickoff call
     8: ["Go!"],                        # kick-return call
     12: ["Accept the Penalty", "Ok"],  # penalty: a choice, or news of one
@@ -49,39 +36,7 @@ TAPS = {
     58: ["Ok"],                        # injury news
     68: ["Next"],                      # play results
 }
-SUMMARY = 82
-
-FOOTER = """\
-expect-state 82
-expect-text Achievements
-tap-text Stats
-wait 0.05
-expect-state 23
-expect-text FINAL GAME STATS
-tap-text Back
-wait 0.05
-expect-state 82
-tap-text Drives
-wait 0.05
-expect-state 83
-expect-text Watch Replay
-tap-text Back
-wait 0.05
-expect-state 82
-tap-text Achievements
-wait 0.05
-expect-state 93
-tap-text Back
-wait 0.05
-expect-state 82
-tap-text Home
-wait 0.05
-expect-text Save Game for Later viewing?
-tap-text No thanks
-wait 0.05
-expect-state 2
-wait-text Play Your Career!
-"""
+STEP = "expect-state {state}\ntap-text {tap}\nwait 0.05\n"
 
 
 def run_to_end(program, script):
@@ -102,25 +57,34 @@ def state_on_top(stderr):
     return int(found.group(1)) if found else None
 
 
-def main():
-    program = sys.argv[1]
-    script = HEADER
-    top = state_on_top(run_to_end(program, script))
-    for _ in range(2000):
+def record(program, before, until):
+    steps = ""
+    top = state_on_top(run_to_end(program, before))
+    for _ in range(3000):
         if top is None:
-            sys.exit("the recorded steps no longer run:\n" + script)
-        if top == SUMMARY:
-            sys.stdout.write(script + FOOTER)
-            return
+            sys.exit("the steps before the recorded game no longer run")
+        if top == until:
+            return steps
         for tap in TAPS.get(top, []):
-            step = f"expect-state {top}\ntap-text {tap}\nwait 0.05\n"
-            after = state_on_top(run_to_end(program, script + step))
+            step = STEP.format(state=top, tap=tap)
+            after = state_on_top(run_to_end(program, before + steps + step))
             if after is not None:
-                script, top = script + step, after
+                steps, top = steps + step, after
                 break
         else:
-            sys.exit(f"state {top} offers none of its buttons; the script so far:\n{script}")
-    sys.exit("the game did not reach its summary")
+            sys.exit(f"state {top} offers none of its buttons after:\n{steps}")
+    sys.exit(f"the game did not reach state {until}")
+
+
+def main():
+    program, path = sys.argv[1], sys.argv[2]
+    text = open(path).read()
+    head, rest = text.split(BEGIN + "\n", 1)
+    _, tail = rest.split(END + "\n", 1)
+    until = int(re.search(r"^expect-state (\d+)$", tail, re.M).group(1))
+    steps = record(program, head, until)
+    with open(path, "w") as f:
+        f.write(head + BEGIN + "\n" + steps + END + "\n" + tail)
 
 
 if __name__ == "__main__":
