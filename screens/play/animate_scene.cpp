@@ -312,7 +312,8 @@ void AnimateScene::addBanner() {
     std::snprintf(buffer, sizeof buffer, "QTR %d   %d:%02d", shown.quarter, shown.clock / 60, shown.clock % 60);
     std::string situation;
     const int off = shown.offense_side == 1 ? 1 : 0;
-    const int d = get_yl(off, shown.ball_spot);
+    // Yards from the ball to the goal the offence attacks.
+    const int d = 100 - get_yl(off, shown.ball_spot);
     if (shown.kind == 1) {
         situation = fieldString(team[off].h.name) + " IS KICKING OFF";
     } else if (shown.is_try != 0) {

@@ -52,7 +52,7 @@ void AnimateScene::updateVcrButtons() {
         current->setSelected(true);
     }
     if (playPauseButton) {
-        playPauseButton->setCaptionString(paused ? "Play" : "Pause");
+        playPauseButton->setValueString(paused ? "Play" : "Pause");
         setGraphic(playPauseButton, paused ? "vcr_play.png" : "vcr_pause.png");
     }
     if (particles) {
@@ -67,7 +67,7 @@ void AnimateScene::setVcrButtons(bool disable) {
     for (KvoNavBarButton* b : {revPlayButton, revSlowButton, playPauseButton, slowButton})
         if (b) b->setEnabled(!disable);
     if (playPauseButton) {
-        playPauseButton->setCaptionString(paused ? "Play" : "Pause");
+        playPauseButton->setValueString(paused ? "Play" : "Pause");
         setGraphic(playPauseButton, paused ? "vcr_play.png" : "vcr_pause.png");
     }
     if (particles) {
