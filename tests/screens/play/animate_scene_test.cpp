@@ -222,6 +222,7 @@ TEST_F(AnimateSceneTest, SkipDuringTheCadenceShowsTheResultsAtFrameZero) {
 }
 
 TEST_F(AnimateSceneTest, PauseStopsTheFramesAndPlayGoesOn) {
+    game.precipitation = 1;
     fixturePlay(40, 0);
     AnimateScene* s = start();
     watch(s, 1.8);
