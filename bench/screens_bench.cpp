@@ -185,6 +185,8 @@ void BM_PlaybackFrame(benchmark::State& state) {
         return;
     }
     screen->stopAllActions();
+    // Mid-play the banner has faded out and the results wait hidden.
+    if (screen->banner) screen->banner->setOpacity(0);
     int f = 0;
     for (auto _ : state) {
         between_frames = static_cast<uint8_t>(f & 1);
