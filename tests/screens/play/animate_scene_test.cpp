@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "animation/animation_records.h"
+#include "animation/image_sequence.h"
 #include "core/game_record.h"
 #include "core/settings_files.h"
 #include "core/state_machine.h"
@@ -189,6 +190,33 @@ TEST_F(AnimateSceneTest, FiguresStandWhereTheFramesPutThem) {
     EXPECT_TRUE(s->figureSprites[0]->isVisible());
     // The field lies at frame 0's left edge, 1.4 x 2 points a unit.
     EXPECT_FLOAT_EQ(s->fieldLayer->getPositionX(), -100 * 1.4f * 2);
+}
+
+TEST_F(AnimateSceneTest, EachSideWearsItsOwnSheet) {
+    // The colour sheet holds the home team unless the home side wears white;
+    // offence pictures are drawn from the first set, defence from the second.
+    struct Case {
+        int jersey, offence;
+        bool offenceFromColourSheet;
+    };
+    const Case cases[] = {{0, 0, true}, {0, 1, false}, {1, 0, false}, {1, 1, true}};
+    kv::SpriteFrameCache* cache = kv::SpriteFrameCache::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.jersey) + "/" + std::to_string(c.offence));
+        game.home_jersey = static_cast<uint8_t>(c.jersey);
+        loadPlayerTextures();
+        fixturePlay(4, 0);
+        game.play_display.offense_side = static_cast<int8_t>(c.offence);
+        frame[0][11].image = img_set[38];  // a defender's pose
+        AnimateScene* s = start();
+        const int half = c.offence == 1 ? 1 : 0;  // the fixture's direction byte is 1
+        const int off = sequence[half][2], def = sequence[half][img_set[38]];
+        ASSERT_LT(off, 78);
+        ASSERT_GE(def, 78);
+        auto sheet = [&](int code) { return cache->getSpriteFrameByName(playerImages[code])->getTexture(); };
+        EXPECT_EQ(s->figureSprites[0]->getTexture(), sheet(c.offenceFromColourSheet ? off : off + 78));
+        EXPECT_EQ(s->figureSprites[11]->getTexture(), sheet(c.offenceFromColourSheet ? def : def - 78));
+    }
 }
 
 TEST_F(AnimateSceneTest, NoHalfStepPastTheLastFrame) {
