@@ -10,9 +10,9 @@
 
 #include "animation/animation_records.h"
 #include "animation/image_sequence.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/audio.h"
 #include "screens/play/animate_scene.h"
 #include "support/screen_fixture.h"
