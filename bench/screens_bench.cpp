@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "animation/animation_records.h"
+#include "animation/instant_replay.h"
 #include "core/file_layer.h"
 #include "records/game_record.h"
 #include "dispatch/records_reset.h"
@@ -28,9 +30,11 @@
 #include "screens/menus/settings_dialog.h"
 #include "screens/menus/splash_scene.h"
 #include "screens/menus/support_dialog.h"
+#include "screens/play/animate_scene.h"
 #include "screens/play/play_screens.h"
 #include "ui/fonts.h"
 #include "ui/kvo_tips.h"
+#include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
 namespace {
@@ -153,6 +157,60 @@ void BM_GameSummaryScreen(benchmark::State& s) { game_screen(s, FINAL_SUMMARY_ST
 void BM_DrivesListScreen(benchmark::State& s) { game_screen(s, LIST_DRIVES_STATE); }
 void BM_GameAchievementsScreen(benchmark::State& s) { game_screen(s, INGAME_ACHIEVEMENTS_STATE); }
 
+/// The last play of the finished game rebuilt into the frame arrays, with
+/// the field's and the players' sheets loaded, as a watched game has them.
+void last_play_frames() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    kv::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_anim.plist");
+    loadPlayerTextures();
+    instant_replay(0);
+    userPrefs[kPrefWeatherEffects] = 1;
+}
+
+void BM_PlaybackScreen(benchmark::State& s) {
+    launch();
+    finished_game();
+    last_play_frames();
+    screen_state(s, ANIMATE_STATE);
+}
+
+/// One frame of the playback: the 26 figures placed, the field scrolled,
+/// everything drawn with the scoreboard.
+void BM_PlaybackFrame(benchmark::State& state) {
+    launch();
+    finished_game();
+    last_play_frames();
+    push(ANIMATE_STATE);
+    runSceneWithID(top());
+    kv::Probe probe;
+    probe.runFrames(1);
+    kv::Scene* scene = kv::Director::getInstance()->getRunningScene();
+    AnimateScene* screen = scene && !scene->getChildren().empty()
+                               ? dynamic_cast<AnimateScene*>(scene->getChildren().front())
+                               : nullptr;
+    if (!screen) {
+        state.SkipWithError("no playback screen");
+        return;
+    }
+    screen->stopAllActions();
+    // Mid-play the banner has faded out and the results wait hidden.
+    if (screen->banner) screen->banner->setOpacity(0);
+    int f = 0;
+    for (auto _ : state) {
+        between_frames = static_cast<uint8_t>(f & 1);
+        const int at = (f / 2) % num_frames;
+        screen->placeFieldAtFrame(at);
+        screen->positionPlayers(at);
+        kv::Director::getInstance()->drawScene();
+        ++f;
+    }
+    pop();
+}
+
+BENCHMARK(BM_PlaybackScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoinTossScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickoffScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickReturnScreen)->Unit(benchmark::kMillisecond);

@@ -42,7 +42,7 @@ void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B c) {
 
 // Quads that stand upright on the screen (no turn, no skew) are copied as
 // rectangles: much faster than triangles in the software renderer.
-bool Renderer::drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v) {
+bool Renderer::drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v, bool opaque) {
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = toPixels(v[i].pos);
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -81,7 +81,41 @@ bool Renderer::drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v) 
     if (src.w <= 0 || src.h <= 0) return true;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
-    SDL_RenderCopyEx(sdl_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // An opaque picture at full opacity is copied without blending, which the
+    // software renderer does several times faster.
+    SDL_SetTextureBlendMode(t, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // A scaled copy that reaches past the frame or the clip is cut to the part
+    // on show first (the software renderer scales the whole picture
+    // otherwise), on whole source pixels so the picture does not shift.
+    SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                   static_cast<float>(dst.h)};
+    float cx0 = 0, cy0 = 0, cx1 = pixels_.width, cy1 = pixels_.height;
+    if (!clips_.empty()) {
+        const Rect& cr = clips_.back();
+        cx0 = std::max(cx0, cr.origin.x), cy0 = std::max(cy0, cr.origin.y);
+        cx1 = std::min(cx1, cr.origin.x + cr.size.width), cy1 = std::min(cy1, cr.origin.y + cr.size.height);
+    }
+    if (dst.x + dst.w <= cx0 || dst.x >= cx1 || dst.y + dst.h <= cy0 || dst.y >= cy1) return true;
+    auto cut = [](float d0, float dw, float c0, float c1, int& s0, int& sw, bool flipped, float& o0, float& ow) {
+        if (d0 >= c0 && d0 + dw <= c1) return;
+        const float k = dw / static_cast<float>(sw);  // destination pixels a source pixel
+        // Source pixels cut from the low and the high end of the destination.
+        int lo = d0 < c0 ? static_cast<int>(std::floor((c0 - d0) / k)) : 0;
+        int hi = d0 + dw > c1 ? static_cast<int>(std::floor((d0 + dw - c1) / k)) : 0;
+        if (lo + hi >= sw) return;
+        o0 = d0 + lo * k;
+        ow = dw - (lo + hi) * k;
+        s0 += flipped ? hi : lo;
+        sw -= lo + hi;
+    };
+    cut(static_cast<float>(dst.x), static_cast<float>(dst.w), cx0, cx1, src.x, src.w,
+        (flip & SDL_FLIP_HORIZONTAL) != 0, fdst.x, fdst.w);
+    cut(static_cast<float>(dst.y), static_cast<float>(dst.h), cy0, cy1, src.y, src.h,
+        (flip & SDL_FLIP_VERTICAL) != 0, fdst.y, fdst.h);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(sdl_, t, &src, &fdst);
+    else
+        SDL_RenderCopyExF(sdl_, t, &src, &fdst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++batches_;
     return true;
 }
@@ -100,6 +134,7 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
     std::vector<int> out_idx;
     auto flush = [&]() {
         if (out_idx.empty()) return;
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(sdl_, t, out.data(), static_cast<int>(out.size()), out_idx.data(),
                            static_cast<int>(out_idx.size()));
         ++batches_;
@@ -128,7 +163,7 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
         }
         if (quad) {
             flush();
-            if (!drawUprightQuad(t, tw, th, &verts[static_cast<size_t>(b)])) {
+            if (!drawUprightQuad(t, tw, th, &verts[static_cast<size_t>(b)], tex && tex->isOpaque())) {
                 add_triangles(i, 6);
                 flush();
             }

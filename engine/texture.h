@@ -29,6 +29,8 @@ class Texture2D : public Ref {
     /// The picture as the current renderer draws it (made on first use).
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
     SDL_Surface* surface() const { return surface_; }
+    /// Every pixel is fully opaque: drawn at full opacity it needs no blending.
+    bool isOpaque() const { return opaque_; }
 
   private:
     Texture2D() = default;
@@ -36,6 +38,7 @@ class Texture2D : public Ref {
     SDL_Texture* texture_ = nullptr;
     unsigned generation_ = 0;
     int width_ = 0, height_ = 0;
+    bool opaque_ = false;
     std::string key_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "screens/menus/menu_screens.h"
 #include "ui/screen_hooks.h"
+#include "screens/play/animate_scene.h"
 #include "screens/play/drive_summary_scene.h"
 #include "screens/play/injury_report_dialog.h"
 #include "screens/play/injury_scene.h"
@@ -19,6 +20,9 @@ void register_play_screens(SceneRegistry& registry) {
     // Both calling states, hard core and casual alike, until the calling screens exist.
     registry.add(OCSTATE, [](const SceneRequest&) { standInOffensiveCall(); });
     registry.add(DCSTATE, [](const SceneRequest&) { standInDefensiveCall(); });
+    // A replay's frames are rebuilt by the dispatcher, which then shows them as any play.
+    registry.add(ANIMATE_STATE, [](const SceneRequest&) { show_scene(AnimateScene::createScene()); });
+    registry.add(REPLAYSTATE, [](const SceneRequest&) { show_scene(AnimateScene::createScene()); });
     registry.add(RESULTSSTATE, [](const SceneRequest&) { show_scene(ResultsScene::createScene()); });
     registry.add(PENSTATE, [](const SceneRequest&) { show_scene(PenaltyScene::createScene()); });
     registry.add(INJURYSTATE, [](const SceneRequest&) { show_scene(InjuryScene::createScene()); });

@@ -3,6 +3,6 @@
 
 #include "dispatch/state_machine.h"
 
-/// Coin toss, kickoff and return calls, the stand-in calls, results,
+/// Coin toss, kickoff and return calls, the stand-in calls, the playback, results,
 /// penalty, injury and the drive summary card.
 void register_play_screens(SceneRegistry& registry);

@@ -151,3 +151,56 @@ TEST_F(RenderTest, TwoRunsOfTheSameSceneGiveTheSamePicture) {
 
 }  // namespace
 }  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+// A picture of 32 columns, column c in red 8 c, fully opaque.
+kv::Texture2D* columnPicture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<uint8_t>(8 * x), p[1] = 0, p[2] = 0, p[3] = 255;
+        }
+    return kv::Texture2D::createWithSurface(s);
+}
+
+TEST_F(RenderTest, ScaledPicturesCutAtTheFrameEdgeKeepTheirColumns) {
+    struct Case {
+        const char* label;
+        float x;  // left edge of the picture, drawn at twice its size
+        bool flipped;
+        uint8_t opacity;
+    };
+    const Case cases[] = {
+        {"past the left edge", -30, false, 255},
+        {"past the left edge, flipped", -30, true, 255},
+        {"past the right edge", 1000, false, 255},
+        {"past the left edge, half opaque", -30, false, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        kv::Scene* scene = runScene();
+        kv::Texture2D* tex = columnPicture();
+        ASSERT_TRUE(tex->isOpaque());
+        kv::Sprite* s = kv::Sprite::createWithTexture(tex);
+        s->setAnchorPoint({0, 0});
+        s->setScale(2);
+        s->setPosition(c.x, 100);
+        s->setFlippedX(c.flipped);
+        s->setOpacity(c.opacity);
+        scene->addChild(s);
+        std::string png = data.str() + "/cut.png";
+        ASSERT_TRUE(probe.savePng(png));
+        for (int sx = std::max(0, static_cast<int>(c.x)); sx < std::min(1024, static_cast<int>(c.x) + 64); ++sx) {
+            int col = (sx - static_cast<int>(c.x)) / 2;
+            if (c.flipped) col = 31 - col;
+            const int expected = 8 * col * c.opacity / 255;
+            EXPECT_NEAR(pixel(png, sx, 768 - 110).r, expected, 2) << sx;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvtest
