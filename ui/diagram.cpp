@@ -192,7 +192,9 @@ void Diagram::loadFieldSprite() {
     // replaces them and a name such as "5" is unique within its parent.
     tapLayer = kv::Node::create();
     defenseTapLayer = kv::Node::create();
+    tapLabels = kv::Node::create();
     fieldSprite->addChild(tapLayer, 1, "taps");
+    fieldSprite->addChild(tapLabels, 3, "tapLabels");
     fieldSprite->addChild(defenseTapLayer, 1, "defenseTaps");
 
     motionMarker = kv::Sprite::createWithSpriteFrameName("small_blue_circle.png");
@@ -565,6 +567,7 @@ void Diagram::displayOffensiveFormation(int formation) {
         keyed = game.roles[curr_defcall->keyed_man];
 
     if (tapLayer) tapLayer->removeAllChildren();
+    if (tapLabels) tapLabels->removeAllChildren();
     int n = 0;
     for (int j = 0; j < 14 && n < 11; ++j) {
         const int role = kOffenceOrder[j];
@@ -653,7 +656,7 @@ void Diagram::displayOffensiveFormation(int formation) {
                 l->setScale(0.45f);
                 l->setAnchorPoint({0.5f, 0.5f});
                 l->setPosition(man->getPosition());
-                tapLayer->addChild(l, 3, "label" + std::to_string(role));
+                if (tapLabels) tapLabels->addChild(l, 3, std::to_string(role));
             }
         }
         ++n;

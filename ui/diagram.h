@@ -91,9 +91,10 @@ public:
     float requestedWidth = 0, requestedHeight = 0;
     uint8_t playersTappable = 0;
 
-    /// The node that holds the tap buttons and position labels of the men
-    /// ("taps" on the picture), rebuilt by every display call.
+    /// The nodes that hold the tap buttons ("taps", under the men) and the
+    /// position labels ("tapLabels", over them), rebuilt by every display call.
     kv::Node* tapLayer = nullptr;
+    kv::Node* tapLabels = nullptr;
     kv::Node* defenseTapLayer = nullptr;
 
 protected:
