@@ -57,9 +57,17 @@ int side() { return game.possession == 1 ? 1 : 0; }
 offcall_s& call() { return game.offcall; }
 bool runOrPass() { return call().kind == kKindRun || call().kind == kKindPass; }
 bool isPass() { return call().kind == kKindPass; }
+// The number a row's name ends with: "12", "-1", "route5", "info14". Rows
+// of different lists carry a word before the number where they share a
+// parent, so a name never stands for two buttons.
 int nameNumber(kv::Ref* sender) {
     kv::Node* n = dynamic_cast<kv::Node*>(sender);
-    return n ? std::atoi(n->getName().c_str()) : 0;
+    if (!n) return 0;
+    const std::string& name = n->getName();
+    size_t i = name.size();
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    if (i > 0 && name[i - 1] == '-') --i;
+    return std::atoi(name.c_str() + i);
 }
 const player_s* manOfRole(int role) {
     if (role < 0 || role >= kLineupPositions) return nullptr;
@@ -1022,8 +1030,7 @@ void OffensiveScene::clickPlay(kv::Ref* sender, Event) {
 }
 
 void OffensiveScene::clickPlayInfo(kv::Ref* sender, Event) {
-    kv::Node* n = dynamic_cast<kv::Node*>(sender);
-    const int code = n ? std::atoi(n->getName().c_str() + (n->getName().rfind("info", 0) == 0 ? 4 : 0)) : 0;
+    const int code = nameNumber(sender);
     if (code == 100)
         openDetails(21, code);
     else if (isFake(code))
@@ -1182,8 +1189,7 @@ void OffensiveScene::clickFormation(kv::Ref* sender, Event) {
 }
 
 void OffensiveScene::clickFormationInfo(kv::Ref* sender, Event) {
-    kv::Node* n = dynamic_cast<kv::Node*>(sender);
-    openDetails(1, n ? std::atoi(n->getName().c_str() + 4) : 0);
+    openDetails(1, nameNumber(sender));
 }
 
 // ---- Ball Carrier tab and routes ----
@@ -1461,8 +1467,7 @@ void OffensiveScene::clickPattern(kv::Ref* sender, Event) {
 }
 
 void OffensiveScene::clickPatternInfo(kv::Ref* sender, Event) {
-    kv::Node* n = dynamic_cast<kv::Node*>(sender);
-    openDetails(2, n ? std::atoi(n->getName().c_str() + 4) : 0);
+    openDetails(2, nameNumber(sender));
 }
 
 // ---- Blockers tab ----
@@ -2151,8 +2156,7 @@ void OffensiveScene::selectBcMotionOnDiagram(kv::Ref* sender, Event) {
 }
 
 void OffensiveScene::clickBcBlockOnDiagram(kv::Ref* sender, Event) {
-    kv::Node* n = dynamic_cast<kv::Node*>(sender);
-    const int slot = n ? std::atoi(n->getName().c_str() + 5) : 0;
+    const int slot = nameNumber(sender);
     popupSubject = slot;
     setBlocking(slot, 1);
     updatePlaycallingDiagram(true);
