@@ -176,7 +176,8 @@ void Diagram::loadFieldSprite() {
     runLine->lineRadius = 2 * s;
     runLine->setPosition(W / 2, H / 2);
     fieldSprite->addChild(runLine, 3, "runLine");
-    const float radius = isIpadHd() ? 3.0f : (isIpadStd() || isRetinaDevice()) ? 1.5f : 0.0f;
+    // The smallest class draws its lines thin but visible.
+    const float radius = isIpadHd() ? 3.0f : (isIpadStd() || isRetinaDevice()) ? 1.5f : 0.75f;
     motionLine->lineRadius = radius;
     motionLine->setVisible(false);
     motionLine->setPosition(W / 2, H / 2);

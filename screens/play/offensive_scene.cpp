@@ -87,6 +87,16 @@ int8_t* blockFlag(int slot) {
     default: return nullptr;
     }
 }
+// The red note above the Suggest row, wrapped to the row column.
+void addNote(kv::Node* panel, const std::string& text, float row_top) {
+    const float s = deviceScale();
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT, static_cast<int>(146 * s));
+    if (!l) return;
+    l->setColor(kRed);
+    l->setAnchorPoint({0, 0});
+    l->setPosition(2 * s, row_top + 2 * s);
+    panel->addChild(l, 3, "note");
+}
 bool mediumOrLong() { return call().play == kPlayMediumPass || call().play == kPlayLongPass; }
 
 }  // namespace
@@ -755,8 +765,7 @@ void OffensiveScene::clickFormationTab(kv::Ref*, Event) {
     updateMotionButton();
     suggestButton = addRow("Suggest a Play", 4, HF(&OffensiveScene::clickSuggestPlay), "fedora.png", "0");
     if (suggestButton) {
-        addLabel(contentPanel, "Changing your formation may change your play", smallFont, 1.0f, kRed, 2 * deviceScale(),
-                 suggestButton->getPositionY() + 2 * deviceScale(), 3, {0, 0});
+        addNote(contentPanel, "Changing your formation may change your play", suggestButton->getPositionY());
     }
     addDescriptionPanel(0);
     refreshScreen();
@@ -809,8 +818,7 @@ void OffensiveScene::clickPlayTab(kv::Ref*, Event) {
     else if (call().kind == kKindPunt)
         note = "Fake Punts So Far: " + std::to_string(game.call_tally.fakes[0][side()]);
     if (suggestButton)
-        addLabel(contentPanel, note, smallFont, 1.0f, kRed, 2 * deviceScale(),
-                 suggestButton->getPositionY() + 2 * deviceScale(), 3, {0, 0});
+        addNote(contentPanel, note, suggestButton->getPositionY());
     addDescriptionPanel(1);
     refreshScreen();
 }
@@ -1833,7 +1841,7 @@ void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
             halo->setColor(iconHaloColor);
             halo->setScale(2);
             halo->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
-            b->addChild(halo, -1, "halo");
+            b->addChild(halo, -2, "halo");
             fadeInAndOut(halo, 76.5f, 204, 0.5f);
         }
     }
