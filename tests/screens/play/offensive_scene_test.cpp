@@ -193,6 +193,13 @@ TEST_F(OffensiveSceneTest, GiveHimTheBallFromTheDiagramMakesHimTheCarrier) {
     EXPECT_EQ(game.offcall.carrier, fbSlot);
     EXPECT_EQ(manPicture(2), "small_red_circle.png");
     EXPECT_EQ(manPicture(1), "small_blue_circle.png");
+    // A redraw replaces the men's tap buttons instead of piling up more.
+    Diagram* d = screen()->fullDiagram;
+    ASSERT_NE(d, nullptr);
+    const size_t buttons = d->tapLayer->getChildrenCount();
+    d->redraw();
+    d->redraw();
+    EXPECT_EQ(d->tapLayer->getChildrenCount(), buttons);
 }
 
 TEST_F(OffensiveSceneTest, ChangedRouteAndBlockerShowOnTheDiagram) {
@@ -243,6 +250,45 @@ TEST_F(OffensiveSceneTest, BlockersTabKeepsTheReceiverOffTheStayInMen) {
     tap("content/contentPanel/description/all");
     tap("content/contentPanel/description/none");
     EXPECT_EQ(game.offcall.hb_blocks + game.offcall.fb_blocks + game.offcall.te_blocks + game.offcall.te2_blocks, 0);
+}
+
+TEST_F(OffensiveSceneTest, DiagramWindowStaysOnThePictureAndFollowsTheBall) {
+    initStates();
+    push(OCSTATE);
+    game.offcall.kind = kKindPass;
+    game.offcall.play = kPlayMediumPass;
+    struct Case {
+        int L, kind;
+        float requestedW, requestedH;
+    };
+    const Case cases[] = {{50, kKindPass, 0, 0}, {50, kKindPunt, 0, 0}, {0, kKindPass, 0, 0},
+                          {100, kKindPass, 0, 0}, {1, kKindPass, 400, 600}, {50, kKindPass, 900, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.L << " kind " << c.kind << " " << c.requestedW);
+        setYardsToGoal(c.L);
+        game.offcall.kind = static_cast<int8_t>(c.kind);
+        Diagram* d = Diagram::create(c.requestedW, c.requestedH, nullptr, nullptr);
+        ASSERT_NE(d, nullptr);
+        const float u = d->yardUnit;
+        const kv::Rect window = d->fieldSprite->getTextureRect();
+        EXPECT_GE(window.origin.y, 0);
+        EXPECT_LE(window.origin.y + d->fieldHeight, 122 * u + 0.5f);
+        if (c.requestedW == 0) {
+            EXPECT_FLOAT_EQ(d->fieldHeight, 23 * u);
+            if (c.L == 50) {
+                EXPECT_FLOAT_EQ(d->yShift, c.kind == kKindPunt ? -3 * u : 0);
+            }
+        } else {
+            // The window takes the requested shape instead of stretching.
+            EXPECT_NEAR(d->fieldWidth / d->fieldHeight, c.requestedW / c.requestedH, 0.01);
+        }
+        // Every man stands inside the window.
+        for (kv::Sprite* m : d->offenseMen) {
+            ASSERT_NE(m, nullptr);
+            EXPECT_GE(m->getPositionY(), 2 * u - 1);
+            EXPECT_LE(m->getPositionY(), d->fieldHeight - 2 * u + 1);
+        }
+    }
 }
 
 class ClockDialogTest : public OffensiveSceneTest {};
