@@ -17,6 +17,7 @@
 #include "core/saved_games.h"
 #include "core/settings_files.h"
 #include "core/state_machine.h"
+#include "league/stats_records.h"
 #include "playcalling/call_codes.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/computer_coach.h"
@@ -1933,17 +1934,24 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     char buf[300];
     std::string first = who;
     if (p) {
+        // His figures of this game, from the statistics block that holds him.
+        playerFullStats_s none{};
+        const playerFullStats_s* g = &none;
+        const int rosterSlot = game.lineup[side()][std::clamp(role, 0, kLineupPositions - 1)];
+        if (rosterSlot >= 0 && rosterSlot < kOffenceBlocks) g = &game.stats[side()].player[rosterSlot];
         if (call().kind == kKindRun || call().play == kPlayFakeKickRun) {
-            std::snprintf(buf, sizeof buf, "%s\nStrength:%d, Quickness:%d, Spd:%d, F:%d%%", who.c_str(), p->str, p->qck,
-                          p->spd, p->fumble);
+            std::snprintf(buf, sizeof buf, "%s\n%d carries, %d yds, %d TDs\nStrength:%d, Quickness:%d, Spd:%d, F:%d%%)",
+                          who.c_str(), g->rush_att, g->rush_yds, g->rush_td, p->str, p->qck, p->spd, p->fumble);
             first = buf;
         } else if (isPass() || fakePass) {
             if ((!fakePass && slot == 0) || (fakePass && role == 1))
-                std::snprintf(buf, sizeof buf, "%s\nLead:%d, Read:%d, Comp:%d/%d/%d Int:%d/%d/%d", who.c_str(), p->lead,
+                std::snprintf(buf, sizeof buf,
+                              "%s\n%d-%d-%d passing, %d yds, %d TDs\nLead:%d, Read:%d, Comp:%d/%d/%d Int:%d/%d/%d",
+                              who.c_str(), g->pass_comp, g->pass_att, g->pass_int, g->pass_yds, g->pass_td, p->lead,
                               p->read, p->comp[0], p->comp[1], p->comp[2], p->intc[0], p->intc[1], p->intc[2]);
             else
-                std::snprintf(buf, sizeof buf, "%s\nHands:%d, Quickness:%d, Speed:%d", who.c_str(), p->rcv, p->qck,
-                              p->spd);
+                std::snprintf(buf, sizeof buf, "%s\n%d catches, %d yds, %d TDs\nHands:%d, Quickness:%d, Speed:%d",
+                              who.c_str(), g->rec, g->rec_yds, g->rec_td, p->rcv, p->qck, p->spd);
             first = buf;
         }
     }

@@ -187,7 +187,12 @@ TEST_F(OffensiveSceneTest, GiveHimTheBallFromTheDiagramMakesHimTheCarrier) {
     probe.runFrames(1);
     const int fbSlot = 2;
     ASSERT_EQ(game.roles[fbSlot], 2);
+    // The menu's first line: his game so far and his ratings.
+    playerFullStats_s& fb = game.stats[0].player[game.lineup[0][2]];
+    fb.rush_att = 7;
+    fb.rush_yds = 31;
     tap("content/diagram/field/taps/2");
+    EXPECT_NE(labelText().find("\n7 carries, 31 yds, 0 TDs\nStrength:"), std::string::npos) << labelText();
     ASSERT_TRUE(shows("Give him the ball!"));
     tapText("Give him the ball!");
     EXPECT_EQ(game.offcall.carrier, fbSlot);
