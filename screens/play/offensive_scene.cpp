@@ -6,12 +6,14 @@
 #include <cstring>
 
 #include "animation/formation_geometry.h"
+#include "animation/instant_replay.h"
 #include "core/choice_buttons.h"
 #include "core/game_clock.h"
 #include "core/game_record.h"
 #include "core/game_setup.h"
 #include "core/kicks.h"
 #include "core/league_file.h"
+#include "core/play_texts.h"
 #include "core/positions.h"
 #include "core/random.h"
 #include "core/saved_games.h"
@@ -99,6 +101,18 @@ void addNote(kv::Node* panel, const std::string& text, float row_top) {
     panel->addChild(l, 3, "note");
 }
 bool mediumOrLong() { return call().play == kPlayMediumPass || call().play == kPlayLongPass; }
+
+// During a conversion the last play is the scoring play: it is put back as
+// the play to show (text and frames) from the current drive's copy. A
+// drive index outside the table leaves the shown play as it is.
+void restoreScoringPlay() {
+    const int n = game.drive_count < 0 ? 0 : game.drive_count;
+    if (n >= kMaxDrives) return;
+    game.animation_state = 1;
+    game.play_display = game.drives[n].scoring_play;
+    describe_the_play(1);
+    instant_replay(game.animation_state != 2 ? 1 : 0);
+}
 
 }  // namespace
 
@@ -1740,11 +1754,13 @@ void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
     const float pw = descriptionPanel->getContentSize().width;
     const float ph = descriptionPanel->getContentSize().height;
     const bool started = game.stats[0].own.possession_seconds != 0 || game.stats[1].own.possession_seconds != 0;
-    if (!started)
+    if (!started) {
         addLabel(descriptionPanel, "Game is starting", smallFont, 1.0f, kv::Color3B::WHITE, 2 * s, ph - 4 * s, 2,
                  {0, 1});
-    else
+    } else {
+        if (game.conversion_pending != 0) restoreScoringPlay();
         ResultsScene::addSmallResultsContent(descriptionPanel, ph - 4 * s, 0.95f, kv::Color3B::WHITE);
+    }
     if (game.conversion_pending == 0) {
         KvoButtonConfig c = singleButtonConfig();
         c.valueText = "Coaching Advice";
@@ -1773,6 +1789,7 @@ void OffensiveScene::displayPreviousPlayDialog() {
         c.body = "Teams are warmed up and ready to go!";
         c.bodyAnchor = {0.5f, 0.5f};
     }
+    if (started && game.conversion_pending != 0) restoreScoringPlay();
     FlexDialog* d = openDialog(c);
     if (d && started && d->getInnerPanel())
         ResultsScene::addSmallResultsContent(d->getInnerPanel(), d->getInnerPanel()->getContentSize().height - scaled(40),

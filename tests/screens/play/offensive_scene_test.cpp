@@ -17,6 +17,7 @@
 #include "support/screen_fixture.h"
 #include "playcalling/offensive_call.h"
 #include "ui/game_lookup.h"
+#include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
 
 namespace kvtest {
@@ -293,6 +294,28 @@ TEST_F(OffensiveSceneTest, DiagramWindowStaysOnThePictureAndFollowsTheBall) {
             EXPECT_GE(m->getPositionY(), 2 * u - 1);
             EXPECT_LE(m->getPositionY(), d->fieldHeight - 2 * u + 1);
         }
+    }
+}
+
+TEST_F(OffensiveSceneTest, PreviousPlayDuringAConversionShowsTheScoringPlay) {
+    for (int drive : {2, 500}) {
+        SCOPED_TRACE(drive);
+        game.conversion_pending = 1;
+        for (int32_t& seen : KvoTips::seen) seen = 1;  // no extra-point tip over the screen
+        game.stats[0].own.possession_seconds = 300;
+        game.drive_count = static_cast<int16_t>(drive);
+        std::memset(&game.play_display, 0, sizeof game.play_display);
+        game.drives[2].scoring_play = play_display_s{};
+        game.drives[2].scoring_play.kind = kKindRun;
+        game.drives[2].scoring_play.offcall.kind = kKindRun;
+        game.drives[2].scoring_play.offcall.play = kPlaySweepRt;
+        open(0);
+        tap("content/five");
+        EXPECT_EQ(probe.find("content/contentPanel/sim"), nullptr);
+        tap("content/contentPanel/previousPlay");
+        // A damaged drive index leaves the shown play alone.
+        EXPECT_EQ(game.play_display.offcall.play, drive == 2 ? kPlaySweepRt : 0);
+        EXPECT_EQ(probe.find("content/contentPanel/description/advice"), nullptr);
     }
 }
 
