@@ -10,11 +10,11 @@
 #include <string>
 
 #include "core/file_layer.h"
-#include "core/game_record.h"
-#include "core/records_reset.h"
-#include "core/state_machine.h"
+#include "records/game_record.h"
+#include "dispatch/records_reset.h"
+#include "dispatch/state_machine.h"
 #include "engine/engine.h"
-#include "playcalling/computer_game.h"
+#include "dispatch/computer_game.h"
 #include "core/settings_files.h"
 #include "screens/menus/game_customization_dialog.h"
 #include "screens/menus/game_info_screens.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <new>
 
-#include "animation/formation_geometry.h"
-#include "core/game_record.h"
+#include "playcalling/formation_geometry.h"
+#include "records/game_record.h"
 #include "core/positions.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "playcalling/offensive_call.h"
 #include "playcalling/defensive_call.h"
 #include "ui/button_config.h"

@@ -13,7 +13,7 @@
 #include "engine/draw_node.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "playcalling/call_records.h"
+#include "records/call_records.h"
 
 class KvoFlexButton;
 

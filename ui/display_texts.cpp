@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 
 using kv::format;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 #include "ui/display_texts.h"

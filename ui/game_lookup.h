@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 #include "ui/call_texts.h"
 
 /// Shown in place of a name or position a damaged record does not give.

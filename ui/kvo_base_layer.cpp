@@ -2,12 +2,12 @@
 
 #include <ctime>
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/play_texts.h"
 #include "core/saved_games.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "league/season_record.h"
 #include "ui/colors.h"

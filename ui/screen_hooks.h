@@ -3,7 +3,7 @@
 // base opens nothing for it, so the toolkit links without any screen.
 #pragma once
 
-#include "animation/play_display_record.h"
+#include "records/play_display_record.h"
 #include "ui/flex_dialog_config.h"
 
 class DialogLayer;

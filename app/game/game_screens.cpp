@@ -1,7 +1,7 @@
 #include "app/game/game_screens.h"
 
 #include "app/game/game_hooks.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/sim_workers.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/menu_screens.h"

@@ -2,11 +2,11 @@
 
 #include <new>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "core/state_machine.h"
-#include "league/career_record.h"
+#include "dispatch/state_machine.h"
+#include "records/career_record.h"
 #include "league/season_record.h"
 #include "screens/menus/details_dialog.h"
 #include "ui/colors.h"

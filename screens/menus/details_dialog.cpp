@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/settings_files.h"
 #include "engine/types.h"
 #include "playcalling/advice.h"

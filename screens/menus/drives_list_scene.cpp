@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/play_texts.h"
 #include "core/positions.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "engine/scene.h"
 #include "league/achievement_lists.h"
 #include "league/season_record.h"

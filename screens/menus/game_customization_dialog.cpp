@@ -4,12 +4,12 @@
 #include <charconv>
 #include <new>
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "engine/scale9_sprite.h"
 #include "ui/button_config.h"

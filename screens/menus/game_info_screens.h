@@ -2,6 +2,6 @@
 // list and achievements.
 #pragma once
 
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 
 void register_game_info_screens(SceneRegistry& registry);

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "core/game_record.h"
-#include "core/state_machine.h"
+#include "records/game_record.h"
+#include "dispatch/state_machine.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
 #include "ui/fonts.h"

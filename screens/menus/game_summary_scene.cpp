@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/positions.h"
 #include "core/saved_games.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/season_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"

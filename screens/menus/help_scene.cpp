@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/file_layer.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/settings_files.h"
 #include "engine/scroll_view.h"
 #include "ui/device.h"

@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
-#include "core/state_machine.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
+#include "dispatch/state_machine.h"
 #include "screens/menus/help_state.h"
 #include "screens/menus/settings_dialog.h"
 #include "ui/colors.h"

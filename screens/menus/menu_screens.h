@@ -3,7 +3,7 @@
 // with the toolkit's hooks.
 #pragma once
 
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 
 namespace kv {
 class Scene;

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/drives.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/release.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/season_record.h"
 #include "screens/menus/details_dialog.h"
 #include "screens/menus/game_customization_dialog.h"

@@ -5,7 +5,7 @@
 
 #include "core/release.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "ui/colors.h"
 #include "ui/device.h"

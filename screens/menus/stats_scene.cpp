@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "league/stat_format.h"
-#include "league/stats_records.h"
+#include "records/stats_records.h"
 #include "league/stats_sort.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"

@@ -2,15 +2,15 @@
 
 #include <new>
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "league/career_manager.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/divisions.h"
 #include "league/season_record.h"
 #include "ui/colors.h"

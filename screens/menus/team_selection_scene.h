@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/league_records.h"
+#include "records/league_records.h"
 #include "ui/flex_button.h"
 #include "ui/flex_panel.h"
 #include "ui/kvo_base_layer.h"

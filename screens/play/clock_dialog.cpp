@@ -5,8 +5,8 @@
 
 #include "core/choice_buttons.h"
 #include "core/game_clock.h"
-#include "core/game_record.h"
-#include "core/state_machine.h"
+#include "records/game_record.h"
+#include "dispatch/state_machine.h"
 #include "screens/menus/details_dialog.h"
 #include "ui/colors.h"
 #include "ui/device.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/drives.h"
-#include "core/game_record.h"
-#include "core/state_machine.h"
+#include "records/game_record.h"
+#include "dispatch/state_machine.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/flex_dialog.h"

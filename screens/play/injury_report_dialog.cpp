@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/injuries.h"
 #include "core/league_file.h"
 #include "ui/device.h"

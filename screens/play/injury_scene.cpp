@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/injuries.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/league_records.h"
+#include "records/league_records.h"
 #include "core/positions.h"
 #include "engine/label.h"
 #include "ui/colors.h"

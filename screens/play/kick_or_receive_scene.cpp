@@ -1,9 +1,9 @@
 #include "screens/play/kick_or_receive_scene.h"
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/random.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/fonts.h"

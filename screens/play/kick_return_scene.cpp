@@ -1,8 +1,8 @@
 #include "screens/play/kick_return_scene.h"
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "screens/play/kick_info.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/play_texts.h"
 #include "core/random.h"
 #include "core/saved_games.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
-#include "playcalling/call_records.h"
+#include "dispatch/state_machine.h"
+#include "records/call_records.h"
 #include "screens/play/kick_info.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "animation/formation_geometry.h"
+#include "playcalling/formation_geometry.h"
 #include "animation/instant_replay.h"
 #include "core/choice_buttons.h"
 #include "core/game_clock.h"
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/kicks.h"
 #include "core/league_file.h"
 #include "core/play_texts.h"
@@ -18,9 +18,9 @@
 #include "core/random.h"
 #include "core/saved_games.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
-#include "league/stats_records.h"
-#include "playcalling/call_codes.h"
+#include "dispatch/state_machine.h"
+#include "records/stats_records.h"
+#include "records/call_codes.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/offensive_call.h"

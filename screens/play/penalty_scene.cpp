@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/penalties.h"
 #include "core/positions.h"
 #include "core/random.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "core/tackles.h"
 #include "playcalling/computer_coach.h"
 #include "ui/button_config.h"

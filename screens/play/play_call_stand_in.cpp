@@ -1,9 +1,9 @@
 #include "screens/play/play_call_stand_in.h"
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/saved_games.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"

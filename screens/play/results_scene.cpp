@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/game_record.h"
-#include "core/game_setup.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
 #include "core/penalties.h"
 #include "core/pass_percentages.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "core/tackles.h"
 #include "engine/draw_node.h"
 #include "playcalling/call_tables.h"

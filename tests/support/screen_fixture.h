@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/records_reset.h"
-#include "core/state_machine.h"
+#include "records/game_record.h"
+#include "dispatch/records_reset.h"
+#include "dispatch/state_machine.h"
 #include "engine/engine.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/menu_screens.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <sstream>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/state_machine.h"
-#include "playcalling/computer_game.h"
+#include "dispatch/state_machine.h"
+#include "dispatch/computer_game.h"
 #include "screens/menus/drives_list_scene.h"
 #include "screens/menus/game_achievements_scene.h"
 #include "screens/menus/game_summary_scene.h"

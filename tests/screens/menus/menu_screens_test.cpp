@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/records_reset.h"
+#include "dispatch/records_reset.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/engine.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/season_record.h"
 #include "screens/menus/help_state.h"
 #include "screens/menus/home_scene.h"

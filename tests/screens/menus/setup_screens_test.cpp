@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
+#include "dispatch/state_machine.h"
 #include "engine/scroll_view.h"
 #include "league/career_manager.h"
-#include "league/career_record.h"
+#include "records/career_record.h"
 #include "league/divisions.h"
 #include "league/season_record.h"
 #include "screens/menus/clock_speed_dialog.h"

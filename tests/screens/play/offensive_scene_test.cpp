@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/choice_buttons.h"
-#include "core/game_record.h"
+#include "records/game_record.h"
 #include "core/settings_files.h"
-#include "core/state_machine.h"
-#include "playcalling/call_codes.h"
+#include "dispatch/state_machine.h"
+#include "records/call_codes.h"
 #include "screens/play/clock_dialog.h"
 #include "screens/play/offensive_scene.h"
 #include "support/screen_fixture.h"
