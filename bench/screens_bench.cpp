@@ -31,6 +31,8 @@
 #include "screens/menus/splash_scene.h"
 #include "screens/menus/support_dialog.h"
 #include "screens/play/animate_scene.h"
+#include "screens/play/clock_dialog.h"
+#include "screens/play/offensive_scene.h"
 #include "screens/play/play_screens.h"
 #include "ui/fonts.h"
 #include "ui/kvo_tips.h"
@@ -144,6 +146,30 @@ void game_screen(benchmark::State& state, int16_t id, int stats_view = 0) {
     StatsScene::statsTeam = 0;
 }
 
+/// The offence's call of the home side, hard core, in either interface.
+void offence_screen(benchmark::State& state, int interface) {
+    launch();
+    finished_game();
+    game.hard_core = 1;
+    game.possession = 0;
+    game.conversion_pending = 0;
+    userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
+    currentOffcallTab = 1;
+    screen_state(state, OCSTATE);
+    userPrefs[kPrefPlayCallingMode] = 0;
+}
+
+void BM_OffensiveCallTabs(benchmark::State& s) { offence_screen(s, 0); }
+void BM_OffensiveCallDiagram(benchmark::State& s) { offence_screen(s, 1); }
+void BM_ClockDialog(benchmark::State& s) {
+    launch();
+    finished_game();
+    game.possession = 0;
+    initStates();
+    push(OCSTATE);
+    dialog(s, [] { return ClockDialog::create(); });
+}
+
 void BM_CoinTossScreen(benchmark::State& s) { game_screen(s, KorRSTATE); }
 void BM_KickoffScreen(benchmark::State& s) { game_screen(s, KOSTATE); }
 void BM_KickReturnScreen(benchmark::State& s) { game_screen(s, KRSTATE); }
@@ -212,6 +238,9 @@ void BM_PlaybackFrame(benchmark::State& state) {
 BENCHMARK(BM_PlaybackScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoinTossScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffensiveCallTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffensiveCallDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClockDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickoffScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickReturnScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultsScreen)->Unit(benchmark::kMillisecond);

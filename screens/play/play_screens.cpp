@@ -9,6 +9,7 @@
 #include "screens/play/kick_or_receive_scene.h"
 #include "screens/play/kick_return_scene.h"
 #include "screens/play/kickoff_scene.h"
+#include "screens/play/offensive_scene.h"
 #include "screens/play/penalty_scene.h"
 #include "screens/play/play_call_stand_in.h"
 #include "screens/play/results_scene.h"
@@ -17,8 +18,14 @@ void register_play_screens(SceneRegistry& registry) {
     registry.add(KorRSTATE, [](const SceneRequest&) { show_scene(KickOrReceiveScene::createScene()); });
     registry.add(KOSTATE, [](const SceneRequest&) { show_scene(KickoffScene::createScene()); });
     registry.add(KRSTATE, [](const SceneRequest&) { show_scene(KickReturnScene::createScene()); });
-    // Both calling states, hard core and casual alike, until the calling screens exist.
-    registry.add(OCSTATE, [](const SceneRequest&) { standInOffensiveCall(); });
+    // A hard-core offence calls on its screen; casual calling and the
+    // defence's call still take the computer coach's suggestion.
+    registry.add(OCSTATE, [](const SceneRequest& r) {
+        if (r.variant == kSceneDefault)
+            show_scene(OffensiveScene::createScene());
+        else
+            standInOffensiveCall();
+    });
     registry.add(DCSTATE, [](const SceneRequest&) { standInDefensiveCall(); });
     // A replay's frames are rebuilt by the dispatcher, which then shows them as any play.
     registry.add(ANIMATE_STATE, [](const SceneRequest&) { show_scene(AnimateScene::createScene()); });

@@ -23,6 +23,7 @@
 #include "support/screen_fixture.h"
 #include "ui/call_texts.h"
 #include "ui/display_texts.h"
+#include "ui/kvo_tips.h"
 
 namespace kvtest {
 namespace {
@@ -513,6 +514,13 @@ std::string playWholeGame(ScreenFixture& f, kv::Probe& probe, int& steps) {
             case KOSTATE:
             case KRSTATE: tap = "Go!"; break;
             case RESULTSSTATE: tap = "Next"; break;
+            case OCSTATE:
+                // The human offence goes with the call its screen opens on,
+                // through any notice and confirmation it raises.
+                for (const char* t2 : {"Thanks", "OK", "Yes, I Know, Go Ahead", "Yeah, I don't care", "Yes!",
+                                       "LOL, I don't care!", "Go!"})
+                    if (!tap && probe.findByText(t2)) tap = t2;
+                break;
             case PENSTATE: tap = probe.findByText("Ok") ? "Ok" : "Accept the Penalty"; break;
             case INJURYSTATE:
             case DRIVESUMMARYSTATE: tap = "Ok"; break;
@@ -534,6 +542,8 @@ TEST_F(PlayScreensTest, AWholeGameThroughTheScreensGivesTheSameTranscriptTwice) 
     for (std::string& transcript : transcripts) {
         launch(1024, 768);
         userPrefs[kPrefAnimation] = 0;
+        // The tips show once per data directory: none in either run.
+        for (int32_t& seen : KvoTips::seen) seen = 1;
         game.level = 3;  // 5:00 quarters
         game.comp_controlled[0] = 0, game.comp_controlled[1] = 1;
         game.random_state = game.random_seed = 20261227;

@@ -1,0 +1,2210 @@
+#include "screens/play/offensive_scene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "playcalling/formation_geometry.h"
+#include "animation/instant_replay.h"
+#include "core/choice_buttons.h"
+#include "core/game_clock.h"
+#include "records/game_record.h"
+#include "dispatch/game_setup.h"
+#include "core/kicks.h"
+#include "core/league_file.h"
+#include "core/play_texts.h"
+#include "core/positions.h"
+#include "core/random.h"
+#include "core/saved_games.h"
+#include "core/settings_files.h"
+#include "dispatch/state_machine.h"
+#include "records/stats_records.h"
+#include "records/call_codes.h"
+#include "playcalling/call_tables.h"
+#include "playcalling/computer_coach.h"
+#include "playcalling/offensive_call.h"
+#include "screens/menus/details_dialog.h"
+#include "screens/play/clock_dialog.h"
+#include "screens/play/results_scene.h"
+#include "ui/button_config.h"
+#include "ui/call_texts.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/display_texts.h"
+#include "ui/fonts.h"
+#include "ui/game_lookup.h"
+#include "ui/kvo_tips.h"
+#include "ui/node_helpers.h"
+#include "ui/screen_hooks.h"
+#include "ui/small_widgets.h"
+
+uint8_t currentOffcallTab = 1;
+int8_t previousFormation = 0;
+int8_t previousPlay = 0;
+int8_t activeFormation = 0;
+
+namespace {
+
+template <class T>
+kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
+    return kv::controlHandler(fn);
+}
+
+const kv::Color3B kRed(196, 1, 1);
+const kv::Color3B kLightBlue(156, 202, 255);
+const kv::Color3B kBanner(46, 100, 168);
+const kv::Color3B kTabGrey(220, 220, 220);
+
+int side() { return game.possession == 1 ? 1 : 0; }
+offcall_s& call() { return game.offcall; }
+bool runOrPass() { return call().kind == kKindRun || call().kind == kKindPass; }
+bool isPass() { return call().kind == kKindPass; }
+// The number a row's name ends with: "12", "-1", "route5", "info14". Rows
+// of different lists carry a word before the number where they share a
+// parent, so a name never stands for two buttons.
+int nameNumber(kv::Ref* sender) {
+    kv::Node* n = dynamic_cast<kv::Node*>(sender);
+    if (!n) return 0;
+    const std::string& name = n->getName();
+    size_t i = name.size();
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    if (i > 0 && name[i - 1] == '-') --i;
+    return std::atoi(name.c_str() + i);
+}
+const player_s* manOfRole(int role) {
+    if (role < 0 || role >= kLineupPositions) return nullptr;
+    return sidePlayer(side(), game.lineup[side()][role]);
+}
+int roleOfSlot(int slot) { return (slot >= 0 && slot <= 21) ? game.roles[slot] : 99; }
+std::string lastNameOfRole(int role) {
+    if (role < 0 || role >= kLineupPositions) return " ";
+    return sideLastName(side(), game.lineup[side()][role]);
+}
+int8_t* blockFlag(int slot) {
+    switch (slot) {
+    case 1: return &call().hb_blocks;
+    case 2: return &call().fb_blocks;
+    case 5: return &call().te_blocks;
+    case 4: return &call().te2_blocks;
+    default: return nullptr;
+    }
+}
+// The red note above the Suggest row, wrapped to the row column.
+void addNote(kv::Node* panel, const std::string& text, float row_top) {
+    const float s = deviceScale();
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT, static_cast<int>(146 * s));
+    if (!l) return;
+    l->setColor(kRed);
+    l->setAnchorPoint({0, 0});
+    l->setPosition(2 * s, row_top + 2 * s);
+    panel->addChild(l, 3, "note");
+}
+bool mediumOrLong() { return call().play == kPlayMediumPass || call().play == kPlayLongPass; }
+
+// During a conversion the last play is the scoring play: it is put back as
+// the play to show (text and frames) from the current drive's copy. A
+// drive index outside the table leaves the shown play as it is.
+void restoreScoringPlay() {
+    const int n = game.drive_count < 0 ? 0 : game.drive_count;
+    if (n >= kMaxDrives) return;
+    game.animation_state = 1;
+    game.play_display = game.drives[n].scoring_play;
+    describe_the_play(1);
+    instant_replay(game.animation_state != 2 ? 1 : 0);
+}
+
+}  // namespace
+
+kv::Scene* OffensiveScene::createScene() { return kvoCreateScene<OffensiveScene>(); }
+
+bool OffensiveScene::init() {
+    interfaceMode = static_cast<int8_t>(userPrefs[kPrefPlayCallingMode]);
+    if (!KvoBaseLayer::init()) return false;
+    contentRoot = kv::Node::create();
+    addChild(contentRoot, 1, "content");
+    turnNoticeShown = 0;
+    render_clock();
+    if (!both_sides_computer(game)) saveCurrentGame(0);
+    prelogic();
+    displayDefensiveTimeout();
+    addGoButton("Go!");
+    simButton = nullptr;
+    if (game.conversion_pending != 0) {
+        const bool kick = call().kind == kKindFieldGoal;
+        game.ball_on = static_cast<int16_t>(get_yl(side(), kick ? 85 : 98));
+        game.to_go = kick ? 15 : 2;
+        updateScoreboard();
+    }
+    if (interfaceMode == 1)
+        displayDiagramPlaycalling(true);
+    else
+        displayStdPlaycalling();
+    if (game.conversion_pending != 0)
+        KvoTips::displayTip(this, 2);
+    else if (game.clock <= 149 && (game.quarter == 2 || game.quarter == 4) && game.clock_running != 0)
+        KvoTips::displayTip(this, 4);
+    if (game.notify_offense != 0 && game.comp_controlled[0] == 0 && game.comp_controlled[1] == 0)
+        notifyPlayerTurn(side());
+    leavingForGood = 0;
+    return true;
+}
+
+void OffensiveScene::setIncludeOptions() {
+    KvoBaseLayer::setIncludeOptions();
+    includeHome = 1;
+    includeReplay = 1;
+    includeTabBar = 1;
+    if (game.conversion_pending == 0) includeScouting = includeStats = includeDrives = 1;
+}
+
+void OffensiveScene::setSceneColorset() {
+    loadUIColors();
+    setUIColorset(userPrefs[kPrefTeamColours] != 0 ? side() : kNeutralSlot);
+}
+
+void OffensiveScene::onExit() {
+    if (leavingForGood) currentOffcallTab = 1;
+    KvoBaseLayer::onExit();
+}
+
+void OffensiveScene::onKeyReleased(kv::KeyCode, kv::Event*) {
+    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+void OffensiveScene::prelogic() {
+    buttontype_selected = 1;
+    render_oc();
+}
+
+void OffensiveScene::leaveScreenCompletely() { leavingForGood = 1; }
+
+void OffensiveScene::returnToMain() {
+    leavingForGood = 1;
+    KvoBaseLayer::returnToMain();
+}
+
+// ---- the timeout notice, Go and its confirmations ----
+
+void OffensiveScene::displayDefensiveTimeout() {
+    if (game.offense_recalls == 0) return;
+    game.offense_recalls = 0;
+    const int defence = 1 - side();
+    const int left = game.timeouts[defence];
+    std::string ordinal;
+    if (left == 0) {
+        ordinal = "LAST";
+    } else {
+        int i = 2 - left;
+        if (game.quarter > 4) i -= 1;
+        static const char* kOrdinals[3] = {"First", "Second", "Third"};
+        if (i >= 0 && i <= 2) ordinal = kOrdinals[i];
+    }
+    displayAlert(sideTeamName(defence) + " HAS CALLED TIMEOUT",
+                 ordinal.empty() ? "" : "(That's their " + ordinal + " timeout)", "OK");
+}
+
+void OffensiveScene::tapGoButton(kv::Ref*, Event) {
+    currentOffcallTab = 1;
+    // The other side scored first in overtime: giving up the ball loses.
+    if (game.quarter >= 5 && game.overtime_sudden_death != 0) {
+        if (call().kind == kKindPunt ||
+            (game.down == 4 && (game.clock_option == 0 || call().play == kPlayKneel))) {
+            displayMustScoreInOvertime();
+            return;
+        }
+    }
+    if (game.clock_option == 0) {
+        checkThrowaway();
+        return;
+    }
+    if (game.down == 4 && call().kind != kKindFieldGoal && call().kind != kKindPunt) {
+        checkFourthDown();
+        return;
+    }
+    exitScreen();
+}
+
+void OffensiveScene::openConfirmation(const std::string& title, const std::string& body, const std::string& no,
+                                      const std::string& yes, kv::Control::Handler fn) {
+    DialogConfig_s c;
+    c.width = scaled(400);
+    c.height = scaled(220);
+    c.title = title;
+    c.body = body;
+    c.options = {no, yes};
+    c.bodyAnchor = {0.5f, 0.5f};
+    c.handler = fn;
+    openDialog(c);
+}
+
+void OffensiveScene::checkThrowaway() {
+    if (game.down == 4)
+        openConfirmation("Spike the Ball?",
+                         "It's Fourth down and you're spiking the ball?\n\nYou realize you're giving the ball to "
+                         "your opponent, right?",
+                         "Oops, No!", "LOL, I don't care!", HF(&OffensiveScene::clickThrowawayOption));
+    else
+        openConfirmation("Spike the Ball?",
+                         "You're having your QB spike the ball.\n\nThis will save about 20 seconds, but costs a "
+                         "down.\n\nContinue?",
+                         "Oops, No!", "Yes!", HF(&OffensiveScene::clickThrowawayOption));
+}
+
+void OffensiveScene::clickThrowawayOption(kv::Ref* sender, Event) {
+    const int n = buttonNumber(sender);
+    closeCurrentDialog();
+    if (n == 1) {
+        if (game.down == 4)
+            checkFourthDown();
+        else
+            exitScreen();
+        return;
+    }
+    initOffensiveClockOption();
+    if (interfaceMode == 1)
+        updatePlaycallingDiagram(true);
+    else
+        updateSituationTab();
+}
+
+void OffensiveScene::checkFourthDown() {
+    openConfirmation("Fourth Down!", "You DO realize It's Fourth Down, right?\n\nJust sayin.", "Oops, Hold on!",
+                     "Yes, I Know, Go Ahead", HF(&OffensiveScene::clickFourthDownOption));
+}
+
+void OffensiveScene::clickFourthDownOption(kv::Ref* sender, Event) {
+    const int n = buttonNumber(sender);
+    closeCurrentDialog();
+    if (n == 1) {
+        exitScreen();
+        return;
+    }
+    if (game.clock_option == 0) {
+        initOffensiveClockOption();
+        if (interfaceMode != 1) updateSituationTab();
+    }
+}
+
+void OffensiveScene::displayMustScoreInOvertime() {
+    openConfirmation("You Punt, You Lose",
+                     "The other team has scored.  If you don't score, you lose.\n\nIf you give up the ball here, "
+                     "it's over.",
+                     "Oops, No!", "Yeah, I don't care", HF(&OffensiveScene::clickMustScoreOption));
+}
+
+void OffensiveScene::clickMustScoreOption(kv::Ref* sender, Event) {
+    const int n = buttonNumber(sender);
+    closeCurrentDialog();
+    if (n == 1) exitScreen();
+}
+
+void OffensiveScene::exitScreen() {
+    if (!takeTap()) return;
+    leavingForGood = 1;
+    game.notify_offense = 1;
+    unscheduleAllCallbacks();
+    tweakOffensiveCall(true);
+    if (game.animation_state == 1) review_due = 1;
+    exit_offcalls();
+    if (game.clock_option == 3) game.offense_recalls = 1;
+    runSceneWithID(top());
+}
+
+// ---- Suggest, refresh, difficulty ----
+
+void OffensiveScene::clickSuggestPlay(kv::Ref* sender, Event) {
+    const int n = nameNumber(sender);
+    comp_play(OCSTATE, 0);
+    const offcall_s& s = game.comp_offcall;
+    if (s.kind == kKindFieldGoal || s.kind == kKindPunt) {
+        game.play_group = static_cast<uint8_t>(s.kind);
+        if (s.play == kPlayFakeKickRun || s.play == kPlayFakeKickPass) game.special_play = static_cast<uint8_t>(s.play);
+        game.offcall = s;
+    } else {
+        game.team_offcall[side()] = s;
+    }
+    if (interfaceMode == 1) {
+        removeDiagramPlayerPopup();
+        updatePlaycallingDiagram(true);
+        return;
+    }
+    if (n == 0)
+        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+    else
+        clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+void OffensiveScene::refreshScreen() {
+    list_offcall();
+    if (game.conversion_pending != 0) {
+        const bool kick = call().kind == kKindFieldGoal;
+        game.ball_on = static_cast<int16_t>(get_yl(side(), kick ? 85 : 98));
+        game.to_go = kick ? 15 : 2;
+        updateScoreboard();
+    }
+    if (!runOrPass()) {
+        game.play_group = static_cast<uint8_t>(call().kind);
+        game.special_play =
+            (call().play == kPlayFakeKickRun || call().play == kPlayFakeKickPass) ? static_cast<uint8_t>(call().play) : 0;
+        if (call().play == kPlayFakeKickPass) {
+            make_assignments_for_fake_kick();
+            determine_pass_route(call().carrier);
+        }
+    } else {
+        game.play_group = 0;
+        game.special_play = 0;
+        game.team_offcall[side()] = call();
+    }
+    if (interfaceMode != 1) refreshTabbedContent();
+}
+
+void OffensiveScene::clickDifficulty(kv::Ref*, Event) {
+    game.hard_core = game.hard_core != 0 ? 0 : 1;
+    runSceneWithID(top());
+}
+
+void OffensiveScene::clickSimGame(kv::Ref*, Event) {
+    if (!descriptionPanel) return;
+    descriptionPanel->removeAllChildren();
+    setSituationButtons(simButton);
+    const float w = descriptionPanel->getContentSize().width;
+    const float h = descriptionPanel->getContentSize().height;
+    kv::Label* l = kv::Label::createWithBMFont(smallFont,
+                                               "You can choose to let the computer coaches complete this game for "
+                                               "you. This can be a good option in a game that's a blowout.",
+                                               kv::TextHAlignment::LEFT, static_cast<int>(w - scaled(8)));
+    if (l) {
+        l->setAnchorPoint({0, 1});
+        l->setPosition(scaled(4), h - scaled(4));
+        descriptionPanel->addChild(l, 2, "simText");
+    }
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName.clear();
+    c.teamColors = 0;
+    c.fillColor = kRed;
+    c.valueColor = kv::Color3B::WHITE;
+    c.valueText = "Yes, Finish it for me!";
+    c.valuePosition = {0.5f, 0.5f};
+    KvoFlexButton* b = KvoFlexButton::create(c, this, HF(&KvoBaseLayer::clickSimRestOfGame));
+    if (b) {
+        b->setAnchorPoint({0.5f, 0});
+        b->setPosition(w / 2, scaled(6));
+        descriptionPanel->addChild(b, 2, "finishIt");
+    }
+}
+
+// ---- the dialog touch layer ----
+
+void OffensiveScene::addDialogTouchLayer() {
+    removeDialogTouchLayer();
+    dialogTouchLayer = TouchLayer::create(this);
+    if (!dialogTouchLayer) return;
+    dialogTouchLayer->removeOnTap = true;
+    addChild(dialogTouchLayer, 24, "dialogTouchLayer");
+}
+
+void OffensiveScene::removeDialogs() {
+    if (dialogTouchLayer) dialogTouchLayer->removeAllChildren();
+    categoryDialog = nullptr;
+    specificsDialog = nullptr;
+}
+
+void OffensiveScene::removeDialogTouchLayer() {
+    removeChildByName("dialogTouchLayer");
+    dialogTouchLayer = nullptr;
+    categoryDialog = nullptr;
+    specificsDialog = nullptr;
+}
+
+void OffensiveScene::touchLayerTapped() {
+    // The layer removes itself after this call.
+    dialogTouchLayer = nullptr;
+    categoryDialog = nullptr;
+    specificsDialog = nullptr;
+    if (turnNoticeShown) return;
+    if (interfaceMode == 1)
+        updatePlaycallingDiagram(true);
+    else if (currentOffcallTab == 0)
+        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+    else if (currentOffcallTab == 1)
+        clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+void OffensiveScene::openDetails(int topic, int item) {
+    DetailsDialog* d = DetailsDialog::create(nullptr);
+    if (!d) return;
+    addChild(d, 25, "detailsDialog");
+    d->topic = topic;
+    d->item = item;
+    d->refreshScreen();
+}
+
+// ---- the tabbed panel ----
+
+void OffensiveScene::displayStdPlaycalling() {
+    removeDiagramPlayerPopup();
+    contentRoot->removeAllChildren();
+    fullDiagram = nullptr;
+    currentDiagram = nullptr;
+    if (currentOffcallTab > 4) currentOffcallTab = 1;
+    if (game.hard_core == 0 && currentOffcallTab != 4) currentOffcallTab = 1;
+    createTabbedPanel();
+    clickCurrentTab(nullptr, Event::TOUCH_UP_INSIDE);
+    refreshScreen();
+}
+
+void OffensiveScene::createTabbedPanel() {
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    const float W = vs.width, H = vs.height;
+    const float left = screenLeftX(), bottom = screenBottomY();
+    contentPanel = createPanel(W, H - 129 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
+    contentPanel->setAnchorPoint({0, 1});
+    contentPanel->setPosition(left, bottom + H - 88 * s);
+    contentRoot->addChild(contentPanel, 1, "contentPanel");
+    contentTop = contentPanel->getContentSize().height - 4 * s;
+    static const char* kNames[5] = {"formationTab", "two", "three", "four", "five"};
+    static const kv::Control::Handler kHandlers[5] = {
+        HF(&OffensiveScene::clickFormationTab), HF(&OffensiveScene::clickPlayTab),
+        HF(&OffensiveScene::clickBallCarrierTab), HF(&OffensiveScene::clickBlockersTab),
+        HF(&OffensiveScene::clickSituationTab)};
+    const float headScale = isIphone() ? 0.83f : (isIpadStd() || isIpadHd()) ? 0.88f : 0.9f;
+    const float valueScale = isIphone() ? 0.82f : (isIpadStd() || isIpadHd()) ? 0.87f : 0.9f;
+    for (int i = 0; i < 5; ++i) {
+        KvoButtonConfig c;
+        initButtonConfig(c);
+        c.width = W / 5;
+        c.height = 36 * s;
+        c.anchor = {0, 0};
+        KvoFlexButton* b = KvoFlexButton::create(c, this, kHandlers[i]);
+        if (!b) continue;
+        b->setAnchorPoint({0, 0});
+        b->setPosition(left + i * W / 5, bottom + H - 88 * s - 1);
+        contentRoot->addChild(b, 20, kNames[i]);
+        tabButtons[i] = b;
+        kv::Label* head = kv::Label::createWithBMFont(smallFont, " ");
+        kv::Label* value = kv::Label::createWithBMFont(smallFont, " ");
+        if (head) {
+            head->setScale(headScale);
+            head->setAnchorPoint({0, 1});
+            head->setPosition(2 * s, 36 * s - 2 * s);
+            b->addChild(head, 3, "heading");
+        }
+        if (value) {
+            value->setScale(valueScale);
+            value->setAnchorPoint({0, 0});
+            value->setPosition(2 * s, 2 * s);
+            b->addChild(value, 3, "value");
+        }
+        tabHeadingLabels[i] = head;
+        tabValueLabels[i] = value;
+        if (kv::Sprite* sep = kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
+            sep->setAnchorPoint({0, 0});
+            sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width), 36 * s / std::max(1.0f, sep->getContentSize().height));
+            sep->setPosition(left + (i + 1) * W / 5 - s, bottom + H - 88 * s - 1);
+            contentRoot->addChild(sep, 21);
+        }
+    }
+    if (tabHeadingLabels[0]) tabHeadingLabels[0]->setString("Off Formation");
+    if (tabHeadingLabels[1]) tabHeadingLabels[1]->setString(game.conversion_pending ? "Point After" : "Offensive Play");
+    if (tabHeadingLabels[3]) tabHeadingLabels[3]->setString("Extra Blockers");
+    if (tabHeadingLabels[4]) tabHeadingLabels[4]->setString("Situation");
+    deselectAllTabsExcept(currentOffcallTab);
+    descriptionX = 160 * s;
+    descriptionWidth = W - 160 * s - 4 * s;
+    descriptionHeight = contentPanel->getContentSize().height - 8 * s;
+}
+
+void OffensiveScene::deselectAllTabsExcept(int tab) {
+    currentOffcallTab = static_cast<uint8_t>(tab);
+    const UIColorSet_s& set = uiColorSet[uiColorsetSlot];
+    for (int i = 0; i < 5; ++i) {
+        if (!tabButtons[i]) continue;
+        const bool on = i == tab;
+        tabButtons[i]->setColor(on ? buttonColorOf(set) : kTabGrey);
+        if (tabHeadingLabels[i]) {
+            tabHeadingLabels[i]->setColor(on ? labelColorOf(set) : kv::Color3B::BLACK);
+            tabHeadingLabels[i]->setOpacity(on ? 255 : 225);
+        }
+        if (tabValueLabels[i]) {
+            tabValueLabels[i]->setColor(on ? kv::Color3B::WHITE : kv::Color3B::BLACK);
+            tabValueLabels[i]->setOpacity(on ? 255 : 225);
+        }
+    }
+}
+
+void OffensiveScene::emptyContent() {
+    removeDialogTouchLayer();
+    if (contentPanel) contentPanel->removeAllChildren();
+    descriptionPanel = nullptr;
+    tabDiagram = nullptr;
+    currentDiagram = nullptr;
+    formationButton = motionButton = playButton = suggestButton = nullptr;
+    playActionButton = hotReceiverButton = routeButton = nullptr;
+    hbBlockButton = fbBlockButton = rightEndBlockButton = leftEndBlockButton = nullptr;
+    previousPlayButton = currentSituationButton = injuriesButton = simButton = clockButton = nullptr;
+}
+
+void OffensiveScene::clickCurrentTab(kv::Ref*, Event) {
+    switch (currentOffcallTab) {
+    case 0: clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE); break;
+    case 2: clickBallCarrierTab(nullptr, Event::TOUCH_UP_INSIDE); break;
+    case 3: clickBlockersTab(nullptr, Event::TOUCH_UP_INSIDE); break;
+    case 4: clickSituationTab(nullptr, Event::TOUCH_UP_INSIDE); break;
+    default: clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE); break;
+    }
+}
+
+void OffensiveScene::refreshTabbedContent() {
+    if (tabButtons[0]) tabButtons[0]->setEnabled(runOrPass());
+    if (tabButtons[2]) tabButtons[2]->setEnabled(runOrPass() || call().play == kPlayFakeKickPass);
+    updateFormationTab();
+    updatePlayTab();
+    updateBallCarrierTab();
+    updateBlockersTab();
+    updateSituationTab();
+    if (currentOffcallTab != 4 && currentDiagram) currentDiagram->redraw();
+    deselectAllTabsExcept(currentOffcallTab);
+}
+
+void OffensiveScene::updateFormationTab() {
+    std::string text;
+    if (runOrPass())
+        text = formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)];
+    else if (call().kind == kKindPunt)
+        text = "Punt";
+    else if (call().kind == kKindFieldGoal)
+        text = "Fieldgoal Att";
+    if (tabValueLabels[0]) tabValueLabels[0]->setString(text.empty() ? " " : text);
+    if (formationButton && currentOffcallTab == 0)
+        formationButton->setValueString(runOrPass() ? "Formation: " + text : text);
+}
+
+static std::string playTabText() {
+    const offcall_s& c = game.offcall;
+    const bool punt = c.kind == kKindPunt;
+    if (game.conversion_pending == 0) {
+        if (c.play == kPlayFakeKickRun) return punt ? "Fake Punt (Run)" : "Fake FG (Run)";
+        if (c.play == kPlayFakeKickPass) return punt ? "Fake Punt (Pass)" : "Fake FG (Pass)";
+        if (c.play == kPlayFieldGoal) return "Fieldgoal";
+        return getPlayString(&c);
+    }
+    if (c.play == kPlayFakeKickRun) return "Fake (Run)";
+    if (c.play == kPlayFakeKickPass) return "Fake (Pass)";
+    if (c.play == kPlayFieldGoal) return "Kicking";
+    return getPlayString(&c);
+}
+
+void OffensiveScene::updatePlayTab() {
+    const std::string text = playTabText();
+    if (tabValueLabels[1]) tabValueLabels[1]->setString(text);
+    if (playButton && currentOffcallTab == 1) {
+        std::string caption;
+        if (game.conversion_pending != 0)
+            caption = (call().kind == kKindFieldGoal ? "PAT: " : "2 Pt: ") + text;
+        else if (call().kind == kKindPunt && call().sideline_punt != 0)
+            caption = text;
+        else
+            caption = "Play: " + text;
+        playButton->setValueString(caption);
+    }
+}
+
+void OffensiveScene::updateBallCarrierTab() {
+    const offcall_s& c = call();
+    const int role = roleOfSlot(c.carrier);
+    std::string heading = "Ball Carrier";
+    std::string value = " ";
+    const bool fakePass = c.play == kPlayFakeKickPass;
+    if (c.carrier < 22 && role < 30) {
+        const int rosterSlot = game.lineup[side()][role];
+        value = lastNameOfRole(role) + (isBackupOffensivePlayer(rosterSlot) ? "*" : "");
+        if (c.kind == kKindPass || fakePass)
+            heading = std::string("Receiver: ") + getShortOffensiveRosterPosition(rosterSlot);
+        else if (c.kind == kKindRun)
+            heading = std::string("Ball Carrier:") + getShortOffensiveRosterPosition(rosterSlot);
+    }
+    if (runOrPass() || fakePass) {
+        make_assignments_for_fake_kick();
+    } else if (c.kind == kKindPunt) {
+        value = c.play == kPlayFakeKickRun ? "(Fake Punt)" : "N/A (Punt)";
+    } else if (c.kind == kKindFieldGoal) {
+        value = c.play == kPlayFakeKickRun ? "(Fake FG)" : "N/A (Fieldgoal)";
+    } else {
+        value = " ";
+    }
+    if (tabHeadingLabels[2]) tabHeadingLabels[2]->setString(heading);
+    if (tabValueLabels[2]) tabValueLabels[2]->setString(value);
+}
+
+void OffensiveScene::updateBlockersTab() {
+    std::string text = "N/A";
+    if (call().formation != 13 && mediumOrLong()) text = blockersString();
+    if (tabValueLabels[3]) tabValueLabels[3]->setString(text);
+}
+
+void OffensiveScene::updateSituationTab() {
+    if (interfaceMode != 1 && tabValueLabels[4]) tabValueLabels[4]->setString(clockCaption());
+}
+
+void OffensiveScene::updateClockButtons() {
+    if (interfaceMode == 1) {
+        updatePlaycallingDiagram(true);
+        return;
+    }
+    if (currentOffcallTab == 4 && descriptionPanel) {
+        if (auto* b = dynamic_cast<KvoFlexButton*>(descriptionPanel->getChildByName("clockButton")))
+            b->setValueString(clockCaption());
+    }
+    updateSituationTab();
+}
+
+void OffensiveScene::addDescriptionPanel(int tab) {
+    const float s = deviceScale();
+    descriptionPanel =
+        createPanel(descriptionWidth, descriptionHeight, 255, kBanner, "btn_white_up.png", false);
+    descriptionPanel->setAnchorPoint({0, 1});
+    descriptionPanel->setPosition(descriptionX, contentTop);
+    contentPanel->addChild(descriptionPanel, 2, "description");
+    tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
+    const float scale = isIphone() ? 0.95f : 1.0f;
+    const float pw = descriptionPanel->getContentSize().width;
+    const float ph = descriptionPanel->getContentSize().height;
+    if (tab == 0 || tab == 1) {
+        std::string leftText, rightText;
+        const team_s& own = team[side()];
+        const team_s& other = team[1 - side()];
+        if (call().kind == kKindPunt) {
+            const player_s& p = own.players[33];
+            char buf[200];
+            std::snprintf(buf, sizeof buf, "Ave Punt: %d Yards\nCoffin Kicks: %d%%\nPct Blocked: %d%%\nAvg Returned: %d%%, %d yds",
+                          p.punt_avg, p.punt_in20_pct, p.punt_blocked_pct, 100 - p.punt_unreturned_pct, p.punt_ret_allowed);
+            leftText = buf;
+            const player_s& r1 = own.players[34];
+            const player_s& r2 = own.players[35];
+            std::snprintf(buf, sizeof buf, "Return Men 1 and 2\nPct Used:   %d%%, %d%%\nAve Return: %d, %d\nPct TD:     %d, %d",
+                          r1.pr.return_pct, r2.pr.return_pct, r1.pr.avg_return, r2.pr.avg_return, r1.pr.pct_a, r2.pr.pct_a);
+            rightText = buf;
+        } else if (call().kind == kKindFieldGoal) {
+            const bool withWind = game.wind_direction == (side() ^ (game.field_direction != 0 ? 1 : 0));
+            leftText = std::to_string(yardsToGoal() + 17) + " Yard Attempt\n" +
+                       (withWind ? "With the wind" : "Into the wind") + "\n";
+            rightText = "Chance: " + std::to_string(fg_chance()) + "%";
+        } else {
+            const player_s& qb = own.players[game.lineup[side()][kRoleQB]];
+            char buf[200];
+            std::snprintf(buf, sizeof buf, "QB Passing: %d / %d / %d\nRun Blocking: %d\nPass Blocking: %d", qb.comp[0],
+                          qb.comp[1], qb.comp[2], own.h.run_blocking, own.h.pass_blocking);
+            leftText = buf;
+            std::snprintf(buf, sizeof buf, "Pass Defense: %d\nRun Defense: %d\nPass Rush: %d", other.h.pass_defense,
+                          other.h.run_defense, other.h.pass_rush);
+            rightText = buf;
+        }
+        const bool punt = call().kind == kKindPunt;
+        const int wrapLeft = static_cast<int>((punt ? pw / 2 - 4 * s : pw - 6 * s) / scale);
+        kv::Label* l = kv::Label::createWithBMFont(smallFont, leftText, kv::TextHAlignment::LEFT, wrapLeft);
+        if (l) {
+            l->setScale(scale);
+            l->setAnchorPoint({0, 1});
+            l->setPosition(2 * s, ph - 2 * s);
+            descriptionPanel->addChild(l, 2, "leftFacts");
+        }
+        kv::Label* r = punt ? kv::Label::createWithBMFont(smallFont, rightText)
+                            : kv::Label::createWithBMFont(smallFont, rightText, kv::TextHAlignment::LEFT,
+                                                          static_cast<int>((pw - 6 * s) / scale));
+        if (r) {
+            r->setScale(scale);
+            r->setAnchorPoint({1, 1});
+            r->setPosition(pw - 12 * s, ph - 2 * s);
+            descriptionPanel->addChild(r, 2, "rightFacts");
+        }
+    }
+    if (tab == 3 && call().formation != 13 && mediumOrLong()) {
+        for (int k = 0; k < 2; ++k) {
+            KvoButtonConfig c = singleButtonConfig();
+            c.width = 0.45f * pw;
+            c.valueText = k == 0 ? "None" : "All";
+            KvoFlexButton* b = KvoFlexButton::create(
+                c, this, k == 0 ? HF(&OffensiveScene::clickNoBlockers) : HF(&OffensiveScene::clickAllBlockers));
+            if (!b) continue;
+            b->setAnchorPoint({0.5f, 1});
+            b->setPosition(pw * (k == 0 ? 0.25f : 0.75f), ph - 2 * s);
+            descriptionPanel->addChild(b, 2, k == 0 ? "none" : "all");
+        }
+    }
+    if (!tabDiagram) return;
+    if (tab == 4) {
+        tabDiagram->setVisible(false);
+        descriptionPanel->addChild(tabDiagram, 3, "diagram");
+        return;
+    }
+    tabDiagram->setAnchorPoint({0.5f, 0});
+    tabDiagram->setPosition(pw / 2, 4 * s);
+    // The natural-size diagram is scaled down to the space the facts leave.
+    const float room = ph - 4 * s - (tab == 3 ? 40 * s : 56 * s);
+    const kv::Size ds = tabDiagram->getContentSize();
+    if (ds.height > 0 && ds.width > 0) tabDiagram->setScale(std::min({1.0f, room / ds.height, (pw - 4 * s) / ds.width}));
+    descriptionPanel->addChild(tabDiagram, 3, "diagram");
+}
+
+KvoFlexButton* OffensiveScene::addRow(const std::string& text, int row, kv::Control::Handler fn,
+                                      const std::string& graphic, const std::string& name) {
+    const float s = deviceScale();
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName = graphic;
+    c.valueText = text;
+    c.anchor = {0, 1};
+    KvoFlexButton* b = KvoFlexButton::create(c, this, fn);
+    if (!b) return nullptr;
+    const float h = b->getContentSize().height;
+    b->setAnchorPoint({0, 1});
+    b->setPosition(2 * s, contentTop - row * (h + 5 * s));
+    contentPanel->addChild(b, 3, name);
+    return b;
+}
+
+// ---- Formation and Play tabs ----
+
+void OffensiveScene::clickFormationTab(kv::Ref*, Event) {
+    if (!contentPanel) return;
+    deselectAllTabsExcept(0);
+    emptyContent();
+    std::string text = runOrPass() ? formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]
+                       : call().kind == kKindPunt     ? "Punt"
+                       : call().kind == kKindFieldGoal ? "Fieldgoal Att"
+                                                       : "";
+    formationButton = addRow(text, 0, HF(&OffensiveScene::clickFormationButton), "btn_icon_more_up.png", "formation");
+    if (formationButton) formationButton->setEnabled(runOrPass());
+    motionButton = addRow("12345678901234567890", 1, HF(&OffensiveScene::clickMotionButton), "02-redo.png", "motion");
+    updateMotionButton();
+    suggestButton = addRow("Suggest a Play", 4, HF(&OffensiveScene::clickSuggestPlay), "fedora.png", "0");
+    if (suggestButton) {
+        addNote(contentPanel, "Changing your formation may change your play", suggestButton->getPositionY());
+    }
+    addDescriptionPanel(0);
+    refreshScreen();
+}
+
+void OffensiveScene::updateMotionButton() {
+    if (!motionButton) return;
+    const bool on = runOrPass();
+    motionButton->setVisible(on);
+    motionButton->setEnabled(on);
+    motionButton->setValueString(on ? std::string("Motion: ") + motion_str[std::clamp<int>(call().motion, 0, 3)] : "");
+}
+
+void OffensiveScene::clickMotionButton(kv::Ref*, Event) {
+    buttontype_selected = kOffEditMotion;
+    int highest = just_one_back() ? 2 : 1;
+    if (call().formation == 13) highest = 3;
+    int m = call().motion + 1;
+    if (m > highest) m = 0;
+    call().motion = static_cast<int8_t>(m);
+    list_offcall();
+    updateMotionButton();
+    if (currentDiagram) currentDiagram->redraw();
+    if (interfaceMode == 1) {
+        updatePlaycallingDiagram(true);
+        retapOriginalDiagramButton();
+    }
+}
+
+void OffensiveScene::clickPlayTab(kv::Ref*, Event) {
+    if (!contentPanel) return;
+    deselectAllTabsExcept(1);
+    emptyContent();
+    std::string text = call().kind == kKindPunt ? "Punt" : call().kind == kKindFieldGoal ? "Fieldgoal" : getOffplayTitle(call().play);
+    playButton = addRow(text, 0, HF(&OffensiveScene::clickOffcallPlayButton), "btn_icon_more_up.png", "play");
+    int row = 1;
+    if (call().play >= kPlayShortPass && call().play <= kPlayLongPass) {
+        playActionButton = addRow(" ", row++, HF(&OffensiveScene::clickPlayActionButton), "02-redo.png", "playAction");
+        updatePlayActionOnTabs();
+        if (mediumOrLong()) {
+            hotReceiverButton =
+                addRow("Hot Receiver", row++, HF(&OffensiveScene::clickHotReceiverOnTabs), "02-redo.png", "hot");
+            updateHotReceiverOnTabs();
+        }
+    }
+    suggestButton = addRow("Suggest a Play", 4, HF(&OffensiveScene::clickSuggestPlay), "fedora.png", "1");
+    std::string note = "Changing your play may change your formation";
+    if (call().kind == kKindFieldGoal)
+        note = "Fake Fieldgoals So Far: " + std::to_string(game.call_tally.fakes[1][side()]);
+    else if (call().kind == kKindPunt)
+        note = "Fake Punts So Far: " + std::to_string(game.call_tally.fakes[0][side()]);
+    if (suggestButton)
+        addNote(contentPanel, note, suggestButton->getPositionY());
+    addDescriptionPanel(1);
+    refreshScreen();
+}
+
+void OffensiveScene::updatePlayActionOnTabs() {
+    if (!playActionButton) return;
+    const bool on = call().play >= kPlayShortPass && call().play <= kPlayLongPass;
+    playActionButton->setVisible(on);
+    playActionButton->setEnabled(on);
+    playActionButton->setValueString(call().play_action ? "Play Action Pass" : "Drop Back Pass");
+}
+
+void OffensiveScene::updateHotReceiverOnTabs() {
+    if (!hotReceiverButton) return;
+    const bool on = call().play == kPlayLongPass;
+    hotReceiverButton->setVisible(on);
+    hotReceiverButton->setEnabled(on);
+    hotReceiverButton->setValueString(call().hot_receiver ? "HB Hot: Yes" : "HB Hot: No");
+}
+
+void OffensiveScene::clickPlayActionButton(kv::Ref*, Event) {
+    buttontype_selected = kOffEditPlayAction;
+    call().play_action = call().play_action ? 0 : 1;
+    if (interfaceMode == 1) {
+        updatePlaycallingDiagram(true);
+        retapOriginalDiagramButton();
+    } else {
+        updatePlayActionOnTabs();
+    }
+}
+
+void OffensiveScene::clickHotReceiverOnTabs(kv::Ref*, Event) {
+    buttontype_selected = kOffEditHotReceiver;
+    call().hot_receiver = call().hot_receiver ? 0 : 1;
+    call().hb_blocks = 0;
+    list_offcall();
+    updateHotReceiverOnTabs();
+    refreshScreen();
+}
+
+int OffensiveScene::yardsToGoal() { return get_yl(game.possession == 0 ? 1 : 0, game.ball_on); }
+
+std::vector<int> OffensiveScene::offeredCategories(int L) {
+    std::vector<int> out;
+    for (int i = 0; i < 7; ++i) {
+        if (i == 5 && L <= 24) continue;
+        if (i == 6 && L >= 46) continue;
+        out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<int> OffensiveScene::offeredPlays(int category, int L) {
+    std::vector<int> out;
+    if (category < 0 || category > 6) return out;
+    const code_group_s& g = hardCoreOffensiveCategoryGroup[category];
+    for (int k = 0; k < g.count; ++k) {
+        const int code = g.codes[k];
+        if ((code == 13 || code == 14 || code == 17 || code == 18) && code > highest_pass) continue;
+        if ((code == 19 || (code >= 100 && code <= 102)) && L < 25) continue;
+        if ((code == 20 || code == 103 || code == 104) && L > 45) continue;
+        out.push_back(code);
+    }
+    return out;
+}
+
+std::string OffensiveScene::playRowCaption(int code) {
+    switch (code) {
+    case 20:
+        return game.conversion_pending ? "Point After" : "Fieldgoal (" + std::to_string(fg_chance()) + "% chance)";
+    case 19: return "Punt Normally";
+    case 100: return "Punt Toward Sidelines";
+    case 101: return "Punt, Fake (Run)";
+    case 102: return "Punt, Fake (Pass)";
+    case 103: return "Fieldgoal, Fake (Run)";
+    case 104: return "Fieldgoal, Fake (Pass)";
+    case -1: return "QB Sneak";
+    default: return getOffplayTitle(code);
+    }
+}
+
+static kv::Scale9Sprite* listPanel(float w, float h) {
+    return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
+}
+
+static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float width, kv::Ref* target,
+                              kv::Control::Handler fn, const std::string& name, bool arrow) {
+    KvoButtonConfig c = singleButtonConfig();
+    c.width = width;
+    c.height = 34 * deviceScale();
+    if (!arrow) c.graphicName.clear();
+    c.valueText = text;
+    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
+    if (!b) return nullptr;
+    b->setAnchorPoint({0.5f, 1});
+    b->setPosition(panel->getContentSize().width / 2, y);
+    panel->addChild(b, 2, name);
+    return b;
+}
+
+// Keeps a list panel of height h (anchored at its top) on screen.
+static float keepOnScreen(float top, float h, float bottom_margin, float top_margin) {
+    const float s = deviceScale();
+    while (top - h < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
+    if (top > screenTopY() - top_margin) top = screenTopY() - top_margin;
+    return top;
+}
+
+void OffensiveScene::clickOffcallPlayButton(kv::Ref*, Event) {
+    previousFormation = call().formation;
+    addDialogTouchLayer();
+    addPlayCategoryDialog();
+    if (interfaceMode != 1) addPlayDialog();
+}
+
+void OffensiveScene::addPlayCategoryDialog() {
+    if (!dialogTouchLayer) return;
+    const float s = deviceScale();
+    removeDialogs();
+    const std::vector<int> cats = offeredCategories(yardsToGoal());
+    const float h = cats.size() * 36 * s + 4 * s;
+    categoryDialog = listPanel(140 * s, h);
+    float x, top;
+    if (interfaceMode == 1 && popupMenu && playButton) {
+        x = popupMenu->getPositionX() + playButton->getPositionX() - popupMenu->getAnchorPoint().x * playButton->getContentSize().width + 40 * s;
+        top = popupMenu->getPositionY() + playButton->getPositionY() - 20 * s + h / 2;
+    } else if (playButton) {
+        const kv::Rect r = playButton->getWorldBoundingBox();
+        x = r.getMaxX() + s;
+        top = screenCenterY() + h / 2;
+    } else {
+        x = screenCenterX();
+        top = screenCenterY() + h / 2;
+    }
+    top = keepOnScreen(top, h, 28 * s, 24 * s);
+    categoryDialog->setAnchorPoint({0, 1});
+    categoryDialog->setPosition(x, top);
+    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    const int current = determineOffensiveCategory();
+    float y = h - 2 * s;
+    for (int cat : cats) {
+        KvoFlexButton* b = listRow(categoryDialog, hardCoreOffensiveCategoryGroup[cat].name, y, 136 * s, this,
+                                   HF(&OffensiveScene::clickPlayCategory), std::to_string(cat), true);
+        if (b) b->setSelected(cat == current);
+        y -= 36 * s;
+    }
+}
+
+void OffensiveScene::addPlayDialog() {
+    if (!dialogTouchLayer || !categoryDialog) return;
+    const float s = deviceScale();
+    dialogTouchLayer->removeChildByName("specificsDialog");
+    const int cat = determineOffensiveCategory();
+    const std::vector<int> plays = offeredPlays(cat, yardsToGoal());
+    const std::vector<int> cats = offeredCategories(yardsToGoal());
+    const float h = std::max<size_t>(plays.size(), 1) * 36 * s;
+    specificsDialog = listPanel(140 * s, h);
+    const float x = categoryDialog->getPositionX() + (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    int index = 0;
+    for (size_t k = 0; k < cats.size(); ++k)
+        if (cats[k] == cat) index = static_cast<int>(k);
+    float top = categoryDialog->getPositionY() - 36 * s * index - 2 * s;
+    top = keepOnScreen(top, h, 40 * s, 32 * s);
+    specificsDialog->setAnchorPoint({0, 1});
+    specificsDialog->setPosition(x, top);
+    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    int selected = call().play;
+    if (call().play == 0 && call().carrier == 0) selected = -1;
+    if (call().play == 19 && call().sideline_punt) selected = 100;
+    if (call().play == 21) selected = call().kind == kKindPunt ? 101 : 103;
+    if (call().play == 22) selected = call().kind == kKindPunt ? 102 : 104;
+    float y = h - 1 * s;
+    for (int code : plays) {
+        KvoFlexButton* b = listRow(specificsDialog, playRowCaption(code), y, 136 * s, this,
+                                   HF(&OffensiveScene::clickPlay), std::to_string(code), false);
+        if (b) b->setSelected(code == selected);
+        KvoFlexButton* info = KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickPlayInfo), false, 0);
+        if (info) {
+            info->setAnchorPoint({0, 1});
+            info->setPosition(specificsDialog->getContentSize().width, y);
+            specificsDialog->addChild(info, 2, "info" + std::to_string(code));
+        }
+        y -= 36 * s;
+    }
+}
+
+void OffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
+    buttontype_selected = kOffEditCategory;
+    const int cat = nameNumber(sender);
+    if (cat != determineOffensiveCategory() && cat >= 0 && cat <= 6) {
+        const int first = cat == 0 ? 0 : cat == 3 ? 12 : hardCoreOffensiveCategoryGroup[cat].codes[0];
+        setPlay(first);
+    }
+    if (interfaceMode == 1) {
+        updatePlaycallingDiagram(true);
+        retapOriginalDiagramButton();
+        addDialogTouchLayer();
+    } else {
+        clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
+        addDialogTouchLayer();
+    }
+    addPlayCategoryDialog();
+    addPlayDialog();
+    if (interfaceMode != 1) refreshScreen();
+}
+
+void OffensiveScene::clickPlay(kv::Ref* sender, Event) {
+    setPlay(nameNumber(sender));
+    if (runOrPass() && incompatibleOffcall(&call())) call().formation = 0;
+    removeDialogTouchLayer();
+    if (interfaceMode == 1) {
+        updatePlaycallingDiagram(true);
+        if (runOrPass()) retapOriginalDiagramButton();
+    } else {
+        clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
+    }
+}
+
+void OffensiveScene::clickPlayInfo(kv::Ref* sender, Event) {
+    const int code = nameNumber(sender);
+    if (code == 100)
+        openDetails(21, code);
+    else if (isFake(code))
+        openDetails(22, code);
+    else
+        openDetails(0, code);
+}
+
+void OffensiveScene::setPlay(int code) {
+    offcall_s& c = call();
+    offcall_s& last = game.team_offcall[side()];
+    buttontype_selected = kOffEditCategory;
+    c.formation = previousFormation;
+    if (code == kPlayKneel && c.play != kPlayKneel) {
+        activeFormation = last.formation;
+    } else if (code != kPlayKneel && c.play == kPlayKneel) {
+        if (activeFormation > 14 || activeFormation < 0) activeFormation = 0;
+        last.formation = activeFormation;
+        c.formation = activeFormation;
+    }
+    if (code == -1) {
+        code = 0;
+        c.carrier = 0;
+        last.carrier = 0;
+    } else if (code == 0 && c.carrier == 0) {
+        c.carrier = 1;
+        last.carrier = 1;
+    }
+    const int L = yardsToGoal();
+    if ((code == 19 || (code >= 100 && code <= 102)) && L < 25) code = 20;
+    if ((code == 20 || code == 103 || code == 104) && L > 45) code = 19;
+    c.sideline_punt = 0;
+    game.play_group = 0;
+    game.special_play = 0;
+    if (code == 100) {
+        c.kind = kKindPunt;
+        code = 19;
+        c.sideline_punt = 1;
+    } else if (code == 101 || code == 102) {
+        c.kind = kKindPunt;
+        code = code == 101 ? 21 : 22;
+        game.play_group = kKindPunt;
+        game.special_play = static_cast<uint8_t>(code);
+    } else if (code == 103 || code == 104) {
+        c.kind = kKindFieldGoal;
+        code = code == 103 ? 21 : 22;
+        game.play_group = kKindFieldGoal;
+        game.special_play = static_cast<uint8_t>(code);
+    }
+    c.play = static_cast<int8_t>(code);
+    if (code < 19) set_offtype();
+    if (code == 19) c.kind = kKindPunt;
+    if (code == 20) c.kind = kKindFieldGoal;
+    if (runOrPass() && incompatibleOffcall(&c)) c.formation = 0;
+    list_offcall();
+}
+
+void OffensiveScene::clickFormationButton(kv::Ref*, Event) {
+    previousPlay = call().play;
+    addDialogTouchLayer();
+    addFormationCategoryDialog();
+    if (interfaceMode != 1) addFormationDialog();
+}
+
+void OffensiveScene::addFormationCategoryDialog() {
+    if (!dialogTouchLayer) return;
+    const float s = deviceScale();
+    removeDialogs();
+    const float h = 3 * 36 * s + 4 * s;
+    categoryDialog = listPanel(140 * s, h);
+    float x = screenCenterX(), top = screenCenterY() + h / 2;
+    if (interfaceMode == 1 && popupMenu && formationButton) {
+        x = popupMenu->getPositionX() + formationButton->getPositionX() - popupMenu->getAnchorPoint().x * formationButton->getContentSize().width + 40 * s;
+        top = popupMenu->getPositionY() + formationButton->getPositionY() - 20 * s + h / 2;
+        top = keepOnScreen(top, h, 28 * s, 24 * s);
+    } else if (formationButton) {
+        const kv::Rect r = formationButton->getWorldBoundingBox();
+        x = r.getMaxX() + s;
+        top = r.getMaxY();
+    }
+    categoryDialog->setAnchorPoint({0, 1});
+    categoryDialog->setPosition(x, top);
+    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    const int current = determineOffensiveFormationCategory();
+    float y = h - 2 * s;
+    for (int g = 0; g < 3; ++g) {
+        KvoFlexButton* b = listRow(categoryDialog, offensiveFormationGroup[g].name, y, 136 * s, this,
+                                   HF(&OffensiveScene::clickFormationCategory), std::to_string(g), true);
+        if (b) b->setSelected(g == current);
+        y -= 36 * s;
+    }
+}
+
+void OffensiveScene::addFormationDialog() {
+    if (!dialogTouchLayer || !categoryDialog) return;
+    const float s = deviceScale();
+    dialogTouchLayer->removeChildByName("specificsDialog");
+    const int group = determineOffensiveFormationCategory();
+    const code_group_s& g = offensiveFormationGroup[std::clamp(group, 0, 2)];
+    const float h = g.count * 36 * s;
+    specificsDialog = listPanel(140 * s, h);
+    const float x = categoryDialog->getPositionX() + (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    float top = categoryDialog->getPositionY() - 36 * s * std::clamp(group, 0, 2);
+    top = keepOnScreen(top, h, 28 * s, 32 * s);
+    specificsDialog->setAnchorPoint({0, 1});
+    specificsDialog->setPosition(x, top);
+    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    float y = h - 1 * s;
+    for (int k = 0; k < g.count; ++k) {
+        const int code = g.codes[k];
+        KvoFlexButton* b = listRow(specificsDialog, formation_str[code], y, 136 * s, this,
+                                   HF(&OffensiveScene::clickFormation), std::to_string(code), false);
+        if (b) b->setSelected(code == call().formation);
+        KvoFlexButton* info = KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickFormationInfo), false, 0);
+        if (info) {
+            info->setAnchorPoint({0, 1});
+            info->setPosition(specificsDialog->getContentSize().width, y);
+            specificsDialog->addChild(info, 2, "info" + std::to_string(code));
+        }
+        y -= 36 * s;
+    }
+}
+
+void OffensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
+    buttontype_selected = kOffEditFormation;
+    const int g = nameNumber(sender);
+    if (g >= 0 && g <= 2 && g != determineOffensiveFormationCategory()) {
+        call().formation = offensiveFormationGroup[g].codes[0];
+        changeOffplayForFormationChange(&call());
+    }
+    list_offcall();
+    if (interfaceMode == 1) {
+        updatePlaycallingDiagram(true);
+        retapOriginalDiagramButton();
+    } else {
+        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+    }
+    addDialogTouchLayer();
+    addFormationCategoryDialog();
+    addFormationDialog();
+}
+
+void OffensiveScene::clickFormation(kv::Ref* sender, Event) {
+    call().play = previousPlay;
+    call().formation = static_cast<int8_t>(std::clamp(nameNumber(sender), 0, kNumOffFormations - 1));
+    buttontype_selected = kOffEditFormation;
+    changeOffplayForFormationChange(&call());
+    list_offcall();
+    removeDialogTouchLayer();
+    if (interfaceMode == 1) {
+        updatePlaycallingDiagram(true);
+        retapOriginalDiagramButton();
+    } else {
+        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+    }
+}
+
+void OffensiveScene::clickFormationInfo(kv::Ref* sender, Event) {
+    openDetails(1, nameNumber(sender));
+}
+
+// ---- Ball Carrier tab and routes ----
+
+void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
+    if (!contentPanel) return;
+    const float s = deviceScale();
+    deselectAllTabsExcept(2);
+    emptyContent();
+    updateBallCarrierTab();
+    const float wide = isIphone5() ? 1.0f : 0.0f;
+    const float stops[7] = {137 * s + 46 * wide, 185 * s + 48 * wide, 219 * s + 50 * wide, 253 * s + 52 * wide,
+                            287 * s + 54 * wide, 335 * s + 56 * wide, 347 * s + 58 * wide};
+    const float rightEnd = stops[6];
+    const float top = contentPanel->getContentSize().height - 4 * s;
+    kv::Scale9Sprite* header =
+        createPanel(rightEnd - 3 * s + 1, 26 * s, 255, kBanner, "btn_white_rectangle_up.png", false);
+    header->setAnchorPoint({0, 1});
+    header->setPosition(2 * s, top);
+    contentPanel->addChild(header, 3, "header");
+    static const char* kHeads[6] = {"Pos", "Str", "Qck", "Spd", "Rec", "Fum%"};
+    addLabel(header, call().kind == kKindRun ? "Ball Carrier" : "Primary Receiver", smallFont, 1.0f,
+             kv::Color3B(255, 228, 2), 19 * s, 13 * s, 2, {0, 0.5f});
+    for (int k = 0; k < 6; ++k)
+        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, stops[k] - 2 * s, 13 * s, 2,
+                 {k == 0 ? 0.0f : 1.0f, 0.5f});
+    make_assignments_for_fake_kick();
+    bool shown[5];
+    for (int r = 0; r < 5; ++r) shown[r] = bc_buttons[r].state != 2;
+    if (call().play == kPlayFakeKickPass) {
+        game.bc_choices[0] = 4;
+        game.bc_choices[1] = call().kind == kKindPunt ? 3 : 5;
+        for (int r = 0; r < 5; ++r) shown[r] = r < 2;
+    } else if (isPass()) {
+        for (int r = 0; r < 5; ++r) {
+            const int slot = game.bc_choices[r];
+            if (slot > 21) shown[r] = false;
+            if (mediumOrLong() && isBlocking(&call(), slot)) shown[r] = false;
+        }
+        if (call().play == kPlayLongPass && call().hot_receiver) shown[0] = false;
+    }
+    float y = top - 26 * s;
+    int n = 0;
+    for (int r = 0; r < 5; ++r) {
+        if (!shown[r]) continue;
+        const int slot = game.bc_choices[r];
+        const int role = roleOfSlot(slot);
+        KvoButtonConfig c;
+        initButtonConfig(c);
+        c.frameName = "btn_white_rectangle_up.png";
+        c.width = rightEnd - 3 * s + 1;
+        c.height = 26 * s;
+        c.fillColor = (n % 2 == 0) ? kLightBlue : kv::Color3B(217, 219, 218);
+        c.teamColors = 0;
+        KvoFlexButton* row = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickBallCarrier));
+        if (!row) continue;
+        row->setAnchorPoint({0, 1});
+        row->setPosition(2 * s, y);
+        contentPanel->addChild(row, 3, std::to_string(r));
+        const bool current = slot == call().carrier;
+        const kv::Color3B colour = current ? kRed : kv::Color3B::BLACK;
+        if (kv::Sprite* mark = kv::Sprite::createWithSpriteFrameName(current ? "radio_button_on.png" : "radio_button_off.png")) {
+            mark->setAnchorPoint({0, 0.5f});
+            mark->setScale(std::min(1.0f, 20 * s / std::max(1.0f, mark->getContentSize().height)));
+            mark->setPosition(s, 13 * s);
+            row->addChild(mark, 3);
+        }
+        const player_s* p = manOfRole(role);
+        std::string name = " ";
+        const char* pos = "";
+        int vals[5] = {0, 0, 0, 0, 0};
+        if (p && role < kLineupPositions) {
+            const int rosterSlot = game.lineup[side()][role];
+            name = bcName(*p) + (isBackupOffensivePlayer(rosterSlot) ? "*" : "");
+            pos = getShortOffensiveRosterPosition(rosterSlot);
+            vals[0] = p->str;
+            vals[1] = p->qck;
+            vals[2] = p->spd;
+            vals[3] = p->rcv;
+            vals[4] = p->fumble;
+        }
+        kv::Label* nl = kv::Label::createWithBMFont(smallFont, name);
+        if (nl) {
+            nl->setColor(colour);
+            nl->setAnchorPoint({0, 0.5f});
+            nl->setPosition(19 * s, 13 * s);
+            const float room = stops[0] - 22 * s;
+            if (nl->getContentSize().width > room) nl->setScale(room / nl->getContentSize().width);
+            row->addChild(nl, 3, "name");
+        }
+        addLabel(row, pos, smallFont, 1.0f, colour, stops[0] - 2 * s, 13 * s, 3, {0, 0.5f});
+        for (int k = 0; k < 5; ++k)
+            addLabel(row, std::to_string(vals[k]), smallFont, 1.0f, colour, stops[k + 1] - 2 * s, 13 * s, 3, {1, 0.5f});
+        y -= 26 * s;
+        ++n;
+    }
+    const float tableH = 26 * s * (n + 1) + 2 * s;
+    kv::Scale9Sprite* frame = createPanel(rightEnd, tableH, 255, kv::Color3B::BLACK, "btn_white_up.png", false);
+    frame->setAnchorPoint({0, 1});
+    frame->setPosition(s, contentPanel->getContentSize().height - 3 * s);
+    contentPanel->addChild(frame, 2, "tableFrame");
+    tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
+    const float pw = contentPanel->getContentSize().width;
+    const float ph = contentPanel->getContentSize().height;
+    float diagramBottom = ph;
+    if (tabDiagram) {
+        const float room = pw - rightEnd - 6 * s;
+        const kv::Size ds = tabDiagram->getContentSize();
+        const float k = std::min(room / std::max(1.0f, ds.width), (ph - 80 * s) / std::max(1.0f, ds.height));
+        tabDiagram->setScale(k);
+        tabDiagram->setAnchorPoint({1, 1});
+        tabDiagram->setPosition(pw - 2 * s, ph - 2 * s);
+        contentPanel->addChild(tabDiagram, 3, "diagram");
+        diagramBottom = ph - 2 * s - ds.height * k;
+    }
+    kv::Label* legend = kv::Label::createWithBMFont(smallFont, "Str: Strength\nQck: Quickness\nSpd: Speed\nRec: Receiving/Hands\nFum%: Fumble Pct");
+    if (legend) {
+        legend->setScale(0.85f);
+        legend->setColor(kv::Color3B::BLACK);
+        legend->setOpacity(216);
+        legend->setAnchorPoint({0.5f, 1});
+        legend->setPosition(pw - 2 * s - (pw - rightEnd - 6 * s) / 2, diagramBottom - 2 * s);
+        contentPanel->addChild(legend, 3, "legend");
+    }
+    KvoButtonConfig rc = singleButtonConfig();
+    rc.valueText = " ";
+    routeButton = KvoFlexButton::create(rc, this, HF(&OffensiveScene::clickPatternButtonOnTabs));
+    if (routeButton) {
+        routeButton->setAnchorPoint({0, 0});
+        routeButton->setPosition(2 * s, 4 * s);
+        contentPanel->addChild(routeButton, 3, "route");
+        addLabel(contentPanel, "(Can also tap current receiver)", smallFont, 1.0f, kv::Color3B::BLACK,
+                 routeButton->getContentSize().width + 6 * s, 4 * s + routeButton->getContentSize().height / 2, 3,
+                 {0, 0.5f});
+    }
+    if (call().play == kPlayFakeKickPass) {
+        make_assignments_for_fake_kick();
+        call().pass_category = 1;
+    }
+    updatePatternButtonOnTabs();
+}
+
+void OffensiveScene::clickBallCarrier(kv::Ref* sender, Event) {
+    buttontype_selected = kOffEditCarrier;
+    const int row = std::clamp(nameNumber(sender), 0, 4);
+    const int slot = game.bc_choices[row];
+    const bool again = slot == call().carrier;
+    call().carrier = static_cast<int8_t>(slot);
+    list_offcall();
+    clickBallCarrierTab(nullptr, Event::TOUCH_UP_INSIDE);
+    updatePatternButtonOnTabs();
+    refreshScreen();
+    if (again) addPatternDialogLayersOnTabs();
+}
+
+static int storedRoute(int slot) {
+    const int i = std::clamp(slot < 1 ? 1 : slot, 1, 6) - 1;
+    return game.routes[side()][i];
+}
+
+void OffensiveScene::updatePatternButtonOnTabs() {
+    if (!routeButton) return;
+    const bool fakePass = call().play == kPlayFakeKickPass;
+    if ((isPass() && call().play != kPlayScreen) || fakePass) {
+        if (fakePass) call().pass_category = 1;
+        determine_pass_route(call().carrier);
+        const int code = storedRoute(call().carrier);
+        routeButton->setVisible(true);
+        routeButton->setValueString(std::string("Route: ") +
+                                    ((code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?"));
+        routeButton->setEnabled(call().play != kPlayHailMary);
+    } else {
+        routeButton->setVisible(false);
+        routeButton->setEnabled(false);
+        routeButton->setValueString(" ");
+    }
+}
+
+void OffensiveScene::clickPatternButtonOnTabs(kv::Ref*, Event) { addPatternDialogLayersOnTabs(); }
+
+void OffensiveScene::addPatternDialogLayersOnTabs() {
+    if (!routeButton) return;
+    const float s = deviceScale();
+    addDialogTouchLayer();
+    popupSubject = call().carrier;
+    const kv::Rect r = routeButton->getWorldBoundingBox();
+    addPatternDialog(r.getMaxX() + s, r.getMaxY() + r.size.height - 2 * s, 0, 1, 0, 0);
+}
+
+void OffensiveScene::addPatternDialogLayersToDiagram(kv::Ref* sender, Event) {
+    const float s = deviceScale();
+    addDialogTouchLayer();
+    popupSubject = nameNumber(sender);
+    const int slot = popupSubject;
+    const int role = roleOfSlot(slot);
+    const bool withBlock = mediumOrLong() &&
+                           (role == kRoleHB || role == kRoleFB || role == kRoleTE || role == kRoleTE2) &&
+                           slot != call().carrier;
+    const bool withHot = call().play == kPlayLongPass && role == kRoleHB;
+    float x = screenCenterX(), y = screenCenterY();
+    kv::Node* row = dynamic_cast<kv::Node*>(sender);
+    if (popupMenu && row) {
+        x = popupMenu->getPositionX() + row->getPositionX() - popupMenu->getAnchorPoint().x * row->getContentSize().width + 40 * s;
+        y = popupMenu->getPositionY() + row->getPositionY() - 20 * s;
+    }
+    addPatternDialog(x, y, 0, 1, withBlock ? 1 : 0, withHot ? 1 : 0);
+}
+
+void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, int with_block, int with_hot) {
+    if (!dialogTouchLayer) return;
+    const float s = deviceScale();
+    removeDialogs();
+    const int slot = popupSubject;
+    determine_pass_route(slot);
+    const int count = num_in_current_patterns + (with_block ? 1 : 0) + (with_hot ? 1 : 0);
+    const float h = std::max(1, count) * 36 * s;
+    specificsDialog = listPanel(140 * s, h);
+    y = keepOnScreen(y, h, 40 * s, 32 * s);
+    specificsDialog->setAnchorPoint({anchor_x, 1});
+    specificsDialog->setPosition(x, y);
+    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    float ry = h - 1 * s;
+    bool special = false;
+    auto info = [&](kv::Control::Handler fn, const std::string& name) {
+        KvoFlexButton* b = KvoFlexButton::createInfoButton(this, fn, false, 0);
+        if (!b) return;
+        b->setAnchorPoint({0, 1});
+        b->setPosition(specificsDialog->getContentSize().width, ry);
+        specificsDialog->addChild(b, 2, name);
+    };
+    if (with_block) {
+        KvoFlexButton* b = listRow(specificsDialog, "Assign to Block", ry, 136 * s, this,
+                                   HF(&OffensiveScene::clickBlockOnDiagram), "block", false);
+        if (b && isBlocking(&call(), slot)) {
+            b->setSelected(true);
+            special = true;
+        }
+        info(HF(&OffensiveScene::clickBlockersInfo), "blockInfo");
+        ry -= 36 * s;
+    }
+    if (with_hot) {
+        hotReceiverButton = listRow(specificsDialog, "Hot Receiver", ry, 136 * s, this,
+                                    HF(&OffensiveScene::clickHotOnDiagram), "hot", false);
+        if (hotReceiverButton && call().hot_receiver) {
+            hotReceiverButton->setSelected(true);
+            special = true;
+        }
+        info(HF(&OffensiveScene::clickHotReceiverInfo), "hotInfo");
+        ry -= 36 * s;
+    }
+    const int pc = std::clamp<int>(call().pass_category, 0, 2);
+    const int chosen = route[side()][pc * 6 + std::clamp(slot < 1 ? 1 : slot, 1, 6) - 1];
+    for (int k = 0; k < num_in_current_patterns && current_patterns; ++k) {
+        const int code = current_patterns[k];
+        KvoFlexButton* b = listRow(specificsDialog, (code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?", ry,
+                                   136 * s, this, HF(&OffensiveScene::clickPattern), std::to_string(k), false);
+        if (b && !special && k == chosen) b->setSelected(true);
+        info(HF(&OffensiveScene::clickPatternInfo), "info" + std::to_string(code));
+        ry -= 36 * s;
+    }
+}
+
+void OffensiveScene::clickPattern(kv::Ref* sender, Event) {
+    const int slot = popupSubject;
+    setBlocking(slot, 0);
+    if (slot == 1) call().hot_receiver = 0;
+    const int pc = std::clamp<int>(call().pass_category, 0, 2);
+    route[side()][pc * 6 + std::clamp(slot < 1 ? 1 : slot, 1, 6) - 1] = static_cast<int8_t>(nameNumber(sender));
+    buttontype_selected = kOffEditRoute;
+    determine_pass_route(slot);
+    updatePatternButtonOnTabs();
+    if (currentDiagram) currentDiagram->redraw();
+    removeDialogTouchLayer();
+    if (interfaceMode == 1) updatePlaycallingDiagram(true);
+}
+
+void OffensiveScene::clickPatternInfo(kv::Ref* sender, Event) {
+    openDetails(2, nameNumber(sender));
+}
+
+// ---- Blockers tab ----
+
+void OffensiveScene::clickBlockersTab(kv::Ref*, Event) {
+    if (!contentPanel) return;
+    const float s = deviceScale();
+    deselectAllTabsExcept(3);
+    emptyContent();
+    auto note = [&](const std::string& text) {
+        kv::Label* l = kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
+                                                   static_cast<int>(150 * s - 4 * s));
+        if (!l) return;
+        l->setColor(kRed);
+        l->setAnchorPoint({0, 1});
+        l->setPosition(2 * s, contentTop);
+        contentPanel->addChild(l, 3, "note");
+    };
+    if (call().formation == 13) {
+        note("In this formation, you have no backs or Tight Ends to stay back to block.");
+    } else if (mediumOrLong()) {
+        auto row = [&](const std::string& name, int k, kv::Control::Handler fn) {
+            KvoButtonConfig c = singleButtonConfig();
+            c.graphicName = "02-redo.png";
+            c.valueText = " ";
+            KvoFlexButton* b = KvoFlexButton::create(c, this, fn);
+            if (!b) return b;
+            b->setAnchorPoint({0, 1});
+            b->setPosition(2 * s, contentTop - k * 37 * s);
+            contentPanel->addChild(b, 3, name);
+            return b;
+        };
+        int k = 0;
+        hbBlockButton = row("hbBlock", k++, HF(&OffensiveScene::clickB1Button));
+        if (game.roles[2] == kRoleFB) fbBlockButton = row("fbBlock", k++, HF(&OffensiveScene::clickB2Button));
+        if (game.roles[5] == kRoleTE) rightEndBlockButton = row("rteBlock", k++, HF(&OffensiveScene::clickRTEButton));
+        if (game.roles[4] == kRoleTE2) leftEndBlockButton = row("lteBlock", k++, HF(&OffensiveScene::clickLTEButton));
+        updateBlockerButtons();
+    } else {
+        note("Extra blockers are needed only for Medium and Long passes, which take longer to develop.");
+    }
+    addDescriptionPanel(3);
+    KvoFlexButton* info = KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickBlockersInfo), false, 0);
+    if (info) {
+        info->setAnchorPoint({0, 1});
+        info->setPosition(2 * s, contentTop - 4 * 37 * s);
+        contentPanel->addChild(info, 3, "blockersInfo");
+    }
+}
+
+void OffensiveScene::updateBlockerButtons() {
+    if (hbBlockButton) {
+        if (call().hot_receiver && call().play == kPlayLongPass) {
+            hbBlockButton->setValueString("HB: Hot Recvr");
+            hbBlockButton->setSelected(false);
+        } else {
+            if (call().hb_blocks) call().hot_receiver = 0;
+            hbBlockButton->setValueString(call().hb_blocks ? "HB Blocking: Yes" : "HB Blocking: No");
+            hbBlockButton->setSelected(call().hb_blocks != 0);
+        }
+    }
+    auto one = [](KvoFlexButton* b, const char* who, int8_t on) {
+        if (!b) return;
+        b->setValueString(std::string(who) + (on ? " Blocking: Yes" : " Blocking: No"));
+        b->setSelected(on != 0);
+    };
+    one(fbBlockButton, "FB", call().fb_blocks);
+    one(rightEndBlockButton, "RT TE", call().te_blocks);
+    one(leftEndBlockButton, "LT TE", call().te2_blocks);
+}
+
+void OffensiveScene::checkForBlockerReceiving(int slot, bool blocking) {
+    if (blocking && call().carrier == slot) call().carrier = 3;
+}
+
+static void toggleBlocker(OffensiveScene* s, int slot) {
+    int8_t* flag = blockFlag(slot);
+    if (!flag) return;
+    *flag = *flag ? 0 : 1;
+    s->checkForBlockerReceiving(slot, *flag != 0);
+}
+
+void OffensiveScene::clickB1Button(kv::Ref*, Event) {
+    if (call().play == kPlayLongPass) {
+        if (call().hot_receiver) {
+            call().hot_receiver = 0;
+            call().hb_blocks = 1;
+        } else if (call().hb_blocks) {
+            call().hb_blocks = 0;
+        } else {
+            call().hot_receiver = 1;
+        }
+        checkForBlockerReceiving(1, call().hb_blocks != 0);
+    } else {
+        toggleBlocker(this, 1);
+    }
+    if (currentDiagram) currentDiagram->redraw();
+    updateBlockerButtons();
+    refreshScreen();
+}
+
+void OffensiveScene::clickB2Button(kv::Ref*, Event) {
+    toggleBlocker(this, 2);
+    if (currentDiagram) currentDiagram->redraw();
+    updateBlockerButtons();
+    refreshScreen();
+}
+
+void OffensiveScene::clickRTEButton(kv::Ref*, Event) {
+    toggleBlocker(this, 5);
+    if (currentDiagram) currentDiagram->redraw();
+    updateBlockerButtons();
+    refreshScreen();
+}
+
+void OffensiveScene::clickLTEButton(kv::Ref*, Event) {
+    toggleBlocker(this, 4);
+    if (currentDiagram) currentDiagram->redraw();
+    updateBlockerButtons();
+    refreshScreen();
+}
+
+void OffensiveScene::clickNoBlockers(kv::Ref*, Event) {
+    call().hb_blocks = call().fb_blocks = call().te_blocks = call().te2_blocks = 0;
+    if (currentDiagram) currentDiagram->redraw();
+    updateBlockerButtons();
+    refreshScreen();
+}
+
+void OffensiveScene::clickAllBlockers(kv::Ref*, Event) {
+    call().hb_blocks = call().fb_blocks = call().te_blocks = call().te2_blocks = 1;
+    for (int slot : {1, 2, 5, 4}) checkForBlockerReceiving(slot, true);
+    if (currentDiagram) currentDiagram->redraw();
+    updateBlockerButtons();
+    refreshScreen();
+}
+
+void OffensiveScene::clickBlockersInfo(kv::Ref*, Event) { openDetails(4, 0); }
+void OffensiveScene::clickHotReceiverInfo(kv::Ref*, Event) { openDetails(3, 0); }
+
+// ---- Situation tab ----
+
+void OffensiveScene::clickSituationTab(kv::Ref*, Event) {
+    if (!contentPanel) return;
+    const float s = deviceScale();
+    deselectAllTabsExcept(4);
+    emptyContent();
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName.clear();
+    float y = contentTop;
+    auto row = [&](const std::string& text, kv::Control::Handler fn, const std::string& name, const std::string& g,
+                   bool red) -> KvoFlexButton* {
+        KvoButtonConfig rc = c;
+        rc.graphicName = g;
+        rc.valueText = text;
+        if (red) {
+            rc.teamColors = 0;
+            rc.fillColor = kRed;
+            rc.valueColor = kv::Color3B::WHITE;
+        }
+        KvoFlexButton* b = KvoFlexButton::create(rc, this, fn);
+        if (!b) return nullptr;
+        b->setAnchorPoint({0, 1});
+        b->setPosition(2 * s, y);
+        contentPanel->addChild(b, 3, name);
+        y -= b->getContentSize().height + 6 * s;
+        return b;
+    };
+    currentSituationButton = row("Current Situation", HF(&OffensiveScene::clickCurrentSituation), "situation", "", false);
+    previousPlayButton = row("Previous Play", HF(&OffensiveScene::clickPreviousPlay), "previousPlay", "", false);
+    injuriesButton = row("Injuries Report", HF(&OffensiveScene::clickInjuries), "injuries", "", false);
+    row("Achievements", HF(&KvoBaseLayer::tapAchievementsButton), "achievements", "btn_icon_more_up.png", false);
+    simButton = game.conversion_pending == 0
+                    ? row("SIM Rest of Game", HF(&OffensiveScene::clickSimGame), "sim", "", true)
+                    : nullptr;
+    addDescriptionPanel(4);
+    clickCurrentSituation(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+void OffensiveScene::setSituationButtons(KvoFlexButton* selected) {
+    for (KvoFlexButton* b : {currentSituationButton, previousPlayButton, injuriesButton, simButton})
+        if (b) b->setSelected(b == selected);
+}
+
+std::string OffensiveScene::situationText() {
+    const int own = side();
+    std::string name = sideTeamName(own);
+    const char last = name.empty() ? ' ' : name.back();
+    const std::string possessive = name + ((last == 'S' || last == 's') ? "'" : "'S");
+    const int toward = own ^ (game.field_direction != 0 ? 1 : 0);
+    const std::string windPhrase =
+        game.wind_direction == toward ? "AT " + possessive + " BACK" : "IN " + possessive + " FACE";
+    std::string place;
+    if (game.ball_on == 50)
+        place = "at midfield";
+    else
+        place = "on the " + sideTeamName(game.ball_on < 50 ? 0 : 1) + " " +
+                std::to_string(get_yl(game.ball_on > 50 ? 1 : 0, game.ball_on));
+    std::string text = name + " has the ball " + place + ", moving " + direction_str[toward & 1] + ".\n\nWe have " +
+                       weather_str[std::clamp<int>(game.precipitation, 0, 3)] + ",\nand A " + wind_str[std::clamp<int>(game.weather - 4, 0, 2)] + " wind is blowing " + windPhrase;
+    return capitalizeString(text);
+}
+
+void OffensiveScene::clickCurrentSituation(kv::Ref*, Event) {
+    const std::string text = situationText();
+    if (interfaceMode == 1) {
+        displayAlert("Game Situation", text, "Ok, Thanks!");
+        return;
+    }
+    if (!descriptionPanel) return;
+    const float s = deviceScale();
+    descriptionPanel->removeAllChildren();
+    tabDiagram = nullptr;
+    currentDiagram = nullptr;
+    setSituationButtons(currentSituationButton);
+    const float pw = descriptionPanel->getContentSize().width;
+    const float ph = descriptionPanel->getContentSize().height;
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
+                                               static_cast<int>((descriptionWidth - 8 * s) / 0.95f));
+    if (l) {
+        l->setScale(0.95f);
+        l->setAnchorPoint({0, 1});
+        l->setPosition(4 * s, ph - 4 * s);
+        descriptionPanel->addChild(l, 2, "situationText");
+    }
+    if (game.conversion_pending == 0) {
+        KvoButtonConfig c = singleButtonConfig();
+        c.graphicName = "02-redo.png";
+        c.valueScale = 0.9f;
+        c.valueText = game.hard_core ? "Difficulty: Hard Core" : "Difficulty: Casual";
+        c.width = std::min(c.width, pw / 2 - 4 * s);
+        KvoFlexButton* b = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickDifficulty));
+        if (b) {
+            b->setAnchorPoint({0.5f, 0});
+            b->setPosition(pw / 4, 4 * s);
+            descriptionPanel->addChild(b, 2, "difficulty");
+        }
+    }
+    KvoButtonConfig c = singleButtonConfig();
+    c.valueText = clockCaption();
+    c.width = std::min(c.width, pw / 2 - 4 * s);
+    clockButton = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickClockOnDiagram));
+    if (clockButton) {
+        clockButton->setAnchorPoint({0.5f, 0});
+        clockButton->setPosition(pw * 0.75f, 4 * s);
+        descriptionPanel->addChild(clockButton, 1, "clockButton");
+    }
+}
+
+void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
+    if (interfaceMode == 1) {
+        displayPreviousPlayDialog();
+        return;
+    }
+    if (!descriptionPanel) return;
+    const float s = deviceScale();
+    descriptionPanel->removeAllChildren();
+    tabDiagram = nullptr;
+    currentDiagram = nullptr;
+    setSituationButtons(previousPlayButton);
+    const float pw = descriptionPanel->getContentSize().width;
+    const float ph = descriptionPanel->getContentSize().height;
+    const bool started = game.stats[0].own.possession_seconds != 0 || game.stats[1].own.possession_seconds != 0;
+    if (!started) {
+        addLabel(descriptionPanel, "Game is starting", smallFont, 1.0f, kv::Color3B::WHITE, 2 * s, ph - 4 * s, 2,
+                 {0, 1});
+    } else {
+        if (game.conversion_pending != 0) restoreScoringPlay();
+        ResultsScene::addSmallResultsContent(descriptionPanel, ph - 4 * s, 0.95f, kv::Color3B::WHITE);
+    }
+    if (game.conversion_pending == 0) {
+        KvoButtonConfig c = singleButtonConfig();
+        c.valueText = "Coaching Advice";
+        KvoFlexButton* b = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickAdvice));
+        if (b) {
+            b->setAnchorPoint({0.5f, 0});
+            b->setPosition(pw / 2, 4 * s);
+            descriptionPanel->addChild(b, 2, "advice");
+        }
+    }
+}
+
+void OffensiveScene::displayPreviousPlayDialog() {
+    DialogConfig_s c;
+    c.width = scaled(320);
+    c.height = scaled(240);
+    c.title = "Previous Play";
+    c.okLabel = "Ok, Thanks!";
+    c.titleBarColor = c.buttonBarColor = kBanner;
+    c.innerColor = kLightBlue;
+    c.frameColor = kv::Color3B::BLACK;
+    c.handler = HF(&KvoBaseLayer::tapAlertCloseButton);
+    const bool started = game.stats[0].own.possession_seconds != 0 || game.stats[1].own.possession_seconds != 0;
+    if (!started) {
+        c.title = "Game is Starting";
+        c.body = "Teams are warmed up and ready to go!";
+        c.bodyAnchor = {0.5f, 0.5f};
+    }
+    if (started && game.conversion_pending != 0) restoreScoringPlay();
+    FlexDialog* d = openDialog(c);
+    if (d && started && d->getInnerPanel())
+        ResultsScene::addSmallResultsContent(d->getInnerPanel(), d->getInnerPanel()->getContentSize().height - scaled(40),
+                                             0.95f, kv::Color3B::WHITE);
+}
+
+void OffensiveScene::clickInjuries(kv::Ref* sender, Event event) { tapInjuryReportButton(sender, event); }
+
+void OffensiveScene::clickAdvice(kv::Ref*, Event) { openDetails(14, 0); }
+
+void OffensiveScene::clickClockOnDiagram(kv::Ref*, Event) {
+    removeDiagramPlayerPopup();
+    ClockDialog* d = ClockDialog::create();
+    if (d) addChild(d, 24, "clockDialog");
+}
+
+// ---- the diagram interface ----
+
+void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    const float W = vs.width, H = vs.height;
+    const float left = screenLeftX(), bottom = screenBottomY();
+    iconHaloColor = buttonColorOf(uiColorSet[uiColorsetSlot]);
+    iconTint = kv::Color3B::WHITE;
+    if (close_menu) removeDiagramPlayerPopup();
+    removeDialogTouchLayer();
+    contentRoot->removeAllChildren();
+    contentPanel = nullptr;
+    descriptionPanel = nullptr;
+    tabDiagram = nullptr;
+    for (auto& b : tabButtons) b = nullptr;
+    for (auto& l : tabHeadingLabels) l = nullptr;
+    for (auto& l : tabValueLabels) l = nullptr;
+    formationButton = motionButton = playButton = suggestButton = nullptr;
+    playActionButton = hotReceiverButton = routeButton = nullptr;
+    fullDiagram = currentDiagram =
+        Diagram::create(0.98f * W, H - 91 * s, this, HF(&OffensiveScene::clickPlayerOnDiagram));
+    if (fullDiagram) {
+        fullDiagram->setAnchorPoint({0.5f, 0.5f});
+        fullDiagram->setPosition(left + W / 2 + 2 * s + (isIphone5() ? 4 * s : 0), bottom + 40 * s + (H - 91 * s) / 2);
+        contentRoot->addChild(fullDiagram, 11, "diagram");
+        fullDiagram->addHandlerForField("field", this, HF(&OffensiveScene::clickPlaycallingDiagramBackground));
+    }
+    struct Icon {
+        const char* picture;
+        kv::Vec2 anchor;
+        kv::Vec2 at;
+        kv::Control::Handler fn;
+        const char* name;
+    };
+    const Icon icons[4] = {
+        {"fedora.png", {0, 0}, {left + 14 * s, bottom + 54 * s}, HF(&OffensiveScene::clickCoachOnDiagram), "coach"},
+        {"11-clock.png", {0, 1}, {left + 19 * s, bottom + H - 65 * s}, HF(&OffensiveScene::clickClockOnDiagram), "clock"},
+        {"btn_icon_report_up.png", {1, 1}, {left + W - 19 * s, bottom + H - 65 * s},
+         HF(&OffensiveScene::clickReportsOnDiagram), "reports"},
+        {"btn_icon_info_up.png", {1, 0}, {left + W - 19 * s, bottom + 54 * s}, HF(&KvoBaseLayer::clickHelpOnDiagram),
+         "help"},
+    };
+    for (const Icon& ic : icons) {
+        KvoIconButton* b = KvoIconButton::create(ic.picture, iconTint, this, ic.fn);
+        if (!b) continue;
+        b->setAnchorPoint(ic.anchor);
+        b->setPosition(ic.at);
+        contentRoot->addChild(b, 12, ic.name);
+        if (kv::Sprite* halo = kv::Sprite::createWithSpriteFrameName("small_white_circle.png")) {
+            halo->setColor(iconHaloColor);
+            halo->setScale(2);
+            halo->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
+            b->addChild(halo, -2, "halo");
+            fadeInAndOut(halo, 76.5f, 204, 0.5f);
+        }
+    }
+    addPlayDescriptionToDiagram();
+}
+
+void OffensiveScene::addPlayDescriptionToDiagram() {
+    const float s = deviceScale();
+    contentRoot->removeChildByName("diagramPlayDescription");
+    contentRoot->removeChildByName("diagramPossessionTeamDescription");
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, offcallDescription());
+    if (!l) return;
+    l->setColor(kv::Color3B::BLACK);
+    const kv::Size ts = l->getContentSize();
+    kv::Scale9Sprite* panel = createPanel(ts.width + 16 * s, ts.height + 8 * s, 204, kLightBlue, "btn_white_up.png", false);
+    panel->setAnchorPoint({0.5f, 1});
+    panel->setPosition(screenCenterX(), screenBottomY() + visibleSize().height - 53 * s);
+    l->setAnchorPoint({0.5f, 0.5f});
+    l->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+    panel->addChild(l, 1, "text");
+    contentRoot->addChild(panel, 12, "diagramPlayDescription");
+}
+
+void OffensiveScene::updatePlaycallingDiagram(bool close_menu) {
+    refreshScreen();
+    displayDiagramPlaycalling(close_menu);
+}
+
+void OffensiveScene::removeDiagramPlayerPopup() {
+    removeChildByName("playerMenu");
+    popupMenu = nullptr;
+}
+
+void OffensiveScene::clickPlaycallingDiagramBackground(kv::Ref*, Event) {
+    removeDiagramPlayerPopup();
+    updatePlaycallingDiagram(true);
+}
+
+kv::Scale9Sprite* OffensiveScene::openMenu(float width, float height) {
+    removeDiagramPlayerPopup();
+    popupMenu = createPanel(width, height, 255, kv::Color3B::WHITE, "btn_white_up.png", true);
+    return popupMenu;
+}
+
+KvoFlexButton* OffensiveScene::addMenuRow(kv::Node* menu, const std::string& text, float y, float width, float height,
+                                          kv::Control::Handler fn, const std::string& name, bool arrow) {
+    const float s = deviceScale();
+    KvoButtonConfig c = singleButtonConfig();
+    c.width = width;
+    c.height = height;
+    if (!arrow) c.graphicName = "02-redo.png";
+    c.valueText = text;
+    KvoFlexButton* b = KvoFlexButton::create(c, this, fn);
+    if (!b) return nullptr;
+    b->setAnchorPoint({0, 1});
+    b->setPosition(2 * s, y);
+    menu->addChild(b, 2, name);
+    return b;
+}
+
+void OffensiveScene::retapOriginalDiagramButton() {
+    kv::Node* n = kv::Node::create();
+    n->setAnchorPoint(popupAnchor);
+    n->setPosition(popupPosition);
+    if (popupSubject == 1000) {
+        n->setName("1000");
+        clickCoachOnDiagram(n, Event::TOUCH_UP_INSIDE);
+    } else if (popupSubject != 1001) {
+        n->setName(std::to_string(popupSubject));
+        clickPlayerOnDiagram(n, Event::TOUCH_UP_INSIDE);
+    }
+}
+
+void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
+    kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
+    if (!tapped || !fullDiagram) return;
+    const float s = deviceScale();
+    popupAnchor = tapped->getAnchorPoint();
+    popupPosition = tapped->getPosition();
+    int role = nameNumber(sender);
+    const bool fakePass = call().play == kPlayFakeKickPass;
+    popupSubject = role;
+    int slot = -1;
+    for (int k = 0; k <= 5; ++k)
+        if (game.roles[k] == role) slot = k;
+    if (slot >= 0) determine_pass_route(slot);
+    const player_s* p = manOfRole(role);
+    const std::string who = std::string(role < 30 ? long_position_str[role] : "") + ": " + lastNameOfRole(role);
+    char buf[300];
+    std::string first = who;
+    if (p) {
+        // His figures of this game, from the statistics block that holds him.
+        playerFullStats_s none{};
+        const playerFullStats_s* g = &none;
+        const int rosterSlot = game.lineup[side()][std::clamp(role, 0, kLineupPositions - 1)];
+        if (rosterSlot >= 0 && rosterSlot < kOffenceBlocks) g = &game.stats[side()].player[rosterSlot];
+        if (call().kind == kKindRun || call().play == kPlayFakeKickRun) {
+            std::snprintf(buf, sizeof buf, "%s\n%d carries, %d yds, %d TDs\nStrength:%d, Quickness:%d, Spd:%d, F:%d%%)",
+                          who.c_str(), g->rush_att, g->rush_yds, g->rush_td, p->str, p->qck, p->spd, p->fumble);
+            first = buf;
+        } else if (isPass() || fakePass) {
+            if ((!fakePass && slot == 0) || (fakePass && role == 1))
+                std::snprintf(buf, sizeof buf,
+                              "%s\n%d-%d-%d passing, %d yds, %d TDs\nLead:%d, Read:%d, Comp:%d/%d/%d Int:%d/%d/%d",
+                              who.c_str(), g->pass_comp, g->pass_att, g->pass_int, g->pass_yds, g->pass_td, p->lead,
+                              p->read, p->comp[0], p->comp[1], p->comp[2], p->intc[0], p->intc[1], p->intc[2]);
+            else
+                std::snprintf(buf, sizeof buf, "%s\n%d catches, %d yds, %d TDs\nHands:%d, Quickness:%d, Speed:%d",
+                              who.c_str(), g->rec, g->rec_yds, g->rec_td, p->rcv, p->qck, p->spd);
+            first = buf;
+        }
+    }
+    struct Row {
+        std::string text;
+        kv::Control::Handler fn;
+        std::string name;
+        bool arrow;
+        KvoFlexButton** keep;
+    };
+    std::vector<Row> rows;
+    const bool hard = game.hard_core != 0;
+    const int play = call().play;
+    if (hard && slot == 0 && runOrPass())
+        rows.push_back({"Formation: " + std::string(formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]),
+                        HF(&OffensiveScene::clickFormationButton), "formation", true, &formationButton});
+    rows.push_back({"Play: " + getPlayString(&call()), HF(&OffensiveScene::clickOffcallPlayButton), "play", true, &playButton});
+    if (hard && slot >= 0) {
+        if (slot != call().carrier) {
+            const int f = call().formation;
+            const bool qbOk = call().kind == kKindRun ||
+                              (play == kPlayHBPass && (f == 6 || f == 7 || f == 12 || f == 13 || f == 14));
+            if (slot != 0 || qbOk) {
+                if (call().kind == kKindRun)
+                    rows.push_back({"Give him the ball!", HF(&OffensiveScene::switchToBallCarrierFromDiagram),
+                                    std::to_string(slot), true, nullptr});
+                else if (isPass() || (fakePass && role != 1))
+                    rows.push_back({"Make Primary Receiver", HF(&OffensiveScene::switchToBallCarrierFromDiagram),
+                                    std::to_string(slot), true, nullptr});
+            }
+        }
+        if (isPass()) {
+            if (slot == 0 && play >= kPlayShortPass && play <= kPlayLongPass) {
+                rows.push_back({call().play_action ? "Passing: Play Action" : "Passing: Drop Back",
+                                HF(&OffensiveScene::clickPlayActionButton), "playAction", false, &playActionButton});
+            } else if (slot != 0) {
+                const bool back = role == kRoleHB || role == kRoleFB || role == kRoleTE || role == kRoleTE2;
+                if (mediumOrLong() && back && slot != call().carrier && !isBlocking(&call(), slot))
+                    rows.push_back({"Assign to Block", HF(&OffensiveScene::clickBcBlockOnDiagram),
+                                    "block" + std::to_string(slot), true, nullptr});
+                if (play != kPlayScreen) {
+                    std::string pattern;
+                    if (mediumOrLong() && isBlocking(&call(), slot))
+                        pattern = "Pattern: Currently Blocking";
+                    else if (slot == 1 && call().hot_receiver && play == kPlayLongPass)
+                        pattern = "Pattern: Hot Receiver";
+                    else {
+                        const int code = storedRoute(slot);
+                        pattern = std::string("Pattern: ") + ((code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?");
+                    }
+                    rows.push_back({pattern, HF(&OffensiveScene::addPatternDialogLayersToDiagram),
+                                    "route" + std::to_string(slot), true, &routeButton});
+                }
+            }
+        } else if (fakePass && role != 1) {
+            const int code = storedRoute(slot);
+            rows.push_back({std::string("Pattern: ") + ((code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?"),
+                            HF(&OffensiveScene::addPatternDialogLayersToDiagram), "route" + std::to_string(slot), true,
+                            &routeButton});
+        }
+        if (runOrPass() && (role == kRoleFL || role == kRoleFL2)) {
+            const bool moving = (role == kRoleFL && call().motion == 1) || (role == kRoleFL2 && call().motion == 2);
+            rows.push_back({moving ? "Don't Motion" : "Send in Motion", HF(&OffensiveScene::selectBcMotionOnDiagram),
+                            "motion" + std::to_string(slot), false, &motionButton});
+        }
+    }
+    const float height = 50 * s + 29 * s * rows.size();
+    kv::Scale9Sprite* menu = openMenu(206 * s, height);
+    float y = height - 2 * s;
+    KvoButtonConfig ic = singleButtonConfig();
+    ic.width = 202 * s;
+    ic.height = 45 * s;
+    ic.graphicName.clear();
+    ic.valueText = first;
+    ic.valueScale = 0.92f;
+    if (KvoFlexButton* info = KvoFlexButton::create(ic, nullptr, nullptr)) {
+        info->setAnchorPoint({0, 1});
+        info->setPosition(2 * s, y);
+        info->setIgnoresTouches(true);
+        if (kv::Label* v = info->getValueLabel()) {
+            const float room = 196 * s;
+            if (v->getContentSize().width * 0.92f > room) v->setScale(room / v->getContentSize().width);
+        }
+        menu->addChild(info, 2, "man");
+    }
+    y -= 45 * s + 1 * s;
+    for (Row& r : rows) {
+        KvoFlexButton* b = addMenuRow(menu, r.text, y, 202 * s, 28 * s, r.fn, r.name, r.arrow);
+        if (r.keep) *r.keep = b;
+        y -= 29 * s;
+    }
+    // Placement beside the tapped man, kept on screen.
+    const float k = fullDiagram->getScale();
+    kv::Node* field = fullDiagram->getField();
+    kv::Vec2 at = tapped->getPosition();
+    if (field && tapped->getParent()) at = convertToNodeSpace(tapped->getParent()->convertToWorldSpace(at));
+    const float W = visibleSize().width;
+    float yb = at.y + 20 * s * k;
+    if (yb + height > screenTopY() - 12 * s) yb = screenTopY() - 12 * s - height;
+    const float x = at.x + 10 * s;
+    if (x - screenLeftX() > 0.56f * W) {
+        menu->setAnchorPoint({1, 0});
+        menu->setPosition(at.x - 20 * s, yb);
+    } else if (x - screenLeftX() > 0.5f * W) {
+        menu->setAnchorPoint({0.5f, 0});
+        menu->setPosition(screenCenterX(), yb + 10 * s);
+    } else {
+        menu->setAnchorPoint({0, 0});
+        menu->setPosition(x, yb);
+    }
+    addChild(menu, 11, "playerMenu");
+}
+
+void OffensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
+    kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
+    const float s = deviceScale();
+    if (tapped) {
+        popupAnchor = tapped->getAnchorPoint();
+        popupPosition = tapped->getPosition();
+    }
+    popupSubject = 1000;
+    std::vector<std::pair<std::string, kv::Control::Handler>> rows;
+    if (game.hard_core && runOrPass())
+        rows.push_back({"Formation: " + std::string(formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]),
+                        HF(&OffensiveScene::clickFormationButton)});
+    rows.push_back({"Play: " + getPlayString(&call()), HF(&OffensiveScene::clickOffcallPlayButton)});
+    rows.push_back({"Ask for Advice", HF(&OffensiveScene::clickAdvice)});
+    rows.push_back({"Suggest a Play for Me!", HF(&OffensiveScene::clickSuggestPlay)});
+    rows.push_back({game.hard_core ? "Switch to Casual Play" : "Switch to Hard Core", HF(&OffensiveScene::clickDifficulty)});
+    rows.push_back({"SIM Rest of the Game", HF(&KvoBaseLayer::clickSimRestOfGame)});
+    const float height = 29 * s * rows.size() + 4 * s;
+    kv::Scale9Sprite* menu = openMenu(184 * s, height);
+    float y = height - 2 * s;
+    static const char* kNames[6] = {"formation", "play", "advice", "suggest", "difficulty", "sim"};
+    const int offset = (game.hard_core && runOrPass()) ? 0 : 1;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const std::string name = kNames[k + offset];
+        KvoFlexButton* b = addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second, name, name != "difficulty");
+        if (name == "formation") formationButton = b;
+        if (name == "play") playButton = b;
+        if (name == "difficulty" && b) {
+            KvoFlexButton* info = KvoFlexButton::createInfoButton(
+                this, game.hard_core ? HF(&KvoBaseLayer::tapCasualPlayInfo) : HF(&KvoBaseLayer::tapHardCorePlayInfo),
+                false, 26 * s);
+            if (info) {
+                info->setAnchorPoint({1, 1});
+                info->setPosition(180 * s, y - s);
+                menu->addChild(info, 3, "styleInfo");
+            }
+        }
+        if (name == "sim" && b) b->setValueColor(kRed);
+        y -= 29 * s;
+    }
+    const kv::Vec2 at = tapped ? tapped->getPosition() : kv::Vec2(screenLeftX() + 14 * s, screenBottomY() + 54 * s);
+    menu->setAnchorPoint({0, 0});
+    menu->setPosition(at.x + 10 * s, at.y + 20 * s);
+    addChild(menu, 11, "playerMenu");
+}
+
+void OffensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
+    kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
+    const float s = deviceScale();
+    popupSubject = 1001;
+    const std::pair<const char*, kv::Control::Handler> rows[6] = {
+        {"Current Situation", HF(&OffensiveScene::clickCurrentSituation)},
+        {"Previous Play", HF(&OffensiveScene::clickPreviousPlay)},
+        {"Game Stats", HF(&KvoBaseLayer::tapStatsButton)},
+        {"Injury Report", HF(&OffensiveScene::clickInjuries)},
+        {"Achievements Report", HF(&KvoBaseLayer::tapAchievementsButton)},
+        {"Scouting Reports", HF(&KvoBaseLayer::tapScoutingButton)},
+    };
+    const float height = 29 * s * 6 + 4 * s;
+    kv::Scale9Sprite* menu = openMenu(184 * s, height);
+    float y = height - 2 * s;
+    for (int k = 0; k < 6; ++k) {
+        addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second, "report" + std::to_string(k), true);
+        y -= 29 * s;
+    }
+    const kv::Vec2 at = tapped ? tapped->getPosition() : kv::Vec2(screenRightX() - 19 * s, screenTopY() - 65 * s);
+    menu->setAnchorPoint({1, 1});
+    float top = std::min(at.y + 28 * s, screenTopY());
+    menu->setPosition(at.x - 10 * s, top);
+    addChild(menu, 11, "playerMenu");
+}
+
+void OffensiveScene::switchToBallCarrierFromDiagram(kv::Ref* sender, Event) {
+    const int slot = std::clamp(nameNumber(sender), 0, 10);
+    const int role = roleOfSlot(slot);
+    setBlocking(slot, 0);
+    offcall_s& c = call();
+    if (c.play == kPlayScreen && role != kRoleHB && role != kRoleFB) {
+        c.kind = kKindPass;
+        c.play = kPlayShortPass;
+    } else if (c.kind == kKindRun) {
+        if (role <= kRoleFB) {
+            if (c.play == kPlayReverse) c.play = kPlayOffRtTackle;
+            if (slot == 0 && c.play != kPlayPlunge && c.play != kPlayTrap && c.play != kPlayDraw &&
+                c.play != kPlayQBOption)
+                c.play = kPlayPlunge;
+        } else {
+            c.play = kPlayReverse;
+        }
+    } else if (role == kRoleHB) {
+        c.hot_receiver = 0;
+    }
+    c.carrier = static_cast<int8_t>(slot);
+    buttontype_selected = kOffEditCarrier;
+    updatePlaycallingDiagram(true);
+}
+
+void OffensiveScene::selectBcMotionOnDiagram(kv::Ref* sender, Event) {
+    const int role = roleOfSlot(nameNumber(sender));
+    if (role == kRoleFL) call().motion = call().motion == 1 ? 0 : 1;
+    if (role == kRoleFL2) call().motion = call().motion == 2 ? 0 : 2;
+    buttontype_selected = kOffEditMotion;
+    updatePlaycallingDiagram(true);
+    retapOriginalDiagramButton();
+}
+
+void OffensiveScene::clickBcBlockOnDiagram(kv::Ref* sender, Event) {
+    const int slot = nameNumber(sender);
+    popupSubject = slot;
+    setBlocking(slot, 1);
+    updatePlaycallingDiagram(true);
+}
+
+void OffensiveScene::clickBlockOnDiagram(kv::Ref*, Event) {
+    setBlocking(popupSubject, 1);
+    removeDialogTouchLayer();
+    updatePlaycallingDiagram(true);
+}
+
+void OffensiveScene::clickHotOnDiagram(kv::Ref*, Event) {
+    buttontype_selected = kOffEditHotReceiver;
+    call().hot_receiver = 1;
+    call().hb_blocks = 0;
+    removeDialogTouchLayer();
+    updatePlaycallingDiagram(true);
+}

@@ -1,0 +1,196 @@
+// The hard-core offensive play call (OCSTATE, a human offence): the live
+// call edited through five tabs (Formation, Play, Ball Carrier, Blockers,
+// Situation) beside a description panel with the play diagram, or through
+// a full-screen diagram whose men and corner icons open menus. Go checks
+// the call (spike, fourth down, must-score in overtime) and hands it to the
+// defence's call.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/label.h"
+#include "engine/scale9_sprite.h"
+#include "ui/diagram.h"
+#include "ui/flex_button.h"
+#include "ui/kvo_base_layer.h"
+#include "ui/touch_layer.h"
+
+/// The tab shown in the classic interface: 0 Formation, 1 Play, 2 Ball
+/// Carrier, 3 Blockers, 4 Situation. The next call opens on the Play tab.
+extern uint8_t currentOffcallTab;
+/// The formation when the play lists opened, the play when the formation
+/// lists opened, and the formation kept while the play is QB Kneel.
+extern int8_t previousFormation;
+extern int8_t previousPlay;
+extern int8_t activeFormation;
+
+class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
+public:
+    static kv::Scene* createScene();
+    bool init() override;
+    void onExit() override;
+    void onKeyReleased(kv::KeyCode key, kv::Event* event) override;
+
+    // Own operations.
+    virtual void prelogic();
+    virtual void tweakOffensiveCall(bool final_call) { (void)final_call; }
+    virtual void exitScreen();
+    virtual void checkForBlockerReceiving(int slot, bool blocking);
+    virtual void retapOriginalDiagramButton();
+    virtual void displayDefensiveTimeout();
+    virtual void checkThrowaway();
+    virtual void clickThrowawayOption(kv::Ref* sender, Event event);
+    virtual void checkFourthDown();
+    virtual void clickFourthDownOption(kv::Ref* sender, Event event);
+    virtual void displayMustScoreInOvertime();
+    virtual void clickMustScoreOption(kv::Ref* sender, Event event);
+    virtual void addDialogTouchLayer();
+    virtual void removeDialogTouchLayer();
+    virtual void removeDialogs();
+    void touchLayerTapped() override;
+    virtual void clickPattern(kv::Ref* sender, Event event);
+    virtual void clickPatternInfo(kv::Ref* sender, Event event);
+    virtual void clickSuggestPlay(kv::Ref* sender, Event event);
+    virtual void addPatternDialog(float x, float y, float anchor_x, float anchor_y, int with_block, int with_hot);
+    virtual void clickPreviousPlay(kv::Ref* sender, Event event);
+    virtual void clickCurrentSituation(kv::Ref* sender, Event event);
+    virtual void clickInjuries(kv::Ref* sender, Event event);
+    virtual void clickAdvice(kv::Ref* sender, Event event);
+    virtual void clickSimGame(kv::Ref* sender, Event event);
+    virtual void clickDifficulty(kv::Ref* sender, Event event);
+    virtual void clickPlayActionButton(kv::Ref* sender, Event event);
+    virtual void clickHotReceiverOnTabs(kv::Ref* sender, Event event);
+    virtual void clickMotionButton(kv::Ref* sender, Event event);
+    virtual void createTabbedPanel();
+    virtual void deselectAllTabsExcept(int tab);
+    virtual void clickCurrentTab(kv::Ref* sender, Event event);
+    virtual void addDescriptionPanel(int tab);
+    virtual void refreshTabbedContent();
+    virtual void addPatternDialogLayersOnTabs();
+    virtual void updatePlayActionOnTabs();
+    virtual void updateHotReceiverOnTabs();
+    virtual void updateMotionButton();
+    virtual void clickPlayTab(kv::Ref* sender, Event event);
+    virtual void updatePlayTab();
+    virtual void clickOffcallPlayButton(kv::Ref* sender, Event event);
+    virtual void addPlayCategoryDialog();
+    virtual void addPlayDialog();
+    virtual void clickPlayCategory(kv::Ref* sender, Event event);
+    virtual void clickPlay(kv::Ref* sender, Event event);
+    virtual void clickPlayInfo(kv::Ref* sender, Event event);
+    virtual void setPlay(int code);
+    virtual void clickFormationTab(kv::Ref* sender, Event event);
+    virtual void updateFormationTab();
+    virtual void clickFormationButton(kv::Ref* sender, Event event);
+    virtual void addFormationCategoryDialog();
+    virtual void addFormationDialog();
+    virtual void clickFormationCategory(kv::Ref* sender, Event event);
+    virtual void clickFormation(kv::Ref* sender, Event event);
+    virtual void clickFormationInfo(kv::Ref* sender, Event event);
+    virtual void clickBallCarrierTab(kv::Ref* sender, Event event);
+    virtual void updateBallCarrierTab();
+    virtual void clickBallCarrier(kv::Ref* sender, Event event);
+    virtual void clickPatternButtonOnTabs(kv::Ref* sender, Event event);
+    virtual void updatePatternButtonOnTabs();
+    virtual void clickBlockersTab(kv::Ref* sender, Event event);
+    virtual void clickBlockersInfo(kv::Ref* sender, Event event);
+    virtual void clickHotReceiverInfo(kv::Ref* sender, Event event);
+    virtual void updateBlockersTab();
+    virtual void updateBlockerButtons();
+    virtual void clickNoBlockers(kv::Ref* sender, Event event);
+    virtual void clickAllBlockers(kv::Ref* sender, Event event);
+    virtual void clickB1Button(kv::Ref* sender, Event event);
+    virtual void clickB2Button(kv::Ref* sender, Event event);
+    virtual void clickRTEButton(kv::Ref* sender, Event event);
+    virtual void clickLTEButton(kv::Ref* sender, Event event);
+    virtual void updateSituationTab();
+    virtual void clickSituationTab(kv::Ref* sender, Event event);
+    virtual void displayPreviousPlayDialog();
+    virtual void addPlayDescriptionToDiagram();
+    virtual void updatePlaycallingDiagram(bool close_menu);
+    virtual void removeDiagramPlayerPopup();
+    virtual void clickPlayerOnDiagram(kv::Ref* sender, Event event);
+    virtual void clickPlaycallingDiagramBackground(kv::Ref* sender, Event event);
+    virtual void addPatternDialogLayersToDiagram(kv::Ref* sender, Event event);
+    virtual void clickBlockOnDiagram(kv::Ref* sender, Event event);
+    virtual void clickHotOnDiagram(kv::Ref* sender, Event event);
+    virtual void clickCoachOnDiagram(kv::Ref* sender, Event event);
+    virtual void clickClockOnDiagram(kv::Ref* sender, Event event);
+    virtual void clickReportsOnDiagram(kv::Ref* sender, Event event);
+    virtual void switchToBallCarrierFromDiagram(kv::Ref* sender, Event event);
+    virtual void selectBcMotionOnDiagram(kv::Ref* sender, Event event);
+    virtual void clickBcBlockOnDiagram(kv::Ref* sender, Event event);
+
+    // Overrides of the screen base.
+    void leaveScreenCompletely() override;
+    void refreshScreen() override;
+    void updateClockButtons() override;
+    void displayDiagramPlaycalling(bool close_menu) override;
+    void displayStdPlaycalling() override;
+    void returnToMain() override;
+    void tapGoButton(kv::Ref* sender, Event event) override;
+    void setSceneColorset() override;
+    using KvoBaseLayer::setSceneColorset;
+    void setIncludeOptions() override;
+
+    /// The yards from the ball to the goal line the offence attacks.
+    static int yardsToGoal();
+    /// The play categories the Play tab lists at that field position
+    /// (indexes of the hard-core category table).
+    static std::vector<int> offeredCategories(int yards_to_goal);
+    /// The plays a category lists at that field position.
+    static std::vector<int> offeredPlays(int category, int yards_to_goal);
+    /// The caption of a play-list row.
+    static std::string playRowCaption(int code);
+    /// The situation text of the Situation tab.
+    static std::string situationText();
+
+    TouchLayer* dialogTouchLayer = nullptr;
+    kv::Scale9Sprite* categoryDialog = nullptr;
+    kv::Scale9Sprite* specificsDialog = nullptr;
+    KvoFlexButton* tabButtons[5] = {};
+    kv::Label* tabHeadingLabels[5] = {};
+    kv::Label* tabValueLabels[5] = {};
+    kv::Scale9Sprite* contentPanel = nullptr;
+    kv::Scale9Sprite* descriptionPanel = nullptr;
+    KvoFlexButton* formationButton = nullptr;
+    KvoFlexButton* motionButton = nullptr;
+    KvoFlexButton* playButton = nullptr;
+    KvoFlexButton* suggestButton = nullptr;
+    KvoFlexButton* playActionButton = nullptr;
+    KvoFlexButton* hotReceiverButton = nullptr;
+    KvoFlexButton* routeButton = nullptr;
+    KvoFlexButton* hbBlockButton = nullptr;
+    KvoFlexButton* fbBlockButton = nullptr;
+    KvoFlexButton* rightEndBlockButton = nullptr;
+    KvoFlexButton* leftEndBlockButton = nullptr;
+    KvoFlexButton* previousPlayButton = nullptr;
+    KvoFlexButton* currentSituationButton = nullptr;
+    KvoFlexButton* injuriesButton = nullptr;
+    KvoFlexButton* simButton = nullptr;
+    KvoFlexButton* clockButton = nullptr;
+    kv::Node* contentRoot = nullptr;
+    kv::Scale9Sprite* popupMenu = nullptr;
+    kv::Vec2 popupAnchor, popupPosition;
+    Diagram* tabDiagram = nullptr;
+    Diagram* fullDiagram = nullptr;
+    Diagram* currentDiagram = nullptr;
+    int32_t popupSubject = 0;
+    float descriptionWidth = 0, descriptionHeight = 0, descriptionX = 0, contentTop = 0;
+    kv::Color3B iconHaloColor, iconTint;
+
+    OffensiveScene() = default;
+
+protected:
+    void emptyContent();
+    KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn, const std::string& graphic,
+                          const std::string& name);
+    KvoFlexButton* addMenuRow(kv::Node* menu, const std::string& text, float y, float width, float height,
+                              kv::Control::Handler fn, const std::string& name, bool arrow);
+    kv::Scale9Sprite* openMenu(float width, float height);
+    void openConfirmation(const std::string& title, const std::string& body, const std::string& no,
+                          const std::string& yes, kv::Control::Handler fn);
+    void openDetails(int topic, int item);
+    void setSituationButtons(KvoFlexButton* selected);
+};

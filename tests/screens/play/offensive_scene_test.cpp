@@ -1,0 +1,431 @@
+// The offensive call through its screen: plays chosen through the tabs and
+// lists, the categories by field position, the Go checks, Suggest and the
+// advice, the diagram's player menu, routes and blockers on the diagram, and
+// the clock dialog's options.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/choice_buttons.h"
+#include "records/game_record.h"
+#include "core/settings_files.h"
+#include "dispatch/state_machine.h"
+#include "records/call_codes.h"
+#include "screens/play/clock_dialog.h"
+#include "screens/play/offensive_scene.h"
+#include "support/screen_fixture.h"
+#include "playcalling/offensive_call.h"
+#include "ui/game_lookup.h"
+#include "ui/kvo_tips.h"
+#include "ui/screen_hooks.h"
+
+namespace kvtest {
+namespace {
+
+class OffensiveSceneTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        // Both sides human, and the defence's call shows nothing, so Go
+        // leaves the defence's state on top.
+        scene_registry().add(DCSTATE, [](const SceneRequest&) {});
+        game.comp_controlled[0] = game.comp_controlled[1] = 0;
+        game.hard_core = 1;
+        game.possession = 0;
+        game.quarter = 1;
+        game.clock = 600;
+        game.down = 1;
+        game.to_go = 10;
+        setYardsToGoal(70);
+    }
+    // Side 0 attacks the goal at spot 100.
+    void setYardsToGoal(int L) { game.ball_on = static_cast<int16_t>(100 - L); }
+    void open(int interface) {
+        userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
+        runStates({OCSTATE});
+        ASSERT_NE(running<OffensiveScene>(), nullptr);
+    }
+    void tap(const std::string& path) {
+        ASSERT_TRUE(probe.tap(path)) << path << ": " << probe.error();
+        probe.runFrames(2);
+    }
+    OffensiveScene* screen() { return running<OffensiveScene>(); }
+    const uint8_t* callBytes() { return reinterpret_cast<const uint8_t*>(&game) + 274; }
+    std::string manPicture(int role) {
+        auto* s = dynamic_cast<kv::Sprite*>(probe.find("content/diagram/field/" + std::to_string(role)));
+        return s ? s->getSourceName() : std::string("(none)");
+    }
+    // Picks a play through the Play tab: its category row, then its row.
+    void pickPlay(int category, int code) {
+        tap("content/two");
+        tap("content/contentPanel/play");
+        tap("dialogTouchLayer/categoryDialog/" + std::to_string(category));
+        tap("dialogTouchLayer/specificsDialog/" + std::to_string(code));
+    }
+};
+
+TEST_F(OffensiveSceneTest, PlayChosenThroughTheTabsLandsInTheCallAndGoHandsOn) {
+    open(0);
+    pickPlay(3, kPlayLongPass);
+    EXPECT_EQ(callBytes()[1], kKindPass);
+    EXPECT_EQ(callBytes()[2], kPlayLongPass);
+    pickPlay(0, -1);  // QB Sneak: a plunge by the quarterback
+    EXPECT_EQ(callBytes()[1], kKindRun);
+    EXPECT_EQ(callBytes()[2], kPlayPlunge);
+    EXPECT_EQ(callBytes()[3], 0);
+    pickPlay(0, kPlayPlunge);
+    EXPECT_EQ(callBytes()[3], 1);
+    EXPECT_TRUE(shows("Play: Line Plunge") || shows("Line Plunge"));
+    tapText("Go!");
+    EXPECT_EQ(top(), DCSTATE);
+    EXPECT_EQ(game.notify_offense, 1);
+    EXPECT_EQ(currentOffcallTab, 1);
+}
+
+TEST_F(OffensiveSceneTest, KickCategoriesByFieldPosition) {
+    struct Case {
+        int L;
+        bool punt, fieldGoal;
+    };
+    const Case cases[] = {{24, false, true}, {25, true, true}, {45, true, true}, {46, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.L);
+        setYardsToGoal(c.L);
+        open(0);
+        tap("content/two");
+        tap("content/contentPanel/play");
+        EXPECT_EQ(probe.find("dialogTouchLayer/categoryDialog/5") != nullptr, c.punt);
+        EXPECT_EQ(probe.find("dialogTouchLayer/categoryDialog/6") != nullptr, c.fieldGoal);
+        EXPECT_EQ(!OffensiveScene::offeredPlays(5, c.L).empty(), c.punt);
+        EXPECT_EQ(!OffensiveScene::offeredPlays(6, c.L).empty(), c.fieldGoal);
+    }
+}
+
+TEST_F(OffensiveSceneTest, GoChecksAskBeforeHandingOn) {
+    struct Case {
+        const char* label;
+        int quarter, mustScore, down, clockOption, kind, play;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"punt in overtime", 5, 1, 4, 2, kKindPunt, kPlayPunt, "You Punt, You Lose"},
+        {"punt in a second overtime", 6, 1, 4, 2, kKindPunt, kPlayPunt, "You Punt, You Lose"},
+        {"kneel on fourth in overtime", 7, 1, 4, 2, kKindRun, kPlayKneel, "You Punt, You Lose"},
+        {"spike", 1, 0, 2, 0, kKindPass, kPlayShortPass, "Spike the Ball?"},
+        {"fourth-down run", 1, 0, 4, 2, kKindRun, kPlayOffRtTackle, "Fourth Down!"},
+        {"fourth-down punt", 1, 0, 4, 2, kKindPunt, kPlayPunt, nullptr},
+        {"third-down run", 1, 0, 3, 2, kKindRun, kPlayOffRtTackle, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        game.quarter = static_cast<int16_t>(c.quarter);
+        game.overtime_sudden_death = static_cast<uint8_t>(c.mustScore);
+        game.down = static_cast<int16_t>(c.down);
+        game.notify_offense = 0;
+        setYardsToGoal(70);
+        open(0);
+        game.offcall.kind = static_cast<int8_t>(c.kind);
+        game.offcall.play = static_cast<int8_t>(c.play);
+        game.clock_option = static_cast<uint8_t>(c.clockOption);
+        tapText("Go!");
+        if (c.title) {
+            EXPECT_TRUE(shows(c.title)) << labelText();
+            EXPECT_EQ(top(), OCSTATE);
+        } else {
+            EXPECT_EQ(top(), DCSTATE);
+        }
+    }
+}
+
+TEST_F(OffensiveSceneTest, SpikeOnFourthDownAsksTwiceAndCancelResetsTheClockOption) {
+    game.down = 4;
+    open(0);
+    game.offcall.kind = kKindPass;
+    game.offcall.play = kPlayShortPass;
+    game.clock_option = 0;
+    tapText("Go!");
+    tapText("LOL, I don't care!");
+    EXPECT_TRUE(shows("Fourth Down!"));
+    tapText("Oops, Hold on!");
+    EXPECT_EQ(top(), OCSTATE);
+    EXPECT_NE(game.clock_option, 0);
+}
+
+TEST_F(OffensiveSceneTest, SuggestFillsTheCallWithTheCoachsCall) {
+    game.down = 4;
+    game.to_go = 15;
+    setYardsToGoal(85);
+    open(0);
+    tap("content/two");
+    tap("content/contentPanel/1");
+    // Fourth and long deep in its own half: the coach punts.
+    EXPECT_EQ(game.comp_offcall.kind, kKindPunt);
+    EXPECT_EQ(game.offcall.kind, game.comp_offcall.kind);
+    EXPECT_EQ(game.offcall.play, game.comp_offcall.play);
+    EXPECT_EQ(game.play_group, kKindPunt);
+    EXPECT_TRUE(shows("Punt"));
+}
+
+TEST_F(OffensiveSceneTest, CoachMenuSuggestsAndGivesTheAssistantsAdvice) {
+    open(1);
+    tap("content/coach");
+    tap("playerMenu/suggest");
+    EXPECT_EQ(game.offcall.kind, game.comp_offcall.kind);
+    EXPECT_EQ(game.offcall.play, game.comp_offcall.play);
+    tap("content/coach");
+    tap("playerMenu/advice");
+    ASSERT_NE(probe.find("detailsDialog"), nullptr);
+}
+
+TEST_F(OffensiveSceneTest, GiveHimTheBallFromTheDiagramMakesHimTheCarrier) {
+    open(1);
+    game.offcall.kind = kKindRun;
+    game.offcall.play = kPlayOffRtTackle;
+    game.offcall.carrier = 1;
+    game.offcall.formation = 0;
+    screen()->updatePlaycallingDiagram(true);
+    probe.runFrames(1);
+    const int fbSlot = 2;
+    ASSERT_EQ(game.roles[fbSlot], 2);
+    // The menu's first line: his game so far and his ratings.
+    playerFullStats_s& fb = game.stats[0].player[game.lineup[0][2]];
+    fb.rush_att = 7;
+    fb.rush_yds = 31;
+    tap("content/diagram/field/taps/2");
+    EXPECT_NE(labelText().find("\n7 carries, 31 yds, 0 TDs\nStrength:"), std::string::npos) << labelText();
+    ASSERT_TRUE(shows("Give him the ball!"));
+    tapText("Give him the ball!");
+    EXPECT_EQ(game.offcall.carrier, fbSlot);
+    EXPECT_EQ(manPicture(2), "small_red_circle.png");
+    EXPECT_EQ(manPicture(1), "small_blue_circle.png");
+    // A redraw replaces the men's tap buttons instead of piling up more.
+    Diagram* d = screen()->fullDiagram;
+    ASSERT_NE(d, nullptr);
+    const size_t buttons = d->tapLayer->getChildrenCount();
+    d->redraw();
+    d->redraw();
+    EXPECT_EQ(d->tapLayer->getChildrenCount(), buttons);
+}
+
+TEST_F(OffensiveSceneTest, ChangedRouteAndBlockerShowOnTheDiagram) {
+    open(1);
+    game.offcall.kind = kKindPass;
+    game.offcall.play = kPlayMediumPass;
+    game.offcall.formation = 0;
+    game.offcall.carrier = 3;
+    screen()->updatePlaycallingDiagram(true);
+    probe.runFrames(1);
+    // The fullback stays in: his symbol turns into a blocking mark.
+    tap("content/diagram/field/taps/2");
+    tap("playerMenu/block2");
+    EXPECT_NE(game.offcall.fb_blocks, 0);
+    EXPECT_NE(manPicture(2).find("block_"), std::string::npos);
+    // The tight end's route: another one of his list.
+    Diagram* d = screen()->fullDiagram;
+    ASSERT_NE(d, nullptr);
+    auto route = [](const Diagram* dg) {
+        std::vector<float> v;
+        for (const kv::Vec2& p : dg->routePoints[5]) v.insert(v.end(), {p.x, p.y});
+        return v;
+    };
+    const std::vector<float> before = route(d);
+    tap("content/diagram/field/taps/5");
+    tap("playerMenu/route5");
+    ASSERT_NE(probe.find("dialogTouchLayer/specificsDialog"), nullptr);
+    int pick = 0;
+    while (pick < num_in_current_patterns && current_patterns[pick] == game.offcall.routes[4]) ++pick;
+    ASSERT_LT(pick, num_in_current_patterns);
+    const int code = current_patterns[pick];
+    tap("dialogTouchLayer/specificsDialog/" + std::to_string(pick));
+    EXPECT_EQ(game.offcall.routes[4], code);
+    d = screen()->fullDiagram;
+    EXPECT_TRUE(d->routeLines[5]->isVisible());
+    EXPECT_NE(route(d), before);
+}
+
+TEST_F(OffensiveSceneTest, BlockersTabKeepsTheReceiverOffTheStayInMen) {
+    open(0);
+    pickPlay(3, kPlayMediumPass);
+    game.offcall.carrier = 2;  // the fullback is the receiver
+    tap("content/four");
+    tap("content/contentPanel/fbBlock");
+    EXPECT_NE(game.offcall.fb_blocks, 0);
+    EXPECT_EQ(game.offcall.carrier, 3);
+    EXPECT_TRUE(shows("FB Blocking: Yes"));
+    tap("content/contentPanel/description/all");
+    tap("content/contentPanel/description/none");
+    EXPECT_EQ(game.offcall.hb_blocks + game.offcall.fb_blocks + game.offcall.te_blocks + game.offcall.te2_blocks, 0);
+}
+
+TEST_F(OffensiveSceneTest, DiagramWindowStaysOnThePictureAndFollowsTheBall) {
+    initStates();
+    push(OCSTATE);
+    game.offcall.kind = kKindPass;
+    game.offcall.play = kPlayMediumPass;
+    struct Case {
+        int L, kind;
+        float requestedW, requestedH;
+    };
+    const Case cases[] = {{50, kKindPass, 0, 0}, {50, kKindPunt, 0, 0}, {0, kKindPass, 0, 0},
+                          {100, kKindPass, 0, 0}, {1, kKindPass, 400, 600}, {50, kKindPass, 900, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.L << " kind " << c.kind << " " << c.requestedW);
+        setYardsToGoal(c.L);
+        game.offcall.kind = static_cast<int8_t>(c.kind);
+        Diagram* d = Diagram::create(c.requestedW, c.requestedH, nullptr, nullptr);
+        ASSERT_NE(d, nullptr);
+        const float u = d->yardUnit;
+        const kv::Rect window = d->fieldSprite->getTextureRect();
+        EXPECT_GE(window.origin.y, 0);
+        EXPECT_LE(window.origin.y + d->fieldHeight, 122 * u + 0.5f);
+        if (c.requestedW == 0) {
+            EXPECT_FLOAT_EQ(d->fieldHeight, 23 * u);
+            if (c.L == 50) {
+                EXPECT_FLOAT_EQ(d->yShift, c.kind == kKindPunt ? -3 * u : 0);
+            }
+        } else {
+            // The window takes the requested shape instead of stretching.
+            EXPECT_NEAR(d->fieldWidth / d->fieldHeight, c.requestedW / c.requestedH, 0.01);
+        }
+        // Every man stands inside the window.
+        for (kv::Sprite* m : d->offenseMen) {
+            ASSERT_NE(m, nullptr);
+            EXPECT_GE(m->getPositionY(), 2 * u - 1);
+            EXPECT_LE(m->getPositionY(), d->fieldHeight - 2 * u + 1);
+        }
+    }
+}
+
+TEST_F(OffensiveSceneTest, PreviousPlayDuringAConversionShowsTheScoringPlay) {
+    for (int drive : {2, 500}) {
+        SCOPED_TRACE(drive);
+        game.conversion_pending = 1;
+        for (int32_t& seen : KvoTips::seen) seen = 1;  // no extra-point tip over the screen
+        game.stats[0].own.possession_seconds = 300;
+        game.drive_count = static_cast<int16_t>(drive);
+        std::memset(&game.play_display, 0, sizeof game.play_display);
+        game.drives[2].scoring_play = play_display_s{};
+        game.drives[2].scoring_play.kind = kKindRun;
+        game.drives[2].scoring_play.offcall.kind = kKindRun;
+        game.drives[2].scoring_play.offcall.play = kPlaySweepRt;
+        open(0);
+        tap("content/five");
+        EXPECT_EQ(probe.find("content/contentPanel/sim"), nullptr);
+        tap("content/contentPanel/previousPlay");
+        // A damaged drive index leaves the shown play alone.
+        EXPECT_EQ(game.play_display.offcall.play, drive == 2 ? kPlaySweepRt : 0);
+        EXPECT_EQ(probe.find("content/contentPanel/description/advice"), nullptr);
+    }
+}
+
+class ClockDialogTest : public OffensiveSceneTest {};
+
+TEST_F(ClockDialogTest, TitlesAndTimeoutLines) {
+    struct Case {
+        int clock_state, option, last_play;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, 2, 0, "The clock is stopped"},
+        {2, 1, 0, "Offense is going without a huddle"},
+        {1, 2, 0, "The clock is paused but is about to start"},
+        {2, 2, 0, "The clock is running"},
+        {2, 3, 1, "Offense will call timeout at 4 seconds"},
+        {2, 2, 1, "Offense will snap the ball just before time expires"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ClockDialog::titleText(c.clock_state, c.option, c.last_play), c.title);
+    EXPECT_EQ(ClockDialog::timeoutsText(3), "You have three timeouts remaining");
+    EXPECT_EQ(ClockDialog::timeoutsText(1), "You have one timeout left");
+    EXPECT_EQ(ClockDialog::timeoutsText(0), "YOU HAVE NO TIMEOUTS");
+}
+
+TEST_F(ClockDialogTest, OffenceDialogShowsTheOptionsTheSituationAllows) {
+    struct Case {
+        const char* label;
+        int clock_running, timeouts;
+        bool spikeGreyed, timeoutGreyed;
+    };
+    // With the clock stopped there is nothing to spike or stop.
+    const Case cases[] = {
+        {"clock stopped", 0, 3, true, true},
+        {"clock running, no timeouts", 2, 0, false, true},
+        {"clock running, timeouts left", 2, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        game.clock_running = static_cast<uint8_t>(c.clock_running);
+        game.timeouts[0] = static_cast<int16_t>(c.timeouts);
+        game.notify_offense = 0;
+        open(0);
+        tap("content/five");
+        tap("content/contentPanel/description/clockButton");
+        auto* d = dynamic_cast<ClockDialog*>(probe.find("clockDialog"));
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(shows(ClockDialog::timeoutsText(c.timeouts)));
+        ASSERT_NE(d->radioButtons[2], nullptr);
+        EXPECT_TRUE(d->radioButtons[2]->isSelected());
+        if (d->radioButtons[0]) {
+            EXPECT_EQ(!d->radioButtons[0]->isEnabled(), c.spikeGreyed);
+        }
+        if (d->radioButtons[3]) {
+            EXPECT_EQ(!d->radioButtons[3]->isEnabled(), c.timeoutGreyed);
+        }
+        EXPECT_NE(d->sidelinesBox, nullptr);
+        EXPECT_NE(d->lastPlayBox, nullptr);
+        d->exit();
+        probe.runFrames(1);
+    }
+}
+
+TEST_F(ClockDialogTest, OffenceTimeoutAndOutOfBoundsAreWrittenOnOk) {
+    game.clock_running = 2;
+    game.timeouts[0] = 3;
+    open(0);
+    tap("content/five");
+    tap("content/contentPanel/description/clockButton");
+    auto* d = dynamic_cast<ClockDialog*>(probe.find("clockDialog"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->radioButtons[3], nullptr);
+    ASSERT_TRUE(probe.tap(d->radioButtons[3]));
+    probe.runFrames(1);
+    ASSERT_TRUE(probe.tap(d->sidelinesBox));
+    probe.runFrames(1);
+    EXPECT_EQ(game.offcall.out_of_bounds, 1);
+    EXPECT_EQ(game.team_offcall[0].out_of_bounds, 1);
+    tapText("OK");
+    EXPECT_EQ(game.clock_option, 3);
+    EXPECT_EQ(game.offense_recalls, 1);
+    EXPECT_EQ(probe.find("clockDialog"), nullptr);
+}
+
+TEST_F(ClockDialogTest, DefenceTimeoutSendsTheCallBackToTheOffence) {
+    game.clock_running = 2;
+    game.timeouts[1] = 3;
+    initStates();
+    push(OCSTATE);
+    pop();
+    push(DCSTATE);
+    ClockDialog* d = ClockDialog::create();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->lastPlayBox, nullptr);
+    EXPECT_EQ(d->sidelinesBox, nullptr);
+    ASSERT_NE(d->radioButtons[3], nullptr);
+    EXPECT_NE(d->radioButtons[3]->displayedText().find("(Clicking OK will send control back to Offense)"),
+              std::string::npos);
+    kv::Director::getInstance()->getRunningScene()->addChild(d, 24, "clockDialog");
+    probe.runFrames(1);
+    ASSERT_TRUE(probe.tap(d->radioButtons[3]));
+    probe.runFrames(1);
+    userPrefs[kPrefPlayCallingMode] = 0;
+    tapText("OK");
+    EXPECT_EQ(game.timeouts[1], 2);
+    EXPECT_EQ(game.clock_running, 0);
+    EXPECT_EQ(top(), OCSTATE);
+    // The offence's screen announces the timeout.
+    EXPECT_NE(running<OffensiveScene>(), nullptr);
+    EXPECT_TRUE(shows(sideTeamName(1) + " HAS CALLED TIMEOUT")) << labelText();
+}
+
+}  // namespace
+}  // namespace kvtest
