@@ -24,19 +24,26 @@ import tempfile
 BEGIN = "# recorded game: begin"
 END = "# recorded game: end"
 
-# The buttons a person taps on each screen of the game's flow; the first one
-# the screen shows is taken.
+# What a person does on each screen of the game's flow: the first of the
+# choices that the screen offers is taken.
+SUGGEST_AND_GO = ("tap content/coach\ntap playerMenu/suggest\nwait 0.05\n"
+                  "expect-state 9\ntap-text Go!")  # the coach's call on the diagram
 TAPS = {
-    4: ["RECEIVE", "Go!"],             # coin toss: the user's call, or the computer's
-    7: ["Go!"],                        # kickoff call
-    8: ["Go!"],                        # kick-return call
-    12: ["Accept the Penalty", "Ok"],  # penalty: a choice, or news of one
-    19: ["Back"], 20: ["Back"], 21: ["Back"], 23: ["Back"],  # period statistics
-    32: ["Ok"],                        # drive card
-    58: ["Ok"],                        # injury news
-    68: ["Next"],                      # play results
+    4: ["tap-text RECEIVE", "tap-text Go!"],  # coin toss: the user's call, or the computer's
+    7: ["tap-text Go!"],                      # kickoff call
+    8: ["tap-text Go!"],                      # kick-return call
+    9: ["tap-text Thanks",                    # offensive call: a tip first,
+        "tap-text OK",                        # a notice (the clock dialog),
+        SUGGEST_AND_GO,                       # the call itself,
+        "tap-text Go!"],                      # and a question it raises
+    12: ["tap-text Accept the Penalty", "tap-text Ok"],  # penalty: a choice, or news of one
+    19: ["tap-text Back"], 20: ["tap-text Back"], 21: ["tap-text Back"],
+    23: ["tap-text Back"],                    # period statistics
+    32: ["tap-text Ok"],                      # drive card
+    58: ["tap-text Ok"],                      # injury news
+    68: ["tap-text Next"],                    # play results
 }
-STEP = "expect-state {state}\ntap-text {tap}\nwait 0.05\n"
+STEP = "expect-state {state}\n{action}\nwait 0.05\n"
 
 
 def run_to_end(program, script):
@@ -65,8 +72,8 @@ def record(program, before, until):
             sys.exit("the steps before the recorded game no longer run")
         if top == until:
             return steps
-        for tap in TAPS.get(top, []):
-            step = STEP.format(state=top, tap=tap)
+        for action in TAPS.get(top, []):
+            step = STEP.format(state=top, action=action)
             after = state_on_top(run_to_end(program, before + steps + step))
             if after is not None:
                 steps, top = steps + step, after
