@@ -166,6 +166,14 @@ void sortSeasonRows(std::vector<CareerTeamSeasonRow>& rows, int column, int dire
                      });
 }
 
+std::string careerFractionText(int numerator, int denominator, bool with_sign) {
+    const fraction_s f = compute_fraction(numerator, denominator);
+    char whole[16], tenth[4];
+    itostr(whole, f.whole, 6, with_sign && f.negative ? 1 : 0);
+    itostr(tenth, f.tenth, 1, 0);
+    return std::string(whole) + "." + tenth;
+}
+
 career_player_stats_s careerStats(const MasterPlayer_s& m) {
     career_player_stats_s s;
     static_assert(sizeof s == sizeof m.career_stats);

@@ -72,5 +72,9 @@ career_player_cmp careerPlayerComparator(CareerTable table, int column);
 /// Stable sort of a table's players by a column in a direction.
 void sortCareerPlayers(std::vector<const MasterPlayer_s*>& players, CareerTable table, int column,
                        int direction);
+/// A per-play figure of the player tables: the whole part right-aligned in
+/// six characters, "." and the tenth; `with_sign` keeps the minus of a
+/// negative quotient whose whole part is 0 ("    -0.4").
+std::string careerFractionText(int numerator, int denominator, bool with_sign);
 /// The player's career counts.
 career_player_stats_s careerStats(const MasterPlayer_s& m);
