@@ -16,6 +16,11 @@
 #include "engine/engine.h"
 #include "dispatch/computer_game.h"
 #include "core/settings_files.h"
+#include "core/league_file.h"
+#include "core/season_files.h"
+#include "league/career_manager.h"
+#include "screens/career/career_records_screens.h"
+#include "screens/career/career_teams_list_scene.h"
 #include "screens/menus/game_customization_dialog.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/stats_scene.h"
@@ -56,6 +61,7 @@ void launch() {
     register_menu_screens(scene_registry());
     register_play_screens(scene_registry());
     register_game_info_screens(scene_registry());
+    register_career_records_screens(scene_registry());
     install_ui_core_hooks();
     bind_file_layer_to_engine();
     kv::Probe probe;
@@ -143,6 +149,37 @@ void BM_GameSummaryScreen(benchmark::State& s) { game_screen(s, FINAL_SUMMARY_ST
 void BM_DrivesListScreen(benchmark::State& s) { game_screen(s, LIST_DRIVES_STATE); }
 void BM_GameAchievementsScreen(benchmark::State& s) { game_screen(s, INGAME_ACHIEVEMENTS_STATE); }
 
+/// A new career with ten seasons in its file, in the tenth season: each row of
+/// the record screens reads a whole season record.
+void ten_season_career() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    career_s record{};
+    record.user_team = 3;
+    curr_season.career_flag = 1;
+    CareerManager::createNewCareerFrom(record);
+    createSeasonFile(0, 1);
+    for (int n = 1; n < 10; ++n) {
+        newCareerSeason(0);
+        curr_career.seasons_completed = static_cast<int8_t>(n);
+        writeCareer();
+    }
+    readSeasonStruct();
+}
+
+void career_screen(benchmark::State& state, int16_t id) {
+    launch();
+    ten_season_career();
+    teamViewing = 3;
+    screen_state(state, id);
+}
+
+void BM_CareerSeasonsList(benchmark::State& s) { career_screen(s, CAREER_ALL_SEASONS_STATE); }
+void BM_CareerOneSeason(benchmark::State& s) { career_screen(s, CAREER_ONE_SEASON_STATE); }
+void BM_CareerTeamsList(benchmark::State& s) { career_screen(s, CAREER_ALL_TEAMS_STATE); }
+void BM_CareerTeamHistory(benchmark::State& s) { career_screen(s, CAREER_ONE_TEAM_ALL_SEASONS); }
+
 BENCHMARK(BM_CoinTossScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickoffScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickReturnScreen)->Unit(benchmark::kMillisecond);
@@ -205,6 +242,10 @@ void BM_ScrollLongTable(benchmark::State& state) {
         kv::Director::getInstance()->drawScene();
     }
 }
+BENCHMARK(BM_CareerSeasonsList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CareerOneSeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CareerTeamsList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CareerTeamHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollLongTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,9 +51,7 @@ std::string CareerOneSeasonScene::titleText() {
         seasonViewing == curr_career.seasons_completed && curr_career.phase == kSeasonPlay;
     const std::string what = playing ? weekLabel(curr_season.week, false)
                                      : championshipResultsForSeason(curr_season, true, false);
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "%d: %s", curr_career.first_year + seasonViewing, what.c_str());
-    return buf;
+    return std::to_string(curr_career.first_year + seasonViewing) + ": " + what;
 }
 
 int CareerOneSeasonScene::boxscoresWeek() {

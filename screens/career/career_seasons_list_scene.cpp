@@ -73,7 +73,7 @@ std::vector<CareerSeasonsListScene::Row> CareerSeasonsListScene::buildRows() {
         row.year = year;
         // A season that cannot be read stays blank: the record in memory
         // still holds the season before it.
-        row.read = readSeasonStruct(n, curr_season) == 1;
+        row.read = readSeasonRecord(n, curr_season) == 1;
         if (row.read) {
             row.championship = championshipCellText(curr_season);
             compile_passing_leaders(8);

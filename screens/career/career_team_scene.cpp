@@ -77,7 +77,7 @@ std::vector<CareerTeamSeasonRow> CareerTeamScene::seasonRowsOf(int team) {
             i == n - 1 && curr_career.phase == kSeasonPlay && curr_career.week <= kLastRegularWeek;
         // A season that cannot be read leaves the record as it was: its row
         // shows only the year rather than another season's figures.
-        if (readSeasonStruct(i, curr_season) == 1) {
+        if (readSeasonRecord(i, curr_season) == 1) {
             rows.push_back(careerTeamSeasonRow(curr_season, i, team, in_progress));
         } else {
             CareerTeamSeasonRow missing;
@@ -271,18 +271,18 @@ void CareerTeamScene::tapBackButton(kv::Ref* sender, Event event) {
 
 void CareerTeamScene::tapHelpButton(kv::Ref*, Event) {
     const int t = teamViewing >= 0 && teamViewing < kNumTeams ? teamViewing : 0;
-    DialogConfig_s c = recordsHelpConfig(
-        "Team History", format("You are viewing the team and roster history for %s.  Switch "
-                               "between Team History and Roster History "
-                               "by tapping the bottom buttons.\n\nTeam History displays the "
-                               "highlights of every season, and you can "
-                               "tap any header to sort by that column (tap again to reverse the "
-                               "sort).  Tap any season to view the "
-                               "team's schedule and stats for that season.\n\nThe Roster History "
-                               "displays all the offensive players "
-                               "who have every played on the team and when they played, and again "
-                               "you can sort by any column.\n\n"
-                               "Tap any player to view his complete history by season.",
-                               capitalizeString(fieldString(names[t])).c_str()));
+    const std::string body =
+        "You are viewing the team and roster history for " +
+        capitalizeString(fieldString(names[t])) +
+        ".  Switch between Team History and Roster History by tapping the bottom buttons.\n\nTeam "
+        "History displays "
+        "the highlights of every season, and you can tap any header to sort by that column (tap "
+        "again to reverse the "
+        "sort).  Tap any season to view the team's schedule and stats for that season.\n\nThe "
+        "Roster History "
+        "displays all the offensive players who have every played on the team and when they "
+        "played, and again you "
+        "can sort by any column.\n\nTap any player to view his complete history by season.";
+    DialogConfig_s c = recordsHelpConfig("Team History", body);
     openDialog(c);
 }
