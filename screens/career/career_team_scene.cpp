@@ -1,5 +1,6 @@
 #include "screens/career/career_team_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -56,6 +57,7 @@ void CareerTeamScene::setIncludeOptions() {
 }
 
 bool CareerTeamScene::init() {
+    readCareer();
     if (!KvoScrollLayer::init()) return false;
     buildVectors();
     addHomeBackButton("Teams");
@@ -90,6 +92,30 @@ std::vector<CareerTeamSeasonRow> CareerTeamScene::seasonRowsOf(int team) {
 
 void CareerTeamScene::buildVectors() {
     seasonRows = seasonRowsOf(teamViewing);
+    // The team's players: everyone on its roster in a season of the career.
+    std::vector<bool> seen(allPlayers.size(), false);
+    const int n = static_cast<int>(seasonRows.size());
+    for (int i = 0; i < n; ++i) {
+        if (teamViewing < 0 || teamViewing >= kNumTeams || readSeasonRecord(i, curr_season) != 1)
+            continue;
+        for (int k = 0; k < kRosterSize; ++k) {
+            const uint16_t id = roster_entry(curr_season.roster[teamViewing], k);
+            if (id < seen.size()) seen[id] = true;
+        }
+    }
+    for (auto& list : players) list.clear();
+    for (size_t i = 0; i < allPlayers.size(); ++i) {
+        if (!seen[i]) continue;
+        const MasterPlayer_s& m = allPlayers[i];
+        const career_player_stats_s s = careerStats(m);
+        const bool in[8] = {
+            s.pass_att > 0, s.rush_att > 0,
+            s.rec > 0,      s.tackles > 0 || s.def_int > 0 || s.fum_rec > 0 || s.sacks > 0,
+            s.fg_att > 0,   s.punts > 0,
+            s.kr > 0,       s.pr > 0};
+        for (int c = 0; c < 8; ++c)
+            if (in[c]) players[c].push_back(&m);
+    }
 }
 
 void CareerTeamScene::addTeamHistoryButton() {

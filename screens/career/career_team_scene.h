@@ -10,6 +10,11 @@
 #include "screens/career/career_records.h"
 #include "ui/kvo_scroll_layer.h"
 
+/// The player whose history the player history screen shows, and its
+/// offensive table (0 passing, 1 rushing, 2 receiving).
+extern int selectedCareerPlayer;
+extern int offStatsCategory;
+
 class CareerTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
   public:
     static kv::Scene* createScene();
@@ -33,6 +38,16 @@ class CareerTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     void sortTeams();
     void addPlayersBanner();
     void addPlayersContent();
+    void tapIndStatsCategoryButton(kv::Ref* sender, Event event);
+    void tapPlayerStatsCategory(kv::Ref* sender, Event event);
+    void tapPlayerColumn(kv::Ref* sender, Event event);
+    void tapPlayer(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
+    /// "Passing" ... "Punt Returners"; "UNK" for any other value.
+    static std::string indStatsCategoryLabel(int category);
+    /// The players of a category, in the table's order.
+    std::vector<const MasterPlayer_s*> sortedPlayers(int category) const;
+    /// The texts of a player's row in a category's table.
+    static std::vector<std::string> playerCells(int category, const MasterPlayer_s& m);
     void tapHistoryButton(kv::Ref* sender, Event event);
     void tapIndStatsButton(kv::Ref* sender, Event event);
     void tapSeasonColumn(kv::Ref* sender, Event event);
@@ -48,9 +63,16 @@ class CareerTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     KvoNavBarButton* playersTabButton = nullptr;
     float headerHeight = 0;
     std::vector<CareerTeamSeasonRow> seasonRows;
+    /// The players of each category (`CareerTable` order): everyone on the
+    /// team's roster in one of its seasons with a count of the category.
+    std::vector<const MasterPlayer_s*> players[8];
 
     static int mode;  ///< 0 the history, 1 the players
     static int teamSortingCategory;
     static int teamSortOrder;
     static int resetScrollerToTop;
+    static int indCategory;  ///< 0 passing .. 7 punt returns
+    /// Sort column and order of each category's table.
+    static int playerSortingCategory[8];
+    static int playerSortOrder[8];
 };

@@ -220,3 +220,38 @@ TEST_F(CareerRecordsTest, TeamHistoryListsEverySeasonNewestFirst) {
 
 }  // namespace
 }  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+TEST_F(CareerRecordsTest, PlayersModeListsTheTeamsPlayersByCategory) {
+    teamViewing = kUserTeam;
+    CareerTeamScene::mode = 1;
+    CareerTeamScene::indCategory = 1;
+    runStates({MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS});
+    auto* screen = running<CareerTeamScene>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(shows("Rushing"));
+    const std::vector<const MasterPlayer_s*> rushers = screen->sortedPlayers(1);
+    ASSERT_GT(rushers.size(), 2u);
+    for (size_t i = 1; i < rushers.size(); ++i)
+        EXPECT_GE(careerStats(*rushers[i - 1]).rush_yds, careerStats(*rushers[i]).rush_yds);
+    EXPECT_TRUE(shows(CareerTeamScene::playerCells(1, *rushers[0])[0]));
+    // Everyone listed has a count of the category, and passers are listed apart.
+    for (const MasterPlayer_s* m : screen->players[4]) EXPECT_GT(careerStats(*m).fg_att, 0);
+    ASSERT_FALSE(screen->players[0].empty());
+    tapText("Rushing");
+    tapText("Passing");
+    EXPECT_EQ(CareerTeamScene::indCategory, 0);
+    tapText("Int");
+    EXPECT_EQ(CareerTeamScene::playerSortingCategory[0], 8);
+    const std::vector<const MasterPlayer_s*> passers = screen->sortedPlayers(0);
+    for (size_t i = 1; i < passers.size(); ++i)
+        EXPECT_LE(careerStats(*passers[i - 1]).pass_int, careerStats(*passers[i]).pass_int);
+    CareerTeamScene::mode = 0;
+    CareerTeamScene::indCategory = 0;
+    CareerTeamScene::playerSortingCategory[0] = 6;
+}
+
+}  // namespace
+}  // namespace kvtest
