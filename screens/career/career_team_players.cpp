@@ -351,11 +351,11 @@ void CareerTeamScene::addPlayersContent() {
                          mid, 2, {0.5f, 0.5f});
             else
                 // Right-aligned already: the padding of the fixed-width figures is not drawn.
-                addLabel(
+                addFittedLabel(
                     b, cells[k].substr(std::min(cells[k].find_first_not_of(' '), cells[k].size())),
-                    smallFont, 1.0f, kv::Color3B::BLACK,
-                    i == n - 1 ? rightEdgeWithScrollbar() : x[k + 1] - scaled(3), mid, 2,
-                    {1, 0.5f});
+                    1.0f, kv::Color3B::BLACK,
+                    i == n - 1 ? rightEdgeWithScrollbar() : x[k + 1] - scaled(3), mid, {1, 0.5f},
+                    widths[k] - scaled(4));
         }
         b->addTouchEventListener([this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
             tapPlayer(sender, type);
