@@ -9,6 +9,7 @@
 #include "league/career_manager.h"
 #include "league/stat_format.h"
 #include "records/career_record.h"
+#include "screens/career/career_player_history_scene.h"
 #include "screens/career/career_records_layout.h"
 #include "screens/career/career_team_scene.h"
 #include "screens/career/career_teams_list_scene.h"
@@ -22,8 +23,6 @@
 #include "ui/fonts.h"
 #include "ui/node_helpers.h"
 
-int selectedCareerPlayer = 0;
-int offStatsCategory = 0;
 int CareerTeamScene::indCategory = 0;
 int CareerTeamScene::playerSortingCategory[8] = {6, 4, 4, 3, 9, 5, 5, 5};
 int CareerTeamScene::playerSortOrder[8] = {1, 1, 1, 1, 1, 1, 1, 1};
@@ -389,8 +388,10 @@ void CareerTeamScene::tapPlayer(kv::Ref* sender, kv::WidgetButton::TouchEventTyp
     if (!takeTap()) return;
     button->setEnabled(false);
     resetScrollerToTop = 0;
-    selectedCareerPlayer = id;
-    offStatsCategory = indCategory == 0 || indCategory == 1 ? indCategory : 2;
+    CareerPlayerHistoryScene::resetScrollerToTop = 1;
+    CareerPlayerHistoryScene::selectedCareerPlayer = id;
+    CareerPlayerHistoryScene::offStatsCategory =
+        indCategory == 0 || indCategory == 1 ? indCategory : 2;
     push(CAREER_PLAYER_HISTORY_STATE);
     runSceneWithID(top());
 }

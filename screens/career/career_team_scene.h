@@ -10,11 +10,6 @@
 #include "screens/career/career_records.h"
 #include "ui/kvo_scroll_layer.h"
 
-/// The player whose history the player history screen shows, and its
-/// offensive table (0 passing, 1 rushing, 2 receiving).
-extern int selectedCareerPlayer;
-extern int offStatsCategory;
-
 class CareerTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
   public:
     static kv::Scene* createScene();

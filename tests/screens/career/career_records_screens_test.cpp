@@ -18,6 +18,7 @@
 #include "records/career_record.h"
 #include "records/season_record.h"
 #include "screens/career/career_one_season_scene.h"
+#include "screens/career/career_player_history_scene.h"
 #include "screens/career/career_seasons_list_scene.h"
 #include "screens/career/career_team_scene.h"
 #include "screens/career/career_teams_list_scene.h"
@@ -251,6 +252,69 @@ TEST_F(CareerRecordsTest, PlayersModeListsTheTeamsPlayersByCategory) {
     CareerTeamScene::mode = 0;
     CareerTeamScene::indCategory = 0;
     CareerTeamScene::playerSortingCategory[0] = 6;
+}
+
+}  // namespace
+}  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+/// The index of the player in a roster slot of the user's team in a season.
+int rosterPlayer(int season, int slot) {
+    EXPECT_EQ(readSeasonRecord(season, curr_season), 1);
+    return roster_entry(curr_season.roster[kUserTeam], slot);
+}
+
+TEST_F(CareerRecordsTest, PlayerHistoryRowsAreTheSeasonsOfHisRole) {
+    teamViewing = kUserTeam;
+    // The first defensive slot: his tag is also the last offensive slot's.
+    const int defender = rosterPlayer(2, 14);
+    CareerPlayerHistoryScene::selectedCareerPlayer = defender;
+    runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
+    auto* screen = running<CareerPlayerHistoryScene>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->role, CareerPlayerHistoryScene::Role::kDefense);
+    EXPECT_EQ(screen->shownTable(), 3);
+    ASSERT_FALSE(screen->rows.empty());
+    EXPECT_TRUE(screen->rows.back().total);
+    EXPECT_TRUE(shows("Career Totals"));
+    // Every season row is one in which he held a defensive slot of the team.
+    for (const auto& r : screen->rows) {
+        if (r.total) continue;
+        ASSERT_EQ(readSeasonRecord(r.season, curr_season), 1);
+        bool held = false;
+        for (int k = 14; k < 14 + 16; ++k)
+            held = held || roster_entry(curr_season.roster[kUserTeam], k) == defender;
+        EXPECT_TRUE(held) << r.season;
+    }
+    tapText("Team Players");
+    EXPECT_EQ(top(), CAREER_ONE_TEAM_ALL_SEASONS);
+}
+
+TEST_F(CareerRecordsTest, APlayerDraftedThisYearShowsOnlyHisCareerTotals) {
+    // Back in the draft of the fourth season: that season has not begun.
+    curr_career.phase = 2;
+    ASSERT_EQ(writeCareer(), 1);
+    teamViewing = kUserTeam;
+    const int season = curr_career.seasons_completed;
+    int rookie = -1;
+    for (int k = 0; k < kRosterSize && rookie < 0; ++k) {
+        const int id = rosterPlayer(season, k);
+        if (static_cast<size_t>(id) < allPlayers.size() &&
+            allPlayers[static_cast<size_t>(id)].first_season == season)
+            rookie = id;
+    }
+    ASSERT_GE(rookie, 0) << "no player of the user's team joined this season";
+    CareerPlayerHistoryScene::selectedCareerPlayer = rookie;
+    runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
+    auto* screen = running<CareerPlayerHistoryScene>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->rows.size(), 1u);
+    EXPECT_TRUE(screen->rows[0].total);
+    if (screen->shownTable() >= 0) {
+        EXPECT_TRUE(shows("Career Totals"));
+    }
 }
 
 }  // namespace
