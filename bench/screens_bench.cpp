@@ -19,6 +19,7 @@
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/career_manager.h"
+#include "screens/career/career_player_history_scene.h"
 #include "screens/career/career_records_screens.h"
 #include "screens/career/career_teams_list_scene.h"
 #include "screens/menus/game_customization_dialog.h"
@@ -179,6 +180,14 @@ void BM_CareerSeasonsList(benchmark::State& s) { career_screen(s, CAREER_ALL_SEA
 void BM_CareerOneSeason(benchmark::State& s) { career_screen(s, CAREER_ONE_SEASON_STATE); }
 void BM_CareerTeamsList(benchmark::State& s) { career_screen(s, CAREER_ALL_TEAMS_STATE); }
 void BM_CareerTeamHistory(benchmark::State& s) { career_screen(s, CAREER_ONE_TEAM_ALL_SEASONS); }
+void BM_CareerPlayerHistory(benchmark::State& s) {
+    launch();
+    ten_season_career();
+    // The team's first quarterback, on its roster in every season.
+    CareerPlayerHistoryScene::selectedCareerPlayer = roster_entry(curr_season.roster[3], 0);
+    CareerPlayerHistoryScene::offStatsCategory = 0;
+    career_screen(s, CAREER_PLAYER_HISTORY_STATE);
+}
 
 BENCHMARK(BM_CoinTossScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickoffScreen)->Unit(benchmark::kMillisecond);
@@ -246,6 +255,7 @@ BENCHMARK(BM_CareerSeasonsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CareerOneSeason)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CareerTeamsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CareerTeamHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CareerPlayerHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollLongTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
