@@ -22,6 +22,12 @@
 #include "dispatch/computer_game.h"
 #include "core/settings_files.h"
 #include "screens/career/career_screens.h"
+#include "core/league_file.h"
+#include "core/season_files.h"
+#include "league/career_manager.h"
+#include "screens/career/career_player_history_scene.h"
+#include "screens/career/career_records_screens.h"
+#include "screens/career/career_teams_list_scene.h"
 #include "screens/menus/game_customization_dialog.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/stats_scene.h"
@@ -68,6 +74,7 @@ void launch() {
     register_play_screens(scene_registry());
     register_game_info_screens(scene_registry());
     register_career_screens(scene_registry());
+    register_career_records_screens(scene_registry());
     install_ui_core_hooks();
     bind_file_layer_to_engine();
     kv::Probe probe;
@@ -237,6 +244,45 @@ void BM_PlaybackFrame(benchmark::State& state) {
 
 BENCHMARK(BM_PlaybackScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackFrame)->Unit(benchmark::kMillisecond);
+/// A new career with ten seasons in its file, in the tenth season: each row of
+/// the record screens reads a whole season record.
+void ten_season_career() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    career_s record{};
+    record.user_team = 3;
+    curr_season.career_flag = 1;
+    CareerManager::createNewCareerFrom(record);
+    createSeasonFile(0, 1);
+    for (int n = 1; n < 10; ++n) {
+        newCareerSeason(0);
+        curr_career.seasons_completed = static_cast<int8_t>(n);
+        writeCareer();
+    }
+    readSeasonStruct();
+}
+
+void career_screen(benchmark::State& state, int16_t id) {
+    launch();
+    ten_season_career();
+    teamViewing = 3;
+    screen_state(state, id);
+}
+
+void BM_CareerSeasonsList(benchmark::State& s) { career_screen(s, CAREER_ALL_SEASONS_STATE); }
+void BM_CareerOneSeason(benchmark::State& s) { career_screen(s, CAREER_ONE_SEASON_STATE); }
+void BM_CareerTeamsList(benchmark::State& s) { career_screen(s, CAREER_ALL_TEAMS_STATE); }
+void BM_CareerTeamHistory(benchmark::State& s) { career_screen(s, CAREER_ONE_TEAM_ALL_SEASONS); }
+void BM_CareerPlayerHistory(benchmark::State& s) {
+    launch();
+    ten_season_career();
+    // The team's first quarterback, on its roster in every season.
+    CareerPlayerHistoryScene::selectedCareerPlayer = roster_entry(curr_season.roster[3], 0);
+    CareerPlayerHistoryScene::offStatsCategory = 0;
+    career_screen(s, CAREER_PLAYER_HISTORY_STATE);
+}
+
 BENCHMARK(BM_CoinTossScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffensiveCallTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffensiveCallDiagram)->Unit(benchmark::kMillisecond);
@@ -330,6 +376,11 @@ void BM_ScrollLongTable(benchmark::State& state) {
         kv::Director::getInstance()->drawScene();
     }
 }
+BENCHMARK(BM_CareerSeasonsList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CareerOneSeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CareerTeamsList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CareerTeamHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CareerPlayerHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollLongTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

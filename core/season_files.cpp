@@ -109,7 +109,8 @@ int createSeasonFile(int kind, int force) {
     return write_new_season_file(name) ? 1 : 0;
 }
 
-int readSeasonStruct(int n, new_season_s& season) {
+// Season `n` of the file, with the review area when `reviews` is set.
+static int read_season(int n, new_season_s& season, bool with_reviews) {
     bind_season_hooks();
     const uint8_t career = curr_season.career_flag;
     if (career != 0) {
@@ -123,14 +124,17 @@ int readSeasonStruct(int n, new_season_s& season) {
     if (f == nullptr) return 0;
     // Everything is read aside first: a short or damaged file changes nothing.
     auto record = std::make_unique<new_season_s>();
-    auto reviews = std::make_unique<review_slot_s[]>(kSeasonGames);
+    std::unique_ptr<review_slot_s[]> reviews;
     bool ok = read_at(f, season_offset(n), record.get(), sizeof(new_season_s));
-    ok = ok && read_at(f, season_file::kReviews, reviews.get(), sizeof reviewGames);
+    if (with_reviews) {
+        reviews = std::make_unique<review_slot_s[]>(kSeasonGames);
+        ok = ok && read_at(f, season_file::kReviews, reviews.get(), sizeof reviewGames);
+    }
     std::fclose(f);
     if (!ok || !season_record_valid(*record)) return 0;
 
     season = *record;
-    std::memcpy(reviewGames, reviews.get(), sizeof reviewGames);
+    if (with_reviews) std::memcpy(reviewGames, reviews.get(), sizeof reviewGames);
     season.career_flag = career;
     if (career != 0) {
         season.primary_team = curr_career.user_team;
@@ -139,6 +143,10 @@ int readSeasonStruct(int n, new_season_s& season) {
     for (int t = 0; t < kNumTeams; ++t) set_block_player_ids(season, t);
     return 1;
 }
+
+int readSeasonStruct(int n, new_season_s& season) { return read_season(n, season, true); }
+
+int readSeasonRecord(int n, new_season_s& season) { return read_season(n, season, false); }
 
 int readSeasonStruct() {
     return readSeasonStruct(INT_MAX, curr_season);

@@ -57,6 +57,9 @@ int createSeasonFile(int kind, int force);
 /// career) and the review area. Nothing changes unless the whole read
 /// succeeded and the record is sound: 1 read, 0 failed.
 int readSeasonStruct(int n, new_season_s& season);
+/// `readSeasonStruct` without the review area: the season record alone, for
+/// screens that list many seasons.
+int readSeasonRecord(int n, new_season_s& season);
 /// The same into `curr_season`: the career's current season, else the single one.
 int readSeasonStruct();
 /// Writes `curr_season` and the review area back; 1 written, 0 not.

@@ -6,6 +6,7 @@
 #include "dispatch/state_machine.h"
 #include "league/sim_workers.h"
 #include "screens/career/career_screens.h"
+#include "screens/career/career_records_screens.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
@@ -51,6 +52,7 @@ void install_game_screens() {
     register_play_screens(scene_registry());
     register_game_info_screens(scene_registry());
     register_career_screens(scene_registry());
+    register_career_records_screens(scene_registry());
     install_ui_core_hooks();
     game_hooks.first_scene = &first_scene;
     game_hooks.top_state = &top_state;

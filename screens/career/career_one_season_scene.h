@@ -1,0 +1,36 @@
+// One season of the career, opened from the seasons list
+// (CAREER_ONE_SEASON_STATE): its year and outcome, and links to its
+// standings, its week results and its leaders.
+#pragma once
+
+#include <string>
+
+#include "ui/kvo_base_layer.h"
+
+class CareerOneSeasonScene : public KvoBaseLayer {
+  public:
+    static kv::Scene* createScene();
+    bool init() override;
+
+    // Own operations, in the order of their slots.
+    virtual void clickRankings(kv::Ref* sender, Event event);
+    virtual void clickWeekly(kv::Ref* sender, Event event);
+    virtual void clickLeaders(kv::Ref* sender, Event event);
+    virtual void addContent();
+
+    void tapHelpButton(kv::Ref* sender, Event event) override;
+    void tapBackButton(kv::Ref* sender, Event event) override;
+    void setSceneColorset() override;
+    void addScoreboard() override {}
+    void setIncludeOptions() override;
+
+    /// "%d: %s": the year with the week of the season being played, or its championship game.
+    static std::string titleText();
+    /// The week the week screen opens on: the latest with a played game.
+    static int boxscoresWeek();
+};
+
+/// The week the week screen shows.
+extern int weekViewing;
+/// The team whose season the team season screen shows.
+extern int selectedSeasonTeam;

@@ -1,0 +1,51 @@
+// One player's statistics season by season, closed by his career totals
+// (CAREER_PLAYER_HISTORY_STATE), in the table of his role.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "records/league_records.h"
+#include "records/stats_records.h"
+#include "ui/kvo_scroll_layer.h"
+
+class CareerPlayerHistoryScene : public KvoScrollLayer {
+  public:
+    static kv::Scene* createScene();
+    bool init() override;
+
+    void tapHelpButton(kv::Ref* sender, Event event) override;
+    void addScoreboard() override {}
+    std::string screenKey() override { return "careerScrollPositionForPlayerHistory"; }
+    bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
+    float getTopMargin() override { return historyBannerHeight + tableHeaderHeight; }
+    void setIncludeOptions() override;
+
+    /// The player's role, by the roster slot that holds him.
+    enum class Role { kNone, kOffense, kDefense, kKicker, kPunter, kKickReturner, kPuntReturner };
+    /// One row: a season he was on the team's roster in the role, or the career total.
+    struct Row {
+        int season = 0;
+        bool total = false;
+        career_player_stats_s stats{};
+    };
+
+    void buildVectors();
+    void addContent();
+    void tapOffStatsCategory(kv::Ref* sender, Event event);
+    static std::string offStatsCategoryLabel(int category);
+    /// The table (0 passing .. 7 punt returns) the role and category show; -1 none.
+    int shownTable() const;
+    /// The texts of a row of a table.
+    std::vector<std::string> rowCells(int table, const Row& row) const;
+
+    static int selectedCareerPlayer;
+    static int offStatsCategory;  ///< 0 passing, 1 rushing, 2 receiving
+    static int resetScrollerToTop;
+
+    float historyBannerHeight = 0;
+    float tableHeaderHeight = 0;
+    Role role = Role::kNone;
+    int positionIndex = 0;
+    std::vector<Row> rows;  ///< newest season first, the career total last
+};

@@ -1,0 +1,443 @@
+#include "screens/career/career_records.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "core/league_file.h"
+#include "league/stat_format.h"
+#include "ui/display_texts.h"
+
+namespace {
+
+constexpr int kChampionshipWeek = 20;
+
+std::string format(const char* fmt, auto... args) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+// An entry names a player of the league and his team; a list filled before
+// any game has neither, and its counts are 0.
+bool entryShown(const leader_s& e) {
+    return e.c[0] > 0 && e.player >= 0 && static_cast<size_t>(e.player) < allPlayers.size() &&
+           e.team >= 0 && e.team < kNumTeams;
+}
+
+std::string lastNameAndTeam(const leader_s& e) {
+    return format("%s (%s)",
+                  fieldString(allPlayers[static_cast<size_t>(e.player)].p.c.last_name).c_str(),
+                  fieldString(abbrs[e.team]).c_str());
+}
+
+std::string yardsCell(const leader_s& e) {
+    if (!entryShown(e)) return " ";
+    const double average = static_cast<double>(e.c[1]) / e.c[0];
+    return format("%s\n%d yds (%0.2f ave)", lastNameAndTeam(e).c_str(), e.c[1], average);
+}
+
+}  // namespace
+
+std::string leadingPasserText(const leader_s& e) {
+    if (!entryShown(e)) return " ";
+    const float rating = qbRatingFromValues(e.c[0], e.c[1], e.c[2], e.c[3], e.c[4]);
+    return format("%s\n%0.2lf (%d yds)", lastNameAndTeam(e).c_str(), static_cast<double>(rating),
+                  e.c[3]);
+}
+
+std::string leadingRusherText(const leader_s& e) {
+    return yardsCell(e);
+}
+
+std::string leadingReceiverText(const leader_s& e) {
+    return yardsCell(e);
+}
+
+std::string championshipCellText(const new_season_s& season) {
+    if (season.week >= kChampionshipWeek) return championshipResultsForSeason(season, false, true);
+    return weekLabel(season.week, true);
+}
+
+CareerTeamSeasonRow careerTeamSeasonRow(const new_season_s& season, int index, int team,
+                                        bool in_progress) {
+    CareerTeamSeasonRow row;
+    row.season = index;
+    if (team < 0 || team >= kNumTeams) return row;
+    row.read = true;
+    const season_standing_s& st = season.standings[team];
+    row.wins = st.wins;
+    row.losses = st.losses;
+    row.ties = st.ties;
+    const int8_t result = static_cast<int8_t>(st.playoff_result & 0xff);
+    row.playoffResult = result;
+    row.playoffText = in_progress ? "-" : playoffResults(result, false);
+    const TeamFullStats_s& s = season.stats[team];
+    row.points = s.own.points;
+    row.yards = s.own.rush_yds + s.own.pass_yds;
+    row.pointsAgainst = s.opp.points;
+    row.yardsAgainst = s.opp.rush_yds + s.opp.pass_yds;
+    return row;
+}
+
+namespace {
+
+/// The larger key first while the direction is 1.
+int desc(long p, long q, int direction) {
+    if (p == q) return 0;
+    return (q > p ? 1 : -1) * direction;
+}
+
+/// The smaller value first while the direction is 1.
+int avgUp(float p, float q, int direction) {
+    if (p > q) return direction;
+    if (p < q) return -direction;
+    return 0;
+}
+
+int avgDown(float p, float q, int direction) {
+    return -avgUp(p, q, direction);
+}
+
+/// More first whatever the direction.
+int plainMore(long p, long q) {
+    return p == q ? 0 : (q > p ? 1 : -1);
+}
+
+int chain(std::initializer_list<int> results) {
+    for (int r : results)
+        if (r != 0) return r;
+    return 0;
+}
+
+int seasonTie(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q) {
+    return plainMore(p.season, q.season);
+}
+
+int byKey(int pk, int qk, const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q,
+          int direction) {
+    return chain({desc(pk, qk, direction), seasonTie(p, q)});
+}
+
+}  // namespace
+
+int sortTeamsByYear(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
+    return desc(p.season, q.season, direction);
+}
+int sortTeamsByWins(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey(p.wins, q.wins, p, q, d);
+}
+int sortTeamsByLosses(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey(p.losses, q.losses, p, q, d);
+}
+int sortTeamsByTies(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey(p.ties, q.ties, p, q, d);
+}
+int sortTeamsByPlayoffs(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey(p.playoffResult, q.playoffResult, p, q, d);
+}
+int sortTeamsByPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey(p.points, q.points, p, q, d);
+}
+int sortTeamsByYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey(p.yards, q.yards, p, q, d);
+}
+int sortTeamsByOppPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey(p.pointsAgainst, q.pointsAgainst, p, q, d);
+}
+int sortTeamsByOppYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey(p.yardsAgainst, q.yardsAgainst, p, q, d);
+}
+
+season_row_cmp seasonRowComparator(int column) {
+    static constexpr season_row_cmp kByColumn[9] = {
+        sortTeamsByYear,  sortTeamsByWins,      sortTeamsByLosses,
+        sortTeamsByTies,  sortTeamsByPlayoffs,  sortTeamsByPoints,
+        sortTeamsByYards, sortTeamsByOppPoints, sortTeamsByOppYards};
+    return column >= 0 && column < 9 ? kByColumn[column] : sortTeamsByYear;
+}
+
+void sortSeasonRows(std::vector<CareerTeamSeasonRow>& rows, int column, int direction) {
+    const season_row_cmp cmp = seasonRowComparator(column);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const CareerTeamSeasonRow& a, const CareerTeamSeasonRow& b) {
+                         return cmp(a, b, direction) < 0;
+                     });
+}
+
+std::string careerFractionText(int numerator, int denominator, bool with_sign) {
+    const fraction_s f = compute_fraction(numerator, denominator);
+    char whole[16], tenth[4];
+    itostr(whole, f.whole, 6, with_sign && f.negative ? 1 : 0);
+    itostr(tenth, f.tenth, 1, 0);
+    return std::string(whole) + "." + tenth;
+}
+
+career_player_stats_s careerStats(const MasterPlayer_s& m) {
+    career_player_stats_s s;
+    static_assert(sizeof s == sizeof m.career_stats);
+    std::memcpy(&s, m.career_stats, sizeof s);
+    return s;
+}
+
+namespace {
+
+using S = career_player_stats_s;
+using M = MasterPlayer_s;
+
+int nameOrder(const M& p, const M& q) {
+    int r = std::strncmp(p.p.c.last_name, q.p.c.last_name, sizeof p.p.c.last_name);
+    if (r == 0) r = std::strncmp(p.p.c.first_name, q.p.c.first_name, sizeof p.p.c.first_name);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+/// Players without a try of the table's kind go last, in any direction.
+int attemptFilter(int p, int q) {
+    if (p == 0 && q != 0) return 1;
+    if (q == 0 && p != 0) return -1;
+    return 0;
+}
+
+float per100(int amount, int count) {
+    return count == 0 ? 0.0f : static_cast<float>(static_cast<double>(amount) * 100.0 / count);
+}
+float ratio(int amount, int count) {
+    return count == 0 ? 0.0f : static_cast<float>(amount) / static_cast<float>(count);
+}
+float rating(const S& s) {
+    return qbRatingFromValues(s.pass_att, s.pass_comp, s.pass_int, s.pass_yds, s.pass_td);
+}
+int kickPoints(const S& s) {
+    return 3 * s.fg_made + s.xp_made;
+}
+
+// Each comparator reads both players' counts once.
+#define KV_CAREER_CMP(name, body)                         \
+    int name(const M& pm, const M& qm, int d) {           \
+        const S p = careerStats(pm), q = careerStats(qm); \
+        (void)d;                                          \
+        return body;                                      \
+    }
+
+int sort_team_career_players_by_name(const M& p, const M& q, int d) {
+    return nameOrder(p, q) * d;
+}
+int sort_team_career_players_by_fromSeason(const M& p, const M& q, int d) {
+    return chain({desc(p.first_season, q.first_season, d), desc(p.last_season, q.last_season, d)});
+}
+int sort_team_career_players_by_toSeason(const M& p, const M& q, int d) {
+    return chain({desc(p.last_season, q.last_season, d), desc(p.first_season, q.first_season, d)});
+}
+
+KV_CAREER_CMP(sort_team_career_rushers_by_rushes,
+              chain({attemptFilter(p.rush_att, q.rush_att), desc(p.rush_att, q.rush_att, d),
+                     plainMore(p.rush_yds, q.rush_yds)}))
+KV_CAREER_CMP(sort_team_career_rushers_by_rushyds,
+              chain({attemptFilter(p.rush_att, q.rush_att), desc(p.rush_yds, q.rush_yds, d),
+                     plainMore(p.rush_att, q.rush_att)}))
+KV_CAREER_CMP(sort_team_career_rushers_by_rushavg,
+              chain({attemptFilter(p.rush_att, q.rush_att),
+                     avgDown(per100(p.rush_yds, p.rush_att), per100(q.rush_yds, q.rush_att), d),
+                     plainMore(p.rush_att, q.rush_att)}))
+KV_CAREER_CMP(sort_team_career_rushers_by_rushtds,
+              chain({attemptFilter(p.rush_att, q.rush_att), desc(p.rush_td, q.rush_td, d),
+                     plainMore(p.rush_att, q.rush_att)}))
+KV_CAREER_CMP(sort_team_career_rushers_by_rushlong,
+              chain({attemptFilter(p.rush_att, q.rush_att),
+                     desc(cnvt_longest(p.rush_long), cnvt_longest(q.rush_long), d),
+                     plainMore(p.rush_att, q.rush_att)}))
+KV_CAREER_CMP(sort_team_career_rushers_by_fumbles,
+              chain({attemptFilter(p.rush_att, q.rush_att), desc(p.fumbles, q.fumbles, d),
+                     plainMore(p.rush_att, q.rush_att)}))
+
+KV_CAREER_CMP(sort_team_career_passers_by_comp,
+              chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_comp, q.pass_comp, d),
+                     plainMore(p.pass_att, q.pass_att)}))
+KV_CAREER_CMP(sort_team_career_passers_by_att,
+              chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_att, q.pass_att, d),
+                     plainMore(p.pass_comp, q.pass_comp)}))
+KV_CAREER_CMP(sort_team_career_passers_by_pct,
+              chain({attemptFilter(p.pass_att, q.pass_att),
+                     avgDown(per100(p.pass_comp, p.pass_att), per100(q.pass_comp, q.pass_att), d),
+                     plainMore(p.pass_att, q.pass_att)}))
+KV_CAREER_CMP(sort_team_career_passers_by_int,
+              chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_int, q.pass_int, -d),
+                     plainMore(p.pass_att, q.pass_att)}))
+KV_CAREER_CMP(sort_team_career_passers_by_passyds,
+              chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_yds, q.pass_yds, d),
+                     plainMore(p.pass_att, q.pass_att)}))
+KV_CAREER_CMP(sort_team_career_passers_by_passavg,
+              chain({attemptFilter(p.pass_att, q.pass_att),
+                     avgDown(per100(p.pass_yds, p.pass_att), per100(q.pass_yds, q.pass_att), d),
+                     plainMore(p.pass_att, q.pass_att)}))
+KV_CAREER_CMP(sort_team_career_passers_by_passtds,
+              chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_td, q.pass_td, d),
+                     plainMore(p.pass_att, q.pass_att)}))
+KV_CAREER_CMP(sort_team_career_passers_by_qbrating,
+              chain({attemptFilter(p.pass_att, q.pass_att), avgDown(rating(p), rating(q), d),
+                     plainMore(p.pass_att, q.pass_att)}))
+
+KV_CAREER_CMP(sort_team_career_receivers_by_recpts,
+              chain({attemptFilter(p.rec, q.rec), desc(p.rec, q.rec, d),
+                     plainMore(p.rec_yds, q.rec_yds)}))
+KV_CAREER_CMP(sort_team_career_receivers_by_recptyds,
+              chain({attemptFilter(p.rec, q.rec), desc(p.rec_yds, q.rec_yds, d),
+                     plainMore(p.rec, q.rec)}))
+KV_CAREER_CMP(sort_team_career_receivers_by_recptavg,
+              chain({attemptFilter(p.rec, q.rec),
+                     avgDown(per100(p.rec_yds, p.rec), per100(q.rec_yds, q.rec), d),
+                     plainMore(p.rec, q.rec)}))
+KV_CAREER_CMP(sort_team_career_receivers_by_recpttds,
+              chain({attemptFilter(p.rec, q.rec), desc(p.rec_td, q.rec_td, d),
+                     plainMore(p.rec, q.rec)}))
+KV_CAREER_CMP(sort_team_career_receivers_by_recptlong,
+              chain({attemptFilter(p.rec, q.rec),
+                     desc(cnvt_longest(p.rec_long), cnvt_longest(q.rec_long), d),
+                     plainMore(p.rec, q.rec)}))
+
+#define KV_WITH_NAME(name, body)                          \
+    int name(const M& pm, const M& qm, int d) {           \
+        const S p = careerStats(pm), q = careerStats(qm); \
+        const int r = body;                               \
+        return r != 0 ? r : nameOrder(pm, qm);            \
+    }
+
+KV_WITH_NAME(sort_team_career_defenders_by_tackles,
+             chain({desc(p.tackles, q.tackles, d), desc(p.sacks, q.sacks, d),
+                    desc(p.def_int, q.def_int, d), desc(p.fum_rec, q.fum_rec, d)}))
+KV_WITH_NAME(sort_team_career_defenders_by_sacks,
+             chain({desc(p.sacks, q.sacks, d), desc(p.tackles, q.tackles, d),
+                    desc(p.def_int, q.def_int, d), desc(p.fum_rec, q.fum_rec, d)}))
+KV_WITH_NAME(sort_team_career_defenders_by_ints,
+             chain({desc(p.def_int, q.def_int, d), desc(p.tackles, q.tackles, d),
+                    desc(p.sacks, q.sacks, d), desc(p.fum_rec, q.fum_rec, d)}))
+KV_WITH_NAME(sort_team_career_defenders_by_fumrec,
+             chain({desc(p.fum_rec, q.fum_rec, d), desc(p.tackles, q.tackles, d),
+                    desc(p.sacks, q.sacks, d), desc(p.def_int, q.def_int, d)}))
+KV_WITH_NAME(sort_team_career_defenders_by_tds,
+             chain({desc(p.def_td, q.def_td, d), desc(p.tackles, q.tackles, d),
+                    desc(p.sacks, q.sacks, d), desc(p.def_int, q.def_int, d),
+                    desc(p.fum_rec, q.fum_rec, d)}))
+
+#define KV_FGA desc(p.fg_att, q.fg_att, d)
+#define KV_FGM desc(p.fg_made, q.fg_made, d)
+#define KV_PCT avgUp(ratio(p.fg_made, p.fg_att), ratio(q.fg_made, q.fg_att), d)
+#define KV_PTS desc(kickPoints(p), kickPoints(q), d)
+#define KV_LNG desc(p.fg_long, q.fg_long, d)
+#define KV_XPA desc(p.xp_att, q.xp_att, d)
+#define KV_XPM desc(p.xp_made, q.xp_made, d)
+KV_WITH_NAME(sort_team_career_kickers_by_fga, chain({KV_FGA, KV_FGM, KV_PTS, KV_LNG}))
+KV_WITH_NAME(sort_team_career_kickers_by_fgm, chain({KV_FGM, KV_PCT, KV_FGA, KV_PTS, KV_LNG}))
+KV_WITH_NAME(sort_team_career_kickers_by_fg_pct, chain({KV_PCT, KV_FGA, KV_FGM, KV_PTS, KV_LNG}))
+KV_WITH_NAME(sort_team_career_kickers_by_longest, chain({KV_LNG, KV_FGA, KV_FGM, KV_PTS}))
+KV_WITH_NAME(sort_team_career_kickers_by_xpa,
+             chain({KV_XPA, KV_XPM, KV_PTS, KV_FGA, KV_FGM, KV_LNG}))
+KV_WITH_NAME(sort_team_career_kickers_by_xpm,
+             chain({KV_XPM, KV_XPA, KV_PTS, KV_FGA, KV_FGM, KV_LNG}))
+KV_WITH_NAME(sort_team_career_kickers_by_points,
+             chain({KV_PTS, KV_FGA, KV_FGM, KV_XPM, KV_XPA, KV_LNG}))
+
+#define KV_PUNTS desc(p.punts, q.punts, d)
+#define KV_PYDS desc(p.punt_yds, q.punt_yds, d)
+#define KV_PAVG avgUp(ratio(p.punt_yds, p.punts), ratio(q.punt_yds, q.punts), d)
+#define KV_PLNG desc(p.punt_long, q.punt_long, d)
+KV_WITH_NAME(sort_team_career_punters_by_punts, chain({KV_PUNTS, KV_PYDS, KV_PLNG}))
+KV_WITH_NAME(sort_team_career_punters_by_yards, chain({KV_PYDS, KV_PAVG, KV_PLNG, KV_PUNTS}))
+KV_WITH_NAME(sort_team_career_punters_by_average, chain({KV_PAVG, KV_PLNG, KV_PYDS, KV_PUNTS}))
+KV_WITH_NAME(sort_team_career_punters_by_longest, chain({KV_PLNG, KV_PYDS, KV_PAVG, KV_PUNTS}))
+KV_WITH_NAME(sort_team_career_punters_by_blocked,
+             chain({desc(p.punts_blocked, q.punts_blocked, d), KV_PAVG, KV_PUNTS}))
+KV_WITH_NAME(sort_team_career_punters_by_in20,
+             chain({desc(p.punts_in20, q.punts_in20, d), KV_PAVG, KV_PUNTS}))
+KV_WITH_NAME(sort_team_career_punters_by_tb,
+             chain({desc(p.touchbacks, q.touchbacks, d), KV_PAVG, KV_PUNTS}))
+
+#define KV_RETURNS(prefix, n, yds, lng, td)                                                    \
+    KV_WITH_NAME(prefix##returns,                                                              \
+                 chain({desc(p.n, q.n, d), avgUp(ratio(p.yds, p.n), ratio(q.yds, q.n), d),     \
+                        desc(p.yds, q.yds, d)}))                                               \
+    KV_WITH_NAME(prefix##return_yards,                                                         \
+                 chain({desc(p.yds, q.yds, d), avgUp(ratio(p.yds, p.n), ratio(q.yds, q.n), d), \
+                        desc(p.n, q.n, d)}))                                                   \
+    KV_WITH_NAME(prefix##average, chain({avgUp(ratio(p.yds, p.n), ratio(q.yds, q.n), d),       \
+                                         desc(p.yds, q.yds, d), desc(p.n, q.n, d)}))           \
+    KV_WITH_NAME(prefix##longest,                                                              \
+                 chain({desc(p.lng, q.lng, d), desc(p.yds, q.yds, d),                          \
+                        avgUp(ratio(p.yds, p.n), ratio(q.yds, q.n), d), desc(p.n, q.n, d)}))   \
+    KV_WITH_NAME(prefix##tds,                                                                  \
+                 chain({desc(p.td, q.td, d), desc(p.yds, q.yds, d),                            \
+                        avgUp(ratio(p.yds, p.n), ratio(q.yds, q.n), d), desc(p.n, q.n, d)}))
+KV_RETURNS(sort_team_career_krets_by_, kr, kr_yds, kr_long, kr_td)
+KV_RETURNS(sort_team_career_prets_by_, pr, pr_yds, pr_long, pr_td)
+
+}  // namespace
+
+career_player_cmp careerPlayerComparator(CareerTable table, int column) {
+    if (column == 1) return sort_team_career_players_by_fromSeason;
+    if (column == 2) return sort_team_career_players_by_toSeason;
+    auto pick = [column](std::initializer_list<career_player_cmp> from3,
+                         career_player_cmp otherwise) {
+        const int i = column - 3;
+        if (i >= 0 && i < static_cast<int>(from3.size())) return from3.begin()[i];
+        return otherwise;
+    };
+    const career_player_cmp byName = sort_team_career_players_by_name;
+    switch (table) {
+        case CareerTable::kPassers:
+            if (column == 0) return byName;
+            return pick({sort_team_career_passers_by_comp, sort_team_career_passers_by_att,
+                         sort_team_career_passers_by_pct, sort_team_career_passers_by_passyds,
+                         sort_team_career_passers_by_passavg, sort_team_career_passers_by_int,
+                         sort_team_career_passers_by_passtds},
+                        sort_team_career_passers_by_qbrating);
+        case CareerTable::kRushers:
+            return pick({sort_team_career_rushers_by_rushes, sort_team_career_rushers_by_rushyds,
+                         sort_team_career_rushers_by_rushavg, sort_team_career_rushers_by_rushtds,
+                         sort_team_career_rushers_by_rushlong, sort_team_career_rushers_by_fumbles},
+                        byName);
+        case CareerTable::kReceivers:
+            return pick(
+                {sort_team_career_receivers_by_recpts, sort_team_career_receivers_by_recptyds,
+                 sort_team_career_receivers_by_recptavg, sort_team_career_receivers_by_recpttds,
+                 sort_team_career_receivers_by_recptlong},
+                byName);
+        case CareerTable::kDefenders:
+            return pick({sort_team_career_defenders_by_tackles, sort_team_career_defenders_by_sacks,
+                         sort_team_career_defenders_by_ints, sort_team_career_defenders_by_fumrec,
+                         sort_team_career_defenders_by_tds},
+                        byName);
+        case CareerTable::kKickers:
+            return pick({sort_team_career_kickers_by_fga, sort_team_career_kickers_by_fgm,
+                         sort_team_career_kickers_by_fg_pct, sort_team_career_kickers_by_longest,
+                         sort_team_career_kickers_by_xpa, sort_team_career_kickers_by_xpm,
+                         sort_team_career_kickers_by_points},
+                        byName);
+        case CareerTable::kPunters:
+            return pick({sort_team_career_punters_by_punts, sort_team_career_punters_by_yards,
+                         sort_team_career_punters_by_average, sort_team_career_punters_by_longest,
+                         sort_team_career_punters_by_blocked, sort_team_career_punters_by_in20,
+                         sort_team_career_punters_by_tb},
+                        byName);
+        case CareerTable::kKickReturners:
+            return pick({sort_team_career_krets_by_returns, sort_team_career_krets_by_return_yards,
+                         sort_team_career_krets_by_average, sort_team_career_krets_by_longest,
+                         sort_team_career_krets_by_tds},
+                        byName);
+        case CareerTable::kPuntReturners:
+            return pick({sort_team_career_prets_by_returns, sort_team_career_prets_by_return_yards,
+                         sort_team_career_prets_by_average, sort_team_career_prets_by_longest,
+                         sort_team_career_prets_by_tds},
+                        byName);
+    }
+    return byName;
+}
+
+void sortCareerPlayers(std::vector<const MasterPlayer_s*>& players, CareerTable table, int column,
+                       int direction) {
+    const career_player_cmp cmp = careerPlayerComparator(table, column);
+    std::stable_sort(players.begin(), players.end(),
+                     [&](const MasterPlayer_s* a, const MasterPlayer_s* b) {
+                         return cmp(*a, *b, direction) < 0;
+                     });
+}

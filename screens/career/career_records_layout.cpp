@@ -1,0 +1,145 @@
+#include "screens/career/career_records_layout.h"
+
+#include <cstdio>
+
+#include "records/career_record.h"
+#include "ui/button_config.h"
+#include "ui/device.h"
+#include "ui/flex_button.h"
+#include "ui/flex_panel.h"
+#include "ui/fonts.h"
+#include "ui/label_fit.h"
+#include "ui/node_helpers.h"
+
+namespace {
+constexpr int kSeasonPlay = 3;
+const kv::Color3B kHeaderBlue(46, 100, 168);
+}  // namespace
+
+std::string careerHeaderText() {
+    char buf[96];
+    if (curr_career.phase == kSeasonPlay)
+        std::snprintf(buf, sizeof buf, "Season %d (%d)", curr_career.seasons_completed + 1,
+                      curr_career.first_year + curr_career.seasons_completed);
+    else
+        std::snprintf(buf, sizeof buf, "You've completed %d seasons",
+                      static_cast<int>(curr_career.seasons_completed));
+    return buf;
+}
+
+kv::Node* addCareerHeader(KvoBaseLayer* screen, float height) {
+    KvoFlexPanel* banner = createBannerLayer(height, false, kHeaderBlue, kv::Color3B::WHITE, true);
+    if (!banner) return nullptr;
+    banner->setAnchorPoint({0, 1});
+    banner->setPosition(0, visibleSize().height);
+    screen->addChild(banner, 5, "bannerLayer");
+    addLabel(banner, careerHeaderText(), smallFont, 1.0f, kv::Color3B::WHITE,
+             visibleSize().width / 2, height / 2, 2, {0.5f, 0.5f});
+    return banner;
+}
+
+std::vector<float> columnWidths(const std::vector<float>& weights, float total) {
+    float sum = 0;
+    for (float w : weights) sum += w;
+    std::vector<float> out;
+    for (float w : weights) out.push_back(sum > 0 ? total * w / sum : 0);
+    return out;
+}
+
+kv::Node* addSortHeader(KvoBaseLayer* screen, float top, float height,
+                        const std::vector<HeaderColumn>& columns, int selected, int direction,
+                        kv::Control::Handler handler) {
+    const float W = visibleSize().width;
+    kv::Scale9Sprite* strip =
+        createPanel(W, height, 255, kHeaderBlue, "btn_white_rectangle_up.png", true);
+    strip->setAnchorPoint({0, 1});
+    strip->setPosition(0, top);
+    screen->addChild(strip, 5, "categoriesHeader");
+    float x = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        KvoButtonConfig c;
+        initButtonConfig(c);
+        c.frameName = "btn_white_rectangle_up.png";
+        c.teamColors = 0;
+        c.border = 0;
+        c.fillColor = kHeaderBlue;
+        c.valueColor = kv::Color3B::WHITE;
+        c.valueText = columns[i].title;
+        // A title wider than its column is drawn smaller.
+        if (kv::Label* probe = kv::Label::createWithBMFont(smallFont, columns[i].title)) {
+            const float w = probe->getContentSize().width;
+            const float room = columns[i].width - scaled(4);
+            if (w > room && w > 0) c.valueScale = room / w;
+        }
+        c.width = columns[i].width;
+        c.height = height;
+        c.anchor = {0, 0};
+        KvoFlexButton* b = KvoFlexButton::create(c, screen, handler);
+        if (!b) continue;
+        b->setPosition(x, 0);
+        strip->addChild(b, 3, std::to_string(i));
+        if (static_cast<int>(i) == selected) {
+            b->setSelected(true);
+            addDirectionArrow(b, columns[i].width / 2, scaled(5), direction);
+        }
+        if (i > 0) {
+            kv::Scale9Sprite* line =
+                createPanel(scaled(1), height - scaled(1), 255, kv::Color3B::WHITE,
+                            "menu_bottom_separation_line.png", false);
+            line->setAnchorPoint({0, 0});
+            line->setPosition(0, 0);
+            b->addChild(line, 4);
+        }
+        x += columns[i].width;
+    }
+    return strip;
+}
+
+kv::WidgetButton* createRowButton(float width, float height, int stripe, const std::string& name) {
+    kv::WidgetButton* b = createUiButton(
+        width, height, stripe % 2 == 0 ? kv::Color3B(156, 202, 255) : kv::Color3B::WHITE,
+        "btn_white_up.png");
+    if (!b) return nullptr;
+    b->setName(name);
+    b->setAnchorPoint({0, 1});
+    return b;
+}
+
+DialogConfig_s recordsHelpConfig(const std::string& title, const std::string& body) {
+    DialogConfig_s c;
+    c.width = scaled(460);
+    c.height = scaled(220);
+    c.title = title;
+    c.body = body;
+    c.okLabel = "Ok, Thanks!";
+    c.bodyAnchor = {0, 1};
+    c.handler = kv::controlHandler(&KvoBaseLayer::tapAlertCloseButton);
+    return c;
+}
+
+void addTabMessage(KvoBaseLayer* screen, const std::string& text, float above_bottom) {
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
+    if (!l) return;
+    l->setColor(kv::Color3B(255, 255, 0));
+    l->setAlignment(kv::TextHAlignment::CENTER);
+    l->setAnchorPoint({0.5f, 0.5f});
+    l->setPosition(visibleSize().width / 2, above_bottom);
+    if (screen->tabLayer)
+        screen->tabLayer->addChild(l, 6);
+    else
+        screen->addChild(l, 6);
+}
+
+kv::Label* addFittedLabel(kv::Node* node, const std::string& text, float scale,
+                          const kv::Color3B& colour, float x, float y, const kv::Vec2& anchor,
+                          float room) {
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
+    if (!l) return nullptr;
+    l->setScale(scale);
+    l->setColor(colour);
+    l->setAnchorPoint(anchor);
+    l->setPosition(x, y);
+    fitLabelWidth(l, room);
+    node->addChild(l, 2);
+    return l;
+}

@@ -1,0 +1,38 @@
+// Pieces the career's record screens share: the career banner, the sortable
+// column header, the striped row buttons and the help dialog.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/widget_button.h"
+#include "ui/flex_dialog_config.h"
+#include "ui/kvo_base_layer.h"
+
+/// "Season %d (%d)" in Season Play, else "You've completed %d seasons".
+std::string careerHeaderText();
+/// The career banner across the top of the screen, `height` high, at z 5.
+kv::Node* addCareerHeader(KvoBaseLayer* screen, float height);
+
+/// One header cell: its title and width.
+struct HeaderColumn {
+    std::string title;
+    float width = 0;
+};
+/// Widths in proportion to `weights`, sharing `total`.
+std::vector<float> columnWidths(const std::vector<float>& weights, float total);
+/// The header strip "categoriesHeader" under the banner, one button per
+/// column named by its index; `selected` (-1 none) carries the arrow of `direction`.
+kv::Node* addSortHeader(KvoBaseLayer* screen, float top, float height,
+                        const std::vector<HeaderColumn>& columns, int selected, int direction,
+                        kv::Control::Handler handler);
+/// A row button of the tables: light blue for even `stripe`, white for odd.
+kv::WidgetButton* createRowButton(float width, float height, int stripe, const std::string& name);
+/// The help dialog of these screens: 460 x 220 base, body top-left aligned, one "Ok, Thanks!".
+DialogConfig_s recordsHelpConfig(const std::string& title, const std::string& body);
+/// A small-font label that is drawn smaller when it is wider than `room`.
+kv::Label* addFittedLabel(kv::Node* node, const std::string& text, float scale,
+                          const kv::Color3B& colour, float x, float y, const kv::Vec2& anchor,
+                          float room);
+/// The tab bar's yellow hint above the bottom edge.
+void addTabMessage(KvoBaseLayer* screen, const std::string& text, float above_bottom);

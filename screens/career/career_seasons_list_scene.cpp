@@ -1,0 +1,174 @@
+#include "screens/career/career_seasons_list_scene.h"
+
+#include <cstdio>
+
+#include "core/league_file.h"
+#include "core/season_files.h"
+#include "dispatch/state_machine.h"
+#include "league/leaders.h"
+#include "records/career_record.h"
+#include "records/season_record.h"
+#include "screens/career/career_records.h"
+#include "screens/career/career_records_layout.h"
+#include "ui/device.h"
+#include "ui/fonts.h"
+#include "ui/node_helpers.h"
+
+int CareerSeasonsListScene::resetScrollerToTop = 1;
+
+namespace {
+constexpr int kSeasonPlay = 3;
+constexpr float kCellScale = 0.9f;
+const std::vector<float> kWeights = {0.8f, 2.3f, 3.0f, 3.0f, 3.0f};
+const char* const kTitles[] = {"Year", "Championship", "Leading Passer\n(Rating)",
+                               "Leading Rusher\n(Yards)", "Leading Receiver\n(Yards)"};
+}  // namespace
+
+kv::Scene* CareerSeasonsListScene::createScene() {
+    return kvoCreateScene<CareerSeasonsListScene>();
+}
+
+float CareerSeasonsListScene::getTopMargin() {
+    return bannerHeight + headerHeight;
+}
+
+void CareerSeasonsListScene::setIncludeOptions() {
+    KvoScrollLayer::setIncludeOptions();
+    includeTabBar = 1;
+}
+
+bool CareerSeasonsListScene::init() {
+    bannerHeight = scaled(32);
+    headerHeight = scaled(32);
+    readCareer();
+    if (!KvoScrollLayer::init()) return false;
+    addBanner();
+    addHomeBackButton("Career");
+    addHelpButton(1);
+    addTabMessage();
+    addScrollviewComponents();
+    addContent();
+    recallScrollPosition();
+    return true;
+}
+
+void CareerSeasonsListScene::addBanner() {
+    addCareerHeader(this, bannerHeight);
+}
+
+void CareerSeasonsListScene::addTabMessage() {
+    ::addTabMessage(this, "Tap Any Season\nfor More Info", scaled(20));
+}
+
+std::vector<CareerSeasonsListScene::Row> CareerSeasonsListScene::buildRows() {
+    readCareer();
+    std::vector<Row> rows;
+    const int newest = curr_career.phase == kSeasonPlay ? curr_career.seasons_completed
+                                                        : curr_career.seasons_completed - 1;
+    for (int n = newest; n >= 0; --n) {
+        Row row;
+        row.season = n;
+        char year[16];
+        std::snprintf(year, sizeof year, "%d", curr_career.first_year + n);
+        row.year = year;
+        // A season that cannot be read stays blank: the record in memory
+        // still holds the season before it.
+        row.read = readSeasonRecord(n, curr_season) == 1;
+        if (row.read) {
+            row.championship = championshipCellText(curr_season);
+            compile_passing_leaders(8);
+            row.passer = leadingPasserText(leaders[0]);
+            compile_rushing_leaders(1);
+            row.rusher = leadingRusherText(leaders[0]);
+            compile_receiving_leaders(1);
+            row.receiver = leadingReceiverText(leaders[0]);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void CareerSeasonsListScene::addContent() {
+    if (!scrollContentNode) return;
+    clearScrollContent();
+    const float W = visibleSize().width;
+    const std::vector<float> widths = columnWidths(kWeights, W);
+    // The header titles are plain panels: the list sorts by nothing.
+    float x = 0;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        kv::Scale9Sprite* cell =
+            createPanel(widths[i], headerHeight, 255, kv::Color3B(46, 100, 168),
+                        "btn_white_rectangle_up.png", true);
+        cell->setAnchorPoint({0, 1});
+        cell->setPosition(x, visibleSize().height - bannerHeight);
+        addChild(cell, 3, "categoriesHeader");
+        addFittedLabel(cell, kTitles[i], 1.0f, kv::Color3B::WHITE, scaled(2), headerHeight / 2,
+                       {0, 0.5f}, widths[i] - scaled(4));
+        if (i > 0) {
+            kv::Scale9Sprite* line = createPanel(scaled(1), headerHeight, 255, kv::Color3B::WHITE,
+                                                 "menu_bottom_separation_line.png", false);
+            line->setAnchorPoint({0, 0});
+            cell->addChild(line, 4);
+        }
+        x += widths[i];
+    }
+    const float rowHeight = headerHeight + scaled(12);
+    float y = 0;
+    for (const Row& row : buildRows()) {
+        kv::WidgetButton* b =
+            createRowButton(W, rowHeight, row.season % 2 == 0 ? 0 : 1, std::to_string(row.season));
+        if (!b) continue;
+        b->setPosition(0, y);
+        const std::string cells[] = {row.year, row.championship, row.passer, row.rusher,
+                                     row.receiver};
+        float cx = 0;
+        for (size_t i = 0; i < widths.size(); ++i) {
+            if (!cells[i].empty())
+                addFittedLabel(b, cells[i], kCellScale, kv::Color3B::BLACK, cx + scaled(2),
+                               rowHeight / 2, {0, 0.5f}, widths[i] - scaled(4));
+            if (i > 0) {
+                kv::Scale9Sprite* line = createPanel(scaled(1), rowHeight, 63, kv::Color3B::WHITE,
+                                                     "menu_bottom_separation_line.png", false);
+                line->setAnchorPoint({0, 0});
+                line->setPosition(cx, 0);
+                b->addChild(line, 1);
+            }
+            cx += widths[i];
+        }
+        b->addTouchEventListener([this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
+            tapSeason(sender, type);
+        });
+        scrollContentNode->addChild(b, 1);
+        y -= rowHeight;
+    }
+    const float total = -y;
+    scrollContentNode->setAnchorPoint({0, 1});
+    scrollContentNode->setPosition(0, total);
+    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
+    resetScrollview();
+}
+
+void CareerSeasonsListScene::tapHelpButton(kv::Ref*, Event) {
+    DialogConfig_s c = recordsHelpConfig(
+        "Current and Past Seasons",
+        "This screen displays all seasons you've coached, including the current one, as well as "
+        "that season's "
+        "leading passer, rusher, and receiver.  Your players are highlighted in red.\n\nTap any "
+        "season to go to the "
+        "Season screen, where you can view the season leaders, team records, and boxscores.");
+    openDialog(c);
+}
+
+void CareerSeasonsListScene::tapSeason(kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
+    auto* button = dynamic_cast<kv::WidgetButton*>(sender);
+    if (!button || !handleTouchOnUiButton(button, type)) return;
+    button->setHighlighted(false);
+    const int n = std::atoi(button->getName().c_str());
+    // A season that cannot be read has nothing to open.
+    if (readSeasonStruct(n, curr_season) != 1) return;
+    if (!takeTap()) return;
+    seasonViewing = n;
+    resetScrollerToTop = 0;
+    push(CAREER_ONE_SEASON_STATE);
+    runSceneWithID(top());
+}

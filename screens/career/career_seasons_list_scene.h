@@ -1,0 +1,43 @@
+// Every season of the career, newest first, with its championship game and
+// its leading passer, rusher and receiver (CAREER_ALL_SEASONS_STATE); a tap
+// on a season opens it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/widget_button.h"
+#include "ui/kvo_scroll_layer.h"
+
+class CareerSeasonsListScene : public KvoScrollLayer {
+  public:
+    static kv::Scene* createScene();
+    bool init() override;
+
+    // Own operations, in the order of their slots.
+    virtual void tapSeason(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
+    virtual void addBanner();
+    virtual void addContent();
+    virtual void addTabMessage();
+
+    std::string screenKey() override { return "scrollPositionForCareerSeasonsList"; }
+    bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
+    float getTopMargin() override;
+    void tapHelpButton(kv::Ref* sender, Event event) override;
+    void addScoreboard() override {}
+    void setIncludeOptions() override;
+
+    /// One row of the list.
+    struct Row {
+        int season = 0;
+        bool read = false;  ///< false: the season could not be read and shows only its year
+        std::string year, championship, passer, rusher, receiver;
+    };
+    /// The listed seasons, newest first; leaves season 0 in the season record.
+    static std::vector<Row> buildRows();
+
+    /// While set the list opens at its top; cleared by the first season tapped.
+    static int resetScrollerToTop;
+
+    float headerHeight = 0;
+};

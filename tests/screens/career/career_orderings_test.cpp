@@ -1,0 +1,219 @@
+// The orderings and cell texts of the career's record screens.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/league_file.h"
+#include "screens/career/career_records.h"
+
+namespace {
+
+MasterPlayer_s player(const char* last, const char* first = "Al") {
+    MasterPlayer_s m{};
+    std::strncpy(m.p.c.last_name, last, sizeof m.p.c.last_name - 1);
+    std::strncpy(m.p.c.first_name, first, sizeof m.p.c.first_name - 1);
+    return m;
+}
+
+template <class F>
+MasterPlayer_s with(MasterPlayer_s m, F set) {
+    career_player_stats_s s = careerStats(m);
+    set(s);
+    std::memcpy(m.career_stats, &s, sizeof s);
+    return m;
+}
+
+std::vector<std::string> order(std::vector<MasterPlayer_s>& ms, CareerTable table, int column,
+                               int direction) {
+    std::vector<const MasterPlayer_s*> ps;
+    for (const MasterPlayer_s& m : ms) ps.push_back(&m);
+    sortCareerPlayers(ps, table, column, direction);
+    std::vector<std::string> names;
+    for (const MasterPlayer_s* p : ps) names.emplace_back(p->p.c.last_name);
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(CareerPlayerOrdering, ExamplesOfTheTables) {
+    struct Case {
+        const char* what;
+        CareerTable table;
+        int column;
+        int direction;
+        std::vector<MasterPlayer_s> players;
+        Names expected;
+    };
+    auto passer = [](const char* n, int att, int yds, int ints) {
+        return with(player(n), [&](career_player_stats_s& s) {
+            s.pass_att = att, s.pass_comp = att / 2, s.pass_yds = yds, s.pass_int = ints;
+        });
+    };
+    auto kicker = [](const char* n, int made, int att) {
+        return with(player(n), [&](career_player_stats_s& s) { s.fg_made = made, s.fg_att = att; });
+    };
+    auto punter = [](const char* n, int punts, int yds) {
+        return with(player(n),
+                    [&](career_player_stats_s& s) { s.punts = punts, s.punt_yds = yds; });
+    };
+    auto defender = [](const char* n) {
+        return with(player(n), [](career_player_stats_s& s) {
+            s.tackles = 40, s.sacks = 3, s.def_int = 1, s.fum_rec = 2;
+        });
+    };
+    const std::vector<Case> cases = {
+        {"equal yards: more attempts first",
+         CareerTable::kPassers,
+         6,
+         1,
+         {passer("Few", 100, 900, 0), passer("Many", 150, 900, 0)},
+         {"Many", "Few"}},
+        {"equal yards reversed: still more attempts first",
+         CareerTable::kPassers,
+         6,
+         -1,
+         {passer("Few", 100, 900, 0), passer("Many", 150, 900, 0)},
+         {"Many", "Few"}},
+        {"Int, order 1: fewest first",
+         CareerTable::kPassers,
+         8,
+         1,
+         {passer("Loose", 100, 900, 9), passer("Tight", 100, 900, 2)},
+         {"Tight", "Loose"}},
+        {"Int, order -1: most first",
+         CareerTable::kPassers,
+         8,
+         -1,
+         {passer("Tight", 100, 900, 2), passer("Loose", 100, 900, 9)},
+         {"Loose", "Tight"}},
+        {"negative column: passer rating",
+         CareerTable::kPassers,
+         -3,
+         1,
+         {passer("Weak", 100, 300, 9), passer("Strong", 100, 1200, 0)},
+         {"Strong", "Weak"}},
+        {"equal defenders: A to Z",
+         CareerTable::kDefenders,
+         3,
+         1,
+         {defender("Zeller"), defender("Abbot")},
+         {"Abbot", "Zeller"}},
+        {"equal defenders reversed: A to Z",
+         CareerTable::kDefenders,
+         3,
+         -1,
+         {defender("Zeller"), defender("Abbot")},
+         {"Abbot", "Zeller"}},
+        {"FG %, order 1: lower first",
+         CareerTable::kKickers,
+         5,
+         1,
+         {kicker("High", 25, 30), kicker("Low", 20, 30)},
+         {"Low", "High"}},
+        {"FG %, equal: more attempts first",
+         CareerTable::kKickers,
+         5,
+         1,
+         {kicker("Short", 10, 15), kicker("Long", 20, 30)},
+         {"Long", "Short"}},
+        {"punting Avg, order 1: lower first",
+         CareerTable::kPunters,
+         5,
+         1,
+         {punter("Big", 10, 440), punter("Small", 10, 385)},
+         {"Small", "Big"}},
+        {"punting Avg, order -1: higher first",
+         CareerTable::kPunters,
+         5,
+         -1,
+         {punter("Small", 10, 385), punter("Big", 10, 440)},
+         {"Big", "Small"}},
+    };
+    for (Case c : cases)
+        EXPECT_EQ(order(c.players, c.table, c.column, c.direction), c.expected) << c.what;
+}
+
+// The sorts are stable and their comparators strict weak orderings: equal
+// players keep the order they were gathered in, and two players without a
+// single try compare equal instead of each going after the other.
+TEST(CareerPlayerOrdering, EqualEntriesKeepTheirOrder) {
+    std::vector<MasterPlayer_s> same = {player("Moss", "Bo"), player("Moss", "Bo"),
+                                        player("Moss", "Bo")};
+    for (size_t i = 0; i < same.size(); ++i) same[i].list_idx = static_cast<int32_t>(i);
+    std::vector<const MasterPlayer_s*> ps = {&same[0], &same[1], &same[2]};
+    sortCareerPlayers(ps, CareerTable::kRushers, 0, 1);
+    EXPECT_EQ(ps[0]->list_idx, 0);
+    EXPECT_EQ(ps[2]->list_idx, 2);
+    const MasterPlayer_s none = player("None");
+    for (CareerTable t : {CareerTable::kPassers, CareerTable::kRushers, CareerTable::kReceivers})
+        for (int column = 0; column < 11; ++column)
+            EXPECT_EQ(careerPlayerComparator(t, column)(none, none, 1), 0)
+                << static_cast<int>(t) << " " << column;
+}
+
+TEST(CareerTeamHistoryOrdering, EqualKeysPutTheNewerSeasonFirst) {
+    auto row = [](int season, int wins) {
+        CareerTeamSeasonRow r;
+        r.season = season, r.wins = wins, r.read = true;
+        return r;
+    };
+    for (int direction : {1, -1}) {
+        std::vector<CareerTeamSeasonRow> rows = {row(0, 10), row(1, 12), row(2, 10)};
+        sortSeasonRows(rows, 1, direction);
+        std::vector<int> seasons;
+        for (const auto& r : rows) seasons.push_back(r.season);
+        EXPECT_EQ(seasons, (direction == 1 ? std::vector<int>{1, 2, 0} : std::vector<int>{2, 0, 1}))
+            << direction;
+    }
+    std::vector<CareerTeamSeasonRow> rows = {row(0, 1), row(2, 1), row(1, 1)};
+    sortSeasonRows(rows, 42, 1);  // any other column: the year, newest first
+    EXPECT_EQ(rows[0].season, 2);
+    EXPECT_EQ(rows[2].season, 0);
+}
+
+TEST(CareerRecordTexts, Fractions) {
+    struct Case {
+        int n, d;
+        bool sign;
+        const char* text;
+    };
+    const Case cases[] = {{-4, 10, true, "    -0.4"},
+                          {-15, 10, true, "    -1.5"},
+                          {1000, 20, false, "    50.0"},
+                          {-4, 10, false, "     0.4"},
+                          {5, 0, true, "     0.0"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(careerFractionText(c.n, c.d, c.sign), c.text) << c.n << "/" << c.d;
+}
+
+// An empty leader entry (nothing counted yet, or no player or team) leaves
+// its cell blank instead of reading a name from outside the lists.
+TEST(CareerRecordTexts, LeaderCells) {
+    allPlayers.assign(3, MasterPlayer_s{});
+    std::strncpy(allPlayers[2].p.c.last_name, "Runner", sizeof allPlayers[2].p.c.last_name - 1);
+    std::strncpy(abbrs[4], "ABC", sizeof abbrs[4] - 1);
+    leader_s e{};
+    e.player = 2, e.team = 4;
+    e.c[0] = 10, e.c[1] = 55;
+    EXPECT_EQ(leadingRusherText(e), "Runner (ABC)\n55 yds (5.50 ave)");
+    EXPECT_EQ(leadingReceiverText(e), "Runner (ABC)\n55 yds (5.50 ave)");
+    e.c[0] = 20, e.c[1] = 10, e.c[2] = 1, e.c[3] = 250, e.c[4] = 2;
+    EXPECT_EQ(leadingPasserText(e).rfind("Runner (ABC)\n", 0), 0u);
+    EXPECT_NE(leadingPasserText(e).find("(250 yds)"), std::string::npos);
+    struct Empty {
+        int count, player, team;
+    };
+    for (const Empty& x : {Empty{0, 2, 4}, Empty{-3, 2, 4}, Empty{5, -1, 4}, Empty{5, 3, 4},
+                           Empty{5, 2, -1}, Empty{5, 2, 32}}) {
+        leader_s m = e;
+        m.c[0] = x.count, m.player = x.player, m.team = x.team;
+        EXPECT_EQ(leadingPasserText(m), " ");
+        EXPECT_EQ(leadingRusherText(m), " ");
+        EXPECT_EQ(leadingReceiverText(m), " ");
+    }
+    allPlayers.clear();
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+// The career's record screens on a career of three whole seasons made by
+// the simulator (seed 7, team 3), now in the fourth season's first week.
+#include "screens/career/career_records_screens.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/league_file.h"
+#include "core/season_files.h"
+#include "league/leaders.h"
+#include "records/career_record.h"
+#include "records/season_record.h"
+#include "screens/career/career_one_season_scene.h"
+#include "screens/career/career_player_history_scene.h"
+#include "screens/career/career_seasons_list_scene.h"
+#include "screens/career/career_team_scene.h"
+#include "screens/career/career_teams_list_scene.h"
+#include "support/json.h"
+#include "support/screen_fixture.h"
+#include "ui/display_texts.h"
+
+namespace fs = std::filesystem;
+
+namespace kvtest {
+namespace {
+
+constexpr int kUserTeam = 3;
+
+// Made once for every test: the simulator writes into a directory of its
+// own, which is renamed into place when it is complete.
+const fs::path& careerFixture() {
+    static const fs::path dir = [] {
+        const fs::path target = bin_dir() / "fixtures" / "career-seed7-team3-years3";
+        if (!fs::exists(target / "done.json")) {
+            fs::create_directories(target.parent_path());
+            const fs::path work = target.string() + ".work" + std::to_string(::getpid());
+            fs::create_directories(work);
+            const CommandResult r =
+                run_command((bin_dir() / "kelvorant-sim").string() +
+                            " career --seed 7 --team 3 --years 3 --dir " + work.string());
+            if (r.status == 0) {
+                std::ofstream(work / "done.json") << r.out;
+                std::error_code ec;
+                fs::rename(work, target, ec);
+                if (ec) fs::remove_all(work);
+            }
+        }
+        return target;
+    }();
+    return dir;
+}
+
+class CareerRecordsTest : public ScreenFixture {
+  protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        const fs::path from = careerFixture();
+        ASSERT_TRUE(fs::exists(from / "done.json")) << "the simulator made no career";
+        for (const auto& e : fs::directory_iterator(from))
+            fs::copy_file(e.path(), data.path() / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        register_career_records_screens(scene_registry());
+        // As the home screen's "Play Your Career!" enters a career.
+        curr_season.career_flag = 1;
+        loadCareerLeague();
+        ASSERT_EQ(readCareer(), 1);
+        ASSERT_EQ(readSeasonStruct(), 1);
+        CareerSeasonsListScene::resetScrollerToTop = 1;
+        teamsListSortColumn = 0;
+        teamsListSortOrder = -1;
+        CareerTeamScene::mode = 0;
+        CareerTeamScene::teamSortingCategory = 0;
+        CareerTeamScene::teamSortOrder = 1;
+    }
+    Json simulated() {
+        std::ifstream in(careerFixture() / "done.json");
+        return parse_json(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+};
+
+TEST_F(CareerRecordsTest, SeasonsListHasARowASeasonWithItsChampionAndLeaders) {
+    runStates({MAINSTATE, CAREER_ALL_SEASONS_STATE});
+    ASSERT_NE(running<CareerSeasonsListScene>(), nullptr);
+    EXPECT_TRUE(shows("Season 4 (2018)"));
+    const std::vector<CareerSeasonsListScene::Row> rows = CareerSeasonsListScene::buildRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].year, "2018");
+    EXPECT_EQ(rows[0].championship, "Week 1");
+    EXPECT_EQ(rows[0].passer, " ");  // nothing played yet: no leader, no name
+    const Json years = simulated()["years"];
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const CareerSeasonsListScene::Row& r = rows[i];
+        EXPECT_EQ(r.season, 3 - static_cast<int>(i));
+        const int champion =
+            static_cast<int>(years[static_cast<size_t>(r.season)]["champion"].integer());
+        EXPECT_NE(r.championship.find(capitalizeString(fieldString(names[champion]))),
+                  std::string::npos)
+            << r.championship;
+        for (const std::string& cell : {r.passer, r.rusher, r.receiver})
+            EXPECT_NE(cell.find(")\n"), std::string::npos);
+        EXPECT_TRUE(shows(r.year));
+    }
+    EXPECT_TRUE(shows(rows[1].rusher));
+}
+
+// A season the file cannot give shows its year alone, never the figures of
+// the season read before it.
+TEST_F(CareerRecordsTest, AnUnreadableSeasonIsShownEmpty) {
+    const fs::path seasons = data.path() / "careerSeasons";
+    const auto size = fs::file_size(seasons);
+    fs::resize_file(seasons, size - sizeof(new_season_s));  // the last season is cut short
+    const std::vector<CareerSeasonsListScene::Row> rows = CareerSeasonsListScene::buildRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FALSE(rows[0].read);
+    EXPECT_EQ(rows[0].championship + rows[0].passer + rows[0].rusher + rows[0].receiver, "");
+    EXPECT_TRUE(rows[1].read);
+    const std::vector<CareerTeamSeasonRow> history = CareerTeamScene::seasonRowsOf(kUserTeam);
+    ASSERT_EQ(history.size(), 4u);
+    EXPECT_FALSE(history[0].read);
+    EXPECT_EQ(history[0].wins + history[0].points, 0);
+    EXPECT_TRUE(history[1].read);
+}
+
+TEST_F(CareerRecordsTest, OneSeasonShowsItsOutcomeAndItsLinksActOnce) {
+    runStates({MAINSTATE, CAREER_ALL_SEASONS_STATE});
+    tapText("2016");
+    ASSERT_EQ(top(), CAREER_ONE_SEASON_STATE);
+    EXPECT_EQ(seasonViewing, 1);
+    EXPECT_EQ(CareerSeasonsListScene::resetScrollerToTop, 0);
+    const std::string title = CareerOneSeasonScene::titleText();
+    EXPECT_EQ(title.rfind("2016: ", 0), 0u);
+    EXPECT_NE(title.find(" Defeated "), std::string::npos) << title;
+    EXPECT_TRUE(shows(title));
+    EXPECT_EQ(CareerOneSeasonScene::boxscoresWeek(), 20);
+    // Two taps before the next screen is built push one state.
+    auto* screen = running<CareerOneSeasonScene>();
+    ASSERT_NE(screen, nullptr);
+    screen->clickRankings(nullptr, KvoBaseLayer::Event::TOUCH_UP_INSIDE);
+    screen->clickLeaders(nullptr, KvoBaseLayer::Event::TOUCH_UP_INSIDE);
+    EXPECT_EQ(top(), SEASONRECSTATE);
+    pop();
+    EXPECT_EQ(top(), CAREER_ONE_SEASON_STATE);
+    runSceneWithID(top());
+    probe.runFrames(2);
+    tapText("Seasons");
+    EXPECT_EQ(top(), CAREER_ALL_SEASONS_STATE);
+}
+
+TEST_F(CareerRecordsTest, TheSeasonBeingPlayedShowsItsWeek) {
+    seasonViewing = 3;
+    ASSERT_EQ(readSeasonStruct(3, curr_season), 1);
+    EXPECT_EQ(CareerOneSeasonScene::titleText(), "2018: Week 1");
+    EXPECT_EQ(CareerOneSeasonScene::boxscoresWeek(), 0);
+}
+
+TEST_F(CareerRecordsTest, TeamsListSortsByTheTappedColumn) {
+    runStates({MAINSTATE, CAREER_ALL_TEAMS_STATE});
+    ASSERT_NE(running<CareerTeamsListScene>(), nullptr);
+    EXPECT_EQ(teamLeaders[0].team, kUserTeam);  // by name: the user's team first
+    EXPECT_LT(std::strcmp(teamLeaders[1].text, teamLeaders[2].text), 0);
+    auto wins = [] {
+        std::vector<int> w;
+        for (const leader_s& e : teamLeaders) w.push_back(e.c[0]);
+        return w;
+    };
+    tapText("W");
+    std::vector<int> w = wins();
+    EXPECT_TRUE(std::is_sorted(w.rbegin(), w.rend()));
+    tapText("W");
+    w = wins();
+    EXPECT_TRUE(std::is_sorted(w.begin(), w.end()));
+    tapText("Team");
+    EXPECT_EQ(teamsListSortOrder, -1);  // the names start A to Z, below the user's team
+    EXPECT_EQ(teamLeaders[0].team, kUserTeam);
+    EXPECT_LT(std::strcmp(teamLeaders[1].text, teamLeaders[2].text), 0);
+    tapText("Team");
+    EXPECT_GT(std::strcmp(teamLeaders[1].text, teamLeaders[2].text), 0);
+    const std::string name = fieldString(names[kUserTeam]);
+    tapText(name);
+    EXPECT_EQ(top(), CAREER_ONE_TEAM_ALL_SEASONS);
+    EXPECT_EQ(teamViewing, kUserTeam);
+}
+
+TEST_F(CareerRecordsTest, TeamHistoryListsEverySeasonNewestFirst) {
+    teamViewing = kUserTeam;
+    runStates({MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS});
+    auto* screen = running<CareerTeamScene>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->seasonRows.size(), 4u);
+    EXPECT_EQ(screen->seasonRows[0].season, 3);
+    EXPECT_EQ(screen->seasonRows[0].playoffText, "-");
+    const Json years = simulated()["years"];
+    for (int s = 0; s < 3; ++s) {
+        const CareerTeamSeasonRow& r = screen->seasonRows[static_cast<size_t>(3 - s)];
+        const Json rec = years[static_cast<size_t>(s)]["user_record"];
+        EXPECT_EQ(r.wins, rec[0].integer());
+        EXPECT_EQ(r.losses, rec[1].integer());
+        EXPECT_EQ(r.ties, rec[2].integer());
+    }
+    tapText("W");
+    for (size_t i = 1; i < screen->seasonRows.size(); ++i) {
+        const CareerTeamSeasonRow &a = screen->seasonRows[i - 1], &b = screen->seasonRows[i];
+        EXPECT_GE(a.wins, b.wins);
+        if (a.wins == b.wins) {
+            EXPECT_GT(a.season, b.season);
+        }
+    }
+    tapText("L");
+    EXPECT_EQ(CareerTeamScene::teamSortingCategory, 2);
+    EXPECT_EQ(CareerTeamScene::teamSortOrder, 1);
+    tapText("Teams");
+    EXPECT_EQ(top(), CAREER_ALL_TEAMS_STATE);
+}
+
+}  // namespace
+}  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+TEST_F(CareerRecordsTest, PlayersModeListsTheTeamsPlayersByCategory) {
+    teamViewing = kUserTeam;
+    CareerTeamScene::mode = 1;
+    CareerTeamScene::indCategory = 1;
+    runStates({MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS});
+    auto* screen = running<CareerTeamScene>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(shows("Rushing"));
+    const std::vector<const MasterPlayer_s*> rushers = screen->sortedPlayers(1);
+    ASSERT_GT(rushers.size(), 2u);
+    for (size_t i = 1; i < rushers.size(); ++i)
+        EXPECT_GE(careerStats(*rushers[i - 1]).rush_yds, careerStats(*rushers[i]).rush_yds);
+    EXPECT_TRUE(shows(CareerTeamScene::playerCells(1, *rushers[0])[0]));
+    // Everyone listed has a count of the category, and passers are listed apart.
+    for (const MasterPlayer_s* m : screen->players[4]) EXPECT_GT(careerStats(*m).fg_att, 0);
+    ASSERT_FALSE(screen->players[0].empty());
+    tapText("Rushing");
+    tapText("Passing");
+    EXPECT_EQ(CareerTeamScene::indCategory, 0);
+    tapText("Int");
+    EXPECT_EQ(CareerTeamScene::playerSortingCategory[0], 8);
+    const std::vector<const MasterPlayer_s*> passers = screen->sortedPlayers(0);
+    for (size_t i = 1; i < passers.size(); ++i)
+        EXPECT_LE(careerStats(*passers[i - 1]).pass_int, careerStats(*passers[i]).pass_int);
+    CareerTeamScene::mode = 0;
+    CareerTeamScene::indCategory = 0;
+    CareerTeamScene::playerSortingCategory[0] = 6;
+}
+
+}  // namespace
+}  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+/// The index of the player in a roster slot of the user's team in a season.
+int rosterPlayer(int season, int slot) {
+    EXPECT_EQ(readSeasonRecord(season, curr_season), 1);
+    return roster_entry(curr_season.roster[kUserTeam], slot);
+}
+
+TEST_F(CareerRecordsTest, PlayerHistoryRowsAreTheSeasonsOfHisRole) {
+    teamViewing = kUserTeam;
+    // The first defensive slot: his tag is also the last offensive slot's.
+    const int defender = rosterPlayer(2, 14);
+    CareerPlayerHistoryScene::selectedCareerPlayer = defender;
+    runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
+    auto* screen = running<CareerPlayerHistoryScene>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->role, CareerPlayerHistoryScene::Role::kDefense);
+    EXPECT_EQ(screen->shownTable(), 3);
+    ASSERT_FALSE(screen->rows.empty());
+    EXPECT_TRUE(screen->rows.back().total);
+    EXPECT_TRUE(shows("Career Totals"));
+    // Every season row is one in which he held a defensive slot of the team.
+    for (const auto& r : screen->rows) {
+        if (r.total) continue;
+        ASSERT_EQ(readSeasonRecord(r.season, curr_season), 1);
+        bool held = false;
+        for (int k = 14; k < 14 + 16; ++k)
+            held = held || roster_entry(curr_season.roster[kUserTeam], k) == defender;
+        EXPECT_TRUE(held) << r.season;
+    }
+    tapText("Team Players");
+    EXPECT_EQ(top(), CAREER_ONE_TEAM_ALL_SEASONS);
+}
+
+TEST_F(CareerRecordsTest, APlayerDraftedThisYearShowsOnlyHisCareerTotals) {
+    // Back in the draft of the fourth season: that season has not begun.
+    curr_career.phase = 2;
+    ASSERT_EQ(writeCareer(), 1);
+    teamViewing = kUserTeam;
+    const int season = curr_career.seasons_completed;
+    int rookie = -1;
+    for (int k = 0; k < kRosterSize && rookie < 0; ++k) {
+        const int id = rosterPlayer(season, k);
+        if (static_cast<size_t>(id) < allPlayers.size() &&
+            allPlayers[static_cast<size_t>(id)].first_season == season)
+            rookie = id;
+    }
+    ASSERT_GE(rookie, 0) << "no player of the user's team joined this season";
+    CareerPlayerHistoryScene::selectedCareerPlayer = rookie;
+    runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
+    auto* screen = running<CareerPlayerHistoryScene>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->rows.size(), 1u);
+    EXPECT_TRUE(screen->rows[0].total);
+    if (screen->shownTable() >= 0) {
+        EXPECT_TRUE(shows("Career Totals"));
+    }
+}
+
+}  // namespace
+}  // namespace kvtest
