@@ -7,6 +7,7 @@
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
 #include "screens/play/play_screens.h"
+#include "screens/season/season_screens.h"
 #include "ui/screen_hooks.h"
 
 namespace kvgame {
@@ -32,6 +33,7 @@ void install_game_screens() {
     register_menu_screens(scene_registry());
     register_play_screens(scene_registry());
     register_game_info_screens(scene_registry());
+    register_season_screens(scene_registry());
     install_ui_core_hooks();
     game_hooks.first_scene = &first_scene;
     game_hooks.top_state = &top_state;
