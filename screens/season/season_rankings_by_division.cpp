@@ -230,7 +230,6 @@ void SeasonRankingsByDivision::deselectAllTabsExcept(int division) {
     for (int i = 0; i < 4; ++i) {
         if (!tabs[i]) continue;
         tabs[i]->setColor(i == division ? selectedTabColor : tabColor);
-        tabs[i]->setSelected(i == division);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "league/stat_format.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/season/season_leaders_scene.h"
+#include "screens/season/season_main_scene.h"
 #include "screens/season/season_rankings_by_division.h"
 #include "screens/season/season_rankings_scene.h"
 #include "screens/season/season_team_scene.h"
@@ -30,6 +31,8 @@ const char* const divName[8] = {"EAST", "NORTH", "SOUTH", "WEST", "EAST", "NORTH
 constexpr int kStandingsViewPref = 22;
 
 void register_season_screens(SceneRegistry& registry) {
+    registry.add(SEASONMAINSTATE,
+                 [](const SceneRequest&) { show_scene(SeasonMainScene::createScene()); });
     registry.add(SEASON_WEEK_STATE,
                  [](const SceneRequest&) { show_scene(SeasonWeekScene::createScene()); });
     registry.add(SEASONRECSTATE, [](const SceneRequest&) {

@@ -858,7 +858,7 @@ void SeasonTeamScene::addIndStatsContent() {
     const auto rows = playerTable(indStatsCategory);
     // Right edges of the number columns in base points, after the name column.
     static const float kRights[9][10] = {
-        {160, 194, 240, 282, 316, 340, 366, 406, 432, 456},  // passing
+        {160, 194, 240, 282, 316, 340, 366, 394, 420, 456},  // passing
         {240, 290, 336, 372, 422, 456},                      // rushing
         {240, 300, 346, 382, 432},                           // receiving
         {230, 290, 350, 410, 456},                           // total offense
