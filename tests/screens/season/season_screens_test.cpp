@@ -16,6 +16,7 @@
 #include "league/leaders.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
+#include "league/simulation.h"
 #include "league/standings.h"
 #include "records/career_record.h"
 #include "screens/season/season_leaders_scene.h"
@@ -245,6 +246,88 @@ TEST_F(SeasonScreensTest, SimRestOfWeekLeavesThePrimaryTeamsGame) {
     EXPECT_EQ(curr_season.week, 0);
     EXPECT_TRUE(shows("Sim Rest of This Week"));
     EXPECT_TRUE(shows("Play"));
+}
+
+}  // namespace
+}  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+// A fresh single season in memory (week 0) with short quarters.
+class FreshSeasonTest : public ScreenFixture {
+  protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        register_season_screens(scene_registry());
+        curr_season.career_flag = 0;
+        ASSERT_EQ(createSeasonFile(0, 1), 1);
+        curr_season.qtr_length_option = 3;
+        ASSERT_EQ(actuallySaveSeason(), 1);
+    }
+    void TearDown() override {
+        joinAllSimulationWorkers();
+        ScreenFixture::TearDown();
+    }
+    void waitForWorker() {
+        for (int i = 0; i < 12000 && simulationRunning(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            probe.runFrames(1);
+        }
+        probe.runFrames(10);
+    }
+    int unplayed(int week) {
+        int n = 0;
+        for (int t = 0; t < 32; ++t) {
+            const new_opp_s& s = curr_season.schedule[week][t];
+            n += s.opponent > 0 && s.opponent <= 32 && !s.played;
+        }
+        return n;
+    }
+};
+
+TEST_F(FreshSeasonTest, NewSeasonOnAFreshSeasonOpensTheDialogAtOnce) {
+    runStates({MAINSTATE, SEASONMAINSTATE});
+    EXPECT_TRUE(shows("None"));
+    EXPECT_TRUE(shows("Week 1"));
+    tapText("New Season");
+    EXPECT_FALSE(shows("Start a New Season?"));
+    EXPECT_TRUE(shows("Clear Current Season"));
+    weekViewing = 5;
+    tapText("Clear Current Season");
+    EXPECT_EQ(weekViewing, 0);
+    EXPECT_EQ(curr_season.week, 0);
+}
+
+TEST_F(FreshSeasonTest, SimOtherTeamsLeavesTheSelectedTeamsGame) {
+    int t = 0;
+    while (curr_season.schedule[0][t].opponent == 40) ++t;
+    selectedSeasonTeam = t;
+    runStates({MAINSTATE, SEASONRECSTATE, SEASONTEAMSTATE});
+    tapText("Sim Other Teams for Week 1");
+    waitForWorker();
+    ASSERT_FALSE(simulationRunning());
+    EXPECT_EQ(unplayed(0), 1);
+    EXPECT_FALSE(curr_season.schedule[0][t].played);
+    EXPECT_TRUE(shows("Other teams have played, waiting on you!"));
+    EXPECT_NE(running<SeasonTeamScene>(), nullptr);
+}
+
+TEST_F(FreshSeasonTest, SimOtherTeamsInAPlayoffWeekPlaysNothing) {
+    simulateSeason(0);
+    determineScheduleWeek(1);
+    ASSERT_EQ(curr_season.week, 17);
+    const int before = unplayed(17);
+    ASSERT_GT(before, 0);
+    int t = 0;
+    while (!opp_has_game(curr_season.schedule[17][t].opponent)) ++t;
+    selectedSeasonTeam = t;
+    runStates({MAINSTATE, SEASONRECSTATE, SEASONTEAMSTATE});
+    tapText("Sim Other Teams for This Week");
+    waitForWorker();
+    EXPECT_EQ(unplayed(17), before);
+    EXPECT_EQ(probe.find("simLayer"), nullptr);
+    EXPECT_TRUE(shows("Sim Other Teams for This Week"));
 }
 
 }  // namespace
