@@ -11,6 +11,7 @@
 #include "dispatch/state_machine.h"
 #include "league/achievement_lists.h"
 #include "league/career_manager.h"
+#include "league/divisions.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
 #include "league/simulation.h"
@@ -709,4 +710,170 @@ void simSeasonWeekThread(int arg) {
         simulateOthers(curr_season.primary_team);
     else
         simulateWeek(1);
+}
+
+// -- the playoff bracket pages ----------------------------------------------
+
+float SeasonWeekScene::leftX() {
+    return scaled(6) + (isIphone5() ? scaled(44) : 0) + (isIpad() ? scaled(20) : 0);
+}
+
+int SeasonWeekScene::selectPlayoffPairings(int week) {
+    for (auto& p : pairings) p = nullptr;
+    if (week < 17 || week >= kSeasonWeeks) return 0;
+    int first = 0, second = week == 19 ? 1 : 2;
+    for (int t = 0; t < kNumTeams; ++t) {
+        const new_opp_s& s = curr_season.schedule[week][t];
+        if (!awaySlot(s)) continue;
+        if (week == 20) {
+            if (first < 32) pairings[first++] = &s;
+            continue;
+        }
+        const bool conference1 = findDivisionForTeam(t) < 4;
+        int& slot = conference1 ? first : second;
+        const int limit = week == 19 ? (conference1 ? 1 : 2) : (conference1 ? 2 : 32);
+        if (slot < limit) pairings[slot++] = &s;
+    }
+    return week == 20 ? 1 : week == 19 ? 2 : 4;
+}
+
+kv::WidgetButton* SeasonWeekScene::pairingPanel() {
+    return createUiButton(scaled(224), scaled(58), kLightBlue, "btn_white_up.png");
+}
+
+void SeasonWeekScene::addSummary(kv::Node* panel, const new_opp_s& slot) {
+    const float f = scaled(1);
+    // The line score spreads over the panel, which grows with the device.
+    const float cols[6] = {62, 89, 116, 143, 175, 212};
+    const char* const heads[6] = {"1", "2", "3", "4", "OT", "T"};
+    const float top = panel->getContentSize().height - 2 * f;
+    for (int i = 0; i < 6; ++i)
+        addLabel(panel, heads[i], smallFont, 0.8f, kv::Color3B::WHITE,
+                 (cols[i] + (i == 4 ? 2 : 0)) * f, top, 2, {1, 1});
+    const kv::Color3B yellow(255, 228, 2);
+    const int visitor = slot.team, home = slot.opponent - 1;
+    const uint8_t* points[2] = {slot.points, slot.opp_points};
+    const int teams[2] = {visitor, home};
+    for (int r = 0; r < 2; ++r) {
+        const float y = top - (r + 1) * 16 * f;
+        addLabel(panel, teamAbbr(teams[r]), smallFont, 0.8f, yellow, 5 * f, y, 2, {0, 1});
+        for (int i = 0; i < 6; ++i)
+            addLabel(panel, std::to_string(points[r][i]), smallFont, 0.8f, kv::Color3B::BLACK,
+                     cols[i] * f, y, 2, {1, 1});
+    }
+}
+
+void SeasonWeekScene::addPlayButtons(kv::Node* panel, const new_opp_s& slot) {
+    if (season_is_career()) return;
+    const float f = scaled(1);
+    const kv::Color3B yellow(255, 228, 2), green(0, 153, 76);
+    const int visitor = slot.team, home = slot.opponent - 1;
+    const int primary = curr_season.primary_team;
+    const float mid = panel->getContentSize().height / 2;
+    addLabel(panel, teamAbbr(visitor), smallFont, 1.0f, visitor == primary ? green : yellow, 5 * f,
+             mid, 2, {0, 0});
+    addLabel(panel, teamAbbr(home), smallFont, 1.0f, home == primary ? green : yellow, 5 * f,
+             mid - 16 * f, 2, {0, 0});
+    const bool mine = primary >= 0 && (visitor == primary || home == primary);
+    auto button = [&](const char* caption, kv::Control::Handler handler, float x) {
+        KvoButtonConfig c = singleButtonConfig();
+        c.teamColors = 0;
+        c.fillColor = kv::Color3B::BLACK;
+        c.captionColor = c.valueColor = kv::Color3B::WHITE;
+        c.graphicName.clear();
+        c.valueText = caption;
+        c.width = 64 * f;
+        c.height = 26 * f;
+        c.anchor = {0.5f, 0.5f};
+        KvoFlexButton* b = KvoFlexButton::create(c, this, handler);
+        if (!b) return;
+        b->setName(std::to_string(visitor));
+        b->setPosition(kv::Vec2(x * f, mid));
+        panel->addChild(b, 3);
+    };
+    button("SIM", mine ? H(&SeasonWeekScene::clickSimMyTeamsGame) : H(&SeasonWeekScene::clickSim),
+           120);
+    button("PLAY", H(&SeasonWeekScene::clickPlay), 180);
+}
+
+void SeasonWeekScene::addFourGameContent(int week, const std::string& title) {
+    if (!scrollContentNode) return;
+    scrollContentNode->removeAllChildren();
+    const float f = scaled(1);
+    const float w = visibleSize().width;
+    const int shown = selectPlayoffPairings(week);
+    const bool today = week == currentWeek();
+    float y = 0;
+    auto panelAt = [&](int entry, float x, float top) {
+        kv::WidgetButton* panel = pairingPanel();
+        if (!panel) return;
+        panel->setColor(kv::Color3B(0, 190, 242));
+        panel->setOpacity(255);
+        panel->setAnchorPoint({0, 1});
+        panel->setPosition(x, top);
+        scrollContentNode->addChild(panel, 1, "panel" + std::to_string(entry));
+        const new_opp_s* s = entry < 32 ? pairings[entry] : nullptr;
+        if (!s) {
+            panel->setEnabled(false);
+            return;
+        }
+        panel->setName(std::to_string(s->team));
+        if (s->played) {
+            panel->addTouchEventListener(
+                [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
+                    tapPairing(sender, type);
+                });
+            addSummary(panel, *s);
+        } else {
+            panel->setEnabled(false);
+            if (today) addPlayButtons(panel, *s);
+        }
+    };
+    const float panel_h = 58 * f;
+    if (week == 20) {
+        addLabel(scrollContentNode, title, largeFont, 0.8f, kv::Color3B(255, 228, 2), w / 2, y, 2,
+                 {0.5f, 1});
+        y -= 30 * f;
+        panelAt(0, (w - 224 * f) / 2, y);
+        y -= panel_h + 16 * f;
+    } else {
+        addLabel(scrollContentNode, title, largeFont, 0.75f, kv::Color3B(0, 190, 242), w / 2, y, 2,
+                 {0.5f, 1});
+        y -= 24 * f;
+        for (int conf = 0; conf < 2; ++conf) {
+            if (isIpad()) y -= 12 * f;
+            addLabel(scrollContentNode, format("CONFERENCE %d", conf + 1), largeFont, 0.6f,
+                     kv::Color3B(255, 228, 2), w / 2, y, 2, {0.5f, 1});
+            y -= 20 * f;
+            if (week == 19) {
+                panelAt(conf, (w - 224 * f) / 2, y);
+            } else {
+                panelAt(conf * 2, leftX(), y);
+                panelAt(conf * 2 + 1, w / 2 + 4 * f + (isIpad() ? 20 * f : 0), y);
+            }
+            y -= panel_h + 16 * f;
+        }
+    }
+    (void)shown;
+    const float total = -y;
+    scrollContentNode->setAnchorPoint({0, 1});
+    scrollContentNode->setPosition(0, total);
+    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
+    resetScrollview();
+}
+
+void SeasonWeekScene::addWildcardContent() {
+    addFourGameContent(17, "PLAYOFFS - WILDCARD ROUND");
+}
+
+void SeasonWeekScene::addFirstRoundContent() {
+    addFourGameContent(18, "PLAYOFFS - DIVISION ROUND");
+}
+
+void SeasonWeekScene::addConfChampionshipContent() {
+    addFourGameContent(19, "CONFERENCE CHAMPIONSHIPS");
+}
+
+void SeasonWeekScene::addLeagueChampionshipContent() {
+    addFourGameContent(20, "SEASON CHAMPIONSHIP");
 }

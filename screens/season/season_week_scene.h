@@ -62,6 +62,21 @@ class SeasonWeekScene : public KvoScrollLayer {
     void updateWeekLabel(float dt);
     void fadeIn();
 
+    // A playoff week as a bracket of game panels on the same list.
+    void addFourGameContent(int week, const std::string& title);
+    void addWildcardContent();
+    void addFirstRoundContent();
+    void addConfChampionshipContent();
+    void addLeagueChampionshipContent();
+    kv::WidgetButton* pairingPanel();
+    void addSummary(kv::Node* panel, const new_opp_s& slot);
+    void addPlayButtons(kv::Node* panel, const new_opp_s& slot);
+    float leftX();
+    /// Fills `pairings` for a playoff week's bracket: conference 1's games
+    /// first (entries 0-1, or 0 in week 19), then conference 2's; the
+    /// championship from entry 0. Returns the entries the page shows.
+    int selectPlayoffPairings(int week);
+
     /// The away slots of a week in display order: the primary team's game
     /// first, then the others in team order. Returns their count.
     static int weekPairings(int week, const new_opp_s* out[16]);

@@ -13,6 +13,7 @@
 #include "core/saved_games.h"
 #include "core/season_files.h"
 #include "core/settings_files.h"
+#include "league/divisions.h"
 #include "league/leaders.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
@@ -104,6 +105,44 @@ TEST_F(SeasonScreensTest, PrimaryTeamsGameIsListedFirst) {
     EXPECT_EQ(week()->pairings[0], list[0]);
     EXPECT_TRUE(shows("View Boxscore"));
     EXPECT_FALSE(shows("Sim")) << "a past week has no buttons";
+}
+
+TEST_F(SeasonScreensTest, PlayoffPagesShowTheBracket) {
+    struct Page {
+        int week;
+        void (SeasonWeekScene::*build)();
+        const char* title;
+        int games;
+    };
+    const Page pages[] = {
+        {17, &SeasonWeekScene::addWildcardContent, "PLAYOFFS - WILDCARD ROUND", 4},
+        {18, &SeasonWeekScene::addFirstRoundContent, "PLAYOFFS - DIVISION ROUND", 4},
+        {19, &SeasonWeekScene::addConfChampionshipContent, "CONFERENCE CHAMPIONSHIPS", 2},
+        {20, &SeasonWeekScene::addLeagueChampionshipContent, "SEASON CHAMPIONSHIP", 1}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.week);
+        openWeek(p.week);
+        SeasonWeekScene* s = week();
+        ASSERT_NE(s, nullptr);
+        (s->*p.build)();
+        probe.runFrames(1);
+        EXPECT_TRUE(shows(p.title));
+        for (int i = 0; i < p.games; ++i) {
+            const new_opp_s* g = s->pairings[i];
+            ASSERT_NE(g, nullptr) << i;
+            EXPECT_TRUE(g->played);
+            // Conference 1's games come first on the two-conference pages.
+            if (p.week < 20) {
+                const int per_conf = p.games / 2;
+                EXPECT_EQ(findDivisionForTeam(g->team) < 4, i < per_conf) << i;
+            }
+            EXPECT_NE(probe.find("scrollContentNode/" + std::to_string(g->team)), nullptr) << i;
+            EXPECT_TRUE(shows(teamAbbr(g->team)));
+            EXPECT_TRUE(shows(std::to_string(g->points[5])));
+            EXPECT_TRUE(shows(std::to_string(g->opp_points[5])));
+        }
+        EXPECT_EQ(s->pairings[p.games], nullptr);
+    }
 }
 
 TEST_F(SeasonScreensTest, StandingsToggleBetweenTheTwoViews) {
