@@ -60,22 +60,28 @@ void NewSeasonDialog::addContent() {
         innerPanel->addChild(b, 3);
         y -= scaled(40);
     }
+    // The note, then the body under it; on the small screens both are drawn
+    // smaller so that the body stays clear of the button bar.
+    const float scale = visibleSize().height < scaled(400) ? 0.85f : 1.0f;
     auto text = [&](const char* s, const kv::Color3B& colour, float top) {
+        const float wrap = (inner.width - scaled(16)) / scale;
         kv::Label* l = kv::Label::createWithBMFont(smallFont, s, kv::TextHAlignment::LEFT,
-                                                   inner.width - scaled(16));
-        if (!l) return;
+                                                   static_cast<int>(wrap));
+        if (!l) return 0.0f;
+        l->setScale(scale);
         l->setColor(colour);
         l->setAnchorPoint({0, 1});
         l->setPosition(scaled(8), top);
         innerPanel->addChild(l, 2);
+        return l->getContentSize().height * scale;
     };
-    // The two texts fill the room under the buttons, the note first.
-    text("*You can change the default Qtr Length at the Season screen", kv::Color3B(196, 1, 1), y);
+    const float note_h = text("*You can change the default Qtr Length at the Season screen",
+                              kv::Color3B(196, 1, 1), y);
     text(
         "You can clear your current season and play it again, create a new season using the "
         "real-life 2015 "
         "schedule, or creating a random season using real life rules for assigning matchups.\n \n",
-        kv::Color3B::BLACK, y - scaled(30));
+        kv::Color3B::BLACK, y - note_h - scaled(4));
     addDismissButton("Dismiss");
 }
 
