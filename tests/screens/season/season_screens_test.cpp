@@ -107,6 +107,25 @@ TEST_F(SeasonScreensTest, PrimaryTeamsGameIsListedFirst) {
     EXPECT_FALSE(shows("Sim")) << "a past week has no buttons";
 }
 
+TEST_F(SeasonScreensTest, CareerSeasonsHaveNoPlayOrSimButtons) {
+    curr_season.career_flag = 1;
+    curr_career.first_year = 2015;
+    curr_career.seasons_completed = 0;
+    seasonViewing = 0;
+    openWeek(20);
+    EXPECT_TRUE(shows("TODAY'S GAMES (Championship Game, 2015)"));
+    EXPECT_TRUE(shows("View Boxscore"));
+    EXPECT_FALSE(shows("Sim Rest of This Week"));
+    EXPECT_FALSE(shows("Go to Current Week"));
+    EXPECT_FALSE(shows("Achievements"));
+    // A stored season of the career: its rows cannot be opened.
+    curr_career.seasons_completed = 2;
+    openWeek(20);
+    EXPECT_TRUE(shows("Championship Game, 2015"));
+    EXPECT_FALSE(shows("View Boxscore"));
+    curr_season.career_flag = 0;
+}
+
 TEST_F(SeasonScreensTest, PlayoffPagesShowTheBracket) {
     struct Page {
         int week;
