@@ -157,6 +157,11 @@ void SeasonTeamScene::returnToMain() {
     KvoScrollLayer::returnToMain();
 }
 
+void SeasonTeamScene::tapBackButton(kv::Ref* sender, Event event) {
+    if (simulationRunning()) return;
+    KvoScrollLayer::tapBackButton(sender, event);
+}
+
 // The screen keeps its own copy of the team and resolves a block's names
 // through it by slot; the season record is never pointed at the copy.
 void SeasonTeamScene::bindTeamNamesToStats() {

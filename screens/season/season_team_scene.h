@@ -50,6 +50,8 @@ class SeasonTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     virtual float leftX();
 
     void returnToMain() override;
+    /// The scrolling screen's back, refused while the week's worker runs.
+    void tapBackButton(kv::Ref* sender, Event event) override;
     void tapAchievementsButton(kv::Ref* sender, Event event) override;
     void setSceneColorset() override;
     void addScoreboard() override {}
