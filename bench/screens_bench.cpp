@@ -40,6 +40,11 @@
 #include "screens/play/clock_dialog.h"
 #include "screens/play/offensive_scene.h"
 #include "screens/play/play_screens.h"
+#include "league/season_record.h"
+#include "league/simulation.h"
+#include "screens/season/season_rankings_scene.h"
+#include "screens/season/season_screens.h"
+#include "screens/season/season_week_scene.h"
 #include "ui/fonts.h"
 #include "ui/kvo_tips.h"
 #include "ui/node_helpers.h"
@@ -75,6 +80,7 @@ void launch() {
     register_game_info_screens(scene_registry());
     register_career_screens(scene_registry());
     register_career_records_screens(scene_registry());
+    register_season_screens(scene_registry());
     install_ui_core_hooks();
     bind_file_layer_to_engine();
     kv::Probe probe;
@@ -335,6 +341,65 @@ void BM_CareerCoachScreen(benchmark::State& s) { career_screen(s, CAREER_COACH_S
 
 BENCHMARK(BM_CareerHubScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CareerCoachScreen)->Unit(benchmark::kMillisecond);
+
+/// The season screens on a whole simulated season (short quarters).
+void season_screen(benchmark::State& state, int16_t id, int variant = 0) {
+    launch();
+    static bool simulated = false;
+    if (!simulated) {
+        simulated = true;
+        curr_season.qtr_length_option = 3;
+        simulateSeason(1);
+    }
+    userPrefs[22] = static_cast<uint8_t>(variant);
+    weekViewing = 3;
+    selectedSeasonTeam = 5;
+    screen_state(state, id);
+    userPrefs[22] = 0;
+}
+
+void BM_SeasonHubScreen(benchmark::State& s) { season_screen(s, SEASONMAINSTATE); }
+void BM_SeasonWeekScreen(benchmark::State& s) { season_screen(s, SEASON_WEEK_STATE); }
+void BM_StandingsListScreen(benchmark::State& s) { season_screen(s, SEASONRECSTATE, 0); }
+void BM_StandingsByDivisionScreen(benchmark::State& s) { season_screen(s, SEASONRECSTATE, 1); }
+void BM_TeamSeasonScreen(benchmark::State& s) { season_screen(s, SEASONTEAMSTATE); }
+void BM_LeadersScreen(benchmark::State& s) { season_screen(s, SEASONLDRSTATE); }
+
+BENCHMARK(BM_SeasonHubScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeasonWeekScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandingsListScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandingsByDivisionScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamSeasonScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeadersScreen)->Unit(benchmark::kMillisecond);
+
+/// One frame of scrolling the standings list, the longest of the season tables.
+void BM_ScrollStandingsList(benchmark::State& state) {
+    launch();
+    userPrefs[22] = 0;
+    push(SEASONRECSTATE);
+    runSceneWithID(top());
+    kv::Probe probe;
+    probe.runFrames(1);
+    kv::Scene* scene = kv::Director::getInstance()->getRunningScene();
+    auto* screen = scene && !scene->getChildren().empty()
+                       ? dynamic_cast<SeasonRankingsScene*>(scene->getChildren().front())
+                       : nullptr;
+    if (!screen || !screen->scrollView) {
+        state.SkipWithError("no standings list");
+        return;
+    }
+    kv::ScrollView* v = screen->scrollView;
+    float step = 24;
+    for (auto _ : state) {
+        kv::Vec2 o = v->getContentOffset() + kv::Vec2(0, step);
+        if (o.y > v->maxContainerOffset().y || o.y < v->minContainerOffset().y) step = -step;
+        v->setContentOffset(v->getContentOffset() + kv::Vec2(0, step));
+        probe.runFrames(1);
+        kv::Director::getInstance()->drawScene();
+    }
+    pop();
+}
+BENCHMARK(BM_ScrollStandingsList)->Unit(benchmark::kMillisecond);
 
 /// 640 rows of a label each, as the long statistics tables show them.
 struct LongTable : kv::TableViewDataSource {

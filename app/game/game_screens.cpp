@@ -11,6 +11,7 @@
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
 #include "screens/play/play_screens.h"
+#include "screens/season/season_screens.h"
 #include "ui/screen_hooks.h"
 
 namespace kvgame {
@@ -53,6 +54,7 @@ void install_game_screens() {
     register_game_info_screens(scene_registry());
     register_career_screens(scene_registry());
     register_career_records_screens(scene_registry());
+    register_season_screens(scene_registry());
     install_ui_core_hooks();
     game_hooks.first_scene = &first_scene;
     game_hooks.top_state = &top_state;

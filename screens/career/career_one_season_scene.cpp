@@ -17,9 +17,6 @@
 #include "ui/fonts.h"
 #include "ui/node_helpers.h"
 
-int weekViewing = 0;
-int selectedSeasonTeam = 0;
-
 namespace {
 constexpr int kSeasonPlay = 3;
 }

@@ -3,6 +3,8 @@
 // standings, its week results and its leaders.
 #pragma once
 
+#include "screens/season/season_screens.h"  // weekViewing, selectedSeasonTeam
+
 #include <string>
 
 #include "ui/kvo_base_layer.h"
@@ -30,7 +32,3 @@ class CareerOneSeasonScene : public KvoBaseLayer {
     static int boxscoresWeek();
 };
 
-/// The week the week screen shows.
-extern int weekViewing;
-/// The team whose season the team season screen shows.
-extern int selectedSeasonTeam;

@@ -1,0 +1,392 @@
+// The season screens on seasons the simulator writes: the week's games and
+// its arrows, the standings views, a team's season and its statistics, the
+// leaders, and the week worker started from the week screen.
+#include "screens/season/season_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "core/saved_games.h"
+#include "core/season_files.h"
+#include "core/settings_files.h"
+#include "league/divisions.h"
+#include "league/leaders.h"
+#include "league/season_record.h"
+#include "league/sim_workers.h"
+#include "league/simulation.h"
+#include "league/standings.h"
+#include "records/career_record.h"
+#include "screens/season/season_leaders_scene.h"
+#include "screens/season/season_rankings_by_division.h"
+#include "screens/season/season_rankings_scene.h"
+#include "screens/season/season_team_scene.h"
+#include "screens/season/season_week_scene.h"
+#include "support/screen_fixture.h"
+
+namespace kvtest {
+namespace {
+
+TEST(SeasonTexts, FormatsOfTheTables) {
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {possessionText(1805), "30:05"}, {possessionText(59), "0:59"}, {possessionText(-3), "0:00"},
+        {puntsText(5, 212), "5-42"},     {puntsText(0, 0), "0-0.0"},   {puntsText(1, -4), "1--4"},
+        {longestShort(145), "45T"},      {longestShort(45), "45"},     {longestShort(100), "100"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+// A whole simulated season (seed 7) in the writable directory before launch.
+class SeasonScreensTest : public ScreenFixture {
+  protected:
+    void SetUp() override {
+        const CommandResult sim =
+            run_command((bin_dir() / "kelvorant-sim").string() + " season --seed 7 --dir " +
+                        data.str() + " > /dev/null");
+        ASSERT_EQ(sim.status, 0) << sim.out;
+        ScreenFixture::SetUp();
+        register_season_screens(scene_registry());
+        ASSERT_EQ(curr_season.week, 20);
+    }
+    void TearDown() override {
+        joinAllSimulationWorkers();
+        ScreenFixture::TearDown();
+    }
+    void openWeek(int week) {
+        weekViewing = week;
+        runStates({MAINSTATE, SEASON_WEEK_STATE});
+    }
+    SeasonWeekScene* week() { return running<SeasonWeekScene>(); }
+    bool has(const std::string& path) { return probe.find(path) != nullptr; }
+};
+
+TEST_F(SeasonScreensTest, WeekArrowsStopAtTheFirstAndLastWeeks) {
+    openWeek(0);
+    ASSERT_NE(week(), nullptr);
+    EXPECT_FALSE(has("bannerLayer/previousWeek"));
+    EXPECT_TRUE(has("bannerLayer/nextWeek"));
+    EXPECT_TRUE(shows("Week 1"));
+    ASSERT_TRUE(probe.tap("bannerLayer/nextWeek")) << probe.error();
+    probe.runFrames(2);
+    EXPECT_EQ(weekViewing, 1);
+    EXPECT_TRUE(shows("Week 2"));
+    openWeek(20);
+    EXPECT_TRUE(has("bannerLayer/previousWeek"));
+    EXPECT_FALSE(has("bannerLayer/nextWeek"));
+    EXPECT_TRUE(shows("TODAY'S GAMES (Championship Game)"));
+}
+
+TEST_F(SeasonScreensTest, PrimaryTeamsGameIsListedFirst) {
+    // The host of the last listed game of week 3 is the primary team.
+    int primary = -1;
+    for (int t = 0; t < 32; ++t)
+        if (curr_season.schedule[3][t].opponent > 0 && curr_season.schedule[3][t].opponent <= 32)
+            primary = curr_season.schedule[3][t].opponent - 1;
+    ASSERT_GE(primary, 0);
+    curr_season.primary_team = static_cast<int8_t>(primary);
+    const new_opp_s* list[16] = {};
+    const int n = SeasonWeekScene::weekPairings(3, list);
+    int games = 0;
+    for (int t = 0; t < 32; ++t)
+        games +=
+            curr_season.schedule[3][t].opponent > 0 && curr_season.schedule[3][t].opponent <= 32;
+    EXPECT_EQ(n, games);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(list[0]->opponent - 1, primary);
+    for (int i = 2; i < n; ++i) EXPECT_LT(list[i - 1]->team, list[i]->team);
+    openWeek(3);
+    ASSERT_NE(week(), nullptr);
+    EXPECT_EQ(week()->pairings[0], list[0]);
+    EXPECT_TRUE(shows("View Boxscore"));
+    EXPECT_FALSE(shows("Sim")) << "a past week has no buttons";
+}
+
+TEST_F(SeasonScreensTest, CareerSeasonsHaveNoPlayOrSimButtons) {
+    curr_season.career_flag = 1;
+    curr_career.first_year = 2015;
+    curr_career.seasons_completed = 0;
+    seasonViewing = 0;
+    openWeek(20);
+    EXPECT_TRUE(shows("TODAY'S GAMES (Championship Game, 2015)"));
+    EXPECT_TRUE(shows("View Boxscore"));
+    EXPECT_FALSE(shows("Sim Rest of This Week"));
+    EXPECT_FALSE(shows("Go to Current Week"));
+    EXPECT_FALSE(shows("Achievements"));
+    // A stored season of the career: its rows cannot be opened.
+    curr_career.seasons_completed = 2;
+    openWeek(20);
+    EXPECT_TRUE(shows("Championship Game, 2015"));
+    EXPECT_FALSE(shows("View Boxscore"));
+    curr_season.career_flag = 0;
+}
+
+TEST_F(SeasonScreensTest, PlayoffPagesShowTheBracket) {
+    struct Page {
+        int week;
+        void (SeasonWeekScene::*build)();
+        const char* title;
+        int games;
+    };
+    const Page pages[] = {
+        {17, &SeasonWeekScene::addWildcardContent, "PLAYOFFS - WILDCARD ROUND", 4},
+        {18, &SeasonWeekScene::addFirstRoundContent, "PLAYOFFS - DIVISION ROUND", 4},
+        {19, &SeasonWeekScene::addConfChampionshipContent, "CONFERENCE CHAMPIONSHIPS", 2},
+        {20, &SeasonWeekScene::addLeagueChampionshipContent, "SEASON CHAMPIONSHIP", 1}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.week);
+        openWeek(p.week);
+        SeasonWeekScene* s = week();
+        ASSERT_NE(s, nullptr);
+        (s->*p.build)();
+        probe.runFrames(1);
+        EXPECT_TRUE(shows(p.title));
+        for (int i = 0; i < p.games; ++i) {
+            const new_opp_s* g = s->pairings[i];
+            ASSERT_NE(g, nullptr) << i;
+            EXPECT_TRUE(g->played);
+            // Conference 1's games come first on the two-conference pages.
+            if (p.week < 20) {
+                const int per_conf = p.games / 2;
+                EXPECT_EQ(findDivisionForTeam(g->team) < 4, i < per_conf) << i;
+            }
+            EXPECT_NE(probe.find("scrollContentNode/" + std::to_string(g->team)), nullptr) << i;
+            EXPECT_TRUE(shows(teamAbbr(g->team)));
+            EXPECT_TRUE(shows(std::to_string(g->points[5])));
+            EXPECT_TRUE(shows(std::to_string(g->opp_points[5])));
+        }
+        EXPECT_EQ(s->pairings[p.games], nullptr);
+    }
+}
+
+TEST_F(SeasonScreensTest, StandingsToggleBetweenTheTwoViews) {
+    userPrefs[22] = 0;
+    runStates({MAINSTATE, SEASONRECSTATE});
+    ASSERT_NE(running<SeasonRankingsScene>(), nullptr);
+    for (int d = 0; d < 8; ++d)
+        for (int k = 1; k < 4; ++k) {
+            SCOPED_TRACE(d * 4 + k);
+            EXPECT_LE(sort_recs(team_rec[d * 4 + k - 1], team_rec[d * 4 + k]), 0);
+        }
+    tapText("By Divisions");
+    EXPECT_EQ(userPrefs[22], 1);
+    ASSERT_NE(running<SeasonRankingsByDivision>(), nullptr);
+    EXPECT_TRUE(shows("CONFERENCE 1"));
+    EXPECT_TRUE(shows(teamName(team_rec[0].team)));
+    tapText("CONFERENCE 1");
+    EXPECT_TRUE(shows("CONFERENCE 2"));
+    EXPECT_TRUE(shows(teamName(team_rec[16].team)));
+    tapText("All Teams");
+    EXPECT_EQ(userPrefs[22], 0);
+    EXPECT_NE(running<SeasonRankingsScene>(), nullptr);
+    selectedRankingsConference = 0;
+}
+
+TEST_F(SeasonScreensTest, TappingATeamOpensItsSeason) {
+    userPrefs[22] = 0;
+    runStates({MAINSTATE, SEASONRECSTATE});
+    const int t = team_rec[0].team;
+    ASSERT_TRUE(probe.tapText(teamName(t))) << probe.error();
+    probe.runFrames(2);
+    EXPECT_EQ(top(), SEASONTEAMSTATE);
+    EXPECT_EQ(selectedSeasonTeam, t);
+    SeasonTeamScene* s = running<SeasonTeamScene>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(shows("Rankings"));
+    // Seventeen regular weeks; a bye week has no result and no touch.
+    for (int w = 0; w < 17; ++w)
+        EXPECT_NE(probe.find("scrollContentNode/" + std::to_string(w)), nullptr) << w;
+    int bye = -1;
+    for (int w = 0; w < 17 && bye < 0; ++w)
+        if (curr_season.schedule[w][t].opponent == 40) bye = w;
+    if (bye >= 0) {
+        EXPECT_TRUE(shows("Bye"));
+    }
+}
+
+TEST_F(SeasonScreensTest, TeamStatisticsAndScoringDialog) {
+    selectedSeasonTeam = 4;
+    runStates({MAINSTATE, SEASONRECSTATE, SEASONTEAMSTATE});
+    SeasonTeamScene* s = running<SeasonTeamScene>();
+    ASSERT_NE(s, nullptr);
+    const team_totals_s& own = curr_season.stats[4].own;
+    tapText("Team Stats");
+    EXPECT_TRUE(shows(puntsText(own.punts, own.punt_yds)));
+    EXPECT_TRUE(shows(possessionText(own.possession_seconds)));
+    tapText("More");
+    EXPECT_TRUE(shows("Season Scoring By Qtr"));
+    EXPECT_TRUE(shows(std::to_string(own.points)));
+    tapText("Dismiss");
+    tapText("Players");
+    // Every listed passer threw; the kicker and punter always have a row.
+    const auto passing = s->playerTable(0);
+    ASSERT_FALSE(passing.empty());
+    EXPECT_EQ(passing[0][0], "Passer");
+    int passers = 0;
+    for (int b = 0; b < 14; ++b) passers += curr_season.stats[4].player[b].pass_att != 0;
+    EXPECT_EQ(static_cast<int>(passing.size()) - 1, passers);
+    EXPECT_EQ(s->playerTable(5).size(), 2u);
+    EXPECT_EQ(s->playerTable(6).size(), 2u);
+    EXPECT_EQ(s->playerTable(7).size(), 3u);
+}
+
+TEST_F(SeasonScreensTest, LeadersBannerAndPuntingRows) {
+    runStates({MAINSTATE, SEASONLDRSTATE});
+    SeasonLeadersScene* s = running<SeasonLeadersScene>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(shows("Leading Players"));
+    s->playerCategory = 6;
+    EXPECT_EQ(s->tableRows(nullptr).size(), 33u);
+    curr_season.career_flag = 1;
+    curr_career.first_year = 2015;
+    seasonViewing = 2;
+    EXPECT_EQ(SeasonLeadersScene::bannerText(true), "2017 Leading Players");
+    seasonViewing = -1;
+    EXPECT_EQ(SeasonLeadersScene::bannerText(true), "Career Leading Players");
+    EXPECT_EQ(SeasonLeadersScene::bannerText(false), "Career Leading Teams");
+    curr_season.career_flag = 0;
+    seasonViewing = 0;
+}
+
+TEST_F(SeasonScreensTest, SortingAColumnTwiceReversesIt) {
+    runStates({MAINSTATE, SEASONLDRSTATE});
+    SeasonLeadersScene* s = running<SeasonLeadersScene>();
+    ASSERT_NE(s, nullptr);
+    tapText("Yds");
+    EXPECT_EQ(s->playerPassingColumn, 3);
+    EXPECT_EQ(sortDirection, 1);
+    EXPECT_NE(probe.find("categoriesHeader/3/sortDown"), nullptr);
+    tapText("Yds");
+    EXPECT_EQ(sortDirection, -1);
+    EXPECT_NE(probe.find("categoriesHeader/3/sortUp"), nullptr);
+    tapText("TDs");
+    EXPECT_EQ(s->playerPassingColumn, 5);
+    EXPECT_EQ(sortDirection, 1);
+    tapText("Team Stats");
+    EXPECT_TRUE(shows("Leading Teams"));
+    EXPECT_EQ(s->playerPassingColumn, 5) << "each table keeps its column";
+}
+
+// A new single season at week 0 with short quarters and a primary team.
+TEST_F(SeasonScreensTest, SimRestOfWeekLeavesThePrimaryTeamsGame) {
+    curr_season.career_flag = 0;
+    ASSERT_EQ(createSeasonFile(0, 1), 1);
+    curr_season.qtr_length_option = 3;
+    curr_season.primary_team = 9;
+    ASSERT_EQ(actuallySaveSeason(), 1);
+    openWeek(0);
+    ASSERT_TRUE(shows("TODAY'S GAMES (Week 1)"));
+    EXPECT_TRUE(shows("Sim*") || shows("Sim"));
+    tapText("Sim Rest of This Week");
+    EXPECT_NE(probe.find("simLayer"), nullptr);
+    // The worker plays on real time; the screen polls on the virtual clock.
+    for (int i = 0; i < 12000 && simulatingWeekThread.load() != 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        probe.runFrames(1);
+    }
+    probe.runFrames(10);
+    ASSERT_EQ(simulatingWeekThread.load(), 0);
+    EXPECT_EQ(probe.find("simLayer"), nullptr);
+    int unplayed = 0;
+    for (int t = 0; t < 32; ++t) {
+        const new_opp_s& s = curr_season.schedule[0][t];
+        if (s.opponent <= 0 || s.opponent > 32) continue;
+        const bool mine = t == 9 || s.opponent - 1 == 9;
+        EXPECT_EQ(s.played != 0, !mine) << t;
+        unplayed += s.played == 0;
+    }
+    EXPECT_EQ(unplayed, 1);
+    EXPECT_EQ(curr_season.week, 0);
+    EXPECT_TRUE(shows("Sim Rest of This Week"));
+    EXPECT_TRUE(shows("Play"));
+}
+
+}  // namespace
+}  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+// A fresh single season in memory (week 0) with short quarters.
+class FreshSeasonTest : public ScreenFixture {
+  protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        register_season_screens(scene_registry());
+        curr_season.career_flag = 0;
+        ASSERT_EQ(createSeasonFile(0, 1), 1);
+        curr_season.qtr_length_option = 3;
+        ASSERT_EQ(actuallySaveSeason(), 1);
+    }
+    void TearDown() override {
+        joinAllSimulationWorkers();
+        ScreenFixture::TearDown();
+    }
+    void waitForWorker() {
+        for (int i = 0; i < 12000 && simulationRunning(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            probe.runFrames(1);
+        }
+        probe.runFrames(10);
+    }
+    int unplayed(int week) {
+        int n = 0;
+        for (int t = 0; t < 32; ++t) {
+            const new_opp_s& s = curr_season.schedule[week][t];
+            n += s.opponent > 0 && s.opponent <= 32 && !s.played;
+        }
+        return n;
+    }
+};
+
+TEST_F(FreshSeasonTest, NewSeasonOnAFreshSeasonOpensTheDialogAtOnce) {
+    runStates({MAINSTATE, SEASONMAINSTATE});
+    EXPECT_TRUE(shows("None"));
+    EXPECT_TRUE(shows("Week 1"));
+    tapText("New Season");
+    EXPECT_FALSE(shows("Start a New Season?"));
+    EXPECT_TRUE(shows("Clear Current Season"));
+    weekViewing = 5;
+    tapText("Clear Current Season");
+    EXPECT_EQ(weekViewing, 0);
+    EXPECT_EQ(curr_season.week, 0);
+}
+
+TEST_F(FreshSeasonTest, SimOtherTeamsLeavesTheSelectedTeamsGame) {
+    int t = 0;
+    while (curr_season.schedule[0][t].opponent == 40) ++t;
+    selectedSeasonTeam = t;
+    runStates({MAINSTATE, SEASONRECSTATE, SEASONTEAMSTATE});
+    tapText("Sim Other Teams for Week 1");
+    waitForWorker();
+    ASSERT_FALSE(simulationRunning());
+    EXPECT_EQ(unplayed(0), 1);
+    EXPECT_FALSE(curr_season.schedule[0][t].played);
+    EXPECT_TRUE(shows("Other teams have played, waiting on you!"));
+    EXPECT_NE(running<SeasonTeamScene>(), nullptr);
+}
+
+TEST_F(FreshSeasonTest, SimOtherTeamsInAPlayoffWeekPlaysNothing) {
+    simulateSeason(0);
+    determineScheduleWeek(1);
+    ASSERT_EQ(curr_season.week, 17);
+    const int before = unplayed(17);
+    ASSERT_GT(before, 0);
+    int t = 0;
+    while (!opp_has_game(curr_season.schedule[17][t].opponent)) ++t;
+    selectedSeasonTeam = t;
+    runStates({MAINSTATE, SEASONRECSTATE, SEASONTEAMSTATE});
+    tapText("Sim Other Teams for This Week");
+    waitForWorker();
+    EXPECT_EQ(unplayed(17), before);
+    EXPECT_EQ(probe.find("simLayer"), nullptr);
+    EXPECT_TRUE(shows("Sim Other Teams for This Week"));
+}
+
+}  // namespace
+}  // namespace kvtest
