@@ -12,6 +12,7 @@
 #include "records/career_record.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
+#include "screens/career/career_teams_list_scene.h"
 #include "screens/menus/team_selection_scene.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
@@ -447,6 +448,9 @@ void CareerMainScene::clickSeasons(kv::Ref*, Event) {
 
 void CareerMainScene::clickTeams(kv::Ref*, Event) {
     if (!takeTap()) return;
+    // The teams list opens sorted on its first column, best first.
+    teamsListSortColumn = 0;
+    teamsListSortOrder = -1;
     push(CAREER_ALL_TEAMS_STATE);
     runSceneWithID(top());
 }

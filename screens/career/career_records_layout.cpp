@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "records/career_record.h"
+#include "screens/career/career_main_scene.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
@@ -12,29 +13,15 @@
 #include "ui/node_helpers.h"
 
 namespace {
-constexpr int kSeasonPlay = 3;
 const kv::Color3B kHeaderBlue(46, 100, 168);
 }  // namespace
 
-std::string careerHeaderText() {
-    char buf[96];
-    if (curr_career.phase == kSeasonPlay)
-        std::snprintf(buf, sizeof buf, "Season %d (%d)", curr_career.seasons_completed + 1,
-                      curr_career.first_year + curr_career.seasons_completed);
-    else
-        std::snprintf(buf, sizeof buf, "You've completed %d seasons",
-                      static_cast<int>(curr_career.seasons_completed));
-    return buf;
-}
-
 kv::Node* addCareerHeader(KvoBaseLayer* screen, float height) {
-    KvoFlexPanel* banner = createBannerLayer(height, false, kHeaderBlue, kv::Color3B::WHITE, true);
+    kv::Node* banner = CareerMainScene::careerHeader(curr_career.user_team, height);
     if (!banner) return nullptr;
     banner->setAnchorPoint({0, 1});
     banner->setPosition(0, visibleSize().height);
     screen->addChild(banner, 5, "bannerLayer");
-    addLabel(banner, careerHeaderText(), smallFont, 1.0f, kv::Color3B::WHITE,
-             visibleSize().width / 2, height / 2, 2, {0.5f, 0.5f});
     return banner;
 }
 

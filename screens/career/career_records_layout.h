@@ -9,9 +9,8 @@
 #include "ui/flex_dialog_config.h"
 #include "ui/kvo_base_layer.h"
 
-/// "Season %d (%d)" in Season Play, else "You've completed %d seasons".
-std::string careerHeaderText();
-/// The career banner across the top of the screen, `height` high, at z 5.
+/// The career banner in the user team's colours across the top of the
+/// screen, `height` high, at z 5.
 kv::Node* addCareerHeader(KvoBaseLayer* screen, float height);
 
 /// One header cell: its title and width.
