@@ -3,6 +3,7 @@
 #include "app/game/game_hooks.h"
 #include "dispatch/state_machine.h"
 #include "league/sim_workers.h"
+#include "screens/career/offseason_screens.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
@@ -32,6 +33,7 @@ void install_game_screens() {
     register_menu_screens(scene_registry());
     register_play_screens(scene_registry());
     register_game_info_screens(scene_registry());
+    register_offseason_screens(scene_registry());
     install_ui_core_hooks();
     game_hooks.first_scene = &first_scene;
     game_hooks.top_state = &top_state;

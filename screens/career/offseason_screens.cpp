@@ -1,0 +1,50 @@
+#include "screens/career/offseason_screens.h"
+
+#include "league/career_manager.h"
+#include "records/career_record.h"
+#include "screens/career/career_draft_main_scene.h"
+#include "screens/career/career_draft_scene.h"
+#include "screens/career/career_offseason_scene.h"
+#include "screens/career/career_roster_management_scene.h"
+#include "screens/menus/menu_screens.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/flex_panel.h"
+#include "ui/fonts.h"
+#include "ui/label_fit.h"
+#include "ui/node_helpers.h"
+
+void register_offseason_screens(SceneRegistry& registry) {
+    registry.add(CAREER_OFFSEASON_ROSTER,
+                 [](const SceneRequest&) { show_scene(CareerOffseasonScene::createScene()); });
+    registry.add(CAREER_DRAFT_MAIN,
+                 [](const SceneRequest&) { show_scene(CareerDraftMainScene::createScene()); });
+    registry.add(CAREER_DRAFT_STATE,
+                 [](const SceneRequest&) { show_scene(CareerDraftScene::createScene()); });
+    registry.add(CAREER_PRESEASON_ROSTER, [](const SceneRequest&) {
+        show_scene(CareerRosterManagementScene::createScene());
+    });
+}
+
+int offseasonYear() {
+    return curr_career.first_year + curr_career.seasons_completed;
+}
+
+void addOffseasonHeader(kv::Node* screen, float height, const std::string& text) {
+    if (!screen) return;
+    const int t = curr_career.user_team;
+    KvoFlexPanel* banner =
+        createBannerLayer(height, false, buttonColorForTeamIdx(t), borderColorForTeamIdx(t), true);
+    if (!banner) return;
+    const kv::Size v = visibleSize();
+    banner->setAnchorPoint({0, 1});
+    banner->setPosition(0, v.height);
+    screen->addChild(banner, 5, "careerHeader");
+    kv::Label* label = kv::Label::createWithBMFont(smallFont, text);
+    if (!label) return;
+    label->setColor(labelColorForTeamIdx(t));
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(v.width / 2, height / 2);
+    banner->addChild(label, 1, "careerHeaderLabel");
+    fitLabelWidth(label, v.width - scaled(12));
+}
