@@ -16,6 +16,7 @@
 #include "ui/flex_dialog.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 namespace {
@@ -147,7 +148,7 @@ void CareerDraftMainScene::displayInstructions() {
     KvoFlexPanel* panel =
         createBannerLayer(h, false, kv::Color3B(156, 202, 255), kv::Color3B::WHITE, false);
     if (!panel) return;
-    panel->setAnchorPoint({0, 0});
+    panel->setAnchorPoint({0, 1});
     panel->setPosition(0, 0);
     scrollContentNode->addChild(panel, 1, "instructions");
     const kv::Size title =
@@ -203,7 +204,7 @@ void CareerDraftMainScene::addContent() {
         kv::Scale9Sprite* row =
             createPanel(w, rowHeight, 255, rowColor(i % 2), "btn_white_rectangle_up.png", false);
         row->setAnchorPoint({0, 1});
-        row->setPosition(0, total - (i - 1) * rowHeight);
+        row->setPosition(0, -(i - 1) * rowHeight);
         scrollContentNode->addChild(row, 1, format("%d", i));
         const bool mine = draftInfo.order[i - 1] == curr_career.user_team;
         addLabel(row, pickText(i), smallFont, 1.0f, mine ? kRed : kv::Color3B::BLACK, scaled(4),
@@ -264,6 +265,7 @@ void CareerDraftMainScene::updateActionButtonLabel() {
     }
     actionButton->setValueString(text);
     actionButton->setColor(tint);
+    if (kv::Label* l = actionButton->getValueLabel()) fitLabelWidth(l, scaled(152) - scaled(8));
 }
 
 void CareerDraftMainScene::clickActionButton(kv::Ref* sender, Event event) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/file_layer.h"
 #include "core/league_file.h"
 #include "league/career_manager.h"
 #include "league/draft.h"
@@ -242,7 +243,17 @@ bool CareerDraftScene::init() {
     if (!KvoScrollLayer::init()) return false;
     // The roster with the user's draftees so far; a file that cannot be
     // written still leaves it built in memory.
-    ExtendedRosterManager::createRosterFile(userRoster);
+    // Rewritten only when it changed (a draftee since the last visit): the
+    // write is flushed to disk, which costs more than the whole screen.
+    ExtendedRosterManager::initializeForTeam(userRoster, curr_career.user_team, true);
+    ExtendedRoster stored{};
+    bool same = false;
+    if (FILE* f = openFile("extendedRoster", "rb")) {
+        same = std::fread(&stored, 1, sizeof stored, f) == sizeof stored &&
+               std::memcmp(&stored, &userRoster, sizeof stored) == 0;
+        std::fclose(f);
+    }
+    if (!same) ExtendedRosterManager::save(userRoster);
     addBannerLayer();
     addTabLayer(255);
     addHomeBackButton("Draft Main");

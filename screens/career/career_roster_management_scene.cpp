@@ -304,7 +304,19 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
     const float first = W * 0.24f;
     const float step = (W * 0.71f) / static_cast<float>(std::max(1, positions));
     std::vector<float> xs;
-    for (int k = 0; k < positions; ++k) xs.push_back(first + step * static_cast<float>(k));
+    if (line) {
+        // The line tables' few columns sit right of the unit's name.
+        const float from = W * (g == kOffLine ? 0.45f : 0.4f), to = W * (manageMode ? 0.7f : 0.85f);
+        const int n = static_cast<int>(spec.columns.size());
+        for (int k = 0; k < n; ++k)
+            xs.push_back(n > 1 ? from + (to - from) * static_cast<float>(k) / (n - 1) : from);
+        if (manageMode) {
+            xs.push_back(first + step * static_cast<float>(positions - 2));
+            xs.push_back(first + step * static_cast<float>(positions - 1));
+        }
+    } else {
+        for (int k = 0; k < positions; ++k) xs.push_back(first + step * static_cast<float>(k));
+    }
 
     KvoFlexPanel* head = createBannerLayer(rowHeight, false, kBandBlue, kv::Color3B::WHITE, false);
     if (head) {
