@@ -306,13 +306,14 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
     std::vector<float> xs;
     if (line) {
         // The line tables' few columns sit right of the unit's name.
-        const float from = W * (g == kOffLine ? 0.45f : 0.4f), to = W * (manageMode ? 0.7f : 0.85f);
+        const float from = W * (g == kOffLine ? 0.45f : 0.4f),
+                    to = W * (manageMode ? 0.64f : 0.85f);
         const int n = static_cast<int>(spec.columns.size());
         for (int k = 0; k < n; ++k)
             xs.push_back(n > 1 ? from + (to - from) * static_cast<float>(k) / (n - 1) : from);
         if (manageMode) {
-            xs.push_back(first + step * static_cast<float>(positions - 2));
-            xs.push_back(first + step * static_cast<float>(positions - 1));
+            xs.push_back(W * 0.8f);
+            xs.push_back(W * 0.9f);
         }
     } else {
         for (int k = 0; k < positions; ++k) xs.push_back(first + step * static_cast<float>(k));
