@@ -322,6 +322,36 @@ TEST_F(OffseasonScreensTest, WholeDraftByTapsEndsInSeasonPlayWithValidRosters) {
         }
 }
 
+TEST_F(OffseasonScreensTest, ChooseForMeKeepsEveryGroupWithinItsSpareEntries) {
+    toDraft();
+    tapText("Start the Draft!");
+    for (int round = 1; round <= kDraftRounds; ++round) {
+        SCOPED_TRACE(round);
+        tapText("Choose for Me!");
+        if (round < kDraftRounds) tapText("Continue Until My Turn");
+    }
+    EXPECT_NE(probe.findByText("Advance to Preseason"), nullptr);
+    // Spare entries per position type: one, two for receivers, linebackers
+    // and defensive backs.
+    const int spares[kDraftPositionTypes] = {1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 1};
+    int taken[kDraftPositionTypes] = {};
+    for (const Draftee& d : DraftPoolManager::draftPool)
+        if (d.team == kUserTeam && d.round != -1) ++taken[d.position_type];
+    for (int t = 0; t < kDraftPositionTypes; ++t)
+        EXPECT_LE(taken[t], spares[t]) << DrafteeManager::longPositionText(t);
+    // Every draftee is on the roster the preseason builds.
+    ExtendedRoster r;
+    ExtendedRosterManager::initializeForTeam(r, kUserTeam, true);
+    int rookies = 0;
+    auto count = [&rookies](const player_s* rows, int n) {
+        for (int i = 0; i < n; ++i) rookies += rows[i].c.list_idx == kRowDraftee;
+    };
+    count(r.qb, 3), count(r.hb, 3), count(r.fb, 3), count(r.te, 4), count(r.wr, 7), count(r.lb, 7);
+    count(r.db, 9), count(r.kicker, 2), count(r.punter, 2), count(r.kr, 3), count(r.pr, 3);
+    rookies += (r.off_line[1].id == kRowDraftee) + (r.def_line[1].id == kRowDraftee);
+    EXPECT_EQ(rookies, userChoiceCount());
+}
+
 TEST_F(OffseasonScreensTest, PreseasonReordersAndRefusesToAdvanceWithoutItsRoster) {
     toDraft();
     tapText("Start the Draft!");
