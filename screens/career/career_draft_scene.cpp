@@ -79,7 +79,8 @@ struct ListSpec {
     std::vector<Column> columns;
 };
 
-ListSpec listSpec(int type) {
+ListSpec listSpec(int type, bool more_qb = true, bool more_kicker = false,
+                  bool more_punter = false) {
     switch (type) {
         case kDraftOffLine:
             return {"Team Offense",
@@ -94,6 +95,17 @@ ListSpec listSpec(int type) {
                     true,
                     {{"vs Run", 72, 118}, {"vs Pass", 73, 119}, {"Pass Rush", 74, 120}}};
         case kDraftQB:
+            if (!more_qb)
+                return {"QBs",
+                        "QBs",
+                        "You cannot select any more Quarterbacks this year",
+                        false,
+                        {{"Str", 72, 122},
+                         {"Qck", 74, 124},
+                         {"Spd", 73, 123},
+                         {"Fum%", 75, 125},
+                         {"Lead", 84, 134},
+                         {"Read", 83, 133}}};
             return {"QBs",
                     "QBs",
                     "You cannot select any more Quarterbacks this year",
@@ -134,6 +146,12 @@ ListSpec listSpec(int type) {
                     {{"Rush", 85, 135}, {"Pass", 86, 136}, {"Reaction", 87, 137}}};
         }
         case kDraftKicker:
+            if (more_kicker)
+                return {"Kickers",
+                        "Kickers",
+                        "You cannot select any more Kickers this year",
+                        false,
+                        {{"Avg Kickoff", 89, 139, "%d yds"}, {"PAT %", 88, 138, "%d%%"}}};
             return {"Kickers",
                     "Kickers",
                     "You cannot select any more Kickers this year",
@@ -144,6 +162,12 @@ ListSpec listSpec(int type) {
                      {"\n40-49", 93, 143, "%d%%"},
                      {"\n50+yds", 94, 144, "%d%%"}}};
         case kDraftPunter:
+            if (more_punter)
+                return {"Punters",
+                        "Punters",
+                        "You cannot select any more Punters this year",
+                        false,
+                        {{"Returned", 103, 149, "%d%%"}, {"Avg Ret", 104, 150, "%d yds"}}};
             return {"Punters",
                     "Punters",
                     "You cannot select any more Punters this year",
@@ -369,7 +393,8 @@ void CareerDraftScene::addContent() {
 }
 
 void CareerDraftScene::addPositionList(int type) {
-    const ListSpec spec = listSpec(type);
+    const ListSpec spec = listSpec(type, showMoreQb, showMoreKicker, showMorePunter);
+    const bool toggles = type == kDraftQB || type == kDraftKicker || type == kDraftPunter;
     const kv::Size v = visibleSize();
     const float W = v.width;
     // Column titles under the categories band.
@@ -395,8 +420,9 @@ void CareerDraftScene::addPositionList(int type) {
         }
     } else {
         const bool lbdb = type == kDraftLB || type == kDraftDB;
-        const int positions = static_cast<int>(spec.columns.size()) + 2 + (lbdb ? 1 : 0);
-        const float first = W * 0.24f, end = W * 0.71f + W * 0.24f;
+        const int positions =
+            static_cast<int>(spec.columns.size()) + 2 + (lbdb ? 1 : 0) + (toggles ? 1 : 0);
+        const float first = W * 0.24f, end = W * 0.71f + W * 0.24f - (toggles ? scaled(6) : 0);
         const float step = (end - first) / static_cast<float>(std::max(1, positions - 1));
         int k = 0;
         if (lbdb) {
@@ -418,6 +444,23 @@ void CareerDraftScene::addPositionList(int type) {
         for (size_t k = 0; k < xs.size(); ++k)
             addLabel(head, titles[k], smallFont, 0.8f, kv::Color3B::WHITE, xs[k], mid, 2,
                      {0.5f, 0.5f});
+        if (toggles) {
+            KvoButtonConfig c;
+            c.frameName = "btn_shaddow_white_up.png";
+            c.fillColor = kv::Color3B::WHITE;
+            c.valueColor = kv::Color3B::BLACK;
+            c.teamColors = 0;
+            c.valueText = ">>";
+            c.valuePosition = {0.5f, 0.5f};
+            c.width = scaled(52);
+            c.height = rowHeight * 0.6f;
+            KvoFlexButton* more = KvoFlexButton::create(c, this, H(&CareerDraftScene::clickMore));
+            if (more) {
+                more->setName("more");
+                more->setPosition(xs.back() + (xs.size() > 1 ? xs[1] - xs[0] : 0), mid);
+                head->addChild(more, 3);
+            }
+        }
     }
 
     float y = 0;
@@ -546,6 +589,15 @@ void CareerDraftScene::addPositionList(int type) {
     scrollContentNode->setPosition(0, total);
     if (scrollView) scrollView->setContentSize(kv::Size(W, total));
     resetScrollview();
+}
+
+void CareerDraftScene::clickMore(kv::Ref*, Event) {
+    const int type = positionTypeOf(draftMode, draftCategory);
+    if (type == kDraftQB) showMoreQb = !showMoreQb;
+    if (type == kDraftKicker) showMoreKicker = !showMoreKicker;
+    if (type == kDraftPunter) showMorePunter = !showMorePunter;
+    saveScrollPosition();
+    addContent();
 }
 
 void CareerDraftScene::addAllPlayers() {

@@ -221,7 +221,12 @@ TEST_F(OffseasonScreensTest, SecondQuarterbackIsRefused) {
     userAt(0);
     tapText("Start the Draft!");
     tapText("I Want to Choose");
-    // The pick screen opens on the quarterbacks.
+    // The pick screen opens on the quarterbacks' passing columns; ">>" switches.
+    EXPECT_FALSE(shows("Lead"));
+    tapText(">>");
+    EXPECT_TRUE(shows("Lead"));
+    tapText(">>");
+    EXPECT_FALSE(shows("Lead"));
     ASSERT_GE(pickFirstAvailable(), 0);
     tapText("Continue Until My Turn");
     tapText("I Want to Choose");
