@@ -457,7 +457,10 @@ void CareerDraftScene::addPositionList(int type) {
             KvoFlexButton* more = KvoFlexButton::create(c, this, H(&CareerDraftScene::clickMore));
             if (more) {
                 more->setName("more");
-                more->setPosition(xs.back() + (xs.size() > 1 ? xs[1] - xs[0] : 0), mid);
+                // Kept inside the band's right edge on the narrowest screens.
+                more->setPosition(std::min(xs.back() + (xs.size() > 1 ? xs[1] - xs[0] : 0),
+                                           W - c.width / 2 - scaled(2)),
+                                  mid);
                 head->addChild(more, 3);
             }
         }
