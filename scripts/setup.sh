@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev
   fonts-dejavu-core
   xvfb xauth
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 
 missing=()
