@@ -143,3 +143,20 @@ void DialogLayer::addDismissButton(const std::string& text) {
 }
 
 void DialogLayer::tapCloseButton(kv::Ref*, kv::Control::EventType) { exit(); }
+
+TouchLayer* addSimulationOverlay(kv::Node* screen, const std::string& text) {
+    if (!screen) return nullptr;
+    screen->removeChildByName("simLayer", true);
+    TouchLayer* layer = TouchLayer::create(nullptr);
+    if (!layer) return nullptr;
+    const kv::Size vs = visibleSize();
+    if (kv::Label* l = kv::Label::createWithBMFont(largeFont, text)) {
+        l->setAnchorPoint({0.5f, 0.5f});
+        l->setPosition(vs.width / 2, vs.height / 2 + scaled(20));
+        l->setColor(kv::Color3B::WHITE);
+        if (l->getContentSize().width > vs.width * 0.9f) l->setScale(vs.width * 0.9f / l->getContentSize().width);
+        layer->addChild(l, 1, "simText");
+    }
+    screen->addChild(layer, 10, "simLayer");
+    return layer;
+}

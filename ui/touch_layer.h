@@ -18,6 +18,15 @@ public:
     virtual void touchLayerTapped() = 0;
 };
 
+class TouchLayer;
+
+/// The overlay a screen shows while a simulation runs on its worker: a
+/// swallowing layer named "simLayer" at z 10 over `screen`, with `text` in
+/// white centred a little above the middle (named "simText"). Any earlier
+/// overlay goes first. Returns the layer, so the screen can add its progress
+/// label; null when it could not be made.
+TouchLayer* addSimulationOverlay(kv::Node* screen, const std::string& text);
+
 class TouchLayer : public kv::LayerColor {
 public:
     /// A black layer over the visible area at opacity 120; the caller adds it.

@@ -59,18 +59,10 @@ void CareerMainScene::fadeOut(const std::string& text) {
 }
 
 void CareerMainScene::addSimulationLayer(const std::string& text) {
-    removeChildByName("simLayer", true);
     simProgressLabel = nullptr;
-    TouchLayer* layer = TouchLayer::create(nullptr);
+    TouchLayer* layer = addSimulationOverlay(this, text);
     if (!layer) return;
     const kv::Size vs = visibleSize();
-    if (kv::Label* l = kv::Label::createWithBMFont(largeFont, text)) {
-        l->setAnchorPoint({0.5f, 0.5f});
-        l->setPosition(vs.width / 2, vs.height / 2 + scaled(20));
-        l->setColor(kv::Color3B::WHITE);
-        if (l->getContentSize().width > vs.width * 0.9f) l->setScale(vs.width * 0.9f / l->getContentSize().width);
-        layer->addChild(l, 1, "simText");
-    }
     SimulationProgress now;
     now.week = curr_season.week;
     now.phase = curr_career.phase;
@@ -82,7 +74,6 @@ void CareerMainScene::addSimulationLayer(const std::string& text) {
         simProgressLabel->setColor(kv::Color3B(255, 228, 2));
         layer->addChild(simProgressLabel, 1, "simProgress");
     }
-    addChild(layer, 10, "simLayer");
 }
 
 void CareerMainScene::updateSimLabel(float) {

@@ -280,14 +280,10 @@ void SeasonMainScene::fadeSeasonOut() {
 }
 
 void SeasonMainScene::addSimulationLayer() {
-    removeChildByName("simLayer");
     weekLabel = nullptr;
-    TouchLayer* layer = TouchLayer::create(nullptr);
+    TouchLayer* layer = addSimulationOverlay(this, "SIMULATING ...");
     if (!layer) return;
-    addChild(layer, 10, "simLayer");
     const float cx = visibleSize().width / 2, cy = visibleSize().height / 2;
-    addLabel(layer, "SIMULATING ...", largeFont, 1.0f, kv::Color3B::WHITE, cx, cy + scaled(20), 2,
-             {0.5f, 0.5f});
     weekLabel = kv::Label::createWithBMFont(smallFont, ::weekLabel(curr_season.week, false));
     if (weekLabel) {
         weekLabel->setColor(kv::Color3B(255, 228, 2));

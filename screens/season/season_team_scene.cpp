@@ -1033,14 +1033,7 @@ void SeasonTeamScene::fadeOut() {
     schedule([this](float dt) { updateWeekLabel(dt); }, 0.1f, "updateWeekLabel");
 }
 
-void SeasonTeamScene::addSimulationLayer() {
-    removeChildByName("simLayer");
-    TouchLayer* layer = TouchLayer::create(nullptr);
-    if (!layer) return;
-    addChild(layer, 10, "simLayer");
-    addLabel(layer, "SIMULATING ...", largeFont, 1.0f, kv::Color3B::WHITE, visibleSize().width / 2,
-             visibleSize().height / 2 + scaled(20), 2, {0.5f, 0.5f});
-}
+void SeasonTeamScene::addSimulationLayer() { addSimulationOverlay(this, "SIMULATING ..."); }
 
 void SeasonTeamScene::simOthers() {
     determineScheduleWeek(1);
