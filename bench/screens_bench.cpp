@@ -28,6 +28,11 @@
 #include "screens/career/career_player_history_scene.h"
 #include "screens/career/career_records_screens.h"
 #include "screens/career/career_teams_list_scene.h"
+#include "league/draft.h"
+#include "league/season_record.h"
+#include "league/simulation.h"
+#include "records/career_record.h"
+#include "screens/career/offseason_screens.h"
 #include "screens/menus/game_customization_dialog.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/stats_scene.h"
@@ -81,6 +86,7 @@ void launch() {
     register_career_screens(scene_registry());
     register_career_records_screens(scene_registry());
     register_season_screens(scene_registry());
+    register_offseason_screens(scene_registry());
     install_ui_core_hooks();
     bind_file_layer_to_engine();
     kv::Probe probe;
@@ -329,15 +335,15 @@ void new_career() {
     CareerManager::createNewCareerFrom(c);
 }
 
-/// A career screen on the home screen's stack, first frame drawn.
-void career_screen(benchmark::State& state, int16_t id) {
+/// A screen of a new career on the home screen's stack, first frame drawn.
+void new_career_screen(benchmark::State& state, int16_t id) {
     launch();
     new_career();
     screen_state(state, id);
 }
 
-void BM_CareerHubScreen(benchmark::State& s) { career_screen(s, CAREER_MAIN_STATE); }
-void BM_CareerCoachScreen(benchmark::State& s) { career_screen(s, CAREER_COACH_STATE); }
+void BM_CareerHubScreen(benchmark::State& s) { new_career_screen(s, CAREER_MAIN_STATE); }
+void BM_CareerCoachScreen(benchmark::State& s) { new_career_screen(s, CAREER_COACH_STATE); }
 
 BENCHMARK(BM_CareerHubScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CareerCoachScreen)->Unit(benchmark::kMillisecond);
@@ -400,6 +406,60 @@ void BM_ScrollStandingsList(benchmark::State& state) {
     pop();
 }
 BENCHMARK(BM_ScrollStandingsList)->Unit(benchmark::kMillisecond);
+
+/// A career whose first season is simulated and wrapped up, moved on to
+/// `phase` (Offseason, Draft with round 1 started, or Preseason).
+void career_at(int phase) {
+    static bool started = false;
+    if (!started) {
+        started = true;
+        curr_season.career_flag = 1;
+        career_s record{};
+        record.user_team = 5;
+        CareerManager::createNewCareerFrom(record);
+        createSeasonFile(0, 1);
+        seasonViewing = 0;
+        writeCareer();
+        actuallySaveSeason();
+        simulateCareerSeason(1);
+        initStates();
+        push(KOSTATE);
+        push(MAINSTATE);
+    }
+    readCareer();
+    while (curr_career.phase < phase) {
+        CareerManager::advancePhase();
+        if (curr_career.phase == kPhaseDraft) {
+            draftInfo.round = 1;
+            DraftManager::save();
+        }
+    }
+}
+
+void BM_OffseasonReviewScreen(benchmark::State& s) {
+    launch();
+    career_at(kPhaseOffseason);
+    screen_state(s, CAREER_OFFSEASON_ROSTER);
+}
+void BM_DraftHubScreen(benchmark::State& s) {
+    launch();
+    career_at(kPhaseDraft);
+    screen_state(s, CAREER_DRAFT_MAIN);
+}
+void BM_DraftPickScreen(benchmark::State& s) {
+    launch();
+    career_at(kPhaseDraft);
+    screen_state(s, CAREER_DRAFT_STATE);
+}
+void BM_PreseasonRosterScreen(benchmark::State& s) {
+    launch();
+    career_at(kPhasePreseason);
+    screen_state(s, CAREER_PRESEASON_ROSTER);
+}
+BENCHMARK(BM_OffseasonReviewScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftHubScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftPickScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreseasonRosterScreen)->Unit(benchmark::kMillisecond);
 
 /// 640 rows of a label each, as the long statistics tables show them.
 struct LongTable : kv::TableViewDataSource {

@@ -13,6 +13,7 @@
 #include "league/season_record.h"
 
 DraftStatus_s draftInfo{};
+bool DraftManager::rebuiltOnLoad = false;
 
 static constexpr const char* kDraftFile = "draftInfo";
 
@@ -313,20 +314,30 @@ void DraftManager::initializeDraft() {
     save();
 }
 
-void DraftManager::save() {
-    writeWholeFile(kDraftFile, &draftInfo, sizeof draftInfo);
-    DraftPoolManager::save();
+// The pool goes first: a crash after it leaves the old "draftInfo", whose
+// selector still points at the pick, and the pick is made again; a crash
+// never leaves a pick recorded in "draftInfo" alone.
+bool DraftManager::save() {
+    const bool pool_ok = DraftPoolManager::save();
+    return writeWholeFile(kDraftFile, &draftInfo, sizeof draftInfo) && pool_ok;
 }
 
 bool DraftManager::draftInfoValid(const DraftStatus_s& d) {
-    if (d.round < 0 || d.round > kDraftRounds || d.selector < 0) return false;
+    if (d.round < 0 || d.round > kDraftRounds || d.selector < 0 || d.selector > kPicksPerRound)
+        return false;
     bool seen[kNumTeams] = {};
     for (int32_t t : d.order) {
         if (!team_ok(t) || seen[t]) return false;
         seen[t] = true;
     }
-    for (const DraftChoice_s& c : d.choices)
+    auto terminated = [](const char* field, size_t n) { return std::memchr(field, 0, n) != nullptr; };
+    for (const DraftChoice_s& c : d.choices) {
         if (c.position_type < -1 || c.position_type >= kDraftPositionTypes) return false;
+        // First name, last name (24 bytes each) and the number text (4).
+        if (!terminated(c.prospect, 24) || !terminated(c.prospect + 24, 24) ||
+            !terminated(c.prospect + 48, 4))
+            return false;
+    }
     return true;
 }
 
@@ -338,9 +349,11 @@ void DraftManager::load() {
         std::fclose(f);
         if (got == sizeof stored && draftInfoValid(stored)) {
             draftInfo = stored;
+            rebuiltOnLoad = false;
         } else {
             // A short or damaged state restarts the draft.
             initializeDraft();
+            rebuiltOnLoad = true;
         }
     }
     DraftPoolManager::load();
@@ -366,6 +379,57 @@ int DraftManager::draftPositionForTeam(int t) {
 
 int DraftManager::myDraftSpot() {
     return draftPositionForTeam(curr_career.user_team);
+}
+
+bool DraftManager::groupHasRoom(const ExtendedRoster& r, int type) {
+    auto any_empty = [](const player_s* rows, int n) {
+        for (int i = 0; i < n; ++i)
+            if (row_empty(rows[i])) return true;
+        return false;
+    };
+    switch (type) {
+        case kDraftQB:
+            return any_empty(r.qb, kQbRows);
+        case kDraftHB:
+            return any_empty(r.hb, kHbRows);
+        case kDraftFB:
+            return any_empty(r.fb, kFbRows);
+        case kDraftTE:
+            return any_empty(r.te, kTeRows);
+        case kDraftWR:
+            return any_empty(r.wr, kWrRows);
+        case kDraftLB:
+            return any_empty(r.lb, kLbRows);
+        case kDraftDB:
+            return any_empty(r.db, kDbRows);
+        case kDraftKicker:
+            return any_empty(r.kicker, kKickerRows);
+        case kDraftPunter:
+            return any_empty(r.punter, kPunterRows);
+        case kDraftKR:
+            return any_empty(r.kr, kKrRows);
+        case kDraftPR:
+            return any_empty(r.pr, kPrRows);
+        case kDraftOffLine:
+            return r.off_line[1].id == kRowEmpty;
+        case kDraftDefLine:
+            return r.def_line[1].id == kRowEmpty;
+        default:
+            return false;
+    }
+}
+
+DraftPickResult DraftManager::userPicks(int pool_index) {
+    const int user = curr_career.user_team;
+    if (!team_ok(user) || currentTeam() != user) return DraftPickResult::kNotOnTheClock;
+    Draftee* d = DraftPoolManager::fetch(pool_index);
+    if (d == nullptr || d->round != -1) return DraftPickResult::kNotAvailable;
+    ExtendedRoster r;
+    ExtendedRosterManager::initializeForTeam(r, user, true);
+    if (!groupHasRoom(r, d->position_type)) return DraftPickResult::kGroupFull;
+    make_pick(*d, user);
+    ++draftInfo.selector;
+    return save() ? DraftPickResult::kPicked : DraftPickResult::kNotSaved;
 }
 
 void DraftManager::createDraftPool() {

@@ -37,6 +37,15 @@ KV_AT(DraftStatus_s, choices, 136);
 
 extern DraftStatus_s draftInfo;  ///< the draft in progress (or the last one)
 
+/// What became of a pick the user confirmed.
+enum class DraftPickResult {
+    kPicked,
+    kNotOnTheClock,  ///< another team (or nobody) is on the clock
+    kGroupFull,      ///< the prospect's position group has no free entry
+    kNotAvailable,   ///< no such prospect, or already drafted
+    kNotSaved,       ///< recorded in memory, but a file could not be written
+};  ///< the draft in progress (or the last one)
+
 /// The draft's rules over `draftInfo` and the pool.
 class DraftManager {
   public:
@@ -46,10 +55,18 @@ class DraftManager {
     static void setDraftOrder();
     /// All 32 choices empty (position type -1).
     static void clearDraftChoices();
-    /// Writes "draftInfo", then the pool.
-    static void save();
+    /// Writes the pool, then "draftInfo", each through a temporary file, so a
+    /// pick is on file in both or in neither; false when a write failed.
+    static bool save();
     /// Reads "draftInfo" (a short or damaged file restarts the draft), then the pool.
     static void load();
+    /// Set by `load` when the stored draft state was damaged and rebuilt.
+    static bool rebuiltOnLoad;
+    /// Whether the group of position type `type` has a free entry on `roster`.
+    static bool groupHasRoom(const ExtendedRoster& roster, int type);
+    /// The user team's pick of pool entry `pool_index`, saved; refused unless
+    /// the user's team is on the clock and the prospect's group has room.
+    static DraftPickResult userPicks(int pool_index);
     /// The selector while a pick of the round is on the clock, else -1.
     static int currentSelector();
     /// The team on the clock, or -1.
@@ -87,8 +104,8 @@ class DraftManager {
     static void sortOffLines(OffLine_s* units);
     static void sortDefLines(DefLine_s* units);
 
-    /// Whether a stored draft state is sound: round 0-7, a selector of 0 or
-    /// more, each team once in the order, known position types.
+    /// Whether a stored draft state is sound: round 0-7, a selector of 0-32,
+    /// each team once in the order, known position types, names terminated.
     static bool draftInfoValid(const DraftStatus_s& d);
 };
 

@@ -76,8 +76,19 @@ void fill_group(player_s* rows, int rows_n, const team_s& t, const int* entries,
 }
 
 // The draftee goes into the group's one spare row (a second replaces the first).
+// The spare entry, or the first empty one when the spare is taken (a second
+// draftee of the group); a full group keeps the players it has.
 void to_spare(player_s* rows, int n, const player_s& p) {
-    rows[n - 1] = p;
+    if (row_empty(rows[n - 1])) {
+        rows[n - 1] = p;
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (row_empty(rows[i])) {
+            rows[i] = p;
+            return;
+        }
+    }
 }
 
 // Wide receivers and linebackers: spare row 5, else 6, else 5 again.
@@ -241,8 +252,24 @@ void ExtendedRosterManager::addDraftees(ExtendedRoster& r, int t) {
     }
 }
 
-void ExtendedRosterManager::save(const ExtendedRoster& r) {
-    writeWholeFile(kRosterFile, &r, sizeof r);
+bool ExtendedRosterManager::save(const ExtendedRoster& r) {
+    return writeWholeFile(kRosterFile, &r, sizeof r);
+}
+
+bool ExtendedRosterManager::loadOrRebuild(ExtendedRoster& r) {
+    bool sound = false;
+    if (FILE* f = openFile(kRosterFile, "rb")) {
+        ExtendedRoster stored{};
+        const size_t got = std::fread(&stored, 1, sizeof stored, f);
+        std::fclose(f);
+        sound = got == sizeof stored && rosterValid(stored);
+    }
+    if (!sound) {
+        createRosterFile(r);
+        return true;
+    }
+    load(r);
+    return false;
 }
 
 bool ExtendedRosterManager::rosterValid(const ExtendedRoster& r) {

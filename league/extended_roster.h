@@ -74,11 +74,14 @@ class ExtendedRosterManager {
     static void initializeForTeam(ExtendedRoster& roster, int team, bool with_draftees);
     /// The team's drafted prospects (from the stored pool) into spare rows.
     static void addDraftees(ExtendedRoster& roster, int team);
-    /// Writes "extendedRoster"; nothing when it cannot be written.
-    static void save(const ExtendedRoster& roster);
+    /// Writes "extendedRoster" through a temporary file; false when it could not be written.
+    static bool save(const ExtendedRoster& roster);
     /// Reads "extendedRoster": unchanged when the file cannot be opened; a
     /// short or damaged file is rebuilt (`createRosterFile`). 0.
     static int load(ExtendedRoster& roster);
+    /// Reads "extendedRoster"; a missing, short or damaged file is rebuilt
+    /// from the user's team (`createRosterFile`) first. True when rebuilt.
+    static bool loadOrRebuild(ExtendedRoster& roster);
     /// The career's user team with its draftees, saved.
     static void createRosterFile(ExtendedRoster& roster);
     /// Whether a stored roster is sound: every row id empty, a draftee or a

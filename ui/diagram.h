@@ -99,6 +99,7 @@ public:
 
 protected:
     Diagram() = default;
+    using kv::Layer::init;
     bool init(float width, float height, kv::Ref* target, Handler handler);
     void addTapButton(kv::Node* layer, kv::Sprite* man, int role, const std::string& frame, float size_factor,
                       const kv::Vec2& at);

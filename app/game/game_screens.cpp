@@ -7,6 +7,7 @@
 #include "league/sim_workers.h"
 #include "screens/career/career_screens.h"
 #include "screens/career/career_records_screens.h"
+#include "screens/career/offseason_screens.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
@@ -55,6 +56,7 @@ void install_game_screens() {
     register_career_screens(scene_registry());
     register_career_records_screens(scene_registry());
     register_season_screens(scene_registry());
+    register_offseason_screens(scene_registry());
     install_ui_core_hooks();
     game_hooks.first_scene = &first_scene;
     game_hooks.top_state = &top_state;

@@ -206,3 +206,17 @@ TEST_F(RosterTest, DamagedRosterFilesAreRebuilt) {
     ExtendedRosterManager::load(untouched);
     EXPECT_EQ(untouched.qb[0].c.list_idx, 77);
 }
+
+TEST_F(RosterTest, ASecondDrafteeOfAOneSpareGroupNeverReplacesTheFirst) {
+    ExtendedRoster r;
+    ExtendedRosterManager::initializeForTeam(r, kTeam, false);
+    const int32_t qb1 = r.qb[0].c.list_idx, qb2 = r.qb[1].c.list_idx;
+    draft_one(kDraftQB, 5);
+    draft_one(kDraftQB, 37);  // a stored pool with one too many: no entry is free
+    ASSERT_TRUE(DraftPoolManager::save());
+    ExtendedRosterManager::initializeForTeam(r, kTeam, true);
+    EXPECT_EQ(r.qb[0].c.list_idx, qb1);
+    EXPECT_EQ(r.qb[1].c.list_idx, qb2);
+    EXPECT_EQ(r.qb[2].c.list_idx, kRowDraftee);
+    EXPECT_EQ(draft_label(r.qb[2]), 5);
+}

@@ -1,0 +1,343 @@
+#include "screens/career/career_draft_main_scene.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/league_file.h"
+#include "league/career_manager.h"
+#include "league/draft.h"
+#include "records/career_record.h"
+#include "screens/career/career_roster_management_scene.h"
+#include "screens/career/offseason_screens.h"
+#include "ui/button_config.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/display_texts.h"
+#include "ui/flex_dialog.h"
+#include "ui/flex_panel.h"
+#include "ui/fonts.h"
+#include "ui/label_fit.h"
+#include "ui/node_helpers.h"
+
+namespace {
+
+template <class T>
+kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
+    return kv::controlHandler(fn);
+}
+
+std::string format(const char* fmt, auto... args) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+const kv::Color3B kGreen{0, 153, 76};
+const kv::Color3B kRed{196, 1, 1};
+const kv::Color3B kBlue{0, 190, 242};
+
+bool roundComplete() {
+    return DraftManager::currentSelector() == -1;
+}
+
+bool userOnTheClock() {
+    return draftInfo.round > 0 && DraftManager::currentTeam() == curr_career.user_team;
+}
+
+std::string field(const char* p, size_t n) {
+    return std::string(p, strnlen(p, n));
+}
+
+void startNextRound() {
+    ++draftInfo.round;
+    draftInfo.selector = 0;
+    DraftManager::clearDraftChoices();
+    DraftManager::save();
+}
+
+}  // namespace
+
+kv::Scene* CareerDraftMainScene::createScene() {
+    return kvoCreateScene<CareerDraftMainScene>();
+}
+
+CareerDraftMainScene::CareerDraftMainScene() {
+    bannerHeight = scaled(40);
+}
+
+void CareerDraftMainScene::setIncludeOptions() {
+    KvoScrollLayer::setIncludeOptions();
+    includeTabBar = 1;
+}
+
+bool CareerDraftMainScene::init() {
+    if (!KvoScrollLayer::init()) return false;
+    bannerHeight = scaled(40);
+    DraftManager::load();
+    prework();
+    addBanner();
+    addTabLayer(255);
+    addHomeBackButton("Career");
+    addHelpButton(1);
+    addActionButton();
+    addScrollviewComponents();
+    addContent();
+    if (DraftManager::rebuiltOnLoad) {
+        displayAlert(
+            "Draft Restarted",
+            "The saved draft could not be read, so the draft has been set up again from the start.",
+            "Ok, Thanks!");
+        DraftManager::rebuiltOnLoad = false;
+    }
+    leavingForGood = 0;
+    return true;
+}
+
+void CareerDraftMainScene::computerPicksUntilUserTurn() {
+    if (draftInfo.round < 1 || draftInfo.round > kDraftRounds) return;
+    while (DraftManager::currentSelector() != -1) {
+        const int t = DraftManager::currentTeam();
+        if (t == curr_career.user_team) break;
+        if (t < 0) {
+            ++draftInfo.selector;  // an order entry naming no team passes its turn
+            continue;
+        }
+        DraftManager::computerDraftsForTeam(t);
+    }
+}
+
+void CareerDraftMainScene::prework() {
+    readCareer();
+    rowHeight = scaled(32);
+    computerPicksUntilUserTurn();
+}
+
+std::string CareerDraftMainScene::bannerText() {
+    const int year = offseasonYear();
+    if (draftInfo.round == kDraftRounds && roundComplete())
+        return format("The %d Draft is Now Finished!", year);
+    std::string text = draftInfo.round == 0 ? format("%d Draft", year)
+                                            : format("%d Draft, Round %d", year, draftInfo.round);
+    return format("%s (You Select %s)", text.c_str(),
+                  ordinalNumber(DraftManager::myDraftSpot() + 1).c_str());
+}
+
+void CareerDraftMainScene::addBanner() {
+    addOffseasonHeader(this, bannerHeight, bannerText());
+}
+
+std::string CareerDraftMainScene::helpText() {
+    return format(
+        "There are seven rounds.  Because of your finish last season, you will be selecting %s "
+        "each round (official "
+        "rules are used in determining the draft order based on the previous season).\n\nThe "
+        "Action button below will "
+        "change based on the round and phase.  When it's your turn to draft, you can go choose "
+        "yourself (or just to "
+        "view the players and come back here) or ask the AI to choose for you.\n\nYou can always "
+        "tap Back to take a "
+        "break and come back later to finish.",
+        ordinalNumber(DraftManager::myDraftSpot() + 1).c_str());
+}
+
+void CareerDraftMainScene::displayInstructions() {
+    if (!scrollContentNode) return;
+    clearScrollContent();
+    const kv::Size v = visibleSize();
+    const float h = v.height - bannerHeight - scaled(40);
+    KvoFlexPanel* panel =
+        createBannerLayer(h, false, kv::Color3B(156, 202, 255), kv::Color3B::WHITE, false);
+    if (!panel) return;
+    panel->setAnchorPoint({0, 1});
+    panel->setPosition(0, 0);
+    scrollContentNode->addChild(panel, 1, "instructions");
+    const kv::Size title =
+        addLabel(panel, format("Welcome to the %d Draft!", offseasonYear()), largeFont, 0.8f,
+                 kv::Color3B::BLACK, v.width / 2, h - scaled(5), 2, {0.5f, 1});
+    kv::Label* body = kv::Label::createWithBMFont(smallFont, helpText(), kv::TextHAlignment::LEFT,
+                                                  v.width - scaled(8));
+    float text_bottom = h;
+    if (body) {
+        body->setColor(kv::Color3B::BLACK);
+        body->setAnchorPoint({0.5f, 1});
+        const float top = h - scaled(5) - title.height * 0.8f - scaled(20);
+        body->setPosition(v.width / 2, top);
+        panel->addChild(body, 2, "helpText");
+        text_bottom = top - body->getContentSize().height;
+    }
+    if (kv::Sprite* arrow = kv::Sprite::createWithSpriteFrameName("right_arrow.png")) {
+        arrow->setScale(1.2f);
+        arrow->setRotation(90);
+        arrow->setColor(kRed);
+        arrow->setPosition(v.width / 2, std::max(text_bottom / 2, scaled(20)));
+        panel->addChild(arrow, 2, "arrow");
+    }
+    scrollContentNode->setAnchorPoint({0, 1});
+    scrollContentNode->setPosition(0, h);
+    if (scrollView) scrollView->setContentSize(kv::Size(v.width, h));
+    resetScrollview();
+}
+
+std::string CareerDraftMainScene::pickText(int pick) {
+    if (pick < 1 || pick > kPicksPerRound) return "";
+    const int t = draftInfo.order[pick - 1];
+    const std::string team = t >= 0 && t < kNumTeams ? field(names[t], sizeof names[t]) : "";
+    const DraftChoice_s& c = draftInfo.choices[pick - 1];
+    if (c.position_type == -1) return format("%2d. %s", pick, team.c_str());
+    const char* position = DrafteeManager::longPositionText(c.position_type);
+    if (c.position_type == kDraftOffLine || c.position_type == kDraftDefLine)
+        return format("%2d. %s selected %s", pick, team.c_str(), position);
+    return format("%2d. %s selected %s %s at %s", pick, team.c_str(), field(c.prospect, 24).c_str(),
+                  field(c.prospect + 24, 24).c_str(), position);
+}
+
+void CareerDraftMainScene::addContent() {
+    if (draftInfo.round == 0) {
+        displayInstructions();
+        return;
+    }
+    if (!scrollContentNode) return;
+    clearScrollContent();
+    const float w = visibleSize().width;
+    const float total = rowHeight * kPicksPerRound;
+    for (int i = 1; i <= kPicksPerRound; ++i) {
+        kv::Scale9Sprite* row =
+            createPanel(w, rowHeight, 255, rowColor(i % 2), "btn_white_rectangle_up.png", false);
+        row->setAnchorPoint({0, 1});
+        row->setPosition(0, -(i - 1) * rowHeight);
+        scrollContentNode->addChild(row, 1, format("%d", i));
+        const bool mine = draftInfo.order[i - 1] == curr_career.user_team;
+        addLabel(row, pickText(i), smallFont, 1.0f, mine ? kRed : kv::Color3B::BLACK, scaled(4),
+                 rowHeight / 2, 2, {0, 0.5f});
+    }
+    scrollContentNode->setAnchorPoint({0, 1});
+    scrollContentNode->setPosition(0, total);
+    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
+    resetScrollview();
+}
+
+void CareerDraftMainScene::addActionButton() {
+    KvoButtonConfig c;
+    c.frameName = "btn_shaddow_white_up.png";
+    c.fillColor = kGreen;
+    c.captionColor = kv::Color3B::WHITE;
+    c.valueColor = kv::Color3B::WHITE;
+    c.teamColors = 0;
+    c.border = 1;
+    c.width = scaled(152);
+    c.height = scaled(32);
+    c.valueText = "action";
+    c.valuePosition = {0.5f, 0.5f};
+    actionButton = KvoFlexButton::create(c, this, H(&CareerDraftMainScene::clickActionButton));
+    if (actionButton) {
+        actionButton->setName("actionButton");
+        actionButton->setPosition(visibleSize().width / 2, scaled(20));
+        addTabNode(actionButton);
+    }
+    updateActionButtonLabel();
+    if (userOnTheClock()) {
+        c.valueText = "Choose for Me!";
+        KvoFlexButton* ai = KvoFlexButton::create(c, this, H(&CareerDraftMainScene::clickAiChoose));
+        if (ai) {
+            ai->setName("chooseForMe");
+            ai->setPosition(visibleSize().width / 2 + scaled(152) + scaled(4), scaled(20));
+            addTabNode(ai);
+        }
+    }
+}
+
+void CareerDraftMainScene::updateActionButtonLabel() {
+    if (!actionButton) return;
+    std::string text = "Continue Until My Turn";
+    kv::Color3B tint = kGreen;
+    if (draftInfo.round == 0) {
+        text = "Start the Draft!";
+    } else if (roundComplete()) {
+        if (draftInfo.round >= kDraftRounds) {
+            text = "Advance to Preseason";
+            tint = kBlue;
+        }
+    } else if (userOnTheClock()) {
+        text = "I Want to Choose";
+        tint = kRed;
+    } else if (draftInfo.round >= kDraftRounds) {
+        text = format("Finish round %d", draftInfo.round);
+    }
+    actionButton->setValueString(text);
+    actionButton->setColor(tint);
+    if (kv::Label* l = actionButton->getValueLabel()) fitLabelWidth(l, scaled(152) - scaled(8));
+}
+
+void CareerDraftMainScene::clickActionButton(kv::Ref* sender, Event event) {
+    if (!takeTap()) return;
+    if (draftInfo.round == 0) {
+        draftInfo.round = 1;
+        draftInfo.selector = 0;
+        DraftManager::save();
+    } else if (roundComplete()) {
+        if (draftInfo.round >= kDraftRounds) {
+            clickAdvanceButton(sender, event);
+            tapsEnabled = 1;
+            return;
+        }
+        startNextRound();
+    } else if (userOnTheClock()) {
+        push(CAREER_DRAFT_STATE);
+    } else {
+        computerPicksUntilUserTurn();
+        if (roundComplete() && draftInfo.round < kDraftRounds) {
+            startNextRound();
+            computerPicksUntilUserTurn();
+        }
+    }
+    runSceneWithID(top());
+}
+
+void CareerDraftMainScene::clickAiChoose(kv::Ref*, Event) {
+    if (!takeTap()) return;
+    if (userOnTheClock()) DraftManager::computerDraftsForTeam(curr_career.user_team);
+    runSceneWithID(top());
+}
+
+void CareerDraftMainScene::tapHelpButton(kv::Ref*, Event) {
+    DialogConfig_s c;
+    c.width = scaled(460);
+    c.height = scaled(220);
+    c.title = "KVO Draft";
+    c.body = helpText();
+    c.bodyAnchor = {0, 1};
+    c.okLabel = "Ok, Thanks!";
+    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+    openDialog(c);
+}
+
+void CareerDraftMainScene::clickAdvanceButton(kv::Ref*, Event) {
+    DialogConfig_s c;
+    c.width = scaled(326);
+    c.height = scaled(220);
+    c.title = "Finish Draft?";
+    c.body = "The Draft is over.  Ready for Preseason?";
+    c.bodyAnchor = {0.5f, 0.5f};
+    c.options = {"Hold on, not yet", "Yes, Let's Go!"};
+    c.handler = H(&CareerDraftMainScene::clickAdvanceOption);
+    openDialog(c);
+}
+
+void CareerDraftMainScene::clickAdvanceOption(kv::Ref* sender, Event) {
+    const int n = buttonNumber(sender);
+    closeCurrentDialog();
+    if (n != 1) return;
+    leavingForGood = 1;
+    CareerManager::advancePhase();
+    pop();
+    CareerRosterManagementScene::resetScrollerToTop = 1;
+    push(CAREER_PRESEASON_ROSTER);
+    runSceneWithID(top());
+}
+
+void CareerDraftMainScene::tapBackButton(kv::Ref*, Event) {
+    if (!takeTap()) return;
+    leavingForGood = 1;
+    pop();
+    runSceneWithID(top());
+}

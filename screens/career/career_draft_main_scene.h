@@ -1,0 +1,49 @@
+// The draft hub (state 114): the seven rounds of the draft, the 32 picks of
+// the round with the computer teams' choices, the user's turn (the pick
+// screen or "Choose for Me!"), the next round, and after round 7 the way to
+// the preseason. The draft itself lives in `draftInfo` and its files; each
+// build reloads them and lets the computer teams pick up to the user's turn.
+#pragma once
+
+#include <string>
+
+#include "ui/flex_button.h"
+#include "ui/kvo_scroll_layer.h"
+
+class CareerDraftMainScene : public KvoScrollLayer {
+  public:
+    static kv::Scene* createScene();
+    CareerDraftMainScene();
+    bool init() override;
+
+    void tapBackButton(kv::Ref* sender, Event event) override;
+    void tapHelpButton(kv::Ref* sender, Event event) override;
+    void addBackgroundImage() override {}
+    void addScoreboard() override {}
+    void setIncludeOptions() override;
+    std::string screenKey() override { return "careerDraftMainSceneY"; }
+    float getTopMargin() override { return bannerHeight; }
+
+    virtual void clickActionButton(kv::Ref* sender, Event event);
+    virtual void clickAiChoose(kv::Ref* sender, Event event);
+    virtual void clickAdvanceOption(kv::Ref* sender, Event event);
+    virtual void clickAdvanceButton(kv::Ref* sender, Event event);
+    virtual void prework();
+    virtual void displayInstructions();
+    virtual std::string helpText();
+    virtual void addBanner();
+    virtual void addContent();
+    virtual void addActionButton();
+    virtual void updateActionButtonLabel();
+
+    /// The banner's text for the draft as it stands.
+    static std::string bannerText();
+    /// The text of pick row `pick` (1-32) of the current round.
+    static std::string pickText(int pick);
+    /// The computer teams pick until the user's team is on the clock or the
+    /// round is complete.
+    static void computerPicksUntilUserTurn();
+
+    KvoFlexButton* actionButton = nullptr;
+    float rowHeight = 0;
+};

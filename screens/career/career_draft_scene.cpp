@@ -1,0 +1,858 @@
+#include "screens/career/career_draft_scene.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/file_layer.h"
+#include "core/league_file.h"
+#include "league/career_manager.h"
+#include "league/draft.h"
+#include "records/career_record.h"
+#include "screens/career/offseason_screens.h"
+#include "ui/button_config.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/display_texts.h"
+#include "ui/flex_dialog.h"
+#include "ui/flex_panel.h"
+#include "ui/fonts.h"
+#include "ui/label_fit.h"
+#include "ui/node_helpers.h"
+
+namespace {
+
+template <class T>
+kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
+    return kv::controlHandler(fn);
+}
+
+std::string format(const char* fmt, auto... args) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+std::string field(const char* p, size_t n) {
+    return std::string(p, strnlen(p, n));
+}
+
+const kv::Color3B kRed{196, 1, 1};
+const kv::Color3B kBandBlue{46, 100, 168};
+const kv::Color3B kGrey{151, 151, 151};
+
+const char* const kModes[5] = {"Linemen", "Offense", "Defense", "Spcl Teams", "All Players"};
+
+struct Category {
+    const char* caption;
+    int type;
+};
+const std::vector<Category> kCategories[4] = {
+    {{"Offensive Line", kDraftOffLine}, {"Defensive Line", kDraftDefLine}},
+    {{"Quarterbacks", kDraftQB},
+     {"Halfbacks", kDraftHB},
+     {"Fullbacks", kDraftFB},
+     {"Tight Ends", kDraftTE},
+     {"Wide Receivers", kDraftWR}},
+    {{"Linebackers", kDraftLB}, {"Defensive Backs", kDraftDB}},
+    {{"Kickers", kDraftKicker},
+     {"Punters", kDraftPunter},
+     {"Kick Returners", kDraftKR},
+     {"Punt Returners", kDraftPR}},
+};
+
+/// A rating column: its title, the byte of the roster record and of the
+/// prospect, and the format of a roster row's value.
+struct Column {
+    const char* title;
+    int roster_byte;
+    int draftee_byte;
+    const char* roster_format = "%d";
+};
+
+/// One position list: the name column's title, its short plural, the texts
+/// of the two lower bands and the rating columns.
+struct ListSpec {
+    const char* title;
+    const char* plural;  ///< "QBs", "HBs"...
+    const char* cannot;
+    bool line;
+    std::vector<Column> columns;
+};
+
+ListSpec listSpec(int type, bool more_qb = true, bool more_kicker = false,
+                  bool more_punter = false) {
+    switch (type) {
+        case kDraftOffLine:
+            return {"Team Offense",
+                    "Offensive Lines",
+                    "You cannot draft any more in this category",
+                    true,
+                    {{"Run Blocking", 72, 116}, {"Pass Blocking", 73, 117}}};
+        case kDraftDefLine:
+            return {"Team Defense",
+                    "Defensive Lines",
+                    "You cannot draft any more in this category",
+                    true,
+                    {{"vs Run", 72, 118}, {"vs Pass", 73, 119}, {"Pass Rush", 74, 120}}};
+        case kDraftQB:
+            if (!more_qb)
+                return {"QBs",
+                        "QBs",
+                        "You cannot select any more Quarterbacks this year",
+                        false,
+                        {{"Str", 72, 122},
+                         {"Qck", 74, 124},
+                         {"Spd", 73, 123},
+                         {"Fum%", 75, 125},
+                         {"Lead", 84, 134},
+                         {"Read", 83, 133}}};
+            return {"QBs",
+                    "QBs",
+                    "You cannot select any more Quarterbacks this year",
+                    false,
+                    {{"\nShort", 77, 127},
+                     {"Completions\n      Med", 78, 128},
+                     {"\nLong", 79, 129},
+                     {"\nShort", 80, 130},
+                     {"Interceptions\n       Med", 81, 131},
+                     {"\nLong", 82, 132}}};
+        case kDraftHB:
+        case kDraftFB:
+        case kDraftTE:
+        case kDraftWR: {
+            static const char* const titles[] = {"Halfbacks", "Fullbacks", "Tight Ends",
+                                                 "Wide Receivers"};
+            static const char* const plurals[] = {"HBs", "FBs", "TEs", "WRs"};
+            static std::string cannot[4];
+            cannot[type - 1] = format("You cannot select any more %s this year", plurals[type - 1]);
+            return {titles[type - 1],
+                    plurals[type - 1],
+                    cannot[type - 1].c_str(),
+                    false,
+                    {{"Str", 72, 122},
+                     {"Qck", 74, 124},
+                     {"Spd", 73, 123},
+                     {"Recv", 76, 126},
+                     {"Fum%", 75, 125}}};
+        }
+        case kDraftLB:
+        case kDraftDB: {
+            const bool lb = type == kDraftLB;
+            return {lb ? "Linebackers" : "Defensive Backs",
+                    lb ? "Linebackers" : "Defensive Backs",
+                    lb ? "You cannot select any more Linebackers this year"
+                       : "You cannot select any more Defensive Backs this year",
+                    false,
+                    {{"Rush", 85, 135}, {"Pass", 86, 136}, {"Reaction", 87, 137}}};
+        }
+        case kDraftKicker:
+            if (more_kicker)
+                return {"Kickers",
+                        "Kickers",
+                        "You cannot select any more Kickers this year",
+                        false,
+                        {{"Avg Kickoff", 89, 139, "%d yds"}, {"PAT %", 88, 138, "%d%%"}}};
+            return {"Kickers",
+                    "Kickers",
+                    "You cannot select any more Kickers this year",
+                    false,
+                    {{"\n18-19", 90, 140, "%d%%"},
+                     {"\n20-29", 91, 141, "%d%%"},
+                     {"Fieldgoal Percentages by Yards\n                   30-39", 92, 142, "%d%%"},
+                     {"\n40-49", 93, 143, "%d%%"},
+                     {"\n50+yds", 94, 144, "%d%%"}}};
+        case kDraftPunter:
+            if (more_punter)
+                return {"Punters",
+                        "Punters",
+                        "You cannot select any more Punters this year",
+                        false,
+                        {{"Returned", 103, 149, "%d%%"}, {"Avg Ret", 104, 150, "%d yds"}}};
+            return {"Punters",
+                    "Punters",
+                    "You cannot select any more Punters this year",
+                    false,
+                    {{"Avg", 100, 146, "%d yds"},
+                     {"Inside 20", 101, 147, "%d%%"},
+                     {"Blocked", 102, 148, "%d%%"}}};
+        case kDraftKR:
+            return {"Kick Returners",
+                    "Kick Returners",
+                    "You cannot select any more Kick Returners this year",
+                    false,
+                    {{"Avg", 96, 152}, {"Lng", 97, 153}, {"TD %", 98, 154}}};
+        default:
+            return {"Punt Returners",
+                    "Punt Returners",
+                    "You cannot select any more Punt Returners this year",
+                    false,
+                    {{"Avg", 106, 156}, {"Lng", 107, 157}, {"TD %", 108, 158}}};
+    }
+}
+
+int byteAt(const void* record, int offset) {
+    int8_t v = 0;
+    std::memcpy(&v, static_cast<const uint8_t*>(record) + offset, 1);
+    return v;
+}
+
+/// The rows of a group of the roster and their count.
+std::pair<const player_s*, int> groupRows(const ExtendedRoster& r, int type) {
+    using namespace roster_group;
+    switch (type) {
+        case kDraftQB:
+            return {r.qb, kQbRows};
+        case kDraftHB:
+            return {r.hb, kHbRows};
+        case kDraftFB:
+            return {r.fb, kFbRows};
+        case kDraftTE:
+            return {r.te, kTeRows};
+        case kDraftWR:
+            return {r.wr, kWrRows};
+        case kDraftLB:
+            return {r.lb, kLbRows};
+        case kDraftDB:
+            return {r.db, kDbRows};
+        case kDraftKicker:
+            return {r.kicker, kKickerRows};
+        case kDraftPunter:
+            return {r.punter, kPunterRows};
+        case kDraftKR:
+            return {r.kr, kKrRows};
+        case kDraftPR:
+            return {r.pr, kPrRows};
+        default:
+            return {nullptr, 0};
+    }
+}
+
+std::string drafteeName(const Draftee& d) {
+    if (d.position_type == kDraftOffLine) return "Offensive Line";
+    if (d.position_type == kDraftDefLine) return "Defensive Line";
+    return field(d.last_name, sizeof d.last_name);
+}
+
+std::string teamAbbr(int t) {
+    return t >= 0 && t < kNumTeams ? field(abbrs[t], sizeof abbrs[t]) : "";
+}
+
+}  // namespace
+
+kv::Scene* CareerDraftScene::createScene() {
+    return kvoCreateScene<CareerDraftScene>();
+}
+
+CareerDraftScene::CareerDraftScene() {
+    bannerHeight = scaled(40);
+    categoriesHeaderHeight = scaled(36);
+    columnsHeaderHeight = scaled(32);
+    rowHeight = scaled(32);
+    leftMargin = scaled(2);
+}
+
+void CareerDraftScene::setIncludeOptions() {
+    KvoScrollLayer::setIncludeOptions();
+    includeTabBar = 1;
+}
+
+int CareerDraftScene::positionTypeOf(int mode, int category) {
+    if (mode < 0 || mode > 3) return -1;
+    const std::vector<Category>& cats = kCategories[mode];
+    if (category < 0 || category >= static_cast<int>(cats.size())) return -1;
+    return cats[category].type;
+}
+
+bool CareerDraftScene::init() {
+    if (!KvoScrollLayer::init()) return false;
+    // The roster with the user's draftees so far; a file that cannot be
+    // written still leaves it built in memory.
+    // Rewritten only when it changed (a draftee since the last visit): the
+    // write is flushed to disk, which costs more than the whole screen.
+    ExtendedRosterManager::initializeForTeam(userRoster, curr_career.user_team, true);
+    ExtendedRoster stored{};
+    bool same = false;
+    if (FILE* f = openFile("extendedRoster", "rb")) {
+        same = std::fread(&stored, 1, sizeof stored, f) == sizeof stored &&
+               std::memcmp(&stored, &userRoster, sizeof stored) == 0;
+        std::fclose(f);
+    }
+    if (!same) ExtendedRosterManager::save(userRoster);
+    addBannerLayer();
+    addTabLayer(255);
+    addHomeBackButton("Draft Main");
+    addModeButtons();
+    draftMode = 1;
+    draftCategory = 0;
+    addScrollviewComponents();
+    addContent();
+    return true;
+}
+
+void CareerDraftScene::addBannerLayer() {
+    const std::string team = capitalizeString(field(names[curr_career.user_team], sizeof names[0]));
+    addOffseasonHeader(this, bannerHeight,
+                       capitalizeString(format("%d Draft, %s (Round %d)", offseasonYear(),
+                                               team.c_str(), draftInfo.round)));
+    KvoFlexButton* info =
+        KvoFlexButton::createInfoButton(this, H(&CareerDraftScene::tapHelpButton), false, 0);
+    if (info) {
+        info->setName("helpButton");
+        info->setAnchorPoint({1, 0.5f});
+        info->setPosition(visibleSize().width - scaled(6), visibleSize().height - bannerHeight / 2);
+        addChild(info, 6);
+    }
+}
+
+void CareerDraftScene::addModeButtons() {
+    for (int i = 0; i < 5; ++i) {
+        KvoNavBarButton* b = KvoNavBarButton::create("icon_scout_up.png", kModes[i], this,
+                                                     H(&CareerDraftScene::clickMode), false, 6);
+        if (!b) continue;
+        b->setName(format("%d", i));
+        addTabButtonAtPosition(b, i + 1, 6);
+        modeButtons[i] = b;
+    }
+}
+
+void CareerDraftScene::clickMode(kv::Ref* sender, Event) {
+    auto* n = dynamic_cast<kv::Node*>(sender);
+    if (!n) return;
+    const int mode = std::atoi(n->getName().c_str());
+    if (mode < 0 || mode > 4) return;
+    draftMode = mode;
+    draftCategory = 0;
+    addContent();
+}
+
+void CareerDraftScene::tapSpecificCategory(kv::Ref* sender, Event) {
+    auto* n = dynamic_cast<kv::Node*>(sender);
+    if (!n) return;
+    const int c = std::atoi(n->getName().c_str());
+    if (positionTypeOf(draftMode, c) < 0) return;
+    draftCategory = c;
+    addContent();
+}
+
+void CareerDraftScene::addCategoriesBand() {
+    removeChildByName("categoriesHeader", true);
+    for (KvoFlexButton*& b : categoryButtons) b = nullptr;
+    const kv::Size v = visibleSize();
+    kv::Scale9Sprite* band = createPanel(v.width, categoriesHeaderHeight, 255, kv::Color3B::BLACK,
+                                         "btn_white_rectangle_up.png", true);
+    band->setAnchorPoint({0, 1});
+    band->setPosition(0, v.height - bannerHeight);
+    addChild(band, 20, "categoriesHeader");
+    if (draftMode == 4) {
+        const float mid = categoriesHeaderHeight / 2;
+        addLabel(band, "Draftees", smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2, {0, 0.5f});
+        addLabel(band, "Position", smallFont, 1, kv::Color3B::WHITE, v.width * 0.4f, mid, 2,
+                 {0.5f, 0.5f});
+        addLabel(band, "Overall\n  Pick", smallFont, 1, kv::Color3B::WHITE, v.width * 0.7f, mid, 2,
+                 {0.5f, 0.5f});
+        addLabel(band, "Round\nTaken", smallFont, 1, kv::Color3B::WHITE, v.width * 0.88f, mid, 2,
+                 {0.5f, 0.5f});
+        return;
+    }
+    const std::vector<Category>& cats = kCategories[draftMode];
+    const float w = v.width / static_cast<float>(cats.size());
+    for (size_t i = 0; i < cats.size(); ++i) {
+        KvoButtonConfig c;
+        c.frameName = "btn_white_up.png";
+        c.teamColors = 0;
+        c.fillColor = static_cast<int>(i) == draftCategory ? kGrey : kv::Color3B(219, 219, 219);
+        c.valueColor = kv::Color3B::BLACK;
+        c.valueText = cats[i].caption;
+        c.valuePosition = {0.5f, 0.5f};
+        c.width = w;
+        c.height = categoriesHeaderHeight;
+        c.anchor = {0, 0};
+        KvoFlexButton* b =
+            KvoFlexButton::create(c, this, H(&CareerDraftScene::tapSpecificCategory));
+        if (!b) continue;
+        b->setName(format("%zu", i));
+        b->setPosition(w * static_cast<float>(i), 0);
+        if (kv::Label* l = b->getValueLabel()) fitLabelWidth(l, w - scaled(4));
+        band->addChild(b, 20);
+        categoryButtons[i] = b;
+    }
+}
+
+void CareerDraftScene::addContent() {
+    if (!scrollContentNode) return;
+    clearScrollContent();
+    removeChildByName("columnsHeader", true);
+    for (int i = 0; i < 5; ++i)
+        if (modeButtons[i]) modeButtons[i]->setSelected(i == draftMode);
+    addCategoriesBand();
+    if (draftMode == 4) {
+        addAllPlayers();
+        return;
+    }
+    addPositionList(positionTypeOf(draftMode, draftCategory));
+}
+
+void CareerDraftScene::addPositionList(int type) {
+    const ListSpec spec = listSpec(type, showMoreQb, showMoreKicker, showMorePunter);
+    const bool toggles = type == kDraftQB || type == kDraftKicker || type == kDraftPunter;
+    const kv::Size v = visibleSize();
+    const float W = v.width;
+    // Column titles under the categories band.
+    KvoFlexPanel* head =
+        createBannerLayer(columnsHeaderHeight, false, kGrey, kv::Color3B::BLACK, true);
+    if (head) {
+        head->setAnchorPoint({0, 1});
+        head->setPosition(0, v.height - bannerHeight - categoriesHeaderHeight);
+        addChild(head, 2, "columnsHeader");
+    }
+    // Column positions: name, [age], label, ratings.
+    std::vector<float> xs;
+    std::vector<std::string> titles;
+    if (spec.line) {
+        const float fixed_off[] = {0.4f, 0.6f, 0.8f};
+        const float fixed_def[] = {0.3f, 0.5f, 0.7f, 0.9f};
+        const float* f = type == kDraftOffLine ? fixed_off : fixed_def;
+        xs.push_back(W * f[0]);
+        titles.push_back("Overall\n  Pick");
+        for (size_t k = 0; k < spec.columns.size(); ++k) {
+            xs.push_back(W * f[k + 1]);
+            titles.push_back(spec.columns[k].title);
+        }
+    } else {
+        const bool lbdb = type == kDraftLB || type == kDraftDB;
+        const int positions =
+            static_cast<int>(spec.columns.size()) + 2 + (lbdb ? 1 : 0) + (toggles ? 1 : 0);
+        const float first = W * 0.24f, end = W * 0.71f + W * 0.24f - (toggles ? scaled(6) : 0);
+        const float step = (end - first) / static_cast<float>(std::max(1, positions - 1));
+        int k = 0;
+        if (lbdb) {
+            xs.push_back(first + step * k++);
+            titles.push_back("Pos");
+        }
+        xs.push_back(first + step * k++);
+        titles.push_back("Age");
+        xs.push_back(first + step * k++);
+        titles.push_back("Overall\n  Pick");
+        for (const Column& c : spec.columns) {
+            xs.push_back(std::min(first + step * k++, W - scaled(14)));
+            titles.push_back(c.title);
+        }
+    }
+    if (head) {
+        const float mid = columnsHeaderHeight / 2;
+        addLabel(head, spec.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2, {0, 0.5f});
+        for (size_t k = 0; k < xs.size(); ++k)
+            addLabel(head, titles[k], smallFont, 0.8f, kv::Color3B::WHITE, xs[k], mid, 2,
+                     {0.5f, 0.5f});
+        if (toggles) {
+            KvoButtonConfig c;
+            c.frameName = "btn_shaddow_white_up.png";
+            c.fillColor = kv::Color3B::WHITE;
+            c.valueColor = kv::Color3B::BLACK;
+            c.teamColors = 0;
+            c.valueText = ">>";
+            c.valuePosition = {0.5f, 0.5f};
+            c.width = scaled(52);
+            c.height = rowHeight * 0.6f;
+            KvoFlexButton* more = KvoFlexButton::create(c, this, H(&CareerDraftScene::clickMore));
+            if (more) {
+                more->setName("more");
+                // Kept inside the band's right edge on the narrowest screens.
+                more->setPosition(std::min(xs.back() + (xs.size() > 1 ? xs[1] - xs[0] : 0),
+                                           W - c.width / 2 - scaled(2)),
+                                  mid);
+                head->addChild(more, 3);
+            }
+        }
+    }
+
+    float y = 0;
+    int row_index = 0;
+    auto band = [&](const std::string& text, const char* name) {
+        kv::Scale9Sprite* b =
+            createPanel(W, rowHeight, 255, kBandBlue, "btn_white_rectangle_up.png", false);
+        b->setAnchorPoint({0, 1});
+        b->setPosition(0, y);
+        scrollContentNode->addChild(b, 1, name);
+        kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
+        if (l) {
+            l->setAnchorPoint({0, 0.5f});
+            l->setPosition(leftMargin, rowHeight / 2);
+            b->addChild(l, 2);
+            fitLabelWidth(l, W - 2 * leftMargin);
+        }
+        y -= rowHeight;
+        row_index = 0;
+    };
+    // The cells of one row, name first.
+    auto cells = [&](kv::Node* row, const std::string& name, const kv::Color3B& name_colour,
+                     const std::vector<std::string>& values) {
+        addLabel(row, name, smallFont, 1, name_colour, leftMargin, rowHeight / 2, 2, {0, 0.5f});
+        for (size_t k = 0; k < values.size() && k < xs.size(); ++k)
+            addLabel(row, values[k], smallFont, 1, kv::Color3B::BLACK, xs[k], rowHeight / 2, 2,
+                     {0.5f, 0.5f});
+    };
+    auto panelRow = [&]() {
+        kv::Scale9Sprite* r = createPanel(W, rowHeight, 255, rowColor(++row_index % 2),
+                                          "btn_white_rectangle_up.png", false);
+        r->setAnchorPoint({0, 1});
+        r->setPosition(0, y);
+        scrollContentNode->addChild(r, 1);
+        y -= rowHeight;
+        return r;
+    };
+    const bool lbdb = type == kDraftLB || type == kDraftDB;
+    auto drafteeValues = [&](const Draftee& d, const std::string& label) {
+        std::vector<std::string> out;
+        if (lbdb) out.push_back(" ");
+        if (!spec.line) out.push_back(format("%d", d.age));
+        out.push_back(label);
+        for (const Column& c : spec.columns)
+            out.push_back(format("%d", byteAt(&d, c.draftee_byte)));
+        return out;
+    };
+
+    // 1. Your current roster.
+    band("Your Current Roster", "rosterBand");
+    if (spec.line) {
+        for (int i = 0; i < 2; ++i) {
+            const bool off = type == kDraftOffLine;
+            const void* unit = off ? static_cast<const void*>(&userRoster.off_line[i])
+                                   : static_cast<const void*>(&userRoster.def_line[i]);
+            const int32_t id = off ? userRoster.off_line[i].id : userRoster.def_line[i].id;
+            const int16_t label =
+                off ? userRoster.off_line[i].draft_label : userRoster.def_line[i].draft_label;
+            if (id == kRowEmpty) continue;
+            const bool rookie = id == kRowDraftee;
+            std::vector<std::string> values{rookie ? ordinalNumber(label) : "-"};
+            for (const Column& c : spec.columns)
+                values.push_back(format("%d", byteAt(unit, c.roster_byte)));
+            cells(panelRow(),
+                  std::string(off ? "Offensive Line" : "Defensive Line") + (rookie ? " (R)" : ""),
+                  rookie ? kRed : kv::Color3B::BLACK, values);
+        }
+    } else {
+        auto [rows, n] = groupRows(userRoster, type);
+        for (int i = 0; i < n; ++i) {
+            const player_s& p = rows[i];
+            if (p.c.list_idx == kRowEmpty) continue;
+            const bool rookie = p.c.list_idx == kRowDraftee;
+            std::vector<std::string> values;
+            if (lbdb) values.push_back(rookie ? " " : format("%d", i + 1));
+            values.push_back(
+                format("%d", byteAt(&p, 59) + curr_career.seasons_completed - byteAt(&p, 58)));
+            int16_t label = 0;
+            std::memcpy(&label, reinterpret_cast<const uint8_t*>(&p) + 68, sizeof label);
+            values.push_back(rookie ? ordinalNumber(label) : "-");
+            for (const Column& c : spec.columns)
+                values.push_back(format(c.roster_format, byteAt(&p, c.roster_byte)));
+            cells(panelRow(), field(p.c.last_name, sizeof p.c.last_name) + (rookie ? " (R)" : ""),
+                  rookie ? kRed : kv::Color3B::BLACK, values);
+        }
+    }
+
+    // 2. The prospects still available, or the refusal of a full group.
+    const bool open = DraftManager::groupHasRoom(userRoster, type);
+    band(open ? format("Available %s (tap to draft), Scroll down to see which have been drafted",
+                       spec.plural)
+              : spec.cannot,
+         "availableBand");
+    if (open) {
+        DraftPoolManager::sortPoolByGradeDesc(type);
+        for (Draftee* d : DraftPoolManager::draftPoolPtr) {
+            if (d->round != -1 || d->position_type != type) break;
+            kv::WidgetButton* b =
+                createUiButton(W, rowHeight, rowColor(++row_index % 2), "btn_white_up.png");
+            if (!b) continue;
+            b->setName(format("%d", d->pool_index));
+            b->setAnchorPoint({0, 1});
+            b->setPosition(0, y);
+            b->addTouchEventListener(
+                [this](kv::Ref* s, kv::WidgetButton::TouchEventType t) { clickDraftee(s, t); });
+            scrollContentNode->addChild(b, 1);
+            cells(b, drafteeName(*d), kv::Color3B::BLACK, drafteeValues(*d, "-"));
+            y -= rowHeight;
+        }
+    }
+
+    // 3. The prospects of the position already taken.
+    band(format("%s Taken", spec.plural), "takenBand");
+    DraftPoolManager::sortPoolByOverallAsc(type);
+    for (Draftee* d : DraftPoolManager::draftPoolPtr) {
+        if (d->round == -1 || d->position_type != type) break;
+        const std::string label =
+            showOverallRatherThanRound != 0
+                ? format("%s (%s)", ordinalNumber(d->overall).c_str(), teamAbbr(d->team).c_str())
+                : format("%d (%s)", d->round, teamAbbr(d->team).c_str());
+        cells(panelRow(), drafteeName(*d), kv::Color3B::BLACK, drafteeValues(*d, label));
+    }
+
+    const float total = -y;
+    scrollContentNode->setAnchorPoint({0, 1});
+    scrollContentNode->setPosition(0, total);
+    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
+    resetScrollview();
+}
+
+void CareerDraftScene::clickMore(kv::Ref*, Event) {
+    const int type = positionTypeOf(draftMode, draftCategory);
+    if (type == kDraftQB) showMoreQb = !showMoreQb;
+    if (type == kDraftKicker) showMoreKicker = !showMoreKicker;
+    if (type == kDraftPunter) showMorePunter = !showMorePunter;
+    saveScrollPosition();
+    addContent();
+}
+
+void CareerDraftScene::addAllPlayers() {
+    const kv::Size v = visibleSize();
+    const float W = v.width;
+    KvoFlexPanel* head =
+        createBannerLayer(columnsHeaderHeight, false, kBandBlue, kv::Color3B::BLACK, true);
+    if (head) {
+        head->setAnchorPoint({0, 1});
+        head->setPosition(0, v.height - bannerHeight - categoriesHeaderHeight);
+        addChild(head, 2, "columnsHeader");
+        addLabel(
+            head, format("%d Draft Pool", curr_career.first_year + curr_career.seasons_completed),
+            smallFont, 1, kv::Color3B::WHITE, leftMargin, columnsHeaderHeight / 2, 2, {0, 0.5f});
+    }
+    DraftPoolManager::sortPoolByActualAsc();
+    float y = 0;
+    for (int n = 0; n < kPoolSize; ++n) {
+        const Draftee& d = *DraftPoolManager::draftPoolPtr[n];
+        kv::Scale9Sprite* r = createPanel(W, rowHeight, 255, rowColor(n % 2 == 0 ? 1 : 0),
+                                          "btn_white_rectangle_up.png", false);
+        r->setAnchorPoint({0, 1});
+        r->setPosition(0, y);
+        scrollContentNode->addChild(r, 1);
+        const bool taken = d.round != -1 && d.team >= 0 && d.team < kNumTeams;
+        const std::string name = d.position_type == kDraftOffLine ? "Offensive Line"
+                                 : d.position_type == kDraftDefLine
+                                     ? "Defensive Line"
+                                     : field(d.first_name, 24) + " " + field(d.last_name, 24);
+        const float mid = rowHeight / 2;
+        addLabel(r, name, smallFont, 1, kv::Color3B::BLACK, leftMargin, mid, 2, {0, 0.5f});
+        addLabel(r, format("%s (%d)", DrafteeManager::longPositionText(d.position_type), d.grade),
+                 smallFont, 1, kv::Color3B::BLACK, W * 0.4f, mid, 2, {0.5f, 0.5f});
+        addLabel(r,
+                 taken
+                     ? format("%s (%s)", ordinalNumber(d.overall).c_str(), teamAbbr(d.team).c_str())
+                     : "-",
+                 smallFont, 1, kv::Color3B::BLACK, W * 0.7f, mid, 2, {0.5f, 0.5f});
+        addLabel(r, taken ? ordinalNumber(d.round) : "-", smallFont, 1, kv::Color3B::BLACK,
+                 W * 0.88f, mid, 2, {0.5f, 0.5f});
+        y -= rowHeight;
+    }
+    const float total = -y;
+    scrollContentNode->setAnchorPoint({0, 1});
+    scrollContentNode->setPosition(0, total);
+    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
+    resetScrollview();
+}
+
+void CareerDraftScene::clickDraftee(kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
+    auto* button = dynamic_cast<kv::WidgetButton*>(sender);
+    if (!button || !handleTouchOnUiButton(button, type)) return;
+    const int n = std::atoi(button->getName().c_str());
+    if (!DraftPoolManager::fetch(candidate, n)) return;
+    if (candidate.position_type < 0 || candidate.position_type >= kDraftPositionTypes) return;
+    displayConfirmation();
+}
+
+std::vector<std::string> CareerDraftScene::confirmationLines(const Draftee& d) {
+    const std::string first = field(d.first_name, 24), last = field(d.last_name, 24);
+    const char* pos = DrafteeManager::longPositionText(d.position_type);
+    auto r = [&d](const char* fmt, int byte) { return format(fmt, byteAt(&d, byte)); };
+    switch (d.position_type) {
+        case kDraftQB:
+            return {format("Draft %s %s at Quarterback?", first.c_str(), last.c_str()),
+                    "ATTRIBUTES",
+                    r("Strength: %d", 122),
+                    r("Quickness: %d", 124),
+                    r("Speed: %d", 123),
+                    r("Read: %d", 133),
+                    r("Leadership: %d", 134),
+                    "COMPLETE PASSES",
+                    r("Short Passes: %d", 127),
+                    r("Medium Passes: %d", 128),
+                    r("Long Passes: %d", 129),
+                    "AVOID INTERCEPTIONS",
+                    r("Short Passes: %d", 130),
+                    r("Medium Passes: %d", 131),
+                    r("Long Passes: %d", 132),
+                    "For balance, you can draft only one QB"};
+        case kDraftHB:
+        case kDraftFB:
+        case kDraftTE:
+        case kDraftWR:
+            return {format("Draft %s %s at %s?", first.c_str(), last.c_str(), pos),
+                    "ATTRIBUTES",
+                    r("Strength: %d", 122),
+                    r("Quickness: %d", 124),
+                    r("Speed: %d", 123),
+                    r("Receiving: %d", 126),
+                    r("Read: %d", 133),
+                    r("Leadership: %d", 134),
+                    d.position_type == kDraftWR
+                        ? format("For balance, you can draft only %d %ss", 2, pos)
+                        : format("For balance, you can draft only one %s", pos)};
+        case kDraftLB:
+        case kDraftDB:
+            return {format("Draft %s %s at %s?", first.c_str(), last.c_str(), pos),
+                    "ATTRIBUTES",
+                    r("Run Defense: %d", 135),
+                    r("Pass Defense: %d", 136),
+                    r("Reaction: %d", 137),
+                    format("For balance, you can draft only %d %ss", 2, pos)};
+        case kDraftOffLine:
+            return {"Draft Offensive Line?", "ATTRIBUTES", r("Run Blocking: %d", 116),
+                    r("Pass Blocking: %d", 117),
+                    "For balance, you can draft only one offensive line"};
+        case kDraftDefLine:
+            return {
+                "Draft Defensive Line?",   "ATTRIBUTES",
+                r("Run Defense: %d", 118), r("Pass Defense: %d", 119),
+                r("Pass Rush: %d", 120),   "For balance, you can draft only one defensive line"};
+        case kDraftKicker:
+            return {format("Draft %s %s at Kicker?", first.c_str(), last.c_str()),
+                    "ATTRIBUTES",
+                    r("PAT Pct: %d", 138),
+                    r("Average Kickoff: %d", 139),
+                    "FIELDGOAL PERCENTAGES",
+                    r("18-19 Yds: %d", 140),
+                    r("20-29 Yds: %d", 141),
+                    r("30-39 Yds: %d", 142),
+                    r("40-49 Yds: %d", 143),
+                    r("50+ Yds: %d", 144),
+                    "For balance, you can draft only one kicker"};
+        case kDraftPunter:
+            return {format("Draft %s %s at Punter?", first.c_str(), last.c_str()),
+                    "ATTRIBUTES",
+                    r("Average Punt: %d", 146),
+                    r("Inside 20: %d%%", 147),
+                    r("Blocked: %d%%", 148),
+                    r("Returned: %d%%", 149),
+                    r("Avg Return: %d yds", 150),
+                    "For balance, you can draft only one punter"};
+        case kDraftKR:
+            return {format("Draft %s %s as a Kick Returner?", first.c_str(), last.c_str()),
+                    "ATTRIBUTES",
+                    r("Average Return: %d", 152),
+                    r("Longest: %d", 153),
+                    r("TD Pct: %d", 154),
+                    "For balance, you can draft only one kick returner"};
+        default:
+            return {format("Draft %s %s as a Punt Returner?", first.c_str(), last.c_str()),
+                    "ATTRIBUTES",
+                    r("Average Return: %d", 156),
+                    r("Longest: %d", 157),
+                    r("TD Pct: %d", 158),
+                    "For balance, you can draft only one punt returner"};
+    }
+}
+
+void CareerDraftScene::displayConfirmation() {
+    static const float kHeights[kDraftPositionTypes] = {280, 240, 240, 240, 240, 180, 180,
+                                                        300, 220, 180, 180, 160, 200};
+    const std::vector<std::string> lines = confirmationLines(candidate);
+    DialogConfig_s c;
+    c.width = scaled(380);
+    c.height = scaled(kHeights[candidate.position_type]);
+    c.title = lines.front();
+    c.bodyAnchor = {0.5f, 0.5f};
+    c.options = {"Hmm, Not Yet"};
+    c.okLabel = "Yes!";
+    c.okFirst = false;
+    c.target = this;
+    c.handler = H(&CareerDraftScene::clickConfirmDraftee);
+    FlexDialog* d = FlexDialog::create(c);
+    if (!d) return;
+    currentDialog = d;
+    addChild(d, 25, "confirmDialog");
+    kv::Scale9Sprite* panel = d->getInnerPanel();
+    if (!panel) return;
+    const kv::Size ps = panel->getContentSize();
+    const float step = scaled(20);
+    const float top = ps.height - c.titleBarHeight - scaled(4);
+    const kv::Color3B blue{46, 100, 168};
+    // Quarterbacks: the passing ratings in a second column.
+    const bool qb = candidate.position_type == kDraftQB;
+    float line = 0;
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+        float x = scaled(4);
+        float at = line;
+        if (qb && i >= 7) {
+            x = ps.width / 2;
+            at = i < 11 ? static_cast<float>(i - 7) : static_cast<float>(i - 11) + 4.5f;
+        }
+        const bool title = lines[i] == "ATTRIBUTES" || lines[i] == "COMPLETE PASSES" ||
+                           lines[i] == "AVOID INTERCEPTIONS" || lines[i] == "FIELDGOAL PERCENTAGES";
+        if (lines[i] == "FIELDGOAL PERCENTAGES") {
+            line += 0.5f;
+            addLabel(panel, lines[i], smallFont, 1, blue, ps.width / 2, top - line * step, 2,
+                     {0.5f, 1});
+        } else {
+            addLabel(panel, lines[i], smallFont, 1, title ? blue : kv::Color3B::BLACK, x,
+                     top - at * step, 2, {0, 1});
+        }
+        if (!qb || i < 7) line += 1;
+        if (qb && i >= 7) line = std::max(line, at + 1);
+    }
+    addLabel(panel, lines.back(), smallFont, 1, kRed, ps.width / 2, top - (line + 1) * step, 2,
+             {0.5f, 1});
+}
+
+void CareerDraftScene::clickConfirmDraftee(kv::Ref* sender, Event) {
+    const int n = buttonNumber(sender);
+    closeCurrentDialog();
+    if (n != -1) return;
+    const DraftPickResult result = DraftManager::userPicks(candidate.pool_index);
+    if (result == DraftPickResult::kGroupFull || result == DraftPickResult::kNotOnTheClock ||
+        result == DraftPickResult::kNotAvailable) {
+        displayAlert("Pick Not Made",
+                     result == DraftPickResult::kGroupFull
+                         ? listSpec(candidate.position_type).cannot
+                     : result == DraftPickResult::kNotAvailable
+                         ? "That player has already been drafted."
+                         : "Another team is on the clock, so this pick cannot be made now.",
+                     "Ok, Thanks!");
+        return;
+    }
+    if (result == DraftPickResult::kNotSaved) {
+        displayAlert("Pick Not Saved", "The pick could not be saved to the draft files.",
+                     "Ok, Thanks!");
+        return;
+    }
+    pop();
+    runSceneWithID(top());
+}
+
+void CareerDraftScene::tapHelpButton(kv::Ref*, Event) {
+    DialogConfig_s c;
+    c.width = scaled(460);
+    c.height = scaled(220);
+    c.title = "KVO Draft Screen";
+    c.body =
+        "You are viewing the current Draft Pool.\n\nTap bottom buttons to select general "
+        "categories, and then tap upper "
+        "tabs to view specific positions.  Tap the All Players button to see a read-only list of "
+        "all players in this "
+        "draft.\n\nTap any available player to view his details and decide whether to draft "
+        "him.\n\nWhen viewing a "
+        "position, there are three groupings:\nFirst, your Current Roster displays your current "
+        "players and "
+        "ratings.\nNext is the list of draftees still available at that position.\nFarther down is "
+        "the list of "
+        "draftees who have already been taken at the position.\n\nYou can also tap Back if you'd "
+        "rather not choose yet.";
+    c.bodyAnchor = {0, 1};
+    c.okLabel = "Ok, Thanks!";
+    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+    openDialog(c);
+}
+
+void CareerDraftScene::tapBackButton(kv::Ref*, Event) {
+    if (!takeTap()) return;
+    pop();
+    runSceneWithID(top());
+}

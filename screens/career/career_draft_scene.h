@@ -1,0 +1,68 @@
+// The draft pick screen (state 115): the draft pool by position group, with
+// the user's current players, the prospects still available (tap one to
+// draft him, after a confirmation that shows his ratings) and the prospects
+// already taken; "All Players" lists the whole pool in pick order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/widget_button.h"
+#include "league/draft_pool.h"
+#include "league/extended_roster.h"
+#include "ui/flex_button.h"
+#include "ui/kvo_scroll_layer.h"
+
+class CareerDraftScene : public KvoScrollLayer {
+  public:
+    static kv::Scene* createScene();
+    CareerDraftScene();
+    bool init() override;
+
+    void tapBackButton(kv::Ref* sender, Event event) override;
+    void tapHelpButton(kv::Ref* sender, Event event) override;
+    void addBackgroundImage() override {}
+    void addScoreboard() override {}
+    void setIncludeOptions() override;
+    std::string screenKey() override { return "careerScrollPositionForDraft"; }
+    float getTopMargin() override {
+        return bannerHeight + categoriesHeaderHeight + columnsHeaderHeight;
+    }
+
+    void addBannerLayer();
+    void addModeButtons();
+    void addCategoriesBand();
+    void addContent();
+    void addPositionList(int type);
+    void addAllPlayers();
+    void clickMode(kv::Ref* sender, Event event);
+    void tapSpecificCategory(kv::Ref* sender, Event event);
+    /// ">>": the other column set of the quarterback, kicker or punter list.
+    void clickMore(kv::Ref* sender, Event event);
+
+    // The pick.
+    void clickDraftee(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
+    void displayConfirmation();
+    void clickConfirmDraftee(kv::Ref* sender, Event event);
+
+    /// The position type of a mode's category; -1 for "All Players".
+    static int positionTypeOf(int mode, int category);
+    /// The lines of the confirmation dialog of prospect `d`: the title, then
+    /// the rating lines, the last the closing note.
+    static std::vector<std::string> confirmationLines(const Draftee& d);
+
+    ExtendedRoster userRoster{};
+    float categoriesHeaderHeight = 0;
+    float columnsHeaderHeight = 0;
+    float rowHeight = 0;
+    float leftMargin = 0;
+    KvoNavBarButton* modeButtons[5] = {};
+    KvoFlexButton* categoryButtons[6] = {};
+    Draftee candidate{};
+    bool showMoreQb = true;       ///< the quarterbacks' passing columns, else their attributes
+    bool showMoreKicker = false;  ///< the kickers' kickoff and extra points, else field goals
+    bool showMorePunter = false;  ///< the punters' returns, else average, inside 20, blocked
+
+    int32_t draftMode = 1;      ///< 0 Linemen, 1 Offense, 2 Defense, 3 Special teams, 4 All Players
+    int32_t draftCategory = 0;  ///< the position within the mode
+};

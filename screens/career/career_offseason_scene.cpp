@@ -1,0 +1,101 @@
+#include "screens/career/career_offseason_scene.h"
+
+#include <cstdio>
+
+#include "league/career_manager.h"
+#include "league/draft.h"
+#include "records/career_record.h"
+#include "screens/career/offseason_screens.h"
+#include "ui/button_config.h"
+#include "ui/device.h"
+#include "ui/flex_button.h"
+#include "ui/flex_dialog.h"
+
+int CareerOffseasonScene::resetScrollerToTop = 1;
+
+namespace {
+
+template <class T>
+kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
+    return kv::controlHandler(fn);
+}
+
+}  // namespace
+
+kv::Scene* CareerOffseasonScene::createScene() {
+    return kvoCreateScene<CareerOffseasonScene>();
+}
+
+CareerOffseasonScene::CareerOffseasonScene() {
+    bannerHeight = scaled(40);
+}
+
+void CareerOffseasonScene::prework() {
+    commonPrework();
+    // The team as it stands, without draftees; shown only, never saved.
+    ExtendedRosterManager::initializeForTeam(editRoster, curr_career.user_team, false);
+    rosterRebuilt = false;
+    rowHeight = scaled(36);
+    manageMode = false;
+    tapHelpButton(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+void CareerOffseasonScene::addBanner() {
+    char text[96];
+    std::snprintf(text, sizeof text, "%d Offseason Ratings Changes",
+                  CareerManager::careerSeasonYear());
+    addOffseasonHeader(this, bannerHeight, text);
+}
+
+void CareerOffseasonScene::tapHelpButton(kv::Ref*, Event) {
+    addDetailsDialog(17, true);
+}
+
+void CareerOffseasonScene::addAdvanceButton() {
+    KvoButtonConfig c;
+    c.frameName = "btn_shaddow_white_up.png";
+    c.fillColor = kv::Color3B(0, 153, 76);
+    c.captionColor = kv::Color3B::WHITE;
+    c.valueColor = kv::Color3B::WHITE;
+    c.teamColors = 0;
+    c.border = 1;
+    c.width = scaled(152);
+    c.height = scaled(32);
+    c.valueText = "Advance to the Draft!";
+    c.valuePosition = {0.5f, 0.5f};
+    KvoFlexButton* b = KvoFlexButton::create(c, this, H(&CareerOffseasonScene::clickAdvanceButton));
+    if (!b) return;
+    b->setName("advance");
+    b->setPosition(visibleSize().width / 2, scaled(20));
+    addTabNode(b);
+}
+
+void CareerOffseasonScene::tapBackButton(kv::Ref*, Event) {
+    if (!takeTap()) return;
+    pop();
+    runSceneWithID(top());
+}
+
+void CareerOffseasonScene::clickAdvanceButton(kv::Ref*, Event) {
+    DialogConfig_s c;
+    c.width = scaled(326);
+    c.height = scaled(220);
+    c.title = "Finish Offseason?";
+    c.body =
+        "Make sure you've checked your players and identified your needs!\n\nAre you ready to "
+        "advance to the Draft?";
+    c.bodyAnchor = {0.5f, 0.5f};
+    c.options = {"Not Yet", "Yes, Let's Go!"};
+    c.handler = H(&CareerOffseasonScene::clickAdvanceOption);
+    openDialog(c);
+}
+
+void CareerOffseasonScene::clickAdvanceOption(kv::Ref* sender, Event) {
+    const int n = buttonNumber(sender);
+    closeCurrentDialog();
+    if (n != 1) return;
+    CareerManager::advancePhase();
+    pop();
+    push(CAREER_DRAFT_MAIN);
+    runSceneWithID(top());
+}

@@ -1,0 +1,44 @@
+#include "screens/career/offseason_screens.h"
+
+#include "screens/career/career_main_scene.h"
+
+#include "league/career_manager.h"
+#include "records/career_record.h"
+#include "screens/career/career_draft_main_scene.h"
+#include "screens/career/career_draft_scene.h"
+#include "screens/career/career_offseason_scene.h"
+#include "screens/career/career_roster_management_scene.h"
+#include "screens/menus/menu_screens.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/flex_panel.h"
+#include "ui/fonts.h"
+#include "ui/label_fit.h"
+#include "ui/node_helpers.h"
+
+void register_offseason_screens(SceneRegistry& registry) {
+    registry.add(CAREER_OFFSEASON_ROSTER,
+                 [](const SceneRequest&) { show_scene(CareerOffseasonScene::createScene()); });
+    registry.add(CAREER_DRAFT_MAIN,
+                 [](const SceneRequest&) { show_scene(CareerDraftMainScene::createScene()); });
+    registry.add(CAREER_DRAFT_STATE,
+                 [](const SceneRequest&) { show_scene(CareerDraftScene::createScene()); });
+    registry.add(CAREER_PRESEASON_ROSTER, [](const SceneRequest&) {
+        show_scene(CareerRosterManagementScene::createScene());
+    });
+}
+
+int offseasonYear() {
+    return curr_career.first_year + curr_career.seasons_completed;
+}
+
+void addOffseasonHeader(kv::Node* screen, float height, const std::string& text) {
+    if (!screen) return;
+    kv::Node* banner = CareerMainScene::careerHeader(curr_career.user_team, height, text);
+    if (!banner) return;
+    banner->setAnchorPoint({0, 1});
+    banner->setPosition(0, visibleSize().height);
+    screen->addChild(banner, 5, "careerHeader");
+    if (auto* label = dynamic_cast<kv::Label*>(banner->getChildByName("label")))
+        fitLabelWidth(label, visibleSize().width - scaled(12));
+}

@@ -1,0 +1,22 @@
+// The career's offseason screens (ratings review, draft hub, pick screen,
+// preseason roster) registered with the dispatcher, and the banner they share.
+#pragma once
+
+#include <string>
+
+#include "dispatch/state_machine.h"
+
+namespace kv {
+class Node;
+}
+
+/// States 112, 114, 115 and 117.
+void register_offseason_screens(SceneRegistry& registry);
+
+/// The year of the draft and of the preseason: the career's first year plus
+/// the seasons it has completed, whichever screen came before.
+int offseasonYear();
+
+/// The career banner in the user team's colours across the top of `screen`,
+/// `height` high, with `text` fitted to its width (z 5).
+void addOffseasonHeader(kv::Node* screen, float height, const std::string& text);
