@@ -23,7 +23,12 @@ jobs="$(nproc)"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON \
   -DKV_TESTS=OFF -DKV_BENCH=OFF >/dev/null
-cmake --build "$build" --target kv_fuzz kelvorant-sim -j "$jobs" >/dev/null
+# Quiet when it builds; the whole output when it does not.
+if ! out=$(cmake --build "$build" --target kv_fuzz kelvorant-sim -j "$jobs" 2>&1); then
+  printf '%s\n' "$out" >&2
+  echo "fuzz targets: the build failed" >&2
+  exit 1
+fi
 
 bin="$build/bin"
 share="$build/share/kelvorant"
