@@ -330,14 +330,14 @@ void new_career() {
 }
 
 /// A career screen on the home screen's stack, first frame drawn.
-void career_screen(benchmark::State& state, int16_t id) {
+void new_career_screen(benchmark::State& state, int16_t id) {
     launch();
     new_career();
     screen_state(state, id);
 }
 
-void BM_CareerHubScreen(benchmark::State& s) { career_screen(s, CAREER_MAIN_STATE); }
-void BM_CareerCoachScreen(benchmark::State& s) { career_screen(s, CAREER_COACH_STATE); }
+void BM_CareerHubScreen(benchmark::State& s) { new_career_screen(s, CAREER_MAIN_STATE); }
+void BM_CareerCoachScreen(benchmark::State& s) { new_career_screen(s, CAREER_COACH_STATE); }
 
 BENCHMARK(BM_CareerHubScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CareerCoachScreen)->Unit(benchmark::kMillisecond);
