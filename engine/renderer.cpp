@@ -100,10 +100,12 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     bool tinted = !(c == Color4B(255, 255, 255, 255));
     bool stretched = src.w != dst.w || src.h != dst.h || flip != SDL_FLIP_NONE;
     if (stretched || (tinted && src.w * src.h >= 4096)) {
-        SDL_Texture* copy = tex->scaledCopy(sdl_, src, dst.w, dst.h, (flip & SDL_FLIP_HORIZONTAL) != 0,
-                                            (flip & SDL_FLIP_VERTICAL) != 0, c);
+        SDL_Texture* copy =
+            tex->scaledCopy(sdl_, src, dst.w, dst.h, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                            (flip & SDL_FLIP_VERTICAL) != 0, c);
         if (copy) {
-            SDL_SetTextureBlendMode(copy, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(
+                copy, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(sdl_, copy, nullptr, &dst);
             ++batches_;
             return true;
@@ -193,7 +195,8 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
         }
         if (quad) {
             flush();
-            if (!drawUprightQuad(tex, t, tw, th, &verts[static_cast<size_t>(b)], tex && tex->isOpaque())) {
+            if (!drawUprightQuad(tex, t, tw, th, &verts[static_cast<size_t>(b)],
+                                 tex && tex->isOpaque())) {
                 add_triangles(i, 6);
                 flush();
             }

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <list>
 #include <set>
 #include <vector>
@@ -106,8 +106,8 @@ static SDL_Surface* stretched(SDL_Surface* from, const SDL_Rect& src, int w, int
         int sy = static_cast<int>((int64_t(2 * y + 1) * src.h) / (2 * int64_t(h)));
         const auto* row = reinterpret_cast<const uint32_t*>(
             in + static_cast<size_t>(src.y + sy) * static_cast<size_t>(from->pitch));
-        auto* dst = reinterpret_cast<uint32_t*>(
-            out + static_cast<size_t>(flip_y ? h - 1 - y : y) * static_cast<size_t>(s->pitch));
+        auto* dst = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(flip_y ? h - 1 - y : y) *
+                                                          static_cast<size_t>(s->pitch));
         for (int x = 0; x < w; ++x) dst[x] = row[cols[static_cast<size_t>(x)]];
     }
     if (tint == Color4B(255, 255, 255, 255)) return s;
@@ -127,7 +127,8 @@ SDL_Texture* Texture2D::scaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, 
     size_t bytes = size_t(w) * size_t(h) * 4;
     if (bytes > CopyCache::kLargest) return nullptr;
     CopyCache& cache = CopyCache::get();
-    uint32_t tint_key = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
+    uint32_t tint_key =
+        uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
     CopyKey key{src.x, src.y, src.w, src.h, w, h, (flip_x ? 1 : 0) | (flip_y ? 2 : 0), tint_key};
     auto it = copies_.find(key);
     if (it != copies_.end()) {
@@ -156,8 +157,8 @@ SDL_Texture* Texture2D::scaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, 
 }
 
 bool Texture2D::isUniform(const SDL_Rect& src, Color4B& out) {
-    if (!surface_ || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 ||
-        src.x + src.w > width_ || src.y + src.h > height_)
+    if (!surface_ || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > width_ ||
+        src.y + src.h > height_)
         return false;
     CopyKey key{src.x, src.y, src.w, src.h, 0, 0, 0, 0};
     auto it = uniform_.find(key);

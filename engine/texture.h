@@ -36,8 +36,8 @@ class Texture2D : public Ref {
     /// asked and tinted by `tint`, as the current renderer draws them; kept in
     /// a cache bounded in bytes and shared by all pictures. Null when too
     /// large to keep.
-    SDL_Texture* scaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h,
-                            bool flip_x, bool flip_y, Color4B tint);
+    SDL_Texture* scaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h, bool flip_x,
+                            bool flip_y, Color4B tint);
     /// Whether every pixel of `src` is the same; that colour in `out`.
     bool isUniform(const SDL_Rect& src, Color4B& out);
 
