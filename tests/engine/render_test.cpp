@@ -208,11 +208,11 @@ TEST_F(RenderTest, ScaledPicturesCutAtTheFrameEdgeKeepTheirColumns) {
 namespace kvtest {
 namespace {
 
-// A picture of one colour, 8 x 8.
+// A picture of one colour, 32 x 16.
 kv::Texture2D* plainPicture(kv::Color4B c) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
             auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
         }
