@@ -32,6 +32,7 @@ static std::string with_slash(std::string p) {
 
 void FileUtils::setDefaultResourceRootPath(const std::string& root) {
     root_ = with_slash(root);
+    found_.clear();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
@@ -41,11 +42,13 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 
 void FileUtils::addSearchPath(const std::string& path) {
     searchPaths_.push_back(with_slash(path));
+    found_.clear();
 }
 
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order) {
     resolutions_.clear();
     for (const std::string& r : order) resolutions_.push_back(with_slash(r));
+    found_.clear();
 }
 
 static bool is_file(const std::string& p) {
@@ -56,6 +59,17 @@ static bool is_file(const std::string& p) {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
     if (isAbsolutePath(name)) return is_file(name) ? name : std::string();
+    auto known = found_.find(name);
+    if (known != found_.end()) {
+        if (is_file(known->second)) return known->second;
+        found_.erase(known);
+    }
+    std::string p = searchFor(name);
+    if (!p.empty()) found_[name] = p;
+    return p;
+}
+
+std::string FileUtils::searchFor(const std::string& name) const {
     std::vector<std::string> bases;
     for (const std::string& s : searchPaths_) bases.push_back(isAbsolutePath(s) ? s : root_ + s);
     bases.push_back(root_);

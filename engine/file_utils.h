@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kv {
@@ -51,6 +52,10 @@ class FileUtils {
     std::string writable_;
     std::vector<std::string> searchPaths_;
     std::vector<std::string> resolutions_;
+    // Names already found, by name: checked again with one look before use,
+    // and forgotten whenever the places searched change.
+    std::string searchFor(const std::string& name) const;
+    mutable std::unordered_map<std::string, std::string> found_;
 };
 
 /// printf-style formatting into a string.

@@ -42,7 +42,8 @@ void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B c) {
 
 // Quads that stand upright on the screen (no turn, no skew) are copied as
 // rectangles: much faster than triangles in the software renderer.
-bool Renderer::drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v, bool opaque) {
+bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
+                               bool opaque) {
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = toPixels(v[i].pos);
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -79,6 +80,37 @@ bool Renderer::drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v, 
     int sy1 = static_cast<int>(std::lround(std::max(v_top, v_bottom) * th));
     SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
     if (src.w <= 0 || src.h <= 0) return true;
+    // A piece of one colour is a filled rectangle of that colour, tinted.
+    Color4B one;
+    if (tex->isUniform(src, one)) {
+        auto mod = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(unsigned(a) * b / 255); };
+        Color4B f(mod(one.r, c.r), mod(one.g, c.g), mod(one.b, c.b), mod(one.a, c.a));
+        if (f.a == 0) return true;
+        SDL_SetRenderDrawColor(sdl_, f.r, f.g, f.b, f.a);
+        if (f.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl_, &dst);
+        if (f.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        ++batches_;
+        return true;
+    }
+    // Stretched, turned over or tinted, the piece is drawn from a copy made
+    // so once: copying pixel for pixel is far cheaper than stretching and
+    // tinting each frame. (Small unstretched pieces, such as letters, are
+    // copied as they are.)
+    bool tinted = !(c == Color4B(255, 255, 255, 255));
+    bool stretched = src.w != dst.w || src.h != dst.h || flip != SDL_FLIP_NONE;
+    if (stretched || (tinted && src.w * src.h >= 4096)) {
+        SDL_Texture* copy =
+            tex->scaledCopy(sdl_, src, dst.w, dst.h, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                            (flip & SDL_FLIP_VERTICAL) != 0, c);
+        if (copy) {
+            SDL_SetTextureBlendMode(
+                copy, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(sdl_, copy, nullptr, &dst);
+            ++batches_;
+            return true;
+        }
+    }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     // An opaque picture at full opacity is copied without blending, which the
@@ -163,7 +195,8 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
         }
         if (quad) {
             flush();
-            if (!drawUprightQuad(t, tw, th, &verts[static_cast<size_t>(b)], tex && tex->isOpaque())) {
+            if (!drawUprightQuad(tex, t, tw, th, &verts[static_cast<size_t>(b)],
+                                 tex && tex->isOpaque())) {
                 add_triangles(i, 6);
                 flush();
             }

@@ -42,7 +42,8 @@ class Renderer {
 
   private:
     void applyClip();
-    bool drawUprightQuad(SDL_Texture* t, int tw, int th, const Vertex* v, bool opaque);
+    bool drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
+                         bool opaque);
     SDL_Renderer* sdl_;
     Size pixels_, design_;
     float sx_ = 1, sy_ = 1;

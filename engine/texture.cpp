@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <list>
 #include <set>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -49,7 +52,139 @@ Texture2D* Texture2D::createWithFile(const std::string& full_path) {
     return createWithSurface(s, full_path);
 }
 
+// Stretched copies of all pictures, the least recently used dropped first
+// once they take more than the budget.
+struct Texture2D::Copy {
+    SDL_Texture* texture = nullptr;
+    unsigned generation = 0;
+    size_t bytes = 0;
+    std::list<std::pair<Texture2D*, CopyKey>>::iterator used;
+};
+
+struct CopyCache {
+    static constexpr size_t kBudget = size_t(64) << 20;
+    static constexpr size_t kLargest = size_t(8) << 20;
+    std::list<std::pair<Texture2D*, Texture2D::CopyKey>> used;  // most recent first
+    size_t bytes = 0;
+
+    static CopyCache& get() {
+        static CopyCache c;
+        return c;
+    }
+    void drop(Texture2D* owner, std::map<Texture2D::CopyKey, Texture2D::Copy*>::iterator it) {
+        Texture2D::Copy* c = it->second;
+        if (c->texture && c->generation == g_generation) SDL_DestroyTexture(c->texture);
+        bytes -= c->bytes;
+        used.erase(c->used);
+        delete c;
+        owner->copies_.erase(it);
+    }
+    void dropAll(Texture2D* owner) {
+        while (!owner->copies_.empty()) drop(owner, owner->copies_.begin());
+    }
+    void makeRoom(size_t more) {
+        while (bytes + more > kBudget && !used.empty()) {
+            auto [owner, key] = used.back();
+            drop(owner, owner->copies_.find(key));
+        }
+    }
+};
+
+static SDL_Surface* stretched(SDL_Surface* from, const SDL_Rect& src, int w, int h, bool flip_x,
+                              bool flip_y, Color4B tint) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    // Each pixel takes the source pixel under its centre.
+    std::vector<int> cols(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        int sx = static_cast<int>((int64_t(2 * x + 1) * src.w) / (2 * int64_t(w)));
+        cols[static_cast<size_t>(flip_x ? w - 1 - x : x)] = src.x + sx;
+    }
+    const auto* in = static_cast<const uint8_t*>(from->pixels);
+    auto* out = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < h; ++y) {
+        int sy = static_cast<int>((int64_t(2 * y + 1) * src.h) / (2 * int64_t(h)));
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            in + static_cast<size_t>(src.y + sy) * static_cast<size_t>(from->pitch));
+        auto* dst = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(flip_y ? h - 1 - y : y) *
+                                                          static_cast<size_t>(s->pitch));
+        for (int x = 0; x < w; ++x) dst[x] = row[cols[static_cast<size_t>(x)]];
+    }
+    if (tint == Color4B(255, 255, 255, 255)) return s;
+    const unsigned mod[4] = {tint.r, tint.g, tint.b, tint.a};
+    for (int y = 0; y < h; ++y) {
+        uint8_t* p = out + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        for (int i = 0; i < 4 * w; ++i) p[i] = static_cast<uint8_t>(p[i] * mod[i & 3] / 255);
+    }
+    return s;
+}
+
+SDL_Texture* Texture2D::scaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h,
+                                   bool flip_x, bool flip_y, Color4B tint) {
+    if (!surface_ || w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 ||
+        src.x + src.w > width_ || src.y + src.h > height_)
+        return nullptr;
+    size_t bytes = size_t(w) * size_t(h) * 4;
+    if (bytes > CopyCache::kLargest) return nullptr;
+    CopyCache& cache = CopyCache::get();
+    uint32_t tint_key =
+        uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
+    CopyKey key{src.x, src.y, src.w, src.h, w, h, (flip_x ? 1 : 0) | (flip_y ? 2 : 0), tint_key};
+    auto it = copies_.find(key);
+    if (it != copies_.end()) {
+        if (it->second->generation == g_generation) {
+            cache.used.splice(cache.used.begin(), cache.used, it->second->used);
+            return it->second->texture;
+        }
+        cache.drop(this, it);
+    }
+    cache.makeRoom(bytes);
+    SDL_Surface* s = stretched(surface_, src, w, h, flip_x, flip_y, tint);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    auto* c = new Copy();
+    c->texture = t;
+    c->generation = g_generation;
+    c->bytes = bytes;
+    cache.used.emplace_front(this, key);
+    c->used = cache.used.begin();
+    cache.bytes += bytes;
+    copies_[key] = c;
+    return t;
+}
+
+bool Texture2D::isUniform(const SDL_Rect& src, Color4B& out) {
+    if (!surface_ || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > width_ ||
+        src.y + src.h > height_)
+        return false;
+    CopyKey key{src.x, src.y, src.w, src.h, 0, 0, 0, 0};
+    auto it = uniform_.find(key);
+    if (it == uniform_.end()) {
+        const auto* in = static_cast<const uint8_t*>(surface_->pixels);
+        auto at = [&](int x, int y) {
+            return reinterpret_cast<const uint32_t*>(
+                in + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch))[x];
+        };
+        uint32_t first = at(src.x, src.y);
+        bool same = true;
+        for (int y = src.y; y < src.y + src.h && same; ++y)
+            for (int x = src.x; x < src.x + src.w; ++x)
+                if (at(x, y) != first) {
+                    same = false;
+                    break;
+                }
+        const auto* b = reinterpret_cast<const uint8_t*>(&first);  // bytes R, G, B, A
+        it = uniform_.emplace(key, std::make_pair(same, Color4B(b[0], b[1], b[2], b[3]))).first;
+    }
+    out = it->second.second;
+    return it->second.first;
+}
+
 Texture2D::~Texture2D() {
+    CopyCache::get().dropAll(this);
     if (texture_ && generation_ == g_generation) SDL_DestroyTexture(texture_);
     if (surface_) SDL_FreeSurface(surface_);
 }

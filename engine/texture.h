@@ -11,6 +11,7 @@
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace kv {
 
@@ -31,6 +32,14 @@ class Texture2D : public Ref {
     SDL_Surface* surface() const { return surface_; }
     /// Every pixel is fully opaque: drawn at full opacity it needs no blending.
     bool isOpaque() const { return opaque_; }
+    /// The pixels `src` stretched to `w` x `h` (nearest pixel), flipped as
+    /// asked and tinted by `tint`, as the current renderer draws them; kept in
+    /// a cache bounded in bytes and shared by all pictures. Null when too
+    /// large to keep.
+    SDL_Texture* scaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h, bool flip_x,
+                            bool flip_y, Color4B tint);
+    /// Whether every pixel of `src` is the same; that colour in `out`.
+    bool isUniform(const SDL_Rect& src, Color4B& out);
 
   private:
     Texture2D() = default;
@@ -40,6 +49,16 @@ class Texture2D : public Ref {
     int width_ = 0, height_ = 0;
     bool opaque_ = false;
     std::string key_;
+    struct CopyKey {
+        int x, y, w, h, dw, dh, flip;
+        uint32_t tint;
+        auto operator<=>(const CopyKey&) const = default;
+    };
+    struct Copy;
+    std::map<CopyKey, Copy*> copies_;
+    // By source rectangle (dw, dh and flip 0): uniform, and in what colour.
+    std::map<CopyKey, std::pair<bool, Color4B>> uniform_;
+    friend struct CopyCache;
 };
 
 class TextureCache {

@@ -69,6 +69,14 @@ TEST_F(FilesTest, SearchPathsThenResolutionFoldersThenBareFolder) {
     EXPECT_EQ(f->getFileSize(share.str() + "/nothing"), -1);
     f->setSearchResolutionsOrder({"iphone"});
     EXPECT_EQ(f->getStringFromFile("btn.png"), "images_ui/btn.png");
+    // Found paths are remembered, yet a file gone since is searched for again
+    // and one added since is found.
+    f->setSearchResolutionsOrder({"ipad"});
+    EXPECT_EQ(f->getStringFromFile("btn.png"), "images_ui/ipad/btn.png");
+    fs::remove(share.path() / "images_ui/ipad/btn.png");
+    EXPECT_EQ(f->getStringFromFile("btn.png"), "images_ui/btn.png");
+    put("files/missing.png");
+    EXPECT_EQ(f->fullPathForFilename("missing.png"), share.str() + "/files/missing.png");
     std::string w = f->getWritablePath();
     EXPECT_EQ(w.back(), '/');
     std::ofstream(w + "TipsFile") << "x";

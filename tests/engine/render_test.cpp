@@ -204,3 +204,61 @@ TEST_F(RenderTest, ScaledPicturesCutAtTheFrameEdgeKeepTheirColumns) {
 
 }  // namespace
 }  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+// A picture of one colour, 32 x 16.
+kv::Texture2D* plainPicture(kv::Color4B c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    return kv::Texture2D::createWithSurface(s);
+}
+
+// Stretched and tinted pictures, drawn over a blue ground, give the tinted
+// colour blended by its opacity; a later tint of the same picture shows.
+TEST_F(RenderTest, StretchedTintedPicturesBlendTheirColour) {
+    struct Case {
+        const char* label;
+        bool plain;  // one colour (else the columns picture)
+        kv::Color3B tint;
+        uint8_t opacity;
+    };
+    const Case cases[] = {
+        {"one colour", true, {255, 255, 255}, 255},
+        {"one colour, tinted, half opaque", true, {128, 255, 255}, 128},
+        {"columns, tinted", false, {128, 255, 255}, 255},
+        {"columns, tinted, half opaque", false, {64, 255, 255}, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        kv::Scene* scene = runScene();
+        scene->addChild(kv::LayerColor::create(kv::Color4B(0, 0, 200, 255)), -1);
+        kv::Texture2D* tex = c.plain ? plainPicture({240, 0, 0, 255}) : columnPicture();
+        kv::Sprite* s = kv::Sprite::createWithTexture(tex);
+        s->setAnchorPoint({0, 0});
+        s->setScale(3);
+        s->setPosition(100, 100);
+        scene->addChild(s);
+        for (uint8_t tint_r : {c.tint.r, uint8_t(c.tint.r / 2)}) {
+            s->setColor({tint_r, c.tint.g, c.tint.b});
+            s->setOpacity(c.opacity);
+            std::string png = data.str() + "/tint.png";
+            ASSERT_TRUE(probe.savePng(png));
+            for (int sx : {100, 130, 190}) {
+                int col = (sx - 100) / 3;
+                int red = c.plain ? 240 : 8 * col;
+                kv::Color4B got = pixel(png, sx, 768 - 110);
+                EXPECT_NEAR(got.r, red * tint_r / 255 * c.opacity / 255, 2) << sx;
+                EXPECT_NEAR(got.b, 200 * (255 - c.opacity) / 255, 2) << sx;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvtest
