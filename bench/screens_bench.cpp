@@ -335,15 +335,15 @@ void new_career() {
     CareerManager::createNewCareerFrom(c);
 }
 
-/// A career screen on the home screen's stack, first frame drawn.
-void career_screen(benchmark::State& state, int16_t id) {
+/// A screen of a new career on the home screen's stack, first frame drawn.
+void new_career_screen(benchmark::State& state, int16_t id) {
     launch();
     new_career();
     screen_state(state, id);
 }
 
-void BM_CareerHubScreen(benchmark::State& s) { career_screen(s, CAREER_MAIN_STATE); }
-void BM_CareerCoachScreen(benchmark::State& s) { career_screen(s, CAREER_COACH_STATE); }
+void BM_CareerHubScreen(benchmark::State& s) { new_career_screen(s, CAREER_MAIN_STATE); }
+void BM_CareerCoachScreen(benchmark::State& s) { new_career_screen(s, CAREER_COACH_STATE); }
 
 BENCHMARK(BM_CareerHubScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CareerCoachScreen)->Unit(benchmark::kMillisecond);
