@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "animation/animation_records.h"
-#include "playcalling/formation_geometry.h"
 #include "animation/kick_animation.h"
 #include "animation/movement.h"
 #include "animation/pass_animation.h"
@@ -13,9 +12,10 @@
 #include "animation/tasks.h"
 #include "core/penalties.h"
 #include "core/random.h"
-#include "records/call_codes.h"
 #include "playcalling/defensive_call.h"
+#include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
 
 int anim_pass_flag = 0;
 int anim_motion = 0;
@@ -400,7 +400,8 @@ void build_play() {
 
     // 10.
     const int id = play_penalty_id();
-    hike_frame = (id == kPenOffenseOffsides || id == kPenIllegalProcedure || id == kPenOffsides) ? 2 : 1;
+    hike_frame =
+        (id == kPenOffenseOffsides || id == kPenIllegalProcedure || id == kPenOffsides) ? 2 : 1;
 
     // 11.
     set_play_flags();
@@ -532,7 +533,8 @@ void compute_animation(int) {
 
     // 7.
     const int down_limit = (kind == kKindKickoff && play == kKickoffOnside) ? 8 : 5;
-    const bool fumble_return = anim_result.result_code == kResultFumbleLost && anim_result.return_yards > 0;
+    const bool fumble_return =
+        anim_result.result_code == kResultFumbleLost && anim_result.return_yards > 0;
 
     // 8. The play, frame by frame.
     while (play_over == 0 && num_frames <= kLastFrame) {

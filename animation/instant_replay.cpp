@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "playcalling/formation_geometry.h"
 #include "animation/frame_builder.h"
-#include "records/game_record.h"
-#include "playcalling/defensive_call.h"
 #include "animation/placement_snapshot.h"
+#include "playcalling/defensive_call.h"
+#include "playcalling/formation_geometry.h"
+#include "records/game_record.h"
 
 namespace {
 

@@ -34,7 +34,8 @@ int punt_returner() {
 }
 
 bool is_blocked_kick() {
-    return anim_result.result_code == kResultPuntBlocked || anim_result.result_code == kResultKickBlocked;
+    return anim_result.result_code == kResultPuntBlocked ||
+           anim_result.result_code == kResultKickBlocked;
 }
 
 bool real_field_goal() {
@@ -92,7 +93,8 @@ void sho_ko() {
     // On a touchback nobody returns it: it is kicked to the near half.
     if (anim_result.result_code == kResultTouchback) anim_result.detail_code = kKickReturner1;
     const int returner_role = anim_result.detail_code;
-    bl.dest_y = static_cast<int16_t>(returner_role == kKickReturner1 ? 28 + Random(106) : 198 - Random(106));
+    bl.dest_y = static_cast<int16_t>(returner_role == kKickReturner1 ? 28 + Random(106)
+                                                                     : 198 - Random(106));
     for (int f = 0; f <= 10; ++f) {
         man[f].task = 2;
         man[f].speed = 6;
@@ -401,7 +403,8 @@ void ball_to_holder_A(int) {
     if (rc == kResultWideRight || rc == kResultWideLeft) {
         // Wide: beyond the end line, past one upright or the other.
         bl.dest_x = static_cast<int16_t>(s > 0 ? 1215 : -135);
-        bool low = (rc == kResultWideRight) != (shown_play().offense_side == shown_play().direction);
+        bool low =
+            (rc == kResultWideRight) != (shown_play().offense_side == shown_play().direction);
         if (low) {
             bl.dest_y = static_cast<int16_t>(148 + 9 * Random(3));
         } else {
@@ -435,7 +438,8 @@ void ball_kick_T(int) {
         bl.task = 0;
         bl.action = 0;
         end_frame = std::min(end_frame, num_frames + 6);
-    } else if (real_punt() && (ends_out_of_bounds() || anim_result.result_code == kResultTouchback)) {
+    } else if (real_punt() &&
+               (ends_out_of_bounds() || anim_result.result_code == kResultTouchback)) {
         bl.task = 0;
         bl.action = 0;
         end_frame = std::min(end_frame, num_frames + 2);

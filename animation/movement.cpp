@@ -766,7 +766,8 @@ void cover_ball_A(int row) {
     r.action = 0;
     int y = bl.action == 24 ? bl.y + Random(5) - 2 : (row == tackler ? bl.dest_y : r.y) + 4;
     r.y = static_cast<int16_t>(std::clamp(y, 28, 198));
-    if (!(animation_phase == 0 && anim_result.result_code == kResultFumbleLost && anim_result.return_yards > 0)) {
+    if (!(animation_phase == 0 && anim_result.result_code == kResultFumbleLost &&
+          anim_result.return_yards > 0)) {
         fall_down(row);  // on top of the ball
         return;
     }

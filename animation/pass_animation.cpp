@@ -5,16 +5,16 @@
 #include <cstring>
 
 #include "animation/animation_records.h"
-#include "playcalling/formation_geometry.h"
 #include "animation/frame_builder.h"
 #include "animation/movement.h"
 #include "animation/run_animation.h"
 #include "animation/tasks.h"
 #include "core/penalties.h"
 #include "core/random.h"
-#include "records/call_codes.h"
 #include "playcalling/defensive_call.h"
+#include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
 
 int qb_idx = 0;
 int actual_receiver = -1;
@@ -286,10 +286,10 @@ namespace {
 
 // A receiver at the snap and the marks his route is laid out from.
 struct RouteStart {
-    int fig;       // his figure (0-5)
-    int s;         // +1 or -1: the direction the offence attacks
-    int line;      // the line of scrimmage
-    int x0, y0;    // where he stands
+    int fig;     // his figure (0-5)
+    int s;       // +1 or -1: the direction the offence attacks
+    int line;    // the line of scrimmage
+    int x0, y0;  // where he stands
     int speed;
     bool called;   // he is the called receiver
     int out, in;   // outward and inward across the field, as +1 or -1
@@ -511,7 +511,8 @@ void release_through_flat(RoutePath& path, const RouteStart& st, int route) {
     const int r = st.fig, s = st.s, L = st.line;
     const int cat = game.offcall.pass_category;
     const bool back = r == 1 || role_of(r) == 2;
-    if ((back && (cat == kPassMedium || (cat == kPassLong && route != kRouteOutAndUp && route != kRouteHot))) ||
+    if ((back && (cat == kPassMedium ||
+                  (cat == kPassLong && route != kRouteOutAndUp && route != kRouteHot))) ||
         (r == 0 && call_play() == kPlayHBPass)) {
         int nx = r == 0 ? L - 27 * s : L;
         int ny = st.tackle_y + (r == 0 ? 18 : 9) * st.out;
@@ -1220,8 +1221,8 @@ void catch_ball_A(int fig) {
     if (off && distance_to_dest(fig, fig) > 144) tackler = 18 + Random(3);
     if (is_man(tackler)) man[tackler].task = 41;
     const int near = nearest_man(fig, 0, 0);
-    if (is_man(near) &&
-        (phase_result() == kResultTouchdown || (near != tackler && near != nearest_man_in_front(fig, 0, 36)))) {
+    if (is_man(near) && (phase_result() == kResultTouchdown ||
+                         (near != tackler && near != nearest_man_in_front(fig, 0, 36)))) {
         man[near].step = 1;
         reach_for_ball_T(near);
     }
@@ -1300,7 +1301,8 @@ static bool reacting_to_ball(int fig) {
     if (holds) {
         const int play = call_play();
         if (fig >= 15 && fig <= 17 && game.defcall.focus == kFocusRun && dframes <= 2 &&
-            (shown_play_kind() == kKindRun || is_playaction != 0 || play == kPlayHBPass || play == kPlayFleaFlicker)) {
+            (shown_play_kind() == kKindRun || is_playaction != 0 || play == kPlayHBPass ||
+             play == kPlayFleaFlicker)) {
             m.hold = 1;
             return true;
         }

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "records/game_record.h"
 #include "playcalling/defensive_call.h"
+#include "records/game_record.h"
 
 static_assert(sizeof(placement_snapshot_s::coverage) == sizeof curr_pass_assignment);
 

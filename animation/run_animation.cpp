@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "animation/animation_records.h"
-#include "playcalling/formation_geometry.h"
 #include "animation/movement.h"
 #include "animation/pass_animation.h"
 #include "animation/tasks.h"
 #include "core/random.h"
+#include "playcalling/formation_geometry.h"
 #include "records/call_codes.h"
 
 int option_side = 2;
@@ -607,10 +607,12 @@ void take_handoff_T(int fig) {
             wait_set(fig, 19);
             return;
         }
-        const bool qb_deep = f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat || f == kFormNoBack;
+        const bool qb_deep =
+            f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat || f == kFormNoBack;
         m.dest_x = clamp_x(qb_deep ? qb.x + 9 * s : qb.x - 9 * s);
     }
-    if (play == kPlaySweepLt || play == kPlaySweepRt || play == kPlayReverse || play == kPlayHBPass) m.dest_y = qb.y;
+    if (play == kPlaySweepLt || play == kPlaySweepRt || play == kPlayReverse || play == kPlayHBPass)
+        m.dest_y = qb.y;
     const int32_t v = compute_vector(fig, fig, 1, 2);
     if (vector_distance(v) <= m.speed && ball == 0) {
         ball = fig;

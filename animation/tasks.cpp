@@ -346,7 +346,8 @@ void start_running(int r) {
     const int sc = anim_result.scoring_code;
     // The scoring code tells how a return ends; a runner of the play itself
     // downs the ball only when the play's own result is a touchback.
-    const bool touchback = rc == kResultTouchback || (animation_phase >= 1 && sc == kScoringTouchback);
+    const bool touchback =
+        rc == kResultTouchback || (animation_phase >= 1 && sc == kScoringTouchback);
     if (!touchback) {
         set_dest_x(r);
         set_dest_y(r);
@@ -478,7 +479,8 @@ void run_fast_T(int r) {
     if (!(animation_phase == 0 && rc == kResultFumbleLost && ret > 0))
         end_frame = std::min(end_frame, num_frames + 3);
     const bool own_end_zone = ps < 0 ? m.x >= 990 : m.x <= 90;
-    if ((phase_result() == kResultFumbleLost && ret == 0) || (own_end_zone && sc == kScoringSafety)) stops = true;
+    if ((phase_result() == kResultFumbleLost && ret == 0) || (own_end_zone && sc == kScoringSafety))
+        stops = true;
     if (ends_out_of_bounds()) {
         m.x = static_cast<int16_t>(std::clamp<int>(m.dest_x, 9, 1071));
         m.y = static_cast<int16_t>(std::clamp<int>(m.dest_y, 23, 202));
@@ -509,7 +511,8 @@ void run_fast_T(int r) {
 
     // 8. Celebrations.
     if (!stops && !td_run) {
-        if (rc == kResultLoss && (passer_keeps_ball() || shown_play().down == 4) && is_man(tackler)) {
+        if (rc == kResultLoss && (passer_keeps_ball() || shown_play().down == 4) &&
+            is_man(tackler)) {
             man_s& tk = man[tackler];
             tk.task = 43;
             tk.action = 28;

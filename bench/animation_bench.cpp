@@ -11,10 +11,10 @@
 
 #include "animation/animation_records.h"
 #include "animation/frame_builder.h"
-#include "dispatch/game_frames.h"
 #include "animation/instant_replay.h"
 #include "core/file_layer.h"
 #include "core/temp_directory.h"
+#include "dispatch/game_frames.h"
 #include "records/game_record.h"
 
 namespace {

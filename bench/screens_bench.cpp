@@ -12,41 +12,36 @@
 #include "animation/animation_records.h"
 #include "animation/instant_replay.h"
 #include "core/file_layer.h"
-#include "records/game_record.h"
+#include "core/league_file.h"
+#include "core/season_files.h"
+#include "core/settings_files.h"
+#include "dispatch/computer_game.h"
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "engine/engine.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
-#include "league/season_record.h"
-#include "dispatch/computer_game.h"
-#include "core/settings_files.h"
-#include "screens/career/career_screens.h"
-#include "core/league_file.h"
-#include "core/season_files.h"
-#include "league/career_manager.h"
-#include "screens/career/career_player_history_scene.h"
-#include "screens/career/career_records_screens.h"
-#include "screens/career/career_teams_list_scene.h"
 #include "league/draft.h"
 #include "league/season_record.h"
 #include "league/simulation.h"
 #include "records/career_record.h"
+#include "records/game_record.h"
+#include "screens/career/career_player_history_scene.h"
+#include "screens/career/career_records_screens.h"
+#include "screens/career/career_screens.h"
+#include "screens/career/career_teams_list_scene.h"
 #include "screens/career/offseason_screens.h"
 #include "screens/menus/game_customization_dialog.h"
 #include "screens/menus/game_info_screens.h"
-#include "screens/menus/stats_scene.h"
 #include "screens/menus/game_options_dialog.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/settings_dialog.h"
 #include "screens/menus/splash_scene.h"
+#include "screens/menus/stats_scene.h"
 #include "screens/menus/support_dialog.h"
 #include "screens/play/animate_scene.h"
 #include "screens/play/clock_dialog.h"
 #include "screens/play/offensive_scene.h"
 #include "screens/play/play_screens.h"
-#include "league/season_record.h"
-#include "league/simulation.h"
 #include "screens/season/season_rankings_scene.h"
 #include "screens/season/season_screens.h"
 #include "screens/season/season_week_scene.h"
@@ -70,8 +65,8 @@ void launch() {
     reset_ui_records();
     kv::FileUtils* f = kv::FileUtils::getInstance();
     f->setDefaultResourceRootPath(KV_BENCH_SHARE_DIR);
-    f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation", "images_players",
-                       "images_ui", "particles"});
+    f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation",
+                       "images_players", "images_ui", "particles"});
     f->setSearchResolutionsOrder({"ipad", "iphonehd5", "iphonehd", "iphone"});
     f->setWritablePath(scratch);
     kv::Audio::setDeviceAllowed(false);
@@ -79,7 +74,8 @@ void launch() {
     v->setDesignResolutionSize(1024, 768, kv::ResolutionPolicy::ExactFit);
     kv::Director::getInstance()->setView(v);
     kv::SpriteFrameCache* c = kv::SpriteFrameCache::getInstance();
-    for (const char* sheet : {"ui_8888_untrimmed.plist", "ui_8888_trimmed.plist"}) c->addSpriteFramesWithFile(sheet);
+    for (const char* sheet : {"ui_8888_untrimmed.plist", "ui_8888_trimmed.plist"})
+        c->addSpriteFramesWithFile(sheet);
     register_menu_screens(scene_registry());
     register_play_screens(scene_registry());
     register_game_info_screens(scene_registry());
@@ -126,18 +122,42 @@ void dialog(benchmark::State& state, const std::function<kv::Node*()>& make) {
     }
 }
 
-void BM_HomeScreen(benchmark::State& s) { screen_state(s, MAINSTATE); }
-void BM_NewGameScreen(benchmark::State& s) { screen_state(s, NEWGAME_STATE); }
-void BM_TeamSelectionScreen(benchmark::State& s) { screen_state(s, SELECT_HOME_STATE); }
-void BM_HelpScreen(benchmark::State& s) { screen_state(s, HELPSTATE); }
-void BM_ScoutingOneTeam(benchmark::State& s) { screen_state(s, SCOUT_ONE_TEAM_STATE); }
-void BM_ScoutingBothTeams(benchmark::State& s) { screen_state(s, SCOUTSTATE); }
-void BM_SavedGamesScreen(benchmark::State& s) { screen_state(s, SAVED_GAMES_STATE); }
-void BM_DeveloperScreen(benchmark::State& s) { screen_state(s, DEBUGSTATE); }
-void BM_SettingsDialog(benchmark::State& s) { dialog(s, [] { return SettingsDialog::create(); }); }
-void BM_SupportDialog(benchmark::State& s) { dialog(s, [] { return SupportDialog::create(); }); }
-void BM_CustomizationDialog(benchmark::State& s) { dialog(s, [] { return GameCustomizationDialog::create(); }); }
-void BM_OptionsDialog(benchmark::State& s) { dialog(s, [] { return GameOptionsDialog::create(); }); }
+void BM_HomeScreen(benchmark::State& s) {
+    screen_state(s, MAINSTATE);
+}
+void BM_NewGameScreen(benchmark::State& s) {
+    screen_state(s, NEWGAME_STATE);
+}
+void BM_TeamSelectionScreen(benchmark::State& s) {
+    screen_state(s, SELECT_HOME_STATE);
+}
+void BM_HelpScreen(benchmark::State& s) {
+    screen_state(s, HELPSTATE);
+}
+void BM_ScoutingOneTeam(benchmark::State& s) {
+    screen_state(s, SCOUT_ONE_TEAM_STATE);
+}
+void BM_ScoutingBothTeams(benchmark::State& s) {
+    screen_state(s, SCOUTSTATE);
+}
+void BM_SavedGamesScreen(benchmark::State& s) {
+    screen_state(s, SAVED_GAMES_STATE);
+}
+void BM_DeveloperScreen(benchmark::State& s) {
+    screen_state(s, DEBUGSTATE);
+}
+void BM_SettingsDialog(benchmark::State& s) {
+    dialog(s, [] { return SettingsDialog::create(); });
+}
+void BM_SupportDialog(benchmark::State& s) {
+    dialog(s, [] { return SupportDialog::create(); });
+}
+void BM_CustomizationDialog(benchmark::State& s) {
+    dialog(s, [] { return GameCustomizationDialog::create(); });
+}
+void BM_OptionsDialog(benchmark::State& s) {
+    dialog(s, [] { return GameOptionsDialog::create(); });
+}
 
 /// A finished seeded game in the game record, coached by the home side,
 /// with animation off: what the game-flow screens show at their fullest.
@@ -178,8 +198,12 @@ void offence_screen(benchmark::State& state, int interface) {
     userPrefs[kPrefPlayCallingMode] = 0;
 }
 
-void BM_OffensiveCallTabs(benchmark::State& s) { offence_screen(s, 0); }
-void BM_OffensiveCallDiagram(benchmark::State& s) { offence_screen(s, 1); }
+void BM_OffensiveCallTabs(benchmark::State& s) {
+    offence_screen(s, 0);
+}
+void BM_OffensiveCallDiagram(benchmark::State& s) {
+    offence_screen(s, 1);
+}
 void BM_ClockDialog(benchmark::State& s) {
     launch();
     finished_game();
@@ -189,18 +213,42 @@ void BM_ClockDialog(benchmark::State& s) {
     dialog(s, [] { return ClockDialog::create(); });
 }
 
-void BM_CoinTossScreen(benchmark::State& s) { game_screen(s, KorRSTATE); }
-void BM_KickoffScreen(benchmark::State& s) { game_screen(s, KOSTATE); }
-void BM_KickReturnScreen(benchmark::State& s) { game_screen(s, KRSTATE); }
-void BM_ResultsScreen(benchmark::State& s) { game_screen(s, RESULTSSTATE); }
-void BM_PenaltyScreen(benchmark::State& s) { game_screen(s, PENSTATE); }
-void BM_InjuryScreen(benchmark::State& s) { game_screen(s, INJURYSTATE); }
-void BM_DriveSummaryScreen(benchmark::State& s) { game_screen(s, DRIVESUMMARYSTATE); }
-void BM_GameStatsComparison(benchmark::State& s) { game_screen(s, GAMESTATSTATE, 0); }
-void BM_GameStatsPlayers(benchmark::State& s) { game_screen(s, GAMESTATSTATE, 1); }
-void BM_GameSummaryScreen(benchmark::State& s) { game_screen(s, FINAL_SUMMARY_STATE); }
-void BM_DrivesListScreen(benchmark::State& s) { game_screen(s, LIST_DRIVES_STATE); }
-void BM_GameAchievementsScreen(benchmark::State& s) { game_screen(s, INGAME_ACHIEVEMENTS_STATE); }
+void BM_CoinTossScreen(benchmark::State& s) {
+    game_screen(s, KorRSTATE);
+}
+void BM_KickoffScreen(benchmark::State& s) {
+    game_screen(s, KOSTATE);
+}
+void BM_KickReturnScreen(benchmark::State& s) {
+    game_screen(s, KRSTATE);
+}
+void BM_ResultsScreen(benchmark::State& s) {
+    game_screen(s, RESULTSSTATE);
+}
+void BM_PenaltyScreen(benchmark::State& s) {
+    game_screen(s, PENSTATE);
+}
+void BM_InjuryScreen(benchmark::State& s) {
+    game_screen(s, INJURYSTATE);
+}
+void BM_DriveSummaryScreen(benchmark::State& s) {
+    game_screen(s, DRIVESUMMARYSTATE);
+}
+void BM_GameStatsComparison(benchmark::State& s) {
+    game_screen(s, GAMESTATSTATE, 0);
+}
+void BM_GameStatsPlayers(benchmark::State& s) {
+    game_screen(s, GAMESTATSTATE, 1);
+}
+void BM_GameSummaryScreen(benchmark::State& s) {
+    game_screen(s, FINAL_SUMMARY_STATE);
+}
+void BM_DrivesListScreen(benchmark::State& s) {
+    game_screen(s, LIST_DRIVES_STATE);
+}
+void BM_GameAchievementsScreen(benchmark::State& s) {
+    game_screen(s, INGAME_ACHIEVEMENTS_STATE);
+}
 
 /// The last play of the finished game rebuilt into the frame arrays, with
 /// the field's and the players' sheets loaded, as a watched game has them.
@@ -282,10 +330,18 @@ void career_screen(benchmark::State& state, int16_t id) {
     screen_state(state, id);
 }
 
-void BM_CareerSeasonsList(benchmark::State& s) { career_screen(s, CAREER_ALL_SEASONS_STATE); }
-void BM_CareerOneSeason(benchmark::State& s) { career_screen(s, CAREER_ONE_SEASON_STATE); }
-void BM_CareerTeamsList(benchmark::State& s) { career_screen(s, CAREER_ALL_TEAMS_STATE); }
-void BM_CareerTeamHistory(benchmark::State& s) { career_screen(s, CAREER_ONE_TEAM_ALL_SEASONS); }
+void BM_CareerSeasonsList(benchmark::State& s) {
+    career_screen(s, CAREER_ALL_SEASONS_STATE);
+}
+void BM_CareerOneSeason(benchmark::State& s) {
+    career_screen(s, CAREER_ONE_SEASON_STATE);
+}
+void BM_CareerTeamsList(benchmark::State& s) {
+    career_screen(s, CAREER_ALL_TEAMS_STATE);
+}
+void BM_CareerTeamHistory(benchmark::State& s) {
+    career_screen(s, CAREER_ONE_TEAM_ALL_SEASONS);
+}
 void BM_CareerPlayerHistory(benchmark::State& s) {
     launch();
     ten_season_career();
@@ -342,8 +398,12 @@ void new_career_screen(benchmark::State& state, int16_t id) {
     screen_state(state, id);
 }
 
-void BM_CareerHubScreen(benchmark::State& s) { new_career_screen(s, CAREER_MAIN_STATE); }
-void BM_CareerCoachScreen(benchmark::State& s) { new_career_screen(s, CAREER_COACH_STATE); }
+void BM_CareerHubScreen(benchmark::State& s) {
+    new_career_screen(s, CAREER_MAIN_STATE);
+}
+void BM_CareerCoachScreen(benchmark::State& s) {
+    new_career_screen(s, CAREER_COACH_STATE);
+}
 
 BENCHMARK(BM_CareerHubScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CareerCoachScreen)->Unit(benchmark::kMillisecond);
@@ -364,12 +424,24 @@ void season_screen(benchmark::State& state, int16_t id, int variant = 0) {
     userPrefs[22] = 0;
 }
 
-void BM_SeasonHubScreen(benchmark::State& s) { season_screen(s, SEASONMAINSTATE); }
-void BM_SeasonWeekScreen(benchmark::State& s) { season_screen(s, SEASON_WEEK_STATE); }
-void BM_StandingsListScreen(benchmark::State& s) { season_screen(s, SEASONRECSTATE, 0); }
-void BM_StandingsByDivisionScreen(benchmark::State& s) { season_screen(s, SEASONRECSTATE, 1); }
-void BM_TeamSeasonScreen(benchmark::State& s) { season_screen(s, SEASONTEAMSTATE); }
-void BM_LeadersScreen(benchmark::State& s) { season_screen(s, SEASONLDRSTATE); }
+void BM_SeasonHubScreen(benchmark::State& s) {
+    season_screen(s, SEASONMAINSTATE);
+}
+void BM_SeasonWeekScreen(benchmark::State& s) {
+    season_screen(s, SEASON_WEEK_STATE);
+}
+void BM_StandingsListScreen(benchmark::State& s) {
+    season_screen(s, SEASONRECSTATE, 0);
+}
+void BM_StandingsByDivisionScreen(benchmark::State& s) {
+    season_screen(s, SEASONRECSTATE, 1);
+}
+void BM_TeamSeasonScreen(benchmark::State& s) {
+    season_screen(s, SEASONTEAMSTATE);
+}
+void BM_LeadersScreen(benchmark::State& s) {
+    season_screen(s, SEASONLDRSTATE);
+}
 
 BENCHMARK(BM_SeasonHubScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonWeekScreen)->Unit(benchmark::kMillisecond);

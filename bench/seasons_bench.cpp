@@ -10,12 +10,12 @@
 #include <string>
 
 #include "core/file_layer.h"
-#include "core/temp_directory.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
-#include "dispatch/records_reset.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
+#include "core/temp_directory.h"
+#include "dispatch/game_setup.h"
+#include "dispatch/records_reset.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"
 #include "league/season_recording.h"

@@ -41,7 +41,8 @@ class WindowApp : public kv::Application {
         square->setPosition(450, 320);
         s->addChild(square);
         if (animate_) square->runAction(kv::RepeatForever::create(kv::RotateBy::create(1.0f, 360)));
-        s->scheduleOnce([](float) { kv::Director::getInstance()->end(); }, static_cast<float>(kSeconds), "end");
+        s->scheduleOnce([](float) { kv::Director::getInstance()->end(); },
+                        static_cast<float>(kSeconds), "end");
         d->runWithScene(s);
         return true;
     }
@@ -86,8 +87,12 @@ void run_window(benchmark::State& state, bool animate) {
     state.counters["core_share"] = cpu / wall;
 }
 
-void BM_WindowAnimating(benchmark::State& state) { run_window(state, true); }
-void BM_WindowAtRest(benchmark::State& state) { run_window(state, false); }
+void BM_WindowAnimating(benchmark::State& state) {
+    run_window(state, true);
+}
+void BM_WindowAtRest(benchmark::State& state) {
+    run_window(state, false);
+}
 
 BENCHMARK(BM_WindowAnimating)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowAtRest)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);

@@ -3,22 +3,28 @@
 #include <algorithm>
 
 #include "core/game_clock.h"
-#include "records/game_record.h"
-#include "core/side_setup.h"
 #include "core/random.h"
+#include "core/side_setup.h"
 #include "core/state_stack.h"
 #include "core/tackles.h"
-#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 
 namespace {
 
 constexpr int kLastDrive = kMaxDrives - 1;
 
-int current_index() { return std::clamp<int>(game.drive_count, 0, kLastDrive); }
-drive_s& current_drive() { return game.drives[current_index()]; }
+int current_index() {
+    return std::clamp<int>(game.drive_count, 0, kLastDrive);
+}
+drive_s& current_drive() {
+    return game.drives[current_index()];
+}
 
-int offence() { return game.possession != 0 ? 1 : 0; }
+int offence() {
+    return game.possession != 0 ? 1 : 0;
+}
 
 /// Roster slot at field position `position` of `side`'s line-up; -1 outside.
 int8_t lineup_slot(int side, int position) {
@@ -27,10 +33,14 @@ int8_t lineup_slot(int side, int position) {
 }
 
 /// The roster slot of the call's ball carrier or target.
-int8_t carrier_slot(int side) { return lineup_slot(side, constrain_bc(game.offcall.carrier)); }
+int8_t carrier_slot(int side) {
+    return lineup_slot(side, constrain_bc(game.offcall.carrier));
+}
 
 /// The passer: the halfback on an "HB Pass", else the quarterback.
-int8_t passer_slot(int side) { return lineup_slot(side, game.offcall.play == kPlayHBPass ? 1 : 0); }
+int8_t passer_slot(int side) {
+    return lineup_slot(side, game.offcall.play == kPlayHBPass ? 1 : 0);
+}
 
 void close_entry(drive_s& d) {
     d.end_clock = game.clock;
@@ -38,8 +48,12 @@ void close_entry(drive_s& d) {
     d.timeouts_visitor = static_cast<int8_t>(game.timeouts[1]);
 }
 
-bool is_kickoff() { return game.offcall.kind == kKindKickoff; }
-bool is_punt_play() { return game.offcall.kind == kKindPunt && game.offcall.play == kPlayPunt; }
+bool is_kickoff() {
+    return game.offcall.kind == kKindKickoff;
+}
+bool is_punt_play() {
+    return game.offcall.kind == kKindPunt && game.offcall.play == kPlayPunt;
+}
 
 void record_try(drive_s& d) {
     int side = d.side > 0 ? 1 : 0;
@@ -60,21 +74,25 @@ void record_score(drive_s& d) {
         d.how_ended = r.result_code;
         d.scoring_kind = static_cast<int8_t>(offenseScoringPlay());
         // A field goal is kicked from 7 yards behind the line, 10 deep in the end zone.
-        d.scoring_yards = static_cast<int8_t>(r.result_code == kResultKickGood ? r.yards + 17 : r.yards);
+        d.scoring_yards =
+            static_cast<int8_t>(r.result_code == kResultKickGood ? r.yards + 17 : r.yards);
         close_entry(d);
         d.scoring_play.quarter = static_cast<uint8_t>(game.quarter);
         int took = d.start_clock - d.end_clock;
         if (d.quarter < game.quarter || took < 0) took += quarterLength();
         d.start_clock = static_cast<int16_t>(took);
         int start_spot = d.start_spot;
-        d.start_spot = static_cast<int8_t>(off == 0 ? r.end_spot - start_spot : start_spot - r.end_spot);
+        d.start_spot =
+            static_cast<int8_t>(off == 0 ? r.end_spot - start_spot : start_spot - r.end_spot);
         d.plays = static_cast<uint8_t>(d.plays + 1);
         d.passer_slot = passer_slot(off);
     } else if (r.result_code == kResultSafety || r.scoring_code == kScoringSafety) {
         d.side = static_cast<int8_t>(1 - off);
         d.how_ended = kResultSafety;
-        bool from_penalty = game.penalty_accepted != 0 && game.penalty_accepted_outcome[5] == kScoringSafety;
-        d.scoring_kind = is_punt_play() ? kScoredSafetyOnPunt : (from_penalty ? kScoredSafetyFromPenalty : kScoredSafety);
+        bool from_penalty =
+            game.penalty_accepted != 0 && game.penalty_accepted_outcome[5] == kScoringSafety;
+        d.scoring_kind = is_punt_play() ? kScoredSafetyOnPunt
+                                        : (from_penalty ? kScoredSafetyFromPenalty : kScoredSafety);
         d.scoring_yards = r.yards;
         d.scoring_play.quarter = static_cast<uint8_t>(game.quarter);
         close_entry(d);
@@ -149,12 +167,14 @@ void finish_drive(int score) {
         // The kickoff follows from the spot kept at the score; a try carries
         // no foul, so the penalty yards are 0.
         int toward_receiver = offence() == 0 ? 1 : -1;
-        game.ball_on = static_cast<int16_t>(game.next_kickoff_spot + toward_receiver * r.penalty[2]);
+        game.ball_on =
+            static_cast<int16_t>(game.next_kickoff_spot + toward_receiver * r.penalty[2]);
         return;
     }
 
     if (score != 0) {
-        bool try_follows = game.quarter <= 4 && (r.result_code == kResultTouchdown || r.scoring_code == kScoringTouchdown);
+        bool try_follows = game.quarter <= 4 && (r.result_code == kResultTouchdown ||
+                                                 r.scoring_code == kScoringTouchdown);
         record_score(d);
         pop();
         push(DRIVESUMMARYSTATE);
@@ -186,7 +206,8 @@ void finish_drive(int score) {
     int rc = r.result_code;
     if (rc == kResultFumbleLost || rc == kResultOnsideKept || rc == kResultInterception ||
         fieldgoalOrPuntBlocked(rc)) {
-        if (game.drive_count > 0 && game.drives[game.drive_count - 1].end_clock == game.clock) return;
+        if (game.drive_count > 0 && game.drives[game.drive_count - 1].end_clock == game.clock)
+            return;
         if (r.scoring_code == kScoringTouchdown) return;
         bool blocked = fieldgoalOrPuntBlocked(rc);
         d.side = static_cast<int8_t>(blocked ? 1 - offence() : offence());
@@ -235,8 +256,8 @@ void computer_finishes_drive() {
     if (warning) pop();
     if (game.conversion_pending == 0) {
         int16_t t = top();
-        bool keeps = (t >= TWOMINSTATE && t <= OTSTATE) || t == ENDSTATE || t == KOSTATE || t == OCSTATE ||
-                     t == FINAL_SUMMARY_STATE;
+        bool keeps = (t >= TWOMINSTATE && t <= OTSTATE) || t == ENDSTATE || t == KOSTATE ||
+                     t == OCSTATE || t == FINAL_SUMMARY_STATE;
         if (!keeps) push(missed_fg_yds != 0 ? OCSTATE : KOSTATE);
     }
     if (warning) push(TWOMINSTATE);
@@ -248,7 +269,8 @@ int offenseScoringPlay() {
     if (c.kind == kKindPass) return kScoredPass;
     if (c.kind == kKindFieldGoal || c.kind == kKindPunt) {
         if (c.play == kPlayFakeKickRunAs) return kScoredRun;
-        if (c.play != kPlayPunt && c.play != kPlayFieldGoal) return kScoredPass;  // the fake-kick pass
+        if (c.play != kPlayPunt && c.play != kPlayFieldGoal)
+            return kScoredPass;  // the fake-kick pass
     }
     return kScoredKick;
 }
@@ -256,12 +278,17 @@ int offenseScoringPlay() {
 int defenseScoringPlay() {
     const result_s& r = game.result;
     switch (r.result_code) {
-        case kResultInterception: return kScoredInterceptionReturn;
-        case kResultFumbleLost: return kScoredFumbleReturn;
-        case kResultFumbleKept: return kScoredAfterFumbleKept;
+        case kResultInterception:
+            return kScoredInterceptionReturn;
+        case kResultFumbleLost:
+            return kScoredFumbleReturn;
+        case kResultFumbleKept:
+            return kScoredAfterFumbleKept;
         case kResultPuntBlocked:
-        case kResultKickBlocked: return r.ball_loose != 0 ? kScoredBlockedKickRecovered : kScoredBlockedKickReturn;
-        default: break;
+        case kResultKickBlocked:
+            return r.ball_loose != 0 ? kScoredBlockedKickRecovered : kScoredBlockedKickReturn;
+        default:
+            break;
     }
     if (game.offcall.kind == kKindKickoff) return kScoredKickoffReturn;
     if (game.offcall.kind == kKindPunt && r.result_code == kResultPunt) return kScoredPuntReturn;

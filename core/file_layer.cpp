@@ -21,9 +21,13 @@ void setWritableDirectory(const std::string& dir) {
     if (!g_writable_dir.empty() && g_writable_dir.back() != '/') g_writable_dir += '/';
 }
 
-const std::string& writableDirectory() { return g_writable_dir; }
+const std::string& writableDirectory() {
+    return g_writable_dir;
+}
 
-void setShippedFileLocator(ShippedFileLocator locator) { g_locator = std::move(locator); }
+void setShippedFileLocator(ShippedFileLocator locator) {
+    g_locator = std::move(locator);
+}
 
 void setSharedDataDirectory(const std::string& dir) {
     setShippedFileLocator([dir](const std::string& name) -> std::string {
@@ -59,10 +63,17 @@ FILE* openRegularFile(const std::string& path, const char* mode) {
     const bool plus = std::strchr(mode, '+') != nullptr;
     int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode[0]) {
-        case 'r': flags |= plus ? O_RDWR : O_RDONLY; break;
-        case 'w': flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC; break;
-        case 'a': flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND; break;
-        default: return nullptr;
+        case 'r':
+            flags |= plus ? O_RDWR : O_RDONLY;
+            break;
+        case 'w':
+            flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+            break;
+        case 'a':
+            flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+            break;
+        default:
+            return nullptr;
     }
     // A directory, a pipe or a device in a file's place is refused before
     // anything is read or truncated; O_NONBLOCK keeps a pipe from stalling the open.
@@ -99,7 +110,8 @@ static bool read_all(const std::string& path, std::vector<char>& out) {
     out.clear();
     char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
     bool ok = std::ferror(f) == 0;
     std::fclose(f);
     return ok;
@@ -134,7 +146,9 @@ void copyBundleFile(const char* shipped, const char* dest) {
     write_atomically(to, content.data(), content.size());
 }
 
-void copyBundleFile(const char* name) { copyBundleFile(name, name); }
+void copyBundleFile(const char* name) {
+    copyBundleFile(name, name);
+}
 
 bool copyDocumentFile(const char* source, const char* dest) {
     std::string from = writablePath(source);

@@ -6,12 +6,12 @@
 
 #include "core/choice_buttons.h"
 #include "core/core_hooks.h"
-#include "records/game_record.h"
-#include "core/side_setup.h"
 #include "core/random.h"
+#include "core/side_setup.h"
 #include "core/state_stack.h"
 #include "league/achievements.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
 
 static const char* const kInitialCaptions[7] = {
     "Hurry to the line and Spike the ball, uses about 10 secs",
@@ -39,7 +39,9 @@ void reset_clock_captions() {
     }
 }
 
-static int offence() { return game.possession != 0 ? 1 : 0; }
+static int offence() {
+    return game.possession != 0 ? 1 : 0;
+}
 
 static void refresh_scoreboard() {
     if (core_hooks.refresh_scoreboard != nullptr) core_hooks.refresh_scoreboard();
@@ -52,7 +54,9 @@ static void set_jersey_colors() {
 
 /// The 2nd and 4th quarters and every overtime period end a half: the
 /// two-minute warning falls in them.
-static bool warning_period() { return game.quarter == 2 || game.quarter >= 4; }
+static bool warning_period() {
+    return game.quarter == 2 || game.quarter >= 4;
+}
 
 bool late_in_half() {
     if (game.quarter == 4) return game.clock < 300;
@@ -60,20 +64,25 @@ bool late_in_half() {
     return false;
 }
 
-int lastPlayNumberSeconds() { return 4; }
+int lastPlayNumberSeconds() {
+    return 4;
+}
 
 int offenseIsHurrying() {
     return game.last_play_mode == 0 && game.clock_running != 0 && game.clock_option != 2 ? 1 : 0;
 }
 
-int offenseCalledImmediateTimeout() { return game.clock_option == 3 && game.last_play_mode == 0 ? 1 : 0; }
+int offenseCalledImmediateTimeout() {
+    return game.clock_option == 3 && game.last_play_mode == 0 ? 1 : 0;
+}
 
 int compute_huddle_time(int hurrying) {
     if (game.clock_running == 0) return 0;
     if (hurrying != 0) {
         // After a sack or a loose ball, or when the clock waits for the
         // referee's signal, a hurried offence is at the line at once.
-        if (game.result.sacked != 0 || game.result.ball_loose != 0 || game.clock_running == 1) return 4;
+        if (game.result.sacked != 0 || game.result.ball_loose != 0 || game.clock_running == 1)
+            return 4;
         return 10;
     }
     return game.clock_running == 1 ? 27 : 34;
@@ -98,8 +107,12 @@ int move_clock(int before_snap) {
 }
 
 // Divisions by 8 and 16 shift the signed value: a negative return rounds down.
-static int eighths(int v) { return v >> 3; }
-static int sixteenths(int v) { return v >> 4; }
+static int eighths(int v) {
+    return v >> 3;
+}
+static int sixteenths(int v) {
+    return v >> 4;
+}
 
 static int kickoff_time() {
     const result_s& r = game.result;
@@ -125,10 +138,21 @@ static int run_time() {
     const result_s& r = game.result;
     int t;
     switch (game.offcall.play) {
-        case 2: case 8: case 9: case 11: t = 7; break;  // Draw, sweeps, QB Option
-        case 3: t = 2; break;                           // Kneel
-        case 10: t = 8; break;                          // Reverse
-        default: t = 4; break;
+        case 2:
+        case 8:
+        case 9:
+        case 11:
+            t = 7;
+            break;  // Draw, sweeps, QB Option
+        case 3:
+            t = 2;
+            break;  // Kneel
+        case 10:
+            t = 8;
+            break;  // Reverse
+        default:
+            t = 4;
+            break;
     }
     t += Random(3) + eighths(r.return_yards);
     if (r.yards > 5) t += sixteenths(r.yards) + 2;
@@ -145,11 +169,21 @@ static int pass_time() {
         if (r.out_of_bounds != 0) t += 2;
     } else {
         switch (game.offcall.play) {
-            case 12: t = y > 4 ? eighths(y) + 4 : 4; break;          // Short Pass
-            case 13: t = y > 12 ? eighths(y - 15) + 6 : 6; break;    // Medium Pass
-            case 14: t = 6; break;                                   // Long Pass
-            case 18: t = 7; break;                                   // Hail Mary
-            default: t = y >= 20 ? 10 : 7; break;
+            case 12:
+                t = y > 4 ? eighths(y) + 4 : 4;
+                break;  // Short Pass
+            case 13:
+                t = y > 12 ? eighths(y - 15) + 6 : 6;
+                break;  // Medium Pass
+            case 14:
+                t = 6;
+                break;  // Long Pass
+            case 18:
+                t = 7;
+                break;  // Hail Mary
+            default:
+                t = y >= 20 ? 10 : 7;
+                break;
         }
         if (r.return_yards > 3) t += eighths(r.return_yards);
     }
@@ -160,14 +194,21 @@ void compute_time_for_play() {
     int t = 0;
     if (game.conversion_pending == 0) {
         switch (game.offcall.kind) {
-            case kKindKickoff: t = kickoff_time(); break;
-            case kKindRun: t = run_time(); break;
-            case kKindPass: t = pass_time(); break;
+            case kKindKickoff:
+                t = kickoff_time();
+                break;
+            case kKindRun:
+                t = run_time();
+                break;
+            case kKindPass:
+                t = pass_time();
+                break;
             case kKindFieldGoal:
             case kKindPunt:
                 t = game.result.return_yards > 3 ? eighths(game.result.return_yards) + 6 : 6;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (t < 0) t = 0;
@@ -181,7 +222,8 @@ void compute_time_for_play() {
 /// Takes every state off the stack, bottom first.
 static std::vector<int16_t> take_all_states() {
     std::vector<int16_t> kept;
-    for (int i = 0; i <= game.stack_top && i < kStateStackSize; ++i) kept.push_back(game.state_stack[i]);
+    for (int i = 0; i <= game.stack_top && i < kStateStackSize; ++i)
+        kept.push_back(game.state_stack[i]);
     initStates();
     return kept;
 }
@@ -200,7 +242,9 @@ static void next_period() {
     game.clock = static_cast<int16_t>(quarterLength());
 }
 
-static bool playoff_rules() { return game.game_type == 2; }
+static bool playoff_rules() {
+    return game.game_type == 2;
+}
 
 /// A new quarter within a half: the teams change ends.
 static void change_ends(int16_t next_state, const std::vector<int16_t>& kept) {
@@ -239,7 +283,8 @@ static void overtime() {
     }
     // The toss is noted in the kickoff call's play byte in either case; the
     // kick-or-receive screen reads it when a human side plays.
-    game.offcall.play = static_cast<int8_t>(Random(100) > 49 ? (game.coin_toss != 0 ? 0 : 1) : game.coin_toss);
+    game.offcall.play =
+        static_cast<int8_t>(Random(100) > 49 ? (game.coin_toss != 0 ? 0 : 1) : game.coin_toss);
     if (!both_sides_computer(game)) push(KorRSTATE);
     push(OTSTATE);
     first_and_ten();
@@ -362,7 +407,8 @@ void reset_clock_options() {
 }
 
 static void take_timeout(int side) {
-    if (game.timeouts[side] > 0) game.timeouts[side] = static_cast<int16_t>(game.timeouts[side] - 1);
+    if (game.timeouts[side] > 0)
+        game.timeouts[side] = static_cast<int16_t>(game.timeouts[side] - 1);
     game.clock_running = 0;
     refresh_scoreboard();
 }
@@ -399,8 +445,12 @@ void enforce_clock_option(int side, int option) {
     }
 }
 
-static int normal_huddle() { return compute_huddle_time(0); }
-static int hurried_huddle() { return compute_huddle_time(1); }
+static int normal_huddle() {
+    return compute_huddle_time(0);
+}
+static int hurried_huddle() {
+    return compute_huddle_time(1);
+}
 
 /// The warning will stop the clock at 2:00 whatever the huddle takes.
 static int held_by_warning(int seconds) {
@@ -416,7 +466,8 @@ void updateClockLabels(int side, int seconds) {
         std::snprintf(c2, kClockCaptionWidth, "The clock is stopped.");
     } else if (game.last_play_mode != 0) {
         if (offence_decides) {
-            std::snprintf(c2, kClockCaptionWidth, "*Run the clock down to about %d seconds, then run one last play",
+            std::snprintf(c2, kClockCaptionWidth,
+                          "*Run the clock down to about %d seconds, then run one last play",
                           lastPlayNumberSeconds());
         } else {
             std::snprintf(c2, kClockCaptionWidth, "Let it run.  Offense will run one last play");
@@ -424,12 +475,14 @@ void updateClockLabels(int side, int seconds) {
     } else if (seconds <= 0) {
         std::snprintf(c2, kClockCaptionWidth, "Let time expire.");
     } else if (seconds > 4) {
-        std::snprintf(c2, kClockCaptionWidth, "Let the clock run (to about %d:%02d)", seconds / 60, seconds % 60);
+        std::snprintf(c2, kClockCaptionWidth, "Let the clock run (to about %d:%02d)", seconds / 60,
+                      seconds % 60);
     } else {
         std::snprintf(c2, kClockCaptionWidth, "Let the clock run, it could expire.");
     }
     if (offence_decides && game.last_play_mode != 0) {
-        std::snprintf(c3, kClockCaptionWidth, "*Call timeout at about %d seconds, then run the play",
+        std::snprintf(c3, kClockCaptionWidth,
+                      "*Call timeout at about %d seconds, then run the play",
                       lastPlayNumberSeconds());
     } else {
         std::snprintf(c3, kClockCaptionWidth, "Call Time Out Immediately");
@@ -437,7 +490,8 @@ void updateClockLabels(int side, int seconds) {
 }
 
 static void timeout_button(int side) {
-    clock_buttons[3].state = (game.clock_running != 0 && game.timeouts[side] > 0) ? kButtonSelectable : kButtonGreyed;
+    clock_buttons[3].state =
+        (game.clock_running != 0 && game.timeouts[side] > 0) ? kButtonSelectable : kButtonGreyed;
 }
 
 void renderDefensiveClockOptions(int seconds) {
@@ -461,7 +515,8 @@ void renderOffensiveClockOptions(int seconds) {
     if (game.watch_clock[side] != 0) clock_buttons[5].state = kButtonSelected;
     if (game.clock_running != 0) {
         int hurried = hurried_huddle();
-        if (normal_huddle() + 4 < game.clock || (game.clock < hurried && game.timeouts[side] <= 0)) {
+        if (normal_huddle() + 4 < game.clock ||
+            (game.clock < hurried && game.timeouts[side] <= 0)) {
             // Too much time left for a last play, or too little to get one off.
             game.last_play_mode = 0;
             clock_buttons[6].state = kButtonGreyed;

@@ -1,29 +1,32 @@
 #include "core/injuries.h"
 
-#include "records/game_record.h"
-#include "core/side_setup.h"
 #include "core/league_file.h"
 #include "core/play_state.h"
 #include "core/random.h"
-#include "records/call_codes.h"
+#include "core/side_setup.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 
 const char* const injurytype_str[8] = {
-    "He just got his bell rung",   "He had his wind knocked out",
-    "It seems to be his ankle",    "It could be serious",
-    "It looks like his hamstring", "They're taping his ankle",
+    "He just got his bell rung",    "He had his wind knocked out", "It seems to be his ankle",
+    "It could be serious",          "It looks like his hamstring", "They're taping his ankle",
     "They say he has a concussion", "They're wrapping his ribs",
 };
 
 namespace {
 
-constexpr int8_t kFree = -1;        // 255 in the block: no man in the category
-constexpr int kOutForGame = 100;    // durations from 100 up last the whole game
+constexpr int8_t kFree = -1;      // 255 in the block: no man in the category
+constexpr int kOutForGame = 100;  // durations from 100 up last the whole game
 
-injury_s& block() { return game.injury; }
+injury_s& block() {
+    return game.injury;
+}
 
 /// The side that had the ball at the snap.
-int snap_side() { return game.play_display.offense_side != 0 ? 1 : 0; }
+int snap_side() {
+    return game.play_display.offense_side != 0 ? 1 : 0;
+}
 
 /// The team player of roster slot `slot`: offence slots 0-13, defence indexes
 /// 0-15 (team slots 14-29).

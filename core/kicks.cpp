@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "records/game_record.h"
 #include "core/pass_resolution.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
 
 using play::clamp;
 using play::dir_of;
@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kKickoffFrom = 35;
 
-result_s& res() { return game.result; }
+result_s& res() {
+    return game.result;
+}
 
 // The wind along the field: +1 with the side in possession, -1 against it,
 // counted only when it is strong (5) or very strong (6).
@@ -27,11 +29,15 @@ int wind_yards(int strong, int very_strong) {
     return 0;
 }
 
-bool raining_or_snowing() { return game.precipitation != 0; }
+bool raining_or_snowing() {
+    return game.precipitation != 0;
+}
 
 // The receiving side's kickoff lineup: Expect Onside, Squib Lineup, or
 // (any other value) Deep Lineup.
-int receiving_lineup() { return game.defcall.focus; }
+int receiving_lineup() {
+    return game.defcall.focus;
+}
 
 // Which kick returner of the receiving side takes a deep or squib kick: the
 // first one as often as his return percentage says.
@@ -40,8 +46,12 @@ int pick_kick_returner(int receiving) {
     return Random(100) < pct ? kKickReturner1 : kKickReturner2;
 }
 
-int kick_returner_slot(int code) { return code == kKickReturner1 ? kSlotKickReturner1 : kSlotKickReturner2; }
-int punt_returner_slot(int code) { return code == kPuntReturner1 ? kSlotPuntReturner1 : kSlotPuntReturner2; }
+int kick_returner_slot(int code) {
+    return code == kKickReturner1 ? kSlotKickReturner1 : kSlotKickReturner2;
+}
+int punt_returner_slot(int code) {
+    return code == kPuntReturner1 ? kSlotPuntReturner1 : kSlotPuntReturner2;
+}
 
 void touchback_at_20(int receiving) {
     res().result_code = kResultTouchback;
@@ -50,7 +60,9 @@ void touchback_at_20(int receiving) {
 
 // Distance of the ball from the defence's goal line plus the 17 yards of
 // the snap and hold: the length of the kick.
-int kick_length() { return play::yards_to_goal() + 17; }
+int kick_length() {
+    return play::yards_to_goal() + 17;
+}
 
 // Moves a kickoff's return out from the end spot toward the kicking side's
 // goal and settles how it ends.
@@ -77,9 +89,15 @@ void finish_kick_return(int kicking, int receiving, int returner_code, int ret) 
 void resolve_kickoff() {
     if (game.quarter > 4 && game.clock < quarterLength()) game.overtime_first_possession = 0;
     switch (game.offcall.play) {
-        case kKickoffOnside: resolve_onside(); break;
-        case kKickoffSquib: resolve_squib(); break;
-        default: resolve_deep(); break;
+        case kKickoffOnside:
+            resolve_onside();
+            break;
+        case kKickoffSquib:
+            resolve_squib();
+            break;
+        default:
+            resolve_deep();
+            break;
     }
 }
 
@@ -107,8 +125,12 @@ void resolve_deep() {
     const int base = ret_man.kr.avg_return;
     int ret;
     switch (receiving_lineup()) {
-        case kLineupExpectOnside: ret = Random(1000) == 0 ? long_gain() : base - 15 + Random(20); break;
-        case kLineupSquib: ret = Random(180) == 0 ? long_gain() : base - 13 + Random(10); break;
+        case kLineupExpectOnside:
+            ret = Random(1000) == 0 ? long_gain() : base - 15 + Random(20);
+            break;
+        case kLineupSquib:
+            ret = Random(180) == 0 ? long_gain() : base - 13 + Random(10);
+            break;
         default: {
             const int x = Random(180);
             const int c = 2 * ret_man.kr.pct_a + (raining_or_snowing() ? 1 : 0);
@@ -169,9 +191,15 @@ void resolve_onside() {
     const int a = play::offense();
     int keep;
     switch (receiving_lineup()) {
-        case kLineupExpectOnside: keep = 15; break;
-        case kLineupSquib: keep = 25; break;
-        default: keep = 45; break;
+        case kLineupExpectOnside:
+            keep = 15;
+            break;
+        case kLineupSquib:
+            keep = 25;
+            break;
+        default:
+            keep = 45;
+            break;
     }
     int yards;
     if (Random(100) < keep) {
@@ -218,9 +246,15 @@ void resolve_field_goal() {
     int s = fg_chance();
     int q;
     switch (game.defcall.focus) {
-        case kRushHeavy: q = 4; break;
-        case kRushWatchForFake: q = 1; break;
-        default: q = 2; break;
+        case kRushHeavy:
+            q = 4;
+            break;
+        case kRushWatchForFake:
+            q = 1;
+            break;
+        default:
+            q = 2;
+            break;
     }
     if (raining_or_snowing()) q += 1;
     if (try_play)
@@ -334,8 +368,9 @@ void resolve_punt() {
         return;
     }
     // 9. The return.
-    const int code =
-        Random(100) < team_player(rcv, kSlotPuntReturner1).pr.return_pct ? kPuntReturner1 : kPuntReturner2;
+    const int code = Random(100) < team_player(rcv, kSlotPuntReturner1).pr.return_pct
+                         ? kPuntReturner1
+                         : kPuntReturner2;
     const player_s& ret_man = team_player(rcv, punt_returner_slot(code));
     int cap = ret_man.pr.longest;
     int g, f;
@@ -473,7 +508,8 @@ void resolve_fake_kick() {
 
     const player_s& q = *pl.passer;
     const player_s& rcv = *pl.receiver;
-    const int pass_defense = play::team_of(def).pass_defense, pass_rush = play::team_of(def).pass_rush;
+    const int pass_defense = play::team_of(def).pass_defense,
+              pass_rush = play::team_of(def).pass_rush;
     const int t = q.lead + 2 * (q.comp[1] - pass_defense);
     const int u = pass_rush - play::team_of(a).pass_blocking;
     int v = u / 2 + 5;

@@ -54,7 +54,9 @@ static bool write_at(FILE* f, long offset, const void* from, size_t size) {
     return size == 0 || std::fwrite(from, 1, size, f) == size;
 }
 
-void loadLeagueHeaderFromFile(FILE* f) { read_at(f, league_file::kHeader, leagueHeader, sizeof leagueHeader); }
+void loadLeagueHeaderFromFile(FILE* f) {
+    read_at(f, league_file::kHeader, leagueHeader, sizeof leagueHeader);
+}
 
 void loadTeamsArrayFromFile(FILE* f) {
     read_at(f, league_file::kTeams, allTeams, sizeof allTeams);
@@ -64,7 +66,9 @@ void loadTeamsArrayFromFile(FILE* f) {
     }
 }
 
-void loadColorsArrayFromFile(FILE* f) { read_at(f, league_file::kColours, colorsets, sizeof colorsets); }
+void loadColorsArrayFromFile(FILE* f) {
+    read_at(f, league_file::kColours, colorsets, sizeof colorsets);
+}
 
 static void terminate_player_texts(player_s& p) {
     terminateField(p.c.first_name, sizeof p.c.first_name);
@@ -77,7 +81,9 @@ void loadPlayersArrayFromFile(FILE* f) {
     long size = std::ftell(f);
     // A file shorter than the fixed part holds no players; one with more
     // players than a roster index can name is damaged and gives none either.
-    long count = size > league_file::kPlayers ? (size - league_file::kPlayers) / static_cast<long>(sizeof(MasterPlayer_s)) : 0;
+    long count = size > league_file::kPlayers
+                     ? (size - league_file::kPlayers) / static_cast<long>(sizeof(MasterPlayer_s))
+                     : 0;
     if (count > kMaxLeaguePlayers) count = 0;
     allPlayers.assign(static_cast<size_t>(count), MasterPlayer_s{});
     if (count == 0) return;
@@ -87,9 +93,13 @@ void loadPlayersArrayFromFile(FILE* f) {
     for (MasterPlayer_s& m : allPlayers) terminate_player_texts(m.p);
 }
 
-void writeCareerHeaderToFile(FILE* f) { write_at(f, league_file::kCareer, &curr_career, sizeof curr_career); }
+void writeCareerHeaderToFile(FILE* f) {
+    write_at(f, league_file::kCareer, &curr_career, sizeof curr_career);
+}
 
-void writeTeamsArrayToFile(FILE* f) { write_at(f, league_file::kTeams, allTeams, sizeof allTeams); }
+void writeTeamsArrayToFile(FILE* f) {
+    write_at(f, league_file::kTeams, allTeams, sizeof allTeams);
+}
 
 void writePlayersArrayToFile(FILE* f) {
     // The file keeps its names exchanged, as the shipped league does, so that
@@ -114,7 +124,8 @@ static void replace_fixed_first_name(player_s& p) {
 }
 
 void exchangePlayerNames(std::vector<MasterPlayer_s>& players) {
-    size_t pairs = std::min<size_t>(kExchangeHalf, players.size() > kExchangeHalf ? players.size() - kExchangeHalf : 0);
+    size_t pairs = std::min<size_t>(
+        kExchangeHalf, players.size() > kExchangeHalf ? players.size() - kExchangeHalf : 0);
     for (size_t i = 0; i < pairs; ++i) {
         player_s& a = players[i].p;
         player_s& b = players[i + kExchangeHalf].p;
@@ -169,7 +180,8 @@ std::string leagueBytesProblem(const uint8_t* data, size_t size) {
         for (int k = 0; k < kRosterSize; ++k) {
             const uint16_t idx = roster_entry(a.h.roster, k);
             if (idx >= players)
-                return team + " lists player " + std::to_string(idx) + " of " + std::to_string(players);
+                return team + " lists player " + std::to_string(idx) + " of " +
+                       std::to_string(players);
             if (team_of[idx] >= 0)
                 return team + " lists player " + std::to_string(idx) + " again (team " +
                        std::to_string(team_of[idx]) + " has him)";
@@ -189,7 +201,8 @@ std::string leagueFileProblem(const std::string& path) {
     const unsigned long long largest =
         static_cast<unsigned long long>(league_file::kPlayers) +
         static_cast<unsigned long long>(kMaxLeaguePlayers) * sizeof(MasterPlayer_s);
-    if (size > largest) return std::to_string(size) + " bytes, more players than a roster can reach";
+    if (size > largest)
+        return std::to_string(size) + " bytes, more players than a roster can reach";
     FILE* f = openRegularFile(path, "rb");
     if (f == nullptr) return "unreadable";
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
@@ -200,7 +213,9 @@ std::string leagueFileProblem(const std::string& path) {
     return leagueBytesProblem(bytes.data(), bytes.size());
 }
 
-static const roster_idx_s* league_roster(int team_index) { return &allTeams[team_index].h.roster; }
+static const roster_idx_s* league_roster(int team_index) {
+    return &allTeams[team_index].h.roster;
+}
 
 void tagRosterSlotCodes(const roster_idx_s* (*roster_of)(int)) {
     auto tag = [](uint16_t idx, int code) {
@@ -226,7 +241,9 @@ void loadNonCareerLeague() {
     tagRosterSlotCodes(league_roster);
 }
 
-void loadCareerLeague() { loadLeague(kCareerLeague); }
+void loadCareerLeague() {
+    loadLeague(kCareerLeague);
+}
 
 int writeCareer() {
     FILE* f = openFile(kCareerLeague, "rb+");
@@ -246,7 +263,9 @@ int readCareer(career_s& record) {
     return 1;
 }
 
-int readCareer() { return readCareer(curr_career); }
+int readCareer() {
+    return readCareer(curr_career);
+}
 
 int writeCareerStats() {
     FILE* f = openFile(kCareerLeague, "rb+");
@@ -287,7 +306,8 @@ static void build_team(int index, team_s& t, const roster_idx_s* season_block) {
     if (season_block != nullptr) t.h.roster = *season_block;
     roster_idx_s r = t.h.roster;
     for (int i = 0; i < kOffenceSlots; ++i) fill_slot(t.players[i], r.offence[i]);
-    for (int i = 0; i < kDefenceSlots; ++i) fill_slot(t.players[kSlotFirstDefender + i], r.defence[i]);
+    for (int i = 0; i < kDefenceSlots; ++i)
+        fill_slot(t.players[kSlotFirstDefender + i], r.defence[i]);
     fill_slot(t.players[kSlotKicker], r.kicker);
     fill_slot(t.players[kSlotPunter], r.punter);
     fill_slot(t.players[kSlotKickReturner1], r.kick_returner[0]);

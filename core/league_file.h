@@ -9,21 +9,21 @@
 
 #include "records/league_records.h"
 
-constexpr int kNameRows = 101;       ///< rows of the team-name tables
+constexpr int kNameRows = 101;  ///< rows of the team-name tables
 constexpr int kNameRowWidth = 27;
 constexpr int kAbbrRowWidth = 9;
 
 extern uint8_t leagueHeader[league_file::kHeaderSize];  ///< not interpreted
-extern TeamAttrs_s allTeams[kNumTeams];                  ///< the league teams, index order
-extern std::vector<MasterPlayer_s> allPlayers;           ///< the league's players
-extern UIColorSet_s colorsets[kNumColourSets];           ///< all colour sets; 0 is neutral
-extern team_s team[2];                                   ///< both sides of `game`, home first
-extern team_s scratch_team;                              ///< a league team shown alone (team list, scouting)
-extern char names[kNameRows][kNameRowWidth];             ///< team names by league index
-extern char abbrs[kNameRows][kAbbrRowWidth];             ///< abbreviations by league index
-extern team_name_entry_s teamsNames[kNameRows];          ///< entries 0-31 filled
-extern int16_t num_teams;                                ///< filled entries of teamsNames
-extern int16_t scoutTeamIdx;                             ///< team the scouting screen starts on
+extern TeamAttrs_s allTeams[kNumTeams];                 ///< the league teams, index order
+extern std::vector<MasterPlayer_s> allPlayers;          ///< the league's players
+extern UIColorSet_s colorsets[kNumColourSets];          ///< all colour sets; 0 is neutral
+extern team_s team[2];                                  ///< both sides of `game`, home first
+extern team_s scratch_team;                   ///< a league team shown alone (team list, scouting)
+extern char names[kNameRows][kNameRowWidth];  ///< team names by league index
+extern char abbrs[kNameRows][kAbbrRowWidth];  ///< abbreviations by league index
+extern team_name_entry_s teamsNames[kNameRows];  ///< entries 0-31 filled
+extern int16_t num_teams;                        ///< filled entries of teamsNames
+extern int16_t scoutTeamIdx;                     ///< team the scouting screen starts on
 
 /// The fixed first names of the name exchange: the first becomes the second.
 extern const char kExchangedFirstName[];

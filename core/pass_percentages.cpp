@@ -1,9 +1,9 @@
 #include "core/pass_percentages.h"
 
-#include "records/game_record.h"
 #include "core/resolution_common.h"
-#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 
 using play::blitz_flag;
 using play::clamp;
@@ -11,8 +11,8 @@ using play::clamp;
 namespace {
 
 // Base yards of a short completion by route code 0-24.
-constexpr int8_t route_base_yards[25] = {4,  2,  1,  4,  0,  3,  5,  6,  7,  3,  4,  10, 14,
-                                         10, 14, 9,  15, 13, 22, 22, 20, 20, 18, -2, 3};
+constexpr int8_t route_base_yards[25] = {4,  2,  1, 4,  0,  3,  5,  6,  7,  3,  4,  10, 14,
+                                         10, 14, 9, 15, 13, 22, 22, 20, 20, 18, -2, 3};
 // Sack base by the defence's pass rush 0-9.
 constexpr int8_t sack_base[10] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 7};
 
@@ -24,31 +24,31 @@ struct PassContext {
     int qb_int_short, qb_int_medium, qb_int_long;
     int qb_read, qb_lead;
     int rcv_speed, rcv_quick, rcv_hands;  // the receiver's "Spd", "Qck" and "Rcv"
-    int cover_vs_pass, cover_reaction;   // the covering defender's; 0 without one
+    int cover_vs_pass, cover_reaction;    // the covering defender's; 0 without one
     int pass_blocking, pass_defense, pass_rush, line_reach;  // the offence's line, the defence's
     int y;
     bool pf, rf, man;
-    int c;            // coverage code
-    int formation;    // defensive formation
+    int c;          // coverage code
+    int formation;  // defensive formation
     int shift;
     bool blitz, inside, outside;
     int nb, nz;
     int route;
-    int rcv;          // receiver's position code
+    int rcv;  // receiver's position code
     bool has_cover;
     bool dt;
     bool play_action;
     int off_formation;
-    int category;     // pass category
+    int category;  // pass category
 };
 
 // The values a builder works on, in the order of `pass_pct_s`.
 struct PassValues {
-    int comp;   // completion
-    int rush;   // the rush reaches the passer
-    int intc;   // interception, in tenths of a percent until the clamps
-    int deep;   // the deeper catch
-    int lng;    // long gain
+    int comp;  // completion
+    int rush;  // the rush reaches the passer
+    int intc;  // interception, in tenths of a percent until the clamps
+    int deep;  // the deeper catch
+    int lng;   // long gain
     int sack;
     int press;  // pressure value
     int base;   // base yards of a short completion
@@ -102,7 +102,9 @@ PassContext context_of(const pass_players_s& pl) {
     return x;
 }
 
-int sack_base_of(int pass_rush) { return sack_base[clamp(pass_rush, 0, 9)]; }
+int sack_base_of(int pass_rush) {
+    return sack_base[clamp(pass_rush, 0, 9)];
+}
 
 bool sideline_route(int route) {
     return route == kRouteSquareOut || route == kRouteSideline || route == kRouteFade;
@@ -199,7 +201,8 @@ void blitz_picked_up(PassValues& v) {
 // leaves behind, the rush (`rush_each` per unit), the pressure, hurried throws
 // (`intc`) and sacks (`sack`, only when at least two more blitz than stay in to
 // block). A blitz that does not get through is picked up.
-void blitz_gets_through(PassValues& v, const PassContext& x, int m, int rush_each, int intc, int sack) {
+void blitz_gets_through(PassValues& v, const PassContext& x, int m, int rush_each, int intc,
+                        int sack) {
     if (m <= 0) {
         blitz_picked_up(v);
         return;
@@ -244,14 +247,18 @@ int calcIntPct(int rating) {
 }
 
 int route_depth_bonus(int route) {
-    const bool deep = route == kRouteSideline || route == kRouteCross ||
-                      route == kRouteComeBack || route == kRouteFade;
+    const bool deep = route == kRouteSideline || route == kRouteCross || route == kRouteComeBack ||
+                      route == kRouteFade;
     return deep ? 1 : 0;
 }
 
-bool receiver_split_wide(int position) { return position == 3 || position == 4 || position == 22 || position == 24; }
+bool receiver_split_wide(int position) {
+    return position == 3 || position == 4 || position == 22 || position == 24;
+}
 
-bool is_power_formation(int formation) { return formation >= kFormProI && formation <= kFormShortYardage; }
+bool is_power_formation(int formation) {
+    return formation >= kFormProI && formation <= kFormShortYardage;
+}
 
 bool is_spread_formation(int formation) {
     return (formation >= kFormTwins && formation <= kFormTrips) || formation == kFormNoBack;
@@ -259,8 +266,8 @@ bool is_spread_formation(int formation) {
 
 bool double_teamed(int slot) {
     const defcall_s& dc = game.defcall;
-    return game.offcall.kind == kKindPass && dc.focus == kFocusPass && dc.coverage == kCoverMan && dc.keys == kKeysMan &&
-           dc.keyed_man == slot;
+    return game.offcall.kind == kKindPass && dc.focus == kFocusPass && dc.coverage == kCoverMan &&
+           dc.keys == kKeysMan && dc.keyed_man == slot;
 }
 
 bool free_safety() {
@@ -415,7 +422,8 @@ void long_zone_coverage(PassValues& v, const PassContext& x, int d, int u, int h
             v.press += 1;
             v.comp -= 3;
         }
-        if (x.route == kRoutePost && x.rcv_speed > 5) v.comp += x.rcv_speed - 5 + (x.rcv == 5 ? 5 : 0);
+        if (x.route == kRoutePost && x.rcv_speed > 5)
+            v.comp += x.rcv_speed - 5 + (x.rcv == 5 ? 5 : 0);
         if (x.route == kRouteCorner || x.route == kRouteOutAndUp) {
             v.intc -= 10;
             v.comp += 2;
@@ -552,7 +560,8 @@ void short_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         delay_rule();
     }
     // 7. Offensive formation.
-    if (!spread_formation_bonus(v, x) && is_power_formation(x.off_formation) && (!x.play_action || x.pf))
+    if (!spread_formation_bonus(v, x) && is_power_formation(x.off_formation) &&
+        (!x.play_action || x.pf))
         v.comp -= 6;
     // 8. Play action.
     if (x.play_action) {
@@ -645,7 +654,8 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         v.rush = prot / 2 + 18;
         v.sack = v.sack - x.pass_blocking - 2 * x.nb + 8;
         v.press = prot + 2;
-        if (game.down >= 2 && play::score_of(def) - play::score_of(off) > 10 && x.qb_lead > 5) v.comp += x.qb_lead - 5;
+        if (game.down >= 2 && play::score_of(def) - play::score_of(off) > 10 && x.qb_lead > 5)
+            v.comp += x.qb_lead - 5;
     }
     // 3. Near the goal.
     if (x.y > 85) {
@@ -710,7 +720,8 @@ void medium_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         if (!x.man) {
             v.press += 1;
             const int strength = game.offcall.strength;
-            if ((x.rcv == 3 && strength == 1) || (x.rcv == 22 && strength == 0)) v.comp = before + 5;
+            if ((x.rcv == 3 && strength == 1) || (x.rcv == 22 && strength == 0))
+                v.comp = before + 5;
         } else if (!x.blitz) {
             v.sack -= 2;
         }
@@ -820,7 +831,8 @@ void long_pass_pcts(pass_pct_s* pct, const pass_players_s* players) {
         long_man_coverage(v, x, d, u, hi, lng2, x.has_cover && is_linebacker(players->cover));
     }
     // 6. Offensive formation.
-    if (!spread_formation_bonus(v, x) && is_power_formation(x.off_formation) && (!x.play_action || x.pf))
+    if (!spread_formation_bonus(v, x) && is_power_formation(x.off_formation) &&
+        (!x.play_action || x.pf))
         v.comp -= (x.rcv == 1 || x.rcv == 2) ? 6 : 3;
     // 7. Play action.
     if (x.play_action) {

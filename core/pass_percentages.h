@@ -16,11 +16,11 @@ struct pass_players_s {
     // his ratings, credit his tackle and name the interceptor through the
     // defence's line-up, so the figure is turned into its position once here.
     int16_t cover;
-    int16_t route;              ///< the target slot's route code
-    int16_t protection;         ///< pass-rush pressure, -18 .. 18
+    int16_t route;       ///< the target slot's route code
+    int16_t protection;  ///< pass-rush pressure, -18 .. 18
     int16_t double_teamed;
-    int16_t pass_focus;         ///< the defence focuses on the pass
-    int16_t hot;                ///< the ball goes to the hot receiver
+    int16_t pass_focus;  ///< the defence focuses on the pass
+    int16_t hot;         ///< the ball goes to the hot receiver
 };
 
 /// Percentages of a pass: [0] completion, [1] the rush reaches the passer,

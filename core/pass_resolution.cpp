@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "records/game_record.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
-#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 
 using play::blitz_flag;
 using play::clamp;
@@ -323,7 +323,8 @@ void common_adjustments(int v[8], const pass_players_s& pl) {
     if (play::yards_from_own_goal() > 80 &&
         (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayScreen)) {
         const int red_zone_defense = play::team_of(def).red_zone_defense;
-        v[0] += 3 * (play::team_of(off).red_zone_offense - red_zone_defense) + 2 * (lead - red_zone_defense);
+        v[0] += 3 * (play::team_of(off).red_zone_offense - red_zone_defense) +
+                2 * (lead - red_zone_defense);
     }
     // 4. Limits.
     v[0] = clamp(v[0], 2, 94);
@@ -423,22 +424,42 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
     // 5. Protection.
     int prot = play::team_of(def).pass_rush - play::team_of(off).pass_blocking;
     switch (call.formation) {
-        case kFormTwins: prot += 2; break;
-        case kFormShortYardage: prot -= 3; break;
+        case kFormTwins:
+            prot += 2;
+            break;
+        case kFormShortYardage:
+            prot -= 3;
+            break;
         case kFormWildcat:
-        case kFormPistol: prot += 1; break;
-        case kFormNoBack: prot += 3; break;
-        case kFormProSet: break;
+        case kFormPistol:
+            prot += 1;
+            break;
+        case kFormNoBack:
+            prot += 3;
+            break;
+        case kFormProSet:
+            break;
         case kFormShotgun:
-        case kFormShotgun4WR: prot -= 2; break;
-        default: prot -= 1; break;
+        case kFormShotgun4WR:
+            prot -= 2;
+            break;
+        default:
+            prot -= 1;
+            break;
     }
     switch (dc.formation) {
-        case kDefThreeFour: prot -= dc.coverage == kCoverMan ? 2 : 1; break;
-        case kDefPrevent: prot -= 3; break;
+        case kDefThreeFour:
+            prot -= dc.coverage == kCoverMan ? 2 : 1;
+            break;
+        case kDefPrevent:
+            prot -= 3;
+            break;
         case kDefShortYardage:
-        case kDefGoalLine: prot += 2; break;
-        default: break;
+        case kDefGoalLine:
+            prot += 2;
+            break;
+        default:
+            break;
     }
     prot += 2 * (play::blitzers() - numBlockers(&call));
     if (blitz_flag(kBlitzSafety)) prot += 8;
@@ -473,7 +494,9 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
                 long_pass_pcts(pct, &pl);
             load();
             break;
-        case kPlayScreen: screen_rule(v, pl); break;
+        case kPlayScreen:
+            screen_rule(v, pl);
+            break;
         case kPlayHBPass:
             medium_pass_pcts(pct, &pl);
             load();
@@ -484,7 +507,9 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
             load();
             flea_flicker_rule(v, pl);
             break;
-        case kPlayHailMary: hail_mary_rule(v, pl); break;
+        case kPlayHailMary:
+            hail_mary_rule(v, pl);
+            break;
         default:
             medium_pass_pcts(pct, &pl);
             load();
@@ -494,9 +519,12 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players) {
     for (int i = 0; i < 8; ++i) pct->v[i] = static_cast<int16_t>(clamp(v[i], -32768, 32767));
 }
 
-void incomplete_pass() { game.result.result_code = kResultIncomplete; }
+void incomplete_pass() {
+    game.result.result_code = kResultIncomplete;
+}
 
-void resolve_completion(const player_s* passer, const pass_players_s* players, const pass_pct_s* pct) {
+void resolve_completion(const player_s* passer, const pass_players_s* players,
+                        const pass_pct_s* pct) {
     (void)passer;
     result_s& r = game.result;
     const offcall_s& call = game.offcall;
@@ -529,7 +557,9 @@ void resolve_completion(const player_s* passer, const pass_players_s* players, c
                 l += d ? 5 : Random(z) + 13;
             }
             break;
-        case kPlayHailMary: l = 40 + Random(15); break;
+        case kPlayHailMary:
+            l = 40 + Random(15);
+            break;
         default: {  // Medium Pass, HB Pass and the fake-kick pass
             const int b = route_depth_bonus(route);
             if (route != kRouteHot) {
@@ -561,10 +591,16 @@ void resolve_completion(const player_s* passer, const pass_players_s* players, c
     switch (route) {
         case kRouteCircle:
         case kRouteDelay:
-        case kRouteSlantIn: oob = l > 12 ? 18 * o : 0; break;
-        case kRouteCross: oob = l > 20 ? 18 * o : 0; break;
+        case kRouteSlantIn:
+            oob = l > 12 ? 18 * o : 0;
+            break;
+        case kRouteCross:
+            oob = l > 20 ? 18 * o : 0;
+            break;
         case kRouteHitch:
-        case kRouteComeBack: oob = 10 * o + 10 + (wide ? 50 * o : 0) + 15 * h; break;
+        case kRouteComeBack:
+            oob = 10 * o + 10 + (wide ? 50 * o : 0) + 15 * h;
+            break;
         case kRouteShovel:
         case kRouteZoom:
         case kRouteSlant:
@@ -575,13 +611,16 @@ void resolve_completion(const player_s* passer, const pass_players_s* players, c
             oob = 15 * h;
             if (route == kRouteFly && wide) oob += 55 * o + 20 * h;
             break;
-        default: oob = 15 * h + 60 * o + 15; break;
+        default:
+            oob = 15 * h + 60 * o + 15;
+            break;
     }
     oob_pct = static_cast<int16_t>(oob);
     finish_result();
 }
 
-void resolve_interception(const player_s* passer, const pass_players_s* players, const pass_pct_s* pct) {
+void resolve_interception(const player_s* passer, const pass_players_s* players,
+                          const pass_pct_s* pct) {
     (void)passer;
     (void)pct;
     result_s& r = game.result;
@@ -591,13 +630,23 @@ void resolve_interception(const player_s* passer, const pass_players_s* players,
     const int route = players->route;
     int depth;
     switch (call.play) {
-        case kPlayShortPass: depth = 2 + Random(4); break;
+        case kPlayShortPass:
+            depth = 2 + Random(4);
+            break;
         case kPlayLongPass:
-        case kPlayFleaFlicker: depth = 18 + Random(8); break;
-        case kPlayScreen: depth = -3; break;
+        case kPlayFleaFlicker:
+            depth = 18 + Random(8);
+            break;
+        case kPlayScreen:
+            depth = -3;
+            break;
         case kPlayMediumPass:
-        case kPlayHBPass: depth = 7 + 3 * route_depth_bonus(route) + Random(4); break;
-        default: depth = 45; break;
+        case kPlayHBPass:
+            depth = 7 + 3 * route_depth_bonus(route) + Random(4);
+            break;
+        default:
+            depth = 45;
+            break;
     }
     int position = players->cover;
     if (position == 0) {
@@ -755,7 +804,12 @@ void resolve_pass_rush(const player_s* passer, const pass_players_s* players, pa
 }
 
 // Developer switch bytes of `debug` that decide a pass.
-enum DebugSwitch : int { kDebugIntercepted = 1, kDebugSacked = 2, kDebugCompleted = 3, kDebugPassRush = 5 };
+enum DebugSwitch : int {
+    kDebugIntercepted = 1,
+    kDebugSacked = 2,
+    kDebugCompleted = 3,
+    kDebugPassRush = 5
+};
 
 static bool pass_outcome_forced() {
     return debug[kDebugCompleted] != 0 || debug[kDebugIntercepted] != 0 || debug[kDebugSacked] != 0;

@@ -18,8 +18,10 @@ void calculate_pass_pcts(pass_pct_s* pct, pass_players_s* players);
 
 // The outcomes. `pct` holds the interception and sack bands cumulated
 // ([2] = [0] + [2], [5] = [0] + [2] + [5]) when these are called.
-void resolve_completion(const player_s* passer, const pass_players_s* players, const pass_pct_s* pct);
-void resolve_interception(const player_s* passer, const pass_players_s* players, const pass_pct_s* pct);
+void resolve_completion(const player_s* passer, const pass_players_s* players,
+                        const pass_pct_s* pct);
+void resolve_interception(const player_s* passer, const pass_players_s* players,
+                          const pass_pct_s* pct);
 void resolve_pass_rush(const player_s* passer, const pass_players_s* players, pass_pct_s* pct);
 void qb_sacked(const player_s* passer);
 /// The passer dumps it off short; false when he finds no one.

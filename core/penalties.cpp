@@ -5,7 +5,6 @@
 
 #include "core/drives.h"
 #include "core/game_clock.h"
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/state_stack.h"
@@ -13,6 +12,7 @@
 #include "league/achievements.h"
 #include "league/game_stats.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
 
 const penalty_row_s penalties[kPenaltyRows] = {
     {1, 1, 5, 0, "Delay Of Game"},
@@ -52,22 +52,48 @@ namespace {
 enum PlayClass { kClassNone, kClassKickoff, kClassKick, kClassRun, kClassPass };
 
 // Situation words of `penalty_declined` and `penalty_accepted_outcome`.
-enum SituationWord { kSide = 0, kSpot = 1, kToGo = 2, kDown = 3, kResult = 4, kScoring = 5, kNextState = 6 };
+enum SituationWord {
+    kSide = 0,
+    kSpot = 1,
+    kToGo = 2,
+    kDown = 3,
+    kResult = 4,
+    kScoring = 5,
+    kNextState = 6
+};
 
-int offence() { return game.possession != 0 ? 1 : 0; }
-int defence() { return 1 - offence(); }
+int offence() {
+    return game.possession != 0 ? 1 : 0;
+}
+int defence() {
+    return 1 - offence();
+}
 /// +1 when `side` attacks toward higher spots (side 0), -1 for side 1.
-int dir_of(int side) { return side == 0 ? 1 : -1; }
+int dir_of(int side) {
+    return side == 0 ? 1 : -1;
+}
 /// Yards from `spot` to the goal line `side` attacks.
-int to_goal(int side, int spot) { return 100 - get_yl(side, spot); }
+int to_goal(int side, int spot) {
+    return 100 - get_yl(side, spot);
+}
 /// `spot` moved `yards` toward `side`'s own goal line.
-int toward_own_goal(int side, int spot, int yards) { return spot - dir_of(side) * yards; }
+int toward_own_goal(int side, int spot, int yards) {
+    return spot - dir_of(side) * yards;
+}
 
-result_s& rec() { return game.result; }
-uint8_t penalty_id() { return rec().penalty[3]; }
-bool offence_row(int id) { return id <= 11; }
+result_s& rec() {
+    return game.result;
+}
+uint8_t penalty_id() {
+    return rec().penalty[3];
+}
+bool offence_row(int id) {
+    return id <= 11;
+}
 
-void set_row(int id) { getDrivePenalty(rec().penalty, id); }
+void set_row(int id) {
+    getDrivePenalty(rec().penalty, id);
+}
 
 int play_class() {
     int play = game.offcall.play;
@@ -79,7 +105,9 @@ int play_class() {
 }
 
 /// "Long Pass", "Flea Flicker" and "Hail Mary" draw more fouls downfield.
-bool deep_pass_play(int play) { return play == kPlayLongPass || play == kPlayFleaFlicker || play == kPlayHailMary; }
+bool deep_pass_play(int play) {
+    return play == kPlayLongPass || play == kPlayFleaFlicker || play == kPlayHailMary;
+}
 
 /// Any of the five blitz flags of the defensive call.
 bool defence_blitzes() {
@@ -89,7 +117,9 @@ bool defence_blitzes() {
     return false;
 }
 
-bool blocked_kick() { return rec().result_code == kResultPuntBlocked || rec().result_code == kResultKickBlocked; }
+bool blocked_kick() {
+    return rec().result_code == kResultPuntBlocked || rec().result_code == kResultKickBlocked;
+}
 
 /// Each side's chance of a foul, from its "Penalty Pct".
 void foul_chances(int chance[2]) {
@@ -100,13 +130,20 @@ void foul_chances(int chance[2]) {
     }
     if (game.clock_option == 1 && game.clock_running != 0) chance[off] += 1;
     switch (game.offcall.play) {
-        case 0: chance[off] -= 2; break;           // Plunge
-        case 4: case 5: chance[off] -= 1; break;   // Off Lt / Off Rt Tackle
-        case 14: case 17:                          // Long Pass, Flea Flicker
+        case 0:
+            chance[off] -= 2;
+            break;  // Plunge
+        case 4:
+        case 5:
+            chance[off] -= 1;
+            break;  // Off Lt / Off Rt Tackle
+        case 14:
+        case 17:  // Long Pass, Flea Flicker
             chance[off] += 1;
             chance[def] += 1;
             break;
-        default: break;
+        default:
+            break;
     }
     if (game.quarter == 4 && game.clock <= 119) {
         chance[0] -= 1;
@@ -159,7 +196,8 @@ void kick_fouls(const int chance[2]) {
         if (kicking_side_fouled) {
             set_row(kPenOffsetting);
             offsetting[0] = kPenOffenseOffsides;
-            offsetting[1] = (blocked_kick() || Random(100) <= 49) ? kPenIllegalHands : kPenRanIntoKicker;
+            offsetting[1] =
+                (blocked_kick() || Random(100) <= 49) ? kPenIllegalHands : kPenRanIntoKicker;
         } else {
             int r = Random(100);
             if (blocked_kick() || Random(100) <= 69) {
@@ -217,8 +255,12 @@ int half_the_distance(int yards, int side, int spot) {
     return std::max(0, std::min(yards, half));
 }
 
-int16_t* declined() { return game.penalty_declined; }
-int16_t* accepted() { return game.penalty_accepted_outcome; }
+int16_t* declined() {
+    return game.penalty_declined;
+}
+int16_t* accepted() {
+    return game.penalty_accepted_outcome;
+}
 
 void set_situation(int16_t* s, int side, int spot, int to_go, int down) {
     s[kSide] = static_cast<int16_t>(side);
@@ -227,7 +269,9 @@ void set_situation(int16_t* s, int side, int spot, int to_go, int down) {
     s[kDown] = static_cast<int16_t>(down);
 }
 
-void store_yards(int yards) { rec().penalty[2] = static_cast<uint8_t>(std::clamp(yards, 0, 255)); }
+void store_yards(int yards) {
+    rec().penalty[2] = static_cast<uint8_t>(std::clamp(yards, 0, 255));
+}
 
 /// The declined situation: the play stands.
 void declined_situation() {
@@ -243,7 +287,8 @@ void declined_situation() {
         d[kNextState] = OCSTATE;
     } else if (game.possession_changed != 0) {
         // The returner lost the ball again: the snap's side keeps it.
-        set_situation(d, r.scoring_code == kScoringFumbleLost ? off : 1 - off, r.return_spot, 10, 1);
+        set_situation(d, r.scoring_code == kScoringFumbleLost ? off : 1 - off, r.return_spot, 10,
+                      1);
     } else {
         int to_go = game.to_go - r.yards;
         int down = game.down + 1;
@@ -269,11 +314,15 @@ void declined_situation() {
 int interference_yards() {
     int y;
     switch (game.offcall.play) {
-        case kPlayMediumPass: y = 8 + Random(9); break;
-        case kPlayHailMary: y = 45 + Random(15); break;
+        case kPlayMediumPass:
+            y = 8 + Random(9);
+            break;
+        case kPlayHailMary:
+            y = 45 + Random(15);
+            break;
         default:
             if (game.offcall.play < kPlayMediumPass || game.offcall.play == kPlayScreen) {
-                y = 2 + Random(6);             // Short Pass, Screen and the runs
+                y = 2 + Random(6);  // Short Pass, Screen and the runs
             } else {
                 y = 15 + Random(35);
             }
@@ -292,7 +341,8 @@ void accepted_return_foul() {
     a[kScoring] = kScoringNone;
     int keeper = (r.result_code == kResultOnsideKept) ? offence() : defence();
     int spot;
-    if (r.result_code == kResultTouchback || r.scoring_code == kScoringTouchback || get_yl(keeper, r.return_spot) <= 0) {
+    if (r.result_code == kResultTouchback || r.scoring_code == kScoringTouchback ||
+        get_yl(keeper, r.return_spot) <= 0) {
         spot = get_yl(keeper, 20);
     } else {
         int ret = r.return_yards;
@@ -370,8 +420,8 @@ void getDrivePenalty(uint8_t* buffer, int index) {
 
 int score_occurred() {
     const result_s& r = rec();
-    return (r.result_code == kResultTouchdown || r.result_code == kResultKickGood || r.scoring_code == kScoringTouchdown ||
-            r.scoring_code == kScoringSafety)
+    return (r.result_code == kResultTouchdown || r.result_code == kResultKickGood ||
+            r.scoring_code == kScoringTouchdown || r.scoring_code == kScoringSafety)
                ? 1
                : 0;
 }
@@ -384,8 +434,12 @@ void determine_penalty() {
     int chance[2];
     foul_chances(chance);
     switch (play_class()) {
-        case kClassKickoff: kickoff_fouls(chance); break;
-        case kClassKick: kick_fouls(chance); break;
+        case kClassKickoff:
+            kickoff_fouls(chance);
+            break;
+        case kClassKick:
+            kick_fouls(chance);
+            break;
         case kClassRun:
             scrimmage_offence_foul(chance[offence()], false);
             check_defense_penalty(kKindRun, chance[defence()]);
@@ -394,7 +448,8 @@ void determine_penalty() {
             scrimmage_offence_foul(chance[offence()], true);
             check_defense_penalty(kKindPass, chance[defence()]);
             break;
-        default: break;
+        default:
+            break;
     }
     checkForSafetyFromPenalty();
 }
@@ -461,14 +516,17 @@ void checkForSafetyFromPenalty() {
     if (penalty_id() == kPenOffensiveHolding && d <= 3) {
         // Draw, sweeps, Reverse and the passes that hold the ball in the backfield.
         bool backfield_play = play == kPlayDraw || play == kPlaySweepLt || play == kPlaySweepRt ||
-                              play == kPlayReverse || play == kPlayShortPass || play == kPlayMediumPass ||
-                              play == kPlayLongPass || play == kPlayScreen;
+                              play == kPlayReverse || play == kPlayShortPass ||
+                              play == kPlayMediumPass || play == kPlayLongPass ||
+                              play == kPlayScreen;
         if (backfield_play) {
             int limit;
             if (d <= 1) {
                 limit = 90;
             } else if (d == 2) {
-                limit = play == kPlayLongPass ? 75 : (play == kPlayMediumPass ? 45 : (play == kPlayDraw ? 35 : 20));
+                limit = play == kPlayLongPass
+                            ? 75
+                            : (play == kPlayMediumPass ? 45 : (play == kPlayDraw ? 35 : 20));
             } else {
                 limit = play == kPlayLongPass ? 20 : 3;
             }
@@ -486,14 +544,17 @@ void checkForSafetyFromPenalty() {
 
 void check_penalty(int clock_report) {
     const result_s& r = rec();
-    bool drop = game.conversion_pending != 0 || game.clock <= 0 || game.clock == quarterLength() ||
-                clock_report == TWOMINSTATE ||
-                (game.quarter >= 5 && score_occurred() != 0 && r.penalty[1] != kPenaltyKindSafety) ||
-                (r.runback_foul != 0 && game.possession_changed == 0);
+    bool drop =
+        game.conversion_pending != 0 || game.clock <= 0 || game.clock == quarterLength() ||
+        clock_report == TWOMINSTATE ||
+        (game.quarter >= 5 && score_occurred() != 0 && r.penalty[1] != kPenaltyKindSafety) ||
+        (r.runback_foul != 0 && game.possession_changed == 0);
     if (drop) set_row(kPenNone);
 }
 
-void penalty_occurred() { push(PENSTATE); }
+void penalty_occurred() {
+    push(PENSTATE);
+}
 
 void penalty_before_play() {
     result_s& r = rec();
@@ -539,7 +600,8 @@ void calc_situation() {
         s[kNextState] = top();
     }
     for (int s = 0; s < 2; ++s) {
-        game.quarter_points[s] = static_cast<int16_t>(game.stats[s].own.qtr_points[std::clamp<int>(game.quarter, 1, 5) - 1]);
+        game.quarter_points[s] = static_cast<int16_t>(
+            game.stats[s].own.qtr_points[std::clamp<int>(game.quarter, 1, 5) - 1]);
     }
     if (score_occurred() != 0) declined()[kNextState] = KOSTATE;
     declined_situation();
@@ -693,7 +755,8 @@ void enforce_automatic_penalty() {
     } else {
         // The side that lost the ball fouled during the return.
         int pen = off;
-        if (r.scoring_code == kScoringFumbleLost) r.scoring_code = r.return_yards > 0 ? kScoringReturned : kScoringNoGain;
+        if (r.scoring_code == kScoringFumbleLost)
+            r.scoring_code = r.return_yards > 0 ? kScoringReturned : kScoringNoGain;
         bool touchdown = false;
         int spot;
         if (r.scoring_code >= kScoringNoGain) {
@@ -721,7 +784,8 @@ void enforce_automatic_penalty() {
             update_score(offence(), kResultTouchdown);
         }
     }
-    for (int16_t* s : {declined(), accepted()}) set_situation(s, offence(), game.ball_on, game.to_go, game.down);
+    for (int16_t* s : {declined(), accepted()})
+        set_situation(s, offence(), game.ball_on, game.to_go, game.down);
     a[kResult] = r.result_code;
     a[kScoring] = r.scoring_code;
     update_stats(game.play_display.kind);

@@ -6,10 +6,10 @@
 
 /// One row of the foul table.
 struct penalty_row_s {
-    uint8_t status;   ///< a PenaltyStatus
-    uint8_t kind;     ///< kPenaltyKindFirstDown; kPenaltyKindSafety (written at enforcement)
+    uint8_t status;  ///< a PenaltyStatus
+    uint8_t kind;    ///< kPenaltyKindFirstDown; kPenaltyKindSafety (written at enforcement)
     uint8_t yards;
-    uint8_t id;       ///< equals the row number
+    uint8_t id;  ///< equals the row number
     const char* text;
 };
 

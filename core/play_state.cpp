@@ -6,8 +6,6 @@
 #include "core/core_hooks.h"
 #include "core/drives.h"
 #include "core/game_clock.h"
-#include "records/game_record.h"
-#include "core/side_setup.h"
 #include "core/injuries.h"
 #include "core/kicks.h"
 #include "core/pass_resolution.h"
@@ -15,10 +13,12 @@
 #include "core/play_texts.h"
 #include "core/random.h"
 #include "core/run_resolution.h"
+#include "core/side_setup.h"
 #include "core/state_stack.h"
 #include "core/tackles.h"
 #include "league/game_stats.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
 
 int current_qb = 0;
 
@@ -64,7 +64,8 @@ bool run_clock_to_snap() {
         // Run the clock down to the last play's seconds, never below 0.
         game.time_used = static_cast<int16_t>(std::max(0, game.clock - lastPlayNumberSeconds()));
         if (game.clock_option == 3) {
-            if (game.timeouts[off] > 0) game.timeouts[off] = static_cast<int16_t>(game.timeouts[off] - 1);
+            if (game.timeouts[off] > 0)
+                game.timeouts[off] = static_cast<int16_t>(game.timeouts[off] - 1);
             if (core_hooks.refresh_scoreboard != nullptr) core_hooks.refresh_scoreboard();
         }
     } else {
@@ -115,7 +116,8 @@ void resolve_by_kind() {
     switch (c.kind) {
         case kKindKickoff:
             // A kickoff after the start of an overtime period ends the first possession.
-            if (game.quarter >= 5 && game.clock < quarterLength()) game.overtime_first_possession = 0;
+            if (game.quarter >= 5 && game.clock < quarterLength())
+                game.overtime_first_possession = 0;
             resolve_kickoff();
             break;
         case kKindFieldGoal:
@@ -145,7 +147,8 @@ void resolve_by_kind() {
             // brings the interceptor down; nobody is credited with a tackle on
             // an interception. A lost fumble returned for a score keeps the
             // defender who picked it up, so the recovery is his.
-            if (game.result.scoring_code != kScoringNone && game.result.result_code != kResultFumbleLost) {
+            if (game.result.scoring_code != kScoringNone &&
+                game.result.result_code != kResultFumbleLost) {
                 tackler = constrain_bc(game.offcall.carrier);
             } else if (game.result.scoring_code == kScoringNone) {
                 determine_tackler();
@@ -168,7 +171,8 @@ bool possession_changes() {
         !(r.ball_loose != 0 && r.return_yards >= game.to_go)) {
         return true;
     }
-    return game.offcall.kind == kKindPunt && game.offcall.play == kPlayPunt && rc != kResultPuntBlocked;
+    return game.offcall.kind == kKindPunt && game.offcall.play == kPlayPunt &&
+           rc != kResultPuntBlocked;
 }
 
 /// Step 13.1: the yards the ball really moved, within the field.
@@ -199,7 +203,8 @@ void replay_the_down() {
 /// the referee's signal; any other play stops it.
 void apply_without_foul() {
     int rc = game.result.result_code;
-    bool ordinary = (rc == kResultGain || rc == kResultFumbleKept || rc == kResultLoss) && game.conversion_pending == 0 && score_occurred() == 0;
+    bool ordinary = (rc == kResultGain || rc == kResultFumbleKept || rc == kResultLoss) &&
+                    game.conversion_pending == 0 && score_occurred() == 0;
     if (ordinary) {
         if (game.result.out_of_bounds != 0) game.clock_running = late_in_half() ? 0 : 1;
     } else {
@@ -215,17 +220,27 @@ void apply_result() {
     game.penalty_declined[6] = OCSTATE;
     game.penalty_accepted_outcome[6] = OCSTATE;
     switch (game.result.penalty[0]) {
-        case kFoulDeadBall: penalty_before_play(); break;
-        case kFoulOffsetting: replay_the_down(); break;
-        case kFoulOptional: resolve_optional(); break;
-        case kFoulWithThePlay: enforce_automatic_penalty(); break;
-        default: apply_without_foul(); break;
+        case kFoulDeadBall:
+            penalty_before_play();
+            break;
+        case kFoulOffsetting:
+            replay_the_down();
+            break;
+        case kFoulOptional:
+            resolve_optional();
+            break;
+        case kFoulWithThePlay:
+            enforce_automatic_penalty();
+            break;
+        default:
+            apply_without_foul();
+            break;
     }
     if (game.result.penalty[3] == kPenNone) update_stats(game.play_display.kind);
     const result_s& r = game.result;
-    bool score = top() == DRIVESUMMARYSTATE || prevState() == DRIVESUMMARYSTATE || r.result_code == kResultTouchdown ||
-                 r.result_code == kResultKickGood || r.scoring_code == kScoringSafety ||
-                 r.scoring_code == kScoringTouchdown;
+    bool score = top() == DRIVESUMMARYSTATE || prevState() == DRIVESUMMARYSTATE ||
+                 r.result_code == kResultTouchdown || r.result_code == kResultKickGood ||
+                 r.scoring_code == kScoringSafety || r.scoring_code == kScoringTouchdown;
     check_clock(0, score ? 1 : 0);
 }
 
@@ -332,7 +347,8 @@ int render_play() {
     if (game.injury.state != 0 && !both_sides_computer(game)) push(INJURYSTATE);
     game.last_play_mode = 0;
     initOffensiveClockOption();
-    if (game.result.penalty[3] == kPenNone && (game.result.penalty[0] != kFoulNone || game.result.penalty[1] != 0)) {
+    if (game.result.penalty[3] == kPenNone &&
+        (game.result.penalty[0] != kFoulNone || game.result.penalty[1] != 0)) {
         getDrivePenalty(game.result.penalty, kPenNone);
     }
     if (core_hooks.play_resolved != nullptr) core_hooks.play_resolved();

@@ -4,15 +4,17 @@
 #include <cstring>
 #include <string>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
-#include "core/state_stack.h"
 #include "core/penalties.h"
+#include "core/state_stack.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
 
 namespace {
 
-const play_display_s& pd() { return game.play_display; }
+const play_display_s& pd() {
+    return game.play_display;
+}
 
 /// The play record as the play-display record keeps it.
 result_s shown_result() {
@@ -22,9 +24,13 @@ result_s shown_result() {
     return r;
 }
 
-int snap_side() { return pd().offense_side != 0 ? 1 : 0; }
+int snap_side() {
+    return pd().offense_side != 0 ? 1 : 0;
+}
 
-std::string field_text(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+std::string field_text(const char* field, size_t width) {
+    return std::string(field, strnlen(field, width));
+}
 
 /// Last name of team slot `slot` (0-35) of `side`; empty for a bad slot.
 std::string last_name(int side, int slot) {
@@ -33,7 +39,9 @@ std::string last_name(int side, int slot) {
     return field_text(p.c.last_name, sizeof p.c.last_name);
 }
 
-std::string team_name(int side) { return field_text(team[side].h.name, sizeof team[side].h.name); }
+std::string team_name(int side) {
+    return field_text(team[side].h.name, sizeof team[side].h.name);
+}
 
 /// Each word with a capital first letter and the rest in small letters.
 std::string capitalized(const std::string& text) {
@@ -56,9 +64,13 @@ std::string capitalized(const std::string& text) {
 
 /// The yard line a text names for a spot: counted from the nearer goal,
 /// negative inside an end zone.
-int yard_line(int spot) { return spot <= 50 ? spot : 100 - spot; }
+int yard_line(int spot) {
+    return spot <= 50 ? spot : 100 - spot;
+}
 /// The side whose half a spot lies in.
-int half_of(int spot) { return spot > 50 ? 1 : 0; }
+int half_of(int spot) {
+    return spot > 50 ? 1 : 0;
+}
 
 template <typename... Args>
 std::string format(const char* fmt, Args... args) {
@@ -67,14 +79,24 @@ std::string format(const char* fmt, Args... args) {
     return buf;
 }
 
-void write_line(int line, const std::string& text) { write_descrip_str(text.c_str(), 0, line); }
+void write_line(int line, const std::string& text) {
+    write_descrip_str(text.c_str(), 0, line);
+}
 
-std::string carrier_name() { return last_name(snap_side(), pd().carrier_slot); }
-std::string passer_name() { return last_name(snap_side(), pd().passer_slot); }
+std::string carrier_name() {
+    return last_name(snap_side(), pd().carrier_slot);
+}
+std::string passer_name() {
+    return last_name(snap_side(), pd().passer_slot);
+}
 
-bool ends_with(const std::string& s, char c) { return !s.empty() && s.back() == c; }
+bool ends_with(const std::string& s, char c) {
+    return !s.empty() && s.back() == c;
+}
 
-bool is_fake_kick() { return pd().offcall.kind == kKindFieldGoal || pd().offcall.kind == kKindPunt; }
+bool is_fake_kick() {
+    return pd().offcall.kind == kKindFieldGoal || pd().offcall.kind == kKindPunt;
+}
 
 }  // namespace
 
@@ -100,7 +122,8 @@ void get_result_str(char lines[2][kResultLineWidth], int spot_choice, int type) 
     switch (type) {
         case kKindRun: {
             std::string n = carrier_name();
-            bool plain_run = (is_fake_kick() && pd().offcall.play != kPlayFakeKickPassAs) || r.sacked == 0;
+            bool plain_run =
+                (is_fake_kick() && pd().offcall.play != kPlayFakeKickPassAs) || r.sacked == 0;
             if (y < 0) {
                 l0 = plain_run ? format("%s, %d yard loss", n.c_str(), -y)
                                : format("%s is sacked, %d yard loss", n.c_str(), -y);
@@ -117,8 +140,10 @@ void get_result_str(char lines[2][kResultLineWidth], int spot_choice, int type) 
                         (y == 1 || y == -1) ? "" : "s");
             break;
         case kResultInterception:
-            l0 = format("Intercepted by %s!", last_name(1 - snap_side(), kSlotFirstDefender + r.interceptor).c_str());
-            if (r.scoring_code == kScoringFumbleLost || r.scoring_code == kScoringFumbleKept) l1 = "and he fumbles the ball!";
+            l0 = format("Intercepted by %s!",
+                        last_name(1 - snap_side(), kSlotFirstDefender + r.interceptor).c_str());
+            if (r.scoring_code == kScoringFumbleLost || r.scoring_code == kScoringFumbleKept)
+                l1 = "and he fumbles the ball!";
             break;
         case kResultPuntBlocked:
         case kResultKickBlocked:
@@ -141,7 +166,8 @@ void get_result_str(char lines[2][kResultLineWidth], int spot_choice, int type) 
     if (spot_choice == 1 || r.end_spot != pd().ball_spot) {
         if (l1.empty()) {
             l1 = spot == 50 ? std::string("to midfield")
-                            : format("to the %s %d", capitalized(team_name(half_of(spot))).c_str(), yard_line(spot));
+                            : format("to the %s %d", capitalized(team_name(half_of(spot))).c_str(),
+                                     yard_line(spot));
             if (r.out_of_bounds != 0) l1 += ", out of bounds";
         }
     } else if (l1.empty()) {
@@ -160,7 +186,8 @@ void post_result(int spot_choice, int type, int) {
 
 void describe_the_return(int) {
     const result_s r = shown_result();
-    std::string text = r.return_yards != 0 ? format("%d YD return", r.return_yards) : std::string("No Return");
+    std::string text =
+        r.return_yards != 0 ? format("%d YD return", r.return_yards) : std::string("No Return");
     if (r.scoring_code == kScoringFumbleKept || r.scoring_code == kScoringFumbleLost) {
         text += " - FUMBLE!";
     } else if (r.scoring_code == kScoringTouchdown) {
@@ -207,13 +234,24 @@ void describe_the_fieldgoal(int) {
     std::string kicker = last_name(snap_side(), kSlotKicker);
     const char* verdict;
     switch (r.result_code) {
-        case kResultKickGood: verdict = "Good!"; break;
-        case kResultWideRight: verdict = "Wide Right!"; break;
-        case kResultWideLeft: verdict = "Wide Left!"; break;
-        case kResultShort: verdict = "Short!"; break;
-        default: verdict = "No Good!"; break;
+        case kResultKickGood:
+            verdict = "Good!";
+            break;
+        case kResultWideRight:
+            verdict = "Wide Right!";
+            break;
+        case kResultWideLeft:
+            verdict = "Wide Left!";
+            break;
+        case kResultShort:
+            verdict = "Short!";
+            break;
+        default:
+            verdict = "No Good!";
+            break;
     }
-    write_line(0, format("%s'%s Kick is %s", kicker.c_str(), ends_with(kicker, 's') ? "" : "s", verdict));
+    write_line(
+        0, format("%s'%s Kick is %s", kicker.c_str(), ends_with(kicker, 's') ? "" : "s", verdict));
 }
 
 void describe_the_punt(int) {
@@ -222,7 +260,8 @@ void describe_the_punt(int) {
         post_result(1, kResultPuntBlocked, 0);
         return;
     }
-    std::string text = format("%s %d yard kick", last_name(snap_side(), kSlotPunter).c_str(), r.yards);
+    std::string text =
+        format("%s %d yard kick", last_name(snap_side(), kSlotPunter).c_str(), r.yards);
     if (r.scoring_code == kScoringTouchback) {
         write_line(0, text + " - Touchback");
     } else if (r.out_of_bounds != 0) {
@@ -246,7 +285,9 @@ void describe_the_fumble(int) {
         l0 = format("%s is STUFFED", n.c_str());
     }
     write_line(0, l0 + " - FUMBLE!");
-    int holder = (r.result_code == kResultFumbleLost || r.scoring_code == kScoringFumbleKept) ? 1 - snap_side() : snap_side();
+    int holder = (r.result_code == kResultFumbleLost || r.scoring_code == kScoringFumbleKept)
+                     ? 1 - snap_side()
+                     : snap_side();
     std::string name = team_name(holder);
     std::string l1 = format("%s'%s BALL", name.c_str(), ends_with(name, 'S') ? "" : "s");
     if (r.scoring_code == kScoringSafety) {
@@ -274,10 +315,18 @@ void describe_the_pass(int) {
     const result_s r = shown_result();
     switch (r.result_code) {
         case kResultFumbleKept:
-        case kResultFumbleLost: describe_the_fumble(0); break;
-        case kResultIncomplete: write_line(0, "Incomplete"); break;
-        case kResultInterception: post_result(1, kResultInterception, 0); break;
-        default: post_result(0, kKindPass, 0); break;
+        case kResultFumbleLost:
+            describe_the_fumble(0);
+            break;
+        case kResultIncomplete:
+            write_line(0, "Incomplete");
+            break;
+        case kResultInterception:
+            post_result(1, kResultInterception, 0);
+            break;
+        default:
+            post_result(0, kKindPass, 0);
+            break;
     }
 }
 
@@ -290,9 +339,11 @@ static std::string time_expired_line() {
     switch (pd().quarter) {
         case 4:
             return game.stats[0].own.points == game.stats[1].own.points ? "END OF REGULATION"
-                                                                                : "END OF THE GAME!";
-        case 2: return "END OF THE HALF";
-        default: return "END OF THE QUARTER";
+                                                                        : "END OF THE GAME!";
+        case 2:
+            return "END OF THE HALF";
+        default:
+            return "END OF THE QUARTER";
     }
 }
 
@@ -310,10 +361,18 @@ void describe_the_play(int) {
             write_line(0, "TIME EXPIRED");
             write_line(1, time_expired_line());
             break;
-        case kKindKickoff: describe_the_kickoff(0); break;
-        case kKindFieldGoal: describe_the_fieldgoal(0); break;
-        case kKindPunt: describe_the_punt(0); break;
-        case kKindRun: describe_the_run(0); break;
+        case kKindKickoff:
+            describe_the_kickoff(0);
+            break;
+        case kKindFieldGoal:
+            describe_the_fieldgoal(0);
+            break;
+        case kKindPunt:
+            describe_the_punt(0);
+            break;
+        case kKindRun:
+            describe_the_run(0);
+            break;
         case kKindPass:
             if (r.sacked != 0) {
                 describe_the_run(0);
@@ -321,8 +380,11 @@ void describe_the_play(int) {
                 describe_the_pass(0);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-int describe_previous_play() { return 0; }
+int describe_previous_play() {
+    return 0;
+}

@@ -10,12 +10,12 @@ extern const char* const off_roster_str[14];     ///< offensive roster slots ("Q
 extern const char* const holeString[10];         ///< hole names of the running plays
 extern const char* const positionRunningDesignation[6];
 extern const char* const ordinal_str[5];
-extern const char* const down_str[4];            ///< entry d-1 for down (or quarter) d
-extern const char* const down_num_str[4];        ///< entry d-1 for down (or quarter) d
+extern const char* const down_str[4];      ///< entry d-1 for down (or quarter) d
+extern const char* const down_num_str[4];  ///< entry d-1 for down (or quarter) d
 extern const char* const direction_str[2];
-extern const char* const weather_str[7];         ///< precipitation 0-3, then wind 4-6
+extern const char* const weather_str[7];  ///< precipitation 0-3, then wind 4-6
 extern const char* const rain_str[4];
-extern const char* const wind_str[3];            ///< wind 4-6, indexed from 0
+extern const char* const wind_str[3];  ///< wind 4-6, indexed from 0
 
 bool isBackupOffensivePlayer(int slot);
 bool isOffensiveBC(int position);

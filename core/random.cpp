@@ -22,7 +22,9 @@ int Random(int n) {
     return static_cast<int>(value);
 }
 
-int get_yl(int side, int yards) { return side == 0 ? yards : 100 - yards; }
+int get_yl(int side, int yards) {
+    return side == 0 ? yards : 100 - yards;
+}
 
 int wind_factor() {
     if (game.possession == 0) return game.field_direction != game.wind_direction ? -1 : 1;
@@ -31,15 +33,25 @@ int wind_factor() {
 
 int quarterLength() {
     switch (game.level) {
-        case 0: return 900;
-        case 1: return 600;
-        case 2: return 450;
-        default: return 300;
+        case 0:
+            return 900;
+        case 1:
+            return 600;
+        case 2:
+            return 450;
+        default:
+            return 300;
     }
 }
 
 namespace random_testing {
-void force_next(std::initializer_list<int> values) { g_forced.insert(g_forced.end(), values); }
-void clear() { g_forced.clear(); }
-int pending() { return static_cast<int>(g_forced.size()); }
+void force_next(std::initializer_list<int> values) {
+    g_forced.insert(g_forced.end(), values);
+}
+void clear() {
+    g_forced.clear();
+}
+int pending() {
+    return static_cast<int>(g_forced.size());
+}
 }  // namespace random_testing

@@ -10,9 +10,13 @@ const player_s kBlank{};
 
 }  // namespace
 
-int yards_from_own_goal() { return get_yl(offense(), game.ball_on); }
+int yards_from_own_goal() {
+    return get_yl(offense(), game.ball_on);
+}
 
-const player_s& blank_player() { return kBlank; }
+const player_s& blank_player() {
+    return kBlank;
+}
 
 bool is_defensive_position(int position) {
     return (position >= 11 && position <= 21) || (position >= 25 && position <= 29);
@@ -78,10 +82,13 @@ bool all_out_blitz() {
 }
 
 bool keyed_on(int slot) {
-    return game.defcall.focus == kFocusRun && game.defcall.keys == kKeysMan && game.defcall.keyed_man == slot;
+    return game.defcall.focus == kFocusRun && game.defcall.keys == kKeysMan &&
+           game.defcall.keyed_man == slot;
 }
 
-bool no_huddle_running() { return game.clock_option == 1 && game.clock_running != 0; }
+bool no_huddle_running() {
+    return game.clock_option == 1 && game.clock_running != 0;
+}
 
 int score_of(int side) {
     if (side < 0 || side > 1) return 0;
@@ -101,6 +108,8 @@ int fakes_called(int side, int kind) {
     return game.call_tally.fakes[kind == kKindPunt ? 0 : 1][side];
 }
 
-int8_t to_byte(int value) { return static_cast<int8_t>(clamp(value, -128, 127)); }
+int8_t to_byte(int value) {
+    return static_cast<int8_t>(clamp(value, -128, 127));
+}
 
 }  // namespace play

@@ -7,23 +7,31 @@
 
 #include <cstdint>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
-#include "records/league_records.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
+#include "records/league_records.h"
 
 namespace play {
 
 /// The side in possession (the kicking side at a kickoff).
-inline int offense() { return game.possession != 0 ? 1 : 0; }
+inline int offense() {
+    return game.possession != 0 ? 1 : 0;
+}
 /// The other side.
-inline int defense() { return 1 - offense(); }
+inline int defense() {
+    return 1 - offense();
+}
 /// +1 when `side` attacks toward higher spots (side 0), -1 for side 1.
-inline int dir_of(int side) { return side == 0 ? 1 : -1; }
+inline int dir_of(int side) {
+    return side == 0 ? 1 : -1;
+}
 /// Yards from the offence's own goal line to the ball (the rules' Y).
 int yards_from_own_goal();
 /// Yards from the ball to the goal line the offence attacks.
-inline int yards_to_goal() { return 100 - yards_from_own_goal(); }
+inline int yards_to_goal() {
+    return 100 - yards_from_own_goal();
+}
 
 /// A player with every rating 0: what an empty or damaged line-up entry reads.
 const player_s& blank_player();
@@ -57,9 +65,13 @@ const team_header_s& team_of(int side);
 /// defensive call; flags count only in man coverage.
 bool blitz_flag(int i);
 /// An inside-linebacker or safety blitz (flags 1, 2 or 4).
-inline bool inside_blitz() { return blitz_flag(kBlitzMLB) || blitz_flag(kBlitzRILB) || blitz_flag(kBlitzSafety); }
+inline bool inside_blitz() {
+    return blitz_flag(kBlitzMLB) || blitz_flag(kBlitzRILB) || blitz_flag(kBlitzSafety);
+}
 /// An outside-linebacker blitz (flags 0 or 3).
-inline bool outside_blitz() { return blitz_flag(kBlitzLOLB) || blitz_flag(kBlitzROLB); }
+inline bool outside_blitz() {
+    return blitz_flag(kBlitzLOLB) || blitz_flag(kBlitzROLB);
+}
 /// Number of counted blitzers (0 in a zone coverage).
 int blitzers();
 /// The LOLB, LILB/MLB and ROLB blitz, and in the Three-Four the RILB too.
@@ -69,11 +81,14 @@ bool keyed_on(int slot);
 /// The offence runs no huddle with the clock running.
 bool no_huddle_running();
 /// At least one side is coached by a human.
-inline bool any_human() { return !both_sides_computer(game); }
+inline bool any_human() {
+    return !both_sides_computer(game);
+}
 
 /// Total points of side `side` in this game.
 int score_of(int side);
-/// Plays numbered `play` (0-17) that side `side` has called this game, over all downs and distances.
+/// Plays numbered `play` (0-17) that side `side` has called this game, over all downs and
+/// distances.
 int plays_called(int side, int play);
 /// Fake punts (kind 3) or fake field goals (kind 2) side `side` has called this game.
 int fakes_called(int side, int kind);
@@ -82,6 +97,8 @@ int fakes_called(int side, int kind);
 int8_t to_byte(int value);
 
 /// Clamps `v` into lo .. hi.
-inline int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline int clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 }  // namespace play

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "records/game_record.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
-#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 
 int16_t run_category = 0;
 uint8_t blitzing_at_hole = 0;
@@ -22,11 +22,9 @@ enum class Family { Middle, Inside, Outside };
 // Loss change of the offensive formation against each run category: rows
 // are categories 0-4 (after the strength swap), columns formations 0-14.
 constexpr int8_t off_form_runloss_modifier[5 * 15] = {
-    2,  -10, -6,  -5, -3, -5, -13, 0,  4, 0,  0, 4, 0, 0, 0,
-    1,  -4,  3,   -10, -8, 3, -5,  -1, 3, 4,  4, 3, 0, 0, 0,
-    0,  -5,  -11, 3,  4,  -8, -6,  -2, 4, 4,  4, 4, 0, 0, 0,
-    -5, 6,   7,   2,  2,  5,  3,   -6, 6, 0,  0, 3, 0, 0, 0,
-    -8, 4,   -1,  6,  2,  -2, 3,   -5, 5, -4, 2, 1, 0, 0, 0,
+    2, -10, -6, -5, -3, -5, -13, 0,   4, 0, 0,  4,  0,  0, 0, 1,  -4, 3,  -10, -8, 3,  -5, -1, 3, 4,
+    4, 3,   0,  0,  0,  0,  -5,  -11, 3, 4, -8, -6, -2, 4, 4, 4,  4,  0,  0,   0,  -5, 6,  7,  2, 2,
+    5, 3,   -6, 6,  0,  0,  3,   0,   0, 0, -8, 4,  -1, 6, 2, -2, 3,  -5, 5,   -4, 2,  1,  0,  0, 0,
 };
 
 // Loss change of the weather, by category and precipitation 0-3.
@@ -41,29 +39,28 @@ constexpr int8_t run_weather_effect[5 * 4] = {
 // The defender who meets the run, by category (rows) and defensive
 // formation Four-Three, Flex, Three-Four, Nickel, Prevent, Short Yardage, Goal Line.
 constexpr int8_t lb_position[5][7] = {
-    {16, 27, 27, 27, 16, 16, 16},
-    {16, 26, 26, 26, 26, 26, 16},
-    {16, 27, 27, 27, 27, 27, 16},
-    {17, 17, 18, 18, 17, 17, 16},
-    {15, 15, 21, 21, 15, 15, 16},
+    {16, 27, 27, 27, 16, 16, 16}, {16, 26, 26, 26, 26, 26, 16}, {16, 27, 27, 27, 27, 27, 16},
+    {17, 17, 18, 18, 17, 17, 16}, {15, 15, 21, 21, 15, 15, 16},
 };
 
-bool i_formation(int f) { return f == 1 || f == 2 || f == 3 || f == 6; }
+bool i_formation(int f) {
+    return f == 1 || f == 2 || f == 3 || f == 6;
+}
 
 // The situation every step reads.
 struct RunContext {
     int play;
     int category;
     Family family;
-    int c;          // the defence's "Run Defense"
-    int lb;         // linebacker rating
+    int c;   // the defence's "Run Defense"
+    int lb;  // linebacker rating
     int shift;
     int formation;  // defensive formation
     int strength;   // 0 right, 1 left
     int y;          // yards from the offence's goal line
     int rf;         // run focus of the run players
     bool focus_pass;
-    bool b;         // inside-linebacker or safety blitz
+    bool b;  // inside-linebacker or safety blitz
 };
 
 Family family_of(int play) {
@@ -75,14 +72,21 @@ Family family_of(int play) {
 int category_of(int play, const offcall_s& call) {
     switch (play) {
         case kPlayOffLtTackle:
-        case kPlayCounterLt: return 1;
+        case kPlayCounterLt:
+            return 1;
         case kPlayOffRtTackle:
-        case kPlayCounterRt: return 2;
-        case kPlaySweepLt: return 3;
-        case kPlaySweepRt: return 4;
-        case kPlayReverse: return (play::role_of(call.carrier) == 22 || call.carrier == 5) ? 3 : 4;
-        case kPlayQBOption: return call.carrier == 1 ? 3 : 4;
-        default: return 0;
+        case kPlayCounterRt:
+            return 2;
+        case kPlaySweepLt:
+            return 3;
+        case kPlaySweepRt:
+            return 4;
+        case kPlayReverse:
+            return (play::role_of(call.carrier) == 22 || call.carrier == 5) ? 3 : 4;
+        case kPlayQBOption:
+            return call.carrier == 1 ? 3 : 4;
+        default:
+            return 0;
     }
 }
 
@@ -167,8 +171,10 @@ void off_formation_run(int p[5], const RunContext& rc) {
     int f = clamp(call.formation, 0, 14);
     int k = rc.category;
     if (rc.strength == kStrengthLeft) {
-        if (k == 1 || k == 2) k = 3 - k;
-        else if (k == 3 || k == 4) k = 7 - k;
+        if (k == 1 || k == 2)
+            k = 3 - k;
+        else if (k == 3 || k == 4)
+            k = 7 - k;
     }
     int d = off_form_runloss_modifier[k * 15 + f];
     int slot = call.carrier;
@@ -434,8 +440,10 @@ Parts resolve_outside_runs(const RunContext& rc) {
         h = gl + 1;
         l = (12 - c) / 2;
         g = 4 * gl - c + 12;
-        if (s == kShiftWide) m += 10;
-        else if (s == kShiftTight) m -= 10;
+        if (s == kShiftWide)
+            m += 10;
+        else if (s == kShiftTight)
+            m -= 10;
         if (rc.y < 90 && game.to_go > 3) {
             h += 2;
             g += 2;
@@ -566,7 +574,8 @@ void adjust_run_pcts(int v[5], const run_players_s& pl, const RunContext& rc) {
     }
 
     const int run_blocking = play::team_of(off).run_blocking;
-    if (rc.y > 80) v[0] -= 4 * (play::team_of(off).red_zone_offense - play::team_of(def).red_zone_defense);
+    if (rc.y > 80)
+        v[0] -= 4 * (play::team_of(off).red_zone_offense - play::team_of(def).red_zone_defense);
     int m = rc.play == kPlayPlunge ? 5 : 10;
     if (rc.y > 90 && rc.play != kPlayPlunge) {
         v[0] += rc.y - 90;
@@ -627,16 +636,25 @@ void check_blitz_at_hole(const defcall_s* call) {
     const bool mlb = call->blitz[kBlitzMLB] != 0;
     bool hole = false;
     switch (run_category) {
-        case 0: hole = call->blitz[kBlitzSafety] || (mlb && s != 1 && s != 2); break;
-        case 1: hole = call->blitz[kBlitzRILB] || (mlb && ((s == 1 && t == 0) || (s == 2 && t == 1))); break;
+        case 0:
+            hole = call->blitz[kBlitzSafety] || (mlb && s != 1 && s != 2);
+            break;
+        case 1:
+            hole = call->blitz[kBlitzRILB] || (mlb && ((s == 1 && t == 0) || (s == 2 && t == 1)));
+            break;
         case 2:
             hole = mlb && (F == kDefThreeFour || (F == kDefNickel && s != 1 && s != 2) ||
                            ((F == kDefFourThree || F == kDefFlex) &&
                             ((s == 2 && t == 0) || (s == 1 && t == 1))));
             break;
-        case 3: hole = call->blitz[kBlitzROLB] != 0; break;
-        case 4: hole = call->blitz[kBlitzLOLB] != 0; break;
-        default: break;
+        case 3:
+            hole = call->blitz[kBlitzROLB] != 0;
+            break;
+        case 4:
+            hole = call->blitz[kBlitzLOLB] != 0;
+            break;
+        default:
+            break;
     }
     blitzing_at_hole = hole ? 1 : 0;
 }
@@ -709,9 +727,15 @@ void calculate_run_pcts(run_pct_s* pct, run_players_s* players) {
 
     Parts d{};
     switch (fam) {
-        case Family::Middle: d = resolve_middle_runs(p, rc); break;
-        case Family::Inside: d = resolve_inside_runs(rc); break;
-        case Family::Outside: d = resolve_outside_runs(rc); break;
+        case Family::Middle:
+            d = resolve_middle_runs(p, rc);
+            break;
+        case Family::Inside:
+            d = resolve_inside_runs(rc);
+            break;
+        case Family::Outside:
+            d = resolve_outside_runs(rc);
+            break;
     }
     int v[5];
     sum_pcts(v, p, d);

@@ -5,19 +5,19 @@
 
 #include <cstdint>
 
-#include "records/league_records.h"
 #include "records/call_records.h"
+#include "records/league_records.h"
 
 /// The men and reads of a running play (`init_run_players`).
 struct run_players_s {
-    const player_s* carrier;    ///< the ball carrier's record
-    const player_s* qb;         ///< the quarterback's record (position 0)
-    int16_t speed;              ///< the carrier's "Spd"
-    int16_t quickness;          ///< his "Qck"
-    int16_t strength;           ///< his "Str"
-    int16_t run_focus;          ///< the defence focuses on the run
-    int16_t keyed_on_carrier;   ///< "Key on a Man" on the carrier
-    int16_t keyed_elsewhere;    ///< "Key on a Man" on someone else (run focus then counts 0)
+    const player_s* carrier;   ///< the ball carrier's record
+    const player_s* qb;        ///< the quarterback's record (position 0)
+    int16_t speed;             ///< the carrier's "Spd"
+    int16_t quickness;         ///< his "Qck"
+    int16_t strength;          ///< his "Str"
+    int16_t run_focus;         ///< the defence focuses on the run
+    int16_t keyed_on_carrier;  ///< "Key on a Man" on the carrier
+    int16_t keyed_elsewhere;   ///< "Key on a Man" on someone else (run focus then counts 0)
 };
 
 /// Bands of a run after `calculate_run_pcts`: [0] loss, [1] 9-plus yards and

@@ -8,13 +8,13 @@
 
 #include "core/core_hooks.h"
 #include "core/file_layer.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/play_texts.h"
 #include "core/season_files.h"
 #include "core/state_ids.h"
-#include "records/season_record.h"
+#include "dispatch/game_setup.h"
 #include "records/call_codes.h"
+#include "records/season_record.h"
 
 static int32_t system_clock_seconds() {
     return static_cast<int32_t>(std::time(nullptr));

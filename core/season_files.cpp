@@ -11,12 +11,12 @@
 
 #include "core/core_hooks.h"
 #include "core/file_layer.h"
-#include "core/side_setup.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
+#include "core/side_setup.h"
 #include "core/state_stack.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
 
 review_slot_s reviewGames[kSeasonGames] = {};
 
@@ -144,9 +144,13 @@ static int read_season(int n, new_season_s& season, bool with_reviews) {
     return 1;
 }
 
-int readSeasonStruct(int n, new_season_s& season) { return read_season(n, season, true); }
+int readSeasonStruct(int n, new_season_s& season) {
+    return read_season(n, season, true);
+}
 
-int readSeasonRecord(int n, new_season_s& season) { return read_season(n, season, false); }
+int readSeasonRecord(int n, new_season_s& season) {
+    return read_season(n, season, false);
+}
 
 int readSeasonStruct() {
     return readSeasonStruct(INT_MAX, curr_season);

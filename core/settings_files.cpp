@@ -10,7 +10,9 @@ uint8_t userPrefs[kSettingsSize] = {};
 
 static constexpr const char* kSettingsFile = "kvo.settings";
 
-int saveSettings() { return writeWholeFile(kSettingsFile, userPrefs, sizeof userPrefs) ? 1 : 0; }
+int saveSettings() {
+    return writeWholeFile(kSettingsFile, userPrefs, sizeof userPrefs) ? 1 : 0;
+}
 
 int loadSettings() {
     FILE* f = openFile(kSettingsFile, "rb");
@@ -21,9 +23,12 @@ int loadSettings() {
 }
 
 void setDefaultPreferences() {
-    for (int b : std::initializer_list<int>{kPrefSoundEffects, kPrefMusic, kPrefAnimation, kPrefWeatherEffects, kPrefPlayCallingMode})
+    for (int b : std::initializer_list<int>{kPrefSoundEffects, kPrefMusic, kPrefAnimation,
+                                            kPrefWeatherEffects, kPrefPlayCallingMode})
         userPrefs[b] = 1;
-    for (int b : std::initializer_list<int>{kPrefTeamColours, 6, 7, kPrefTeamListView, kPrefStandingsByDivision}) userPrefs[b] = 0;
+    for (int b : std::initializer_list<int>{kPrefTeamColours, 6, 7, kPrefTeamListView,
+                                            kPrefStandingsByDivision})
+        userPrefs[b] = 0;
     userPrefs[kPrefHomeTeam] = 27;
     userPrefs[kPrefVisitorTeam] = 17;
 }
@@ -61,5 +66,6 @@ std::string getHelpText() {
 
 std::string readAdvice(int record) {
     if (static_cast<unsigned>(record) >= static_cast<unsigned>(kAdviceRecords)) return {};
-    return read_text("advice", static_cast<long>(record) * kAdviceRecordSize + kAdviceTextOffset, kAdviceTextWidth);
+    return read_text("advice", static_cast<long>(record) * kAdviceRecordSize + kAdviceTextOffset,
+                     kAdviceTextWidth);
 }

@@ -21,7 +21,7 @@ enum PrefByte : int {
     kPrefSoundEffects = 0,
     kPrefMusic = 1,
     kPrefAnimation = 2,
-    kPrefTeamColours = 4,   ///< cleared at every launch
+    kPrefTeamColours = 4,  ///< cleared at every launch
     kPrefWeatherEffects = 5,
     kPrefTeamListView = 21,
     kPrefStandingsByDivision = 22,

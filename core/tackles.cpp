@@ -7,13 +7,13 @@
 #include "core/resolution_common.h"
 #include "core/run_resolution.h"
 #include "league/game_stats.h"
-#include "records/call_codes.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
 
 int16_t oob_pct = 0;
 
-using play::dir_of;
 using play::defense;
+using play::dir_of;
 using play::offense;
 
 namespace {
@@ -29,13 +29,19 @@ constexpr int kSS = 20;
 constexpr int kRILB = 26;
 constexpr int kLILB = 27;
 
-result_s& res() { return game.result; }
+result_s& res() {
+    return game.result;
+}
 
-bool is_kneel() { return game.offcall.kind == kKindRun && game.offcall.play == kPlayKneel; }
+bool is_kneel() {
+    return game.offcall.kind == kKindRun && game.offcall.play == kPlayKneel;
+}
 
 // A play "lost" when it gained nothing: the result code 11 covers a loss and
 // no gain alike, and the fumble and tackle rules read it the same way.
-bool lost_yards(int yards) { return yards <= 0; }
+bool lost_yards(int yards) {
+    return yards <= 0;
+}
 
 // ---- determine_tackler ---------------------------------------------------
 
@@ -47,13 +53,16 @@ struct Linebackers {
 
 Linebackers linebackers_of(int formation) {
     switch (formation) {
-        case kDefThreeFour: return {kLOLB, kLILB, kRILB, kROLB, 4};
+        case kDefThreeFour:
+            return {kLOLB, kLILB, kRILB, kROLB, 4};
         case kDefFlex:
         case kDefNickel:
-        case kDefPrevent: return {0, kLILB, kRILB, 0, 2};
+        case kDefPrevent:
+            return {0, kLILB, kRILB, 0, 2};
         // Four-Three, Short Yardage, Goal Line; a kicking-unit call (a fumble
         // on a fake kick) is read as the Four-Three.
-        default: return {kLOLB, kMLB, 0, kROLB, 3};
+        default:
+            return {kLOLB, kMLB, 0, kROLB, 3};
     }
 }
 
@@ -62,7 +71,9 @@ bool four_three_group(int formation) {
            formation != kDefPrevent;
 }
 
-int defensive_back() { return kLCB + Random(4); }
+int defensive_back() {
+    return kLCB + Random(4);
+}
 
 int linebacker_pick(const Linebackers& lb, int w, bool sacked) {
     if (game.defcall.focus == kFocusPass || Random(100) > 14 || w < 3) {
@@ -75,12 +86,15 @@ int linebacker_pick(const Linebackers& lb, int w, bool sacked) {
             }
         }
         switch (u) {
-            case 0: return lb.b ? lb.b : lb.m;
-            case 1: return lb.m;
+            case 0:
+                return lb.b ? lb.b : lb.m;
+            case 1:
+                return lb.m;
             case 2:
                 if (lb.d) return lb.d;
                 return Random(100) <= 29 ? lb.m : lb.e;
-            default: return lb.e ? lb.e : lb.d;
+            default:
+                return lb.e ? lb.e : lb.d;
         }
     }
     return Random(100) < 60 ? kWS : kSS;
@@ -92,7 +106,9 @@ int line_check(const Linebackers& lb, int w, bool sacked) {
 }
 
 // The covering defender of the target receiver, as a position code; 0 none.
-int target_cover() { return play::cover_of(game.offcall.carrier); }
+int target_cover() {
+    return play::cover_of(game.offcall.carrier);
+}
 
 // The run type of step 2: the play, with the Reverse and the QB Option read
 // by the side they go to, and a sack or scramble as a Draw.
@@ -188,7 +204,9 @@ int tackle_by_run_type(const Linebackers& lb, int g, int w, bool sacked) {
 
 // ---- update_score / update_down helpers ----------------------------------
 
-int distance_to_goal() { return play::yards_to_goal(); }
+int distance_to_goal() {
+    return play::yards_to_goal();
+}
 
 drive_s& current_drive() {
     int d = game.drive_count < 0 ? 0 : game.drive_count;
@@ -242,7 +260,9 @@ int checkFumble(int who) {
     result_s& r = res();
     const offcall_s& call = game.offcall;
     int holder = who == 0 ? offense() : defense();
-    int e = (play::team_of(1 - holder).opp_fumble_pct + play::team_of(holder).fumble_pct + game.precipitation - 1) / 2;
+    int e = (play::team_of(1 - holder).opp_fumble_pct + play::team_of(holder).fumble_pct +
+             game.precipitation - 1) /
+            2;
     if (play::no_huddle_running()) e += 1;
     int lost_chance = 50;
     if (who == 1 && (call.kind == kKindKickoff || call.kind == kKindPunt)) lost_chance = 58;
@@ -283,15 +303,16 @@ int checkFumble(int who) {
         } else {
             r.scoring_code = kScoringFumbleKept;
             int d = r.detail_code;
-            if (d != kKickReturner1 && d != kKickReturner2 && d != kPuntReturner1 && d != kPuntReturner2)
+            if (d != kKickReturner1 && d != kKickReturner2 && d != kPuntReturner1 &&
+                d != kPuntReturner2)
                 r.detail_code = 26;
         }
     }
     if (who == 1) return 1;
 
     int off = offense();
-    if (r.result_code == kResultFumbleLost && !game.conversion_pending && get_yl(off, r.end_spot) > 0 &&
-        Random(100) < 20) {
+    if (r.result_code == kResultFumbleLost && !game.conversion_pending &&
+        get_yl(off, r.end_spot) > 0 && Random(100) < 20) {
         determine_tackler();
         r.detail_code = static_cast<int8_t>(tackler);
         int gain = Random(100) < 94 ? 3 + Random(20) : long_gain();
@@ -380,7 +401,8 @@ int constrain_bc(int slot) {
 
 int shown_kind() {
     const offcall_s& c = game.offcall;
-    bool fake = (c.kind == kKindPunt && c.play != kPlayPunt) || (c.kind == kKindFieldGoal && c.play != kPlayFieldGoal);
+    bool fake = (c.kind == kKindPunt && c.play != kPlayPunt) ||
+                (c.kind == kKindFieldGoal && c.play != kPlayFieldGoal);
     if (fake) return c.play == kPlayFakeKickRunAs ? kKindRun : kKindPass;
     return c.kind;
 }
@@ -420,7 +442,8 @@ void update_score(int side, int type) {
     // A touchdown from scrimmage on 3rd or 4th down converts that down. The
     // down counts as played too: the touchdown never reaches update_down, and
     // a conversion without its attempt would show more made than played.
-    if (type == kResultTouchdown && !try_play && res().result_code == kResultTouchdown && side == offense()) {
+    if (type == kResultTouchdown && !try_play && res().result_code == kResultTouchdown &&
+        side == offense()) {
         count_down_played(side, game.down);
         count_down_made(side, game.down);
     }
@@ -491,7 +514,8 @@ void resolve_normal_play() {
             update_score(1 - off, kResultSafety);
         } else {
             int down_at_snap = game.down;
-            game.to_go = static_cast<int16_t>(game.to_go - r.yards - (blocked ? r.return_yards : 0));
+            game.to_go =
+                static_cast<int16_t>(game.to_go - r.yards - (blocked ? r.return_yards : 0));
             update_down(shown_kind());
             if (game.conversion_pending) {
                 finish_drive(0);
@@ -520,14 +544,18 @@ void resolve_normal_play() {
     }
 }
 
-bool fieldgoalMissed(int code) { return code >= kResultWideRight && code <= kResultShort; }
+bool fieldgoalMissed(int code) {
+    return code >= kResultWideRight && code <= kResultShort;
+}
 
-bool fieldgoalOrPuntBlocked(int code) { return code == kResultPuntBlocked || code == kResultKickBlocked; }
+bool fieldgoalOrPuntBlocked(int code) {
+    return code == kResultPuntBlocked || code == kResultKickBlocked;
+}
 
 int scoreOccurred(const result_s* r) {
     if (r == nullptr) return 0;
     int rc = r->result_code;
     int sc = r->scoring_code;
-    return rc == kResultTouchdown || rc == kResultKickGood || rc == kResultSafety || sc == kScoringTouchdown ||
-           sc == kScoringSafety;
+    return rc == kResultTouchdown || rc == kResultKickGood || rc == kResultSafety ||
+           sc == kScoringTouchdown || sc == kScoringSafety;
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/core_hooks.h"
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "dispatch/records_reset.h"
 #include "core/saved_games.h"
+#include "dispatch/game_setup.h"
+#include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "playcalling/formation_geometry.h"
 #include "animation/frame_builder.h"
-#include "core/core_hooks.h"
-#include "records/game_record.h"
-#include "playcalling/defensive_call.h"
 #include "animation/placement_snapshot.h"
+#include "core/core_hooks.h"
+#include "playcalling/defensive_call.h"
+#include "playcalling/formation_geometry.h"
+#include "records/game_record.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "playcalling/formation_geometry.h"
 #include "core/game_clock.h"
 #include "core/league_file.h"
 #include "core/random.h"
@@ -13,6 +12,7 @@
 #include "league/game_stats.h"
 #include "league/season_record.h"
 #include "playcalling/defensive_call.h"
+#include "playcalling/formation_geometry.h"
 
 // Route memory each side starts a game with; entries 5, 11 and 17 are kept.
 static const int8_t kDefaultRoutes[kRouteMemory] = {0, 1, 3,  2, 2, -1, 1, 2, 0,

@@ -6,8 +6,6 @@
 #include "animation/frame_builder.h"
 #include "animation/instant_replay.h"
 #include "core/drives.h"
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/penalties.h"
 #include "core/play_state.h"
@@ -15,13 +13,15 @@
 #include "core/random.h"
 #include "core/saved_games.h"
 #include "core/settings_files.h"
+#include "dispatch/game_setup.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"
 #include "league/season_recording.h"
-#include "records/call_codes.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 
 static_assert(kNumStates == 143);
 
@@ -225,8 +225,8 @@ Outcome play_step(bool simulated) {
 Outcome penalty_step(bool simulated) {
     if (!simulated) return screen();
     int status = game.result.penalty[0];
-    if (status == kFoulOptional ||
-        (status == kFoulWithThePlay && game.result.runback_foul == 0 && game.result.result_code > kResultLoss)) {
+    if (status == kFoulOptional || (status == kFoulWithThePlay && game.result.runback_foul == 0 &&
+                                    game.result.result_code > kResultLoss)) {
         comp_play(PENSTATE, 0);
     } else {
         // Nothing to decide (a dead-ball, offsetting or enforced foul): the foul

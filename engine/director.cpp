@@ -158,7 +158,8 @@ double Director::secondsUntilChange() const {
     if (actions_->hasActiveActions()) return 0;
     double due = scheduler_->secondsUntilDue();
     // The caret of the box being edited turns on and off every half second.
-    if (focused_.get()) due = std::min(due, std::max(0.0, (std::floor(totalTime_ * 2) + 1) / 2 - totalTime_));
+    if (focused_.get())
+        due = std::min(due, std::max(0.0, (std::floor(totalTime_ * 2) + 1) / 2 - totalTime_));
     return due;
 }
 

@@ -55,19 +55,22 @@ void BitmapFont::clearCache() {
 bool BitmapFont::parse(const std::string& text, std::string& texture, int& line_height, int& base,
                        std::map<uint32_t, Glyph>& glyphs) {
     line_height = base = 0;
-    bool font = readTextRecords(text, "kvfont", 1, [&](const std::string& word, std::istringstream& ls) {
-        if (word == "texture") {
-            ls >> texture;
-        } else if (word == "metrics") {
-            ls >> line_height >> base;
-        } else if (word == "char") {
-            uint32_t code = 0;
-            Glyph g;
-            if (!(ls >> code >> g.x >> g.y >> g.w >> g.h >> g.xoffset >> g.yoffset >> g.xadvance)) return;
-            if (g.x < 0 || g.y < 0 || g.w < 0 || g.h < 0) return;
-            glyphs[code] = g;
-        }
-    });
+    bool font =
+        readTextRecords(text, "kvfont", 1, [&](const std::string& word, std::istringstream& ls) {
+            if (word == "texture") {
+                ls >> texture;
+            } else if (word == "metrics") {
+                ls >> line_height >> base;
+            } else if (word == "char") {
+                uint32_t code = 0;
+                Glyph g;
+                if (!(ls >> code >> g.x >> g.y >> g.w >> g.h >> g.xoffset >> g.yoffset >>
+                      g.xadvance))
+                    return;
+                if (g.x < 0 || g.y < 0 || g.w < 0 || g.h < 0) return;
+                glyphs[code] = g;
+            }
+        });
     return font && line_height > 0;
 }
 

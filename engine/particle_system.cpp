@@ -36,62 +36,64 @@ static bool read_float(std::istringstream& in, float& v) {
 
 bool ParticleDefinition::parse(const std::string& text, ParticleDefinition& out) {
     ParticleDefinition d;
-    bool ok = readTextRecords(text, "kvparticles", 1, [&](const std::string& key, std::istringstream& ls) {
-        float v = 0;
-        auto color = [&](Color4F& c) {
-            float r, g, b, a;
-            if (read_float(ls, r) && read_float(ls, g) && read_float(ls, b) && read_float(ls, a))
-                c = {r, g, b, a};
-        };
-        if (key == "texture") {
-            ls >> d.texture;
-        } else if (key == "start_color") {
-            color(d.start_color);
-        } else if (key == "end_color") {
-            color(d.end_color);
-        } else if (!read_float(ls, v)) {
-            return;  // a damaged line keeps the default
-        } else if (key == "max_particles") {
-            // Clamped while still a float: a huge value never reaches the int conversion.
-            d.max_particles = static_cast<int>(std::clamp(v, 0.0f, 10000.0f));
-        } else if (key == "emission_rate") {
-            d.emission_rate = std::max(0.0f, v);
-        } else if (key == "duration") {
-            d.duration = v;
-        } else if (key == "life") {
-            d.life = std::max(0.0f, v);
-        } else if (key == "life_var") {
-            d.life_var = v;
-        } else if (key == "speed") {
-            d.speed = v;
-        } else if (key == "speed_var") {
-            d.speed_var = v;
-        } else if (key == "angle") {
-            d.angle = v;
-        } else if (key == "angle_var") {
-            d.angle_var = v;
-        } else if (key == "gravity_x") {
-            d.gravity_x = v;
-        } else if (key == "gravity_y") {
-            d.gravity_y = v;
-        } else if (key == "start_size") {
-            d.start_size = v;
-        } else if (key == "start_size_var") {
-            d.start_size_var = v;
-        } else if (key == "end_size") {
-            d.end_size = v;
-        } else if (key == "pos_var_x") {
-            d.pos_var_x = v;
-        } else if (key == "pos_var_y") {
-            d.pos_var_y = v;
-        } else if (key == "pos_x") {
-            d.pos_x = v;
-            d.has_pos = true;
-        } else if (key == "pos_y") {
-            d.pos_y = v;
-            d.has_pos = true;
-        }
-    });
+    bool ok = readTextRecords(
+        text, "kvparticles", 1, [&](const std::string& key, std::istringstream& ls) {
+            float v = 0;
+            auto color = [&](Color4F& c) {
+                float r, g, b, a;
+                if (read_float(ls, r) && read_float(ls, g) && read_float(ls, b) &&
+                    read_float(ls, a))
+                    c = {r, g, b, a};
+            };
+            if (key == "texture") {
+                ls >> d.texture;
+            } else if (key == "start_color") {
+                color(d.start_color);
+            } else if (key == "end_color") {
+                color(d.end_color);
+            } else if (!read_float(ls, v)) {
+                return;  // a damaged line keeps the default
+            } else if (key == "max_particles") {
+                // Clamped while still a float: a huge value never reaches the int conversion.
+                d.max_particles = static_cast<int>(std::clamp(v, 0.0f, 10000.0f));
+            } else if (key == "emission_rate") {
+                d.emission_rate = std::max(0.0f, v);
+            } else if (key == "duration") {
+                d.duration = v;
+            } else if (key == "life") {
+                d.life = std::max(0.0f, v);
+            } else if (key == "life_var") {
+                d.life_var = v;
+            } else if (key == "speed") {
+                d.speed = v;
+            } else if (key == "speed_var") {
+                d.speed_var = v;
+            } else if (key == "angle") {
+                d.angle = v;
+            } else if (key == "angle_var") {
+                d.angle_var = v;
+            } else if (key == "gravity_x") {
+                d.gravity_x = v;
+            } else if (key == "gravity_y") {
+                d.gravity_y = v;
+            } else if (key == "start_size") {
+                d.start_size = v;
+            } else if (key == "start_size_var") {
+                d.start_size_var = v;
+            } else if (key == "end_size") {
+                d.end_size = v;
+            } else if (key == "pos_var_x") {
+                d.pos_var_x = v;
+            } else if (key == "pos_var_y") {
+                d.pos_var_y = v;
+            } else if (key == "pos_x") {
+                d.pos_x = v;
+                d.has_pos = true;
+            } else if (key == "pos_y") {
+                d.pos_y = v;
+                d.has_pos = true;
+            }
+        });
     if (!ok) return false;
     out = d;
     return true;

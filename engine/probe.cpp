@@ -84,8 +84,10 @@ bool Probe::tapPoint(const Node* node, Vec2& at) const {
             Rect b = c->getWorldBoundingBox();
             if (b.size.width <= 0 || b.size.height <= 0) continue;
             if (any) {
-                float x0 = std::min(r.getMinX(), b.getMinX()), y0 = std::min(r.getMinY(), b.getMinY());
-                float x1 = std::max(r.getMaxX(), b.getMaxX()), y1 = std::max(r.getMaxY(), b.getMaxY());
+                float x0 = std::min(r.getMinX(), b.getMinX()),
+                      y0 = std::min(r.getMinY(), b.getMinY());
+                float x1 = std::max(r.getMaxX(), b.getMaxX()),
+                      y1 = std::max(r.getMaxY(), b.getMaxY());
                 b = Rect(x0, y0, x1 - x0, y1 - y0);
             }
             r = b;

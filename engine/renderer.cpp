@@ -125,10 +125,12 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     if (!clips_.empty()) {
         const Rect& cr = clips_.back();
         cx0 = std::max(cx0, cr.origin.x), cy0 = std::max(cy0, cr.origin.y);
-        cx1 = std::min(cx1, cr.origin.x + cr.size.width), cy1 = std::min(cy1, cr.origin.y + cr.size.height);
+        cx1 = std::min(cx1, cr.origin.x + cr.size.width),
+        cy1 = std::min(cy1, cr.origin.y + cr.size.height);
     }
     if (dst.x + dst.w <= cx0 || dst.x >= cx1 || dst.y + dst.h <= cy0 || dst.y >= cy1) return true;
-    auto cut = [](float d0, float dw, float c0, float c1, int& s0, int& sw, bool flipped, float& o0, float& ow) {
+    auto cut = [](float d0, float dw, float c0, float c1, int& s0, int& sw, bool flipped, float& o0,
+                  float& ow) {
         if (d0 >= c0 && d0 + dw <= c1) return;
         const float k = dw / static_cast<float>(sw);  // destination pixels a source pixel
         // Source pixels cut from the low and the high end of the destination.

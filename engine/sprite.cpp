@@ -42,26 +42,27 @@ bool SpriteFrameCache::parseSheet(const std::string& text, std::string& texture,
                                   std::vector<FrameLine>& frames) {
     texture.clear();
     frames.clear();
-    return readTextRecords(text, "kvsheet", 1, [&](const std::string& word, std::istringstream& ls) {
-        if (word == "texture") {
-            ls >> texture;
-        } else if (word == "frame") {
-            // The last four fields are the rectangle; the name is everything
-            // before them, so a name may hold blanks ("check on 16.png").
-            std::vector<std::string> fields;
-            for (std::string w; ls >> w;) fields.push_back(w);
-            if (fields.size() < 5) return;  // a damaged line
-            FrameLine f;
-            size_t n = fields.size() - 4;
-            for (size_t i = 0; i < n; ++i) f.name += (i ? " " : "") + fields[i];
-            std::istringstream nums(fields[n] + " " + fields[n + 1] + " " + fields[n + 2] + " " +
-                                    fields[n + 3]);
-            if (!(nums >> f.x >> f.y >> f.w >> f.h) || !(nums >> std::ws).eof())
-                return;  // a damaged line
-            if (f.w <= 0 || f.h <= 0 || f.x < 0 || f.y < 0) return;
-            frames.push_back(f);
-        }
-    });
+    return readTextRecords(
+        text, "kvsheet", 1, [&](const std::string& word, std::istringstream& ls) {
+            if (word == "texture") {
+                ls >> texture;
+            } else if (word == "frame") {
+                // The last four fields are the rectangle; the name is everything
+                // before them, so a name may hold blanks ("check on 16.png").
+                std::vector<std::string> fields;
+                for (std::string w; ls >> w;) fields.push_back(w);
+                if (fields.size() < 5) return;  // a damaged line
+                FrameLine f;
+                size_t n = fields.size() - 4;
+                for (size_t i = 0; i < n; ++i) f.name += (i ? " " : "") + fields[i];
+                std::istringstream nums(fields[n] + " " + fields[n + 1] + " " + fields[n + 2] +
+                                        " " + fields[n + 3]);
+                if (!(nums >> f.x >> f.y >> f.w >> f.h) || !(nums >> std::ws).eof())
+                    return;  // a damaged line
+                if (f.w <= 0 || f.h <= 0 || f.x < 0 || f.y < 0) return;
+                frames.push_back(f);
+            }
+        });
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {

@@ -2,8 +2,9 @@
 
 namespace kv {
 
-bool readTextRecords(const std::string& text, const char* magic, int version,
-                     const std::function<void(const std::string& word, std::istringstream& rest)>& record) {
+bool readTextRecords(
+    const std::string& text, const char* magic, int version,
+    const std::function<void(const std::string& word, std::istringstream& rest)>& record) {
     std::istringstream in(text);
     std::string line;
     bool header = false;

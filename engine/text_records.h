@@ -14,8 +14,9 @@ namespace kv {
 /// Calls `record(word, rest)` for each record after the header, `rest`
 /// holding the line after its first word. False, with no record read, when
 /// the first line is not "<magic> <version>".
-bool readTextRecords(const std::string& text, const char* magic, int version,
-                     const std::function<void(const std::string& word, std::istringstream& rest)>& record);
+bool readTextRecords(
+    const std::string& text, const char* magic, int version,
+    const std::function<void(const std::string& word, std::istringstream& rest)>& record);
 
 /// True when [x, x + w) x [y, y + h) lies inside a `width` x `height`
 /// picture; the sums are never formed, so any int values are safe.

@@ -34,7 +34,8 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
     t->key_ = key;
     t->opaque_ = true;
     for (int y = 0; y < rgba->h && t->opaque_; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        const uint8_t* row =
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x)
             if (row[4 * x + 3] != 255) {
                 t->opaque_ = false;

@@ -123,7 +123,8 @@ uint32_t WindowView::windowId() const {
 
 void showErrorMessage(const std::string& title, const std::string& message) {
     auto* w = dynamic_cast<WindowView*>(Director::getInstance()->getView());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), w ? w->sdlWindow() : nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                             w ? w->sdlWindow() : nullptr);
 }
 
 }  // namespace kv

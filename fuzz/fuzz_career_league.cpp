@@ -1,8 +1,8 @@
 // A career's league file: its career record, teams, players and the ratings
 // kept from before the last change.
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "fuzz/fuzz_support.h"
+#include "records/game_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kvfuzz::setUp();

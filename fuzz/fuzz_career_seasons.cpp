@@ -2,12 +2,12 @@
 #include <memory>
 
 #include "core/file_layer.h"
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "fuzz/fuzz_support.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"
+#include "records/game_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kvfuzz::setUp();
@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         loadNonCareerLeague();
         curr_season.career_flag = 1;
         createSeasonFile(0, 1);
-        return new kvfuzz::PatchedFile("careerSeasons", kvfuzz::readFile(writablePath("careerSeasons")));
+        return new kvfuzz::PatchedFile("careerSeasons",
+                                       kvfuzz::readFile(writablePath("careerSeasons")));
     }();
     file->apply(data, size);
     curr_season.career_flag = 1;

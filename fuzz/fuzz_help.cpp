@@ -1,7 +1,7 @@
 // The help file: every topic's title and text.
-#include "records/game_record.h"
 #include "core/settings_files.h"
 #include "fuzz/fuzz_support.h"
+#include "records/game_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kvfuzz::setUp();

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loadNonCareerLeague();
     if (problem.empty()) {
         // A sound league is read whole and every roster names its own players.
-        if (allPlayers.size() != (size - league_file::kPlayers) / sizeof(MasterPlayer_s)) __builtin_trap();
+        if (allPlayers.size() != (size - league_file::kPlayers) / sizeof(MasterPlayer_s))
+            __builtin_trap();
         for (int16_t t = 0; t < kNumTeams; ++t) readTeam(t, team[0]);
     }
     return 0;

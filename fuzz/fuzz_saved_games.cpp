@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "core/file_layer.h"
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "fuzz/fuzz_support.h"
+#include "records/game_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kvfuzz::setUp();
@@ -14,12 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         saved_game_clock = [] { return int32_t{1000}; };
         createSavedGamesFile();
         saveCurrentGame(0);
-        return new kvfuzz::PatchedFile("exhibition_saves", kvfuzz::readFile(writablePath("exhibition_saves")));
+        return new kvfuzz::PatchedFile("exhibition_saves",
+                                       kvfuzz::readFile(writablePath("exhibition_saves")));
     }();
     file->apply(data, size);
     auto info = std::make_unique<SavedGame_s>();
     for (int slot = 0; slot < kSavedGameSlots; ++slot) {
-        if (readGameInfo(*info, slot, 0) == 1 && savedGameSlotState(*info, slot) == SlotState::kUsed)
+        if (readGameInfo(*info, slot, 0) == 1 &&
+            savedGameSlotState(*info, slot) == SlotState::kUsed)
             loadSavedGame(&info->game, 0);
     }
     if (FILE* f = openFile("exhibition_saves", "rb")) {

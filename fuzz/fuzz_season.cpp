@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "core/file_layer.h"
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
 #include "fuzz/fuzz_support.h"
 #include "league/season_record.h"
+#include "records/game_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kvfuzz::setUp();
@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         loadNonCareerLeague();
         curr_season.career_flag = 0;
         createSeasonFile(0, 1);
-        return new kvfuzz::PatchedFile("singleSeason", kvfuzz::readFile(writablePath("singleSeason")));
+        return new kvfuzz::PatchedFile("singleSeason",
+                                       kvfuzz::readFile(writablePath("singleSeason")));
     }();
     file->apply(data, size);
     curr_season.career_flag = 0;

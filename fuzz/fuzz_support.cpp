@@ -27,7 +27,8 @@ void setUp() {
     if (!g_dir.empty()) return;
     // In memory where there is such a folder: the loaders flush what they rewrite to disk.
     std::error_code ec;
-    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path base =
+        fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (base / "kelvorant-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     g_dir = pattern;
@@ -39,7 +40,9 @@ void setUp() {
     reset_all_records();
 }
 
-const std::string& shareDir() { return g_share; }
+const std::string& shareDir() {
+    return g_share;
+}
 
 void putFile(const char* name, const uint8_t* data, size_t size) {
     FILE* f = std::fopen(writablePath(name).c_str(), "wb");
@@ -48,7 +51,9 @@ void putFile(const char* name, const uint8_t* data, size_t size) {
     std::fclose(f);
 }
 
-void removeFile(const char* name) { deleteFile(name); }
+void removeFile(const char* name) {
+    deleteFile(name);
+}
 
 std::vector<uint8_t> readFile(const std::string& path) {
     std::vector<uint8_t> out;
@@ -56,7 +61,8 @@ std::vector<uint8_t> readFile(const std::string& path) {
     if (f == nullptr) return out;
     uint8_t buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
     std::fclose(f);
     return out;
 }
@@ -107,7 +113,9 @@ void PatchedFile::restore() {
         int fd = ::open(path_.c_str(), O_WRONLY);
         if (fd < 0) std::abort();
         for (auto [at, len] : touched_)
-            if (::pwrite(fd, sound_.data() + at, len, static_cast<off_t>(at)) != static_cast<ssize_t>(len)) std::abort();
+            if (::pwrite(fd, sound_.data() + at, len, static_cast<off_t>(at)) !=
+                static_cast<ssize_t>(len))
+                std::abort();
         ::close(fd);
     }
     touched_.clear();

@@ -18,7 +18,7 @@ const uint8_t kBlack[3] = {0, 0, 0};
 
 // Adds a line unless its text is empty; rows alternate from a light one.
 class line_list {
-public:
+  public:
     void add(const std::string& text, const uint8_t colour[3]) {
         if (text.empty()) return;
         achievement_line_s line{text, {colour[0], colour[1], colour[2]}, light_};
@@ -27,7 +27,7 @@ public:
     }
     std::vector<achievement_line_s> take() { return std::move(lines_); }
 
-private:
+  private:
     std::vector<achievement_line_s> lines_;
     bool light_ = true;
 };
@@ -71,8 +71,8 @@ std::vector<achievement_line_s> gameAchievementLines(const TeamFullStats_s& G) {
     return lines.take();
 }
 
-std::vector<achievement_line_s> seasonGameAchievementLines(const TeamFullStats_s& G, const TeamFullStats_s* S,
-                                                           int mode) {
+std::vector<achievement_line_s> seasonGameAchievementLines(const TeamFullStats_s& G,
+                                                           const TeamFullStats_s* S, int mode) {
     line_list lines;
     const bool season_milestones = mode != kAchievementsPlayoffs;
     if (season_milestones) {
@@ -84,16 +84,19 @@ std::vector<achievement_line_s> seasonGameAchievementLines(const TeamFullStats_s
     }
     for (int k = 0; k < kTeamStreaks; ++k) {
         uint8_t state = G.streaks[k].state;
-        if (state == 1 || state == 2) lines.add(teamSeasonStreak(&G, k, S), state == 1 ? teamStreaksColor : kBlack);
+        if (state == 1 || state == 2)
+            lines.add(teamSeasonStreak(&G, k, S), state == 1 ? teamStreaksColor : kBlack);
     }
     for (int b = 0; b < kOffenceBlocks; ++b) {
         const playerFullStats_s& p = G.player[b];
         const playerFullStats_s* sp = S ? &S->player[b] : nullptr;
         for (int k = 0; k < kPlayerGameMilestones; ++k)
-            if (p.game_milestones[k].state == 1) lines.add(playerGameMilestone(&p, k), playerGameMilestonesColor);
+            if (p.game_milestones[k].state == 1)
+                lines.add(playerGameMilestone(&p, k), playerGameMilestonesColor);
         if (season_milestones) {
             for (int k = 0; k < kPlayerMilestones; ++k)
-                if (p.milestones[k].state == 1) lines.add(playerSeasonMilestone(&p, k, sp), playerMilestonesColor);
+                if (p.milestones[k].state == 1)
+                    lines.add(playerSeasonMilestone(&p, k, sp), playerMilestonesColor);
         }
         for (int k = 0; k < kPlayerStreaks; ++k) {
             uint8_t state = p.streaks[k].state;
@@ -104,11 +107,14 @@ std::vector<achievement_line_s> seasonGameAchievementLines(const TeamFullStats_s
     return lines.take();
 }
 
-std::string teamHeaderText(int side) { return team_name(side); }
+std::string teamHeaderText(int side) {
+    return team_name(side);
+}
 
 std::string weekHeaderText(int week, int side) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "Week %d, vs %s", week, team_name(1 - (side == 1 ? 1 : 0)).c_str());
+    std::snprintf(buf, sizeof buf, "Week %d, vs %s", week,
+                  team_name(1 - (side == 1 ? 1 : 0)).c_str());
     return buf;
 }
 
@@ -119,7 +125,7 @@ achievement_row_metrics_s achievement_row_metrics(bool ipad_hd, bool ipad_std_or
 }
 
 void reset_achievement_list_records() {
-    for (uint8_t* c : {teamStreaksColor, teamMilestonesColor, playerStreaksColor, playerMilestonesColor,
-                       playerGameMilestonesColor})
+    for (uint8_t* c : {teamStreaksColor, teamMilestonesColor, playerStreaksColor,
+                       playerMilestonesColor, playerGameMilestonesColor})
         std::memset(c, 0, 3);
 }

@@ -38,8 +38,8 @@ std::vector<achievement_line_s> gameAchievementLines(const TeamFullStats_s& G);
 /// The lines of a season game; `S` is the team's season record while the
 /// game runs, null once the game has been recorded (G then holds the
 /// season figures).
-std::vector<achievement_line_s> seasonGameAchievementLines(const TeamFullStats_s& G, const TeamFullStats_s* S,
-                                                           int mode);
+std::vector<achievement_line_s> seasonGameAchievementLines(const TeamFullStats_s& G,
+                                                           const TeamFullStats_s* S, int mode);
 
 /// Header texts: the side's team name, and "Week %d, vs %s" with the other side's name.
 std::string teamHeaderText(int side);

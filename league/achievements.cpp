@@ -1,30 +1,38 @@
 #include "league/achievements.h"
 
-#include "records/game_record.h"
 #include "league/game_stats.h"
 #include "league/season_record.h"
 #include "league/streaks.h"
+#include "records/game_record.h"
 
 namespace {
 
 constexpr int kLastRegularWeek = 16;  ///< season yard milestones count in weeks 0-16 only
 constexpr int kPlayStreakStep = 10;   ///< play streaks are reported at every 10 past the threshold
 
-bool offence_slot(int slot) { return slot >= 0 && slot < kOffenceBlocks; }
-bool valid_side(int side) { return side == 0 || side == 1; }
+bool offence_slot(int slot) {
+    return slot >= 0 && slot < kOffenceBlocks;
+}
+bool valid_side(int side) {
+    return side == 0 || side == 1;
+}
 
-playerFullStats_s* season_block(TeamFullStats_s* S, int slot) { return S ? &S->player[slot] : nullptr; }
+playerFullStats_s* season_block(TeamFullStats_s* S, int slot) {
+    return S ? &S->player[slot] : nullptr;
+}
 
 // A season figure crossing the marks `first`, 2 x `first` ... of kinds
 // `kind0` onwards.
-void season_marks(playerFullStats_s& G, playerFullStats_s& Sb, int kind0, int count, int first, int season_before,
-                  int before, int after) {
+void season_marks(playerFullStats_s& G, playerFullStats_s& Sb, int kind0, int count, int first,
+                  int season_before, int before, int after) {
     for (int k = 0; k < count; ++k)
-        checkPlayerCrossingSeasonMilestone(kind0 + k, first * (k + 1), season_before + before, season_before + after, G,
-                                           &Sb);
+        checkPlayerCrossingSeasonMilestone(kind0 + k, first * (k + 1), season_before + before,
+                                           season_before + after, G, &Sb);
 }
 
-bool yard_milestones_open() { return curr_season.week >= 0 && curr_season.week <= kLastRegularWeek; }
+bool yard_milestones_open() {
+    return curr_season.week >= 0 && curr_season.week <= kLastRegularWeek;
+}
 
 // Reached once: count 1, both notices and the state.
 void reach_game_milestone(milestone_s& m) {
@@ -56,13 +64,14 @@ bool defensive_score(const drive_s& d) {
     int8_t how = d.how_ended;
     int8_t kind = d.scoring_kind;
     return how == kResultSafety || (how == kResultTouchdown && (kind == kScoredInterceptionReturn ||
-                                                               kind == kScoredFumbleReturn ||
-                                                               kind == kScoredBlockedKickReturn));
+                                                                kind == kScoredFumbleReturn ||
+                                                                kind == kScoredBlockedKickReturn));
 }
 
 bool return_score(const drive_s& d) {
     int8_t kind = d.scoring_kind;
-    return d.how_ended == kResultTouchdown && (kind == kScoredPuntReturn || kind == kScoredKickoffReturn);
+    return d.how_ended == kResultTouchdown &&
+           (kind == kScoredPuntReturn || kind == kScoredKickoffReturn);
 }
 
 void fold_streak(streak_s& g, streak_s& s) {
@@ -72,7 +81,7 @@ void fold_streak(streak_s& g, streak_s& s) {
         g.count = s.count;
     } else {
         s.carry = static_cast<int16_t>(s.count + g.carry);  // the length of the streak that ended
-        s.count = g.count;                                   // the streak begun after the break
+        s.count = g.count;                                  // the streak begun after the break
         g.count = s.carry;
     }
 }
@@ -92,57 +101,69 @@ void clear_notices(R& r) {
 
 void checkYardsRushingGameAchievements(int side, int slot, int before, int after) {
     if (!valid_side(side) || !offence_slot(slot)) return;
-    checkPlayerCrossingGameMilestone(kGameMilestone100Rush, 100, before, after, game.stats[side].player[slot]);
+    checkPlayerCrossingGameMilestone(kGameMilestone100Rush, 100, before, after,
+                                     game.stats[side].player[slot]);
 }
 
 void checkYardsPassingGameAchievements(int side, int slot, int before, int after) {
     if (!valid_side(side) || !offence_slot(slot)) return;
-    checkPlayerCrossingGameMilestone(kGameMilestone300Pass, 300, before, after, game.stats[side].player[slot]);
+    checkPlayerCrossingGameMilestone(kGameMilestone300Pass, 300, before, after,
+                                     game.stats[side].player[slot]);
 }
 
 void checkYardsReceivingGameAchievements(int side, int slot, int before, int after) {
     if (!valid_side(side) || !offence_slot(slot)) return;
-    checkPlayerCrossingGameMilestone(kGameMilestone100Rec, 100, before, after, game.stats[side].player[slot]);
+    checkPlayerCrossingGameMilestone(kGameMilestone100Rec, 100, before, after,
+                                     game.stats[side].player[slot]);
 }
 
-void checkYardsRushingSeasonAchievements(int side, int slot, int before, int after, TeamFullStats_s& S) {
+void checkYardsRushingSeasonAchievements(int side, int slot, int before, int after,
+                                         TeamFullStats_s& S) {
     if (!valid_side(side) || !offence_slot(slot)) return;
     playerFullStats_s& G = game.stats[side].player[slot];
     playerFullStats_s& Sb = S.player[slot];
     checkPlayerCrossingSeasonMilestone(kMilestone100RushGames, 100, before, after, G, &Sb);
     checkPlayerExtendingSeasonMilestoneStreak(kStreak100RushGames, 100, before, after, G, &Sb);
-    if (yard_milestones_open()) season_marks(G, Sb, kMilestoneRushYards, 5, 500, Sb.rush_yds, before, after);
+    if (yard_milestones_open())
+        season_marks(G, Sb, kMilestoneRushYards, 5, 500, Sb.rush_yds, before, after);
 }
 
-void checkYardsPassingSeasonAchievements(int side, int slot, int before, int after, TeamFullStats_s& S) {
+void checkYardsPassingSeasonAchievements(int side, int slot, int before, int after,
+                                         TeamFullStats_s& S) {
     if (!valid_side(side) || !offence_slot(slot)) return;
     playerFullStats_s& G = game.stats[side].player[slot];
     playerFullStats_s& Sb = S.player[slot];
     checkPlayerCrossingSeasonMilestone(kMilestone300PassGames, 300, before, after, G, &Sb);
     checkPlayerExtendingSeasonMilestoneStreak(kStreak300PassGames, 300, before, after, G, &Sb);
-    if (yard_milestones_open()) season_marks(G, Sb, kMilestonePassYards, 6, 1000, Sb.pass_yds, before, after);
+    if (yard_milestones_open())
+        season_marks(G, Sb, kMilestonePassYards, 6, 1000, Sb.pass_yds, before, after);
 }
 
-void checkYardsReceivingSeasonAchievements(int side, int slot, int before, int after, TeamFullStats_s& S) {
+void checkYardsReceivingSeasonAchievements(int side, int slot, int before, int after,
+                                           TeamFullStats_s& S) {
     if (!valid_side(side) || !offence_slot(slot)) return;
     playerFullStats_s& G = game.stats[side].player[slot];
     playerFullStats_s& Sb = S.player[slot];
     checkPlayerCrossingSeasonMilestone(kMilestone100RecGames, 100, before, after, G, &Sb);
     checkPlayerExtendingSeasonMilestoneStreak(kStreak100RecGames, 100, before, after, G, &Sb);
-    if (yard_milestones_open()) season_marks(G, Sb, kMilestoneRecYards, 5, 500, Sb.rec_yds, before, after);
+    if (yard_milestones_open())
+        season_marks(G, Sb, kMilestoneRecYards, 5, 500, Sb.rec_yds, before, after);
 }
 
 void updateSeasonStreakWithoutInterceptions(int side, int slot, TeamFullStats_s& S) {
     if (!valid_side(side) || !offence_slot(slot)) return;
-    extendPlayerPlaysStreak(kStreakPassesNoInt, game.stats[side].player[slot], &S.player[slot], kPlayStreakStep);
+    extendPlayerPlaysStreak(kStreakPassesNoInt, game.stats[side].player[slot], &S.player[slot],
+                            kPlayStreakStep);
 }
 
 void updateSeasonStreakWithoutFumble(int side, int slot, TeamFullStats_s& S) {
     if (!valid_side(side) || !offence_slot(slot)) return;
-    extendPlayerPlaysStreak(kStreakCarriesNoFumble, game.stats[side].player[slot], &S.player[slot], kPlayStreakStep);
+    extendPlayerPlaysStreak(kStreakCarriesNoFumble, game.stats[side].player[slot], &S.player[slot],
+                            kPlayStreakStep);
 }
 
-void updateOffensiveTouchdownAchievements(int O, TeamFullStats_s& O_season, TeamFullStats_s& /*D_season*/, int kind) {
+void updateOffensiveTouchdownAchievements(int O, TeamFullStats_s& O_season,
+                                          TeamFullStats_s& /*D_season*/, int kind) {
     if (!valid_side(O)) return;
     TeamFullStats_s& G = game.stats[O];
     extendTeamQuarterlyStreak(kStreakTdQuarters, G, &O_season);
@@ -208,7 +229,8 @@ void updateAchievementsAtEndOfQtr() {
         }
         if (quarter_points(side, q) == 0) {
             int other = 1 - side;
-            extendTeamQuarterlyStreak(kStreakShutoutQuarters, game.stats[other], season_record_of_side(other));
+            extendTeamQuarterlyStreak(kStreakShutoutQuarters, game.stats[other],
+                                      season_record_of_side(other));
         }
     }
     checkForNotifications(0);
@@ -220,14 +242,18 @@ void updateAchievementsAtEndOfGame() {
         TeamFullStats_s* S = season_record_of_side(side);
         const TeamFullStats_s& X = game.stats[1 - side];
         if (G.streaks[kStreakTdGames].count == 0) endTeamGameStreak(kStreakTdGames, G, S);
-        if (G.streaks[kStreakTakeawayGames].count == 0) endTeamGameStreak(kStreakTakeawayGames, G, S);
-        if (G.streaks[kStreakNoTurnoverGames].carry < 0) extendTeamGameStreak(kStreakNoTurnoverGames, G, S);
+        if (G.streaks[kStreakTakeawayGames].count == 0)
+            endTeamGameStreak(kStreakTakeawayGames, G, S);
+        if (G.streaks[kStreakNoTurnoverGames].carry < 0)
+            extendTeamGameStreak(kStreakNoTurnoverGames, G, S);
 
-        static const int kGameStreaks[] = {kStreakRushTdGames, kStreakPassTdGames, kStreakCatchTdGames,
-                                           kStreak100RushGames, kStreak100RecGames, kStreak300PassGames};
+        static const int kGameStreaks[] = {kStreakRushTdGames,  kStreakPassTdGames,
+                                           kStreakCatchTdGames, kStreak100RushGames,
+                                           kStreak100RecGames,  kStreak300PassGames};
         for (int b = 0; b < kOffenceBlocks; ++b) {
             for (int kind : kGameStreaks)
-                if (G.player[b].streaks[kind].count == 0) endPlayerGameStreak(kind, G.player[b], season_block(S, b));
+                if (G.player[b].streaks[kind].count == 0)
+                    endPlayerGameStreak(kind, G.player[b], season_block(S, b));
         }
 
         // A win from behind: not ahead after three quarters, ahead at the end.
@@ -270,8 +296,10 @@ void updateSeasonAchievements(int side, TeamFullStats_s& S) {
     for (int k = 0; k < kTeamStreaks; ++k) fold_streak(G.streaks[k], S.streaks[k]);
     for (int k = 0; k < kTeamMilestones; ++k) fold_milestone(G.milestones[k], S.milestones[k]);
     for (int b = 0; b < kOffenceBlocks; ++b) {
-        for (int k = 0; k < kPlayerStreaks; ++k) fold_streak(G.player[b].streaks[k], S.player[b].streaks[k]);
-        for (int k = 0; k < kPlayerMilestones; ++k) fold_milestone(G.player[b].milestones[k], S.player[b].milestones[k]);
+        for (int k = 0; k < kPlayerStreaks; ++k)
+            fold_streak(G.player[b].streaks[k], S.player[b].streaks[k]);
+        for (int k = 0; k < kPlayerMilestones; ++k)
+            fold_milestone(G.player[b].milestones[k], S.player[b].milestones[k]);
     }
 }
 

@@ -10,16 +10,20 @@ void checkYardsRushingGameAchievements(int side, int slot, int before, int after
 void checkYardsPassingGameAchievements(int side, int slot, int before, int after);
 void checkYardsReceivingGameAchievements(int side, int slot, int before, int after);
 /// The same checks against the season record `S` of the side's team (season games).
-void checkYardsRushingSeasonAchievements(int side, int slot, int before, int after, TeamFullStats_s& S);
-void checkYardsPassingSeasonAchievements(int side, int slot, int before, int after, TeamFullStats_s& S);
-void checkYardsReceivingSeasonAchievements(int side, int slot, int before, int after, TeamFullStats_s& S);
+void checkYardsRushingSeasonAchievements(int side, int slot, int before, int after,
+                                         TeamFullStats_s& S);
+void checkYardsPassingSeasonAchievements(int side, int slot, int before, int after,
+                                         TeamFullStats_s& S);
+void checkYardsReceivingSeasonAchievements(int side, int slot, int before, int after,
+                                           TeamFullStats_s& S);
 
 /// A pass attempt that was not intercepted extends the passer's streak.
 void updateSeasonStreakWithoutInterceptions(int side, int slot, TeamFullStats_s& S);
 /// A run or sack without a fumble extends the carrier's streak.
 void updateSeasonStreakWithoutFumble(int side, int slot, TeamFullStats_s& S);
 /// Side `O` scored a touchdown from scrimmage in a season game (kind 5 run, 6 pass).
-void updateOffensiveTouchdownAchievements(int O, TeamFullStats_s& O_season, TeamFullStats_s& D_season, int kind);
+void updateOffensiveTouchdownAchievements(int O, TeamFullStats_s& O_season,
+                                          TeamFullStats_s& D_season, int kind);
 /// Side `O` turned the ball over (result 2 or 12 a fumble, 14 an interception).
 void updateSeasonAchievementsForOffensiveTurnover(int O, int slot, int result_code);
 

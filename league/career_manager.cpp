@@ -179,17 +179,22 @@ int CareerManager::backupCareer() {
     if (!exists[0] || !exists[1]) return 0;
     bool staged = true;
     for (int i = 0; i < kCareerFileCount && staged; ++i) {
-        if (exists[i]) staged = staged_copy(careerFileNames[i], std::string(careerBackupFileNames[i]) + ".new");
+        if (exists[i])
+            staged =
+                staged_copy(careerFileNames[i], std::string(careerBackupFileNames[i]) + ".new");
     }
     if (!staged || !writeWholeFile(kBackupList, kPending, sizeof kPending - 1)) {
-        for (int i = 0; i < kCareerFileCount; ++i) deleteFile((std::string(careerBackupFileNames[i]) + ".new").c_str());
+        for (int i = 0; i < kCareerFileCount; ++i)
+            deleteFile((std::string(careerBackupFileNames[i]) + ".new").c_str());
         return 0;
     }
     std::string list;
     bool moved = true;
     for (int i = 0; i < kCareerFileCount; ++i) {
         if (exists[i]) {
-            moved = rename_file(std::string(careerBackupFileNames[i]) + ".new", careerBackupFileNames[i]) && moved;
+            moved = rename_file(std::string(careerBackupFileNames[i]) + ".new",
+                                careerBackupFileNames[i]) &&
+                    moved;
             list += std::string(careerFileNames[i]) + "\n";
         } else {
             deleteFile(careerBackupFileNames[i]);  // left from an older backup
@@ -207,16 +212,20 @@ int CareerManager::recoverCareer() {
     if (!backup_contents(held)) return 0;
     bool staged = true;
     for (int i = 0; i < kCareerFileCount && staged; ++i) {
-        if (held[i]) staged = staged_copy(careerBackupFileNames[i], std::string(careerFileNames[i]) + ".rec");
+        if (held[i])
+            staged =
+                staged_copy(careerBackupFileNames[i], std::string(careerFileNames[i]) + ".rec");
     }
     if (!staged) {
-        for (int i = 0; i < kCareerFileCount; ++i) deleteFile((std::string(careerFileNames[i]) + ".rec").c_str());
+        for (int i = 0; i < kCareerFileCount; ++i)
+            deleteFile((std::string(careerFileNames[i]) + ".rec").c_str());
         return 0;
     }
     bool moved = true;
     for (int i = 0; i < kCareerFileCount; ++i) {
         if (held[i])
-            moved = rename_file(std::string(careerFileNames[i]) + ".rec", careerFileNames[i]) && moved;
+            moved =
+                rename_file(std::string(careerFileNames[i]) + ".rec", careerFileNames[i]) && moved;
         else
             deleteFile(careerFileNames[i]);
     }

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "records/league_records.h"
 #include "records/career_record.h"
+#include "records/league_records.h"
 
 struct ExtendedRoster;
 struct OffLine_s;

@@ -1,7 +1,6 @@
 // The career hub's worker: the rest of the week, of the regular season, of
 // the season with the playoffs, or the whole career year up to the next
 // season's play.
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/career_manager.h"
@@ -9,6 +8,7 @@
 #include "league/extended_roster.h"
 #include "league/sim_workers.h"
 #include "league/simulation.h"
+#include "records/game_record.h"
 
 namespace {
 

@@ -330,7 +330,9 @@ bool DraftManager::draftInfoValid(const DraftStatus_s& d) {
         if (!team_ok(t) || seen[t]) return false;
         seen[t] = true;
     }
-    auto terminated = [](const char* field, size_t n) { return std::memchr(field, 0, n) != nullptr; };
+    auto terminated = [](const char* field, size_t n) {
+        return std::memchr(field, 0, n) != nullptr;
+    };
     for (const DraftChoice_s& c : d.choices) {
         if (c.position_type < -1 || c.position_type >= kDraftPositionTypes) return false;
         // First name, last name (24 bytes each) and the number text (4).

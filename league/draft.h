@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "records/record_check.h"
 #include "league/draft_pool.h"
 #include "league/extended_roster.h"
+#include "records/record_check.h"
 
 constexpr int kDraftRounds = 7;
 constexpr int kPicksPerRound = 32;
@@ -44,7 +44,7 @@ enum class DraftPickResult {
     kGroupFull,      ///< the prospect's position group has no free entry
     kNotAvailable,   ///< no such prospect, or already drafted
     kNotSaved,       ///< recorded in memory, but a file could not be written
-};  ///< the draft in progress (or the last one)
+};                   ///< the draft in progress (or the last one)
 
 /// The draft's rules over `draftInfo` and the pool.
 class DraftManager {

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "league/draft_pool.h"
 #include "records/league_records.h"
 #include "records/record_check.h"
-#include "league/draft_pool.h"
 
 /// Row counts of the groups and how many of them stay on the roster.
 namespace roster_group {

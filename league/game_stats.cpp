@@ -2,15 +2,14 @@
 
 #include <cstring>
 
-#include "records/game_record.h"
 #include "league/achievements.h"
 #include "league/season_record.h"
 #include "league/stat_format.h"
 #include "league/streaks.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
 
 namespace {
-
 
 // Play-display bytes read raw, so the counting does not depend on how the
 // rest of that record is laid out: +12 the side in possession at the snap,
@@ -18,15 +17,21 @@ namespace {
 constexpr int kDisplayOffenseSide = 12;
 constexpr int kDisplayIsTry = 15;
 
-uint8_t display_byte(int offset) { return reinterpret_cast<const uint8_t*>(&game.play_display)[offset]; }
+uint8_t display_byte(int offset) {
+    return reinterpret_cast<const uint8_t*>(&game.play_display)[offset];
+}
 
-int side_at_snap() { return display_byte(kDisplayOffenseSide) == 1 ? 1 : 0; }
+int side_at_snap() {
+    return display_byte(kDisplayOffenseSide) == 1 ? 1 : 0;
+}
 
 // The snap was a try. The play state marks the snap in the play-display
 // record; `last_play_was_try` is honoured as well. A touchdown with no try
 // pending afterwards (an overtime touchdown ends the game) is still a
 // touchdown: only a try makes result 3 a two-point conversion.
-bool snap_was_try() { return game.last_play_was_try != 0 || display_byte(kDisplayIsTry) != 0; }
+bool snap_was_try() {
+    return game.last_play_was_try != 0 || display_byte(kDisplayIsTry) != 0;
+}
 
 // The field position of the figure in formation slot `slot`, or the value
 // itself when it names no figure (30 and above).
@@ -61,7 +66,9 @@ int32_t longest(int32_t w, int32_t c, int yards, bool touchdown) {
     return w;
 }
 
-int32_t larger(int32_t a, int32_t b) { return a > b ? a : b; }
+int32_t larger(int32_t a, int32_t b) {
+    return a > b ? a : b;
+}
 
 // One play's view of the game record.
 struct play_view {
@@ -73,8 +80,8 @@ struct play_view {
     TeamFullStats_s& gd;
     TeamFullStats_s* so;
     TeamFullStats_s* sd;
-    bool touchdown;        // an offensive touchdown from scrimmage
-    bool two_point_good;   // a successful two-point try
+    bool touchdown;       // an offensive touchdown from scrimmage
+    bool two_point_good;  // a successful two-point try
 };
 
 // A fumble by the team that took a kick or made the interception.
@@ -182,7 +189,9 @@ void count_run(const play_view& v) {
     } else {
         if (c) {
             checkYardsRushingGameAchievements(v.O, cb, c->rush_yds, c->rush_yds + r.yards);
-            if (v.season && v.so) checkYardsRushingSeasonAchievements(v.O, cb, c->rush_yds, c->rush_yds + r.yards, *v.so);
+            if (v.season && v.so)
+                checkYardsRushingSeasonAchievements(v.O, cb, c->rush_yds, c->rush_yds + r.yards,
+                                                    *v.so);
         }
         ++v.go.own.rush_att;
         v.go.own.rush_yds += r.yards;
@@ -207,7 +216,8 @@ void count_run(const play_view& v) {
     } else if (v.touchdown) {
         if (c) ++c->rush_td;
         ++v.go.own.rush_td;
-        if (v.season && v.so && v.sd) updateOffensiveTouchdownAchievements(v.O, *v.so, *v.sd, kKindRun);
+        if (v.season && v.so && v.sd)
+            updateOffensiveTouchdownAchievements(v.O, *v.so, *v.sd, kKindRun);
     }
     if (!sack) {
         if (c) c->rush_long = longest(c->rush_long, c->rush_att, r.yards, v.touchdown);
@@ -227,7 +237,8 @@ void count_pass(const play_view& v) {
     playerFullStats_s* p = pb >= 0 ? &v.go.player[pb] : nullptr;
     ++v.go.own.pass_att;
     if (p) ++p->pass_att;
-    if (v.season && v.so && p && r.result_code != kResultInterception) updateSeasonStreakWithoutInterceptions(v.O, pb, *v.so);
+    if (v.season && v.so && p && r.result_code != kResultInterception)
+        updateSeasonStreakWithoutInterceptions(v.O, pb, *v.so);
 
     if (r.pass_thrown != 0) {
         int rb = carrier_block(v.O);
@@ -235,8 +246,12 @@ void count_pass(const play_view& v) {
         if (p) checkYardsPassingGameAchievements(v.O, pb, p->pass_yds, p->pass_yds + r.yards);
         if (rc) checkYardsReceivingGameAchievements(v.O, rb, rc->rec_yds, rc->rec_yds + r.yards);
         if (v.season && v.so) {
-            if (p) checkYardsPassingSeasonAchievements(v.O, pb, p->pass_yds, p->pass_yds + r.yards, *v.so);
-            if (rc) checkYardsReceivingSeasonAchievements(v.O, rb, rc->rec_yds, rc->rec_yds + r.yards, *v.so);
+            if (p)
+                checkYardsPassingSeasonAchievements(v.O, pb, p->pass_yds, p->pass_yds + r.yards,
+                                                    *v.so);
+            if (rc)
+                checkYardsReceivingSeasonAchievements(v.O, rb, rc->rec_yds, rc->rec_yds + r.yards,
+                                                      *v.so);
         }
         ++v.go.own.pass_comp;
         v.go.own.pass_yds += r.yards;
@@ -263,7 +278,8 @@ void count_pass(const play_view& v) {
                 if (rc) ++rc->rec_td;
                 if (p) ++p->pass_td;
                 ++v.go.own.pass_td;
-                if (v.season && v.so && v.sd) updateOffensiveTouchdownAchievements(v.O, *v.so, *v.sd, kKindPass);
+                if (v.season && v.so && v.sd)
+                    updateOffensiveTouchdownAchievements(v.O, *v.so, *v.sd, kKindPass);
             }
         }
         if (p) p->pass_long = longest(p->pass_long, p->pass_comp, r.yards, v.touchdown);
@@ -348,12 +364,16 @@ void init_stats(int /*side*/, const team_s& team, TeamFullStats_s& stats) {
         b.injured_through = 0;
         b.reserved_196 = 0;
     }
-    zero_range(stats.player[kKickerBlock], offsetof(playerFullStats_s, fg_att), offsetof(playerFullStats_s, punts));
-    zero_range(stats.player[kPunterBlock], offsetof(playerFullStats_s, punts), offsetof(playerFullStats_s, kr));
+    zero_range(stats.player[kKickerBlock], offsetof(playerFullStats_s, fg_att),
+               offsetof(playerFullStats_s, punts));
+    zero_range(stats.player[kPunterBlock], offsetof(playerFullStats_s, punts),
+               offsetof(playerFullStats_s, kr));
     for (int i = kKickReturnerBlock; i < kKickReturnerBlock + 2; ++i)
-        zero_range(stats.player[i], offsetof(playerFullStats_s, kr), offsetof(playerFullStats_s, pr));
+        zero_range(stats.player[i], offsetof(playerFullStats_s, kr),
+                   offsetof(playerFullStats_s, pr));
     for (int i = kPuntReturnerBlock; i < kPuntReturnerBlock + 2; ++i)
-        zero_range(stats.player[i], offsetof(playerFullStats_s, pr), offsetof(playerFullStats_s, injured_through));
+        zero_range(stats.player[i], offsetof(playerFullStats_s, pr),
+                   offsetof(playerFullStats_s, injured_through));
 
     // The call tally of both sides, but for the bytes only a new game clears.
     uint8_t keep[2];
@@ -380,12 +400,23 @@ void update_stats(int kind) {
                 r.result_code == kResultTouchdown && !is_try,
                 r.result_code == kResultTouchdown && is_try};
     switch (kind) {
-    case kKindKickoff: count_kickoff(v); break;
-    case kKindFieldGoal: count_field_goal(v, is_try); break;
-    case kKindPunt: count_punt(v); break;
-    case kKindRun: count_run(v); break;
-    case kKindPass: count_pass(v); break;
-    default: break;
+        case kKindKickoff:
+            count_kickoff(v);
+            break;
+        case kKindFieldGoal:
+            count_field_goal(v, is_try);
+            break;
+        case kKindPunt:
+            count_punt(v);
+            break;
+        case kKindRun:
+            count_run(v);
+            break;
+        case kKindPass:
+            count_pass(v);
+            break;
+        default:
+            break;
     }
     checkForNotifications(0);
 }
@@ -405,7 +436,8 @@ void update_plays_called() {
         return;
     }
     if (oc.kind != kKindRun && oc.kind != kKindPass) return;
-    if (oc.play >= kPlayHailMary || oc.play < 0) return;  // Hail Mary and the kicks' plays are not tallied
+    if (oc.play >= kPlayHailMary || oc.play < 0)
+        return;  // Hail Mary and the kicks' plays are not tallied
     if (game.down < 1 || game.down > 4) return;
     const int d = (game.down < 3 ? game.down : 3) - 1;
     const int c = distance_category(game.down, game.to_go);

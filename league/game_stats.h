@@ -26,14 +26,14 @@ void endShutout(int scoring_side);
 
 /// One side's team figures of the current game, as `kelvorant-sim game` reports them.
 struct side_totals_s {
-    int32_t first_downs;        ///< by rushing, passing and penalty
+    int32_t first_downs;  ///< by rushing, passing and penalty
     int32_t rush_att;
     int32_t rush_yds;
     int32_t pass_att;
     int32_t pass_comp;
     int32_t pass_yds;
-    int32_t sacks;              ///< times sacked
-    int32_t interceptions;      ///< thrown
+    int32_t sacks;          ///< times sacked
+    int32_t interceptions;  ///< thrown
     int32_t fumbles_lost;
     int32_t penalties;
     int32_t penalty_yds;

@@ -6,9 +6,9 @@
 
 #include "core/league_file.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
 #include "league/stat_format.h"
+#include "records/career_record.h"
 #include "records/stats_records.h"
 
 leader_s leaders[kLeaderEntries + kLeaderCandidates];
@@ -22,9 +22,15 @@ constexpr int kSeasonPlay = 3;  ///< career phase
 // ---- keys -------------------------------------------------------------------
 
 // The larger value first; `directed` keys follow `sortDirection`.
-int larger_first(double a, double b) { return a > b ? -1 : (a < b ? 1 : 0); }
-int directed(double a, double b) { return larger_first(a, b) * (sortDirection < 0 ? -1 : 1); }
-int fixed(double a, double b) { return larger_first(a, b); }
+int larger_first(double a, double b) {
+    return a > b ? -1 : (a < b ? 1 : 0);
+}
+int directed(double a, double b) {
+    return larger_first(a, b) * (sortDirection < 0 ? -1 : 1);
+}
+int fixed(double a, double b) {
+    return larger_first(a, b);
+}
 
 // The first key that tells the two apart.
 int chain(std::initializer_list<int> keys) {
@@ -45,7 +51,9 @@ float ratio(int32_t num, int32_t den, double scale) {
     return den > 0 ? static_cast<float>(num * scale / den) : 0.0f;
 }
 
-int longest(const leader_s& e, int col) { return cnvt_longest(e.c[col]); }
+int longest(const leader_s& e, int col) {
+    return cnvt_longest(e.c[col]);
+}
 
 // ---- minimums ----------------------------------------------------------------
 
@@ -75,53 +83,69 @@ leader_minimums_s compute_minimums() {
     return m;
 }
 
-bool below(const leader_s& e, int col, int minimum) { return e.c[col] < minimum; }
+bool below(const leader_s& e, int col, int minimum) {
+    return e.c[col] < minimum;
+}
 
 // ---- columns -------------------------------------------------------------------
 
-enum class PlayerList { kRushing, kPassing, kReceiving, kTotals, kDefense, kKicking, kPunting, kKickReturns, kPuntReturns };
+enum class PlayerList {
+    kRushing,
+    kPassing,
+    kReceiving,
+    kTotals,
+    kDefense,
+    kKicking,
+    kPunting,
+    kKickReturns,
+    kPuntReturns
+};
 
 // The six columns of a list from a season block or a career record.
 template <class T>
 void fill_columns(PlayerList list, const T& s, int32_t c[6]) {
     for (int k = 0; k < 6; ++k) c[k] = 0;
     switch (list) {
-    case PlayerList::kRushing:
-        c[0] = s.rush_att, c[1] = s.rush_yds, c[2] = s.rush_td, c[3] = s.rush_long, c[4] = s.fumbles;
-        break;
-    case PlayerList::kPassing:
-        c[0] = s.pass_att, c[1] = s.pass_comp, c[2] = s.pass_int, c[3] = s.pass_yds, c[4] = s.pass_td;
-        c[5] = s.pass_long;
-        break;
-    case PlayerList::kReceiving:
-        c[0] = s.rec, c[1] = s.rec_yds, c[2] = s.rec_td, c[3] = s.rec_long;
-        break;
-    case PlayerList::kTotals:
-        c[0] = s.rush_yds, c[1] = s.pass_yds, c[2] = s.rec_yds, c[3] = c[0] + c[1] + c[2];
-        c[4] = s.rush_td + s.pass_td + s.rec_td;
-        break;
-    case PlayerList::kDefense:
-        c[0] = s.tackles, c[1] = s.sacks, c[2] = s.def_int, c[3] = s.fum_rec, c[4] = s.def_td;
-        break;
-    case PlayerList::kKicking:
-        c[0] = s.fg_att, c[1] = s.fg_made, c[2] = s.fg_long, c[3] = s.xp_att, c[4] = s.xp_made;
-        break;
-    case PlayerList::kPunting:
-        c[0] = s.punts, c[1] = s.punt_yds, c[2] = s.punt_long, c[3] = s.punts_blocked, c[4] = s.punts_in20;
-        c[5] = s.touchbacks;
-        break;
-    case PlayerList::kKickReturns:
-        c[0] = s.kr, c[1] = s.kr_yds, c[2] = s.kr_long, c[3] = s.kr_td;
-        break;
-    case PlayerList::kPuntReturns:
-        c[0] = s.pr, c[1] = s.pr_yds, c[2] = s.pr_long, c[3] = s.pr_td;
-        break;
+        case PlayerList::kRushing:
+            c[0] = s.rush_att, c[1] = s.rush_yds, c[2] = s.rush_td, c[3] = s.rush_long,
+            c[4] = s.fumbles;
+            break;
+        case PlayerList::kPassing:
+            c[0] = s.pass_att, c[1] = s.pass_comp, c[2] = s.pass_int, c[3] = s.pass_yds,
+            c[4] = s.pass_td;
+            c[5] = s.pass_long;
+            break;
+        case PlayerList::kReceiving:
+            c[0] = s.rec, c[1] = s.rec_yds, c[2] = s.rec_td, c[3] = s.rec_long;
+            break;
+        case PlayerList::kTotals:
+            c[0] = s.rush_yds, c[1] = s.pass_yds, c[2] = s.rec_yds, c[3] = c[0] + c[1] + c[2];
+            c[4] = s.rush_td + s.pass_td + s.rec_td;
+            break;
+        case PlayerList::kDefense:
+            c[0] = s.tackles, c[1] = s.sacks, c[2] = s.def_int, c[3] = s.fum_rec, c[4] = s.def_td;
+            break;
+        case PlayerList::kKicking:
+            c[0] = s.fg_att, c[1] = s.fg_made, c[2] = s.fg_long, c[3] = s.xp_att, c[4] = s.xp_made;
+            break;
+        case PlayerList::kPunting:
+            c[0] = s.punts, c[1] = s.punt_yds, c[2] = s.punt_long, c[3] = s.punts_blocked,
+            c[4] = s.punts_in20;
+            c[5] = s.touchbacks;
+            break;
+        case PlayerList::kKickReturns:
+            c[0] = s.kr, c[1] = s.kr_yds, c[2] = s.kr_long, c[3] = s.kr_td;
+            break;
+        case PlayerList::kPuntReturns:
+            c[0] = s.pr, c[1] = s.pr_yds, c[2] = s.pr_long, c[3] = s.pr_td;
+            break;
     }
 }
 
 // Entries emptied before a compile: below every minimum and every real entry.
 void reset_entry(PlayerList list, leader_s& e) {
-    bool all_negative = list == PlayerList::kRushing || list == PlayerList::kReceiving || list == PlayerList::kTotals;
+    bool all_negative = list == PlayerList::kRushing || list == PlayerList::kReceiving ||
+                        list == PlayerList::kTotals;
     for (int k = 0; k < 6; ++k) e.c[k] = -1;
     if (!all_negative) e.c[0] = 0;
 }
@@ -133,26 +157,35 @@ struct positions_s {
 };
 positions_s season_positions(PlayerList list) {
     switch (list) {
-    case PlayerList::kDefense: return {kFirstDefenceBlock, 16};
-    case PlayerList::kKicking: return {kKickerBlock, 1};
-    case PlayerList::kPunting: return {kPunterBlock, 1};
-    case PlayerList::kKickReturns: return {kKickReturnerBlock, 2};
-    case PlayerList::kPuntReturns: return {kPuntReturnerBlock, 2};
-    default: return {0, kOffenceBlocks};
+        case PlayerList::kDefense:
+            return {kFirstDefenceBlock, 16};
+        case PlayerList::kKicking:
+            return {kKickerBlock, 1};
+        case PlayerList::kPunting:
+            return {kPunterBlock, 1};
+        case PlayerList::kKickReturns:
+            return {kKickReturnerBlock, 2};
+        case PlayerList::kPuntReturns:
+            return {kPuntReturnerBlock, 2};
+        default:
+            return {0, kOffenceBlocks};
     }
 }
 int career_batch(PlayerList list) {
     switch (list) {
-    case PlayerList::kRushing:
-    case PlayerList::kPassing:
-    case PlayerList::kReceiving:
-    case PlayerList::kTotals: return kOffenceBlocks;
-    default: return kLeaderCandidates;
+        case PlayerList::kRushing:
+        case PlayerList::kPassing:
+        case PlayerList::kReceiving:
+        case PlayerList::kTotals:
+            return kOffenceBlocks;
+        default:
+            return kLeaderCandidates;
     }
 }
 
 void sort_entries(leader_s* first, int count, leader_cmp cmp) {
-    std::stable_sort(first, first + count, [cmp](const leader_s& a, const leader_s& b) { return cmp(a, b) < 0; });
+    std::stable_sort(first, first + count,
+                     [cmp](const leader_s& a, const leader_s& b) { return cmp(a, b) < 0; });
 }
 
 void compile_season_players(PlayerList list, leader_cmp cmp) {
@@ -197,18 +230,23 @@ enum class TeamList { kRushing, kPassing, kTotals, kDowns };
 void fill_team_columns(TeamList list, const team_totals_s& t, int32_t c[6]) {
     for (int k = 0; k < 6; ++k) c[k] = 0;
     switch (list) {
-    case TeamList::kRushing: c[0] = t.rush_att, c[1] = t.rush_yds, c[2] = t.rush_td, c[3] = t.rush_long; break;
-    case TeamList::kPassing:
-        c[0] = t.pass_att, c[1] = t.pass_comp, c[2] = t.pass_int, c[3] = t.pass_yds, c[4] = t.pass_td;
-        c[5] = t.pass_long;
-        break;
-    case TeamList::kTotals:
-        c[0] = t.rush_yds, c[1] = t.pass_yds, c[2] = t.points, c[3] = c[0] + c[1], c[4] = t.rush_td + t.pass_td;
-        break;
-    case TeamList::kDowns:
-        c[0] = t.first_downs_rush, c[1] = t.first_downs_pass, c[2] = t.first_downs_penalty, c[3] = t.third_downs;
-        c[4] = t.third_conv;
-        break;
+        case TeamList::kRushing:
+            c[0] = t.rush_att, c[1] = t.rush_yds, c[2] = t.rush_td, c[3] = t.rush_long;
+            break;
+        case TeamList::kPassing:
+            c[0] = t.pass_att, c[1] = t.pass_comp, c[2] = t.pass_int, c[3] = t.pass_yds,
+            c[4] = t.pass_td;
+            c[5] = t.pass_long;
+            break;
+        case TeamList::kTotals:
+            c[0] = t.rush_yds, c[1] = t.pass_yds, c[2] = t.points, c[3] = c[0] + c[1],
+            c[4] = t.rush_td + t.pass_td;
+            break;
+        case TeamList::kDowns:
+            c[0] = t.first_downs_rush, c[1] = t.first_downs_pass, c[2] = t.first_downs_penalty,
+            c[3] = t.third_downs;
+            c[4] = t.third_conv;
+            break;
     }
 }
 
@@ -232,115 +270,184 @@ void compile_teams(TeamList list, bool career, leader_cmp cmp) {
 
 leader_cmp rushing_cmp(int col, bool team) {
     switch (col) {
-    case 0: return sort_leaders_by_rushes;
-    case 1: return sort_leaders_by_rushyds;
-    case 2: return sort_leaders_by_rushavg;
-    case 3: return sort_leaders_by_rushtds;
-    case 5: return team ? sort_leaders_by_rushlong : sort_leaders_by_fumbles;
-    default: return sort_leaders_by_rushlong;
+        case 0:
+            return sort_leaders_by_rushes;
+        case 1:
+            return sort_leaders_by_rushyds;
+        case 2:
+            return sort_leaders_by_rushavg;
+        case 3:
+            return sort_leaders_by_rushtds;
+        case 5:
+            return team ? sort_leaders_by_rushlong : sort_leaders_by_fumbles;
+        default:
+            return sort_leaders_by_rushlong;
     }
 }
 leader_cmp passing_cmp(int col, bool team) {
     switch (col) {
-    case 0: return sort_leaders_by_comp;
-    case 1: return sort_leaders_by_att;
-    case 2: return sort_leaders_by_pct;
-    case 3: return sort_leaders_by_passyds;
-    case 4: return sort_leaders_by_passavg;
-    case 5: return sort_leaders_by_passtds;
-    case 6: return sort_leaders_by_int;
-    case 8: return team ? sort_leaders_by_passlong : sort_leaders_by_qbrating;
-    default: return sort_leaders_by_passlong;
+        case 0:
+            return sort_leaders_by_comp;
+        case 1:
+            return sort_leaders_by_att;
+        case 2:
+            return sort_leaders_by_pct;
+        case 3:
+            return sort_leaders_by_passyds;
+        case 4:
+            return sort_leaders_by_passavg;
+        case 5:
+            return sort_leaders_by_passtds;
+        case 6:
+            return sort_leaders_by_int;
+        case 8:
+            return team ? sort_leaders_by_passlong : sort_leaders_by_qbrating;
+        default:
+            return sort_leaders_by_passlong;
     }
 }
 leader_cmp receiving_cmp(int col) {
     switch (col) {
-    case 1: return sort_leaders_by_recptyds;
-    case 2: return sort_leaders_by_recptavg;
-    case 3: return sort_leaders_by_recpttds;
-    case 4: return sort_leaders_by_recptlong;
-    default: return sort_leaders_by_recpts;
+        case 1:
+            return sort_leaders_by_recptyds;
+        case 2:
+            return sort_leaders_by_recptavg;
+        case 3:
+            return sort_leaders_by_recpttds;
+        case 4:
+            return sort_leaders_by_recptlong;
+        default:
+            return sort_leaders_by_recpts;
     }
 }
 leader_cmp totals_cmp(int col) {
     switch (col) {
-    case 0: return sort_leaders_by_total_rushing;
-    case 1: return sort_leaders_by_total_passing;
-    case 2: return sort_leaders_by_total_receiving;
-    case 4: return sort_leaders_by_totaltds;
-    default: return sort_leaders_by_totalyds;
+        case 0:
+            return sort_leaders_by_total_rushing;
+        case 1:
+            return sort_leaders_by_total_passing;
+        case 2:
+            return sort_leaders_by_total_receiving;
+        case 4:
+            return sort_leaders_by_totaltds;
+        default:
+            return sort_leaders_by_totalyds;
     }
 }
 leader_cmp team_totals_cmp(int col) {
     switch (col) {
-    case 0: return sort_leaders_by_total_rushing;
-    case 1: return sort_leaders_by_total_passing;
-    case 2: return sort_leaders_by_totalyds;
-    case 3: return sort_leaders_by_totaltds;
-    default: return sort_leaders_by_total_points;
+        case 0:
+            return sort_leaders_by_total_rushing;
+        case 1:
+            return sort_leaders_by_total_passing;
+        case 2:
+            return sort_leaders_by_totalyds;
+        case 3:
+            return sort_leaders_by_totaltds;
+        default:
+            return sort_leaders_by_total_points;
     }
 }
 leader_cmp downs_cmp(int col) {
     switch (col) {
-    case 0: return sort_leaders_by_st1;
-    case 1: return sort_leaders_by_st2;
-    case 2: return sort_leaders_by_st3;
-    case 4: return sort_leaders_by_st4;
-    case 5: return sort_leaders_by_st5;
-    case 6: return sort_leaders_by_third_conv_pct;
-    default: return sort_leaders_by_total_firstdowns;
+        case 0:
+            return sort_leaders_by_st1;
+        case 1:
+            return sort_leaders_by_st2;
+        case 2:
+            return sort_leaders_by_st3;
+        case 4:
+            return sort_leaders_by_st4;
+        case 5:
+            return sort_leaders_by_st5;
+        case 6:
+            return sort_leaders_by_third_conv_pct;
+        default:
+            return sort_leaders_by_total_firstdowns;
     }
 }
 leader_cmp defense_cmp(int col) {
     switch (col) {
-    case 1: return sort_leaders_by_def_sacks;
-    case 2: return sort_leaders_by_def_ints;
-    case 3: return sort_leaders_by_def_fumrec;
-    case 4: return sort_leaders_by_def_tds;
-    default: return sort_leaders_by_def_tackles;
+        case 1:
+            return sort_leaders_by_def_sacks;
+        case 2:
+            return sort_leaders_by_def_ints;
+        case 3:
+            return sort_leaders_by_def_fumrec;
+        case 4:
+            return sort_leaders_by_def_tds;
+        default:
+            return sort_leaders_by_def_tackles;
     }
 }
 leader_cmp kicking_cmp(int col) {
     switch (col) {
-    case 0: return sort_kicking_leaders_by_fga;
-    case 1: return sort_kicking_leaders_by_fgm;
-    case 2: return sort_kicking_leaders_by_fg_pct;
-    case 3: return sort_kicking_leaders_by_longest;
-    case 4: return sort_kicking_leaders_by_xpa;
-    case 5: return sort_kicking_leaders_by_xpm;
-    default: return sort_kicking_leaders_by_pts;
+        case 0:
+            return sort_kicking_leaders_by_fga;
+        case 1:
+            return sort_kicking_leaders_by_fgm;
+        case 2:
+            return sort_kicking_leaders_by_fg_pct;
+        case 3:
+            return sort_kicking_leaders_by_longest;
+        case 4:
+            return sort_kicking_leaders_by_xpa;
+        case 5:
+            return sort_kicking_leaders_by_xpm;
+        default:
+            return sort_kicking_leaders_by_pts;
     }
 }
 leader_cmp punting_cmp(int col) {
     switch (col) {
-    case 1: return sort_punting_leaders_by_yds;
-    case 2: return sort_punting_leaders_by_avg;
-    case 3: return sort_punting_leaders_by_longest;
-    case 4: return sort_punting_leaders_by_blocked;
-    case 5: return sort_punting_leaders_by_in_20;
-    case 6: return sort_punting_leaders_by_touchbacks;
-    default: return sort_punting_leaders_by_punts;
+        case 1:
+            return sort_punting_leaders_by_yds;
+        case 2:
+            return sort_punting_leaders_by_avg;
+        case 3:
+            return sort_punting_leaders_by_longest;
+        case 4:
+            return sort_punting_leaders_by_blocked;
+        case 5:
+            return sort_punting_leaders_by_in_20;
+        case 6:
+            return sort_punting_leaders_by_touchbacks;
+        default:
+            return sort_punting_leaders_by_punts;
     }
 }
 leader_cmp returns_cmp(int col) {
     switch (col) {
-    case 1: return sort_kret_leaders_by_yards;
-    case 2: return sort_kret_leaders_by_avg;
-    case 3: return sort_kret_leaders_by_longest;
-    case 4: return sort_kret_leaders_by_tds;
-    default: return sort_kret_leaders_by_returns;
+        case 1:
+            return sort_kret_leaders_by_yards;
+        case 2:
+            return sort_kret_leaders_by_avg;
+        case 3:
+            return sort_kret_leaders_by_longest;
+        case 4:
+            return sort_kret_leaders_by_tds;
+        default:
+            return sort_kret_leaders_by_returns;
     }
 }
 leader_cmp records_cmp(int col) {
     switch (col) {
-    case 1: return sort_career_records_wins;
-    case 2: return sort_career_records_losses;
-    case 3: return sort_career_records_ties;
-    case 4: return sort_career_records_win_loss_pct;
-    case 5: return sort_career_records_playoffs;
-    case 6: return sort_career_records_won_conf;
-    case 7: return sort_career_records_champion;
-    default: return sort_career_records_teamname;
+        case 1:
+            return sort_career_records_wins;
+        case 2:
+            return sort_career_records_losses;
+        case 3:
+            return sort_career_records_ties;
+        case 4:
+            return sort_career_records_win_loss_pct;
+        case 5:
+            return sort_career_records_playoffs;
+        case 6:
+            return sort_career_records_won_conf;
+        case 7:
+            return sort_career_records_champion;
+        default:
+            return sort_career_records_teamname;
     }
 }
 
@@ -351,13 +458,20 @@ int kicking_keys(const leader_s& a, const leader_s& b, std::initializer_list<cha
     // x extra-point attempts, y extra points made.
     auto key = [&](char k) {
         switch (k) {
-        case 'a': return directed(a.c[0], b.c[0]);
-        case 'm': return directed(a.c[1], b.c[1]);
-        case 'p': return directed(ratio(a.c[1], a.c[0], 1.0), ratio(b.c[1], b.c[0], 1.0));
-        case 't': return directed(3 * a.c[1] + a.c[4], 3 * b.c[1] + b.c[4]);
-        case 'l': return directed(a.c[2], b.c[2]);
-        case 'x': return directed(a.c[3], b.c[3]);
-        default: return directed(a.c[4], b.c[4]);
+            case 'a':
+                return directed(a.c[0], b.c[0]);
+            case 'm':
+                return directed(a.c[1], b.c[1]);
+            case 'p':
+                return directed(ratio(a.c[1], a.c[0], 1.0), ratio(b.c[1], b.c[0], 1.0));
+            case 't':
+                return directed(3 * a.c[1] + a.c[4], 3 * b.c[1] + b.c[4]);
+            case 'l':
+                return directed(a.c[2], b.c[2]);
+            case 'x':
+                return directed(a.c[3], b.c[3]);
+            default:
+                return directed(a.c[4], b.c[4]);
         }
     };
     for (char k : order)
@@ -368,7 +482,8 @@ int kicking_keys(const leader_s& a, const leader_s& b, std::initializer_list<cha
 // Punting and returns: column keys 0-5, or -1 for the average (yards per count).
 int column_keys(const leader_s& a, const leader_s& b, std::initializer_list<int> order) {
     for (int k : order) {
-        int r = k < 0 ? directed(ratio(a.c[1], a.c[0], 1.0), ratio(b.c[1], b.c[0], 1.0)) : directed(a.c[k], b.c[k]);
+        int r = k < 0 ? directed(ratio(a.c[1], a.c[0], 1.0), ratio(b.c[1], b.c[0], 1.0))
+                      : directed(a.c[k], b.c[k]);
         if (r != 0) return r;
     }
     return 0;
@@ -385,11 +500,15 @@ int by_total(const leader_s& a, const leader_s& b, int col) {
     return chain({any_yards_first(a, b), directed(a.c[col], b.c[col])});
 }
 
-bool is_user_team(const leader_s& e) { return e.team == curr_career.user_team; }
+bool is_user_team(const leader_s& e) {
+    return e.team == curr_career.user_team;
+}
 
 }  // namespace
 
-leader_minimums_s leader_minimums() { return compute_minimums(); }
+leader_minimums_s leader_minimums() {
+    return compute_minimums();
+}
 
 // ---- rushing ---------------------------------------------------------------------
 
@@ -402,7 +521,8 @@ int sort_leaders_by_rushyds(const leader_s& a, const leader_s& b) {
 }
 int sort_leaders_by_rushavg(const leader_s& a, const leader_s& b) {
     int m = minimum_first(a.c[0] < g_min.rush_avg, b.c[0] < g_min.rush_avg);
-    return chain({m, directed(ratio(a.c[1], a.c[0], 100.0), ratio(b.c[1], b.c[0], 100.0)), fixed(a.c[0], b.c[0])});
+    return chain({m, directed(ratio(a.c[1], a.c[0], 100.0), ratio(b.c[1], b.c[0], 100.0)),
+                  fixed(a.c[0], b.c[0])});
 }
 int sort_leaders_by_rushtds(const leader_s& a, const leader_s& b) {
     return chain({MIN_RUSH(a, b), directed(a.c[2], b.c[2]), fixed(a.c[0], b.c[0])});
@@ -418,7 +538,8 @@ int sort_leaders_by_rushlong(const leader_s& a, const leader_s& b) {
 // ---- passing ---------------------------------------------------------------------
 
 #define MIN_PASS(a, b) minimum_first(below(a, 0, g_min.passes), below(b, 0, g_min.passes))
-#define MIN_PASS5(a, b) minimum_first(below(a, 0, g_min.passes_for_pct), below(b, 0, g_min.passes_for_pct))
+#define MIN_PASS5(a, b) \
+    minimum_first(below(a, 0, g_min.passes_for_pct), below(b, 0, g_min.passes_for_pct))
 int sort_leaders_by_comp(const leader_s& a, const leader_s& b) {
     // Emptied entries (negative completions) go last; below the minimum
     // every entry compares equal, so they keep their order.
@@ -432,7 +553,8 @@ int sort_leaders_by_att(const leader_s& a, const leader_s& b) {
     return chain({MIN_PASS(a, b), directed(a.c[0], b.c[0])});
 }
 int sort_leaders_by_pct(const leader_s& a, const leader_s& b) {
-    return chain({MIN_PASS5(a, b), directed(ratio(a.c[1], a.c[0], 100.0), ratio(b.c[1], b.c[0], 100.0)),
+    return chain({MIN_PASS5(a, b),
+                  directed(ratio(a.c[1], a.c[0], 100.0), ratio(b.c[1], b.c[0], 100.0)),
                   fixed(a.c[0], b.c[0])});
 }
 int sort_leaders_by_int(const leader_s& a, const leader_s& b) {
@@ -442,7 +564,8 @@ int sort_leaders_by_passyds(const leader_s& a, const leader_s& b) {
     return chain({MIN_PASS(a, b), directed(a.c[3], b.c[3]), fixed(a.c[0], b.c[0])});
 }
 int sort_leaders_by_passavg(const leader_s& a, const leader_s& b) {
-    return chain({MIN_PASS5(a, b), directed(ratio(a.c[3], a.c[0], 100.0), ratio(b.c[3], b.c[0], 100.0)),
+    return chain({MIN_PASS5(a, b),
+                  directed(ratio(a.c[3], a.c[0], 100.0), ratio(b.c[3], b.c[0], 100.0)),
                   fixed(a.c[0], b.c[0])});
 }
 int sort_leaders_by_passtds(const leader_s& a, const leader_s& b) {
@@ -466,7 +589,8 @@ int sort_leaders_by_recptyds(const leader_s& a, const leader_s& b) {
     return chain({MIN_PASS(a, b), directed(a.c[1], b.c[1]), fixed(a.c[0], b.c[0])});
 }
 int sort_leaders_by_recptavg(const leader_s& a, const leader_s& b) {
-    return chain({MIN_PASS(a, b), directed(ratio(a.c[1], a.c[0], 100.0), ratio(b.c[1], b.c[0], 100.0)),
+    return chain({MIN_PASS(a, b),
+                  directed(ratio(a.c[1], a.c[0], 100.0), ratio(b.c[1], b.c[0], 100.0)),
                   fixed(a.c[0], b.c[0])});
 }
 int sort_leaders_by_recpttds(const leader_s& a, const leader_s& b) {
@@ -480,17 +604,39 @@ int sort_leaders_by_recptlong(const leader_s& a, const leader_s& b) {
 
 // ---- totals and team lists ------------------------------------------------------------
 
-int sort_leaders_by_total_rushing(const leader_s& a, const leader_s& b) { return by_total(a, b, 0); }
-int sort_leaders_by_total_passing(const leader_s& a, const leader_s& b) { return by_total(a, b, 1); }
-int sort_leaders_by_total_receiving(const leader_s& a, const leader_s& b) { return by_total(a, b, 2); }
-int sort_leaders_by_totalyds(const leader_s& a, const leader_s& b) { return by_total(a, b, 3); }
-int sort_leaders_by_totaltds(const leader_s& a, const leader_s& b) { return by_total(a, b, 4); }
-int sort_leaders_by_total_points(const leader_s& a, const leader_s& b) { return directed(a.c[2], b.c[2]); }
-int sort_leaders_by_st1(const leader_s& a, const leader_s& b) { return directed(a.c[0], b.c[0]); }
-int sort_leaders_by_st2(const leader_s& a, const leader_s& b) { return directed(a.c[1], b.c[1]); }
-int sort_leaders_by_st3(const leader_s& a, const leader_s& b) { return directed(a.c[2], b.c[2]); }
-int sort_leaders_by_st4(const leader_s& a, const leader_s& b) { return directed(a.c[3], b.c[3]); }
-int sort_leaders_by_st5(const leader_s& a, const leader_s& b) { return directed(a.c[4], b.c[4]); }
+int sort_leaders_by_total_rushing(const leader_s& a, const leader_s& b) {
+    return by_total(a, b, 0);
+}
+int sort_leaders_by_total_passing(const leader_s& a, const leader_s& b) {
+    return by_total(a, b, 1);
+}
+int sort_leaders_by_total_receiving(const leader_s& a, const leader_s& b) {
+    return by_total(a, b, 2);
+}
+int sort_leaders_by_totalyds(const leader_s& a, const leader_s& b) {
+    return by_total(a, b, 3);
+}
+int sort_leaders_by_totaltds(const leader_s& a, const leader_s& b) {
+    return by_total(a, b, 4);
+}
+int sort_leaders_by_total_points(const leader_s& a, const leader_s& b) {
+    return directed(a.c[2], b.c[2]);
+}
+int sort_leaders_by_st1(const leader_s& a, const leader_s& b) {
+    return directed(a.c[0], b.c[0]);
+}
+int sort_leaders_by_st2(const leader_s& a, const leader_s& b) {
+    return directed(a.c[1], b.c[1]);
+}
+int sort_leaders_by_st3(const leader_s& a, const leader_s& b) {
+    return directed(a.c[2], b.c[2]);
+}
+int sort_leaders_by_st4(const leader_s& a, const leader_s& b) {
+    return directed(a.c[3], b.c[3]);
+}
+int sort_leaders_by_st5(const leader_s& a, const leader_s& b) {
+    return directed(a.c[4], b.c[4]);
+}
 int sort_leaders_by_total_firstdowns(const leader_s& a, const leader_s& b) {
     return directed(a.c[0] + a.c[1] + a.c[2], b.c[0] + b.c[1] + b.c[2]);
 }
@@ -506,12 +652,14 @@ int sort_leaders_by_third_conv_pct(const leader_s& a, const leader_s& b) {
 // ---- defence --------------------------------------------------------------------------
 
 int sort_leaders_by_def_tackles(const leader_s& a, const leader_s& b) {
-    return chain({minimum_first(below(a, 0, g_min.kicks), below(b, 0, g_min.kicks)), directed(a.c[0], b.c[0]),
-                  directed(a.c[1], b.c[1]), directed(a.c[2], b.c[2]), directed(a.c[3], b.c[3])});
+    return chain({minimum_first(below(a, 0, g_min.kicks), below(b, 0, g_min.kicks)),
+                  directed(a.c[0], b.c[0]), directed(a.c[1], b.c[1]), directed(a.c[2], b.c[2]),
+                  directed(a.c[3], b.c[3])});
 }
 int sort_leaders_by_def_sacks(const leader_s& a, const leader_s& b) {
-    return chain({minimum_first(below(a, 1, g_min.sacks), below(b, 1, g_min.sacks)), directed(a.c[1], b.c[1]),
-                  directed(a.c[0], b.c[0]), directed(a.c[2], b.c[2]), directed(a.c[3], b.c[3])});
+    return chain({minimum_first(below(a, 1, g_min.sacks), below(b, 1, g_min.sacks)),
+                  directed(a.c[1], b.c[1]), directed(a.c[0], b.c[0]), directed(a.c[2], b.c[2]),
+                  directed(a.c[3], b.c[3])});
 }
 int sort_leaders_by_def_ints(const leader_s& a, const leader_s& b) {
     return chain({minimum_first(below(a, 2, g_min.interceptions), below(b, 2, g_min.interceptions)),
@@ -519,9 +667,10 @@ int sort_leaders_by_def_ints(const leader_s& a, const leader_s& b) {
                   directed(a.c[3], b.c[3])});
 }
 int sort_leaders_by_def_fumrec(const leader_s& a, const leader_s& b) {
-    return chain({minimum_first(below(a, 3, g_min.fumble_recoveries), below(b, 3, g_min.fumble_recoveries)),
-                  directed(a.c[3], b.c[3]), directed(a.c[0], b.c[0]), directed(a.c[1], b.c[1]),
-                  directed(a.c[2], b.c[2])});
+    return chain(
+        {minimum_first(below(a, 3, g_min.fumble_recoveries), below(b, 3, g_min.fumble_recoveries)),
+         directed(a.c[3], b.c[3]), directed(a.c[0], b.c[0]), directed(a.c[1], b.c[1]),
+         directed(a.c[2], b.c[2])});
 }
 int sort_leaders_by_def_tds(const leader_s& a, const leader_s& b) {
     return chain({minimum_first(below(a, 4, g_min.touchdowns), below(b, 4, g_min.touchdowns)),
@@ -602,12 +751,24 @@ int sort_career_records_teamname(const leader_s& a, const leader_s& b) {
 static int record_column(const leader_s& a, const leader_s& b, int col) {
     return chain({directed(a.c[col], b.c[col]), sort_career_records_teamname(a, b)});
 }
-int sort_career_records_wins(const leader_s& a, const leader_s& b) { return record_column(a, b, 0); }
-int sort_career_records_losses(const leader_s& a, const leader_s& b) { return record_column(a, b, 1); }
-int sort_career_records_ties(const leader_s& a, const leader_s& b) { return record_column(a, b, 2); }
-int sort_career_records_playoffs(const leader_s& a, const leader_s& b) { return record_column(a, b, 3); }
-int sort_career_records_won_conf(const leader_s& a, const leader_s& b) { return record_column(a, b, 4); }
-int sort_career_records_champion(const leader_s& a, const leader_s& b) { return record_column(a, b, 5); }
+int sort_career_records_wins(const leader_s& a, const leader_s& b) {
+    return record_column(a, b, 0);
+}
+int sort_career_records_losses(const leader_s& a, const leader_s& b) {
+    return record_column(a, b, 1);
+}
+int sort_career_records_ties(const leader_s& a, const leader_s& b) {
+    return record_column(a, b, 2);
+}
+int sort_career_records_playoffs(const leader_s& a, const leader_s& b) {
+    return record_column(a, b, 3);
+}
+int sort_career_records_won_conf(const leader_s& a, const leader_s& b) {
+    return record_column(a, b, 4);
+}
+int sort_career_records_champion(const leader_s& a, const leader_s& b) {
+    return record_column(a, b, 5);
+}
 int sort_career_records_win_loss_pct(const leader_s& a, const leader_s& b) {
     // A team without games has a percentage of 0.
     float pa = ratio(a.c[0], a.c[0] + a.c[1] + a.c[2], 1.0);
@@ -617,34 +778,86 @@ int sort_career_records_win_loss_pct(const leader_s& a, const leader_s& b) {
 
 // ---- compile operations ------------------------------------------------------------------------
 
-void compile_rushing_leaders(int column) { compile_season_players(PlayerList::kRushing, rushing_cmp(column, false)); }
-void compile_passing_leaders(int column) { compile_season_players(PlayerList::kPassing, passing_cmp(column, false)); }
-void compile_receiving_leaders(int column) { compile_season_players(PlayerList::kReceiving, receiving_cmp(column)); }
-void compile_totals_leaders(int column) { compile_season_players(PlayerList::kTotals, totals_cmp(column)); }
-void compile_defense_leaders(int column) { compile_season_players(PlayerList::kDefense, defense_cmp(column)); }
-void compile_kicking_leaders(int column) { compile_season_players(PlayerList::kKicking, kicking_cmp(column)); }
-void compile_punting_leaders(int column) { compile_season_players(PlayerList::kPunting, punting_cmp(column)); }
-void compile_kret_leaders(int column) { compile_season_players(PlayerList::kKickReturns, returns_cmp(column)); }
-void compile_pret_leaders(int column) { compile_season_players(PlayerList::kPuntReturns, returns_cmp(column)); }
+void compile_rushing_leaders(int column) {
+    compile_season_players(PlayerList::kRushing, rushing_cmp(column, false));
+}
+void compile_passing_leaders(int column) {
+    compile_season_players(PlayerList::kPassing, passing_cmp(column, false));
+}
+void compile_receiving_leaders(int column) {
+    compile_season_players(PlayerList::kReceiving, receiving_cmp(column));
+}
+void compile_totals_leaders(int column) {
+    compile_season_players(PlayerList::kTotals, totals_cmp(column));
+}
+void compile_defense_leaders(int column) {
+    compile_season_players(PlayerList::kDefense, defense_cmp(column));
+}
+void compile_kicking_leaders(int column) {
+    compile_season_players(PlayerList::kKicking, kicking_cmp(column));
+}
+void compile_punting_leaders(int column) {
+    compile_season_players(PlayerList::kPunting, punting_cmp(column));
+}
+void compile_kret_leaders(int column) {
+    compile_season_players(PlayerList::kKickReturns, returns_cmp(column));
+}
+void compile_pret_leaders(int column) {
+    compile_season_players(PlayerList::kPuntReturns, returns_cmp(column));
+}
 
-void compile_career_rushing_leaders(int column) { compile_career_players(PlayerList::kRushing, rushing_cmp(column, false)); }
-void compile_career_passing_leaders(int column) { compile_career_players(PlayerList::kPassing, passing_cmp(column, false)); }
-void compile_career_receiving_leaders(int column) { compile_career_players(PlayerList::kReceiving, receiving_cmp(column)); }
-void compile_career_totals_leaders(int column) { compile_career_players(PlayerList::kTotals, totals_cmp(column)); }
-void compile_career_defense_leaders(int column) { compile_career_players(PlayerList::kDefense, defense_cmp(column)); }
-void compile_career_kicking_leaders(int column) { compile_career_players(PlayerList::kKicking, kicking_cmp(column)); }
-void compile_career_punting_leaders(int column) { compile_career_players(PlayerList::kPunting, punting_cmp(column)); }
-void compile_career_kret_leaders(int column) { compile_career_players(PlayerList::kKickReturns, returns_cmp(column)); }
-void compile_career_pret_leaders(int column) { compile_career_players(PlayerList::kPuntReturns, returns_cmp(column)); }
+void compile_career_rushing_leaders(int column) {
+    compile_career_players(PlayerList::kRushing, rushing_cmp(column, false));
+}
+void compile_career_passing_leaders(int column) {
+    compile_career_players(PlayerList::kPassing, passing_cmp(column, false));
+}
+void compile_career_receiving_leaders(int column) {
+    compile_career_players(PlayerList::kReceiving, receiving_cmp(column));
+}
+void compile_career_totals_leaders(int column) {
+    compile_career_players(PlayerList::kTotals, totals_cmp(column));
+}
+void compile_career_defense_leaders(int column) {
+    compile_career_players(PlayerList::kDefense, defense_cmp(column));
+}
+void compile_career_kicking_leaders(int column) {
+    compile_career_players(PlayerList::kKicking, kicking_cmp(column));
+}
+void compile_career_punting_leaders(int column) {
+    compile_career_players(PlayerList::kPunting, punting_cmp(column));
+}
+void compile_career_kret_leaders(int column) {
+    compile_career_players(PlayerList::kKickReturns, returns_cmp(column));
+}
+void compile_career_pret_leaders(int column) {
+    compile_career_players(PlayerList::kPuntReturns, returns_cmp(column));
+}
 
-void compile_team_rushing_leaders(int column) { compile_teams(TeamList::kRushing, false, rushing_cmp(column, true)); }
-void compile_team_passing_leaders(int column) { compile_teams(TeamList::kPassing, false, passing_cmp(column, true)); }
-void compile_team_totals_leaders(int column) { compile_teams(TeamList::kTotals, false, team_totals_cmp(column)); }
-void compile_team_downs_leaders(int column) { compile_teams(TeamList::kDowns, false, downs_cmp(column)); }
-void compile_career_team_rushing_leaders(int column) { compile_teams(TeamList::kRushing, true, rushing_cmp(column, true)); }
-void compile_career_team_passing_leaders(int column) { compile_teams(TeamList::kPassing, true, passing_cmp(column, true)); }
-void compile_career_team_totals_leaders(int column) { compile_teams(TeamList::kTotals, true, team_totals_cmp(column)); }
-void compile_career_team_downs_leaders(int column) { compile_teams(TeamList::kDowns, true, downs_cmp(column)); }
+void compile_team_rushing_leaders(int column) {
+    compile_teams(TeamList::kRushing, false, rushing_cmp(column, true));
+}
+void compile_team_passing_leaders(int column) {
+    compile_teams(TeamList::kPassing, false, passing_cmp(column, true));
+}
+void compile_team_totals_leaders(int column) {
+    compile_teams(TeamList::kTotals, false, team_totals_cmp(column));
+}
+void compile_team_downs_leaders(int column) {
+    compile_teams(TeamList::kDowns, false, downs_cmp(column));
+}
+void compile_career_team_rushing_leaders(int column) {
+    compile_teams(TeamList::kRushing, true, rushing_cmp(column, true));
+}
+void compile_career_team_passing_leaders(int column) {
+    compile_teams(TeamList::kPassing, true, passing_cmp(column, true));
+}
+void compile_career_team_totals_leaders(int column) {
+    compile_teams(TeamList::kTotals, true, team_totals_cmp(column));
+}
+void compile_career_team_downs_leaders(int column) {
+    compile_teams(TeamList::kDowns, true, downs_cmp(column));
+}
 
 void compile_career_records_leaders(int column) {
     g_min = compute_minimums();

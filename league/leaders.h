@@ -12,16 +12,17 @@ constexpr int kLeaderCandidates = 16;  ///< the area each batch is copied into
 #pragma pack(push, 1)
 /// One entry of a leader list.
 struct leader_s {
-    char text[52];     ///< the team's name (career records list only)
-    int32_t team;      ///< league team index
-    int32_t player;    ///< index in `allPlayers`
-    int32_t c[6];      ///< columns c1-c6 of the list
+    char text[52];   ///< the team's name (career records list only)
+    int32_t team;    ///< league team index
+    int32_t player;  ///< index in `allPlayers`
+    int32_t c[6];    ///< columns c1-c6 of the list
 };
 #pragma pack(pop)
 static_assert(sizeof(leader_s) == 84);
 
-extern leader_s leaders[kLeaderEntries + kLeaderCandidates];  ///< player lists: entries 0-31, then candidates
-extern leader_s teamLeaders[32];             ///< team lists
+extern leader_s
+    leaders[kLeaderEntries + kLeaderCandidates];  ///< player lists: entries 0-31, then candidates
+extern leader_s teamLeaders[32];                  ///< team lists
 extern int32_t sortDirection;  ///< 1 the larger first, -1 reversed; set by the leaders screens
 
 /// A leader comparator in the array-sort convention: negative when `a` goes first.
@@ -61,15 +62,15 @@ void compile_career_records_leaders(int column);
 
 /// The minimums of the lists at the current week and career, by name.
 struct leader_minimums_s {
-    int rushes;            ///< MR
-    float rush_avg;        ///< MA, rushes for the average
-    int passes;            ///< MP
-    int passes_for_pct;    ///< M5
-    int kicks;             ///< MK
-    int sacks;             ///< MS
-    int interceptions;     ///< MI
-    int fumble_recoveries; ///< MF
-    int touchdowns;        ///< MT
+    int rushes;             ///< MR
+    float rush_avg;         ///< MA, rushes for the average
+    int passes;             ///< MP
+    int passes_for_pct;     ///< M5
+    int kicks;              ///< MK
+    int sacks;              ///< MS
+    int interceptions;      ///< MI
+    int fumble_recoveries;  ///< MF
+    int touchdowns;         ///< MT
 };
 leader_minimums_s leader_minimums();
 

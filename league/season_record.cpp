@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/season_files.h"
-#include "records/career_record.h"
+#include "dispatch/game_setup.h"
 #include "league/schedules.h"
 #include "league/simulation.h"
 #include "league/standings.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 
 static const roster_idx_s* season_roster_of(int team_index) {
     if (team_index < 0 || team_index >= kNumTeams) return nullptr;

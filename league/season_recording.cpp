@@ -1,12 +1,12 @@
 #include "league/season_recording.h"
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/achievements.h"
 #include "league/divisions.h"
 #include "league/season_record.h"
 #include "league/season_stats.h"
+#include "records/game_record.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "league/achievements.h"
 #include "league/season_record.h"
 #include "league/stat_format.h"
+#include "records/game_record.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ constexpr bool summed_word(int w) {
 }
 // The opponents' field-goal and punt words (30-33) are written by the play
 // counting itself; the rest of the opponents' half comes from their totals.
-constexpr bool counted_against(int w) { return w >= 30 && w <= 33; }
+constexpr bool counted_against(int w) {
+    return w >= 30 && w <= 33;
+}
 
 int32_t word(const team_totals_s& t, int w) {
     int32_t v;
@@ -36,14 +38,18 @@ void add_word(team_totals_s& t, int w, int32_t delta) {
 // or when the longer-lived count equals the game's after the sum (nothing
 // was counted before this game). A tie keeps the stored value and its mark.
 int32_t carry_longest(int32_t kept, int32_t kept_count, int32_t game_value, int32_t game_count) {
-    if (cnvt_longest(kept) < cnvt_longest(game_value) || kept_count == game_count) return game_value;
+    if (cnvt_longest(kept) < cnvt_longest(game_value) || kept_count == game_count)
+        return game_value;
     return kept;
 }
 
-int32_t larger(int32_t a, int32_t b) { return a > b ? a : b; }
+int32_t larger(int32_t a, int32_t b) {
+    return a > b ? a : b;
+}
 
 // Steps 1-3 and 8: the team totals of side `side`'s game into own/opp.
-void add_team_totals(team_totals_s& own, team_totals_s& opp, const TeamFullStats_s& G, const TeamFullStats_s& X) {
+void add_team_totals(team_totals_s& own, team_totals_s& opp, const TeamFullStats_s& G,
+                     const TeamFullStats_s& X) {
     for (int w = 0; w < kTotalsWords; ++w) {
         if (!summed_word(w)) continue;
         add_word(own, w, word(G.own, w));
@@ -145,7 +151,9 @@ void add_block(T& t, const playerFullStats_s& g, int b) {
     }
 }
 
-bool valid_side(int side) { return side == 0 || side == 1; }
+bool valid_side(int side) {
+    return side == 0 || side == 1;
+}
 
 int league_team_of(int side) {
     int t = game.team_idx[side];

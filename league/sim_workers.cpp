@@ -4,9 +4,9 @@
 #include <system_error>
 #include <thread>
 
-#include "records/career_record.h"
 #include "league/draft.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
 
 std::atomic<uint8_t> simulatingWeekThread{0};
 std::atomic<uint8_t> simulatingSeasonThread{0};

@@ -1,8 +1,8 @@
 #include "league/simulation.h"
 
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/random.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"

@@ -44,7 +44,9 @@ char* itostr(char* buf, std::size_t buf_size, int value, int width, int minus) {
     return buf;
 }
 
-int cnvt_longest(int value) { return value > 100 ? value - 100 : value; }
+int cnvt_longest(int value) {
+    return value > 100 ? value - 100 : value;
+}
 
 std::string longest_text(int value) {
     char num[16];
@@ -52,12 +54,14 @@ std::string longest_text(int value) {
     return std::string(num) + (value > 100 ? "T" : "  ");
 }
 
-float qbRatingFromValues(int attempts, int completions, int interceptions, int yards, int touchdowns) {
+float qbRatingFromValues(int attempts, int completions, int interceptions, int yards,
+                         int touchdowns) {
     if (attempts == 0) return 0.0f;
     const float att = static_cast<float>(attempts);
     // Each part is worked in the precision the ratings have always been
     // computed in, so that two equal passers rate exactly alike.
-    float a = static_cast<float>((static_cast<double>(static_cast<float>(completions) / att) - 0.3) * 5);
+    float a =
+        static_cast<float>((static_cast<double>(static_cast<float>(completions) / att) - 0.3) * 5);
     float b = (static_cast<float>(yards) / att - 3.0f) * 0.25f;
     float c = static_cast<float>(touchdowns) / att * 20.0f;
     float d = static_cast<float>(2.375 - interceptions * 25.0 / attempts);

@@ -40,6 +40,7 @@ int cnvt_longest(int value);
 std::string longest_text(int value);
 
 /// The passer rating, 0 to 158.33; 0 without attempts.
-float qbRatingFromValues(int attempts, int completions, int interceptions, int yards, int touchdowns);
+float qbRatingFromValues(int attempts, int completions, int interceptions, int yards,
+                         int touchdowns);
 /// A rating to one decimal ("158.3").
 std::string rating_text(float rating);

@@ -4,10 +4,14 @@
 
 namespace {
 
-const playerFullStats_s& deref(const void* p) { return **static_cast<const playerFullStats_s* const*>(p); }
+const playerFullStats_s& deref(const void* p) {
+    return **static_cast<const playerFullStats_s* const*>(p);
+}
 
 // Larger first: negative when `a` is the larger.
-int larger_first(int a, int b) { return a > b ? -1 : (a < b ? 1 : 0); }
+int larger_first(int a, int b) {
+    return a > b ? -1 : (a < b ? 1 : 0);
+}
 
 // The place of a roster slot in a preferred order, or past its end.
 template <size_t N>
@@ -23,7 +27,9 @@ int rank_of(int slot, const int (&order)[N]) {
 constexpr int kRusherSlots[] = {2, 4, 3, 5};
 constexpr int kReceiverSlots[] = {9, 11, 6, 2, 4, 10, 12, 7};
 
-bool involved(const playerFullStats_s& p) { return p.rush_att > 0 || p.pass_att > 0 || p.sacked > 0 || p.rec > 0; }
+bool involved(const playerFullStats_s& p) {
+    return p.rush_att > 0 || p.pass_att > 0 || p.sacked > 0 || p.rec > 0;
+}
 
 }  // namespace
 
@@ -68,19 +74,30 @@ int sort_totalyds_by_yds(const void* a, const void* b) {
     return larger_first(A.rush_yds + A.pass_yds + A.rec_yds, B.rush_yds + B.pass_yds + B.rec_yds);
 }
 
-std::array<int, kOffenceBlocks> sorted_offence_blocks(const TeamFullStats_s& stats, OffenceList list) {
+std::array<int, kOffenceBlocks> sorted_offence_blocks(const TeamFullStats_s& stats,
+                                                      OffenceList list) {
     int (*cmp)(const void*, const void*) = sort_rushers_by_rushes;
     switch (list) {
-    case OffenceList::kRushers: cmp = sort_rushers_by_rushes; break;
-    case OffenceList::kPassers: cmp = sort_passers_by_comp; break;
-    case OffenceList::kReceivers: cmp = sort_receivers_by_recpts; break;
-    case OffenceList::kTotalYards: cmp = sort_totalyds_by_yds; break;
+        case OffenceList::kRushers:
+            cmp = sort_rushers_by_rushes;
+            break;
+        case OffenceList::kPassers:
+            cmp = sort_passers_by_comp;
+            break;
+        case OffenceList::kReceivers:
+            cmp = sort_receivers_by_recpts;
+            break;
+        case OffenceList::kTotalYards:
+            cmp = sort_totalyds_by_yds;
+            break;
     }
     std::array<const playerFullStats_s*, kOffenceBlocks> refs{};
     for (int b = 0; b < kOffenceBlocks; ++b) refs[b] = &stats.player[b];
-    std::stable_sort(refs.begin(), refs.end(),
-                     [cmp](const playerFullStats_s* x, const playerFullStats_s* y) { return cmp(&x, &y) < 0; });
+    std::stable_sort(
+        refs.begin(), refs.end(),
+        [cmp](const playerFullStats_s* x, const playerFullStats_s* y) { return cmp(&x, &y) < 0; });
     std::array<int, kOffenceBlocks> order{};
-    for (int k = 0; k < kOffenceBlocks; ++k) order[k] = static_cast<int>(refs[k] - &stats.player[0]);
+    for (int k = 0; k < kOffenceBlocks; ++k)
+        order[k] = static_cast<int>(refs[k] - &stats.player[0]);
     return order;
 }

@@ -21,4 +21,5 @@ enum class OffenceList { kRushers, kPassers, kReceivers, kTotalYards };
 
 /// Blocks 0-13 of `stats` in the order of `list`; a stable sort, so players
 /// that compare equal keep their block order.
-std::array<int, kOffenceBlocks> sorted_offence_blocks(const TeamFullStats_s& stats, OffenceList list);
+std::array<int, kOffenceBlocks> sorted_offence_blocks(const TeamFullStats_s& stats,
+                                                      OffenceList list);

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
+#include "records/game_record.h"
 
 int32_t gameOver = 0;
 
@@ -49,7 +49,12 @@ const char* const kTeamMilestoneText[kTeamMilestones] = {
     "Defense has scored in %d games",
     "Special teams have scored in %d games",
     "Has won %d games in the fourth quarter or OT",
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 const char* const kPlayerStreakRunning[kPlayerStreaks] = {
     "%s has a rushing TD in %d straight games",
@@ -97,16 +102,15 @@ const char* const kPlayerMilestoneText[kPlayerMilestones] = {
     "%s has %d games with at least three TD catches",
 };
 const char* const kPlayerGameMilestoneText[kPlayerGameMilestones] = {
-    "%s %s %d touchdown passes in the game",
-    "%s %s %d rushing touchdowns in the game",
-    "%s %s %d touchdown catches in the game",
-    "%s %s %d yards rushing in the game",
-    "%s %s %d yards receiving in the game",
-    "%s %s %d passing yards in the game",
+    "%s %s %d touchdown passes in the game",  "%s %s %d rushing touchdowns in the game",
+    "%s %s %d touchdown catches in the game", "%s %s %d yards rushing in the game",
+    "%s %s %d yards receiving in the game",   "%s %s %d passing yards in the game",
     "%s %s %d total yards in the game",
 };
 
-bool valid(int kind, int count) { return kind >= 0 && kind < count; }
+bool valid(int kind, int count) {
+    return kind >= 0 && kind < count;
+}
 
 void report(streak_s& r, uint8_t state) {
     r.state = state;
@@ -114,8 +118,12 @@ void report(streak_s& r, uint8_t state) {
     r.notice2 = state;
 }
 
-int season_count(const streak_s* s) { return s ? s->count : 0; }
-int season_count(const milestone_s* s) { return s ? s->count : 0; }
+int season_count(const streak_s* s) {
+    return s ? s->count : 0;
+}
+int season_count(const milestone_s* s) {
+    return s ? s->count : 0;
+}
 
 // A game streak (games in a row) extended by this game.
 void game_streak_extend(streak_s& g, const streak_s* s) {
@@ -131,7 +139,9 @@ void game_streak_end(streak_s& g, const streak_s* s) {
 }
 
 // The quarter the quarterly streaks count by (overtime periods go on from 5).
-int current_quarter() { return game.quarter < 1 ? 1 : game.quarter; }
+int current_quarter() {
+    return game.quarter < 1 ? 1 : game.quarter;
+}
 
 void quarterly_extend(streak_s& g, const streak_s* s, int q) {
     if (g.carry >= 0) {
@@ -175,8 +185,12 @@ void milestone_reach(milestone_s& g, const milestone_s* s) {
     }
 }
 
-const streak_s* team_streak(const TeamFullStats_s* S, int kind) { return S ? &S->streaks[kind] : nullptr; }
-const streak_s* player_streak(const playerFullStats_s* S, int kind) { return S ? &S->streaks[kind] : nullptr; }
+const streak_s* team_streak(const TeamFullStats_s* S, int kind) {
+    return S ? &S->streaks[kind] : nullptr;
+}
+const streak_s* player_streak(const playerFullStats_s* S, int kind) {
+    return S ? &S->streaks[kind] : nullptr;
+}
 
 int streak_total(const streak_s* g, const streak_s* s) {
     if (g == nullptr) return 0;
@@ -259,7 +273,8 @@ void endPlayerGameStreak(int kind, playerFullStats_s& G, playerFullStats_s* S) {
     if (valid(kind, kPlayerStreaks)) game_streak_end(G.streaks[kind], player_streak(S, kind));
 }
 void extendTeamQuarterlyStreak(int kind, TeamFullStats_s& G, TeamFullStats_s* S) {
-    if (valid(kind, kTeamStreaks)) quarterly_extend(G.streaks[kind], team_streak(S, kind), current_quarter());
+    if (valid(kind, kTeamStreaks))
+        quarterly_extend(G.streaks[kind], team_streak(S, kind), current_quarter());
 }
 void endTeamQuarterlyStreak(int kind, TeamFullStats_s& G, TeamFullStats_s* S) {
     if (valid(kind, kTeamStreaks)) quarterly_or_play_end(G.streaks[kind], team_streak(S, kind));
@@ -272,14 +287,16 @@ void endPlayerPlaysStreak(int kind, playerFullStats_s& G, playerFullStats_s* S) 
 }
 
 void extendTeamMilestone(int kind, TeamFullStats_s& G, TeamFullStats_s* S) {
-    if (valid(kind, kTeamMilestones)) milestone_reach(G.milestones[kind], S ? &S->milestones[kind] : nullptr);
+    if (valid(kind, kTeamMilestones))
+        milestone_reach(G.milestones[kind], S ? &S->milestones[kind] : nullptr);
 }
 void extendPlayerSeasonMilestone(int kind, playerFullStats_s& G, playerFullStats_s* S) {
-    if (valid(kind, kPlayerMilestones)) milestone_reach(G.milestones[kind], S ? &S->milestones[kind] : nullptr);
+    if (valid(kind, kPlayerMilestones))
+        milestone_reach(G.milestones[kind], S ? &S->milestones[kind] : nullptr);
 }
 
-void checkPlayerCrossingSeasonMilestone(int kind, int mark, int before, int after, playerFullStats_s& G,
-                                        playerFullStats_s* S) {
+void checkPlayerCrossingSeasonMilestone(int kind, int mark, int before, int after,
+                                        playerFullStats_s& G, playerFullStats_s* S) {
     if (!valid(kind, kPlayerMilestones)) return;
     if (after >= mark && mark > before) {
         extendPlayerSeasonMilestone(kind, G, S);
@@ -290,7 +307,8 @@ void checkPlayerCrossingSeasonMilestone(int kind, int mark, int before, int afte
     }
 }
 
-void checkPlayerCrossingGameMilestone(int kind, int mark, int before, int after, playerFullStats_s& G) {
+void checkPlayerCrossingGameMilestone(int kind, int mark, int before, int after,
+                                      playerFullStats_s& G) {
     if (!valid(kind, kPlayerGameMilestones)) return;
     milestone_s& m = G.game_milestones[kind];
     if (after >= mark && mark > before && m.count == 0) {
@@ -304,8 +322,8 @@ void checkPlayerCrossingGameMilestone(int kind, int mark, int before, int after,
     }
 }
 
-void checkPlayerExtendingSeasonMilestoneStreak(int kind, int mark, int before, int after, playerFullStats_s& G,
-                                               playerFullStats_s* S) {
+void checkPlayerExtendingSeasonMilestoneStreak(int kind, int mark, int before, int after,
+                                               playerFullStats_s& G, playerFullStats_s* S) {
     if (!valid(kind, kPlayerStreaks)) return;
     if (after < mark) {
         // A game that drops back below the mark no longer extends the streak.
@@ -335,22 +353,26 @@ int playerSeasonMilestoneTotal(const playerFullStats_s* G, int kind, const playe
 
 std::string teamSeasonStreak(const TeamFullStats_s* G, int kind, const TeamFullStats_s* S) {
     if (!valid(kind, kTeamStreaks) || G == nullptr) return {};
-    const char* pattern = G->streaks[kind].state == 1 ? kTeamStreakRunning[kind] : kTeamStreakEnded[kind];
+    const char* pattern =
+        G->streaks[kind].state == 1 ? kTeamStreakRunning[kind] : kTeamStreakEnded[kind];
     return format_count(pattern, teamSeasonStreakTotal(kind, G, S));
 }
 
 std::string teamSeasonMilestone(const TeamFullStats_s* G, int kind, const TeamFullStats_s* S) {
-    if (!valid(kind, kTeamMilestones) || G == nullptr || kTeamMilestoneText[kind] == nullptr) return {};
+    if (!valid(kind, kTeamMilestones) || G == nullptr || kTeamMilestoneText[kind] == nullptr)
+        return {};
     return format_count(kTeamMilestoneText[kind], teamSeasonMilestoneTotal(G, kind, S));
 }
 
 std::string playerSeasonStreak(const playerFullStats_s* G, int kind, const playerFullStats_s* S) {
     if (!valid(kind, kPlayerStreaks) || G == nullptr) return {};
-    const char* pattern = G->streaks[kind].state == 1 ? kPlayerStreakRunning[kind] : kPlayerStreakEnded[kind];
+    const char* pattern =
+        G->streaks[kind].state == 1 ? kPlayerStreakRunning[kind] : kPlayerStreakEnded[kind];
     return format_named(pattern, achievement_player_name(*G), playerSeasonStreakTotal(kind, G, S));
 }
 
-std::string playerSeasonMilestone(const playerFullStats_s* G, int kind, const playerFullStats_s* S) {
+std::string playerSeasonMilestone(const playerFullStats_s* G, int kind,
+                                  const playerFullStats_s* S) {
     if (!valid(kind, kPlayerMilestones) || G == nullptr) return {};
     return format_named(kPlayerMilestoneText[kind], achievement_player_name(*G),
                         playerSeasonMilestoneTotal(G, kind, S));
@@ -360,31 +382,50 @@ std::string playerGameMilestone(const playerFullStats_s* G, int kind) {
     if (!valid(kind, kPlayerGameMilestones) || G == nullptr) return {};
     int figure = 0;
     switch (kind) {
-    case kGameMilestone4TdPasses: figure = G->pass_td; break;
-    case kGameMilestone3RushTds: figure = G->rush_td; break;
-    case kGameMilestone3CatchTds: figure = G->rec_td; break;
-    case kGameMilestone100Rush: figure = G->rush_yds; break;
-    case kGameMilestone100Rec: figure = G->rec_yds; break;
-    case kGameMilestone300Pass: figure = G->pass_yds; break;
-    default: figure = G->rush_yds + G->pass_yds + G->rec_yds; break;
+        case kGameMilestone4TdPasses:
+            figure = G->pass_td;
+            break;
+        case kGameMilestone3RushTds:
+            figure = G->rush_td;
+            break;
+        case kGameMilestone3CatchTds:
+            figure = G->rec_td;
+            break;
+        case kGameMilestone100Rush:
+            figure = G->rush_yds;
+            break;
+        case kGameMilestone100Rec:
+            figure = G->rec_yds;
+            break;
+        case kGameMilestone300Pass:
+            figure = G->pass_yds;
+            break;
+        default:
+            figure = G->rush_yds + G->pass_yds + G->rec_yds;
+            break;
     }
     // "has" while the game is still on; afterwards the past tense.
     bool top_is_in_game = game.stack_top >= 0 && game.stack_top < kStateStackSize &&
                           game.state_stack[game.stack_top] == kInGameAchievementsState;
-    const char* verb = (top_is_in_game && gameOver == 0) ? "has" : (kind == kGameMilestone4TdPasses ? "threw" : "had");
+    const char* verb = (top_is_in_game && gameOver == 0)
+                           ? "has"
+                           : (kind == kGameMilestone4TdPasses ? "threw" : "had");
     char buf[200];
-    std::snprintf(buf, sizeof buf, kPlayerGameMilestoneText[kind], achievement_player_name(*G).c_str(), verb, figure);
+    std::snprintf(buf, sizeof buf, kPlayerGameMilestoneText[kind],
+                  achievement_player_name(*G).c_str(), verb, figure);
     return buf;
 }
 
 const player_s* stats_block_player(const playerFullStats_s& block) {
     for (int side = 0; side < 2; ++side) {
         if (in_block_array(block, game.stats[side].player)) {
-            if (block.name_ref >= 0 && block.name_ref < kRosterSize) return &team[side].players[block.name_ref];
+            if (block.name_ref >= 0 && block.name_ref < kRosterSize)
+                return &team[side].players[block.name_ref];
             break;
         }
     }
-    if (block.id >= 0 && static_cast<size_t>(block.id) < allPlayers.size()) return &allPlayers[block.id].p;
+    if (block.id >= 0 && static_cast<size_t>(block.id) < allPlayers.size())
+        return &allPlayers[block.id].p;
     return nullptr;
 }
 

@@ -16,9 +16,9 @@
 
 /// Team streak kinds (records at +18768 of `TeamFullStats_s`).
 enum teamStreaksValues : int {
-    kStreakTdQuarters = 0,        ///< quarters with an offensive touchdown
-    kStreakNoTdQuarters = 1,      ///< quarters without one
-    kStreakTdGames = 2,           ///< games with an offensive touchdown
+    kStreakTdQuarters = 0,    ///< quarters with an offensive touchdown
+    kStreakNoTdQuarters = 1,  ///< quarters without one
+    kStreakTdGames = 2,       ///< games with an offensive touchdown
     kStreakNoTurnoverGames = 3,
     kStreakShutoutQuarters = 4,
     kStreakShutoutGames = 5,
@@ -31,8 +31,8 @@ enum playerStreaksValues : int {
     kStreakRushTdGames = 0,
     kStreakPassTdGames = 1,
     kStreakCatchTdGames = 2,
-    kStreakPassesNoInt = 3,       ///< a play streak, reported every 10 past 99
-    kStreakCarriesNoFumble = 4,   ///< a play streak
+    kStreakPassesNoInt = 3,      ///< a play streak, reported every 10 past 99
+    kStreakCarriesNoFumble = 4,  ///< a play streak
     kStreak100RushGames = 5,
     kStreak100RecGames = 6,
     kStreak300PassGames = 7,
@@ -43,8 +43,8 @@ constexpr int kMilestoneShutouts = 0;
 constexpr int kMilestoneTakeaways = 1;
 constexpr int kMilestoneDefScores = 2;
 constexpr int kMilestoneSpecialTeamsScores = 3;
-constexpr int kMilestoneLateWins = 4;       ///< won in the fourth quarter or overtime
-constexpr int kMilestoneShortTds = 7;       ///< touchdowns on plays of 19 yards or less
+constexpr int kMilestoneLateWins = 4;  ///< won in the fourth quarter or overtime
+constexpr int kMilestoneShortTds = 7;  ///< touchdowns on plays of 19 yards or less
 constexpr int kMilestoneShortTdsAllowed = 10;
 
 /// Player milestone kinds: 0-4 season rushing yards 500-2500, 5-9 receiving
@@ -95,13 +95,14 @@ void extendTeamMilestone(int kind, TeamFullStats_s& G, TeamFullStats_s* S);
 void extendPlayerSeasonMilestone(int kind, playerFullStats_s& G, playerFullStats_s* S);
 /// A season figure crossing `mark` upwards reaches the milestone; dropping
 /// back below it withdraws it.
-void checkPlayerCrossingSeasonMilestone(int kind, int mark, int before, int after, playerFullStats_s& G,
-                                        playerFullStats_s* S);
+void checkPlayerCrossingSeasonMilestone(int kind, int mark, int before, int after,
+                                        playerFullStats_s& G, playerFullStats_s* S);
 /// The same for a figure of this game alone.
-void checkPlayerCrossingGameMilestone(int kind, int mark, int before, int after, playerFullStats_s& G);
+void checkPlayerCrossingGameMilestone(int kind, int mark, int before, int after,
+                                      playerFullStats_s& G);
 /// A game figure reaching `mark` extends game streak `kind`; dropping back below withdraws it.
-void checkPlayerExtendingSeasonMilestoneStreak(int kind, int mark, int before, int after, playerFullStats_s& G,
-                                               playerFullStats_s* S);
+void checkPlayerExtendingSeasonMilestoneStreak(int kind, int mark, int before, int after,
+                                               playerFullStats_s& G, playerFullStats_s* S);
 
 /// Season lengths and totals including this game; 0 without G.
 int teamSeasonStreakTotal(int kind, const TeamFullStats_s* G, const TeamFullStats_s* S);

@@ -1,8 +1,8 @@
 #include "playcalling/call_descriptions.h"
 
-#include "records/game_record.h"
-#include "records/call_codes.h"
 #include "playcalling/defensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 
 namespace {
 

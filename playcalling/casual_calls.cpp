@@ -1,14 +1,15 @@
 #include "playcalling/casual_calls.h"
 
-#include "records/game_record.h"
-#include "records/call_codes.h"
 #include <algorithm>
+
 #include "playcalling/call_tables.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/computer_offense.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 
 const code_group_s casualOffensiveCategoryGroup[5] = {
     {"Running Plays", 5, {kPlayKneel, kPlayPlunge, kPlayOffRtTackle, kPlaySweepRt, kPlayDraw}},
@@ -58,7 +59,8 @@ int nearest_preset(const defcall_s* d) {
 }  // namespace
 
 int determineCasualOffensiveCategory() {
-    return std::max(0, code_group_of(casualOffensiveCategoryGroup, 5, category_play_code(curr_offcall)));
+    return std::max(
+        0, code_group_of(casualOffensiveCategoryGroup, 5, category_play_code(curr_offcall)));
 }
 
 void finalizeLiteOffense(int full) {

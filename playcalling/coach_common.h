@@ -3,12 +3,12 @@
 // against running sums of weights.
 #pragma once
 
-#include "records/game_record.h"
 #include "core/league_file.h"
-#include "records/league_records.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
+#include "records/league_records.h"
 
 namespace coach {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "core/game_clock.h"
-#include "core/side_setup.h"
 #include "core/kicks.h"
 #include "core/penalties.h"
+#include "core/side_setup.h"
 #include "core/state_ids.h"
 #include "playcalling/casual_calls.h"
 #include "playcalling/coach_common.h"

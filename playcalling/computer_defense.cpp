@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "playcalling/formation_geometry.h"
 #include "core/side_setup.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/computer_offense.h"
 #include "playcalling/defensive_call.h"
+#include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
 
 int8_t observed_play_pct[18] = {};

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "playcalling/formation_geometry.h"
-#include "core/side_setup.h"
 #include "core/kicks.h"
+#include "core/side_setup.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/coach_common.h"
 #include "playcalling/computer_coach.h"
+#include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
 
 namespace {
@@ -1139,7 +1139,8 @@ void setOffensiveBlockers(offcall_s* call) {
     call->te2_blocks = 0;
     if (call->play != kPlayMediumPass && call->play != kPlayLongPass) return;
     const int P = offence(), D = defence();
-    bool line_holds = coach::team_of(P).pass_blocking > coach::team_of(D).pass_rush || dc_pct[9] < 1;
+    bool line_holds =
+        coach::team_of(P).pass_blocking > coach::team_of(D).pass_rush || dc_pct[9] < 1;
     if (line_holds && Random(100) > 19) return;
     const bool one_back = coach::one_back_formation(call->formation);
     for (int round = 0; round < 4; ++round) {

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <utility>
 
-#include "playcalling/formation_geometry.h"
 #include "core/choice_buttons.h"
-#include "records/game_record.h"
 #include "core/side_setup.h"
 #include "core/state_stack.h"
-#include "records/call_codes.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/computer_coach.h"
+#include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 
 int8_t blitz_pattern[10] = {};
 char blitz_str[80] = {};

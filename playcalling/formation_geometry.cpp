@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "records/game_record.h"
 #include "records/call_codes.h"
 #include "records/call_records.h"
+#include "records/game_record.h"
 
 // Depth of each role, half-yards downfield of the line (the offence stands
 // behind it, the defence beyond it; kick units by their own set-up).

@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <utility>
 
-#include "playcalling/formation_geometry.h"
 #include "core/choice_buttons.h"
-#include "records/game_record.h"
-#include "core/side_setup.h"
 #include "core/league_file.h"
 #include "core/positions.h"
+#include "core/side_setup.h"
 #include "core/state_stack.h"
-#include "records/call_codes.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/computer_coach.h"
+#include "playcalling/formation_geometry.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 
 int8_t highest_pass = kPlayHailMary;
 const int8_t* current_patterns = nullptr;
@@ -308,7 +308,8 @@ bool incompatibleOffcall(const offcall_s* call) {
 int category_play_code(const offcall_s* c) {
     const int code = c->play;
     if (code == kPlayFakeKickRun) return c->kind == kKindPunt ? kPlayFakePuntRun : kPlayFakeFGRun;
-    if (code == kPlayFakeKickPass) return c->kind == kKindPunt ? kPlayFakePuntPass : kPlayFakeFGPass;
+    if (code == kPlayFakeKickPass)
+        return c->kind == kKindPunt ? kPlayFakePuntPass : kPlayFakeFGPass;
     if (code == kPlayPunt && c->sideline_punt != 0) return kPlaySidelinePunt;
     return code;
 }

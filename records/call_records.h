@@ -10,25 +10,25 @@
 
 /// One offensive call (23 bytes, all signed).
 struct offcall_s {
-    int8_t spare;               // +0  never read or written by the rules
-    int8_t kind;                // +1  1 kickoff, 2 field goal or try kick, 3 punt, 5 run, 6 pass
-    int8_t play;                // +2  row of off_play (0-22); 100-104 while a casual call is edited
-    int8_t carrier;             // +3  formation slot of the ball carrier or target receiver
-    int8_t play_action;         // +4  1: thrown after a play-action fake
-    int8_t out_of_bounds;       // +5  1: the carrier tries to get out of bounds
-    int8_t formation;           // +6  0-14
-    int8_t strength;            // +7  0 right, 1 left
-    int8_t hot_receiver;        // +8  1: on a Long Pass slot 1 runs the hot route
-    int8_t motion;              // +9  0 none, 1 flanker, 2 second flanker, 3 halfback
-    int8_t pass_category;       // +10 0 short, 1 medium, 2 long
-    int8_t route_slot1_copy;    // +11 the same value as routes[0]
-    int8_t routes[5];           // +12 route codes of formation slots 1-5
-    int8_t hb_blocks;           // +17 the HB stays in to pass-block
-    int8_t fb_blocks;           // +18
-    int8_t te_blocks;           // +19
-    int8_t te2_blocks;          // +20
-    int8_t sideline_punt;       // +21 the punt is aimed at the sideline
-    int8_t option_man;          // +22 QB Option: the slot that ends up with the ball
+    int8_t spare;             // +0  never read or written by the rules
+    int8_t kind;              // +1  1 kickoff, 2 field goal or try kick, 3 punt, 5 run, 6 pass
+    int8_t play;              // +2  row of off_play (0-22); 100-104 while a casual call is edited
+    int8_t carrier;           // +3  formation slot of the ball carrier or target receiver
+    int8_t play_action;       // +4  1: thrown after a play-action fake
+    int8_t out_of_bounds;     // +5  1: the carrier tries to get out of bounds
+    int8_t formation;         // +6  0-14
+    int8_t strength;          // +7  0 right, 1 left
+    int8_t hot_receiver;      // +8  1: on a Long Pass slot 1 runs the hot route
+    int8_t motion;            // +9  0 none, 1 flanker, 2 second flanker, 3 halfback
+    int8_t pass_category;     // +10 0 short, 1 medium, 2 long
+    int8_t route_slot1_copy;  // +11 the same value as routes[0]
+    int8_t routes[5];         // +12 route codes of formation slots 1-5
+    int8_t hb_blocks;         // +17 the HB stays in to pass-block
+    int8_t fb_blocks;         // +18
+    int8_t te_blocks;         // +19
+    int8_t te2_blocks;        // +20
+    int8_t sideline_punt;     // +21 the punt is aimed at the sideline
+    int8_t option_man;        // +22 QB Option: the slot that ends up with the ball
 };
 static_assert(sizeof(offcall_s) == 23);
 KV_AT(offcall_s, kind, 1);
@@ -63,15 +63,15 @@ enum OffKind : int8_t {
 /// One defensive call (13 bytes, all signed). On kicking plays (formations
 /// 7-9) bytes 2 and 3 carry the rush or return options instead.
 struct defcall_s {
-    int8_t spare;               // +0  never read or written by the rules
-    int8_t formation;           // +1  0-6; 7 punt return, 8 field-goal defence, 9 kickoff return
-    int8_t focus;               // +2  0 run, 1 pass; kicks: rush option or kickoff lineup
-    int8_t coverage;            // +3  0 man, 1 2-deep zone, 2 3-deep zone; kickoff: deep return option
-    int8_t blitz[5];            // +4  LOLB, LILB/MLB, RILB, ROLB, free safety (man coverage only)
-    int8_t keys;                // +9  run: 0 normal, 1 flow, 2 a man; pass: 0 none, 2 double team
-    int8_t keyed_man;           // +10 offensive slot keyed (0-2) or double-teamed (1-5)
-    int8_t shift;               // +11 0-5
-    int8_t carried;             // +12 copied with the call, read by no rule
+    int8_t spare;      // +0  never read or written by the rules
+    int8_t formation;  // +1  0-6; 7 punt return, 8 field-goal defence, 9 kickoff return
+    int8_t focus;      // +2  0 run, 1 pass; kicks: rush option or kickoff lineup
+    int8_t coverage;   // +3  0 man, 1 2-deep zone, 2 3-deep zone; kickoff: deep return option
+    int8_t blitz[5];   // +4  LOLB, LILB/MLB, RILB, ROLB, free safety (man coverage only)
+    int8_t keys;       // +9  run: 0 normal, 1 flow, 2 a man; pass: 0 none, 2 double team
+    int8_t keyed_man;  // +10 offensive slot keyed (0-2) or double-teamed (1-5)
+    int8_t shift;      // +11 0-5
+    int8_t carried;    // +12 copied with the call, read by no rule
 };
 static_assert(sizeof(defcall_s) == 13);
 KV_AT(defcall_s, formation, 1);

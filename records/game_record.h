@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "records/call_records.h"
 #include "records/play_display_record.h"
 #include "records/record_check.h"
 #include "records/stats_records.h"
-#include "records/call_records.h"
 
 constexpr int kStateStackSize = 15;
 constexpr int kMaxDrives = 36;
@@ -16,15 +16,15 @@ constexpr int kLineupPositions = 30;
 
 /// What a play came to (result_s::result_code).
 enum ResultCode : int8_t {
-    kResultNone = 0,          ///< a foul cancelled the play
-    kResultGain = 1,          ///< also a kickoff that is returned
-    kResultFumbleKept = 2,    ///< fumbled, kept by the side that fumbled
-    kResultTouchdown = 3,     ///< by the offence
-    kResultKickGood = 4,      ///< field goal or kicked try good
-    kResultPunt = 7,          ///< a punt that was not blocked
-    kResultTouchback = 8,     ///< on a kickoff
-    kResultOnsideKept = 10,   ///< onside kick secured by the kicking side
-    kResultLoss = 11,         ///< loss or no gain
+    kResultNone = 0,         ///< a foul cancelled the play
+    kResultGain = 1,         ///< also a kickoff that is returned
+    kResultFumbleKept = 2,   ///< fumbled, kept by the side that fumbled
+    kResultTouchdown = 3,    ///< by the offence
+    kResultKickGood = 4,     ///< field goal or kicked try good
+    kResultPunt = 7,         ///< a punt that was not blocked
+    kResultTouchback = 8,    ///< on a kickoff
+    kResultOnsideKept = 10,  ///< onside kick secured by the kicking side
+    kResultLoss = 11,        ///< loss or no gain
     kResultFumbleLost = 12,
     kResultIncomplete = 13,
     kResultInterception = 14,
@@ -33,7 +33,7 @@ enum ResultCode : int8_t {
     kResultWideRight = 17,    ///< field goal missed
     kResultWideLeft = 18,
     kResultShort = 19,
-    kResultOnsideLost = 20,   ///< onside kick secured by the receiving side
+    kResultOnsideLost = 20,  ///< onside kick secured by the receiving side
     // Never produced by a play (a safety is a scoring code), but the score
     // and drive rules take a safety in the same vocabulary.
     kResultSafety = 21,
@@ -65,24 +65,24 @@ enum ReturnerCode : int8_t {
 
 /// The play record of the last play (20 bytes).
 struct result_s {
-    int8_t yards;               // +0  yards gained (negative for a loss)
-    int8_t return_yards;        // +1  return after a kick, interception or fumble
-    int8_t end_spot;            // +2  spot where the play ended before any return
-    int8_t return_spot;         // +3  spot where the return ended
-    int8_t result_code;         // +4  a ResultCode; kResultGain after a reset
-    int8_t scoring_code;        // +5  a ScoringCode
-    int8_t kick_from;           // +6  kickoff: distance of the spot from the kicker's goal line
-    int8_t detail_code;         // +7  role of the man who gets the ball when it changes hands;
-                                //     on a kick a ReturnerCode
-    int8_t runback_foul;        // +8  the pending foul happened during a return
-    int8_t penalized_side;      // +9  side that committed the pending penalty
-    int8_t interceptor;         // +10 roster slot of the interceptor; 1 as the pass-rush mark
-    int8_t pass_thrown;         // +11 completed, or the passer was brought down with the ball
-    int8_t sacked;              // +12 the passer was sacked or ran with the ball
-    int8_t out_of_bounds;       // +13 the ball carrier went out of bounds
-    int8_t ball_loose;          // +14 a fumble, or the kicking side got a blocked kick back
-    uint8_t penalty[4];         // +15 status, kind, yards, id of the penalty's table row
-    uint8_t penalty_result;     // +19 1 when the pending penalty was accepted
+    int8_t yards;            // +0  yards gained (negative for a loss)
+    int8_t return_yards;     // +1  return after a kick, interception or fumble
+    int8_t end_spot;         // +2  spot where the play ended before any return
+    int8_t return_spot;      // +3  spot where the return ended
+    int8_t result_code;      // +4  a ResultCode; kResultGain after a reset
+    int8_t scoring_code;     // +5  a ScoringCode
+    int8_t kick_from;        // +6  kickoff: distance of the spot from the kicker's goal line
+    int8_t detail_code;      // +7  role of the man who gets the ball when it changes hands;
+                             //     on a kick a ReturnerCode
+    int8_t runback_foul;     // +8  the pending foul happened during a return
+    int8_t penalized_side;   // +9  side that committed the pending penalty
+    int8_t interceptor;      // +10 roster slot of the interceptor; 1 as the pass-rush mark
+    int8_t pass_thrown;      // +11 completed, or the passer was brought down with the ball
+    int8_t sacked;           // +12 the passer was sacked or ran with the ball
+    int8_t out_of_bounds;    // +13 the ball carrier went out of bounds
+    int8_t ball_loose;       // +14 a fumble, or the kicking side got a blocked kick back
+    uint8_t penalty[4];      // +15 status, kind, yards, id of the penalty's table row
+    uint8_t penalty_result;  // +19 1 when the pending penalty was accepted
 };
 static_assert(sizeof(result_s) == 20);
 KV_AT(result_s, return_yards, 1);
@@ -104,10 +104,10 @@ KV_AT(result_s, penalty_result, 19);
 
 /// The injury block of the last play (36 bytes).
 struct injury_s {
-    uint8_t state;              // +0  0 none, 1 injured on the last play, 2 further report, 3 returns
-    uint8_t extent;             // +1  255 none
-    uint8_t side;               // +2
-    uint8_t roster_slot;        // +3
+    uint8_t state;        // +0  0 none, 1 injured on the last play, 2 further report, 3 returns
+    uint8_t extent;       // +1  255 none
+    uint8_t side;         // +2
+    uint8_t roster_slot;  // +3
     uint8_t replacement_slot;   // +4
     uint8_t lineup_pos;         // +5
     int8_t injured_slot[2][5];  // +6  per side and injury category; 255 (-1) none
@@ -134,14 +134,14 @@ enum DriveEnd : int8_t {
 
 /// Kinds of scoring play (drive_s::scoring_kind and try_kind).
 enum ScoringPlay : int8_t {
-    kScoredNone = 0,                ///< a 4th-down entry; no try followed
-    kScoredRun = 1,                 ///< also a sacked passer or a fake-kick run
-    kScoredPass = 2,                ///< also a fake-kick pass
-    kScoredKick = 3,                ///< also a missed field goal or a change of hands
+    kScoredNone = 0,  ///< a 4th-down entry; no try followed
+    kScoredRun = 1,   ///< also a sacked passer or a fake-kick run
+    kScoredPass = 2,  ///< also a fake-kick pass
+    kScoredKick = 3,  ///< also a missed field goal or a change of hands
     kScoredInterceptionReturn = 4,
-    kScoredFumbleReturn = 6,        ///< also any return not listed
+    kScoredFumbleReturn = 6,  ///< also any return not listed
     kScoredAfterFumbleKept = 7,
-    kScoredBlockedKickReturn = 8,   ///< returned by the defence
+    kScoredBlockedKickReturn = 8,     ///< returned by the defence
     kScoredBlockedKickRecovered = 9,  ///< won back and scored by the kicking side
     kScoredPuntReturn = 10,
     kScoredKickoffReturn = 11,
@@ -152,26 +152,26 @@ enum ScoringPlay : int8_t {
 
 /// One drive of the game (200 bytes).
 struct drive_s {
-    int16_t start_clock;        // +0  clock at the start; when it ends, the time it took
-    int16_t end_clock;          // +2
-    int8_t quarter;             // +4  quarter when it started
-    int8_t side;                // +5  side in possession (after a safety, the scoring side)
-    int8_t start_spot;          // +6  spot where it started; when it ends, the yards it gained
-    uint8_t plays;              // +7
-    uint8_t points;             // +8
-    int8_t timeouts_home;       // +9  side 0's timeouts left when it ended
-    int8_t how_ended;           // +10 a ResultCode or DriveEnd
-    int8_t scorer_slot;         // +11
-    int8_t scoring_kind;        // +12 a ScoringPlay
-    int8_t scoring_yards;       // +13 field goals: the kick's length (yards plus 17)
-    int8_t passer_slot;         // +14
-    int8_t timeouts_visitor;    // +15 side 1's timeouts left when it ended
-    int8_t try_result;          // +16 the try's ResultCode
-    int8_t try_carrier_slot;    // +17
-    int8_t try_kind;            // +18 a ScoringPlay
-    int8_t try_yards;           // +19
-    int8_t try_passer_slot;     // +20
-    uint8_t reserved_21[3];     // +21
+    int16_t start_clock;          // +0  clock at the start; when it ends, the time it took
+    int16_t end_clock;            // +2
+    int8_t quarter;               // +4  quarter when it started
+    int8_t side;                  // +5  side in possession (after a safety, the scoring side)
+    int8_t start_spot;            // +6  spot where it started; when it ends, the yards it gained
+    uint8_t plays;                // +7
+    uint8_t points;               // +8
+    int8_t timeouts_home;         // +9  side 0's timeouts left when it ended
+    int8_t how_ended;             // +10 a ResultCode or DriveEnd
+    int8_t scorer_slot;           // +11
+    int8_t scoring_kind;          // +12 a ScoringPlay
+    int8_t scoring_yards;         // +13 field goals: the kick's length (yards plus 17)
+    int8_t passer_slot;           // +14
+    int8_t timeouts_visitor;      // +15 side 1's timeouts left when it ended
+    int8_t try_result;            // +16 the try's ResultCode
+    int8_t try_carrier_slot;      // +17
+    int8_t try_kind;              // +18 a ScoringPlay
+    int8_t try_yards;             // +19
+    int8_t try_passer_slot;       // +20
+    uint8_t reserved_21[3];       // +21
     play_display_s scoring_play;  // +24 replayed from the drives list
 };
 static_assert(sizeof(drive_s) == 200);
@@ -199,106 +199,106 @@ KV_AT(drive_s, scoring_play, 24);
 /// per-side arrays hold the home entry first. A spot counts from side 0's
 /// goal line (0-100).
 struct game_s {
-    int32_t save_slot;          // +0   slot 0-15 in its file; -1 while it has none
-    int32_t reserved_4;         // +4   set to -1 with save_slot for a new game
-    int32_t release;            // +8   releaseVersion
-    uint8_t reserved_12[80];    // +12  never written
-    int16_t team_idx[2];        // +92  league team of each side; -1 none
+    int32_t save_slot;                     // +0   slot 0-15 in its file; -1 while it has none
+    int32_t reserved_4;                    // +4   set to -1 with save_slot for a new game
+    int32_t release;                       // +8   releaseVersion
+    uint8_t reserved_12[80];               // +12  never written
+    int16_t team_idx[2];                   // +92  league team of each side; -1 none
     int16_t state_stack[kStateStackSize];  // +96 bottom first
-    int8_t weather;             // +126 wind: 4 mild, 5 strong, 6 very strong
-    int8_t wind_direction;      // +127 0 south, 1 north
-    int8_t precipitation;       // +128 0 clear, 1 moderate rain, 2 pouring rain, 3 snow
-    uint8_t weather_set;        // +129 set to 1 with the weather; not read
-    uint8_t reserved_130[2];    // +130
-    uint32_t random_state;      // +132 state of the generator behind Random
-    uint32_t random_seed;       // +136 each play restarts from it
-    int16_t stack_top;          // +140 top entry of state_stack; -1 empty
-    uint8_t reserved_142[2];    // +142
+    int8_t weather;                        // +126 wind: 4 mild, 5 strong, 6 very strong
+    int8_t wind_direction;                 // +127 0 south, 1 north
+    int8_t precipitation;                  // +128 0 clear, 1 moderate rain, 2 pouring rain, 3 snow
+    uint8_t weather_set;                   // +129 set to 1 with the weather; not read
+    uint8_t reserved_130[2];               // +130
+    uint32_t random_state;                 // +132 state of the generator behind Random
+    uint32_t random_seed;                  // +136 each play restarts from it
+    int16_t stack_top;                     // +140 top entry of state_stack; -1 empty
+    uint8_t reserved_142[2];               // +142
     // Read as one int16, 257 means both sides are computer-run (a simulated
     // game). Saved games rely on it, so the two bytes stay adjacent.
-    uint8_t comp_controlled[2]; // +144
-    uint8_t level;              // +146 quarter length: 0 15:00, 1 10:00, 2 7:30, 3+ 5:00
+    uint8_t comp_controlled[2];          // +144
+    uint8_t level;                       // +146 quarter length: 0 15:00, 1 10:00, 2 7:30, 3+ 5:00
     int8_t lineup[2][kLineupPositions];  // +147 roster slot at each field position
-    uint8_t roles[22];          // +207 role of each man for the coming play: 0-10 offence, 11-21 defence
-    uint8_t strength[2];        // +229 strength side of the last offensive formation
-    uint8_t coin_toss;          // +231
-    int8_t lateral_spot;        // +232 106 middle, 91 and 121 the hash marks
-    int8_t kickoff_spot;        // +233 distance from the kicking side's goal line (35)
-    uint8_t opening_direction;  // +234
-    uint8_t hard_core;          // +235 1 full play calling, 0 casual
-    uint8_t animation_state;    // +236 0 new game, 1 resolved or loaded, 2 animation built
-    uint8_t reserved_237;       // +237
-    uint8_t season_game;        // +238 1 for a game of the season schedule
-    uint8_t game_type;          // +239 overtime rules: 1 regular season, 2 playoff
-    uint8_t week;               // +240 schedule week (0-20)
-    uint8_t watch_clock[2];     // +241
-    uint8_t no_huddle[2];       // +243
-    uint8_t reserved_245[3];    // +245
-    int32_t next_kickoff_spot;  // +248 spot of the kickoff that follows a try
-    int16_t possession;         // +252 side in possession; at a kickoff, the kicking side
-    int16_t field_direction;    // +254 which goal side 0 attacks this period
-    int16_t quarter;            // +256 1-4, 5 and above overtime
-    int16_t ball_on;            // +258 spot of the ball
-    int16_t comp_clock_choice;  // +260 1 hurry, 2 normal, 3 timeout
-    int16_t down;               // +262 1-4
-    int16_t to_go;              // +264 yards to go
-    int16_t clock;              // +266 seconds left in the quarter
-    int16_t time_used;          // +268 seconds the coming or last play takes
-    int16_t timeouts[2];        // +270
-    offcall_s offcall;          // +274 the offensive call of the coming play
-    offcall_s prev_offcall;     // +297
-    offcall_s team_offcall[2];  // +320 per side, the starting point of its next call
-    offcall_s comp_offcall;     // +366
-    uint8_t routes[2][6];       // +389 route codes of formation slots 1-5
-    uint8_t bc_choices[5];      // +401 99 for an empty entry
-    uint8_t two_minute_warning; // +406
-    uint8_t forced_kick_try;    // +407
-    uint8_t play_group;         // +408 0 none, 2 field goal, 3 punt
-    uint8_t special_play;       // +409 fake-kick play (21 or 22), else 0
-    uint8_t deep_option;        // +410 0 return none, 1 let man choose, 2 return all
-    uint8_t possession_changed; // +411
-    uint8_t last_play_was_try;  // +412
-    uint8_t clock_option;       // +413 0 spike, 1 no huddle, 2 normal, 3 timeout
-    uint8_t last_play_mode;     // +414
-    uint8_t reserved_415;       // +415
-    defcall_s defcall;          // +416
-    defcall_s prev_defcall;     // +429
-    defcall_s team_defcall[2];  // +442
-    defcall_s comp_defcall;     // +468
-    uint8_t reserved_481;       // +481
+    uint8_t roles[22];    // +207 role of each man for the coming play: 0-10 offence, 11-21 defence
+    uint8_t strength[2];  // +229 strength side of the last offensive formation
+    uint8_t coin_toss;    // +231
+    int8_t lateral_spot;  // +232 106 middle, 91 and 121 the hash marks
+    int8_t kickoff_spot;  // +233 distance from the kicking side's goal line (35)
+    uint8_t opening_direction;   // +234
+    uint8_t hard_core;           // +235 1 full play calling, 0 casual
+    uint8_t animation_state;     // +236 0 new game, 1 resolved or loaded, 2 animation built
+    uint8_t reserved_237;        // +237
+    uint8_t season_game;         // +238 1 for a game of the season schedule
+    uint8_t game_type;           // +239 overtime rules: 1 regular season, 2 playoff
+    uint8_t week;                // +240 schedule week (0-20)
+    uint8_t watch_clock[2];      // +241
+    uint8_t no_huddle[2];        // +243
+    uint8_t reserved_245[3];     // +245
+    int32_t next_kickoff_spot;   // +248 spot of the kickoff that follows a try
+    int16_t possession;          // +252 side in possession; at a kickoff, the kicking side
+    int16_t field_direction;     // +254 which goal side 0 attacks this period
+    int16_t quarter;             // +256 1-4, 5 and above overtime
+    int16_t ball_on;             // +258 spot of the ball
+    int16_t comp_clock_choice;   // +260 1 hurry, 2 normal, 3 timeout
+    int16_t down;                // +262 1-4
+    int16_t to_go;               // +264 yards to go
+    int16_t clock;               // +266 seconds left in the quarter
+    int16_t time_used;           // +268 seconds the coming or last play takes
+    int16_t timeouts[2];         // +270
+    offcall_s offcall;           // +274 the offensive call of the coming play
+    offcall_s prev_offcall;      // +297
+    offcall_s team_offcall[2];   // +320 per side, the starting point of its next call
+    offcall_s comp_offcall;      // +366
+    uint8_t routes[2][6];        // +389 route codes of formation slots 1-5
+    uint8_t bc_choices[5];       // +401 99 for an empty entry
+    uint8_t two_minute_warning;  // +406
+    uint8_t forced_kick_try;     // +407
+    uint8_t play_group;          // +408 0 none, 2 field goal, 3 punt
+    uint8_t special_play;        // +409 fake-kick play (21 or 22), else 0
+    uint8_t deep_option;         // +410 0 return none, 1 let man choose, 2 return all
+    uint8_t possession_changed;  // +411
+    uint8_t last_play_was_try;   // +412
+    uint8_t clock_option;        // +413 0 spike, 1 no huddle, 2 normal, 3 timeout
+    uint8_t last_play_mode;      // +414
+    uint8_t reserved_415;        // +415
+    defcall_s defcall;           // +416
+    defcall_s prev_defcall;      // +429
+    defcall_s team_defcall[2];   // +442
+    defcall_s comp_defcall;      // +468
+    uint8_t reserved_481;        // +481
     // The situation if the pending penalty is declined or accepted: side in
     // possession, ball spot, to go, down, result code, scoring code, next state.
     int16_t penalty_declined[7];          // +482
     int16_t quarter_points[2];            // +496
     int16_t penalty_accepted_outcome[7];  // +500
-    uint8_t reserved_514[4];    // +514
-    uint8_t long_try;           // +518 professional rules for a kicked try
-    uint8_t injuries_on;        // +519
-    uint8_t home_jersey;        // +520 home side wears the white set
-    uint8_t reserved_521;       // +521
-    uint8_t clock_running;      // +522 0 stopped, 1 restarts on the signal, 2 kept running
-    uint8_t first_and_ten;      // +523
-    uint8_t penalty_accepted;   // +524
-    uint8_t conversion_pending; // +525
-    uint8_t offense_recalls;    // +526
+    uint8_t reserved_514[4];              // +514
+    uint8_t long_try;                     // +518 professional rules for a kicked try
+    uint8_t injuries_on;                  // +519
+    uint8_t home_jersey;                  // +520 home side wears the white set
+    uint8_t reserved_521;                 // +521
+    uint8_t clock_running;              // +522 0 stopped, 1 restarts on the signal, 2 kept running
+    uint8_t first_and_ten;              // +523
+    uint8_t penalty_accepted;           // +524
+    uint8_t conversion_pending;         // +525
+    uint8_t offense_recalls;            // +526
     uint8_t overtime_first_possession;  // +527
     uint8_t overtime_sudden_death;      // +528
-    uint8_t notify_offense;     // +529
-    uint8_t notify_defense;     // +530
-    uint8_t reserved_531;       // +531
-    int16_t second_half_kicker; // +532
-    uint8_t reserved_534[2];    // +534
-    TeamFullStats_s stats[2];   // +536
-    result_s result;            // +38408
-    play_display_s play_display;  // +38428
-    injury_s injury;            // +38604
-    char result_text[2][80];    // +38640
-    drive_s drives[kMaxDrives]; // +38800
-    int16_t drive_count;        // +46000 current drive (a negative value counts as 0)
-    int16_t drive_shown;        // +46002
-    call_tally_s call_tally;    // +46004
-    uint8_t start_score[2];     // +47026
-    uint8_t reserved_47028[4];  // +47028
+    uint8_t notify_offense;             // +529
+    uint8_t notify_defense;             // +530
+    uint8_t reserved_531;               // +531
+    int16_t second_half_kicker;         // +532
+    uint8_t reserved_534[2];            // +534
+    TeamFullStats_s stats[2];           // +536
+    result_s result;                    // +38408
+    play_display_s play_display;        // +38428
+    injury_s injury;                    // +38604
+    char result_text[2][80];            // +38640
+    drive_s drives[kMaxDrives];         // +38800
+    int16_t drive_count;                // +46000 current drive (a negative value counts as 0)
+    int16_t drive_shown;                // +46002
+    call_tally_s call_tally;            // +46004
+    uint8_t start_score[2];             // +47026
+    uint8_t reserved_47028[4];          // +47028
 };
 #pragma pack(pop)
 
@@ -397,9 +397,11 @@ inline int16_t comp_controlled_word(const game_s& g) {
 }
 
 /// Both sides computer-controlled: a simulated game.
-inline bool both_sides_computer(const game_s& g) { return comp_controlled_word(g) == 257; }
+inline bool both_sides_computer(const game_s& g) {
+    return comp_controlled_word(g) == 257;
+}
 
-extern game_s game;            ///< the game being played or simulated
+extern game_s game;              ///< the game being played or simulated
 extern offcall_s* curr_offcall;  ///< always &game.offcall
 extern defcall_s* curr_defcall;  ///< always &game.defcall
 // The defender credited with the tackle: the field position code (11-29) of
@@ -408,15 +410,15 @@ extern defcall_s* curr_defcall;  ///< always &game.defcall
 // that role is him; -1 none. The animation later reuses the global for figure
 // numbers (0-21) of its own.
 extern int32_t tackler;
-extern uint8_t debug[17];      ///< developer switches; byte 15 is set at start-up
-extern int32_t missed_fg_yds;  ///< distance of the last missed field goal; 0 none
-extern int16_t frames_computed;  ///< the last play's animation frames are built
-extern uint8_t review_due;     ///< a new result text exists
-extern uint8_t reviewing_drives;  ///< cleared at every new game
-extern int16_t connected;      ///< two-device flag; always 0
-extern int16_t who_am_i;       ///< local side of a two-device game; always 0
-extern int16_t sim_mode;       ///< simulation mode (0 none)
-extern uint8_t sim_week;       ///< the week being simulated
+extern uint8_t debug[17];              ///< developer switches; byte 15 is set at start-up
+extern int32_t missed_fg_yds;          ///< distance of the last missed field goal; 0 none
+extern int16_t frames_computed;        ///< the last play's animation frames are built
+extern uint8_t review_due;             ///< a new result text exists
+extern uint8_t reviewing_drives;       ///< cleared at every new game
+extern int16_t connected;              ///< two-device flag; always 0
+extern int16_t who_am_i;               ///< local side of a two-device game; always 0
+extern int16_t sim_mode;               ///< simulation mode (0 none)
+extern uint8_t sim_week;               ///< the week being simulated
 extern uint8_t showing_previous_play;  ///< the next play state shows the previous play again
 extern uint8_t buttontype_selected;    ///< the element of a call last changed
-extern int32_t help_state;     ///< the help topic to show
+extern int32_t help_state;             ///< the help topic to show

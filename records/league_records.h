@@ -6,22 +6,23 @@
 #include <cstring>
 #include <vector>
 
-#include "records/record_check.h"
 #include "records/career_record.h"
+#include "records/record_check.h"
 
 /// Where each block of the league file starts.
 namespace league_file {
-constexpr long kHeader = 0;         ///< 72-byte header, not interpreted
-constexpr long kCareer = 72;        ///< `career_s`
-constexpr long kTeams = 184;        ///< `TeamAttrs_s`[32]
-constexpr long kPrevRatings = 22200;  ///< one `team_s`: the user team before the last ratings change
-constexpr long kColours = 26548;    ///< `UIColorSet_s`[33]
-constexpr long kPlayers = 27736;    ///< `MasterPlayer_s` records to the end of the file
+constexpr long kHeader = 0;   ///< 72-byte header, not interpreted
+constexpr long kCareer = 72;  ///< `career_s`
+constexpr long kTeams = 184;  ///< `TeamAttrs_s`[32]
+constexpr long kPrevRatings =
+    22200;                        ///< one `team_s`: the user team before the last ratings change
+constexpr long kColours = 26548;  ///< `UIColorSet_s`[33]
+constexpr long kPlayers = 27736;  ///< `MasterPlayer_s` records to the end of the file
 constexpr int kHeaderSize = 72;
 }  // namespace league_file
 
 constexpr int kNumTeams = 32;
-constexpr int kRosterSize = 36;      ///< players of a `team_s`
+constexpr int kRosterSize = 36;  ///< players of a `team_s`
 constexpr int kNumColourSets = 33;
 constexpr int kOffenceSlots = 14;
 constexpr int kDefenceSlots = 16;
@@ -49,35 +50,35 @@ KV_AT(roster_idx_s, punt_returner, 68);
 
 /// The leading 314 bytes shared by a league team and a team of a game.
 struct team_header_s {
-    char name[24];              // +0
-    char abbr[8];               // +24
-    uint8_t loaded;             // +32  1 in a game's copy; the computer coach's aggression factor
-    int8_t penalty_pct;         // +33  "Penalty Pct"
-    int8_t wind_climate;        // +34  0 no weather at home, 1 calm, other values windy
-    int8_t snow_climate;        // +35  0 cold, 1 moderate, other values no snow
-    int8_t rain_level;          // +36  rain chance 10 x level + 5 percent
-    int8_t home_jersey;         // +37  default home jersey
-    int8_t colour_set;          // +38  colour set number, from 1
-    int8_t fumble_pct;          // +39  "Team Fumble Pct"
-    int8_t opp_fumble_pct;      // +40  "Opp Fumble Pct"
-    int8_t run_strength_a;      // +41  read only by the coach's run-strength modifier
-    int8_t run_strength_b;      // +42  likewise
-    int8_t run_blocking;        // +43  offensive line "Run Blocking"
-    int8_t pass_blocking;       // +44  offensive line "Pass Blocking"
-    int8_t run_defense;         // +45  defensive line "Run Defense"
-    int8_t pass_defense;        // +46  defensive line "Pass Defense"
-    int8_t pass_rush;           // +47  defensive line "Pass Rush"
-    int8_t line_rating_48;      // +48  further line rating read by run and pass resolution
-    int8_t tendencies[180];     // +49  play weights: 5 kinds x 4 distances x 3 downs x 3 field zones
-    int8_t formation_style;     // +229 computer offence 0-4
+    char name[24];           // +0
+    char abbr[8];            // +24
+    uint8_t loaded;          // +32  1 in a game's copy; the computer coach's aggression factor
+    int8_t penalty_pct;      // +33  "Penalty Pct"
+    int8_t wind_climate;     // +34  0 no weather at home, 1 calm, other values windy
+    int8_t snow_climate;     // +35  0 cold, 1 moderate, other values no snow
+    int8_t rain_level;       // +36  rain chance 10 x level + 5 percent
+    int8_t home_jersey;      // +37  default home jersey
+    int8_t colour_set;       // +38  colour set number, from 1
+    int8_t fumble_pct;       // +39  "Team Fumble Pct"
+    int8_t opp_fumble_pct;   // +40  "Opp Fumble Pct"
+    int8_t run_strength_a;   // +41  read only by the coach's run-strength modifier
+    int8_t run_strength_b;   // +42  likewise
+    int8_t run_blocking;     // +43  offensive line "Run Blocking"
+    int8_t pass_blocking;    // +44  offensive line "Pass Blocking"
+    int8_t run_defense;      // +45  defensive line "Run Defense"
+    int8_t pass_defense;     // +46  defensive line "Pass Defense"
+    int8_t pass_rush;        // +47  defensive line "Pass Rush"
+    int8_t line_rating_48;   // +48  further line rating read by run and pass resolution
+    int8_t tendencies[180];  // +49  play weights: 5 kinds x 4 distances x 3 downs x 3 field zones
+    int8_t formation_style;  // +229 computer offence 0-4
     int8_t pass_formation_style;  // +230 computer offence 0-3
-    int8_t run_front_pref;      // +231 computer defence
-    int8_t coverage_pref;       // +232 computer defence
-    int8_t blitz_tendency;      // +233 computer defence
-    int8_t red_zone_offense;    // +234 "Red Zone Offense"
-    int8_t red_zone_defense;    // +235 "Red Zone Defense"
-    uint8_t reserved_236[6];    // +236
-    roster_idx_s roster;        // +242
+    int8_t run_front_pref;        // +231 computer defence
+    int8_t coverage_pref;         // +232 computer defence
+    int8_t blitz_tendency;        // +233 computer defence
+    int8_t red_zone_offense;      // +234 "Red Zone Offense"
+    int8_t red_zone_defense;      // +235 "Red Zone Defense"
+    uint8_t reserved_236[6];      // +236
+    roster_idx_s roster;          // +242
 };
 static_assert(sizeof(team_header_s) == 314);
 KV_AT(team_header_s, abbr, 24);
@@ -128,17 +129,17 @@ KV_AT(TeamAttrs_s, career_titles, 680);
 
 /// The part of a player the draft's records share (72 bytes).
 struct player_common_s {
-    int32_t list_idx;           // +0   index in `allPlayers`; -1 not yet in the list
-    char first_name[24];        // +4
-    char last_name[24];         // +28
-    char number[4];             // +52  jersey number as text
-    uint8_t roster_status;      // +56  set when career rosters are rewritten
-    int8_t durability;          // +57  from the prospect; read by the injury check, lowered with age
-    int8_t entry_season;        // +58  career season he entered the league
-    int8_t entry_age;           // +59  age on entering the league
-    int8_t career_rostered;     // +60  set when he joins a career roster
-    int8_t career_rating;       // +61  starts at 8 on a career roster, lowered with age
-    uint8_t reserved_62[10];    // +62
+    int32_t list_idx;         // +0   index in `allPlayers`; -1 not yet in the list
+    char first_name[24];      // +4
+    char last_name[24];       // +28
+    char number[4];           // +52  jersey number as text
+    uint8_t roster_status;    // +56  set when career rosters are rewritten
+    int8_t durability;        // +57  from the prospect; read by the injury check, lowered with age
+    int8_t entry_season;      // +58  career season he entered the league
+    int8_t entry_age;         // +59  age on entering the league
+    int8_t career_rostered;   // +60  set when he joins a career roster
+    int8_t career_rating;     // +61  starts at 8 on a career roster, lowered with age
+    uint8_t reserved_62[10];  // +62
 };
 static_assert(sizeof(player_common_s) == 72);
 KV_AT(player_common_s, first_name, 4);
@@ -153,10 +154,10 @@ KV_AT(player_common_s, career_rating, 61);
 
 /// Kick or punt returner ratings (4 bytes, at +96 and +106 of a player).
 struct return_ratings_s {
-    int8_t avg_return;          // "Avg Ret", yards
-    int8_t longest;             // "Longest", yards
-    int8_t pct_a;               // a percentage
-    int8_t return_pct;          // "Return%"
+    int8_t avg_return;  // "Avg Ret", yards
+    int8_t longest;     // "Longest", yards
+    int8_t pct_a;       // a percentage
+    int8_t return_pct;  // "Return%"
 };
 static_assert(sizeof(return_ratings_s) == 4);
 
@@ -164,32 +165,32 @@ static_assert(sizeof(return_ratings_s) == 4);
 /// position group are filled; the others stay 0. The rules name ratings by
 /// byte position; `player_byte` reads one that way.
 struct player_s {
-    player_common_s c;          // +0
-    int8_t str;                 // +72  "Str"
-    int8_t spd;                 // +73  "Spd"
-    int8_t qck;                 // +74  "Qck"
-    int8_t fumble;              // +75  "F%"
-    int8_t rcv;                 // +76  "Rcv"
-    int8_t comp[3];             // +77  "Comp" (three parts)
-    int8_t intc[3];             // +80  "Int" (three parts)
-    int8_t read;                // +83  "Read" (quarterbacks)
-    int8_t lead;                // +84  "Lead"
-    int8_t vs_run;              // +85  defence "Vs Run"
-    int8_t vs_pass;             // +86  defence "Vs Pass"
-    int8_t reaction;            // +87  defence "Reaction"
-    int8_t pat_pct;             // +88  kicker "PATs"
-    int8_t kickoff_avg;         // +89  kicker "Average Kickoff", yards
-    int8_t fg_pct[5];           // +90  kicker: 18-19, 20-29, 30-39, 40-49, 50+ yards
-    int8_t kick_extra;          // +95  kicker: a further rating
-    return_ratings_s kr;        // +96  kick returns
-    int8_t punt_avg;            // +100 punter: average punt, yards
-    int8_t punt_in20_pct;       // +101 punter: inside the 20
-    int8_t punt_blocked_pct;    // +102 punter: blocked
-    int8_t punt_unreturned_pct; // +103 punter: 100 - returned
-    int8_t punt_ret_allowed;    // +104 punter: average return allowed
-    int8_t punt_extra;          // +105 punter: a further rating
-    return_ratings_s pr;        // +106 punt returns
-    uint8_t reserved_110[2];    // +110
+    player_common_s c;           // +0
+    int8_t str;                  // +72  "Str"
+    int8_t spd;                  // +73  "Spd"
+    int8_t qck;                  // +74  "Qck"
+    int8_t fumble;               // +75  "F%"
+    int8_t rcv;                  // +76  "Rcv"
+    int8_t comp[3];              // +77  "Comp" (three parts)
+    int8_t intc[3];              // +80  "Int" (three parts)
+    int8_t read;                 // +83  "Read" (quarterbacks)
+    int8_t lead;                 // +84  "Lead"
+    int8_t vs_run;               // +85  defence "Vs Run"
+    int8_t vs_pass;              // +86  defence "Vs Pass"
+    int8_t reaction;             // +87  defence "Reaction"
+    int8_t pat_pct;              // +88  kicker "PATs"
+    int8_t kickoff_avg;          // +89  kicker "Average Kickoff", yards
+    int8_t fg_pct[5];            // +90  kicker: 18-19, 20-29, 30-39, 40-49, 50+ yards
+    int8_t kick_extra;           // +95  kicker: a further rating
+    return_ratings_s kr;         // +96  kick returns
+    int8_t punt_avg;             // +100 punter: average punt, yards
+    int8_t punt_in20_pct;        // +101 punter: inside the 20
+    int8_t punt_blocked_pct;     // +102 punter: blocked
+    int8_t punt_unreturned_pct;  // +103 punter: 100 - returned
+    int8_t punt_ret_allowed;     // +104 punter: average return allowed
+    int8_t punt_extra;           // +105 punter: a further rating
+    return_ratings_s pr;         // +106 punt returns
+    uint8_t reserved_110[2];     // +110
 };
 static_assert(sizeof(player_s) == 112);
 KV_AT(player_s, str, 72);
@@ -236,8 +237,8 @@ KV_AT(MasterPlayer_s, career_stats, 140);
 /// One team of the current game (4348 bytes). Player slots: offence 0-13,
 /// defence 14-29, kicker 30, kick returners 31-32, punter 33, punt returners 34-35.
 struct team_s {
-    team_header_s h;            // +0
-    uint8_t reserved_314[2];    // +314
+    team_header_s h;                // +0
+    uint8_t reserved_314[2];        // +314
     player_s players[kRosterSize];  // +316
 };
 static_assert(sizeof(team_s) == 4348);
@@ -261,11 +262,11 @@ enum TeamSlot : int {
 
 /// One colour set of the user interface (36 bytes); colours are r, g, b.
 struct UIColorSet_s {
-    uint8_t button[3];          // +0  fill of buttons, panels, banners and helmets
-    uint8_t label[3];           // +3  text on the button colour
-    uint8_t extra_6[3];         // +6  not read
-    uint8_t border[3];          // +9  borders
-    uint8_t extra_12[24];       // +12 not read
+    uint8_t button[3];     // +0  fill of buttons, panels, banners and helmets
+    uint8_t label[3];      // +3  text on the button colour
+    uint8_t extra_6[3];    // +6  not read
+    uint8_t border[3];     // +9  borders
+    uint8_t extra_12[24];  // +12 not read
 };
 static_assert(sizeof(UIColorSet_s) == 36);
 KV_AT(UIColorSet_s, label, 3);
@@ -274,22 +275,24 @@ static_assert(sizeof(UIColorSet_s) * kNumColourSets == 1188);
 
 /// One entry of the team-name table.
 struct team_name_entry_s {
-    int32_t index;              ///< league team index
-    const char* name;           ///< its `names` row
-    const char* abbr;           ///< its `abbrs` row
+    int32_t index;     ///< league team index
+    const char* name;  ///< its `names` row
+    const char* abbr;  ///< its `abbrs` row
 };
 
 #pragma pack(pop)
 
 static_assert(league_file::kTeams + kNumTeams * sizeof(TeamAttrs_s) == league_file::kPrevRatings);
 static_assert(league_file::kPrevRatings + sizeof(team_s) == league_file::kColours);
-static_assert(league_file::kColours + kNumColourSets * sizeof(UIColorSet_s) == league_file::kPlayers);
+static_assert(league_file::kColours + kNumColourSets * sizeof(UIColorSet_s) ==
+              league_file::kPlayers);
 
 /// Roster entry k (0-35) in the league's order: offence, defence, kicker,
 /// punter, kick returners, punt returners.
 inline uint16_t roster_entry(const roster_idx_s& r, int k) {
     uint16_t v = 0;
-    if (k >= 0 && k < kRosterSize) std::memcpy(&v, reinterpret_cast<const uint8_t*>(&r) + 2 * k, sizeof v);
+    if (k >= 0 && k < kRosterSize)
+        std::memcpy(&v, reinterpret_cast<const uint8_t*>(&r) + 2 * k, sizeof v);
     return v;
 }
 

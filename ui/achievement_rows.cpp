@@ -18,13 +18,15 @@ static void add_rows(kv::Node* list, const std::vector<achievement_line_s>& line
     achievement_row_metrics_s m = achievementRowMetrics();
     float h = static_cast<float>(m.row_height);
     for (const achievement_line_s& line : lines) {
-        kv::Scale9Sprite* row = createPanel(visibleSize().width, h, 255, rowColor(line.light_row ? 1 : 0),
-                                            "btn_white_rectangle_up.png", false);
+        kv::Scale9Sprite* row =
+            createPanel(visibleSize().width, h, 255, rowColor(line.light_row ? 1 : 0),
+                        "btn_white_rectangle_up.png", false);
         row->setAnchorPoint({0, 1});
         row->setPosition(0, y);
         list->addChild(row);
         kv::Color3B c(line.colour[0], line.colour[1], line.colour[2]);
-        addLabel(row, line.text, smallFont, 1, c, static_cast<float>(m.text_inset), h / 2, 0, {0, 0.5f});
+        addLabel(row, line.text, smallFont, 1, c, static_cast<float>(m.text_inset), h / 2, 0,
+                 {0, 0.5f});
         y -= h;
     }
 }
@@ -34,8 +36,8 @@ float addGameAchievements(kv::Node* list, const TeamFullStats_s& G, float& y) {
     return y;
 }
 
-float addGameAchievementsForSeasonGame(kv::Node* list, const TeamFullStats_s& G, const TeamFullStats_s* S, float& y,
-                                       int mode) {
+float addGameAchievementsForSeasonGame(kv::Node* list, const TeamFullStats_s& G,
+                                       const TeamFullStats_s* S, float& y, int mode) {
     add_rows(list, seasonGameAchievementLines(G, S, mode), y);
     return y;
 }
@@ -43,7 +45,8 @@ float addGameAchievementsForSeasonGame(kv::Node* list, const TeamFullStats_s& G,
 static void header(kv::Node* list, int side, float x, float& y, const std::string& text) {
     if (!list) return;
     float h = static_cast<float>(achievementRowMetrics().banner_height);
-    if (KvoFlexPanel* banner = createBannerLayer(h, false, buttonColorForTeam(side), kv::Color3B::WHITE, false)) {
+    if (KvoFlexPanel* banner =
+            createBannerLayer(h, false, buttonColorForTeam(side), kv::Color3B::WHITE, false)) {
         banner->setAnchorPoint({0, 1});
         banner->setPosition(0, y);
         list->addChild(banner);
@@ -52,7 +55,9 @@ static void header(kv::Node* list, int side, float x, float& y, const std::strin
     y -= h;
 }
 
-void addTeamHeader(kv::Node* list, int side, float x, float& y) { header(list, side, x, y, teamHeaderText(side)); }
+void addTeamHeader(kv::Node* list, int side, float x, float& y) {
+    header(list, side, x, y, teamHeaderText(side));
+}
 
 void addWeekHeader(kv::Node* list, int week, int side, float x, float& y) {
     header(list, side, x, y, weekHeaderText(week, side));

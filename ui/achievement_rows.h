@@ -15,8 +15,8 @@ achievement_row_metrics_s achievementRowMetrics();
 float addGameAchievements(kv::Node* list, const TeamFullStats_s& G, float& y);
 /// The rows of a season game; S is the team's season record, or null once
 /// the game has been recorded. Returns the new y.
-float addGameAchievementsForSeasonGame(kv::Node* list, const TeamFullStats_s& G, const TeamFullStats_s* S, float& y,
-                                       int mode);
+float addGameAchievementsForSeasonGame(kv::Node* list, const TeamFullStats_s& G,
+                                       const TeamFullStats_s* S, float& y, int mode);
 /// A banner in the side's colours with its team name at x.
 void addTeamHeader(kv::Node* list, int side, float x, float& y);
 /// The same banner reading "Week %d, vs %s" with the other side's team name.

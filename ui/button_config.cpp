@@ -31,7 +31,9 @@ void initButtonConfig(KvoButtonConfig& c) {
     c.opacity = 255;
 }
 
-void widerConfig(KvoButtonConfig& c) { c.width = scaled(190); }
+void widerConfig(KvoButtonConfig& c) {
+    c.width = scaled(190);
+}
 
 static KvoButtonConfig standard() {
     KvoButtonConfig c;

@@ -10,17 +10,18 @@
 #include "engine/types.h"
 
 struct KvoButtonConfig {
-    std::string frameName = "btn_white_up.png";  ///< nine-slice background (and border); empty means the same
+    std::string frameName =
+        "btn_white_up.png";  ///< nine-slice background (and border); empty means the same
     kv::Vec2 anchor{0.5f, 0.5f};
-    kv::Color3B fillColor = kv::Color3B::WHITE;     ///< background without team colours
-    kv::Color3B spareColor1 = kv::Color3B::WHITE;   ///< carried along, unused
+    kv::Color3B fillColor = kv::Color3B::WHITE;    ///< background without team colours
+    kv::Color3B spareColor1 = kv::Color3B::WHITE;  ///< carried along, unused
     kv::Color3B graphicColor = kv::Color3B::WHITE;
     kv::Color3B captionColor = kv::Color3B::WHITE;  ///< caption without team colours
     kv::Color3B valueColor = kv::Color3B::WHITE;
-    kv::Color3B spareColor2 = kv::Color3B::WHITE;   ///< carried along, unused
-    kv::Color3B spareColor3 = kv::Color3B::BLACK;   ///< carried along, unused
-    std::string graphicName;                        ///< icon or arrow frame; empty: none
-    float graphicScale = 1.0f;                      ///< carried along, not applied
+    kv::Color3B spareColor2 = kv::Color3B::WHITE;  ///< carried along, unused
+    kv::Color3B spareColor3 = kv::Color3B::BLACK;  ///< carried along, unused
+    std::string graphicName;                       ///< icon or arrow frame; empty: none
+    float graphicScale = 1.0f;                     ///< carried along, not applied
     kv::Vec2 graphicPosition{1.0f, 0.5f};
     std::string captionText;
     float captionScale = 1.0f;
@@ -35,7 +36,7 @@ struct KvoButtonConfig {
     float opacity = 255;          ///< opacity of the border frame, made a whole number when drawn
     float width = 0;              ///< at least 8/4/2 when applied
     float height = 0;
-    float pressOffsetX = 0;       ///< offset of the pressed button
+    float pressOffsetX = 0;  ///< offset of the pressed button
     float pressOffsetY = 0;
 };
 

@@ -5,30 +5,39 @@
 
 #include "core/choice_buttons.h"
 #include "core/game_clock.h"
-#include "records/game_record.h"
 #include "core/kicks.h"
 #include "core/positions.h"
 #include "engine/file_utils.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "ui/display_texts.h"
 
 using kv::format;
 
 name_s nameOf(const player_s& p) {
     name_s n;
-    std::memcpy(&n, reinterpret_cast<const uint8_t*>(&p) + offsetof(player_common_s, first_name), sizeof n);
+    std::memcpy(&n, reinterpret_cast<const uint8_t*>(&p) + offsetof(player_common_s, first_name),
+                sizeof n);
     return n;
 }
 
 // Each part of a name as text within its field.
-static std::string first_of(const name_s* n) { return n ? fieldString(n->first) : std::string(); }
-static std::string last_of(const name_s* n) { return n ? fieldString(n->last) : std::string(); }
-static std::string number_of(const name_s* n) { return n ? fieldString(n->number) : std::string(); }
-static std::string initial_of(const name_s* n) { return first_of(n).substr(0, 1); }
+static std::string first_of(const name_s* n) {
+    return n ? fieldString(n->first) : std::string();
+}
+static std::string last_of(const name_s* n) {
+    return n ? fieldString(n->last) : std::string();
+}
+static std::string number_of(const name_s* n) {
+    return n ? fieldString(n->number) : std::string();
+}
+static std::string initial_of(const name_s* n) {
+    return first_of(n).substr(0, 1);
+}
 
 std::string bcName(const player_s& p) {
     name_s n = nameOf(p);
@@ -47,16 +56,22 @@ std::string bcDisplay(const name_s* name, int style) {
 }
 
 std::string bcDisplay(const name_s* name, int style, int slot) {
-    std::string who = format("%s (%s)", styled_name(name, style).c_str(), getShortOffensiveRosterPosition2(slot));
+    std::string who =
+        format("%s (%s)", styled_name(name, style).c_str(), getShortOffensiveRosterPosition2(slot));
     return format("%s, #%s", who.c_str(), number_of(name).c_str());
 }
 
-std::string bcDisplayForAchievements(const name_s* name, int slot) { return bcDisplay(name, 1, slot); }
-std::string bcDisplayForDrives(const name_s* name, int slot) { return bcDisplay(name, 1, slot); }
+std::string bcDisplayForAchievements(const name_s* name, int slot) {
+    return bcDisplay(name, 1, slot);
+}
+std::string bcDisplayForDrives(const name_s* name, int slot) {
+    return bcDisplay(name, 1, slot);
+}
 
 std::string bcDisplayForGameStats(const name_s* name, int slot) {
     if (slot < 0)
-        return format("%.1s %s, #%s", initial_of(name).c_str(), last_of(name).c_str(), number_of(name).c_str());
+        return format("%.1s %s, #%s", initial_of(name).c_str(), last_of(name).c_str(),
+                      number_of(name).c_str());
     return bcDisplay(name, 1, slot);
 }
 
@@ -69,12 +84,14 @@ std::string bcDisplayForSeasonLeaders(const name_s* name, int slot) {
     if (slot < 0) return format("%.1s %s", initial_of(name).c_str(), last_of(name).c_str());
     // The career totals group the roster more coarsely.
     bool career_totals = curr_season.career_flag != 0 && seasonViewing == -1;
-    const char* pos =
-        career_totals ? getSimpleOffensiveRosterPosition(slot, false) : getShortOffensiveRosterPosition2(slot);
+    const char* pos = career_totals ? getSimpleOffensiveRosterPosition(slot, false)
+                                    : getShortOffensiveRosterPosition2(slot);
     return format("%s (%s)", last_of(name).c_str(), pos);
 }
 
-std::string defDisplayForDrives(const name_s* name) { return last_of(name); }
+std::string defDisplayForDrives(const name_s* name) {
+    return last_of(name);
+}
 
 std::string defDisplayForStats(const name_s* name, int slot) {
     if (slot < 0) return format("%.1s %s", initial_of(name).c_str(), last_of(name).c_str());
@@ -86,14 +103,37 @@ std::string defDisplayForStats(const name_s* name, int slot) {
 // Play titles and call descriptions
 
 const char* const offplayTitle[23] = {
-    "Line Plunge",      "Trap",        "Draw",         "QB Kneel",       "Off Tackle Left", "Off Tackle Right",
-    "Counter Left",     "Counter Right", "Sweep/Pitch Left", "Sweep/Pitch Right", "Reverse", "QB Option",
-    "Short Pass",       "Medium Pass", "Long Pass",    "Screen Pass",    "HB Pass",         "Flea Flicker",
-    "Hail Mary",        "Punt",        "Fieldgoal",    "Fake Kick (Run)", "Fake Kick (Pass)",
+    "Line Plunge",
+    "Trap",
+    "Draw",
+    "QB Kneel",
+    "Off Tackle Left",
+    "Off Tackle Right",
+    "Counter Left",
+    "Counter Right",
+    "Sweep/Pitch Left",
+    "Sweep/Pitch Right",
+    "Reverse",
+    "QB Option",
+    "Short Pass",
+    "Medium Pass",
+    "Long Pass",
+    "Screen Pass",
+    "HB Pass",
+    "Flea Flicker",
+    "Hail Mary",
+    "Punt",
+    "Fieldgoal",
+    "Fake Kick (Run)",
+    "Fake Kick (Pass)",
 };
 
-static bool play_ok(int play) { return play >= 0 && play < 23; }
-static bool hard_core() { return game.hard_core != 0; }
+static bool play_ok(int play) {
+    return play >= 0 && play < 23;
+}
+static bool hard_core() {
+    return game.hard_core != 0;
+}
 
 std::string getOffplayTitle(int play) {
     if (!hard_core()) {
@@ -121,7 +161,9 @@ std::string getPlayString(const offcall_s* call) {
     return play_ok(play) ? getOffplayTitle(play) : "?";
 }
 
-std::string getFullyDesignatedPlay(const offcall_s* call) { return getPlayString(call); }
+std::string getFullyDesignatedPlay(const offcall_s* call) {
+    return getPlayString(call);
+}
 
 std::string blockersString() {
     // The halfback, fullback, right end and left end: formation slots 1, 2, 5 and 4.
@@ -143,7 +185,9 @@ std::string defensiveStrategyString(int strategy) {
     return defStrategyTitle[strategy];
 }
 
-std::string defensiveStrategyString() { return defensiveStrategyString(determineDefensiveStrategy()); }
+std::string defensiveStrategyString() {
+    return defensiveStrategyString(determineDefensiveStrategy());
+}
 
 // The caption of the kick-rush choice of the current defensive call.
 static std::string kick_rush() {
@@ -181,7 +225,8 @@ std::string defcallDescription(const defcall_s* call) {
     if (formation == 2 || formation == 4)  // the Three-Four and the Prevent never shift
         text = format("%s, %s, ", focus.c_str(), shape.c_str());
     else
-        text = format("%s, %s %s, ", focus.c_str(), shape.c_str(), table_text(def_shift_str, call->shift).c_str());
+        text = format("%s, %s %s, ", focus.c_str(), shape.c_str(),
+                      table_text(def_shift_str, call->shift).c_str());
     text += table_text(def_coverage_str, call->coverage);
     if (call->focus == 0) {
         if (call->keys == 1) text += ", Keying on Flow";
@@ -201,7 +246,8 @@ static std::string play_text(const offcall_s& c) {
     int role = (carrier >= 0 && carrier <= 10) ? game.roles[carrier] : -1;
     if (play <= 9 && (carrier == 1 || carrier == 2))
         return format("%s%s%s", getPositionRunningDesignation(role), getHole(play), name.c_str());
-    if (play == 10 && carrier > 2) return format("%s %s", getPositionRunningDesignation(role), name.c_str());
+    if (play == 10 && carrier > 2)
+        return format("%s %s", getPositionRunningDesignation(role), name.c_str());
     return name;
 }
 
@@ -226,8 +272,8 @@ std::string offcallDescription() {
         if (c.kind == kKindFieldGoal) {
             int to_goal = game.possession == 0 ? 100 - game.ball_on : game.ball_on;
             bool with_wind = game.wind_direction == (game.possession ^ game.field_direction);
-            text = format("%d Yard Attempt %s, %d%% chance", to_goal + 17, with_wind ? "With the wind" : "Into the wind",
-                          fg_chance());
+            text = format("%d Yard Attempt %s, %d%% chance", to_goal + 17,
+                          with_wind ? "With the wind" : "Into the wind", fg_chance());
         } else {
             text = format("%s %s ", table_text(strength_str_long, c.strength).c_str(),
                           table_text(formation_str, c.formation).c_str());

@@ -5,16 +5,16 @@
 
 #include <string>
 
+#include "records/call_records.h"
 #include "records/league_records.h"
 #include "records/record_check.h"
-#include "records/call_records.h"
 
 #pragma pack(push, 1)
 /// A player's name block as the player record holds it from its first name on.
 struct name_s {
-    char first[24];   // +0
-    char last[24];    // +24
-    char number[4];   // +48 jersey number as text
+    char first[24];  // +0
+    char last[24];   // +24
+    char number[4];  // +48 jersey number as text
 };
 #pragma pack(pop)
 static_assert(sizeof(name_s) == 52);

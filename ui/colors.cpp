@@ -1,14 +1,20 @@
 #include "ui/colors.h"
 
-#include "records/game_record.h"
 #include "core/league_file.h"
+#include "records/game_record.h"
 
 UIColorSet_s uiColorSet[kColorSlots] = {};
 int32_t uiColorsetSlot = 0;
 
-kv::Color3B buttonColorOf(const UIColorSet_s& s) { return kv::Color3B(s.button[0], s.button[1], s.button[2]); }
-kv::Color3B labelColorOf(const UIColorSet_s& s) { return kv::Color3B(s.label[0], s.label[1], s.label[2]); }
-kv::Color3B borderColorOf(const UIColorSet_s& s) { return kv::Color3B(s.border[0], s.border[1], s.border[2]); }
+kv::Color3B buttonColorOf(const UIColorSet_s& s) {
+    return kv::Color3B(s.button[0], s.button[1], s.button[2]);
+}
+kv::Color3B labelColorOf(const UIColorSet_s& s) {
+    return kv::Color3B(s.label[0], s.label[1], s.label[2]);
+}
+kv::Color3B borderColorOf(const UIColorSet_s& s) {
+    return kv::Color3B(s.border[0], s.border[1], s.border[2]);
+}
 
 void loadColors(UIColorSet_s& out, int index) {
     // A number outside the table is a damaged league file: the neutral set.
@@ -43,7 +49,9 @@ int getUiColorset() {
     return uiColorsetSlot;
 }
 
-static bool side_has_team(int side) { return game.team_idx[side] >= 0; }
+static bool side_has_team(int side) {
+    return game.team_idx[side] >= 0;
+}
 
 // Slot of a side for the button and border colours.
 static int slot_of_side(int side) {
@@ -52,8 +60,12 @@ static int slot_of_side(int side) {
     return side_has_team(side) ? side : 2;
 }
 
-kv::Color3B buttonColorForTeam(int side) { return buttonColorOf(uiColorSet[slot_of_side(side)]); }
-kv::Color3B borderColorForTeam(int side) { return borderColorOf(uiColorSet[slot_of_side(side)]); }
+kv::Color3B buttonColorForTeam(int side) {
+    return buttonColorOf(uiColorSet[slot_of_side(side)]);
+}
+kv::Color3B borderColorForTeam(int side) {
+    return borderColorOf(uiColorSet[slot_of_side(side)]);
+}
 
 kv::Color3B labelColorForTeam(int side) {
     if (side < 0 || side > 2) side = 0;
@@ -67,13 +79,29 @@ static UIColorSet_s set_at(int index) {
     return s;
 }
 
-kv::Color3B buttonColorForTeamIdx(int index) { return buttonColorOf(set_at(index)); }
-kv::Color3B labelColorForTeamIdx(int index) { return labelColorOf(set_at(index)); }
-kv::Color3B borderColorForTeamIdx(int index) { return borderColorOf(set_at(index)); }
+kv::Color3B buttonColorForTeamIdx(int index) {
+    return buttonColorOf(set_at(index));
+}
+kv::Color3B labelColorForTeamIdx(int index) {
+    return labelColorOf(set_at(index));
+}
+kv::Color3B borderColorForTeamIdx(int index) {
+    return borderColorOf(set_at(index));
+}
 
-kv::Color3B buttonColorForTeam(const team_s& t) { return buttonColorForTeamIdx(t.h.colour_set); }
-kv::Color3B labelColorForTeam(const team_s& t) { return labelColorForTeamIdx(t.h.colour_set); }
-kv::Color3B borderColorForTeam(const team_s& t) { return borderColorForTeamIdx(t.h.colour_set); }
+kv::Color3B buttonColorForTeam(const team_s& t) {
+    return buttonColorForTeamIdx(t.h.colour_set);
+}
+kv::Color3B labelColorForTeam(const team_s& t) {
+    return labelColorForTeamIdx(t.h.colour_set);
+}
+kv::Color3B borderColorForTeam(const team_s& t) {
+    return borderColorForTeamIdx(t.h.colour_set);
+}
 
-kv::Color3B rowColor(int flag) { return flag != 0 ? kv::Color3B(156, 202, 255) : kv::Color3B::WHITE; }
-kv::Color3B rowTextColor() { return kv::Color3B::BLACK; }
+kv::Color3B rowColor(int flag) {
+    return flag != 0 ? kv::Color3B(156, 202, 255) : kv::Color3B::WHITE;
+}
+kv::Color3B rowTextColor() {
+    return kv::Color3B::BLACK;
+}

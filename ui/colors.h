@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "records/league_records.h"
 #include "engine/types.h"
+#include "records/league_records.h"
 
 constexpr int kColorSlots = 3;
 constexpr int kNeutralSlot = 2;
@@ -15,7 +15,7 @@ constexpr int kNeutralSlot = 2;
 constexpr int kNeutralSetIndex = 100;
 
 extern UIColorSet_s uiColorSet[kColorSlots];  ///< the active sets: home, visitor, neutral
-extern int32_t uiColorsetSlot;               ///< slot 0-2 newly built widgets are coloured in
+extern int32_t uiColorsetSlot;                ///< slot 0-2 newly built widgets are coloured in
 
 /// Copies set `index` (0-32) of `colorsets` into `out`; 100 and any number
 /// outside the table give set 0, so the record is always filled.

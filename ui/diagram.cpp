@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <new>
 
-#include "playcalling/formation_geometry.h"
-#include "records/game_record.h"
 #include "core/positions.h"
 #include "dispatch/state_machine.h"
-#include "playcalling/offensive_call.h"
 #include "playcalling/defensive_call.h"
+#include "playcalling/formation_geometry.h"
+#include "playcalling/offensive_call.h"
+#include "records/game_record.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
@@ -62,11 +62,21 @@ constexpr int kMotionRole[4] = {kRoleQB, kRoleFL, kRoleFL2, kRoleHB};
 constexpr int kOffenceOrder[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 23, 24};
 constexpr int kDefenceOrder[16] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27, 28, 29};
 
-int lateral(int role) { return base_y_pos_on_field[role]; }
-int lateral_on_field(int role) { return y_pos_on_field[role]; }
-int itrunc(double v) { return static_cast<int>(v); }
-int8_t clamp8(int v) { return static_cast<int8_t>(std::clamp(v, -128, 127)); }
-bool isRunOrPass(const offcall_s* c) { return c->kind == kKindRun || c->kind == kKindPass; }
+int lateral(int role) {
+    return base_y_pos_on_field[role];
+}
+int lateral_on_field(int role) {
+    return y_pos_on_field[role];
+}
+int itrunc(double v) {
+    return static_cast<int>(v);
+}
+int8_t clamp8(int v) {
+    return static_cast<int8_t>(std::clamp(v, -128, 127));
+}
+bool isRunOrPass(const offcall_s* c) {
+    return c->kind == kKindRun || c->kind == kKindPass;
+}
 
 }  // namespace
 
@@ -80,7 +90,8 @@ DrawLines* DrawLines::create() {
 void DrawLines::drawSegments(const kv::Vec2* points, int count) {
     clear();
     if (!points || count < 2) return;
-    for (int i = 0; i + 1 < count; ++i) drawSegment(points[i], points[i + 1], lineRadius, lineColor);
+    for (int i = 0; i + 1 < count; ++i)
+        drawSegment(points[i], points[i + 1], lineRadius, lineColor);
 }
 
 Diagram* Diagram::create(float width, float height, kv::Ref* target, Handler handler) {
@@ -109,7 +120,9 @@ bool Diagram::init(float width, float height, kv::Ref* target, Handler fn) {
     return fieldSprite != nullptr;
 }
 
-bool Diagram::defensiveView() const { return isDefensiveState(top()); }
+bool Diagram::defensiveView() const {
+    return isDefensiveState(top());
+}
 
 void Diagram::loadFieldSprite() {
     const float s = deviceScale();
@@ -160,7 +173,8 @@ void Diagram::loadFieldSprite() {
         fieldButton->setPosition(0, 0);
         fieldSprite->addChild(fieldButton, 0, "fieldButton");
     }
-    kv::Scale9Sprite* frame = createPanel(W - 7 * s, H + 2 * s, 255, kv::Color3B::BLACK, "btn_white_up.png", false);
+    kv::Scale9Sprite* frame =
+        createPanel(W - 7 * s, H + 2 * s, 255, kv::Color3B::BLACK, "btn_white_up.png", false);
     frame->setPosition(W / 2 - s / 2, H / 2);
     fieldSprite->addChild(frame, -1, "frame");
     addChild(fieldSprite, 0, "field");
@@ -305,7 +319,8 @@ void Diagram::drawMotion(int role, int x, int y) {
     if (!motionLine) return;
     const float s = deviceScale();
     const bool left = motion_to_left(curr_offcall, role);
-    const int D = left ? (lateral(kRoleSE) + lateral(kRoleTE2)) / 2 : (lateral(kRoleSE2) + lateral(kRoleTE)) / 2;
+    const int D = left ? (lateral(kRoleSE) + lateral(kRoleTE2)) / 2
+                       : (lateral(kRoleSE2) + lateral(kRoleTE)) / 2;
     const int g = left ? -1 : 1;
     const int xd = itrunc(x + (D - lateral(role)) * 7 * s);
     showMotionDestination(xd + fieldWidth / 2, y + fieldHeight / 2);
@@ -340,87 +355,89 @@ void Diagram::drawRun() {
     auto T = [&](int role) { return diagram_x_offset(f, role); };
     const int fd = c - e - 8;
     switch (shape) {
-    case 0:
-    case 1:
-    case 2:
-        dx[1] = T(8) - a;
-        dy[1] = c - e;
-        break;
-    case 3:
-        dy[0] = 5;
-        dy[1] = 3;
-        break;
-    case 4:
-        dx[1] = T(7) - a - 8;
-        dy[1] = fd;
-        dy[2] = 8;
-        break;
-    case 5:
-        dx[1] = T(9) - a + 8;
-        dy[1] = fd;
-        dy[2] = 8;
-        break;
-    case 6:
-        dx[1] = 8;
-        dx[2] = T(7) - a - 16;
-        dy[2] = fd;
-        dy[3] = 8;
-        break;
-    case 7:
-        dx[1] = -8;
-        dx[2] = T(9) - a + 16;
-        dy[2] = fd;
-        dy[3] = 8;
-        break;
-    case 8:
-        dx[1] = T(6) - a;
-        dx[2] = -32;
-        dy[2] = fd;
-        dy[3] = 8;
-        break;
-    case 9:
-        dx[1] = T(10) - a;
-        dx[2] = 32;
-        dy[2] = fd;
-        dy[3] = 8;
-        break;
-    case 10: {
-        static const int kSlotOfMotion[4] = {-1, 3, 2, 1};
-        const int motion = std::clamp<int>(call->motion, 0, 3);
-        if (call->carrier != 4 && call->carrier != 5 && call->carrier == kSlotOfMotion[motion]) {
-            if (motion_to_left(call, call->carrier))
-                a = itrunc((lateral(kRoleSE) + lateral(kRoleTE2)) * 14 / 4.0);
-            else
-                a = itrunc((lateral(kRoleSE2) + lateral(kRoleTE)) * 14 / 4.0);
+        case 0:
+        case 1:
+        case 2:
+            dx[1] = T(8) - a;
+            dy[1] = c - e;
+            break;
+        case 3:
+            dy[0] = 5;
+            dy[1] = 3;
+            break;
+        case 4:
+            dx[1] = T(7) - a - 8;
+            dy[1] = fd;
+            dy[2] = 8;
+            break;
+        case 5:
+            dx[1] = T(9) - a + 8;
+            dy[1] = fd;
+            dy[2] = 8;
+            break;
+        case 6:
+            dx[1] = 8;
+            dx[2] = T(7) - a - 16;
+            dy[2] = fd;
+            dy[3] = 8;
+            break;
+        case 7:
+            dx[1] = -8;
+            dx[2] = T(9) - a + 16;
+            dy[2] = fd;
+            dy[3] = 8;
+            break;
+        case 8:
+            dx[1] = T(6) - a;
+            dx[2] = -32;
+            dy[2] = fd;
+            dy[3] = 8;
+            break;
+        case 9:
+            dx[1] = T(10) - a;
+            dx[2] = 32;
+            dy[2] = fd;
+            dy[3] = 8;
+            break;
+        case 10: {
+            static const int kSlotOfMotion[4] = {-1, 3, 2, 1};
+            const int motion = std::clamp<int>(call->motion, 0, 3);
+            if (call->carrier != 4 && call->carrier != 5 &&
+                call->carrier == kSlotOfMotion[motion]) {
+                if (motion_to_left(call, call->carrier))
+                    a = itrunc((lateral(kRoleSE) + lateral(kRoleTE2)) * 14 / 4.0);
+                else
+                    a = itrunc((lateral(kRoleSE2) + lateral(kRoleTE)) * 14 / 4.0);
+            }
+            dy[0] = call->motion != 0 ? 0 : -10;
+            if (run_reverse_rt_to_left(call)) {
+                dx[0] = -10;
+                dx[1] = T(9) - a;
+                dx[2] = T(6) - 8 - a - dx[0] - dx[1];
+                dx[3] = -32;
+                dx[4] = -16;
+            } else {
+                dx[0] = 10;
+                dx[1] = T(7) - a;
+                dx[2] = T(10) + 8 - a - dx[0] - dx[1];
+                dx[3] = 32;
+                dx[4] = 16;
+            }
+            dy[1] = diagram_y[1] - e + 4;
+            dy[3] = c - diagram_y[1] - 12;
+            dy[4] = 8;
+            break;
         }
-        dy[0] = call->motion != 0 ? 0 : -10;
-        if (run_reverse_rt_to_left(call)) {
-            dx[0] = -10;
-            dx[1] = T(9) - a;
-            dx[2] = T(6) - 8 - a - dx[0] - dx[1];
-            dx[3] = -32;
-            dx[4] = -16;
-        } else {
-            dx[0] = 10;
-            dx[1] = T(7) - a;
-            dx[2] = T(10) + 8 - a - dx[0] - dx[1];
-            dx[3] = 32;
-            dx[4] = 16;
-        }
-        dy[1] = diagram_y[1] - e + 4;
-        dy[3] = c - diagram_y[1] - 12;
-        dy[4] = 8;
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     int8_t ddx[5], ddy[5];
     for (int k = 0; k < 5; ++k) {
         ddx[k] = clamp8(dx[k]);
         ddy[k] = clamp8(dy[k]);
     }
-    drawLines(runLine, itrunc(a * s), itrunc(itrunc(2 * e * s - H / 2 - 3) - yShift), ddx, ddy, runPoints);
+    drawLines(runLine, itrunc(a * s), itrunc(itrunc(2 * e * s - H / 2 - 3) - yShift), ddx, ddy,
+              runPoints);
     const int motion = game.offcall.motion;
     if (motion > 0 && motion < 4) {
         const int m = kMotionRole[motion];
@@ -496,7 +513,8 @@ void Diagram::drawPatterns() {
             if (code == 22) {
                 dx[2] = right ? 7 * ((lateral(kRoleSE2) + lateral(kRoleTE)) / 2 - lateral(r))
                               : 7 * (lateral(r) - (lateral(kRoleSE) + lateral(kRoleTE2)) / 2);
-            } else if ((i == 1 || r == kRoleFB) && diagram_x_offset(f, r) == diagram_x_offset(f, kRoleQB)) {
+            } else if ((i == 1 || r == kRoleFB) &&
+                       diagram_x_offset(f, r) == diagram_x_offset(f, kRoleQB)) {
                 dx[1] = 16;
                 dy[1] = -4;
             }
@@ -522,13 +540,15 @@ void Diagram::drawPatterns() {
     }
 }
 
-void Diagram::addTapButton(kv::Node* layer, kv::Sprite* man, int role, const std::string& frame, float size_factor,
-                           const kv::Vec2& at) {
+void Diagram::addTapButton(kv::Node* layer, kv::Sprite* man, int role, const std::string& frame,
+                           float size_factor, const kv::Vec2& at) {
     KvoIconButton* b = KvoIconButton::create(frame, kv::Color3B::WHITE, handlerTarget, handler);
     if (!b) return;
-    const kv::Size ms(man->getContentSize().width * man->getScale(), man->getContentSize().height * man->getScale());
+    const kv::Size ms(man->getContentSize().width * man->getScale(),
+                      man->getContentSize().height * man->getScale());
     const kv::Size bs = b->getContentSize();
-    if (bs.width > 0 && bs.height > 0) b->setScale(size_factor * std::min(ms.width / bs.width, ms.height / bs.height));
+    if (bs.width > 0 && bs.height > 0)
+        b->setScale(size_factor * std::min(ms.width / bs.width, ms.height / bs.height));
     b->setAnchorPoint({0.5f, 0.5f});
     b->setPosition(at);
     b->setOpacity(127);
@@ -563,7 +583,8 @@ void Diagram::displayOffensiveFormation(int formation) {
     const int target = call->carrier;
     const int targetRole = (target >= 0 && target <= 21) ? game.roles[target] : -1;
     int keyed = -1;
-    if (defence && scrimmage && curr_defcall->keys == 2 && !(curr_defcall->focus != 0 && curr_defcall->coverage != 0) &&
+    if (defence && scrimmage && curr_defcall->keys == 2 &&
+        !(curr_defcall->focus != 0 && curr_defcall->coverage != 0) &&
         curr_defcall->keyed_man >= 0 && curr_defcall->keyed_man <= 21)
         keyed = game.roles[curr_defcall->keyed_man];
 
@@ -627,13 +648,15 @@ void Diagram::displayOffensiveFormation(int formation) {
         bool fakeTarget = false;
         if (offence && play == 22) {
             if (kind == kKindPunt)
-                fakeTarget = (role == 3 && (target == 3 || target == 5)) || (role == 4 && target == 4);
+                fakeTarget =
+                    (role == 3 && (target == 3 || target == 5)) || (role == 4 && target == 4);
             else if (kind == kKindFieldGoal)
                 fakeTarget = (role == 4 || role == 5) && (target == 4 || target == 5);
         }
         std::string picture = "small_blue_circle.png";
         if (target >= 0 && target <= 21) {
-            if ((offence && role == targetRole && !kick) || fakeTarget || (defence && role == keyed))
+            if ((offence && role == targetRole && !kick) || fakeTarget ||
+                (defence && role == keyed))
                 picture = "small_red_circle.png";
             else if (role == kRoleCTR)
                 picture = "small_blue_square.png";
@@ -703,8 +726,14 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         if (!man) continue;
         man->removeAllChildren();
         int x = itrunc(7 * lateral_on_field(role) - 4.48);
-        if (call->shift == 3) x += (role == kRoleDLE || role == kRoleDLT) ? 3 : (role == kRoleDRT || role == kRoleDRE) ? -3 : 0;
-        if (call->shift == 4) x += (role == kRoleDLE || role == kRoleDLT) ? -3 : (role == kRoleDRT || role == kRoleDRE) ? 3 : 0;
+        if (call->shift == 3)
+            x += (role == kRoleDLE || role == kRoleDLT)   ? 3
+                 : (role == kRoleDRT || role == kRoleDRE) ? -3
+                                                          : 0;
+        if (call->shift == 4)
+            x += (role == kRoleDLE || role == kRoleDLT)   ? -3
+                 : (role == kRoleDRT || role == kRoleDRE) ? 3
+                                                          : 0;
         float Xp = float(-8 - x);
         float Yp = float(2 * diagram_y[role]);
         std::string picture = spriteFrameNameForType(symbol[role].kind);
@@ -712,16 +741,18 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         if (stunt && role >= kRoleDLE && role <= kRoleDRE) {
             static const float kDx[4] = {-5, -12, -4, -12};
             static const float kDy[4] = {5, -5, -5, 5};
-            static const char* kPic[4] = {"stunt_left_end.png", "stunt_left_tackle.png", "stunt_right_tackle.png",
-                                          "stunt_right_end.png"};
+            static const char* kPic[4] = {"stunt_left_end.png", "stunt_left_tackle.png",
+                                          "stunt_right_tackle.png", "stunt_right_end.png"};
             const int k = role - kRoleDLE;
             Xp = kDx[k] - x;
             Yp += kDy[k];
             picture = kPic[k];
         } else if (!stunt) {
             if (role == kRoleRILB && call->blitz[2]) Yp += 3.75f;
-            if ((role == kRoleMLB || role == kRoleLILB) && call->blitz[1]) Yp += 3.75f;
-            else if ((role == kRoleMLB || role == kRoleLILB) && call->blitz[4]) Yp += 2;
+            if ((role == kRoleMLB || role == kRoleLILB) && call->blitz[1])
+                Yp += 3.75f;
+            else if ((role == kRoleMLB || role == kRoleLILB) && call->blitz[4])
+                Yp += 2;
             Yp = float(itrunc(Yp));
         }
         man->setSpriteFrame(picture);
@@ -738,10 +769,12 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         if (role == kRoleWS) flag = 4;
         if (flag >= 0 && call->blitz[flag]) {
             kv::DrawNode* bar = kv::DrawNode::create();
-            bar->drawSolidRect({0, 0}, {2 * s, 10 * s}, kv::Color4F(180 / 255.0f, 20 / 255.0f, 20 / 255.0f, 1));
+            bar->drawSolidRect({0, 0}, {2 * s, 10 * s},
+                               kv::Color4F(180 / 255.0f, 20 / 255.0f, 20 / 255.0f, 1));
             bar->setContentSize(kv::Size(2 * s, 10 * s));
             bar->setAnchorPoint({0.5f, 0});
-            bar->setPosition(0.45f * man->getContentSize().width, man->getContentSize().height + 0.4f * u);
+            bar->setPosition(0.45f * man->getContentSize().width,
+                             man->getContentSize().height + 0.4f * u);
             man->addChild(bar, 2, "blitz");
         }
         if (!playersTappable || !defenseTapLayer) continue;
@@ -750,7 +783,8 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         if (linebacker) man->setPositionY(man->getPositionY() - 2 * s);
         bool tappable;
         if (hardCore)
-            tappable = linebacker || role == kRoleWS || (lineman && call->formation != 2 && call->formation != 4);
+            tappable = linebacker || role == kRoleWS ||
+                       (lineman && call->formation != 2 && call->formation != 4);
         else
             tappable = role == kRoleMLB || role == kRoleLILB;
         if (tappable) {
@@ -770,12 +804,18 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
             }
         }
         const char* text = nullptr;
-        if (linebacker) text = "LB";
-        else if (hardCore && role == kRoleWS) text = "FS";
-        else if (hardCore && role == kRoleSS) text = "SS";
-        else if (hardCore && (role == kRoleLCB || role == kRoleRCB)) text = "CB";
-        else if (hardCore && (role == kRoleDB || role == kRoleDB2)) text = "DB";
-        else if (hardCore && lineman) text = "";
+        if (linebacker)
+            text = "LB";
+        else if (hardCore && role == kRoleWS)
+            text = "FS";
+        else if (hardCore && role == kRoleSS)
+            text = "SS";
+        else if (hardCore && (role == kRoleLCB || role == kRoleRCB))
+            text = "CB";
+        else if (hardCore && (role == kRoleDB || role == kRoleDB2))
+            text = "DB";
+        else if (hardCore && lineman)
+            text = "";
         if (text && (hardCore || linebacker)) {
             kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
             if (l) {

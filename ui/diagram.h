@@ -19,7 +19,7 @@ class KvoFlexButton;
 
 /// The line node of runs, motion and routes.
 class DrawLines : public kv::DrawNode {
-public:
+  public:
     static DrawLines* create();
     /// Clears the node and draws count - 1 segments between consecutive
     /// points; nothing for a null list or fewer than two points.
@@ -28,21 +28,25 @@ public:
     kv::Color4F lineColor{0, 0, 0, 1};
     float lineRadius = 0;
 
-protected:
+  protected:
     DrawLines() = default;
 };
 
 class Diagram : public kv::Layer {
-public:
+  public:
     using Handler = kv::Control::Handler;
 
     /// A diagram covering width x height on screen (0 x 0: its natural size);
     /// taps on the men go to target and handler when both are given.
     static Diagram* create(float width, float height, kv::Ref* target, Handler handler);
-    static Diagram* create(kv::Ref* target, Handler handler) { return create(0, 0, target, handler); }
+    static Diagram* create(kv::Ref* target, Handler handler) {
+        return create(0, 0, target, handler);
+    }
 
     // Own operations, in the order of their slots.
-    virtual void clickSprite(kv::Ref* sender, kv::Control::EventType event) { (void)sender, (void)event; }
+    virtual void clickSprite(kv::Ref* sender, kv::Control::EventType event) {
+        (void)sender, (void)event;
+    }
     virtual float getPuntOffsetForOffense() { return 3.0f; }
     virtual float getPuntOffsetForDefense() { return 15.5f; }
     virtual float extraYardsForIpad() { return 0; }
@@ -65,7 +69,9 @@ public:
     virtual void loadFieldSprite();
     virtual kv::Node* getField() { return fieldSprite; }
     virtual std::string spriteFrameNameForType(int kind);
-    virtual void addHandlerForField(kv::Ref* target, Handler handler) { addHandlerForField("", target, handler); }
+    virtual void addHandlerForField(kv::Ref* target, Handler handler) {
+        addHandlerForField("", target, handler);
+    }
     virtual void addHandlerForField(const std::string& name, kv::Ref* target, Handler handler);
     virtual void addHandlerForPlayers(kv::Ref* target, Handler handler);
 
@@ -97,11 +103,11 @@ public:
     kv::Node* tapLabels = nullptr;
     kv::Node* defenseTapLayer = nullptr;
 
-protected:
+  protected:
     Diagram() = default;
     using kv::Layer::init;
     bool init(float width, float height, kv::Ref* target, Handler handler);
-    void addTapButton(kv::Node* layer, kv::Sprite* man, int role, const std::string& frame, float size_factor,
-                      const kv::Vec2& at);
+    void addTapButton(kv::Node* layer, kv::Sprite* man, int role, const std::string& frame,
+                      float size_factor, const kv::Vec2& at);
     bool defensiveView() const;
 };

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
+#include "records/game_record.h"
 
 using kv::format;
 
@@ -51,22 +51,33 @@ std::string rtrim(const std::string& text) {
     return e == std::string::npos ? std::string() : text.substr(0, e + 1);
 }
 
-std::string trimString(const std::string& text) { return rtrim(ltrim(text)); }
+std::string trimString(const std::string& text) {
+    return rtrim(ltrim(text));
+}
 
 std::string ordinalNumber(int n) {
     const char* suffix = "th";
     if ((n / 10) % 10 != 1) {
         switch (n % 10) {
-            case 1: suffix = "st"; break;
-            case 2: suffix = "nd"; break;
-            case 3: suffix = "rd"; break;
-            default: break;
+            case 1:
+                suffix = "st";
+                break;
+            case 2:
+                suffix = "nd";
+                break;
+            case 3:
+                suffix = "rd";
+                break;
+            default:
+                break;
         }
     }
     return format("%d%s", n, suffix);
 }
 
-std::string getGameTime() { return format("%2d:%02d", game.clock / 60, game.clock % 60); }
+std::string getGameTime() {
+    return format("%2d:%02d", game.clock / 60, game.clock % 60);
+}
 
 // A side's club name, "TBD" while the side has no team.
 static std::string side_name(int side) {
@@ -85,7 +96,9 @@ std::string getBallPosition(int spot) {
     return format("ON %s %d", side_name(1).c_str(), 100 - spot);
 }
 
-std::string getBallPosition() { return getBallPosition(game.ball_on); }
+std::string getBallPosition() {
+    return getBallPosition(game.ball_on);
+}
 
 std::string getDownAndDist(int down, int to_go, int yards_to_goal) {
     if (to_go < yards_to_goal) return format("%s & %d", ordinalNumber(down).c_str(), to_go);
@@ -93,7 +106,9 @@ std::string getDownAndDist(int down, int to_go, int yards_to_goal) {
 }
 
 // Yards to the goal line the offence attacks: the home side drives toward 100.
-static int yards_to_goal(int possession, int spot) { return possession == 0 ? 100 - spot : spot; }
+static int yards_to_goal(int possession, int spot) {
+    return possession == 0 ? 100 - spot : spot;
+}
 
 std::string getDownAndDist() {
     return getDownAndDist(game.down, game.to_go, yards_to_goal(game.possession, game.ball_on));
@@ -116,7 +131,9 @@ static const char* qtr_length_text() {
     return kQtrLengths[(o >= 0 && o <= 2) ? o : 3];
 }
 
-std::string qtrLengthForScoreboard() { return format("(Qtrs: %s)", qtr_length_text()); }
+std::string qtrLengthForScoreboard() {
+    return format("(Qtrs: %s)", qtr_length_text());
+}
 
 std::string getQtrLength(bool with_prefix) {
     return format("%s(%s)", with_prefix ? "Qtrs: " : "", qtr_length_text());
@@ -135,10 +152,14 @@ std::string clockCaption() {
     if (game.clock_running == 0) return "Clock: Stopped";
     if (game.last_play_mode != 0) return "One Last Play*";
     switch (game.clock_option) {
-        case 3: return "Timeout";
-        case 0: return "Spiking the Ball";
-        case 1: return "No Huddle";
-        default: break;
+        case 3:
+            return "Timeout";
+        case 0:
+            return "Spiking the Ball";
+        case 1:
+            return "No Huddle";
+        default:
+            break;
     }
     return game.clock_running == 1 ? "Clock is Paused" : "Clock is Running";
 }
@@ -149,13 +170,15 @@ std::string possessionAndWeatherHeader(bool trying_extra_point) {
     if (game.weather == 6) wind = ", a very strong wind";
     std::string direction;
     if (!wind.empty())
-        direction = game.wind_direction == (game.possession ^ game.field_direction) ? " at their back"
-                                                                                     : " in their face";
+        direction = game.wind_direction == (game.possession ^ game.field_direction)
+                        ? " at their back"
+                        : " in their face";
     std::string sky = " under clear skies";
     if (game.precipitation == 1 || game.precipitation == 2) sky = " in the rain";
     if (game.precipitation == 3) sky = " in the snow";
     int side = (game.possession == 1) ? 1 : 0;
-    if (trying_extra_point) return side_abbr(side) + " is trying the extra point" + sky + wind + direction;
+    if (trying_extra_point)
+        return side_abbr(side) + " is trying the extra point" + sky + wind + direction;
     size_t weather_len = sky.size() + wind.size() + direction.size();
     std::string who = weather_len > 44 ? side_abbr(side) : side_name(side);
     return who + " has the ball" + sky + wind + direction;
@@ -164,25 +187,34 @@ std::string possessionAndWeatherHeader(bool trying_extra_point) {
 std::string weekLabel(int week, bool two_lines) {
     if (week <= 16) return format("Week %d", week + 1);
     switch (week) {
-        case 17: return two_lines ? "Wild Card\nRound" : "Wild Card Round";
-        case 18: return two_lines ? "Division\nPlayoffs" : "Division Playoffs";
-        case 19: return two_lines ? "Conference\nChampionship" : "Conf Championship";
-        default: return two_lines ? "Championship\nGame" : "Championship Game";
+        case 17:
+            return two_lines ? "Wild Card\nRound" : "Wild Card Round";
+        case 18:
+            return two_lines ? "Division\nPlayoffs" : "Division Playoffs";
+        case 19:
+            return two_lines ? "Conference\nChampionship" : "Conf Championship";
+        default:
+            return two_lines ? "Championship\nGame" : "Championship Game";
     }
 }
 
-std::string weekLabel() { return weekLabel(curr_season.week, false); }
+std::string weekLabel() {
+    return weekLabel(curr_season.week, false);
+}
 
 const char* const playoffResultsLong[6] = {"Missed Playoffs", "Lost Wildcard",     "Lost Division",
                                            "Lost Conference", "Lost Championship", "CHAMPIONS!"};
-const char* const playoffResultsShort[6] = {"No", "Lost WC", "Lost Div", "Lost Conf", "Lost Champ", "Champions!"};
+const char* const playoffResultsShort[6] = {"No",        "Lost WC",    "Lost Div",
+                                            "Lost Conf", "Lost Champ", "Champions!"};
 
 std::string playoffResults(int round, bool long_form) {
     if (round < 0 || round > 5) round = 0;
     return long_form ? playoffResultsLong[round] : playoffResultsShort[round];
 }
 
-static std::string league_name(int t) { return fieldString(names[t], kNameRowWidth); }
+static std::string league_name(int t) {
+    return fieldString(names[t], kNameRowWidth);
+}
 
 static std::string team_record(const new_season_s& s, int t) {
     const season_standing_s& r = s.standings[t];
@@ -190,7 +222,8 @@ static std::string team_record(const new_season_s& s, int t) {
     return format("%d-%d-%d", w, l, ti);
 }
 
-std::string championshipResultsForSeason(const new_season_s& season, bool find_by_schedule, bool compact) {
+std::string championshipResultsForSeason(const new_season_s& season, bool find_by_schedule,
+                                         bool compact) {
     constexpr int kChampionshipWeek = 20;
     int t = -1, o = -1;
     if (find_by_schedule) {
@@ -217,11 +250,13 @@ std::string championshipResultsForSeason(const new_season_s& season, bool find_b
         if (compact) {
             text = format("%s %d\n%s %d", tn.c_str(), tp, on.c_str(), op);
         } else if (tp > op) {
-            text = format("%s (%s) defeated %s (%s) %d-%d", tn.c_str(), team_record(season, t).c_str(), on.c_str(),
-                          team_record(season, o).c_str(), tp, op);
+            text =
+                format("%s (%s) defeated %s (%s) %d-%d", tn.c_str(), team_record(season, t).c_str(),
+                       on.c_str(), team_record(season, o).c_str(), tp, op);
         } else {
-            text = format("%s (%s) defeated %s (%s) %d-%d", on.c_str(), team_record(season, o).c_str(), tn.c_str(),
-                          team_record(season, t).c_str(), op, tp);
+            text =
+                format("%s (%s) defeated %s (%s) %d-%d", on.c_str(), team_record(season, o).c_str(),
+                       tn.c_str(), team_record(season, t).c_str(), op, tp);
         }
     } else {
         text = compact ? format("%s\n%s", tn.c_str(), on.c_str())

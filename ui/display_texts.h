@@ -60,4 +60,5 @@ extern const char* const playoffResultsShort[6];
 std::string playoffResults(int round, bool long_form);
 /// The championship game of a season: found in the schedule, or between the
 /// stored finalists; full or compact.
-std::string championshipResultsForSeason(const new_season_s& season, bool find_by_schedule, bool compact);
+std::string championshipResultsForSeason(const new_season_s& season, bool find_by_schedule,
+                                         bool compact);

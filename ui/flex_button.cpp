@@ -23,15 +23,19 @@ static uint8_t whole_opacity(float o) {
     return o >= 255 ? uint8_t{255} : static_cast<uint8_t>(o);
 }
 
-bool KvoFlexButton::initWithBackground(kv::Scale9Sprite* background) { return initWith(nullptr, background); }
+bool KvoFlexButton::initWithBackground(kv::Scale9Sprite* background) {
+    return initWith(nullptr, background);
+}
 
 static kv::Scale9Sprite* background_of(const std::string& frame) {
-    kv::Scale9Sprite* bg = kv::Scale9Sprite::createWithSpriteFrameName(frame.empty() ? "btn_white_up.png" : frame);
+    kv::Scale9Sprite* bg =
+        kv::Scale9Sprite::createWithSpriteFrameName(frame.empty() ? "btn_white_up.png" : frame);
     if (bg) setPanelInsets(bg);
     return bg;
 }
 
-KvoFlexButton* KvoFlexButton::create(const KvoButtonConfig& config, kv::Ref* target, Handler handler) {
+KvoFlexButton* KvoFlexButton::create(const KvoButtonConfig& config, kv::Ref* target,
+                                     Handler handler) {
     kv::Scale9Sprite* bg = background_of(config.frameName);
     if (!bg) return nullptr;
     auto* b = new KvoFlexButton();
@@ -41,20 +45,23 @@ KvoFlexButton* KvoFlexButton::create(const KvoButtonConfig& config, kv::Ref* tar
     return b;
 }
 
-KvoFlexButton* KvoFlexButton::createSingleButton(const std::string& text, kv::Ref* target, Handler handler) {
+KvoFlexButton* KvoFlexButton::createSingleButton(const std::string& text, kv::Ref* target,
+                                                 Handler handler) {
     KvoButtonConfig c = singleButtonConfig();
     c.valueText = text;
     return create(c, target, handler);
 }
 
-KvoFlexButton* KvoFlexButton::createTinyButton(const std::string& text, kv::Ref* target, Handler handler) {
+KvoFlexButton* KvoFlexButton::createTinyButton(const std::string& text, kv::Ref* target,
+                                               Handler handler) {
     KvoButtonConfig c = singleButtonConfig();
     c.width = scaled(64);
     c.valueText = text;
     return create(c, target, handler);
 }
 
-KvoFlexButton* KvoFlexButton::createInfoButton(kv::Ref* target, Handler handler, bool framed, float size) {
+KvoFlexButton* KvoFlexButton::createInfoButton(kv::Ref* target, Handler handler, bool framed,
+                                               float size) {
     float inset = scaled(1);
     KvoButtonConfig c = infoButtonConfig();
     if (size > 0) {
@@ -65,7 +72,8 @@ KvoFlexButton* KvoFlexButton::createInfoButton(kv::Ref* target, Handler handler,
     if (!b) return nullptr;
     if (framed) {
         float side = b->getContentSize().width + 2 * inset;
-        kv::Scale9Sprite* p = createPanel(side, side, 255, Color3B(156, 202, 255), "btn_white_up.png", false);
+        kv::Scale9Sprite* p =
+            createPanel(side, side, 255, Color3B(156, 202, 255), "btn_white_up.png", false);
         p->setAnchorPoint({0.5f, 0.5f});
         p->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
         b->addChild(p, -3);
@@ -243,7 +251,8 @@ void KvoFlexButton::setGraphicName(const std::string& name) {
 }
 
 void KvoFlexButton::setRefAndHandler(kv::Ref* target, Handler handler) {
-    removeTargetWithActionForControlEvents(nullptr, nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+    removeTargetWithActionForControlEvents(nullptr, nullptr,
+                                           kv::Control::EventType::TOUCH_UP_INSIDE);
     addTargetWithActionForControlEvents(target, handler, kv::Control::EventType::TOUCH_UP_INSIDE);
 }
 
@@ -285,7 +294,9 @@ void KvoFlexButton::setImageColor(const Color3B& c) {
     if (kv::Node* g = getGraphic()) g->setColor(c);
 }
 
-kv::Node* KvoFlexButton::getGraphic() { return getChildByName("graphic"); }
+kv::Node* KvoFlexButton::getGraphic() {
+    return getChildByName("graphic");
+}
 
 void KvoFlexButton::setPosition(const Vec2& p) {
     upPosition = p;
@@ -318,7 +329,8 @@ void KvoFlexButton::setSelected(bool on) {
 }
 
 bool KvoFlexButton::onTouchBegan(kv::Touch* touch, kv::Event*) {
-    if (!isEnabled() || ignoresTouches || !hasVisibleParents() || !nodeContainsTouch(this, touch)) return false;
+    if (!isEnabled() || ignoresTouches || !hasVisibleParents() || !nodeContainsTouch(this, touch))
+        return false;
     touchStart = touch->getLocation();
     showButtonDown();
     return true;
@@ -349,8 +361,8 @@ void KvoFlexButton::onTouchEnded(kv::Touch* touch, kv::Event*) {
 // ---------------------------------------------------------------------------
 // Tab-bar buttons
 
-KvoNavBarButton* KvoNavBarButton::make(const std::string& icon, KvoButtonConfig config, kv::Ref* target,
-                                       Handler handler, bool flag) {
+KvoNavBarButton* KvoNavBarButton::make(const std::string& icon, KvoButtonConfig config,
+                                       kv::Ref* target, Handler handler, bool flag) {
     kv::Scale9Sprite* bg = background_of(config.frameName);
     if (!bg) return nullptr;
     auto* b = new KvoNavBarButton();
@@ -361,8 +373,8 @@ KvoNavBarButton* KvoNavBarButton::make(const std::string& icon, KvoButtonConfig 
     return b;
 }
 
-KvoNavBarButton* KvoNavBarButton::create(const std::string& icon, const std::string& caption, kv::Ref* target,
-                                         Handler handler, bool flag, int count) {
+KvoNavBarButton* KvoNavBarButton::create(const std::string& icon, const std::string& caption,
+                                         kv::Ref* target, Handler handler, bool flag, int count) {
     if (count <= 0) count = g_numberTabButtons;
     KvoButtonConfig c = navBarButtonConfig();
     c.valueText = caption;
@@ -371,8 +383,9 @@ KvoNavBarButton* KvoNavBarButton::create(const std::string& icon, const std::str
     return make(icon, c, target, handler, flag);
 }
 
-KvoNavBarButton* KvoNavBarButton::create(const std::string& icon, const std::string& caption, kv::Ref* target,
-                                         Handler handler, bool flag, int width, int height) {
+KvoNavBarButton* KvoNavBarButton::create(const std::string& icon, const std::string& caption,
+                                         kv::Ref* target, Handler handler, bool flag, int width,
+                                         int height) {
     KvoButtonConfig c = navBarButtonConfig();
     c.valueText = caption;
     c.width = static_cast<float>(width);
@@ -399,12 +412,14 @@ void KvoNavBarButton::applyConfig(const std::string& icon, const KvoButtonConfig
         }
         return;
     }
-    if (kv::Sprite* left = kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
+    if (kv::Sprite* left =
+            kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
         left->setAnchorPoint({0, 0});
         left->setPosition(0, 0);
         addChild(left);
     }
-    if (kv::Sprite* right = kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
+    if (kv::Sprite* right =
+            kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
         right->setAnchorPoint({1, 0});
         right->setPosition(w, 0);
         addChild(right);

@@ -17,16 +17,19 @@
 constexpr int g_numberTabButtons = 6;
 
 class KvoFlexButton : public kv::ControlButton {
-public:
+  public:
     using Handler = kv::Control::Handler;
 
     /// A button from a configuration, bound to target and handler for
     /// touch-up-inside when both are given; null when it cannot be made.
     static KvoFlexButton* create(const KvoButtonConfig& config, kv::Ref* target, Handler handler);
-    static KvoFlexButton* createSingleButton(const std::string& text, kv::Ref* target, Handler handler);
-    static KvoFlexButton* createTinyButton(const std::string& text, kv::Ref* target, Handler handler);
+    static KvoFlexButton* createSingleButton(const std::string& text, kv::Ref* target,
+                                             Handler handler);
+    static KvoFlexButton* createTinyButton(const std::string& text, kv::Ref* target,
+                                           Handler handler);
     /// The square info button; `size` > 0 sets its side, framed adds a light-blue panel behind.
-    static KvoFlexButton* createInfoButton(kv::Ref* target, Handler handler, bool framed, float size);
+    static KvoFlexButton* createInfoButton(kv::Ref* target, Handler handler, bool framed,
+                                           float size);
     std::string displayedText() const override;
 
     virtual bool initWithBackground(kv::Scale9Sprite* background);
@@ -67,7 +70,7 @@ public:
     void showButtonUp();
     void showButtonDown();
 
-protected:
+  protected:
     KvoFlexButton();
     void addCaption(const std::string& text, int slot);
     void addValue(const std::string& text);
@@ -100,12 +103,13 @@ protected:
 };
 
 class KvoNavBarButton : public KvoFlexButton {
-public:
+  public:
     /// A tab-bar button one count-th of the visible width wide, 160/80/40 high.
-    static KvoNavBarButton* create(const std::string& icon, const std::string& caption, kv::Ref* target,
-                                   Handler handler, bool flag, int count);
-    static KvoNavBarButton* create(const std::string& icon, const std::string& caption, kv::Ref* target,
-                                   Handler handler, bool flag, int width, int height);
+    static KvoNavBarButton* create(const std::string& icon, const std::string& caption,
+                                   kv::Ref* target, Handler handler, bool flag, int count);
+    static KvoNavBarButton* create(const std::string& icon, const std::string& caption,
+                                   kv::Ref* target, Handler handler, bool flag, int width,
+                                   int height);
     static int lastTabButtonLocation() { return 5; }
     /// x of tab position i of n (its left edge, or its middle when centred);
     /// the screen's centre for a position outside 0 to n - 1.
@@ -118,8 +122,8 @@ public:
     void setEnabled(bool on) override;
     void setSelected(bool on) override;
 
-protected:
+  protected:
     KvoNavBarButton() = default;
-    static KvoNavBarButton* make(const std::string& icon, KvoButtonConfig config, kv::Ref* target, Handler handler,
-                                 bool flag);
+    static KvoNavBarButton* make(const std::string& icon, KvoButtonConfig config, kv::Ref* target,
+                                 Handler handler, bool flag);
 };

@@ -63,7 +63,8 @@ void FlexDialog::addContent() {
                 float w = config.width;
                 float h = title_h + bar_h + bodyLabel_->getContentSize().height + 2 * scaled(12);
                 framePanel->setContentSize(kv::Size(w, h));
-                innerPanel->setContentSize(kv::Size(w - 2 * config.marginX, h - 2 * config.marginY));
+                innerPanel->setContentSize(
+                    kv::Size(w - 2 * config.marginX, h - 2 * config.marginY));
                 innerPanel->setPosition(w / 2, h / 2);
                 if (titleBar) titleBar->setPosition(w / 2, h - config.marginY);
                 buttonBar->setPosition(w / 2, config.marginY);
@@ -84,8 +85,9 @@ void FlexDialog::addContent() {
     refreshScreen();
 }
 
-void FlexDialog::addOkButton(const std::string& ok_label, bool ok_first, const std::vector<std::string>& options,
-                             kv::Ref* target, kv::Control::Handler handler) {
+void FlexDialog::addOkButton(const std::string& ok_label, bool ok_first,
+                             const std::vector<std::string>& options, kv::Ref* target,
+                             kv::Control::Handler handler) {
     if (!buttonBar || !innerPanel) return;
     buttonBar->removeAllChildrenWithCleanup(true);
     std::vector<std::string> captions;
@@ -108,7 +110,8 @@ void FlexDialog::addOkButton(const std::string& ok_label, bool ok_first, const s
         if (!b) continue;
         b->setPosition(x, bar_mid);
         // The ok button reads "-1" wherever it stands; the others their place.
-        b->setName(captions[i] == ok_label && !ok_label.empty() ? std::string("-1") : std::to_string(i));
+        b->setName(captions[i] == ok_label && !ok_label.empty() ? std::string("-1")
+                                                                : std::to_string(i));
         buttonBar->addChild(b);
         x += width + 10;
     }

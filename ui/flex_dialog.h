@@ -10,7 +10,7 @@
 #include "ui/touch_layer.h"
 
 class FlexDialog : public DialogLayer {
-public:
+  public:
     /// A dialog built whole from the configuration; the caller adds it (z 25).
     static FlexDialog* create(const DialogConfig_s& config);
     /// The same, but the frame panel is left for the caller to place.
@@ -23,13 +23,14 @@ public:
     using DialogLayer::init;
     virtual void createDialog();
     /// The button row; a repeated call replaces it.
-    virtual void addOkButton(const std::string& ok_label, bool ok_first, const std::vector<std::string>& options,
-                             kv::Ref* target, kv::Control::Handler handler);
+    virtual void addOkButton(const std::string& ok_label, bool ok_first,
+                             const std::vector<std::string>& options, kv::Ref* target,
+                             kv::Control::Handler handler);
 
     /// The body label, or null.
     kv::Label* getBodyLabel() const { return bodyLabel_; }
 
-protected:
+  protected:
     FlexDialog() = default;
     kv::Label* bodyLabel_ = nullptr;
 };

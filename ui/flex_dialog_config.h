@@ -25,21 +25,21 @@ struct DialogConfig_s {
     kv::Color3B titleBarColor{46, 100, 168};
     kv::Color3B buttonBarColor{46, 100, 168};
     std::string body;
-    std::string title;      ///< empty: no title (and no title bar in a `FlexDialog`)
-    std::string titleFont;  ///< the large font
-    std::string okLabel;    ///< the acknowledging button; empty: none
+    std::string title;                 ///< empty: no title (and no title bar in a `FlexDialog`)
+    std::string titleFont;             ///< the large font
+    std::string okLabel;               ///< the acknowledging button; empty: none
     std::vector<std::string> options;  ///< captions of the option buttons, in order
-    float width;            ///< 664/332/166
-    float height;           ///< 0.6 of the visible height
-    float marginX;          ///< 8/4/2: inner panel inset; bars' inset when first built
+    float width;                       ///< 664/332/166
+    float height;                      ///< 0.6 of the visible height
+    float marginX;                     ///< 8/4/2: inner panel inset; bars' inset when first built
     float marginY;          ///< 8/4/2: inner panel inset; bars' inset once fitted to the body
     float titleBarHeight;   ///< 128/64/32
     float buttonBarHeight;  ///< 128/64/32
     float titleScale = 0.6f;
-    std::string bodyFont;   ///< kept; the body of a `FlexDialog` is always in the small font
-    float bodyScale = 1.0f; ///< kept; not applied by `FlexDialog`
-    kv::Ref* target = nullptr;                 ///< receiver of the button handler
-    kv::Control::Handler handler = nullptr;    ///< handler of every option and ok button
-    bool fitToBody = false;  ///< resize the frame to the body text
-    bool okFirst = true;     ///< the ok button before the options (else after them)
+    std::string bodyFont;       ///< kept; the body of a `FlexDialog` is always in the small font
+    float bodyScale = 1.0f;     ///< kept; not applied by `FlexDialog`
+    kv::Ref* target = nullptr;  ///< receiver of the button handler
+    kv::Control::Handler handler = nullptr;  ///< handler of every option and ok button
+    bool fitToBody = false;                  ///< resize the frame to the body text
+    bool okFirst = true;                     ///< the ok button before the options (else after them)
 };

@@ -9,13 +9,16 @@
 
 KvoFlexPanel* KvoFlexPanel::create(const KvoPanelConfig& config) {
     auto* p = new KvoFlexPanel();
-    std::string frame = config.frameName.empty() ? std::string("btn_white_up.png") : config.frameName;
+    std::string frame =
+        config.frameName.empty() ? std::string("btn_white_up.png") : config.frameName;
     if (!kv::keepCreated(p, p->setSpriteFrame(frame))) return nullptr;
     p->applyConfig(config);
     return p;
 }
 
-float KvoFlexPanel::borderThickness() const { return borderWidth_ * deviceScale(); }
+float KvoFlexPanel::borderThickness() const {
+    return borderWidth_ * deviceScale();
+}
 
 void KvoFlexPanel::applyConfig(const KvoPanelConfig& config) {
     float w = std::max(config.width, scaled(2));
@@ -56,7 +59,8 @@ void KvoFlexPanel::borderStep(int slot) {
         kv::Scale9Sprite* inner = kv::Scale9Sprite::createWithSpriteFrameName(frameName_);
         if (!inner) inner = kv::Scale9Sprite::create();
         setPanelInsets(inner);
-        inner->setContentSize(kv::Size(std::max(0.0f, s.width - 2 * b), std::max(0.0f, s.height - 2 * b)));
+        inner->setContentSize(
+            kv::Size(std::max(0.0f, s.width - 2 * b), std::max(0.0f, s.height - 2 * b)));
         inner->setAnchorPoint({0.5f, 0.5f});
         inner->setPosition(s.width / 2, s.height / 2);
         addChild(inner);
@@ -82,8 +86,10 @@ void KvoFlexPanel::captionStep(const std::string& text, int slot) {
 void KvoFlexPanel::changeColorset(int slot, bool inverted) {
     if (slot < 0 || slot > 2) return;
     if (fillSprite_) fillSprite_->setColor(buttonColorForTeam(slot));
-    if (borderHolder_) borderHolder_->setColor(inverted ? kv::Color3B::WHITE : borderColorForTeam(slot));
-    if (captionLabel_) captionLabel_->setColor(inverted ? kv::Color3B::WHITE : labelColorForTeam(slot));
+    if (borderHolder_)
+        borderHolder_->setColor(inverted ? kv::Color3B::WHITE : borderColorForTeam(slot));
+    if (captionLabel_)
+        captionLabel_->setColor(inverted ? kv::Color3B::WHITE : labelColorForTeam(slot));
 }
 
 void KvoFlexPanel::invertColors() {

@@ -11,28 +11,30 @@
 
 /// What a `KvoFlexPanel` is built from; the caller fills every field.
 struct KvoPanelConfig {
-    std::string frameName;              ///< nine-slice frame; empty means "btn_white_up.png"
+    std::string frameName;  ///< nine-slice frame; empty means "btn_white_up.png"
     kv::Vec2 anchor{0.5f, 0.5f};
-    kv::Color3B fillColor;              ///< fill without team colours
-    kv::Color3B borderColor;            ///< border without team colours
-    kv::Color3B captionColor;           ///< caption without team colours
-    std::string captionText;            ///< empty: no caption
+    kv::Color3B fillColor;     ///< fill without team colours
+    kv::Color3B borderColor;   ///< border without team colours
+    kv::Color3B captionColor;  ///< caption without team colours
+    std::string captionText;   ///< empty: no caption
     float captionScale = 1.0f;
     kv::Vec2 captionPosition{0.5f, 0.5f};  ///< carried along; the caption is always centred
-    uint8_t teamColors = 0;             ///< take the current slot's colours
+    uint8_t teamColors = 0;                ///< take the current slot's colours
     uint8_t border = 0;
-    float opacity = 255;                ///< carried along, not applied
-    float width = 0;                    ///< at least 8/4/2 when applied
+    float opacity = 255;  ///< carried along, not applied
+    float width = 0;      ///< at least 8/4/2 when applied
     float height = 0;
-    float borderWidth = 0;              ///< before the device factor; 0 with a border means 4/2/1
+    float borderWidth = 0;  ///< before the device factor; 0 with a border means 4/2/1
     uint8_t spare = 0;
 };
 
 class KvoFlexPanel : public kv::Scale9Sprite {
-public:
+  public:
     /// A configured, auto-released panel; null when the frame cannot be loaded.
     static KvoFlexPanel* create(const KvoPanelConfig& config);
-    std::string displayedText() const override { return captionLabel_ ? captionLabel_->getString() : std::string(); }
+    std::string displayedText() const override {
+        return captionLabel_ ? captionLabel_->getString() : std::string();
+    }
 
     /// Recolours from slot 0-2 (white border and caption when inverted).
     virtual void changeColorset(int slot, bool inverted);
@@ -51,7 +53,7 @@ public:
     /// The border thickness in use (design units).
     float borderThickness() const;
 
-protected:
+  protected:
     KvoFlexPanel() = default;
     void borderStep(int slot);
     void captionStep(const std::string& text, int slot);

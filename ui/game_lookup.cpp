@@ -2,19 +2,23 @@
 
 #include <cstring>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
+#include "records/game_record.h"
 #include "ui/display_texts.h"
 
-bool validSide(int side) { return side == 0 || side == 1; }
+bool validSide(int side) {
+    return side == 0 || side == 1;
+}
 
 std::string sideTeamName(int side) {
     if (!validSide(side)) return kUnknownText;
     return fieldString(team[side].h.name);
 }
 
-std::string sideTeamNameCap(int side) { return capitalizeString(sideTeamName(side)); }
+std::string sideTeamNameCap(int side) {
+    return capitalizeString(sideTeamName(side));
+}
 
 std::string sideTeamAbbr(int side) {
     if (!validSide(side)) return kUnknownText;

@@ -2,14 +2,14 @@
 
 #include <ctime>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/play_texts.h"
 #include "core/saved_games.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "league/season_record.h"
+#include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
@@ -43,19 +43,25 @@ bool KvoBaseLayer::init() {
     return true;
 }
 
-void KvoBaseLayer::onEnter() { kv::Layer::onEnter(); }
+void KvoBaseLayer::onEnter() {
+    kv::Layer::onEnter();
+}
 
 void KvoBaseLayer::setIncludeOptions() {
-    includeHome = includeOptionB = includeStats = includeScouting = includeOptionE = includeCoach = 0;
-    includeSettings = includeOptionH = includeOptionI = includeOptionJ = includeReplay = includeDrives = 0;
+    includeHome = includeOptionB = includeStats = includeScouting = includeOptionE = includeCoach =
+        0;
+    includeSettings = includeOptionH = includeOptionI = includeOptionJ = includeReplay =
+        includeDrives = 0;
     includeTabBar = 0;
 }
 
-void KvoBaseLayer::setAnimationMode() { animationMode = 0; }
+void KvoBaseLayer::setAnimationMode() {
+    animationMode = 0;
+}
 
 bool KvoBaseLayer::tabLayerNeeded() {
-    return includeHome || includeOptionB || includeStats || includeDrives || includeScouting || includeCoach ||
-           includeSettings || includeOptionH || includeReplay || includeTabBar;
+    return includeHome || includeOptionB || includeStats || includeDrives || includeScouting ||
+           includeCoach || includeSettings || includeOptionH || includeReplay || includeTabBar;
 }
 
 void KvoBaseLayer::backgroundInit() {
@@ -79,9 +85,12 @@ void KvoBaseLayer::backgroundInit() {
 
 std::string KvoBaseLayer::backgroundImageName() {
     switch (game.precipitation) {
-        case 0: return "stadium.jpg";
-        case 3: return "stadium_snow.jpg";
-        default: return "stadium_rain.jpg";
+        case 0:
+            return "stadium.jpg";
+        case 3:
+            return "stadium_snow.jpg";
+        default:
+            return "stadium_rain.jpg";
     }
 }
 
@@ -125,7 +134,9 @@ void KvoBaseLayer::addTabNode(kv::Node* node) {
         addChild(node, 6);
 }
 
-void KvoBaseLayer::addTabLabel(kv::Label* label) { addTabNode(label); }
+void KvoBaseLayer::addTabLabel(kv::Label* label) {
+    addTabNode(label);
+}
 
 void KvoBaseLayer::addTabButtonAtX(kv::Node* node, float x) {
     if (!node) return;
@@ -139,15 +150,18 @@ void KvoBaseLayer::addTabButtonAtPosition(kv::Node* node, int position, int) {
     addTabButtonAtX(node, KvoNavBarButton::getTabButtonX(position, false, g_numberTabButtons));
 }
 
-static KvoNavBarButton* tab_button(KvoBaseLayer* screen, const std::string& icon, const std::string& caption,
-                                   kv::Control::Handler handler, int position) {
-    KvoNavBarButton* b = KvoNavBarButton::create(icon, caption, screen, handler, false, g_numberTabButtons);
+static KvoNavBarButton* tab_button(KvoBaseLayer* screen, const std::string& icon,
+                                   const std::string& caption, kv::Control::Handler handler,
+                                   int position) {
+    KvoNavBarButton* b =
+        KvoNavBarButton::create(icon, caption, screen, handler, false, g_numberTabButtons);
     if (b) screen->addTabButtonAtPosition(b, position, g_numberTabButtons);
     return b;
 }
 
 void KvoBaseLayer::addHelpButton(int p) {
-    helpButton = tab_button(this, "btn_icon_info_up.png", "Help", H(&KvoBaseLayer::tapHelpButton), p);
+    helpButton =
+        tab_button(this, "btn_icon_info_up.png", "Help", H(&KvoBaseLayer::tapHelpButton), p);
 }
 
 void KvoBaseLayer::addHomeButton(bool enabled) {
@@ -159,7 +173,8 @@ void KvoBaseLayer::addHomeButton(bool enabled) {
 }
 
 void KvoBaseLayer::addHomeBackButton(std::string caption) {
-    homeButton = tab_button(this, "215-subscription.png", caption, H(&KvoBaseLayer::tapBackButton), 0);
+    homeButton =
+        tab_button(this, "215-subscription.png", caption, H(&KvoBaseLayer::tapBackButton), 0);
 }
 
 void KvoBaseLayer::addStatsButton(int p) {
@@ -167,7 +182,8 @@ void KvoBaseLayer::addStatsButton(int p) {
 }
 
 void KvoBaseLayer::addDrivesButton(int p) {
-    drivesButton = tab_button(this, "icon_highlights_up.png", "Drives", H(&KvoBaseLayer::tapDrivesButton), p);
+    drivesButton =
+        tab_button(this, "icon_highlights_up.png", "Drives", H(&KvoBaseLayer::tapDrivesButton), p);
 }
 
 void KvoBaseLayer::addCoachButton(int p) {
@@ -175,12 +191,13 @@ void KvoBaseLayer::addCoachButton(int p) {
 }
 
 void KvoBaseLayer::addAchievementsButton(int p) {
-    achievementsButton =
-        tab_button(this, "icon_achievements_up.png", "Achievements", H(&KvoBaseLayer::tapAchievementsButton), p);
+    achievementsButton = tab_button(this, "icon_achievements_up.png", "Achievements",
+                                    H(&KvoBaseLayer::tapAchievementsButton), p);
 }
 
 void KvoBaseLayer::addScoutingButton(int p) {
-    scoutingButton = tab_button(this, "icon_scout_up.png", "Scout", H(&KvoBaseLayer::tapScoutingButton), p);
+    scoutingButton =
+        tab_button(this, "icon_scout_up.png", "Scout", H(&KvoBaseLayer::tapScoutingButton), p);
     if (scoutingButton) scoutingButton->lightenButtonGraphic(kv::Vec2(0, -scaled(8)));
 }
 
@@ -213,8 +230,9 @@ void KvoBaseLayer::addNextButton(std::string caption) {
 }
 
 void KvoBaseLayer::addBackButton(std::string caption) {
-    lastTabButton = tab_button(this, "215-subscription.png", caption, H(&KvoBaseLayer::tapBackButton),
-                               KvoNavBarButton::lastTabButtonLocation());
+    lastTabButton =
+        tab_button(this, "215-subscription.png", caption, H(&KvoBaseLayer::tapBackButton),
+                   KvoNavBarButton::lastTabButtonLocation());
 }
 
 void KvoBaseLayer::addScoreboard() {
@@ -233,7 +251,9 @@ void KvoBaseLayer::updateScoreboard() {
 // ---------------------------------------------------------------------------
 // Banner and header
 
-void KvoBaseLayer::setBannerHeight() { bannerHeight = scaled(52); }
+void KvoBaseLayer::setBannerHeight() {
+    bannerHeight = scaled(52);
+}
 
 void KvoBaseLayer::addBannerLayer(float height, std::string caption, Color3B colour, float scale) {
     bannerLayer = TouchLayer::create(nullptr);
@@ -292,7 +312,8 @@ void KvoBaseLayer::displayMessage() {
 }
 
 void KvoBaseLayer::updateHeader() {
-    if (headerLabel) headerLabel->setString(possessionAndWeatherHeader(game.conversion_pending != 0));
+    if (headerLabel)
+        headerLabel->setString(possessionAndWeatherHeader(game.conversion_pending != 0));
 }
 
 // ---------------------------------------------------------------------------
@@ -332,12 +353,18 @@ void KvoBaseLayer::howToPlayCareer() {
     c.height = scaled(220);
     c.title = "Playing KVO Career";
     c.body =
-        "KVO Career builds on the popular strategy and simulation engine of KVO, adding draft and roster management "
-        "over multiple seasons.\n\nOn the Career screen, the 'Action' button displays the current week or phase.  "
-        "Tap it to carry out the action.\n\nEach week of the season, you can coach your game or let the AI simulate "
-        "it.\n\nDuring the draft, you can choose your next draftee or ask the AI to choose.\n\nYou can let the AI "
-        "simulate the current regular season, the whole season, or even the whole year including the draft and "
-        "roster changes.  This is handy for quickly flying through multiple seasons.\n\nYou can also save a backup "
+        "KVO Career builds on the popular strategy and simulation engine of KVO, adding draft and "
+        "roster management "
+        "over multiple seasons.\n\nOn the Career screen, the 'Action' button displays the current "
+        "week or phase.  "
+        "Tap it to carry out the action.\n\nEach week of the season, you can coach your game or "
+        "let the AI simulate "
+        "it.\n\nDuring the draft, you can choose your next draftee or ask the AI to choose.\n\nYou "
+        "can let the AI "
+        "simulate the current regular season, the whole season, or even the whole year including "
+        "the draft and "
+        "roster changes.  This is handy for quickly flying through multiple seasons.\n\nYou can "
+        "also save a backup "
         "of your career and reload it.";
     c.okLabel = "Ok, Thanks!";
     c.bodyAnchor = {0, 1};
@@ -363,7 +390,8 @@ void KvoBaseLayer::clickSimRestOfGame(kv::Ref*, Event) {
     c.height = scaled(220);
     c.title = "Sim Rest of the Game?";
     c.body =
-        "You can let the computer coach both teams to finish out this game.  KVO simulations always play every down "
+        "You can let the computer coach both teams to finish out this game.  KVO simulations "
+        "always play every down "
         "of every game.\n\nAre you sure that's what you want to do?";
     c.options = {"Oops, No!", "Yes, Finish this thing!"};
     c.bodyAnchor = {0.5f, 0.5f};
@@ -371,7 +399,9 @@ void KvoBaseLayer::clickSimRestOfGame(kv::Ref*, Event) {
     openDialog(c);
 }
 
-void KvoBaseLayer::tapAlertCloseButton(kv::Ref*, Event) { closeCurrentDialog(); }
+void KvoBaseLayer::tapAlertCloseButton(kv::Ref*, Event) {
+    closeCurrentDialog();
+}
 
 void KvoBaseLayer::tapQuitOption(kv::Ref* sender, Event) {
     int n = buttonNumber(sender);
@@ -414,9 +444,15 @@ static void add_dialog(kv::Node* screen, DialogLayer* (*factory)(), const char* 
     }
 }
 
-void KvoBaseLayer::tapMenuButton(kv::Ref*, Event) { add_dialog(this, kvo_screen_hooks.menuDialog); }
-void KvoBaseLayer::tapInjuryReportButton(kv::Ref*, Event) { add_dialog(this, kvo_screen_hooks.injuryReportDialog); }
-void KvoBaseLayer::tapSupport(kv::Ref*, Event) { add_dialog(this, kvo_screen_hooks.supportDialog); }
+void KvoBaseLayer::tapMenuButton(kv::Ref*, Event) {
+    add_dialog(this, kvo_screen_hooks.menuDialog);
+}
+void KvoBaseLayer::tapInjuryReportButton(kv::Ref*, Event) {
+    add_dialog(this, kvo_screen_hooks.injuryReportDialog);
+}
+void KvoBaseLayer::tapSupport(kv::Ref*, Event) {
+    add_dialog(this, kvo_screen_hooks.supportDialog);
+}
 
 void KvoBaseLayer::tapSettingsButton(kv::Ref*, Event event) {
     if (event != Event::TOUCH_UP_INSIDE) return;
@@ -435,10 +471,16 @@ void KvoBaseLayer::addDetailsDialog(int topic, bool named) {
     d->refreshScreen();
 }
 
-void KvoBaseLayer::tapCasualPlayInfo(kv::Ref*, Event) { addDetailsDialog(12, false); }
-void KvoBaseLayer::tapHardCorePlayInfo(kv::Ref*, Event) { addDetailsDialog(13, false); }
+void KvoBaseLayer::tapCasualPlayInfo(kv::Ref*, Event) {
+    addDetailsDialog(12, false);
+}
+void KvoBaseLayer::tapHardCorePlayInfo(kv::Ref*, Event) {
+    addDetailsDialog(13, false);
+}
 // Only the diagram's help is found again by its name.
-void KvoBaseLayer::clickHelpOnDiagram(kv::Ref*, Event) { addDetailsDialog(23, true); }
+void KvoBaseLayer::clickHelpOnDiagram(kv::Ref*, Event) {
+    addDetailsDialog(23, true);
+}
 
 // ---------------------------------------------------------------------------
 // Navigation
@@ -536,11 +578,13 @@ void KvoBaseLayer::notifyPlayerTurn(int side) {
     noticeLayer = notice;
     float w = scaled(150), h = scaled(40), edge = scaled(2);
     kv::Vec2 mid(visibleSize().width / 2, visibleSize().height / 2);
-    kv::Scale9Sprite* outer = createPanel(w + edge, h + edge, 255, borderColorForTeam(side), "btn_white_up.png", false);
+    kv::Scale9Sprite* outer =
+        createPanel(w + edge, h + edge, 255, borderColorForTeam(side), "btn_white_up.png", false);
     outer->setAnchorPoint({0.5f, 0.5f});
     outer->setPosition(mid);
     notice->addChild(outer);
-    kv::Scale9Sprite* inner = createPanel(w, h, 255, buttonColorForTeam(side), "btn_white_up.png", false);
+    kv::Scale9Sprite* inner =
+        createPanel(w, h, 255, buttonColorForTeam(side), "btn_white_up.png", false);
     inner->setAnchorPoint({0.5f, 0.5f});
     inner->setPosition(mid);
     notice->addChild(inner);
@@ -549,7 +593,8 @@ void KvoBaseLayer::notifyPlayerTurn(int side) {
     bool ends_in_s = !club.empty() && (club.back() == 's' || club.back() == 'S');
     std::string title = kv::format("%s'%s Turn", club.c_str(), ends_in_s ? "" : "S");
     addLabel(inner, title, smallFont, 1, labelColorForTeam(side), w / 2, h / 2, 0, {0.5f, 0.5f});
-    addLabel(inner, "(tap to continue)", smallFont, 0.9f, Color3B::WHITE, w / 2, h / 2 - scaled(40), 0, {0.5f, 0.5f});
+    addLabel(inner, "(tap to continue)", smallFont, 0.9f, Color3B::WHITE, w / 2, h / 2 - scaled(40),
+             0, {0.5f, 0.5f});
     if (side == game.possession)
         game.notify_offense = 0;
     else

@@ -21,7 +21,7 @@
 #include "ui/touch_layer.h"
 
 class KvoBaseLayer : public kv::Layer {
-public:
+  public:
     using Event = kv::Control::EventType;
 
     /// The build sequence; false when the engine layer cannot be made.
@@ -103,8 +103,9 @@ public:
     virtual void initializeMain();
 
     // Members the screens use.
-    kv::WeakRef<TouchLayer> noticeLayer;    ///< the dimming layer of the pass-and-play notice
-    kv::WeakRef<FlexDialog> currentDialog;  ///< the dialog last opened by the four dialog operations
+    kv::WeakRef<TouchLayer> noticeLayer;  ///< the dimming layer of the pass-and-play notice
+    kv::WeakRef<FlexDialog>
+        currentDialog;  ///< the dialog last opened by the four dialog operations
     TouchLayer* bannerLayer = nullptr;
     kv::Label* bannerLabel = nullptr;
     float bannerHeight = 0;
@@ -138,12 +139,12 @@ public:
     uint8_t reservedFlag_ = 0;
     float backgroundOpacity = 255;
     uint8_t turnNoticeShown = 0;
-    uint8_t tapsEnabled = 0;     ///< set once built; a navigation handler clears it before it acts
+    uint8_t tapsEnabled = 0;  ///< set once built; a navigation handler clears it before it acts
 
     /// Checks and clears `tapsEnabled`: true when this tap may act.
     bool takeTap();
 
-protected:
+  protected:
     KvoBaseLayer() = default;
     /// Opens one of the four base dialogs and keeps it as `currentDialog`.
     FlexDialog* openDialog(DialogConfig_s& config);

@@ -14,9 +14,13 @@ void KvoScrollLayer::initScrollerSize() {
     scrollHeight = scrollTop - scrollBottom + 1;
 }
 
-float KvoScrollLayer::getTopMargin() { return scaled(51); }
+float KvoScrollLayer::getTopMargin() {
+    return scaled(51);
+}
 
-float KvoScrollLayer::rightEdgeWithScrollbar() { return visibleSize().width - scaled(8) - scaled(2); }
+float KvoScrollLayer::rightEdgeWithScrollbar() {
+    return visibleSize().width - scaled(8) - scaled(2);
+}
 
 // The bar shows the share of the content the view holds; it is sized only
 // for content taller than the view.
@@ -44,7 +48,8 @@ void KvoScrollLayer::addScrollviewComponents() {
     if (!scrollBar) scrollBar = kv::Scale9Sprite::create();
     scrollBar->setIgnoreAnchorPointForPosition(false);
     scrollBar->setColor(kv::Color3B(0, 190, 242));
-    scrollBar->setContentSize(kv::Size(track_w - scaled(2), barHeightFor(scrollView->getContentSize().height)));
+    scrollBar->setContentSize(
+        kv::Size(track_w - scaled(2), barHeightFor(scrollView->getContentSize().height)));
     addScrollbarToScene();
     scrollBar->setVisible(true);
     scrollTrack->setVisible(true);
@@ -74,7 +79,8 @@ void KvoScrollLayer::resetScrollview() {
     if (!scrollView) return;
     float ch = scrollView->getContentSize().height;
     float d = scrollView->getViewSize().height - ch;
-    if (scrollBar) scrollBar->setContentSize(kv::Size(scrollBar->getContentSize().width, barHeightFor(ch)));
+    if (scrollBar)
+        scrollBar->setContentSize(kv::Size(scrollBar->getContentSize().width, barHeightFor(ch)));
     if (scrollTrack) {
         scrollTrack->setContentSize(kv::Size(scaled(8), scrollHeight));
         scrollTrack->setPosition(visibleSize().width, scrollTop);
@@ -96,11 +102,13 @@ void KvoScrollLayer::resetScrollviewWithNoData() {
 }
 
 void KvoScrollLayer::scrollToTop() {
-    if (scrollView) scrollView->setContentOffset(kv::Vec2(0, scrollView->minContainerOffset().y), false);
+    if (scrollView)
+        scrollView->setContentOffset(kv::Vec2(0, scrollView->minContainerOffset().y), false);
 }
 
 void KvoScrollLayer::scrollToBottom() {
-    if (scrollView) scrollView->setContentOffset(kv::Vec2(0, scrollView->maxContainerOffset().y), false);
+    if (scrollView)
+        scrollView->setContentOffset(kv::Vec2(0, scrollView->maxContainerOffset().y), false);
 }
 
 void KvoScrollLayer::saveScrollY(float y) {
@@ -158,7 +166,9 @@ void KvoScrollLayer::scrollViewDidScroll(kv::ScrollView* view) {
     }
 }
 
-void KvoScrollLayer::leaveScreenCompletely() { leavingForGood = 1; }
+void KvoScrollLayer::leaveScreenCompletely() {
+    leavingForGood = 1;
+}
 
 void KvoScrollLayer::returnToMain() {
     leavingForGood = 1;

@@ -11,8 +11,7 @@
 #include "ui/kvo_base_layer.h"
 
 class KvoScrollLayer : public KvoBaseLayer, public kv::ScrollViewDelegate {
-public:
-
+  public:
     virtual std::string screenKey() { return "base"; }
     virtual void setScrollReset(int flag) { (void)flag; }
     virtual bool shouldScrollToTop() { return false; }
@@ -47,7 +46,7 @@ public:
     float scrollWidth = 0;
     float scrollHeight = 0;
 
-protected:
+  protected:
     KvoScrollLayer() = default;
     /// Size of the bar for the content height (no division by an empty content).
     float barHeightFor(float content_height) const;

@@ -14,7 +14,7 @@ constexpr int kTipSlots = 5;
 constexpr int kTipsFileBytes = kTipSlots * 4;
 
 class KvoTips {
-public:
+  public:
     static int32_t seen[kTipSlots];  ///< 1 once tip n was shown
 
     /// Reads the flags; a missing file leaves them, a short one resets the file.

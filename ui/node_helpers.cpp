@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/settings_files.h"
 #include "engine/action.h"
@@ -10,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/texture.h"
+#include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/flex_panel.h"
@@ -31,7 +31,8 @@ kv::Sprite* helmetForTeam(int side) {
     return helmet(buttonColorForTeam(side));
 }
 
-kv::WidgetButton* createUiButton(float width, float height, const kv::Color3B& colour, const std::string& frame) {
+kv::WidgetButton* createUiButton(float width, float height, const kv::Color3B& colour,
+                                 const std::string& frame) {
     kv::WidgetButton* b = kv::WidgetButton::create(frame, kv::WidgetButton::TextureResType::PLIST);
     if (!b) b = kv::WidgetButton::create();
     b->setScale9Enabled(true);
@@ -89,8 +90,8 @@ kv::Scale9Sprite* createPanel(float width, float height, float opacity, const kv
     return p;
 }
 
-KvoFlexPanel* createBannerLayer(float height, bool team_colors, const kv::Color3B& fill, const kv::Color3B& border,
-                                bool swallow) {
+KvoFlexPanel* createBannerLayer(float height, bool team_colors, const kv::Color3B& fill,
+                                const kv::Color3B& border, bool swallow) {
     KvoPanelConfig c;
     c.frameName = "btn_white_up.png";
     c.anchor = {0.5f, 0.5f};
@@ -114,12 +115,14 @@ KvoFlexPanel* createBannerLayer(float height, bool team_colors, const kv::Color3
 
 void blink(kv::Node* node, float duration, int times, float delay) {
     if (!node) return;
-    node->runAction(kv::Sequence::createWith(kv::DelayTime::create(delay), kv::Blink::create(duration, times)));
+    node->runAction(
+        kv::Sequence::createWith(kv::DelayTime::create(delay), kv::Blink::create(duration, times)));
 }
 
 void fadeInAndOut(kv::Node* node, float low, float high, float duration) {
     if (!node) return;
-    auto* once = kv::Sequence::createWith(kv::DelayTime::create(0.2f), kv::FadeTo::create(duration, opacity_byte(high)),
+    auto* once = kv::Sequence::createWith(kv::DelayTime::create(0.2f),
+                                          kv::FadeTo::create(duration, opacity_byte(high)),
                                           kv::FadeTo::create(duration, opacity_byte(low)));
     node->runAction(kv::RepeatForever::create(once));
 }
@@ -129,7 +132,8 @@ bool nodeContainsTouch(const kv::Node* node, const kv::Touch* touch) {
     kv::Vec2 p = node->convertToNodeSpace(touch->getLocation());
     kv::Size s = node->getContentSize();
     // A node without a size covers nothing itself, not even its origin.
-    if (s.width > 0 && s.height > 0 && kv::Rect(0, 0, s.width, s.height).containsPoint(p)) return true;
+    if (s.width > 0 && s.height > 0 && kv::Rect(0, 0, s.width, s.height).containsPoint(p))
+        return true;
     for (const kv::Node* c : node->getChildren())
         if (c->getBoundingBox().containsPoint(p)) return true;
     return false;
@@ -140,7 +144,8 @@ void swallowTouches(kv::Node* node) {
     kv::EventListenerTouchOneByOne* l = kv::EventListenerTouchOneByOne::create();
     l->setSwallowTouches(true);
     l->onTouchBegan = [l](kv::Touch* t, kv::Event*) { return nodeContainsTouch(l->getNode(), t); };
-    kv::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+    kv::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l,
+                                                                                              node);
 }
 
 bool handleTouchOnUiButton(kv::WidgetButton* button, kv::WidgetButton::TouchEventType type) {
@@ -151,7 +156,8 @@ bool handleTouchOnUiButton(kv::WidgetButton* button, kv::WidgetButton::TouchEven
             button->setActionTag(0);
             return false;
         case T::MOVED:
-            if (std::fabs(button->getTouchMovePosition().y - button->getTouchBeganPosition().y) > scaled(15))
+            if (std::fabs(button->getTouchMovePosition().y - button->getTouchBeganPosition().y) >
+                scaled(15))
                 button->setActionTag(-1);
             return false;
         case T::ENDED:
@@ -162,7 +168,9 @@ bool handleTouchOnUiButton(kv::WidgetButton* button, kv::WidgetButton::TouchEven
     return false;
 }
 
-void removeParticleImages() { kv::Director::getInstance()->getTextureCache()->removeUnusedTextures(); }
+void removeParticleImages() {
+    kv::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
 
 // Texture number of a side's players: the colour-set number counted from 0.
 static int player_set_number(int side) {

@@ -19,7 +19,8 @@ kv::Sprite* helmet(const kv::Color3B& colour);
 /// `helmet` in a side's button colour (no team and side 2: neutral).
 kv::Sprite* helmetForTeam(int side);
 /// An engine widget button: nine-slice, tinted, not swallowing touches.
-kv::WidgetButton* createUiButton(float width, float height, const kv::Color3B& colour, const std::string& frame);
+kv::WidgetButton* createUiButton(float width, float height, const kv::Color3B& colour,
+                                 const std::string& frame);
 /// The small triangle, pointing by direction (1: rotated -90 degrees).
 void addDirectionArrow(kv::Node* node, float x, float y, int direction);
 /// Adds a bitmap-font label; returns its unscaled size.
@@ -32,8 +33,8 @@ kv::Scale9Sprite* createPanel(float width, float height, float opacity, const kv
 /// The insets every toolkit panel uses: left and bottom 9 %, right and top 12 % of the frame.
 void setPanelInsets(kv::Scale9Sprite* panel);
 /// A full-width bordered banner (a `KvoFlexPanel`) of that height.
-KvoFlexPanel* createBannerLayer(float height, bool team_colors, const kv::Color3B& fill, const kv::Color3B& border,
-                                bool swallow);
+KvoFlexPanel* createBannerLayer(float height, bool team_colors, const kv::Color3B& fill,
+                                const kv::Color3B& border, bool swallow);
 
 /// After `delay` seconds, `times` blinks over `duration` seconds.
 void blink(kv::Node* node, float duration, int times, float delay);

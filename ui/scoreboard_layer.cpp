@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 #include "dispatch/state_machine.h"
@@ -11,6 +10,7 @@
 #include "engine/main_thread.h"
 #include "engine/sprite.h"
 #include "league/season_record.h"
+#include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
@@ -39,7 +39,9 @@ bool ScoreboardLayer::init() {
 }
 
 // The strip takes every touch that begins on it and does nothing with it.
-bool ScoreboardLayer::onTouchBegan(kv::Touch* touch, kv::Event*) { return nodeContainsTouch(this, touch); }
+bool ScoreboardLayer::onTouchBegan(kv::Touch* touch, kv::Event*) {
+    return nodeContainsTouch(this, touch);
+}
 
 void ScoreboardLayer::displayScoreboard() {
     int t = top();
@@ -58,14 +60,19 @@ static int drive_points(const drive_s& d) {
             }
             return p;
         }
-        case kResultKickGood: return 3;
-        case kResultSafety: return 2;
-        default: return 0;
+        case kResultKickGood:
+            return 3;
+        case kResultSafety:
+            return 2;
+        default:
+            return 0;
     }
 }
 
 // The last drive index that exists: the current one, within the table.
-static int last_drive() { return std::min<int>(game.drive_count, kMaxDrives - 1); }
+static int last_drive() {
+    return std::min<int>(game.drive_count, kMaxDrives - 1);
+}
 
 ScoreboardSituation ScoreboardLayer::situation() {
     ScoreboardSituation s;
@@ -121,8 +128,8 @@ ScoreboardSituation ScoreboardLayer::situation() {
     return s;
 }
 
-static kv::Label* label(const std::string& font, const std::string& text, float scale, const Color3B& c,
-                        kv::Vec2 anchor, float x, float y) {
+static kv::Label* label(const std::string& font, const std::string& text, float scale,
+                        const Color3B& c, kv::Vec2 anchor, float x, float y) {
     kv::Label* l = kv::Label::createWithBMFont(font, text);
     if (!l) return nullptr;
     l->setScale(scale);
@@ -197,12 +204,15 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
     float name_y = season ? Y1 + scaled(5) : Y1;
     kv::Vec2 mid(0.5f, 0.5f);
     add(this, label(smallFont, name_of(0, false), 1, labelColorForTeam(0), mid, home_x, name_y), 4);
-    add(this, label(smallFont, name_of(1, false), 1, labelColorForTeam(1), mid, visitor_x, name_y), 4);
-    add(this, label(largeFont, format("%0d", s.score[0]), 0.83f, Color3B::WHITE, mid, W - S, Y1), 4);
+    add(this, label(smallFont, name_of(1, false), 1, labelColorForTeam(1), mid, visitor_x, name_y),
+        4);
+    add(this, label(largeFont, format("%0d", s.score[0]), 0.83f, Color3B::WHITE, mid, W - S, Y1),
+        4);
     add(this, label(largeFont, format("%0d", s.score[1]), 0.83f, Color3B::WHITE, mid, S, Y1), 4);
     for (int side = 0; side < 2; ++side) {
         bool computer = game.comp_controlled[side] != 0;
-        kv::Sprite* icon = kv::Sprite::createWithSpriteFrameName(computer ? "fedora.png" : "icon_scout_up.png");
+        kv::Sprite* icon =
+            kv::Sprite::createWithSpriteFrameName(computer ? "fedora.png" : "icon_scout_up.png");
         if (!icon) continue;
         icon->setScale(computer ? 0.65f : 0.7f);
         icon->setAnchorPoint(mid);
@@ -240,39 +250,51 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
         cols[6] = cols[5] + 1.3f * c;
         float y = ph * 0.5f + scaled(18);
         const char* heads[6] = {"1", "2", "3", "4", "OT", "T"};
-        for (int i = 0; i < 6; ++i) add(table, label(smallFont, heads[i], 0.75f, Color3B::WHITE, {1, 1}, cols[i + 1], y), 0);
+        for (int i = 0; i < 6; ++i)
+            add(table, label(smallFont, heads[i], 0.75f, Color3B::WHITE, {1, 1}, cols[i + 1], y),
+                0);
         for (int side : {1, 0}) {
             y -= scaled(14);
-            add(table, label(smallFont, name_of(side, true), 0.75f, Color3B::WHITE, {0, 1}, cols[0], y), 0);
+            add(table,
+                label(smallFont, name_of(side, true), 0.75f, Color3B::WHITE, {0, 1}, cols[0], y),
+                0);
             const team_totals_s& own = game.stats[side].own;
             for (int q = 0; q < 6; ++q) {
                 int points = q < 5 ? own.qtr_points[q] : own.points;
-                add(table, label(smallFont, format("%d", points), 0.75f, Color3B::WHITE, {1, 1}, cols[q + 1], y), 0);
+                add(table,
+                    label(smallFont, format("%d", points), 0.75f, Color3B::WHITE, {1, 1},
+                          cols[q + 1], y),
+                    0);
             }
         }
         return;
     }
 
-    kv::Label* home_to = label(smallFont, format("TIMEOUTS %0d", s.timeouts[0]), 0.9f, timeoutsColor_, mid, W * 5 / 6,
-                               Y2 + scaled(1));
-    kv::Label* visitor_to =
-        label(smallFont, format("TIMEOUTS %0d", s.timeouts[1]), 0.9f, timeoutsColor_, mid, W / 6, Y2 + scaled(1));
+    kv::Label* home_to = label(smallFont, format("TIMEOUTS %0d", s.timeouts[0]), 0.9f,
+                               timeoutsColor_, mid, W * 5 / 6, Y2 + scaled(1));
+    kv::Label* visitor_to = label(smallFont, format("TIMEOUTS %0d", s.timeouts[1]), 0.9f,
+                                  timeoutsColor_, mid, W / 6, Y2 + scaled(1));
     add(this, home_to, 4);
     add(this, visitor_to, 4);
 
-    Color3B clock_colour = s.clockState == 0 ? stoppedClockColor_ : s.clockState == 1 ? pausedClockColor_ : Color3B::WHITE;
-    clockLabel_ = label(largeFont, format("%2d:%02d", s.clock / 60, s.clock % 60), 0.75f, clock_colour, mid,
-                        W * 0.5f - scaled(35), Y1);
+    Color3B clock_colour = s.clockState == 0   ? stoppedClockColor_
+                           : s.clockState == 1 ? pausedClockColor_
+                                               : Color3B::WHITE;
+    clockLabel_ = label(largeFont, format("%2d:%02d", s.clock / 60, s.clock % 60), 0.75f,
+                        clock_colour, mid, W * 0.5f - scaled(35), Y1);
     add(this, clockLabel_, 4);
-    ballLabel_ = label(smallFont, getBallPosition(s.spot), 0.85f, Color3B(0, 240, 240), mid, W * 0.5f, Y2);
+    ballLabel_ =
+        label(smallFont, getBallPosition(s.spot), 0.85f, Color3B(0, 240, 240), mid, W * 0.5f, Y2);
     add(this, ballLabel_, 4);
-    downLabel_ = label(smallFont, s.downText, 0.88f, s.down == 4 ? warningColor_ : Color3B(219, 219, 219), {0, 1},
-                       W * 0.5f + scaled(3), scaled(48));
+    downLabel_ =
+        label(smallFont, s.downText, 0.88f, s.down == 4 ? warningColor_ : Color3B(219, 219, 219),
+              {0, 1}, W * 0.5f + scaled(3), scaled(48));
     if (downLabel_ && s.down == 4) downLabel_->setOpacity(220);
     add(this, downLabel_, 4);
     bool late = s.quarter >= 4 || (s.quarter == 2 && s.clock <= 119);
-    quarterLabel_ = label(smallFont, quarter_text(s.quarter), 0.88f, late ? warningColor_ : Color3B(219, 219, 219),
-                          {0, 1}, W * 0.5f + scaled(3), scaled(33));
+    quarterLabel_ = label(smallFont, quarter_text(s.quarter), 0.88f,
+                          late ? warningColor_ : Color3B(219, 219, 219), {0, 1},
+                          W * 0.5f + scaled(3), scaled(33));
     if (quarterLabel_ && late) quarterLabel_->setOpacity(220);
     add(this, quarterLabel_, 4);
 
@@ -284,8 +306,8 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
         clockLabel_->setScale(0.65f);
         clockLabel_->setPositionY(clockLabel_->getPositionY() + scaled(5));
         add(this,
-            label(smallFont, qtrLengthForScoreboard(), 0.7f, Color3B(0, 255, 0), {0.5f, 1}, W * 0.5f - scaled(35),
-                  scaled(28)),
+            label(smallFont, qtrLengthForScoreboard(), 0.7f, Color3B(0, 255, 0), {0.5f, 1},
+                  W * 0.5f - scaled(35), scaled(28)),
             4);
     }
 
@@ -327,5 +349,6 @@ void refreshRunningScoreboard() {
     if (!kv::isMainThread() || !kv::Director::hasInstance()) return;
     kv::Scene* scene = kv::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    if (auto* s = dynamic_cast<ScoreboardLayer*>(kv::findNodeByPath(scene, "scoreboard"))) s->displayScoreboard();
+    if (auto* s = dynamic_cast<ScoreboardLayer*>(kv::findNodeByPath(scene, "scoreboard")))
+        s->displayScoreboard();
 }

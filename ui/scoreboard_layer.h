@@ -11,19 +11,19 @@
 
 /// What the strip shows: the live game, or the situation at a snap.
 struct ScoreboardSituation {
-    int clock = 0;         ///< seconds left in the quarter
+    int clock = 0;  ///< seconds left in the quarter
     int quarter = 1;
-    int spot = 0;          ///< ball spot
+    int spot = 0;  ///< ball spot
     int down = 1;
-    int possession = 0;    ///< side in possession
-    int clockState = 0;    ///< 0 stopped, 1 paused, else running
+    int possession = 0;  ///< side in possession
+    int clockState = 0;  ///< 0 stopped, 1 paused, else running
     int timeouts[2] = {0, 0};
     int score[2] = {0, 0};
     std::string downText;
 };
 
 class ScoreboardLayer : public kv::Layer {
-public:
+  public:
     static ScoreboardLayer* create();
 
     /// The tall form on the summary and drives-list states, else the standard form.
@@ -43,7 +43,7 @@ public:
     kv::Label* getDownLabel() const { return downLabel_; }
     kv::Label* getQuarterLabel() const { return quarterLabel_; }
 
-protected:
+  protected:
     ScoreboardLayer() = default;
     bool init() override;
 

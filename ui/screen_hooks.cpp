@@ -53,5 +53,7 @@ void install_ui_core_hooks() {
 void bind_file_layer_to_engine() {
     kv::FileUtils* files = kv::FileUtils::getInstance();
     setWritableDirectory(files->getWritablePath());
-    setShippedFileLocator([](const std::string& name) { return kv::FileUtils::getInstance()->fullPathForFilename(name); });
+    setShippedFileLocator([](const std::string& name) {
+        return kv::FileUtils::getInstance()->fullPathForFilename(name);
+    });
 }

@@ -23,10 +23,11 @@ struct KvoScreenHooks {
 
 extern KvoScreenHooks kvo_screen_hooks;  ///< filled by the screens' registration
 
-extern int16_t isSeasonScreen;                 ///< 1 on the season screens, 0 after every other build
-extern int32_t animationMode;                  ///< 1 before a replay, 0 after every build; nothing reads it
-extern int32_t interfaceMode;                  ///< play calling: 0 classic tabs, 1 diagram (settings byte 23)
-extern play_display_s incomingReplaySetup;     ///< the live play record while the drives list replays others
+extern int16_t isSeasonScreen;  ///< 1 on the season screens, 0 after every other build
+extern int32_t animationMode;   ///< 1 before a replay, 0 after every build; nothing reads it
+extern int32_t interfaceMode;   ///< play calling: 0 classic tabs, 1 diagram (settings byte 23)
+extern play_display_s
+    incomingReplaySetup;  ///< the live play record while the drives list replays others
 
 /// The time stamp the screens seed the game's random state from: the clock
 /// in seconds, or the fixed seed the program was started with (--seed), so

@@ -11,7 +11,8 @@ using kv::Vec2;
 using TouchUp = kv::Control::EventType;
 
 static void bind(kv::Control* c, kv::Ref* target, kv::Control::Handler handler) {
-    if (c && target && handler) c->addTargetWithActionForControlEvents(target, handler, TouchUp::TOUCH_UP_INSIDE);
+    if (c && target && handler)
+        c->addTargetWithActionForControlEvents(target, handler, TouchUp::TOUCH_UP_INSIDE);
 }
 
 static void rebind(kv::Control* c, kv::Ref* target, kv::Control::Handler handler) {
@@ -28,7 +29,8 @@ KvoButtonAndLabel::KvoButtonAndLabel() {
 }
 
 KvoButtonAndLabel* KvoButtonAndLabel::create(kv::Label* label, const std::string& onFrame,
-                                             const std::string& offFrame, kv::Ref* target, Handler handler) {
+                                             const std::string& offFrame, kv::Ref* target,
+                                             Handler handler) {
     if (!label) return nullptr;
     auto* b = new KvoButtonAndLabel();
     if (!kv::keepCreated(b, b->initWith(nullptr, kv::Scale9Sprite::create()))) return nullptr;
@@ -54,15 +56,18 @@ KvoButtonAndLabel* KvoButtonAndLabel::create(kv::Label* label, const std::string
     return b;
 }
 
-KvoButtonAndLabel* KvoButtonAndLabel::createRadioButton(kv::Label* label, kv::Ref* target, Handler handler) {
+KvoButtonAndLabel* KvoButtonAndLabel::createRadioButton(kv::Label* label, kv::Ref* target,
+                                                        Handler handler) {
     return create(label, "football1_24.png", "", target, handler);
 }
 
-KvoButtonAndLabel* KvoButtonAndLabel::createCheckboxButton(kv::Label* label, kv::Ref* target, Handler handler) {
+KvoButtonAndLabel* KvoButtonAndLabel::createCheckboxButton(kv::Label* label, kv::Ref* target,
+                                                           Handler handler) {
     return create(label, "check on 16.png", "check off 16.png", target, handler);
 }
 
-KvoButtonAndLabel* KvoButtonAndLabel::createTextButton(kv::Label* label, kv::Ref* target, Handler handler) {
+KvoButtonAndLabel* KvoButtonAndLabel::createTextButton(kv::Label* label, kv::Ref* target,
+                                                       Handler handler) {
     return create(label, "", "", target, handler);
 }
 
@@ -76,7 +81,9 @@ void KvoButtonAndLabel::setString(const std::string& text) {
     if (label) label->setString(text);
 }
 
-void KvoButtonAndLabel::setRefAndHandler(kv::Ref* target, Handler handler) { rebind(this, target, handler); }
+void KvoButtonAndLabel::setRefAndHandler(kv::Ref* target, Handler handler) {
+    rebind(this, target, handler);
+}
 
 void KvoButtonAndLabel::setPosition(const Vec2& p) {
     Vec2 at = p;
@@ -116,7 +123,8 @@ bool KvoButtonAndLabel::onTouchBegan(kv::Touch* t, kv::Event*) {
 
 void KvoButtonAndLabel::onTouchMoved(kv::Touch* t, kv::Event*) {
     if (!isEnabled()) return;
-    kv::ControlButton::setPosition(nodeContainsTouch(this, t) ? upPosition + pressOffset : upPosition);
+    kv::ControlButton::setPosition(nodeContainsTouch(this, t) ? upPosition + pressOffset
+                                                              : upPosition);
 }
 
 void KvoButtonAndLabel::onTouchCancelled(kv::Touch*, kv::Event*) {
@@ -151,13 +159,15 @@ KvoIconButton* KvoIconButton::create(kv::SpriteFrame* frame, const Color3B& colo
     return b;
 }
 
-KvoIconButton* KvoIconButton::create(const std::string& frameName, const Color3B& colour, kv::Ref* target,
-                                     Handler handler) {
+KvoIconButton* KvoIconButton::create(const std::string& frameName, const Color3B& colour,
+                                     kv::Ref* target, Handler handler) {
     kv::SpriteFrame* f = kv::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     return f ? create(f, colour, target, handler) : nullptr;
 }
 
-void KvoIconButton::setRefAndHandler(kv::Ref* target, Handler handler) { rebind(this, target, handler); }
+void KvoIconButton::setRefAndHandler(kv::Ref* target, Handler handler) {
+    rebind(this, target, handler);
+}
 
 void KvoIconButton::setTouchScale(float s) {
     kv::Scale9Sprite* bg = getBackgroundSprite();
@@ -185,7 +195,8 @@ bool KvoIconButton::onTouchBegan(kv::Touch* t, kv::Event*) {
 
 void KvoIconButton::onTouchMoved(kv::Touch* t, kv::Event*) {
     if (!isEnabled()) return;
-    kv::ControlButton::setPosition(nodeContainsTouch(this, t) ? upPosition + pressOffset : upPosition);
+    kv::ControlButton::setPosition(nodeContainsTouch(this, t) ? upPosition + pressOffset
+                                                              : upPosition);
 }
 
 void KvoIconButton::onTouchCancelled(kv::Touch*, kv::Event*) {
@@ -201,7 +212,8 @@ void KvoIconButton::onTouchEnded(kv::Touch* t, kv::Event*) {
 // ---------------------------------------------------------------------------
 // Switch
 
-KvoSwitchButton* KvoSwitchButton::create(const KvoSwitchConfig_s& config, kv::Ref* target, Handler handler) {
+KvoSwitchButton* KvoSwitchButton::create(const KvoSwitchConfig_s& config, kv::Ref* target,
+                                         Handler handler) {
     float w = std::max(static_cast<float>(config.width), scaled(40));
     float h = std::max(static_cast<float>(config.height), scaled(32));
     kv::Scale9Sprite* bg = kv::Scale9Sprite::createWithSpriteFrameName("btn_white_up.png");
@@ -238,7 +250,9 @@ KvoSwitchButton* KvoSwitchButton::create(const KvoSwitchConfig_s& config, kv::Re
     return b;
 }
 
-void KvoSwitchButton::setRefAndHandler(kv::Ref* target, Handler handler) { rebind(this, target, handler); }
+void KvoSwitchButton::setRefAndHandler(kv::Ref* target, Handler handler) {
+    rebind(this, target, handler);
+}
 
 void KvoSwitchButton::showState(bool on) {
     setColor(on ? onFillColor : offFillColor);

@@ -13,15 +13,18 @@
 #include "engine/sprite.h"
 
 class KvoButtonAndLabel : public kv::ControlButton {
-public:
+  public:
     using Handler = kv::Control::Handler;
     /// A widget around `label` (required) with on and off sprites (empty: none).
-    static KvoButtonAndLabel* create(kv::Label* label, const std::string& onFrame, const std::string& offFrame,
-                                     kv::Ref* target, Handler handler);
+    static KvoButtonAndLabel* create(kv::Label* label, const std::string& onFrame,
+                                     const std::string& offFrame, kv::Ref* target, Handler handler);
     static KvoButtonAndLabel* createRadioButton(kv::Label* label, kv::Ref* target, Handler handler);
-    static KvoButtonAndLabel* createCheckboxButton(kv::Label* label, kv::Ref* target, Handler handler);
+    static KvoButtonAndLabel* createCheckboxButton(kv::Label* label, kv::Ref* target,
+                                                   Handler handler);
     static KvoButtonAndLabel* createTextButton(kv::Label* label, kv::Ref* target, Handler handler);
-    std::string displayedText() const override { return label ? label->getString() : std::string(); }
+    std::string displayedText() const override {
+        return label ? label->getString() : std::string();
+    }
 
     /// Both state colours, the label's and the control's.
     virtual void setColor(const kv::Color3B& c) override;
@@ -46,7 +49,7 @@ public:
     const kv::Color3B& getOffColor() const { return offColor; }
     float getLabelX() const { return labelX; }
 
-protected:
+  protected:
     KvoButtonAndLabel();
     void needsLayout() override {}
 
@@ -61,11 +64,12 @@ protected:
 };
 
 class KvoIconButton : public kv::ControlButton {
-public:
+  public:
     using Handler = kv::Control::Handler;
-    static KvoIconButton* create(kv::SpriteFrame* frame, const kv::Color3B& colour, kv::Ref* target, Handler handler);
-    static KvoIconButton* create(const std::string& frameName, const kv::Color3B& colour, kv::Ref* target,
+    static KvoIconButton* create(kv::SpriteFrame* frame, const kv::Color3B& colour, kv::Ref* target,
                                  Handler handler);
+    static KvoIconButton* create(const std::string& frameName, const kv::Color3B& colour,
+                                 kv::Ref* target, Handler handler);
 
     virtual void setRefAndHandler(kv::Ref* target, Handler handler);
     /// Grows the touch area around the icon by `s`.
@@ -78,7 +82,7 @@ public:
     void onTouchEnded(kv::Touch* touch, kv::Event* event) override;
     void onTouchCancelled(kv::Touch* touch, kv::Event* event) override;
 
-protected:
+  protected:
     KvoIconButton();
     kv::Vec2 pressOffset;
     kv::Vec2 upPosition;
@@ -100,13 +104,18 @@ struct KvoSwitchConfig_s {
 };
 
 class KvoSwitchButton : public kv::ControlButton {
-public:
+  public:
     using Handler = kv::Control::Handler;
     /// A switch showing the off caption; its colours follow the first `setSelected`.
-    static KvoSwitchButton* create(const KvoSwitchConfig_s& config, kv::Ref* target, Handler handler);
-    std::string displayedText() const override { return captionLabel ? captionLabel->getString() : std::string(); }
+    static KvoSwitchButton* create(const KvoSwitchConfig_s& config, kv::Ref* target,
+                                   Handler handler);
+    std::string displayedText() const override {
+        return captionLabel ? captionLabel->getString() : std::string();
+    }
 
-    virtual bool initWithBackground(kv::Scale9Sprite* background) { return initWith(nullptr, background); }
+    virtual bool initWithBackground(kv::Scale9Sprite* background) {
+        return initWith(nullptr, background);
+    }
     virtual void setRefAndHandler(kv::Ref* target, Handler handler);
     void showState(bool on);
     void setEnabled(bool on) override;
@@ -118,7 +127,7 @@ public:
 
     kv::Label* getCaptionLabel() const { return captionLabel; }
 
-protected:
+  protected:
     KvoSwitchButton() = default;
     void* reserved_ = nullptr;
     kv::Label* captionLabel = nullptr;

@@ -38,7 +38,9 @@ bool TouchLayer::init() {
     return true;
 }
 
-bool TouchLayer::onTouchBegan(kv::Touch* touch, kv::Event*) { return nodeContainsTouch(this, touch); }
+bool TouchLayer::onTouchBegan(kv::Touch* touch, kv::Event*) {
+    return nodeContainsTouch(this, touch);
+}
 
 void TouchLayer::onTouchEnded(kv::Touch* touch, kv::Event*) {
     if (!nodeContainsTouch(this, touch)) return;
@@ -47,7 +49,9 @@ void TouchLayer::onTouchEnded(kv::Touch* touch, kv::Event*) {
     if (removeOnTap) exit();
 }
 
-void TouchLayer::exit() { removeFromParentAndCleanup(true); }
+void TouchLayer::exit() {
+    removeFromParentAndCleanup(true);
+}
 
 // ---------------------------------------------------------------------------
 
@@ -106,18 +110,23 @@ void DialogLayer::addDialog() {
 
 void DialogLayer::addTitle(const std::string& text) {
     if (!titleBar || !framePanel) return;
-    titleLabel = kv::Label::createWithBMFont(config.titleFont.empty() ? largeFont : config.titleFont, text);
+    titleLabel =
+        kv::Label::createWithBMFont(config.titleFont.empty() ? largeFont : config.titleFont, text);
     if (!titleLabel) return;
     titleLabel->setAnchorPoint({0.5f, 0.5f});
-    titleLabel->setPosition(framePanel->getContentSize().width / 2, titleBar->getContentSize().height / 2);
+    titleLabel->setPosition(framePanel->getContentSize().width / 2,
+                            titleBar->getContentSize().height / 2);
     titleLabel->setScale(config.titleScale);
     titleLabel->setColor(config.titleColor);
     titleBar->addChild(titleLabel, 1, "titleLabel");
 }
 
-float DialogLayer::buttonHeight() { return config.buttonBarHeight - scaled(8); }
+float DialogLayer::buttonHeight() {
+    return config.buttonBarHeight - scaled(8);
+}
 
-KvoButtonConfig DialogLayer::barButtonConfig(const std::string& text, float width, const kv::Vec2& anchor) {
+KvoButtonConfig DialogLayer::barButtonConfig(const std::string& text, float width,
+                                             const kv::Vec2& anchor) {
     KvoButtonConfig c;
     initButtonConfig(c);
     c.frameName = "btn_white_up.png";
@@ -136,13 +145,16 @@ void DialogLayer::addDismissButton(const std::string& text) {
     if (!buttonBar) return;
     setUIColorset(kNeutralSlot);
     const KvoButtonConfig c = barButtonConfig(text, scaled(78), {0.5f, 0.5f});
-    KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(&DialogLayer::tapCloseButton));
+    KvoFlexButton* b =
+        KvoFlexButton::create(c, this, kv::controlHandler(&DialogLayer::tapCloseButton));
     if (!b) return;
     b->setPosition(buttonBar->getContentSize().width / 2, buttonBar->getContentSize().height / 2);
     buttonBar->addChild(b);
 }
 
-void DialogLayer::tapCloseButton(kv::Ref*, kv::Control::EventType) { exit(); }
+void DialogLayer::tapCloseButton(kv::Ref*, kv::Control::EventType) {
+    exit();
+}
 
 TouchLayer* addSimulationOverlay(kv::Node* screen, const std::string& text) {
     if (!screen) return nullptr;
@@ -154,7 +166,8 @@ TouchLayer* addSimulationOverlay(kv::Node* screen, const std::string& text) {
         l->setAnchorPoint({0.5f, 0.5f});
         l->setPosition(vs.width / 2, vs.height / 2 + scaled(20));
         l->setColor(kv::Color3B::WHITE);
-        if (l->getContentSize().width > vs.width * 0.9f) l->setScale(vs.width * 0.9f / l->getContentSize().width);
+        if (l->getContentSize().width > vs.width * 0.9f)
+            l->setScale(vs.width * 0.9f / l->getContentSize().width);
         layer->addChild(l, 1, "simText");
     }
     screen->addChild(layer, 10, "simLayer");

@@ -13,7 +13,7 @@
 #include "ui/flex_dialog_config.h"
 
 class TouchLayerDelegate {
-public:
+  public:
     virtual ~TouchLayerDelegate() = default;
     virtual void touchLayerTapped() = 0;
 };
@@ -28,7 +28,7 @@ class TouchLayer;
 TouchLayer* addSimulationOverlay(kv::Node* screen, const std::string& text);
 
 class TouchLayer : public kv::LayerColor {
-public:
+  public:
     /// A black layer over the visible area at opacity 120; the caller adds it.
     static TouchLayer* create(TouchLayerDelegate* delegate);
 
@@ -37,16 +37,16 @@ public:
     /// Removes the layer from its parent.
     virtual void exit();
 
-    bool removeOnTap = false;               ///< vanish after the first tap inside
+    bool removeOnTap = false;                ///< vanish after the first tap inside
     TouchLayerDelegate* delegate = nullptr;  ///< not owned
 
-protected:
+  protected:
     TouchLayer() = default;
     bool init() override;
 };
 
 class DialogLayer : public TouchLayer {
-public:
+  public:
     /// Set while a dialog is on screen (one flag, not a count).
     static bool displayingDialog;
 
@@ -72,7 +72,7 @@ public:
     kv::Label* getTitleLabel() const { return titleLabel; }
     DialogConfig_s& getConfig() { return config; }
 
-protected:
+  protected:
     DialogLayer() = default;
     bool init() override;
     /// Makes the frame panel with the inner panel, the title bar (when

@@ -48,7 +48,8 @@ int preloadSpriteFrames() {
     kv::SpriteFrameCache* c = kv::SpriteFrameCache::getInstance();
     int loaded = 0;
     for (const SheetFile& f : kSheets)
-        loaded += f.texture ? c->addSpriteFramesWithFile(f.sheet, f.texture) : c->addSpriteFramesWithFile(f.sheet);
+        loaded += f.texture ? c->addSpriteFramesWithFile(f.sheet, f.texture)
+                            : c->addSpriteFramesWithFile(f.sheet);
     return loaded;
 }
 
@@ -83,7 +84,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
         if (error_.empty()) {
             std::string missing = missing_sheets();
             if (!missing.empty())
-                error_ = "missing shipped data: sprite sheets " + missing + " (--share DIR names the folder)";
+                error_ = "missing shipped data: sprite sheets " + missing +
+                         " (--share DIR names the folder)";
         }
         if (error_.empty() && preloadSpriteFrames() < kSheetCount)
             error_ = "damaged shipped data: a sprite sheet could not be loaded (named above)";

@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 namespace kvgame {
 
 const char* const kUsage =
-    "usage: kelvorant [--size WxH] [--data-dir DIR] [--share DIR] [--seed N] [--headless --script FILE]";
+    "usage: kelvorant [--size WxH] [--data-dir DIR] [--share DIR] [--seed N] [--headless --script "
+    "FILE]";
 
 static bool parse_size(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');

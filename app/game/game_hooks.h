@@ -20,8 +20,9 @@ struct GameHooks {
     kv::Scene* (*first_scene)() = nullptr;  ///< a new scene to show first
     int (*top_state)() = nullptr;           ///< the state on top of the stack
     void (*before_exit)() = nullptr;        ///< waits for running simulations
-    bool (*push_state)(int) = nullptr;      ///< pushes a state and runs the new top; false for no such state
-    void (*use_seed)(uint32_t) = nullptr;   ///< the start-up's random state, in place of the clock
+    bool (*push_state)(int) =
+        nullptr;  ///< pushes a state and runs the new top; false for no such state
+    void (*use_seed)(uint32_t) = nullptr;  ///< the start-up's random state, in place of the clock
     /// What is wrong with the shipped data the game needs, "" when nothing;
     /// checked before the first scene, so a damaged install writes nothing.
     std::string (*shipped_data_problem)() = nullptr;

@@ -5,8 +5,8 @@
 #include "core/league_file.h"
 #include "dispatch/state_machine.h"
 #include "league/sim_workers.h"
-#include "screens/career/career_screens.h"
 #include "screens/career/career_records_screens.h"
+#include "screens/career/career_screens.h"
 #include "screens/career/offseason_screens.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/menu_screens.h"
@@ -23,7 +23,9 @@ static kv::Scene* first_scene() {
     return SplashScene::createScene();
 }
 
-static int top_state() { return top(); }
+static int top_state() {
+    return top();
+}
 
 static bool push_state(int id) {
     if (id <= 0 || id >= kNumStates) return false;
@@ -32,7 +34,9 @@ static bool push_state(int id) {
     return true;
 }
 
-static void use_seed(uint32_t seed) { useFixedRandomSeed(seed); }
+static void use_seed(uint32_t seed) {
+    useFixedRandomSeed(seed);
+}
 
 // The league is the shipped file the game copies and builds seasons from: a
 // damaged one must stop the launch before anything is written.
@@ -41,7 +45,8 @@ static std::string shipped_data_problem() {
     const char* name = "2015_league";
     const bool copied = fileExists(name);
     std::string file = copied ? writablePath(name) : shippedFilePath(name);
-    if (file.empty()) return "missing shipped data: no league file '2015_league' (--share DIR names the folder)";
+    if (file.empty())
+        return "missing shipped data: no league file '2015_league' (--share DIR names the folder)";
     std::string problem = leagueFileProblem(file);
     if (problem.empty()) return {};
     std::string message = "damaged data file '" + file + "' (" + problem + ")";

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
+#include "dispatch/game_setup.h"
 #include "league/career_manager.h"
 #include "league/draft.h"
 #include "league/draft_pool.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "animation/animation_records.h"
-#include "dispatch/game_frames.h"
 #include "animation/instant_replay.h"
-#include "records/game_record.h"
 #include "core/league_file.h"
+#include "dispatch/game_frames.h"
+#include "records/game_record.h"
 #include "sim/sim_common.h"
 
 namespace {

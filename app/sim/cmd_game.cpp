@@ -1,10 +1,10 @@
 // kelvorant-sim game: a whole game between two computer-coached teams.
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/sha256.h"
-#include "league/game_stats.h"
 #include "dispatch/computer_game.h"
+#include "league/game_stats.h"
+#include "records/game_record.h"
 #include "sim/sim_common.h"
 
 namespace {

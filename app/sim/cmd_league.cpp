@@ -21,7 +21,8 @@ int cmdLeague(int argc, char** argv, JsonWriter& out) {
         out.key("abbr").value(abbrs[t]);
         out.key("division").value(findDivisionForTeam(t));
         out.key("roster").beginArray();
-        for (int k = 0; k < kRosterSize; ++k) out.value(static_cast<int64_t>(roster_entry(allTeams[t].h.roster, k)));
+        for (int k = 0; k < kRosterSize; ++k)
+            out.value(static_cast<int64_t>(roster_entry(allTeams[t].h.roster, k)));
         out.endArray();
         out.endObject();
     }

@@ -2,9 +2,9 @@
 // simulated through the state machine.
 #include <memory>
 
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
+#include "dispatch/game_setup.h"
 #include "league/leaders.h"
 #include "league/sim_workers.h"
 #include "league/simulation.h"

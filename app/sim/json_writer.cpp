@@ -53,11 +53,21 @@ void JsonWriter::writeString(const std::string& text) {
     out_ += '"';
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\t': out_ += "\\t"; break;
-            case '\r': out_ += "\\r"; break;
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
             default:
                 if (c < 0x20 || c >= 0x7f) {
                     char buf[8];
@@ -71,7 +81,9 @@ void JsonWriter::writeString(const std::string& text) {
     out_ += '"';
 }
 
-void JsonWriter::value(const char* text) { value(std::string(text == nullptr ? "" : text)); }
+void JsonWriter::value(const char* text) {
+    value(std::string(text == nullptr ? "" : text));
+}
 
 void JsonWriter::value(int64_t number) {
     separate();

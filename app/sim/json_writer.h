@@ -6,7 +6,7 @@
 #include <vector>
 
 class JsonWriter {
-public:
+  public:
     void beginObject();
     void endObject();
     void beginArray();
@@ -23,7 +23,7 @@ public:
     /// The document, ending with a newline.
     std::string str() const { return out_ + "\n"; }
 
-private:
+  private:
     void separate();
     void writeString(const std::string& text);
     std::string out_;

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "core/file_layer.h"
-#include "core/temp_directory.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
+#include "core/temp_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +39,8 @@ std::string SimOptions::text(const std::string& name, const std::string& fallbac
     return it == values_.end() ? fallback : it->second;
 }
 
-int64_t SimOptions::integer(const std::string& name, int64_t lo, int64_t hi, std::optional<int64_t> fallback) const {
+int64_t SimOptions::integer(const std::string& name, int64_t lo, int64_t hi,
+                            std::optional<int64_t> fallback) const {
     auto it = values_.find(name);
     if (it == values_.end()) {
         if (fallback) return *fallback;
@@ -50,8 +51,8 @@ int64_t SimOptions::integer(const std::string& name, int64_t lo, int64_t hi, std
     errno = 0;
     long long v = std::strtoll(s.c_str(), &end, 10);
     if (s.empty() || *end != '\0' || errno != 0 || v < lo || v > hi)
-        throw UsageError("--" + name + " must be a whole number from " + std::to_string(lo) + " to " +
-                         std::to_string(hi));
+        throw UsageError("--" + name + " must be a whole number from " + std::to_string(lo) +
+                         " to " + std::to_string(hi));
     return v;
 }
 
@@ -83,7 +84,9 @@ static std::string program_dir() {
 }
 
 void setUpDirectories(const SimOptions& options) {
-    g_share_dir = options.text("share", (fs::path(program_dir()) / ".." / "share" / "kelvorant").lexically_normal().string());
+    g_share_dir = options.text(
+        "share",
+        (fs::path(program_dir()) / ".." / "share" / "kelvorant").lexically_normal().string());
     setSharedDataDirectory(g_share_dir);
     std::string dir = options.text("dir");
     if (dir.empty()) {
@@ -98,7 +101,9 @@ void setUpDirectories(const SimOptions& options) {
     setWritableDirectory(dir);
 }
 
-const std::string& sharedDataDirectory() { return g_share_dir; }
+const std::string& sharedDataDirectory() {
+    return g_share_dir;
+}
 
 void refuseToReplaceSavedPlay(const SimOptions& options) {
     if (!options.has("dir") || options.has("replace")) return;
@@ -107,7 +112,8 @@ void refuseToReplaceSavedPlay(const SimOptions& options) {
     kept.push_back("singleSeason");
     for (const char* name : kept) {
         if (fileExists(name))
-            throw DataError("the directory '" + options.text("dir") + "' already holds a career or season ('" + name +
+            throw DataError("the directory '" + options.text("dir") +
+                            "' already holds a career or season ('" + name +
                             "'); add --replace to overwrite it");
     }
 }
@@ -118,7 +124,8 @@ void loadCheckedLeague() {
     // named in a message is the one that was read.
     std::string file = fileExists(name) ? writablePath(name) : shippedFilePath(name);
     if (file.empty())
-        throw DataError("missing data file '" + (fs::path(g_share_dir) / "files" / name).string() + "'");
+        throw DataError("missing data file '" + (fs::path(g_share_dir) / "files" / name).string() +
+                        "'");
     std::string problem = leagueFileProblem(file);
     if (!problem.empty()) throw DataError("damaged data file '" + file + "' (" + problem + ")");
     loadNonCareerLeague();

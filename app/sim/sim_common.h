@@ -22,7 +22,7 @@ struct DataError : std::runtime_error {
 
 /// The parsed options of one subcommand: `--name value` pairs and flags.
 class SimOptions {
-public:
+  public:
     /// Parses argv from `first`; `flags` are the options that take no value,
     /// `valued` those that take one. Anything else is a UsageError.
     SimOptions(int argc, char** argv, int first, const std::vector<std::string>& valued,
@@ -30,9 +30,10 @@ public:
     bool has(const std::string& name) const { return values_.count(name) != 0; }
     std::string text(const std::string& name, const std::string& fallback = "") const;
     /// An integer option within [lo, hi]; UsageError when absent and required, or malformed.
-    int64_t integer(const std::string& name, int64_t lo, int64_t hi, std::optional<int64_t> fallback = {}) const;
+    int64_t integer(const std::string& name, int64_t lo, int64_t hi,
+                    std::optional<int64_t> fallback = {}) const;
 
-private:
+  private:
     std::map<std::string, std::string> values_;
 };
 

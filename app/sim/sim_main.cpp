@@ -7,8 +7,10 @@
 #include "sim/sim_common.h"
 
 static const char kUsage[] =
-    "usage: kelvorant-sim league|game|season|career|frames [--dir DIR [--replace]] [--share DIR] [options]\n"
-    "       (season and career refuse a --dir that holds a career or season: --replace overwrites it)\n";
+    "usage: kelvorant-sim league|game|season|career|frames [--dir DIR [--replace]] [--share DIR] "
+    "[options]\n"
+    "       (season and career refuse a --dir that holds a career or season: --replace overwrites "
+    "it)\n";
 
 struct Subcommand {
     const char* name;
@@ -16,11 +18,8 @@ struct Subcommand {
 };
 
 static const Subcommand kSubcommands[] = {
-    {"league", cmdLeague},
-    {"game", cmdGame},
-    {"season", cmdSeason},
-    {"career", cmdCareer},
-    {"frames", cmdFrames},
+    {"league", cmdLeague}, {"game", cmdGame},     {"season", cmdSeason},
+    {"career", cmdCareer}, {"frames", cmdFrames},
 };
 
 int main(int argc, char** argv) {

@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "core/file_layer.h"
-#include "records/game_record.h"
 #include "core/saved_games.h"
 #include "league/sim_workers.h"
+#include "records/game_record.h"
 
 void seedSimulation(uint32_t seed) {
     game.random_state = seed;

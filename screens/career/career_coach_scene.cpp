@@ -8,16 +8,16 @@
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
-#include "ui/fonts.h"
-#include "engine/file_utils.h"
 #include "ui/flex_panel.h"
+#include "ui/fonts.h"
 #include "ui/node_helpers.h"
 
 template <class T>
@@ -32,12 +32,15 @@ namespace {
 constexpr char kBuildFolder[] = "newCareer.tmp";
 
 int chosen_team() {
-    return curr_career.user_team >= 0 && curr_career.user_team < kNumTeams ? curr_career.user_team : 0;
+    return curr_career.user_team >= 0 && curr_career.user_team < kNumTeams ? curr_career.user_team
+                                                                           : 0;
 }
 
 }  // namespace
 
-kv::Scene* CareerCoachScene::createScene() { return kvoCreateScene<CareerCoachScene>(); }
+kv::Scene* CareerCoachScene::createScene() {
+    return kvoCreateScene<CareerCoachScene>();
+}
 
 bool CareerCoachScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -56,14 +59,16 @@ void CareerCoachScene::setIncludeOptions() {
     includeTabBar = 1;
 }
 
-void CareerCoachScene::setSceneColorset() { setUIColorset(kNeutralSlot); }
+void CareerCoachScene::setSceneColorset() {
+    setUIColorset(kNeutralSlot);
+}
 
 void CareerCoachScene::addBannerLayer() {
     team_s t{};
     readTeam(static_cast<int16_t>(chosen_team()), t);
     loadUIColors(0, t.h.colour_set);
-    KvoFlexPanel* banner =
-        createBannerLayer(bannerHeight, false, buttonColorOf(uiColorSet[0]), labelColorOf(uiColorSet[0]), true);
+    KvoFlexPanel* banner = createBannerLayer(bannerHeight, false, buttonColorOf(uiColorSet[0]),
+                                             labelColorOf(uiColorSet[0]), true);
     if (!banner) return;
     banner->setAnchorPoint({0, 1});
     banner->setPosition(screenLeftX(), screenTopY());
@@ -85,22 +90,25 @@ void CareerCoachScene::addContent() {
     seasonTypeButton = KvoFlexButton::create(c, this, H(&CareerCoachScene::clickSeasonType));
     if (seasonTypeButton) {
         seasonTypeButton->setAnchorPoint({0.5f, 1});
-        seasonTypeButton->setPosition(screenCenterX(), screenTopY() - bannerHeight - scaled(68) + c.height / 2);
+        seasonTypeButton->setPosition(screenCenterX(),
+                                      screenTopY() - bannerHeight - scaled(68) + c.height / 2);
         addChild(seasonTypeButton, 2, "seasonType");
     }
 
     const kv::Size vs = visibleSize();
     const float panel_h = swipingDescriptionLayerY() + scaled(32);
-    kv::Scale9Sprite* panel =
-        createPanel(vs.width, panel_h, 255, buttonColorOf(uiColorSet[0]), "btn_white_rectangle_up.png", false);
+    kv::Scale9Sprite* panel = createPanel(vs.width, panel_h, 255, buttonColorOf(uiColorSet[0]),
+                                          "btn_white_rectangle_up.png", false);
     // Above the tab bar, so the text's last lines stay in sight.
     panel->setAnchorPoint({0, 0});
     panel->setPosition(screenLeftX(), screenBottomY() + scaled(40));
     addChild(panel, 1, "introPanel");
     if (kv::Label* l = kv::Label::createWithBMFont(
             smallFont,
-            "You are taking over at the start of the 2015 season.  After the season is complete, you'll have to "
-            "make some managerial decisions to improve your team for the next year.\n\nYou can choose for your "
+            "You are taking over at the start of the 2015 season.  After the season is complete, "
+            "you'll have to "
+            "make some managerial decisions to improve your team for the next year.\n\nYou can "
+            "choose for your "
             "first season to be the actual 2015 season or a random schedule.")) {
         l->setColor(kv::Color3B::WHITE);
         l->setMaxLineWidth(vs.width - scaled(16));
@@ -116,7 +124,9 @@ void CareerCoachScene::refreshScreen() {
     std::memset(curr_career.first_name, 0, sizeof curr_career.first_name);
     std::memset(curr_career.last_name, 0, sizeof curr_career.last_name);
     if (lastTabButton) lastTabButton->setEnabled(true);
-    if (seasonTypeButton) seasonTypeButton->setValueString(officialSchedule ? "Official Schedule" : "Random Schedule");
+    if (seasonTypeButton)
+        seasonTypeButton->setValueString(officialSchedule ? "Official Schedule"
+                                                          : "Random Schedule");
 }
 
 void CareerCoachScene::clickSeasonType(kv::Ref*, Event) {
@@ -146,7 +156,8 @@ bool CareerCoachScene::buildNewCareer(bool official_schedule) {
     curr_season.career_flag = 1;
     bool built = createSeasonFile(official_schedule ? 0 : 1, 1) == 1;
     career_s written{};
-    built = built && readCareer(written) == 1 && written.first_year != 0 && written.user_team == chosen.user_team;
+    built = built && readCareer(written) == 1 && written.first_year != 0 &&
+            written.user_team == chosen.user_team;
     built = built && fileSize(careerFileNames[0]) > 0 && fileSize(careerFileNames[1]) > 0;
     bool present[kCareerFileCount];
     for (int i = 0; i < kCareerFileCount; ++i) present[i] = fileExists(careerFileNames[i]);
@@ -185,7 +196,9 @@ void CareerCoachScene::tapGoButton(kv::Ref*, Event) {
     if (!takeTap()) return;
     if (!buildNewCareer(officialSchedule != 0)) {
         tapsEnabled = 1;
-        displayAlert("New Career", "The new career could not be created.  Your stored career is as it was.", "Ok");
+        displayAlert("New Career",
+                     "The new career could not be created.  Your stored career is as it was.",
+                     "Ok");
         return;
     }
     pop();

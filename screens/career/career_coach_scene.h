@@ -10,7 +10,7 @@
 #include "ui/kvo_base_layer.h"
 
 class CareerCoachScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
 
     bool init() override;
@@ -37,7 +37,7 @@ public:
     KvoFlexButton* seasonTypeButton = nullptr;
     uint8_t officialSchedule = 1;  ///< 1 the official 2015 schedule, 0 a random one
 
-protected:
+  protected:
     CareerCoachScene() = default;
     template <class T>
     friend kv::Scene* kvoCreateScene();

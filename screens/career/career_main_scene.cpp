@@ -3,25 +3,25 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "screens/career/career_teams_list_scene.h"
 #include "screens/menus/team_selection_scene.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/kvo_tips.h"
-#include "engine/file_utils.h"
-#include "ui/flex_panel.h"
 #include "ui/node_helpers.h"
 
 template <class T>
@@ -34,14 +34,22 @@ namespace {
 constexpr int kCareerPlayTip = 1;
 const kv::Color3B kGrey(151, 151, 151);
 
-bool valid_team(int t) { return t >= 0 && t < kNumTeams; }
+bool valid_team(int t) {
+    return t >= 0 && t < kNumTeams;
+}
 
-int user_team() { return valid_team(curr_career.user_team) ? curr_career.user_team : 0; }
+int user_team() {
+    return valid_team(curr_career.user_team) ? curr_career.user_team : 0;
+}
 
 // The week the hub reads its schedule slot from, inside the grid.
-int current_week() { return std::clamp<int>(curr_season.week, 0, kSeasonWeeks - 1); }
+int current_week() {
+    return std::clamp<int>(curr_season.week, 0, kSeasonWeeks - 1);
+}
 
-bool playoff_week(int w) { return w >= kRegularWeeks; }
+bool playoff_week(int w) {
+    return w >= kRegularWeeks;
+}
 
 std::string team_name(int t) {
     if (!valid_team(t)) return "";
@@ -110,10 +118,13 @@ std::string CareerMainScene::seasonText() {
         case kPhaseSeasonPlay:
             return kv::format("Season %d (%d)", count + 1, year);
         case kPhaseOffseason:
-            return kv::format("Season %d (%d), %s", count, year - 1,
-                              playoffResults(curr_season.standings[user_team()].playoff_result & 0xff, true).c_str());
+            return kv::format(
+                "Season %d (%d), %s", count, year - 1,
+                playoffResults(curr_season.standings[user_team()].playoff_result & 0xff, true)
+                    .c_str());
         default:
-            return kv::format("Season %d (%d), %s", count + 1, year, CareerManager::phaseString(false).c_str());
+            return kv::format("Season %d (%d), %s", count + 1, year,
+                              CareerManager::phaseString(false).c_str());
     }
 }
 
@@ -145,7 +156,8 @@ std::string CareerMainScene::lastGameText() {
     if (p == o) return kv::format("Tied %s %d - %d", n.c_str(), p, o);
     if (playoff_week(w)) {
         const std::string l = weekLabel(w, false);
-        return p < o ? kv::format("Lost %s %d - %d", l.c_str(), o, p) : kv::format("Won %s %d - %d", l.c_str(), p, o);
+        return p < o ? kv::format("Lost %s %d - %d", l.c_str(), o, p)
+                     : kv::format("Won %s %d - %d", l.c_str(), p, o);
     }
     return p < o ? kv::format("Lost to %s %d - %d", n.c_str(), o, p)
                  : kv::format("Defeated %s %d - %d", n.c_str(), p, o);
@@ -193,7 +205,8 @@ bool CareerMainScene::init() {
     game.season_game = 1;
     // The season shown: the current one, or in the Offseason the one just
     // finished (never an index below the first season).
-    seasonViewing = std::max(0, curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0));
+    seasonViewing =
+        std::max(0, curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0));
     actuallyReadSeason();
     determineScheduleWeek(1);
     curr_career.week = curr_season.week;
@@ -225,14 +238,20 @@ void CareerMainScene::setIncludeOptions() {
     includeTabBar = 1;
 }
 
-void CareerMainScene::setSceneColorset() { setUIColorset(kNeutralSlot); }
+void CareerMainScene::setSceneColorset() {
+    setUIColorset(kNeutralSlot);
+}
 
-std::string CareerMainScene::backgroundImageName() { return "stadium.jpg"; }
+std::string CareerMainScene::backgroundImageName() {
+    return "stadium.jpg";
+}
 
-float CareerMainScene::dividerX() const { return visibleSize().width / 2; }
+float CareerMainScene::dividerX() const {
+    return visibleSize().width / 2;
+}
 
-kv::Node* CareerMainScene::leftButton(const std::string& text, float y, kv::Control::Handler handler,
-                                      const char* name) {
+kv::Node* CareerMainScene::leftButton(const std::string& text, float y,
+                                      kv::Control::Handler handler, const char* name) {
     KvoButtonConfig c;
     initButtonConfig(c);
     c.frameName = "btn_white_up.png";
@@ -268,8 +287,8 @@ void CareerMainScene::addContent() {
     y -= scaled(8) + scaled(16);
     leftButton("Current and Past Seasons", y, H(&CareerMainScene::clickSeasons), "seasons");
     leftButton("Teams' Histories", y - scaled(44), H(&CareerMainScene::clickTeams), "teams");
-    careerLeadersButton_ =
-        leftButton("Career Leaders", y - scaled(88), H(&CareerMainScene::clickLeaders), "careerLeaders");
+    careerLeadersButton_ = leftButton("Career Leaders", y - scaled(88),
+                                      H(&CareerMainScene::clickLeaders), "careerLeaders");
     newCareerButton_ = leftButton("Start Over, New Career", scaled(40) + scaled(24),
                                   H(&CareerMainScene::clickNewCareer), "newCareer");
     addSidebar();
@@ -336,7 +355,8 @@ void CareerMainScene::addSidebar() {
     c.valueText = "Week 1";
     actionButton = KvoFlexButton::create(c, this, H(&CareerMainScene::clickNextAction));
     if (actionButton) {
-        actionButton->setPosition(cx, careerLeadersButton_ ? careerLeadersButton_->getPositionY() : scaled(124));
+        actionButton->setPosition(
+            cx, careerLeadersButton_ ? careerLeadersButton_->getPositionY() : scaled(124));
         addChild(actionButton, 3, "actionButton");
     }
     c.valueText = "Simulate Current Season";
@@ -347,8 +367,8 @@ void CareerMainScene::addSidebar() {
 }
 
 void CareerMainScene::addBackupButton(int position) {
-    KvoNavBarButton* b = KvoNavBarButton::create("right_arrow.png", "Backup", this, H(&CareerMainScene::tapBackup),
-                                                 false, 6);
+    KvoNavBarButton* b = KvoNavBarButton::create("right_arrow.png", "Backup", this,
+                                                 H(&CareerMainScene::tapBackup), false, 6);
     if (!b) return;
     if (kv::Node* g = b->getGraphic()) {
         g->setPositionY(g->getPositionY() - scaled(15) / 4);
@@ -359,8 +379,8 @@ void CareerMainScene::addBackupButton(int position) {
 }
 
 void CareerMainScene::addRecoverButton(int position) {
-    recoverButton = KvoNavBarButton::create("left_arrow.png", "Recover", this, H(&CareerMainScene::tapRecover),
-                                            false, 6);
+    recoverButton = KvoNavBarButton::create("left_arrow.png", "Recover", this,
+                                            H(&CareerMainScene::tapRecover), false, 6);
     if (!recoverButton) return;
     if (kv::Node* g = recoverButton->getGraphic()) {
         g->setPositionY(g->getPositionY() - scaled(15) / 4);
@@ -379,7 +399,8 @@ void CareerMainScene::updateRecoverButton() {
 }
 
 void CareerMainScene::updateHeader() {
-    seasonViewing = std::max(0, curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0));
+    seasonViewing =
+        std::max(0, curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0));
     const float text_width = visibleSize().width - dividerX() - scaled(6) - scaled(8) - scaled(16);
     if (careerRecordLabel) {
         careerRecordLabel->setString(careerRecordText());
@@ -419,7 +440,9 @@ void CareerMainScene::updateHeader() {
 // ---------------------------------------------------------------------------
 // Tab bar
 
-void CareerMainScene::tapHelpButton(kv::Ref*, Event) { howToPlayCareer(); }
+void CareerMainScene::tapHelpButton(kv::Ref*, Event) {
+    howToPlayCareer();
+}
 
 void CareerMainScene::tapBackButton(kv::Ref* sender, Event event) {
     homeGoesHome = 1;
@@ -525,12 +548,16 @@ void CareerMainScene::displayThisWeekPopup() {
         const bool saved = seasonGameExistsForTeamAndWeek(visitor, w) != 0;
         if (saved) {
             c.title += " (in Progress)";
-            c.body = "You have a game in progress.  If you tap Coach it, you'll resume that game.\n\n";
+            c.body =
+                "You have a game in progress.  If you tap Coach it, you'll resume that game.\n\n";
         }
         c.body +=
-            "You can sim your game (wipes out any saved game and starts over) or coach it yourself.  Simulated games "
-            "always play every down.\n\nIf you choose to coach it, there is always the option to let the computer "
-            "finish it, on the Situation tab of the Offense and Defense playcalling screens.\n\nAll other games for "
+            "You can sim your game (wipes out any saved game and starts over) or coach it "
+            "yourself.  Simulated games "
+            "always play every down.\n\nIf you choose to coach it, there is always the option to "
+            "let the computer "
+            "finish it, on the Situation tab of the Offense and Defense playcalling "
+            "screens.\n\nAll other games for "
             "this week will be simulated.";
         c.options = {"Cancel", "Sim it", saved ? "Coach Saved Game" : "Coach it"};
     }
@@ -555,10 +582,14 @@ void CareerMainScene::clickSimSeason(kv::Ref*, Event) {
     c.height = scaled(220);
     c.title = "Simulate Rest of Season?";
     c.body =
-        "Remember, you can Save your career first.\n\nYou can simulate the regular season alone, simulate through "
-        "the playoffs, or the whole year (including the draft and roster changes).\n\nSimulate the regular season "
-        "and step thru the playoffs and postseason.\n\nSimulate the playoffs, too, and take over the draft and "
-        "roster changes.\n\nSim Everything to let the AI manage your draft choices and roster changes.";
+        "Remember, you can Save your career first.\n\nYou can simulate the regular season alone, "
+        "simulate through "
+        "the playoffs, or the whole year (including the draft and roster changes).\n\nSimulate the "
+        "regular season "
+        "and step thru the playoffs and postseason.\n\nSimulate the playoffs, too, and take over "
+        "the draft and "
+        "roster changes.\n\nSim Everything to let the AI manage your draft choices and roster "
+        "changes.";
     c.options = {"Oops, No!", "Regular Season", "Playoffs, too!", "Everything!"};
     c.bodyAnchor = {0.5f, 0.5f};
     c.handler = H(&CareerMainScene::clickSimSeasonOption);
@@ -594,7 +625,8 @@ void CareerMainScene::tapBackup(kv::Ref*, Event) {
     c.height = scaled(220);
     c.title = "Backup Career?";
     c.body =
-        "You should periodically back up your career.  Note that you have only ONE backup, so saving a new backup "
+        "You should periodically back up your career.  Note that you have only ONE backup, so "
+        "saving a new backup "
         "overwrites the existing one.\n\nDo you want to back up your career now?";
     c.options = {"No, thanks", "Yes!"};
     c.bodyAnchor = {0.5f, 0.5f};
@@ -610,7 +642,8 @@ void CareerMainScene::clickBackupOption(kv::Ref* sender, Event) {
     updateRecoverButton();
     if (!ok)
         displayAlert("Backup Failed",
-                     "Your career could not be backed up.  Your career is as it was; the backup is not complete.",
+                     "Your career could not be backed up.  Your career is as it was; the backup is "
+                     "not complete.",
                      "Ok");
 }
 
@@ -620,7 +653,8 @@ void CareerMainScene::tapRecover(kv::Ref*, Event) {
     c.height = scaled(220);
     c.title = "Recover Career?";
     c.body =
-        "If you reload the career backup, your current career will be replaced with the backup.\n\nDo you want to "
+        "If you reload the career backup, your current career will be replaced with the "
+        "backup.\n\nDo you want to "
         "reload your backup now?";
     c.options = {"No, thanks", "Yes!"};
     c.bodyAnchor = {0.5f, 0.5f};
@@ -633,7 +667,8 @@ void CareerMainScene::clickRecoverOption(kv::Ref* sender, Event) {
     closeCurrentDialog();
     if (n != 1) return;
     if (!CareerManager::recoverCareer()) {
-        displayAlert("Recovery Failed", "The career backup could not be reloaded.  Your career is as it was.", "Ok");
+        displayAlert("Recovery Failed",
+                     "The career backup could not be reloaded.  Your career is as it was.", "Ok");
         return;
     }
     runSceneWithID(top());
@@ -645,7 +680,8 @@ void CareerMainScene::clickNewCareer(kv::Ref*, Event) {
     c.height = scaled(220);
     c.title = "Start a new Career?";
     c.body =
-        "You have a career in progress.  You can delete this career and start a new one, even with a different "
+        "You have a career in progress.  You can delete this career and start a new one, even with "
+        "a different "
         "team.\n\nContinue?";
     c.options = {"Oops, No!", "Yes, Let's Do it!"};
     c.bodyAnchor = {0.5f, 0.5f};
@@ -678,8 +714,8 @@ kv::Node* CareerMainScene::careerHeader(int team, float height, const std::strin
     team_s t{};
     readTeam(static_cast<int16_t>(valid_team(team) ? team : 0), t);
     loadUIColors(0, t.h.colour_set);
-    KvoFlexPanel* banner =
-        createBannerLayer(height, false, buttonColorOf(uiColorSet[0]), labelColorOf(uiColorSet[0]), true);
+    KvoFlexPanel* banner = createBannerLayer(height, false, buttonColorOf(uiColorSet[0]),
+                                             labelColorOf(uiColorSet[0]), true);
     if (!banner) return nullptr;
     if (!text.empty()) {
         if (kv::Label* l = kv::Label::createWithBMFont(smallFont, text)) {
@@ -694,8 +730,9 @@ kv::Node* CareerMainScene::careerHeader(int team, float height, const std::strin
 
 kv::Node* CareerMainScene::careerHeader(int team, float height) {
     const int count = curr_career.seasons_completed;
-    const std::string text = curr_career.phase == kPhaseSeasonPlay
-                                 ? kv::format("Season %d (%d)", count + 1, curr_career.first_year + count)
-                                 : kv::format("You've completed %d seasons", count);
+    const std::string text =
+        curr_career.phase == kPhaseSeasonPlay
+            ? kv::format("Season %d (%d)", count + 1, curr_career.first_year + count)
+            : kv::format("You've completed %d seasons", count);
     return careerHeader(team, height, text);
 }

@@ -18,7 +18,7 @@
 extern int careerSimKind;
 
 class CareerMainScene : public KvoBaseLayer {
-public:
+  public:
     /// The hub's scene; null (and the new-career flow started) when no career is stored.
     static kv::Scene* createScene();
 
@@ -92,17 +92,18 @@ public:
     KvoNavBarButton* recoverButton = nullptr;
     kv::Label* simProgressLabel = nullptr;
 
-protected:
+  protected:
     CareerMainScene() = default;
     template <class T>
     friend kv::Scene* kvoCreateScene();
 
-private:
+  private:
     /// Starts the hub's worker of this kind; false (overlay gone, alert shown) when it cannot run.
     bool launchWorker(int kind);
     void updateRecoverButton();
     float dividerX() const;
-    kv::Node* leftButton(const std::string& text, float y, kv::Control::Handler handler, const char* name);
+    kv::Node* leftButton(const std::string& text, float y, kv::Control::Handler handler,
+                         const char* name);
     kv::Node* careerLeadersButton_ = nullptr;
     kv::Node* newCareerButton_ = nullptr;
     kv::Node* lowerPanel_ = nullptr;

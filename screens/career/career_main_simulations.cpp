@@ -5,22 +5,22 @@
 // rebuilt from the records once the worker has finished and been joined.
 #include <algorithm>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
 #include "league/draft.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "screens/career/career_main_scene.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
-#include "ui/fonts.h"
-#include "engine/file_utils.h"
 #include "ui/flex_panel.h"
+#include "ui/fonts.h"
 #include "ui/node_helpers.h"
 
 int careerSimKind = 0;
@@ -29,7 +29,10 @@ namespace {
 
 constexpr char kPollKey[] = "careerSimPoll";
 
-int user_team() { return curr_career.user_team >= 0 && curr_career.user_team < kNumTeams ? curr_career.user_team : 0; }
+int user_team() {
+    return curr_career.user_team >= 0 && curr_career.user_team < kNumTeams ? curr_career.user_team
+                                                                           : 0;
+}
 
 std::string progress_text(const SimulationProgress& p) {
     switch (p.phase) {
@@ -92,7 +95,8 @@ bool CareerMainScene::launchWorker(int kind) {
     removeChildByName("simLayer", true);
     simProgressLabel = nullptr;
     careerSimKind = 0;
-    displayAlert("Simulation", "The simulation could not be started.  Nothing was simulated.", "Ok");
+    displayAlert("Simulation", "The simulation could not be started.  Nothing was simulated.",
+                 "Ok");
     return false;
 }
 
@@ -152,7 +156,8 @@ void CareerMainScene::fadeIn() {
         const int home = code > 0 ? opp : me;
         game.comp_controlled[code > 0 ? 0 : 1] = 1;
         saveStates();
-        if (seasonGameExistsForTeamAndWeek(visitor, w) && loadSeasonGameForTeamAndWeek(visitor, w)) {
+        if (seasonGameExistsForTeamAndWeek(visitor, w) &&
+            loadSeasonGameForTeamAndWeek(visitor, w)) {
             loadPlayerTextures();
             runSceneWithID(top());
             return;

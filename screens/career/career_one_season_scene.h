@@ -3,10 +3,9 @@
 // standings, its week results and its leaders.
 #pragma once
 
-#include "screens/season/season_screens.h"  // weekViewing, selectedSeasonTeam
-
 #include <string>
 
+#include "screens/season/season_screens.h"  // weekViewing, selectedSeasonTeam
 #include "ui/kvo_base_layer.h"
 
 class CareerOneSeasonScene : public KvoBaseLayer {
@@ -31,4 +30,3 @@ class CareerOneSeasonScene : public KvoBaseLayer {
     /// The week the week screen opens on: the latest with a played game.
     static int boxscoresWeek();
 };
-

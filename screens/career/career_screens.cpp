@@ -1,7 +1,7 @@
 #include "screens/career/career_screens.h"
 
-#include "records/game_record.h"
 #include "league/sim_workers.h"
+#include "records/game_record.h"
 #include "screens/career/career_coach_scene.h"
 #include "screens/career/career_main_scene.h"
 #include "screens/menus/menu_screens.h"

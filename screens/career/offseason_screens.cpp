@@ -1,11 +1,10 @@
 #include "screens/career/offseason_screens.h"
 
-#include "screens/career/career_main_scene.h"
-
 #include "league/career_manager.h"
 #include "records/career_record.h"
 #include "screens/career/career_draft_main_scene.h"
 #include "screens/career/career_draft_scene.h"
+#include "screens/career/career_main_scene.h"
 #include "screens/career/career_offseason_scene.h"
 #include "screens/career/career_roster_management_scene.h"
 #include "screens/menus/menu_screens.h"

@@ -2,12 +2,12 @@
 
 #include <new>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "dispatch/state_machine.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "screens/menus/details_dialog.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -21,14 +21,18 @@ enum Mode { kMatch, kSeason, kCareer };
 
 static Mode dialog_mode() {
     switch (top()) {
-        case CAREER_MAIN_STATE: return kCareer;
-        case SEASONMAINSTATE: return kSeason;
-        default: return kMatch;
+        case CAREER_MAIN_STATE:
+            return kCareer;
+        case SEASONMAINSTATE:
+            return kSeason;
+        default:
+            return kMatch;
     }
 }
 
 static const char* const kShortQuarterWarning =
-    "WARNING: Using Shorter Quarters can affect AI coaching and Suggested Plays from the Assistant Coach";
+    "WARNING: Using Shorter Quarters can affect AI coaching and Suggested Plays from the Assistant "
+    "Coach";
 
 ClockSpeedDialog* ClockSpeedDialog::create() {
     auto* d = new (std::nothrow) ClockSpeedDialog();
@@ -54,9 +58,15 @@ bool ClockSpeedDialog::init() {
 
 void ClockSpeedDialog::addContent() {
     switch (dialog_mode()) {
-        case kCareer: addTitle("Set Quarter Length For Your Career (Cannot Change)"); break;
-        case kSeason: addTitle("Set Quarter Length For The Season"); break;
-        default: addTitle("Set Quarter Length For This Game"); break;
+        case kCareer:
+            addTitle("Set Quarter Length For Your Career (Cannot Change)");
+            break;
+        case kSeason:
+            addTitle("Set Quarter Length For The Season");
+            break;
+        default:
+            addTitle("Set Quarter Length For This Game");
+            break;
     }
     // The career's title is wider than the smallest screens.
     if (titleLabel && titleBar) {
@@ -69,9 +79,10 @@ void ClockSpeedDialog::addContent() {
     drawClockRadioOptions();
     updateClockRadioButtons();
     kv::Size inner = innerPanel->getContentSize();
-    float below_title = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height;
-    if (KvoFlexButton* info =
-            KvoFlexButton::createInfoButton(this, kv::controlHandler(&ClockSpeedDialog::clickClockInfo), true, 0)) {
+    float below_title =
+        inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height;
+    if (KvoFlexButton* info = KvoFlexButton::createInfoButton(
+            this, kv::controlHandler(&ClockSpeedDialog::clickClockInfo), true, 0)) {
         info->setAnchorPoint({1, 1});
         info->setPosition(inner.width - scaled(4), below_title - scaled(12));
         innerPanel->addChild(info, 2, "info");
@@ -81,12 +92,14 @@ void ClockSpeedDialog::addContent() {
 
 void ClockSpeedDialog::drawClockRadioOptions() {
     kv::Size inner = innerPanel->getContentSize();
-    float y = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height - scaled(12);
+    float y = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height -
+              scaled(12);
     if (isIpadHd() || isIpadStd()) y -= scaled(20);
     for (int i = 0; i < 4; ++i) {
         kv::Label* l = kv::Label::createWithBMFont(smallFont, quarterLengthLabels[i]);
         KvoButtonAndLabel* r =
-            l ? KvoButtonAndLabel::createRadioButton(l, this, kv::controlHandler(&ClockSpeedDialog::clickClockRadio))
+            l ? KvoButtonAndLabel::createRadioButton(
+                    l, this, kv::controlHandler(&ClockSpeedDialog::clickClockRadio))
               : nullptr;
         radios[i] = r;
         if (!r) continue;
@@ -112,7 +125,9 @@ void ClockSpeedDialog::updateClockRadioButtons() {
             if (curr_season.qtr_length_option > 3) curr_season.qtr_length_option = 0;
             option = curr_season.qtr_length_option;
             break;
-        default: option = game.level > 3 ? 3 : game.level; break;
+        default:
+            option = game.level > 3 ? 3 : game.level;
+            break;
     }
     if (radios[option]) radios[option]->setSelected(true);
 }
@@ -121,9 +136,15 @@ void ClockSpeedDialog::clickClockRadio(kv::Ref* sender, Event) {
     int n = buttonNumber(sender);
     if (n < 0 || n > 3) return;
     switch (dialog_mode()) {
-        case kCareer: setCareerQtrLengthOption(n); break;
-        case kSeason: setSeasonQtrLengthOption(n); break;
-        default: game.level = static_cast<uint8_t>(n); break;
+        case kCareer:
+            setCareerQtrLengthOption(n);
+            break;
+        case kSeason:
+            setSeasonQtrLengthOption(n);
+            break;
+        default:
+            game.level = static_cast<uint8_t>(n);
+            break;
     }
     updateClockRadioButtons();
     game.clock = static_cast<int16_t>(quarterLength());
@@ -133,23 +154,31 @@ void ClockSpeedDialog::addWarning() {
     std::string text;
     switch (dialog_mode()) {
         case kCareer:
-            text = "This sets the default Clock Option for all your Career games.  Setting a shorter quarter length "
-                   "is STRONGLY DISCOURAGED, because once set, you cannot change it for this career.\n\nYou can "
-                   "change the quarter length when you coach a game, but this can affect season stats and "
-                   "computer coaching.\n\n";
+            text =
+                "This sets the default Clock Option for all your Career games.  Setting a shorter "
+                "quarter length "
+                "is STRONGLY DISCOURAGED, because once set, you cannot change it for this "
+                "career.\n\nYou can "
+                "change the quarter length when you coach a game, but this can affect season stats "
+                "and "
+                "computer coaching.\n\n";
             text += kShortQuarterWarning;
             break;
         case kSeason:
-            text = "This sets the DEFAULT Clock Option for all your season games.  You can change this option at "
-                   "any time, and can also change it on the New Game screen.  Be aware this can affect season "
-                   "stats and computer coaching.\n\n";
+            text =
+                "This sets the DEFAULT Clock Option for all your season games.  You can change "
+                "this option at "
+                "any time, and can also change it on the New Game screen.  Be aware this can "
+                "affect season "
+                "stats and computer coaching.\n\n";
             text += kShortQuarterWarning;
             break;
         default:
             if (game.season_game == 1) {
                 uint8_t kept = game.level;
                 game.level = static_cast<uint8_t>(getSeasonQtrLengthOption());
-                text = "SEASON GAME: Default quarter length is " + getQtrLength(false) + " minutes\n\n";
+                text = "SEASON GAME: Default quarter length is " + getQtrLength(false) +
+                       " minutes\n\n";
                 game.level = kept;
                 text += kShortQuarterWarning;
             } else {
@@ -166,7 +195,8 @@ void ClockSpeedDialog::addWarning() {
     l->setPosition(scaled(4), bar_top + scaled(4));
     // On short screens the text is drawn smaller to stay below the choices.
     float room = bar_top + scaled(4);
-    if (KvoButtonAndLabel* last = radios[3]) room = last->getBoundingBox().getMinY() - scaled(16) - room;
+    if (KvoButtonAndLabel* last = radios[3])
+        room = last->getBoundingBox().getMinY() - scaled(16) - room;
     float h = l->getContentSize().height;
     if (radios[3] && h > room && room > 0) l->setScale(room / h);
     innerPanel->addChild(l, 2, "warning");

@@ -9,7 +9,7 @@
 #include "ui/touch_layer.h"
 
 class ClockSpeedDialog : public DialogLayer {
-public:
+  public:
     using Event = kv::Control::EventType;
     /// A built dialog (the visible size less 16 x 28); null when it cannot be made.
     static ClockSpeedDialog* create();
@@ -29,7 +29,7 @@ public:
     kv::WeakRef<KvoFlexButton> openerButton;
     KvoButtonAndLabel* radios[4] = {};
 
-protected:
+  protected:
     ClockSpeedDialog() = default;
     bool init() override;
 };

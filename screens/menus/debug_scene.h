@@ -6,7 +6,7 @@
 #include "ui/small_widgets.h"
 
 class DebugScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
 
     bool init() override;
@@ -36,6 +36,6 @@ public:
     /// The switch buttons, in the order of the rows.
     KvoButtonAndLabel* switches[kSwitches] = {};
 
-private:
+  private:
     void flip(int row);
 };

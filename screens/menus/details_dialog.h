@@ -9,7 +9,7 @@
 #include "ui/touch_layer.h"
 
 class DetailsDialog : public DialogLayer {
-public:
+  public:
     /// A built dialog; null config gives the default size (the visible area
     /// less 32 wide and 40 high). The caller adds it (z 25 or 26, named
     /// "detailsDialog"), sets `topic` and `item` and calls `refreshScreen`.
@@ -29,6 +29,6 @@ public:
     static std::string topicTitle(int topic, int item);
     static std::string topicBody(int topic, int item);
 
-protected:
+  protected:
     DetailsDialog() = default;
 };

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/play_texts.h"
 #include "core/positions.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
@@ -26,7 +26,9 @@ std::string format(const char* fmt, auto... args) {
     return buf;
 }
 
-int creditedSide(const drive_s& d) { return d.side == 1 ? 1 : 0; }
+int creditedSide(const drive_s& d) {
+    return d.side == 1 ? 1 : 0;
+}
 
 std::string driveAbbr(int side) {
     const int idx = game.team_idx[side];
@@ -62,9 +64,13 @@ std::string quarterTitle(int q) {
 
 }  // namespace
 
-kv::Scene* DrivesListScene::createScene() { return kvoCreateScene<DrivesListScene>(); }
+kv::Scene* DrivesListScene::createScene() {
+    return kvoCreateScene<DrivesListScene>();
+}
 
-float DrivesListScene::getTopMargin() { return scaled(51); }
+float DrivesListScene::getTopMargin() {
+    return scaled(51);
+}
 
 bool DrivesListScene::init() {
     if (!KvoScrollLayer::init()) return false;
@@ -127,23 +133,32 @@ std::string DrivesListScene::scoringText(const drive_s& d, int record) {
             break;
         case 8:
             name = defenderName(side, slot);
-            play = yards != 0 ? format("\nreturned blocked kick %d yards", yards) : " recovered kick";
+            play =
+                yards != 0 ? format("\nreturned blocked kick %d yards", yards) : " recovered kick";
             break;
         case 9:
             name = offenceMan(side, slot, true);
-            play = yards != 0 ? format("\nreturned blocked kick %d yards", yards) : " recovered blocked kick";
+            play = yards != 0 ? format("\nreturned blocked kick %d yards", yards)
+                              : " recovered blocked kick";
             break;
         case 10:
-            play = yards != 0 ? format("%s %d punt return",
-                                       sideLastName(side, slot < 0 ? -1 : kSlotPuntReturner1 + slot).c_str(), yards)
-                              : "punt return";
+            play =
+                yards != 0
+                    ? format("%s %d punt return",
+                             sideLastName(side, slot < 0 ? -1 : kSlotPuntReturner1 + slot).c_str(),
+                             yards)
+                    : "punt return";
             break;
         case 11:
-            play = yards != 0 ? format("%s %d kick return",
-                                       sideLastName(side, slot < 0 ? -1 : kSlotKickReturner1 + slot).c_str(), yards)
-                              : "kick return";
+            play =
+                yards != 0
+                    ? format("%s %d kick return",
+                             sideLastName(side, slot < 0 ? -1 : kSlotKickReturner1 + slot).c_str(),
+                             yards)
+                    : "kick return";
             break;
-        default: break;
+        default:
+            break;
     }
     return record == 0 ? name + play : "(" + name + play + ")";
 }
@@ -174,7 +189,9 @@ DrivesListScene::Row DrivesListScene::describeDrive(int i) {
                     row.line2 = scoringText(d, 1);
                     row.conversion_points = 2;
                 } else {
-                    const char* how = d.try_kind == 1 ? "(run" : d.try_kind == 2 ? "(pass" : "(kick";
+                    const char* how = d.try_kind == 1   ? "(run"
+                                      : d.try_kind == 2 ? "(pass"
+                                                        : "(kick";
                     row.line2 = format("%s failed)", how);
                 }
             }
@@ -200,7 +217,9 @@ DrivesListScene::Row DrivesListScene::describeDrive(int i) {
             break;
         case 14:
             row.code = "INT";
-            row.line1 = "Interception by " + sideLastName(1 - side, d.scorer_slot < 0 ? -1 : kSlotFirstDefender + d.scorer_slot);
+            row.line1 =
+                "Interception by " +
+                sideLastName(1 - side, d.scorer_slot < 0 ? -1 : kSlotFirstDefender + d.scorer_slot);
             break;
         case 10:
             row.code = "KO";
@@ -236,22 +255,26 @@ void DrivesListScene::addContent() {
         const int quarter = d.scoring_play.quarter;
         if (quarter != last_quarter) {
             if (i > 0) y -= 4 * f;
-            kv::Scale9Sprite* head =
-                createPanel(W, 24 * f, 255, kv::Color3B(46, 100, 168), "btn_white_rectangle_up.png", false);
+            kv::Scale9Sprite* head = createPanel(W, 24 * f, 255, kv::Color3B(46, 100, 168),
+                                                 "btn_white_rectangle_up.png", false);
             head->setAnchorPoint({0, 1});
             head->setPosition(0, y);
             scrollContentNode->addChild(head, 1);
             const float mid = 12 * f;
-            addLabel(head, quarterTitle(quarter), smallFont, 1.0f, kv::Color3B::WHITE, 3 * f, mid, 2, {0, 0.5f});
-            addLabel(head, driveAbbr(1), smallFont, 1.0f, kv::Color3B::WHITE, col.visitor * f, mid, 2, {1, 0.5f});
-            addLabel(head, driveAbbr(0), smallFont, 1.0f, kv::Color3B::WHITE, col.home * f, mid, 2, {1, 0.5f});
+            addLabel(head, quarterTitle(quarter), smallFont, 1.0f, kv::Color3B::WHITE, 3 * f, mid,
+                     2, {0, 0.5f});
+            addLabel(head, driveAbbr(1), smallFont, 1.0f, kv::Color3B::WHITE, col.visitor * f, mid,
+                     2, {1, 0.5f});
+            addLabel(head, driveAbbr(0), smallFont, 1.0f, kv::Color3B::WHITE, col.home * f, mid, 2,
+                     {1, 0.5f});
             y -= 24 * f;
             last_quarter = quarter;
         }
         const Row row = describeDrive(i);
         running[side] += row.points + row.conversion_points;
-        kv::WidgetButton* button = createUiButton(W, 42 * f, (i % 2) == 0 ? kv::Color3B(219, 219, 219) : kv::Color3B::WHITE,
-                                                  "btn_white_up.png");
+        kv::WidgetButton* button = createUiButton(
+            W, 42 * f, (i % 2) == 0 ? kv::Color3B(219, 219, 219) : kv::Color3B::WHITE,
+            "btn_white_up.png");
         if (!button) continue;
         button->setName(std::to_string(i));
         button->setAnchorPoint({0, 1});
@@ -281,7 +304,8 @@ void DrivesListScene::addContent() {
         if (row.drive_line) {
             const int secs = d.start_clock < 0 ? 0 : d.start_clock;
             left(format("%d play%s, %d yard%s in %d:%02d", d.plays, d.plays < 2 ? "" : "s",
-                        static_cast<int>(d.start_spot), d.start_spot == 1 ? "" : "s", secs / 60, secs % 60),
+                        static_cast<int>(d.start_spot), d.start_spot == 1 ? "" : "s", secs / 60,
+                        secs % 60),
                  kv::Color3B::BLACK, col.text);
         }
         right("Watch Replay", kv::Color3B(196, 1, 1), col.home);
@@ -292,7 +316,9 @@ void DrivesListScene::addContent() {
         labels->setPosition(0, h);
         button->addChild(labels, 2, "labels");
         button->addTouchEventListener(
-            [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) { tapDriveReplay(sender, type); });
+            [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
+                tapDriveReplay(sender, type);
+            });
         scrollContentNode->addChild(button, 1);
         y -= h;
     }

@@ -10,7 +10,7 @@
 struct drive_s;
 
 class DrivesListScene : public KvoScrollLayer {
-public:
+  public:
     static kv::Scene* createScene();
     bool init() override;
 

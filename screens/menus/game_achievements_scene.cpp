@@ -2,11 +2,11 @@
 
 #include <new>
 
-#include "records/game_record.h"
 #include "engine/scene.h"
 #include "league/achievement_lists.h"
 #include "league/season_record.h"
 #include "league/streaks.h"
+#include "records/game_record.h"
 #include "ui/achievement_rows.h"
 #include "ui/device.h"
 #include "ui/fonts.h"
@@ -80,8 +80,8 @@ void GameAchievementsScene::addContent() {
         }
     }
     if (!any)
-        addLabel(this, "No Game Achievements Yet", largeFont, 1.0f, kv::Color3B::WHITE, screenCenterX(),
-                 screenCenterY(), 5, {0.5f, 0.5f});
+        addLabel(this, "No Game Achievements Yet", largeFont, 1.0f, kv::Color3B::WHITE,
+                 screenCenterX(), screenCenterY(), 5, {0.5f, 0.5f});
     const float total = -y;
     scrollContentNode->setAnchorPoint({0, 1});
     scrollContentNode->setPosition(0, total);

@@ -5,7 +5,7 @@
 #include "ui/kvo_scroll_layer.h"
 
 class GameAchievementsScene : public KvoScrollLayer {
-public:
+  public:
     static GameAchievementsScene* create();
     static kv::Scene* createInGameScene();
     static kv::Scene* createPostGameScene();

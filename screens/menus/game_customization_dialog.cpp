@@ -4,14 +4,14 @@
 #include <charconv>
 #include <new>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 #include "core/random.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "engine/scale9_sprite.h"
+#include "records/game_record.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -72,9 +72,10 @@ void GameCustomizationDialog::createTabbedPanel() {
         const char* icon;
         const char* caption;
         void (GameCustomizationDialog::*fn)(kv::Ref*, Event);
-    } kTabs[3] = {{"two", "11-clock.png", "Duration", &GameCustomizationDialog::clickDurationTab},
-                  {"three", "25-weather.png", "Weather", &GameCustomizationDialog::clickWeatherTab},
-                  {"four", "240-sketchbook.png", "Situation", &GameCustomizationDialog::clickScenarioTab}};
+    } kTabs[3] = {
+        {"two", "11-clock.png", "Duration", &GameCustomizationDialog::clickDurationTab},
+        {"three", "25-weather.png", "Weather", &GameCustomizationDialog::clickWeatherTab},
+        {"four", "240-sketchbook.png", "Situation", &GameCustomizationDialog::clickScenarioTab}};
     bool small = isIphone();
     float caption_scale = small ? 0.83f : 0.9f;
     float value_scale = small ? 0.8f : (isIpadHd() || isIpadStd()) ? 0.87f : 0.9f;
@@ -189,10 +190,11 @@ void GameCustomizationDialog::clickDurationTab(kv::Ref*, Event) {
     drawClockRadioOptions();
     updateClockRadioButtons();
     float bar_top = config.marginX + buttonBar->getContentSize().height - config.marginY;
-    kv::Label* warn = kv::Label::createWithBMFont(
-        smallFont,
-        "WARNING: Using Shorter Quarters can affect the AI coaching, including Suggested Plays from the Assistant "
-        "Coach");
+    kv::Label* warn =
+        kv::Label::createWithBMFont(smallFont,
+                                    "WARNING: Using Shorter Quarters can affect the AI coaching, "
+                                    "including Suggested Plays from the Assistant "
+                                    "Coach");
     if (warn) {
         warn->setColor(kRed);
         warn->enableShadow(kv::Color4B(0, 0, 0, 255), kv::Size(0.5f, -0.5f), 0);
@@ -210,9 +212,10 @@ void GameCustomizationDialog::drawClockRadioOptions() {
     bool locked = top() == NET_RECEIVED_INVITE_STATE;
     for (int i = 0; i < 4; ++i) {
         kv::Label* l = kv::Label::createWithBMFont(smallFont, quarterLengthLabels[i]);
-        KvoButtonAndLabel* r = l ? KvoButtonAndLabel::createRadioButton(
-                                       l, this, kv::controlHandler(&GameCustomizationDialog::clickClockRadio))
-                                 : nullptr;
+        KvoButtonAndLabel* r =
+            l ? KvoButtonAndLabel::createRadioButton(
+                    l, this, kv::controlHandler(&GameCustomizationDialog::clickClockRadio))
+              : nullptr;
         clockRadios[i] = r;
         if (!r) continue;
         r->setColor(kv::Color3B::BLACK);
@@ -264,7 +267,8 @@ void GameCustomizationDialog::clickWeatherTab(kv::Ref*, Event) {
         KvoFlexButton* GameCustomizationDialog::*member;
         const char* name;
     } kSections[3] = {
-        {"Wind Intensity", &GameCustomizationDialog::clickWindButton, &GameCustomizationDialog::windButton, "wind"},
+        {"Wind Intensity", &GameCustomizationDialog::clickWindButton,
+         &GameCustomizationDialog::windButton, "wind"},
         {"Wind Direction", &GameCustomizationDialog::clickWindDirectionButton,
          &GameCustomizationDialog::windDirectionButton, "windDirection"},
         {"Precipitation", &GameCustomizationDialog::clickPrecipitationButton,
@@ -274,7 +278,8 @@ void GameCustomizationDialog::clickWeatherTab(kv::Ref*, Event) {
     float y = bodyTop - scaled(10);
     bool locked = top() == NET_RECEIVED_INVITE_STATE;
     for (const auto& s : kSections) {
-        kv::Size ls = addLabel(bodyNode, s.label, smallFont, 1, kv::Color3B::BLACK, mid, y, 2, {0.5f, 1});
+        kv::Size ls =
+            addLabel(bodyNode, s.label, smallFont, 1, kv::Color3B::BLACK, mid, y, 2, {0.5f, 1});
         KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(s.fn));
         if (b) {
             b->setPosition(mid, y - ls.height - scaled(2));
@@ -288,7 +293,9 @@ void GameCustomizationDialog::clickWeatherTab(kv::Ref*, Event) {
     refreshScreen();
 }
 
-static int wrap(int v, int low, int high) { return v > high || v < low ? low : v; }
+static int wrap(int v, int low, int high) {
+    return v > high || v < low ? low : v;
+}
 
 void GameCustomizationDialog::clickWindButton(kv::Ref*, Event) {
     game.weather = static_cast<int8_t>(wrap(game.weather + 1, 4, 6));
@@ -310,7 +317,8 @@ void GameCustomizationDialog::updateWeatherButtons() {
     int dir = game.wind_direction == 1 ? 1 : 0;
     int rain = wrap(game.precipitation, 0, 3);
     if (windButton) windButton->setValueString(kv::format("%s WIND", wind_str[wind]));
-    if (windDirectionButton) windDirectionButton->setValueString(kv::format("BLOWING %s", direction_str[dir]));
+    if (windDirectionButton)
+        windDirectionButton->setValueString(kv::format("BLOWING %s", direction_str[dir]));
     if (precipitationButton) precipitationButton->setValueString(rain_str[rain]);
     if (auto* screen = dynamic_cast<KvoBaseLayer*>(getParent())) screen->updateBackgroundImage();
     refreshScreen();
@@ -344,8 +352,8 @@ void GameCustomizationDialog::clickScenarioTab(kv::Ref*, Event) {
     clearBodyPanel();
     addHeading("Customize the Game Starting Scenario", scaled(3));
     if (game.season_game == 1) {
-        kv::Label* l =
-            kv::Label::createWithBMFont(smallFont, "You can't change the starting situation for season games.");
+        kv::Label* l = kv::Label::createWithBMFont(
+            smallFont, "You can't change the starting situation for season games.");
         if (l) {
             l->setColor(kRed);
             l->enableShadow(kv::Color4B(0, 0, 0, 255), kv::Size(0.5f, -0.5f), 0);
@@ -418,7 +426,8 @@ void GameCustomizationDialog::addScenarioContent() {
                    {"DOWN", &GameCustomizationDialog::downBox, 2, 32, 0.5f, "down"},
                    {"TO GO", &GameCustomizationDialog::toGoBox, 2, 32, 0.75f, "toGo"}};
     for (const auto& b : kBoxes) {
-        addLabel(bodyNode, b.label, smallFont, 1, kv::Color3B::BLACK, W * b.at - scaled(24), y, 2, {1, 0.5f});
+        addLabel(bodyNode, b.label, smallFont, 1, kv::Color3B::BLACK, W * b.at - scaled(24), y, 2,
+                 {1, 0.5f});
         place(this->*b.box, b.w, b.max, W * b.at, y, b.name);
     }
     y -= row;
@@ -430,16 +439,18 @@ void GameCustomizationDialog::addScenarioContent() {
     c.valueText = " ";
     c.anchor = {0, 0.5f};
     float x = scaled(12);
-    possessionButton = KvoFlexButton::create(c, this, kv::controlHandler(&GameCustomizationDialog::clickPossession));
+    possessionButton = KvoFlexButton::create(
+        c, this, kv::controlHandler(&GameCustomizationDialog::clickPossession));
     if (possessionButton) {
         possessionButton->setPosition(x, y);
         bodyNode->addChild(possessionButton, 2, "possession");
     }
     x += c.width + scaled(4);
-    kv::Size on = addLabel(bodyNode, "is on the ", smallFont, 1, kv::Color3B::BLACK, x, y, 2, {0, 0.5f});
+    kv::Size on =
+        addLabel(bodyNode, "is on the ", smallFont, 1, kv::Color3B::BLACK, x, y, 2, {0, 0.5f});
     x += on.width + scaled(4);
-    whoseYardlineButton =
-        KvoFlexButton::create(c, this, kv::controlHandler(&GameCustomizationDialog::clickWhoseYardline));
+    whoseYardlineButton = KvoFlexButton::create(
+        c, this, kv::controlHandler(&GameCustomizationDialog::clickWhoseYardline));
     if (whoseYardlineButton) {
         whoseYardlineButton->setPosition(x, y);
         bodyNode->addChild(whoseYardlineButton, 2, "whoseYardline");
@@ -448,14 +459,16 @@ void GameCustomizationDialog::addScenarioContent() {
     place(yardLineBox, 32, 2, x, y, "yardLine");
     y -= row;
     c.anchor = {0.5f, 0.5f};
-    directionButton = KvoFlexButton::create(c, this, kv::controlHandler(&GameCustomizationDialog::clickDirectionButton));
+    directionButton = KvoFlexButton::create(
+        c, this, kv::controlHandler(&GameCustomizationDialog::clickDirectionButton));
     if (directionButton) {
         directionButton->setPosition(W / 2, y);
         bodyNode->addChild(directionButton, 2, "direction");
     }
     y -= row;
     c.valueText = "Reset";
-    if (KvoFlexButton* reset = KvoFlexButton::create(c, this, kv::controlHandler(&GameCustomizationDialog::clickReset))) {
+    if (KvoFlexButton* reset = KvoFlexButton::create(
+            c, this, kv::controlHandler(&GameCustomizationDialog::clickReset))) {
         reset->setPosition(W / 2, y);
         bodyNode->addChild(reset, 2, "reset");
     }
@@ -469,7 +482,9 @@ void GameCustomizationDialog::updateScenarioPanel() {
     if (toGoBox) toGoBox->setText(kv::format("%d", game.to_go));
     if (quarterBox) quarterBox->setText(kv::format("%d", game.quarter));
     if (downBox) downBox->setText(kv::format("%d", game.down));
-    if (yardLineBox) yardLineBox->setText(kv::format("%d", game.ball_on > 50 ? 100 - game.ball_on : game.ball_on));
+    if (yardLineBox)
+        yardLineBox->setText(
+            kv::format("%d", game.ball_on > 50 ? 100 - game.ball_on : game.ball_on));
     // The box shows the spot from its nearer end, so the end it counts from
     // follows the spot: reading the boxes back never moves the ball.
     whoseYardline = game.ball_on > 50 ? 1 : 0;
@@ -497,7 +512,9 @@ void GameCustomizationDialog::editBoxEditingDidBegin(kv::EditBox* box) {
     if (box) box->setText("");
 }
 
-void GameCustomizationDialog::editBoxEditingDidEnd(kv::EditBox*) { updateEditBoxes(); }
+void GameCustomizationDialog::editBoxEditingDidEnd(kv::EditBox*) {
+    updateEditBoxes();
+}
 void GameCustomizationDialog::editBoxTextChanged(kv::EditBox*, const std::string&) {}
 void GameCustomizationDialog::editBoxReturn(kv::EditBox*) {}
 
@@ -511,7 +528,9 @@ static bool box_number(const kv::EditBox* box, int& out) {
     return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
-static int clamp(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
+static int clamp(int v, int low, int high) {
+    return v < low ? low : v > high ? high : v;
+}
 
 static void set_score(int side, int points) {
     game.stats[side].own.points = points;
@@ -545,7 +564,8 @@ static void apply_box(GameCustomizationDialog& d, kv::EditBox* box, bool with_co
 
 void GameCustomizationDialog::updateEditBoxes() {
     // The yard line before the distance: "to go" is bounded by the spot.
-    for (kv::EditBox* b : {visitorScoreBox, homeScoreBox, clockBox, yardLineBox, toGoBox, quarterBox, downBox})
+    for (kv::EditBox* b :
+         {visitorScoreBox, homeScoreBox, clockBox, yardLineBox, toGoBox, quarterBox, downBox})
         if (b) apply_box(*this, b, true);
     update_scen_state();
     refreshScreen();
@@ -592,7 +612,8 @@ void GameCustomizationDialog::clickHome(kv::Ref*, Event) {
 }
 
 void GameCustomizationDialog::removeFields() {
-    for (kv::EditBox** b : {&visitorScoreBox, &homeScoreBox, &clockBox, &toGoBox, &quarterBox, &downBox, &yardLineBox}) {
+    for (kv::EditBox** b : {&visitorScoreBox, &homeScoreBox, &clockBox, &toGoBox, &quarterBox,
+                            &downBox, &yardLineBox}) {
         if (!*b) continue;
         (*b)->setDelegate(nullptr);
         (*b)->removeFromParent();

@@ -12,7 +12,7 @@
 #include "ui/touch_layer.h"
 
 class GameCustomizationDialog : public DialogLayer, public kv::EditBoxDelegate {
-public:
+  public:
     using Event = kv::Control::EventType;
     /// The tab last selected: 0 Duration, 1 Weather, 2 Situation; 255 before any dialog.
     static uint8_t currentCustomizationTab;
@@ -59,7 +59,8 @@ public:
     kv::Node* bodyPanel = nullptr;
     kv::Color3B selectedTabColor = kv::Color3B::WHITE, selectedCaptionColor{46, 100, 168},
                 selectedValueColor{46, 100, 168};
-    kv::Color3B tabColor{220, 220, 220}, captionColor = kv::Color3B::BLACK, valueColor = kv::Color3B::BLACK;
+    kv::Color3B tabColor{220, 220, 220}, captionColor = kv::Color3B::BLACK,
+                                         valueColor = kv::Color3B::BLACK;
     KvoButtonAndLabel* clockRadios[4] = {};
     KvoFlexButton* windButton = nullptr;
     KvoFlexButton* windDirectionButton = nullptr;
@@ -79,7 +80,7 @@ public:
     float bodyTop = 0;
     int32_t whoseYardline = 0;  ///< 0: the spot counts from the home end; 1: from the other end
 
-protected:
+  protected:
     GameCustomizationDialog() = default;
     bool init() override;
     void createTabbedPanel();

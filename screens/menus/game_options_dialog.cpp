@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "records/game_record.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
 #include "ui/fonts.h"
@@ -30,7 +30,8 @@ bool GameOptionsDialog::init() {
 void GameOptionsDialog::addContent() {
     addTitle("Match Options");
     kv::Size inner = innerPanel->getContentSize();
-    float y = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height - scaled(24);
+    float y = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height -
+              scaled(24);
     KvoButtonConfig c = singleButtonConfig();
     c.frameName = "btn_white_up.png";
     c.border = 1;
@@ -47,14 +48,18 @@ void GameOptionsDialog::addContent() {
         KvoFlexButton* GameOptionsDialog::*member;
         const char* name;
     } kRows[3] = {
-        {"Allow Injuries", &GameOptionsDialog::tapInjuriesButton, &GameOptionsDialog::injuriesButton, "injuries"},
-        {"Home Jerseys", &GameOptionsDialog::tapHomeJerseyButton, &GameOptionsDialog::homeJerseyButton, "jerseys"},
-        {"Overtime Rules", &GameOptionsDialog::tapRulesButton, &GameOptionsDialog::rulesButton, "rules"},
+        {"Allow Injuries", &GameOptionsDialog::tapInjuriesButton,
+         &GameOptionsDialog::injuriesButton, "injuries"},
+        {"Home Jerseys", &GameOptionsDialog::tapHomeJerseyButton,
+         &GameOptionsDialog::homeJerseyButton, "jerseys"},
+        {"Overtime Rules", &GameOptionsDialog::tapRulesButton, &GameOptionsDialog::rulesButton,
+         "rules"},
     };
     float mid = config.width / 2 - (config.width - inner.width) / 2;
     c.width = inner.width - mid - scaled(6);
     for (const auto& row : kRows) {
-        addLabel(innerPanel, row.label, smallFont, 1, kv::Color3B::BLACK, scaled(6), y, 1, {0, 0.5f});
+        addLabel(innerPanel, row.label, smallFont, 1, kv::Color3B::BLACK, scaled(6), y, 1,
+                 {0, 0.5f});
         KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(row.fn));
         if (b) {
             b->setPosition(mid, y);
@@ -75,10 +80,12 @@ void GameOptionsDialog::addContent() {
 }
 
 void GameOptionsDialog::refreshScreen() {
-    if (homeJerseyButton) homeJerseyButton->setValueString(game.home_jersey == 1 ? "White Jerseys" : "Color Jerseys");
+    if (homeJerseyButton)
+        homeJerseyButton->setValueString(game.home_jersey == 1 ? "White Jerseys" : "Color Jerseys");
     if (game.injuries_on > 1) game.injuries_on = 1;
     if (injuriesButton) injuriesButton->setValueString(game.injuries_on != 0 ? "Yes" : "No");
-    if (rulesButton) rulesButton->setValueString(game.game_type == 1 ? "Regular Season" : "Playoffs");
+    if (rulesButton)
+        rulesButton->setValueString(game.game_type == 1 ? "Regular Season" : "Playoffs");
 }
 
 void GameOptionsDialog::tapHomeJerseyButton(kv::Ref*, Event) {

@@ -7,7 +7,7 @@
 #include "ui/touch_layer.h"
 
 class GameOptionsDialog : public DialogLayer {
-public:
+  public:
     using Event = kv::Control::EventType;
     /// A built dialog (358 x 192); null when it cannot be made.
     static GameOptionsDialog* create();
@@ -23,7 +23,7 @@ public:
     KvoFlexButton* rulesButton = nullptr;
     KvoFlexButton* injuriesButton = nullptr;
 
-protected:
+  protected:
     GameOptionsDialog() = default;
     bool init() override;
 };

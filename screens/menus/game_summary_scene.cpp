@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/positions.h"
 #include "core/saved_games.h"
 #include "core/settings_files.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "league/season_record.h"
+#include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/flex_dialog.h"
@@ -31,7 +31,9 @@ std::string format(const char* fmt, auto... args) {
     return buf;
 }
 
-int score(int side) { return game.stats[side].own.points; }
+int score(int side) {
+    return game.stats[side].own.points;
+}
 
 // Points in quarters 1-3 of a side.
 int threeQuarters(int side) {
@@ -41,7 +43,9 @@ int threeQuarters(int side) {
 
 }  // namespace
 
-kv::Scene* GameSummaryScene::createScene() { return kvoCreateScene<GameSummaryScene>(); }
+kv::Scene* GameSummaryScene::createScene() {
+    return kvoCreateScene<GameSummaryScene>();
+}
 
 bool GameSummaryScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -64,7 +68,8 @@ void GameSummaryScene::setIncludeOptions() {
 void GameSummaryScene::setSceneColorset() {
     loadUIColors();
     int slot = kNeutralSlot;
-    if (userPrefs[kPrefTeamColours] != 0 && score(0) != score(1)) slot = score(0) > score(1) ? 0 : 1;
+    if (userPrefs[kPrefTeamColours] != 0 && score(0) != score(1))
+        slot = score(0) > score(1) ? 0 : 1;
     setUIColorset(slot);
 }
 
@@ -76,8 +81,9 @@ std::string GameSummaryScene::resultTitle() {
 }
 
 std::string GameSummaryScene::placeLine() {
-    const std::string place =
-        game.season_game != 0 && game.week == 20 ? std::string("KVO Championship") : sideTeamNameCap(0);
+    const std::string place = game.season_game != 0 && game.week == 20
+                                  ? std::string("KVO Championship")
+                                  : sideTeamNameCap(0);
     const int p = game.precipitation >= 0 && game.precipitation < 4 ? game.precipitation : 0;
     return "- " + place + ", " + weather_str[p];
 }
@@ -153,8 +159,8 @@ void GameSummaryScene::addContent() {
             summaryDialog->addChild(h, 2);
             mid = top - h->getContentSize().height * 0.2f / 2;
         }
-        kv::Size points = addLabel(summaryDialog, format("%d", score(side)), largeFont, 1.0f, kv::Color3B::BLACK,
-                                   box_w - 20 * f, mid, 2, {1, 0.5f});
+        kv::Size points = addLabel(summaryDialog, format("%d", score(side)), largeFont, 1.0f,
+                                   kv::Color3B::BLACK, box_w - 20 * f, mid, 2, {1, 0.5f});
         if (kv::Label* n = kv::Label::createWithBMFont(largeFont, sideTeamNameCap(side))) {
             n->setColor(kv::Color3B::BLACK);
             n->setAnchorPoint({0, 0.5f});
@@ -184,9 +190,13 @@ void GameSummaryScene::addSynopsis(kv::Node* node, float x, float y) {
     addLegacyContent(node, x, y);
 }
 
-void GameSummaryScene::addLegacyContent(kv::Node* node, float x, float y) { addBoxLine(node, legacySentence(), x, y); }
+void GameSummaryScene::addLegacyContent(kv::Node* node, float x, float y) {
+    addBoxLine(node, legacySentence(), x, y);
+}
 
-void GameSummaryScene::tapBackButton(kv::Ref* sender, Event event) { tapGoButton(sender, event); }
+void GameSummaryScene::tapBackButton(kv::Ref* sender, Event event) {
+    tapGoButton(sender, event);
+}
 
 void GameSummaryScene::tapAchievementsButton(kv::Ref*, Event) {
     if (!takeTap()) return;
@@ -210,7 +220,8 @@ void GameSummaryScene::tapGoButton(kv::Ref*, Event) {
     c.fitToBody = true;
     c.title = "Save Game for Later viewing?";
     c.body =
-        "You can keep saved games for later viewing (no need to save season games).\n\nJust keep an eye on how "
+        "You can keep saved games for later viewing (no need to save season games).\n\nJust keep "
+        "an eye on how "
         "many you keep saved.\n\nSave this game?";
     c.options = {"No thanks", "Yes, you bet!"};
     c.okLabel.clear();

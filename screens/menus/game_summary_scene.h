@@ -9,7 +9,7 @@
 #include "ui/kvo_base_layer.h"
 
 class GameSummaryScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
     bool init() override;
 

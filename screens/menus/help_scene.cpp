@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "core/file_layer.h"
-#include "records/game_record.h"
 #include "core/settings_files.h"
 #include "engine/scroll_view.h"
+#include "records/game_record.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/flex_dialog.h"
@@ -22,7 +22,9 @@ static const struct {
 /// The topic the scenario screen opens directly, never listed.
 static constexpr int kUnlistedTopic = 4;
 
-kv::Scene* HelpScene::createScene() { return kvoCreateScene<HelpScene>(); }
+kv::Scene* HelpScene::createScene() {
+    return kvoCreateScene<HelpScene>();
+}
 
 bool HelpScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -37,11 +39,13 @@ bool HelpScene::init() {
     return true;
 }
 
-void HelpScene::setBannerHeight() { bannerHeight = scaled(36); }
+void HelpScene::setBannerHeight() {
+    bannerHeight = scaled(36);
+}
 
 void HelpScene::addBackgroundImage() {
-    if (kv::LayerColor* bg = kv::LayerColor::create(kv::Color4B(156, 202, 255, 255), visibleSize().width,
-                                                    visibleSize().height))
+    if (kv::LayerColor* bg = kv::LayerColor::create(kv::Color4B(156, 202, 255, 255),
+                                                    visibleSize().width, visibleSize().height))
         addChild(bg, -1, "background");
 }
 
@@ -64,7 +68,8 @@ void HelpScene::addTopicsButton() {
     c.width = scaled(152);
     c.height = scaled(32);
     c.anchor = {0.5f, 0.5f};
-    topicsButton = KvoFlexButton::create(c, this, kv::controlHandler(&HelpScene::clickTopicsButton));
+    topicsButton =
+        KvoFlexButton::create(c, this, kv::controlHandler(&HelpScene::clickTopicsButton));
     if (!topicsButton) return;
     topicsButton->setPosition(visibleSize().width / 2, scaled(20));
     if (tabLayer)
@@ -91,7 +96,8 @@ void HelpScene::addContent() {
 
 void HelpScene::addBanner() {
     removeChildByName("bannerLayer", true);
-    KvoFlexPanel* b = createBannerLayer(bannerHeight, false, kv::Color3B(46, 100, 168), kv::Color3B::WHITE, true);
+    KvoFlexPanel* b =
+        createBannerLayer(bannerHeight, false, kv::Color3B(46, 100, 168), kv::Color3B::WHITE, true);
     if (!b) return;
     b->setIgnoreAnchorPointForPosition(false);
     b->setAnchorPoint({0, 1});
@@ -108,8 +114,8 @@ void HelpScene::addTopicsBanner() {
         kv::Label* l = kv::Label::createWithBMFont(smallFont, kNames[i]);
         if (!l) continue;
         l->enableShadow(kv::Color4B(255, 255, 255, 255), kv::Size(0.5f, -0.5f), 0);
-        KvoButtonAndLabel* r =
-            KvoButtonAndLabel::createRadioButton(l, this, kv::controlHandler(&HelpScene::clickTopicMode));
+        KvoButtonAndLabel* r = KvoButtonAndLabel::createRadioButton(
+            l, this, kv::controlHandler(&HelpScene::clickTopicMode));
         if (!r) continue;
         r->setOffColor(kv::Color3B(255, 228, 2));
         r->setOnColor(kv::Color3B(0, 190, 242));
@@ -142,7 +148,8 @@ float HelpScene::addTopics(int first, int last) {
     for (int n = first; n <= last; ++n) {
         if (n == kUnlistedTopic) continue;
         char title[kHelpTitleWidth];
-        if (std::fseek(f, static_cast<long>(n) * kHelpRecordSize + kHelpTitleOffset, SEEK_SET) != 0) continue;
+        if (std::fseek(f, static_cast<long>(n) * kHelpRecordSize + kHelpTitleOffset, SEEK_SET) != 0)
+            continue;
         if (std::fread(title, 1, sizeof title, f) != sizeof title) continue;
         // Bounded by its field: a title without its terminator is cut there.
         std::string text = fieldString(title, sizeof title);
@@ -156,8 +163,8 @@ float HelpScene::addTopics(int first, int last) {
         l->setColor(kv::Color3B::BLACK);
         l->enableShadow(kv::Color4B(255, 255, 255, 255), kv::Size(0.5f, -0.5f), 0);
         l->setScale(1.1f);
-        KvoButtonAndLabel* b =
-            KvoButtonAndLabel::createTextButton(l, this, kv::controlHandler(&HelpScene::selectTopic));
+        KvoButtonAndLabel* b = KvoButtonAndLabel::createTextButton(
+            l, this, kv::controlHandler(&HelpScene::selectTopic));
         if (!b) continue;
         b->setAnchorPoint({0.5f, 1});
         b->setPosition(column == 0 ? w / 4 : 3 * w / 4, -step - row * step);
@@ -171,8 +178,8 @@ void HelpScene::addSpecificTopicBanner() {
     addBanner();
     kv::Node* banner = getChildByName("bannerLayer");
     if (!banner) return;
-    addLabel(banner, getHelpTitle(), smallFont, 1, kv::Color3B::WHITE, visibleSize().width / 2, bannerHeight / 2, 1,
-             {0.5f, 0.5f});
+    addLabel(banner, getHelpTitle(), smallFont, 1, kv::Color3B::WHITE, visibleSize().width / 2,
+             bannerHeight / 2, 1, {0.5f, 0.5f});
 }
 
 void HelpScene::addSpecificTopicContent() {

@@ -7,7 +7,7 @@
 #include "ui/kvo_scroll_layer.h"
 
 class HelpScene : public KvoScrollLayer {
-public:
+  public:
     static kv::Scene* createScene();
 
     bool init() override;
@@ -34,7 +34,7 @@ public:
     KvoFlexButton* topicsButton = nullptr;
     int32_t topicGroup = 0;  ///< 0 General, 1 Offense, 2 Defense, 3 Season
 
-protected:
+  protected:
     HelpScene() = default;
     template <class T>
     friend kv::Scene* kvoCreateScene();

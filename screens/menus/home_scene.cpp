@@ -1,15 +1,15 @@
 #include "screens/menus/home_scene.h"
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/saved_games.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "engine/director.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "screens/menus/help_state.h"
 #include "screens/menus/team_selection_scene.h"
 #include "ui/colors.h"
@@ -21,7 +21,9 @@ static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
     return kv::controlHandler(fn);
 }
 
-kv::Scene* HomeScene::createScene() { return kvoCreateScene<HomeScene>(); }
+kv::Scene* HomeScene::createScene() {
+    return kvoCreateScene<HomeScene>();
+}
 
 bool HomeScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -35,8 +37,10 @@ bool HomeScene::init() {
 
 void HomeScene::setIncludeOptions() {
     // The tab bar alone: the home screen adds its own tab buttons.
-    includeHome = includeOptionB = includeStats = includeScouting = includeOptionE = includeCoach = 0;
-    includeSettings = includeOptionH = includeOptionI = includeOptionJ = includeReplay = includeDrives = 0;
+    includeHome = includeOptionB = includeStats = includeScouting = includeOptionE = includeCoach =
+        0;
+    includeSettings = includeOptionH = includeOptionI = includeOptionJ = includeReplay =
+        includeDrives = 0;
     includeTabBar = 1;
 }
 
@@ -213,7 +217,9 @@ void HomeScene::tapSavedGames(kv::Ref*, Event event) {
     runSceneWithID(top());
 }
 
-void HomeScene::tapMultiplayer(kv::Ref*, Event) { createSavedGamesFile(); }
+void HomeScene::tapMultiplayer(kv::Ref*, Event) {
+    createSavedGamesFile();
+}
 
 void HomeScene::onKeyReleased(kv::KeyCode key, kv::Event*) {
     if (key != kv::KeyCode::Escape) return;

@@ -6,7 +6,7 @@
 #include "ui/kvo_base_layer.h"
 
 class HomeScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
 
     bool init() override;
@@ -38,7 +38,7 @@ public:
     virtual void addTabButtons();
     virtual void addSideButtons();
 
-protected:
+  protected:
     /// The configuration of the home screen's text buttons.
     KvoButtonConfig menuButtonConfig();
 };

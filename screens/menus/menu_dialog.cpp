@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "records/game_record.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 #include "screens/menus/help_state.h"
 #include "screens/menus/settings_dialog.h"
 #include "ui/colors.h"
@@ -48,7 +48,8 @@ void MenuDialog::addContent() {
     c.valuePosition = {0.5f, 0.5f};
     c.anchor = {0.5f, 0.5f};
     kv::Size inner = innerPanel->getContentSize();
-    float start = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height - scaled(20);
+    float start = inner.height - (config.marginX - config.marginY) -
+                  titleBar->getContentSize().height - scaled(20);
     struct Entry {
         const char* text;
         void (MenuDialog::*fn)(kv::Ref*, Event);
@@ -147,4 +148,6 @@ void MenuDialog::tapScoutingButton(kv::Ref*, Event) {
     runSceneWithID(top());
 }
 
-void MenuDialog::tapSaveAs(kv::Ref*, Event) { exit(); }
+void MenuDialog::tapSaveAs(kv::Ref*, Event) {
+    exit();
+}

@@ -6,7 +6,7 @@
 #include "ui/touch_layer.h"
 
 class MenuDialog : public DialogLayer {
-public:
+  public:
     using Event = kv::Control::EventType;
     /// A built dialog (240 x 280); null when it cannot be made.
     static MenuDialog* create();
@@ -23,7 +23,7 @@ public:
     virtual void tapQuit(kv::Ref* sender, Event event);
     virtual void addSeasonContent() {}
 
-protected:
+  protected:
     MenuDialog() = default;
     bool init() override;
     /// The parent screen's tap guard: true when this tap may act.

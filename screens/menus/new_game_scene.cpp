@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/drives.h"
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/release.h"
 #include "core/settings_files.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "league/season_record.h"
+#include "records/game_record.h"
 #include "screens/menus/details_dialog.h"
 #include "screens/menus/game_customization_dialog.h"
 #include "screens/menus/game_options_dialog.h"
@@ -33,7 +33,9 @@ static void fit_value(KvoFlexButton* b) {
     l->setScale(w > room && w > 0 ? room / w : 1.0f);
 }
 
-kv::Scene* NewGameScene::createScene() { return kvoCreateScene<NewGameScene>(); }
+kv::Scene* NewGameScene::createScene() {
+    return kvoCreateScene<NewGameScene>();
+}
 
 bool NewGameScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -47,13 +49,18 @@ void NewGameScene::setIncludeOptions() {
     includeSettings = 0;  // the screen adds its own Settings tab
 }
 
-void NewGameScene::setSceneColorset() { setUIColorset(userPrefs[kPrefTeamColours] ? 0 : kNeutralSlot); }
+void NewGameScene::setSceneColorset() {
+    setUIColorset(userPrefs[kPrefTeamColours] ? 0 : kNeutralSlot);
+}
 
 std::string NewGameScene::backgroundImageName() {
     switch (game.precipitation) {
-        case 0: return "background_clear.jpeg";
-        case 3: return "background_snow.jpeg";
-        default: return "background_rain.jpeg";
+        case 0:
+            return "background_clear.jpeg";
+        case 3:
+            return "background_snow.jpeg";
+        default:
+            return "background_rain.jpeg";
     }
 }
 
@@ -72,7 +79,9 @@ void NewGameScene::onEnter() {
     if (!connected) addTabLayerMessage();
 }
 
-void NewGameScene::onExit() { KvoBaseLayer::onExit(); }
+void NewGameScene::onExit() {
+    KvoBaseLayer::onExit();
+}
 
 void NewGameScene::addClassicContent() {
     displayMessage();
@@ -85,7 +94,8 @@ void NewGameScene::addClassicContent() {
     addGoButton("Let's Do This!");
     // The caption is wider than its tab on the smallest screens.
     if (kv::Label* l = lastTabButton ? lastTabButton->getValueLabel() : nullptr) {
-        float room = lastTabButton->getContentSize().width - scaled(4), w = l->getContentSize().width;
+        float room = lastTabButton->getContentSize().width - scaled(4),
+              w = l->getContentSize().width;
         if (w * l->getScale() > room && w > 0) l->setScale(room / w);
     }
     if (connected) game.comp_controlled[0] = game.comp_controlled[1] = 0;
@@ -105,7 +115,8 @@ void NewGameScene::addButtons() {
     float label_top = screenTopY() - board - scaled(20);
     // On the smallest screens the header line reaches below that: the labels
     // keep clear of it.
-    if (headerLabel) label_top = std::min(label_top, headerLabel->getBoundingBox().getMinY() - scaled(2));
+    if (headerLabel)
+        label_top = std::min(label_top, headerLabel->getBoundingBox().getMinY() - scaled(2));
     float label_h = 0;
     const struct {
         const char* text;
@@ -140,10 +151,11 @@ void NewGameScene::addButtons() {
         const char* team_name;
     };
     const Side kSides[2] = {
-        {0, right, &NewGameScene::homePlayerButton, &NewGameScene::homeTeamButton, &NewGameScene::tapHomePlayer,
-         &NewGameScene::tapHome, "homePlayer", "homeTeam"},
+        {0, right, &NewGameScene::homePlayerButton, &NewGameScene::homeTeamButton,
+         &NewGameScene::tapHomePlayer, &NewGameScene::tapHome, "homePlayer", "homeTeam"},
         {1, left, &NewGameScene::visitorPlayerButton, &NewGameScene::visitorTeamButton,
-         &NewGameScene::tapVisitorPlayer, &NewGameScene::tapVisitor, "visitorPlayer", "visitorTeam"},
+         &NewGameScene::tapVisitorPlayer, &NewGameScene::tapVisitor, "visitorPlayer",
+         "visitorTeam"},
     };
     for (const Side& s : kSides) {
         setUIColorset(s.slot);
@@ -178,11 +190,12 @@ void NewGameScene::addButtons() {
         KvoFlexButton* NewGameScene::*member;
         const char* name;
     } kMiddle[3] = {
-        {"Customize", "btn_icon_more_up.png", &NewGameScene::tapCustomize, &NewGameScene::customizeButton,
-         "customize"},
-        {"Options", "btn_icon_more_up.png", &NewGameScene::tapOptions, &NewGameScene::optionsButton, "options"},
-        {"Difficulty", "02-redo.png", &NewGameScene::tapDifficultyButton, &NewGameScene::difficultyButton,
-         "difficulty"},
+        {"Customize", "btn_icon_more_up.png", &NewGameScene::tapCustomize,
+         &NewGameScene::customizeButton, "customize"},
+        {"Options", "btn_icon_more_up.png", &NewGameScene::tapOptions, &NewGameScene::optionsButton,
+         "options"},
+        {"Difficulty", "02-redo.png", &NewGameScene::tapDifficultyButton,
+         &NewGameScene::difficultyButton, "difficulty"},
     };
     for (const auto& m : kMiddle) {
         c.valueText = m.text;
@@ -227,7 +240,8 @@ void NewGameScene::addTabLayerMessage() {
     kv::Node* bar = tabLayer ? static_cast<kv::Node*>(tabLayer) : this;
     float x = tabLayer ? screenCenterX() - tabLayer->getPositionX() : screenCenterX();
     kv::Size s = addLabel(bar, "Players Above", smallFont, 1, kYellow, x, scaled(2), 6, {0.5f, 0});
-    addLabel(bar, "Choose Human or Computer", smallFont, 1, kYellow, x, scaled(2) + s.height, 6, {0.5f, 0});
+    addLabel(bar, "Choose Human or Computer", smallFont, 1, kYellow, x, scaled(2) + s.height, 6,
+             {0.5f, 0});
 }
 
 void NewGameScene::refreshScreen() {
@@ -246,7 +260,8 @@ void NewGameScene::updateVisitorPlayer() {
     if (connected)
         visitorPlayerButton->setValueString(who_am_i == 1 ? "Player: Me" : "Player: Opponent");
     else
-        visitorPlayerButton->setValueString(game.comp_controlled[1] ? "Player: Computer" : "Player: Player 1");
+        visitorPlayerButton->setValueString(game.comp_controlled[1] ? "Player: Computer"
+                                                                    : "Player: Player 1");
     visitorPlayerButton->changeColorset(game.team_idx[1] < 0 ? kNeutralSlot : 1, true);
     fit_value(visitorPlayerButton);
 }
@@ -258,7 +273,8 @@ void NewGameScene::updateHomePlayer() {
     else if (game.comp_controlled[0])
         homePlayerButton->setValueString("Player: Computer");
     else
-        homePlayerButton->setValueString(game.comp_controlled[1] ? "Player: Player 1" : "Player: Player 2");
+        homePlayerButton->setValueString(game.comp_controlled[1] ? "Player: Player 1"
+                                                                 : "Player: Player 2");
     homePlayerButton->changeColorset(game.team_idx[0] < 0 ? kNeutralSlot : 0, true);
     fit_value(homePlayerButton);
 }
@@ -271,10 +287,16 @@ static void update_team_button(KvoFlexButton* b, int side) {
     fit_value(b);
 }
 
-void NewGameScene::updateVisitorTeam() { update_team_button(visitorTeamButton, 1); }
-void NewGameScene::updateHomeTeam() { update_team_button(homeTeamButton, 0); }
+void NewGameScene::updateVisitorTeam() {
+    update_team_button(visitorTeamButton, 1);
+}
+void NewGameScene::updateHomeTeam() {
+    update_team_button(homeTeamButton, 0);
+}
 
-static void toggle(uint8_t& flag) { flag = flag == 1 ? 0 : 1; }
+static void toggle(uint8_t& flag) {
+    flag = flag == 1 ? 0 : 1;
+}
 
 void NewGameScene::tapHomePlayer(kv::Ref*, Event) {
     toggle(game.comp_controlled[connected && who_am_i == 1 ? 1 : 0]);
@@ -303,7 +325,8 @@ void NewGameScene::tapVisitor(kv::Ref*, Event) {
 }
 
 void NewGameScene::tapCustomize(kv::Ref*, Event) {
-    if (GameCustomizationDialog* d = GameCustomizationDialog::create()) addChild(d, 25, "customizeDialog");
+    if (GameCustomizationDialog* d = GameCustomizationDialog::create())
+        addChild(d, 25, "customizeDialog");
 }
 
 void NewGameScene::tapOptions(kv::Ref*, Event) {
@@ -360,11 +383,14 @@ void NewGameScene::tapGoButton(kv::Ref*, Event) {
     kv::Scale9Sprite* bar = d->getTitleBar();
     if (!inner) return;
     float top_y = inner->getContentSize().height - (bar ? bar->getContentSize().height : 0);
-    kv::Label* text = kv::Label::createWithBMFont(
-        smallFont,
-        "Casual difficulty - quick games and for beginners.\n\nHard Core is for seasoned coaches, and you control "
-        "every aspect of offense and defense.\n\nIf you're new to KVO, you should try Casual mode at least once.  "
-        "You can also switch between modes on Offense and Defense, on the Situation tab (but not in multiplayer!)");
+    kv::Label* text =
+        kv::Label::createWithBMFont(smallFont,
+                                    "Casual difficulty - quick games and for beginners.\n\nHard "
+                                    "Core is for seasoned coaches, and you control "
+                                    "every aspect of offense and defense.\n\nIf you're new to KVO, "
+                                    "you should try Casual mode at least once.  "
+                                    "You can also switch between modes on Offense and Defense, on "
+                                    "the Situation tab (but not in multiplayer!)");
     float text_h = 0;
     if (text) {
         text->setColor(kv::Color3B::BLACK);
@@ -386,7 +412,8 @@ void NewGameScene::tapGoButton(kv::Ref*, Event) {
     b.valueText = "Tell Me More";
     b.valuePosition = {0.5f, 0.5f};
     b.anchor = {0.5f, 1};
-    if (KvoFlexButton* more = KvoFlexButton::create(b, this, kv::controlHandler(&KvoBaseLayer::tapCasualPlayInfo))) {
+    if (KvoFlexButton* more =
+            KvoFlexButton::create(b, this, kv::controlHandler(&KvoBaseLayer::tapCasualPlayInfo))) {
         more->setPosition(inner->getContentSize().width / 2, top_y - scaled(6) - text_h);
         inner->addChild(more, 2, "tellMeMore");
     }
@@ -420,7 +447,8 @@ void NewGameScene::processGoButton() {
     game.overtime_sudden_death = 0;
     game.start_score[0] = static_cast<uint8_t>(game.stats[0].own.points & 0xff);
     game.start_score[1] = static_cast<uint8_t>(game.stats[1].own.points & 0xff);
-    loadTeamsAndBindNames(static_cast<int8_t>(game.team_idx[0]), static_cast<int8_t>(game.team_idx[1]));
+    loadTeamsAndBindNames(static_cast<int8_t>(game.team_idx[0]),
+                          static_cast<int8_t>(game.team_idx[1]));
     loadUIColors();
     bool both_computer = both_sides_computer(game);
     if (!connected && !both_computer) {
@@ -429,22 +457,24 @@ void NewGameScene::processGoButton() {
         saveSettings();  // a failed write keeps the defaults in memory
     }
     pop();
-    bool kickoff = game.clock == quarterLength() && (game.quarter & ~4) == 1 && game.ball_on >= 26 &&
-                   game.ball_on <= 74;
+    bool kickoff = game.clock == quarterLength() && (game.quarter & ~4) == 1 &&
+                   game.ball_on >= 26 && game.ball_on <= 74;
     if (kickoff) {
         if (top() != KOSTATE) push(KOSTATE);
         if (both_computer) {
             int e = Random(2);
             game.possession = static_cast<int16_t>(e);
             game.second_half_kicker = static_cast<int16_t>(e == 0 ? 1 : 0);
-            game.field_direction = static_cast<int16_t>(e == 0 ? game.wind_direction != 0 : game.wind_direction == 0);
+            game.field_direction =
+                static_cast<int16_t>(e == 0 ? game.wind_direction != 0 : game.wind_direction == 0);
             game.ball_on = static_cast<int16_t>(get_yl(e, game.kickoff_spot));
         } else {
             game.coin_toss = static_cast<uint8_t>(Random(2));
             int e = Random(2);
             game.possession = static_cast<int16_t>(e);
             // The kick-or-receive byte: the coin-toss screen later stores the winner's choice here.
-            game.offcall.play = static_cast<int8_t>(e == 0 ? game.coin_toss : (game.coin_toss ? 0 : 1));
+            game.offcall.play =
+                static_cast<int8_t>(e == 0 ? game.coin_toss : (game.coin_toss ? 0 : 1));
             game.second_half_kicker = static_cast<int16_t>(1 - e);
             push(KorRSTATE);
         }

@@ -7,7 +7,7 @@
 #include "ui/kvo_base_layer.h"
 
 class NewGameScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
 
     bool init() override;
@@ -54,7 +54,7 @@ public:
     kv::Sprite* homeHelmet = nullptr;
     kv::Sprite* visitorHelmet = nullptr;
 
-protected:
+  protected:
     NewGameScene() = default;
     template <class T>
     friend kv::Scene* kvoCreateScene();

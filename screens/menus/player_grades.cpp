@@ -4,7 +4,9 @@
 
 // Every formula starts from a perfect 99 and charges each rating's
 // shortfall from 9, the best value a rating takes.
-static int shortfall(int rating) { return 9 - rating; }
+static int shortfall(int rating) {
+    return 9 - rating;
+}
 
 // A small shortfall (up to 4) is charged at the higher rate: so one point
 // more of shortfall can cost less, as the grade tables have always had it.
@@ -34,7 +36,8 @@ static int tight_end_score(const player_s& p) {
 }
 
 static int receiver_score(const player_s& p) {
-    return 99 - charged(p.rcv, 5, 4) + p.qck - 6 - p.fumble - shortfall(p.str) / 2 - charged(p.spd, 3, 2);
+    return 99 - charged(p.rcv, 5, 4) + p.qck - 6 - p.fumble - shortfall(p.str) / 2 -
+           charged(p.spd, 3, 2);
 }
 
 static int group_score(const player_s& p, int t) {

@@ -5,12 +5,12 @@
 #include <ctime>
 #include <memory>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 #include "core/state_ids.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
+#include "records/game_record.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/flex_panel.h"
@@ -82,9 +82,12 @@ bool fillSavedGameEntry(SavedGameEntry_s& e, const SavedGame_s& s) {
 
 std::string savedGameMatchupText(const SavedGameEntry_s& e) {
     int computers = (e.home_computer == 1) + (e.visitor_computer == 1);
-    const char* mode = computers == 2 ? "Simulation" : computers == 1 ? "vs Computer" : "Pass And Play";
-    return format("%s %d  %s %d, %s (%s)", side_name(e, 1).c_str(), e.visitor_score, side_name(e, 0).c_str(),
-                  e.home_score, mode, e.hard_core == 1 ? "Hard Core" : "Casual");
+    const char* mode = computers == 2   ? "Simulation"
+                       : computers == 1 ? "vs Computer"
+                                        : "Pass And Play";
+    return format("%s %d  %s %d, %s (%s)", side_name(e, 1).c_str(), e.visitor_score,
+                  side_name(e, 0).c_str(), e.home_score, mode,
+                  e.hard_core == 1 ? "Hard Core" : "Casual");
 }
 
 std::string savedGamePossessionText(const SavedGameEntry_s& e) {
@@ -100,12 +103,14 @@ std::string savedGamePossessionText(const SavedGameEntry_s& e) {
         return format("%s is kicking off from %s", who.c_str(), place.c_str());
     if (e.down < 0) return format("%s, Extra Point", who.c_str());
     int to_goal = e.possession == 0 ? 100 - e.ball_on : e.ball_on;
-    return format("%s has the ball, %s %s %s", who.c_str(), getDownAndDist(e.down, e.to_go, to_goal).c_str(),
-                  e.ball_on == 50 ? "at" : "on", place.c_str());
+    return format("%s has the ball, %s %s %s", who.c_str(),
+                  getDownAndDist(e.down, e.to_go, to_goal).c_str(), e.ball_on == 50 ? "at" : "on",
+                  place.c_str());
 }
 
 std::string savedGameQuarterText(const SavedGameEntry_s& e) {
-    std::string q = e.quarter >= 1 && e.quarter <= 4 ? format("%s Qtr", down_num_str[e.quarter - 1]) : "Overtime";
+    std::string q = e.quarter >= 1 && e.quarter <= 4 ? format("%s Qtr", down_num_str[e.quarter - 1])
+                                                     : "Overtime";
     return format("%s %2d:%02d", q.c_str(), e.clock / 60, e.clock % 60);
 }
 
@@ -128,7 +133,9 @@ static float held_offset(kv::TableView* t, float wanted) {
     return std::max(top, std::min(0.0f, wanted));
 }
 
-kv::Scene* SavedGamesScene::createScene() { return kvoCreateScene<SavedGamesScene>(); }
+kv::Scene* SavedGamesScene::createScene() {
+    return kvoCreateScene<SavedGamesScene>();
+}
 
 bool SavedGamesScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -140,7 +147,9 @@ bool SavedGamesScene::init() {
     return true;
 }
 
-void SavedGamesScene::setBannerHeight() { bannerHeight = scaled(32); }
+void SavedGamesScene::setBannerHeight() {
+    bannerHeight = scaled(32);
+}
 
 void SavedGamesScene::addContent() {
     addBannerLayer();
@@ -148,7 +157,9 @@ void SavedGamesScene::addContent() {
     addDeleteAllButton();
 }
 
-std::string SavedGamesScene::bannerCaption() { return "Exhibition Games (Season Games are on the Season Screen)"; }
+std::string SavedGamesScene::bannerCaption() {
+    return "Exhibition Games (Season Games are on the Season Screen)";
+}
 
 void SavedGamesScene::addBannerLayer() {
     KvoButtonConfig c;
@@ -215,7 +226,8 @@ void SavedGamesScene::placeScrollBar() {
     float offset = tableView->getContentOffset().y;
     float span = content_h - view_h;
     float down = (offset - (view_h - content_h)) / span;  // 0 at the top
-    scrollBar->setPosition(screenLeftX() + visibleSize().width - scaled(1), tableTop - down * (view_h - bar_h));
+    scrollBar->setPosition(screenLeftX() + visibleSize().width - scaled(1),
+                           tableTop - down * (view_h - bar_h));
     scrollBar->setVisible(true);
 }
 
@@ -266,7 +278,8 @@ const SavedGameEntry_s* SavedGamesScene::entryForRow(ssize_t row) const {
     return e && e->used ? e : nullptr;
 }
 
-static kv::Label* add_row_label(kv::Node* panel, const char* name, const kv::Vec2& anchor, float x, float y) {
+static kv::Label* add_row_label(kv::Node* panel, const char* name, const kv::Vec2& anchor, float x,
+                                float y) {
     kv::Label* l = kv::Label::createWithBMFont(smallFont, " ");
     if (!l) return nullptr;
     l->setColor(kv::Color3B::BLACK);
@@ -284,11 +297,13 @@ kv::TableViewCell* SavedGamesScene::tableCellAtIndex(kv::TableView* table, ssize
     if (!cell) {
         cell = kv::TableViewCell::create();
         cell->setContentSize(cellSizeForTable(table));
-        kv::Scale9Sprite* panel = createPanel(w, h, 255, kv::Color3B::WHITE, "btn_white_rectangle_up.png", false);
+        kv::Scale9Sprite* panel =
+            createPanel(w, h, 255, kv::Color3B::WHITE, "btn_white_rectangle_up.png", false);
         panel->setAnchorPoint({0, 0});
         panel->setPosition(scaled(72), 0);
         cell->addChild(panel, 1, "gamePanel");
-        kv::Scale9Sprite* filter = createPanel(w, h, 255, kv::Color3B::BLACK, "btn_white_rectangle_up.png", false);
+        kv::Scale9Sprite* filter =
+            createPanel(w, h, 255, kv::Color3B::BLACK, "btn_white_rectangle_up.png", false);
         filter->setAnchorPoint({0, 0});
         filter->setPosition(scaled(72), 0);
         filter->setOpacity(0);
@@ -304,8 +319,8 @@ kv::TableViewCell* SavedGamesScene::tableCellAtIndex(kv::TableView* table, ssize
         c.width = scaled(60);
         c.height = scaled(32);
         c.anchor = {0, 0.5f};
-        if (KvoFlexButton* del =
-                KvoFlexButton::create(c, this, kv::controlHandler(&SavedGamesScene::tapDeleteSelectedGame))) {
+        if (KvoFlexButton* del = KvoFlexButton::create(
+                c, this, kv::controlHandler(&SavedGamesScene::tapDeleteSelectedGame))) {
             del->setPosition(0, scaled(30));
             cell->addChild(del, 2, "delete");
         }
@@ -358,8 +373,8 @@ void SavedGamesScene::tableCellUnhighlight(kv::TableView*, kv::TableViewCell* ce
     if (kv::Node* f = cell ? cell->getChildByName("filter") : nullptr) f->setOpacity(0);
 }
 
-void SavedGamesScene::askToConfirm(const std::string& title, const std::string& body, const std::string& yes,
-                                   kv::Control::Handler handler) {
+void SavedGamesScene::askToConfirm(const std::string& title, const std::string& body,
+                                   const std::string& yes, kv::Control::Handler handler) {
     DialogConfig_s c;
     c.width = scaled(400);
     c.height = scaled(220);
@@ -374,9 +389,10 @@ void SavedGamesScene::tableCellTouched(kv::TableView*, kv::TableViewCell* cell) 
     const SavedGameEntry_s* e = cell ? entryForRow(cell->getIdx()) : nullptr;
     if (!e) return;
     selectedSlot = e->slot;
-    askToConfirm(format("Load Game (%s vs %s)?", side_name(*e, 1).c_str(), side_name(*e, 0).c_str()),
-                 "Confirm you want to load this saved game.", "Yes, Let's Do it!",
-                 kv::controlHandler(&SavedGamesScene::tapSavedGameOption));
+    askToConfirm(
+        format("Load Game (%s vs %s)?", side_name(*e, 1).c_str(), side_name(*e, 0).c_str()),
+        "Confirm you want to load this saved game.", "Yes, Let's Do it!",
+        kv::controlHandler(&SavedGamesScene::tapSavedGameOption));
 }
 
 void SavedGamesScene::tapSavedGameOption(kv::Ref* sender, Event) {
@@ -390,7 +406,8 @@ void tap_saved_game_option_helper(SavedGamesScene* screen) {
     auto s = std::make_unique<SavedGame_s>();
     SavedGameEntry_s check;
     // Only a slot that reads back sound is loaded; the list shows it as free otherwise.
-    bool sound = readGameInfo(*s, screen->selectedSlot, savedGamesMode) == 1 && fillSavedGameEntry(check, *s);
+    bool sound = readGameInfo(*s, screen->selectedSlot, savedGamesMode) == 1 &&
+                 fillSavedGameEntry(check, *s);
     if (sound) {
         s->game.save_slot = screen->selectedSlot;
         sound = loadSavedGame(&s->game, savedGamesMode) == 1;
@@ -412,9 +429,10 @@ void SavedGamesScene::tapDeleteSelectedGame(kv::Ref* sender, Event) {
     if (!e) return;
     selectedRow = row;
     selectedSlot = e->slot;
-    askToConfirm(format("Delete Game (%s vs %s)?", side_name(*e, 1).c_str(), side_name(*e, 0).c_str()),
-                 "Are you sure you want to delete this game?", "Yes, Delete it!",
-                 kv::controlHandler(&SavedGamesScene::tapDeleteGameOption));
+    askToConfirm(
+        format("Delete Game (%s vs %s)?", side_name(*e, 1).c_str(), side_name(*e, 0).c_str()),
+        "Are you sure you want to delete this game?", "Yes, Delete it!",
+        kv::controlHandler(&SavedGamesScene::tapDeleteGameOption));
 }
 
 void SavedGamesScene::reloadKeepingOffset() {
@@ -430,7 +448,8 @@ void SavedGamesScene::tapDeleteGameOption(kv::Ref* sender, Event) {
     closeCurrentDialog();
     if (n != 1 || selectedSlot < 0 || selectedSlot >= kSavedGameSlots) return;
     if (deleteGame(selectedSlot, savedGamesMode) != 1) {
-        displayAlert("Not Deleted", "The saved game could not be deleted: the file could not be written.",
+        displayAlert("Not Deleted",
+                     "The saved game could not be deleted: the file could not be written.",
                      "Ok, Thanks");
         return;
     }
@@ -453,12 +472,14 @@ void SavedGamesScene::addDeleteAllButton() {
     c.width = scaled(120);
     c.height = scaled(32);
     c.anchor = {0.5f, 0.5f};
-    KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(&SavedGamesScene::tapDeleteAll));
+    KvoFlexButton* b =
+        KvoFlexButton::create(c, this, kv::controlHandler(&SavedGamesScene::tapDeleteAll));
     if (!b) return;
     // The caption stays inside the button on every device class.
     if (kv::Label* l = b->getValueLabel()) {
         float w = l->getContentSize().width * l->getScale();
-        if (w > c.width - scaled(8) && w > 0) l->setScale(l->getScale() * (c.width - scaled(8)) / w);
+        if (w > c.width - scaled(8) && w > 0)
+            l->setScale(l->getScale() * (c.width - scaled(8)) / w);
     }
     b->setPosition(visibleSize().width / 2, scaled(20));
     if (tabLayer)
@@ -468,8 +489,8 @@ void SavedGamesScene::addDeleteAllButton() {
 }
 
 void SavedGamesScene::tapDeleteAll(kv::Ref*, Event) {
-    askToConfirm("Delete ALL Saved Games?", "Are you sure you want to delete all saved games?", "Yes, Delete it!",
-                 kv::controlHandler(&SavedGamesScene::tapDeleteAllOption));
+    askToConfirm("Delete ALL Saved Games?", "Are you sure you want to delete all saved games?",
+                 "Yes, Delete it!", kv::controlHandler(&SavedGamesScene::tapDeleteAllOption));
 }
 
 void SavedGamesScene::tapDeleteAllOption(kv::Ref* sender, Event) {
@@ -477,7 +498,8 @@ void SavedGamesScene::tapDeleteAllOption(kv::Ref* sender, Event) {
     closeCurrentDialog();
     if (n != 1) return;
     if (deleteAllGames(savedGamesMode) != 1) {
-        displayAlert("Not Deleted", "The saved games could not be deleted: the file could not be written.",
+        displayAlert("Not Deleted",
+                     "The saved games could not be deleted: the file could not be written.",
                      "Ok, Thanks");
         return;
     }

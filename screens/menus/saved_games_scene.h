@@ -26,7 +26,7 @@ struct SavedGameEntry_s {
     uint8_t ball_on = 0;  ///< yards from the home goal line
     int8_t down = 0;      ///< -1 while a try is pending
     uint8_t to_go = 0;
-    int16_t clock = 0;    ///< seconds left in the quarter
+    int16_t clock = 0;  ///< seconds left in the quarter
     int32_t save_time = 0;
 };
 
@@ -40,8 +40,10 @@ std::string savedGameMatchupText(const SavedGameEntry_s& e);
 std::string savedGamePossessionText(const SavedGameEntry_s& e);
 std::string savedGameQuarterText(const SavedGameEntry_s& e);
 
-class SavedGamesScene : public KvoBaseLayer, public kv::TableViewDataSource, public kv::TableViewDelegate {
-public:
+class SavedGamesScene : public KvoBaseLayer,
+                        public kv::TableViewDataSource,
+                        public kv::TableViewDelegate {
+  public:
     static kv::Scene* createScene();
 
     bool init() override;
@@ -81,7 +83,7 @@ public:
     SavedGameEntry_s entries[kSavedGameSlots];
     SavedGameEntry_s* sortedEntries[kSavedGameSlots] = {};
 
-private:
+  private:
     void askToConfirm(const std::string& title, const std::string& body, const std::string& yes,
                       kv::Control::Handler handler);
     void reloadKeepingOffset();

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -45,14 +45,17 @@ const int sortedDefensiveRoster[] = {4, 6, 7, 5, 9, 10, 11, 12, 13, 14};
 const int kDefensiveSubs[] = {8, 15};
 /// Field-position codes of the linebackers and backs of defensive formations 0-6.
 const int defBacksByFormation[7][9] = {
-    {15, 16, 17, 18, 19, 20, 21, -1}, {15, 16, 17, 18, 19, 20, 21, -1}, {15, 27, 26, 17, 18, 19, 20, 21, -1},
-    {27, 26, 18, 19, 20, 21, 28, -1}, {27, 26, 18, 19, 20, 21, 28, 29, -1}, {15, 16, 17, 18, 19, 20, 21, -1},
+    {15, 16, 17, 18, 19, 20, 21, -1},     {15, 16, 17, 18, 19, 20, 21, -1},
+    {15, 27, 26, 17, 18, 19, 20, 21, -1}, {27, 26, 18, 19, 20, 21, 28, -1},
+    {27, 26, 18, 19, 20, 21, 28, 29, -1}, {15, 16, 17, 18, 19, 20, 21, -1},
     {15, 16, 17, 18, 19, 20, 21, -1}};
 
 const char* const kTabFormats[5] = {"%s\nTeam Ratings", "%s\nOffense", "%s\nDefense", "%s\nKicking",
                                     "%s\nReturns"};
 
-std::string team_name(const team_s& t) { return std::string(t.h.name, strnlen(t.h.name, sizeof t.h.name)); }
+std::string team_name(const team_s& t) {
+    return std::string(t.h.name, strnlen(t.h.name, sizeof t.h.name));
+}
 
 /// "Last, First"; an empty first name keeps the comma and the blank.
 std::string last_first(const player_s& p) {
@@ -135,9 +138,9 @@ bool ScoutingScene::init(bool bothTeams) {
 }
 
 void ScoutingScene::addRookiesButton() {
-    KvoNavBarButton* b = KvoNavBarButton::create("icon_info.png", "Rookies", this,
-                                                 kv::controlHandler(&ScoutingScene::clickRookiesButton), false,
-                                                 g_numberTabButtons);
+    KvoNavBarButton* b = KvoNavBarButton::create(
+        "icon_info.png", "Rookies", this, kv::controlHandler(&ScoutingScene::clickRookiesButton),
+        false, g_numberTabButtons);
     if (b) addTabButtonAtPosition(b, KvoNavBarButton::lastTabButtonLocation(), g_numberTabButtons);
 }
 
@@ -147,9 +150,9 @@ void ScoutingScene::addTeamButtons() {
     float third = visibleSize().width / 3;
     KvoNavBarButton* made[2] = {};
     for (int side : {1, 0}) {
-        KvoNavBarButton* b =
-            KvoNavBarButton::create("", team_name(team[side]), this, kv::controlHandler(&ScoutingScene::clickTeam),
-                                    false, static_cast<int>(third), static_cast<int>(scaled(40)));
+        KvoNavBarButton* b = KvoNavBarButton::create(
+            "", team_name(team[side]), this, kv::controlHandler(&ScoutingScene::clickTeam), false,
+            static_cast<int>(third), static_cast<int>(scaled(40)));
         made[side] = b;
         if (!b) continue;
         addTabButtonAtX(b, side == 1 ? w : w + third);
@@ -171,7 +174,8 @@ void ScoutingScene::createTabbedPanel() {
     selectedLabelColor = labelColorForTeam(shownTeam());
     float button_scale = isIphone() ? 0.82f : 0.95f;
     float label_scale = isIphone() ? 0.85f : 0.95f;
-    contentPanel = createPanel(W, H - scaled(40) - h, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
+    contentPanel =
+        createPanel(W, H - scaled(40) - h, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
     contentPanel->setAnchorPoint({0, 1});
     contentPanel->setPosition(screenLeftX(), screenBottomY() + H - h);
     addChild(contentPanel, 20, "contentPanel");
@@ -200,8 +204,9 @@ void ScoutingScene::createTabbedPanel() {
         b->setPosition(screenLeftX() + x, screenBottomY() + H - h - 1);
         addChild(b, 20, "tab" + std::to_string(i));
         tabButtons[i] = b;
-        kv::Label* l = kv::Label::createWithBMFont(smallFont, capitalizeString(format(kTabFormats[i], name.c_str())),
-                                                   kv::TextHAlignment::CENTER, 0);
+        kv::Label* l = kv::Label::createWithBMFont(
+            smallFont, capitalizeString(format(kTabFormats[i], name.c_str())),
+            kv::TextHAlignment::CENTER, 0);
         if (l) {
             l->setAnchorPoint({0.5f, 0.5f});
             l->setPosition(tab_w / 2, h / 2);
@@ -228,7 +233,8 @@ void ScoutingScene::deselectAllTabsExcept(int tab) {
     for (int i = 0; i < 5; ++i) {
         if (!tabButtons[i]) continue;
         bool on = i == tab;
-        if (kv::Node* fill = tabButtons[i]->getBackgroundSprite()) fill->setColor(on ? selectedTabColor : plainTabColor);
+        if (kv::Node* fill = tabButtons[i]->getBackgroundSprite())
+            fill->setColor(on ? selectedTabColor : plainTabColor);
         if (tabLabels[i]) {
             tabLabels[i]->setColor(on ? selectedLabelColor : plainLabelColor);
             tabLabels[i]->setOpacity(on ? 255 : 225);
@@ -265,11 +271,21 @@ void ScoutingScene::rebuildTab(int tab) {
 }
 
 // A second tap on a tab simply builds it again.
-void ScoutingScene::clickTeamTab(kv::Ref*, Event) { rebuildTab(0); }
-void ScoutingScene::clickOffenseTab(kv::Ref*, Event) { rebuildTab(1); }
-void ScoutingScene::clickDefenseTab(kv::Ref*, Event) { rebuildTab(2); }
-void ScoutingScene::clickKickingTab(kv::Ref*, Event) { rebuildTab(3); }
-void ScoutingScene::clickReturnsTab(kv::Ref*, Event) { rebuildTab(4); }
+void ScoutingScene::clickTeamTab(kv::Ref*, Event) {
+    rebuildTab(0);
+}
+void ScoutingScene::clickOffenseTab(kv::Ref*, Event) {
+    rebuildTab(1);
+}
+void ScoutingScene::clickDefenseTab(kv::Ref*, Event) {
+    rebuildTab(2);
+}
+void ScoutingScene::clickKickingTab(kv::Ref*, Event) {
+    rebuildTab(3);
+}
+void ScoutingScene::clickReturnsTab(kv::Ref*, Event) {
+    rebuildTab(4);
+}
 
 void ScoutingScene::clickTeam(kv::Ref* sender, Event) {
     int side = buttonNumber(sender);
@@ -299,7 +315,9 @@ void ScoutingScene::refreshScreen() {
     rebuildTab(tab);
 }
 
-void ScoutingScene::clickRookiesButton(kv::Ref*, Event) { addDetailsDialog(15, true); }
+void ScoutingScene::clickRookiesButton(kv::Ref*, Event) {
+    addDetailsDialog(15, true);
+}
 
 void ScoutingScene::tapBackButton(kv::Ref*, Event) {
     if (!takeTap()) return;  // one pop per visit
@@ -310,33 +328,36 @@ void ScoutingScene::tapBackButton(kv::Ref*, Event) {
 // ---------------------------------------------------------------------------
 // Team ratings
 
-static void line_block(kv::Node* panel, const team_s& t, float& y, float margin, const char* title_format,
-                       const char* const captions[5], const int values[5]) {
+static void line_block(kv::Node* panel, const team_s& t, float& y, float margin,
+                       const char* title_format, const char* const captions[5],
+                       const int values[5]) {
     float W = visibleSize().width;
     kv::Scale9Sprite* title = add_row(panel, W, y, scaled(22), buttonColorForTeam(t));
-    add_text(title, capitalizeString(format(title_format, team_name(t).c_str())), kv::Color3B::WHITE, margin,
-             scaled(11), kLeft);
+    add_text(title, capitalizeString(format(title_format, team_name(t).c_str())),
+             kv::Color3B::WHITE, margin, scaled(11), kLeft);
     y -= scaled(22);
     for (int i = 0; i < 5; ++i) {
         if (i > 0) y -= scaled(19);
-        kv::Scale9Sprite* row = add_row(panel, W, y, scaled(19), i % 2 == 0 ? kLightBlue : kv::Color3B::WHITE);
+        kv::Scale9Sprite* row =
+            add_row(panel, W, y, scaled(19), i % 2 == 0 ? kLightBlue : kv::Color3B::WHITE);
         add_text(row, captions[i], kv::Color3B::BLACK, margin, scaled(9.5f), kLeft);
-        add_text(row, format("%d", values[i]), kv::Color3B::BLACK, margin + scaled(200), scaled(9.5f), kLeft);
+        add_text(row, format("%d", values[i]), kv::Color3B::BLACK, margin + scaled(200),
+                 scaled(9.5f), kLeft);
     }
 }
 
 void ScoutingScene::showOffensiveLineRatings(const team_s& t, float& y) {
-    static const char* const kCaptions[5] = {"Run Blocking", "Pass Blocking", "Red Zone Offense", "Penalty Pct",
-                                             "Team Fumble Pct"};
-    const int values[5] = {t.h.run_blocking, t.h.pass_blocking, t.h.red_zone_offense, t.h.penalty_pct,
-                           t.h.fumble_pct};
+    static const char* const kCaptions[5] = {"Run Blocking", "Pass Blocking", "Red Zone Offense",
+                                             "Penalty Pct", "Team Fumble Pct"};
+    const int values[5] = {t.h.run_blocking, t.h.pass_blocking, t.h.red_zone_offense,
+                           t.h.penalty_pct, t.h.fumble_pct};
     y = contentPanel->getContentSize().height;
     line_block(contentPanel, t, y, leftMargin, "%s - Offense", kCaptions, values);
 }
 
 void ScoutingScene::showDefensiveLineRatings(const team_s& t, float& y) {
-    static const char* const kCaptions[5] = {"Run Defense", "Pass Defense", "Pass Rush", "Red Zone Defense",
-                                             "Opp Fumble Pct"};
+    static const char* const kCaptions[5] = {"Run Defense", "Pass Defense", "Pass Rush",
+                                             "Red Zone Defense", "Opp Fumble Pct"};
     const int values[5] = {t.h.run_defense, t.h.pass_defense, t.h.pass_rush, t.h.red_zone_defense,
                            t.h.opp_fumble_pct};
     line_block(contentPanel, t, y, leftMargin, "%s - Defense", kCaptions, values);
@@ -347,7 +368,8 @@ void ScoutingScene::showDefensiveLineRatings(const team_s& t, float& y) {
 
 bool ScoutingScene::onFieldAvailable() {
     int kind = curr_offcall ? curr_offcall->kind : 0;
-    bool available = showBothTeams && (kind == kFieldGoal || kind == kPunt || kind == kRun || kind == kPass);
+    bool available =
+        showBothTeams && (kind == kFieldGoal || kind == kPunt || kind == kRun || kind == kPass);
     if (available) {
         curr_offcall = &game.offcall;
         set_offense();
@@ -359,11 +381,13 @@ bool ScoutingScene::onFieldAvailable() {
 
 // The shown side holds the ball. With two teams the shown team is the
 // game's side `teamSide`, so this is the league-index test by side.
-static bool shown_side_has_ball(int side) { return game.possession == side; }
+static bool shown_side_has_ball(int side) {
+    return game.possession == side;
+}
 
 void ScoutingScene::addMessage(const char* text) {
-    add_text(contentPanel, text, kNoticeYellow, visibleSize().width / 2, contentPanel->getContentSize().height / 2,
-             {0.5f, 0.5f});
+    add_text(contentPanel, text, kNoticeYellow, visibleSize().width / 2,
+             contentPanel->getContentSize().height / 2, {0.5f, 0.5f});
 }
 
 void ScoutingScene::addRosterModeButton(float w) {
@@ -371,7 +395,8 @@ void ScoutingScene::addRosterModeButton(float w) {
     int mode = rosterMode >= 0 && rosterMode <= 2 ? rosterMode : 0;
     c.valueText = rosterModeString[mode];
     c.anchor = {0.5f, 0};
-    KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(&ScoutingScene::clickRosterButton));
+    KvoFlexButton* b =
+        KvoFlexButton::create(c, this, kv::controlHandler(&ScoutingScene::clickRosterButton));
     if (!b) return;
     b->setPosition(w / 2, scaled(4));
     contentPanel->addChild(b, 3, "rosterButton");
@@ -424,13 +449,14 @@ void ScoutingScene::showOffensiveMenRatings(const team_s& t) {
         float x;
         bool right;
     };
-    const Column cols[11] = {{"Name", x[0], false}, {"Pos", x[1], false}, {"Str", x[3], true},
-                             {"Qck", x[4], true},   {"Spd", x[5], true},  {"Rcv", x[6], true},
-                             {"F%", x[7], true},    {"Lead", x[8], true}, {"Read", x[9], true},
+    const Column cols[11] = {{"Name", x[0], false}, {"Pos", x[1], false},     {"Str", x[3], true},
+                             {"Qck", x[4], true},   {"Spd", x[5], true},      {"Rcv", x[6], true},
+                             {"F%", x[7], true},    {"Lead", x[8], true},     {"Read", x[9], true},
                              {"Comp", x[10], true}, {"Int", right_edge, true}};
     float y = contentPanel->getContentSize().height;
     kv::Scale9Sprite* header = add_row(contentPanel, W, y, scaled(22), buttonColorForTeam(t));
-    for (const Column& c : cols) add_text(header, c.header, kv::Color3B::WHITE, c.x, scaled(11), c.right ? kRight : kLeft);
+    for (const Column& c : cols)
+        add_text(header, c.header, kv::Color3B::WHITE, c.x, scaled(11), c.right ? kRight : kLeft);
     y -= scaled(22);
     if (message) {
         addMessage(message);
@@ -440,23 +466,26 @@ void ScoutingScene::showOffensiveMenRatings(const team_s& t) {
             if (r.code < 0 || i >= 9) break;
             if (r.slot < 0) continue;  // a line-up entry out of range shows no man
             const player_s& p = t.players[r.slot];
-            kv::Scale9Sprite* row = add_row(contentPanel, W, y, scaled(19), i % 2 == 0 ? kLightBlue : kv::Color3B::WHITE);
+            kv::Scale9Sprite* row = add_row(contentPanel, W, y, scaled(19),
+                                            i % 2 == 0 ? kLightBlue : kv::Color3B::WHITE);
             std::string name = last_first(p);
             if (isBackupOffensivePlayer(r.code)) name += "*";
             float cy = scaled(9.5f);
-            std::string texts[11] = {name,
-                                     getShortOffensiveRosterPosition(r.code),
-                                     format("%d", p.str),
-                                     format("%d", p.qck),
-                                     format("%d", p.spd),
-                                     format("%d", p.rcv),
-                                     format("%d", p.fumble),
-                                     format("%d", p.lead),
-                                     i == 0 ? format("%d", p.read) : " ",
-                                     i <= 1 ? format("%d/%d/%d", p.comp[0], p.comp[1], p.comp[2]) : " ",
-                                     i <= 1 ? format("%d/%d/%d", p.intc[0], p.intc[1], p.intc[2]) : " "};
+            std::string texts[11] = {
+                name,
+                getShortOffensiveRosterPosition(r.code),
+                format("%d", p.str),
+                format("%d", p.qck),
+                format("%d", p.spd),
+                format("%d", p.rcv),
+                format("%d", p.fumble),
+                format("%d", p.lead),
+                i == 0 ? format("%d", p.read) : " ",
+                i <= 1 ? format("%d/%d/%d", p.comp[0], p.comp[1], p.comp[2]) : " ",
+                i <= 1 ? format("%d/%d/%d", p.intc[0], p.intc[1], p.intc[2]) : " "};
             for (int k = 0; k < 11; ++k)
-                add_text(row, texts[k], kv::Color3B::BLACK, cols[k].x, cy, cols[k].right ? kRight : kLeft);
+                add_text(row, texts[k], kv::Color3B::BLACK, cols[k].x, cy,
+                         cols[k].right ? kRight : kLeft);
             y -= scaled(18);
             ++i;
         }
@@ -482,7 +511,8 @@ void ScoutingScene::showDefensiveMenRatings(const team_s& t) {
         }
     } else if (rosterMode == kOnTheField) {
         if (!shown_side_has_ball(side)) {
-            for (int figure : {11 + 7, 11 + 10}) slots.push_back(lineup_slot(side, game.roles[figure], kDefenceSlots));
+            for (int figure : {11 + 7, 11 + 10})
+                slots.push_back(lineup_slot(side, game.roles[figure], kDefenceSlots));
         } else {
             message = "Can't display Offensive Team's on-field defensive players at this time";
         }
@@ -509,11 +539,15 @@ void ScoutingScene::showDefensiveMenRatings(const team_s& t) {
         float x;
         bool right;
     };
-    const Column cols[5] = {{"Man", x[0], false}, {"Pos", x[1], false}, {"Vs Run", x[2], true},
-                            {"Vs Pass", x[3], true}, {"Reaction", x[4], true}};
+    const Column cols[5] = {{"Man", x[0], false},
+                            {"Pos", x[1], false},
+                            {"Vs Run", x[2], true},
+                            {"Vs Pass", x[3], true},
+                            {"Reaction", x[4], true}};
     float y = contentPanel->getContentSize().height;
     kv::Scale9Sprite* header = add_row(contentPanel, W, y, scaled(22), buttonColorForTeam(t));
-    for (const Column& c : cols) add_text(header, c.header, kv::Color3B::WHITE, c.x, scaled(11), c.right ? kRight : kLeft);
+    for (const Column& c : cols)
+        add_text(header, c.header, kv::Color3B::WHITE, c.x, scaled(11), c.right ? kRight : kLeft);
     y -= scaled(22);
     if (message) {
         addMessage(message);
@@ -523,11 +557,14 @@ void ScoutingScene::showDefensiveMenRatings(const team_s& t) {
             if (i >= 12) break;
             if (slot < 0) continue;  // a line-up entry out of range shows no man
             const player_s& p = t.players[kSlotFirstDefender + slot];
-            kv::Scale9Sprite* row = add_row(contentPanel, W, y, scaled(19), i % 2 == 0 ? kLightBlue : kv::Color3B::WHITE);
-            std::string texts[5] = {last_first(p), getLongRosterDefensivePosition(slot), format("%d", p.vs_run),
-                                    format("%d", p.vs_pass), format("%d", p.reaction)};
+            kv::Scale9Sprite* row = add_row(contentPanel, W, y, scaled(19),
+                                            i % 2 == 0 ? kLightBlue : kv::Color3B::WHITE);
+            std::string texts[5] = {last_first(p), getLongRosterDefensivePosition(slot),
+                                    format("%d", p.vs_run), format("%d", p.vs_pass),
+                                    format("%d", p.reaction)};
             for (int k = 0; k < 5; ++k)
-                add_text(row, texts[k], kv::Color3B::BLACK, cols[k].x, scaled(9.5f), cols[k].right ? kRight : kLeft);
+                add_text(row, texts[k], kv::Color3B::BLACK, cols[k].x, scaled(9.5f),
+                         cols[k].right ? kRight : kLeft);
             y -= scaled(18);
             ++i;
         }
@@ -543,7 +580,8 @@ void ScoutingScene::clickRosterButton(kv::Ref* sender, Event) {
 
 void ScoutingScene::updateRosterButton(kv::Node* button) {
     if (auto* b = dynamic_cast<KvoFlexButton*>(button))
-        b->setValueString(rosterMode >= 0 && rosterMode <= 2 ? rosterModeString[rosterMode] : "TBD");
+        b->setValueString(rosterMode >= 0 && rosterMode <= 2 ? rosterModeString[rosterMode]
+                                                             : "TBD");
     // The rebuild replaces the button with one captioned for the mode finally used.
     rebuildTab(selectedTab == 1 ? 1 : 2);
 }
@@ -576,13 +614,15 @@ void ScoutingScene::showKickingRatings(const team_s& t) {
     float top = y - scaled(30);
     add_row(contentPanel, W, top, scaled(45), selectedLabelColor);
     title = add_row(contentPanel, W, top, scaled(22), selectedTabColor);
-    add_text(title, "Kicker - Fieldgoals  (17 Yards is added to the line of scrimmage)", white, x[0], scaled(11),
-             kLeft);
+    add_text(title, "Kicker - Fieldgoals  (17 Yards is added to the line of scrimmage)", white,
+             x[0], scaled(11), kLeft);
     float header_h = 1.6f * scaled(22);
     float header_top = top - scaled(23);
     kv::Scale9Sprite* header = add_row(contentPanel, W, header_top, header_h, selectedTabColor);
-    static const char* const kUpper[7] = {"Yardline", "1-2", "3-12", "13-22", "23-32", "33+", "PATs"};
-    static const char* const kLower[7] = {"Distance", "18-19", "20-29", "30-39", "40-49", "50+", "Made"};
+    static const char* const kUpper[7] = {"Yardline", "1-2", "3-12", "13-22",
+                                          "23-32",    "33+", "PATs"};
+    static const char* const kLower[7] = {"Distance", "18-19", "20-29", "30-39",
+                                          "40-49",    "50+",   "Made"};
     for (int k = 0; k < 7; ++k) {
         add_text(header, kUpper[k], white, x[k], header_h - scaled(1), {0, 1});
         add_text(header, kLower[k], white, x[k], scaled(1), {0, 0});
@@ -590,7 +630,8 @@ void ScoutingScene::showKickingRatings(const team_s& t) {
     float values_top = header_top - header_h;
     row = add_row(contentPanel, W, values_top, scaled(19), kLightBlue);
     add_text(row, "Pct", black, x[0], scaled(11), kLeft);
-    for (int k = 0; k < 5; ++k) add_text(row, format("%d%%", kicker.fg_pct[k]), black, x[k + 1], scaled(11), kLeft);
+    for (int k = 0; k < 5; ++k)
+        add_text(row, format("%d%%", kicker.fg_pct[k]), black, x[k + 1], scaled(11), kLeft);
     add_text(row, format("%d%%", kicker.pat_pct), black, x[6], scaled(11), kLeft);
 
     // The punter: a two-line header and his row.
@@ -600,8 +641,9 @@ void ScoutingScene::showKickingRatings(const team_s& t) {
         int column;
         const char* upper;
         const char* lower;
-    } kPunterHeads[] = {{0, "Punter", ""},        {2, "Avg", "Punt"},         {3, "Pct Punts", "Inside 20"},
-                        {4, "Pct Punts", "Blocked"}, {5, "Pct Punts", "Returned"}, {6, "Avg", "Ret"}};
+    } kPunterHeads[] = {
+        {0, "Punter", ""},           {2, "Avg", "Punt"},           {3, "Pct Punts", "Inside 20"},
+        {4, "Pct Punts", "Blocked"}, {5, "Pct Punts", "Returned"}, {6, "Avg", "Ret"}};
     for (const auto& h : kPunterHeads) {
         add_text(header, h.upper, white, x[h.column], header_h - scaled(1), {0, 1});
         if (*h.lower) add_text(header, h.lower, white, x[h.column], scaled(1), {0, 0});
@@ -654,7 +696,8 @@ void ScoutingScene::showReturnRatings(const team_s& t) {
             const return_ratings_s& r = section.kick ? p.kr : p.pr;
             // The first returner's byte holds his share; the second takes the rest.
             int share = i == 0 ? share_from.return_pct : 100 - share_from.return_pct;
-            kv::Scale9Sprite* row = add_row(contentPanel, W, y, scaled(19), i == 0 ? kLightBlue : white);
+            kv::Scale9Sprite* row =
+                add_row(contentPanel, W, y, scaled(19), i == 0 ? kLightBlue : white);
             float cy = scaled(9.5f);
             add_text(row, last_first(p), black, x[0], cy, kLeft);
             add_text(row, format("%d%%", share), black, x[1], cy, kLeft);

@@ -12,7 +12,7 @@
 extern const char* const rosterModeString[3];
 
 class ScoutingScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene(bool bothTeams);
 
     bool init() override { return KvoBaseLayer::init(); }
@@ -62,7 +62,7 @@ public:
     int32_t rosterMode = 2;
     float leftMargin = 0;
 
-private:
+  private:
     bool viewingPastSeason() const;
     void rebuildTab(int tab);
     void recaptionTabs();

@@ -61,9 +61,10 @@ void SettingsDialog::addButtons() {
         {"Play Music", &SettingsDialog::tapMusic, &SettingsDialog::musicSwitch, "music", false},
         {"Show Animation (turn off for faster game)", &SettingsDialog::tapShowanim,
          &SettingsDialog::animationSwitch, "animation", false},
-        {"Show Weather Particles (snow, rain)", &SettingsDialog::tapWeather, &SettingsDialog::weatherSwitch,
-         "weather", false},
-        {"Play Sound Effects", &SettingsDialog::tapSound, &SettingsDialog::soundSwitch, "sound", false},
+        {"Show Weather Particles (snow, rain)", &SettingsDialog::tapWeather,
+         &SettingsDialog::weatherSwitch, "weather", false},
+        {"Play Sound Effects", &SettingsDialog::tapSound, &SettingsDialog::soundSwitch, "sound",
+         false},
         {"Playcalling Mode (Classic or Diagram)", &SettingsDialog::tapPlaycalling,
          &SettingsDialog::playcallingSwitch, "playcalling", true},
     };
@@ -112,9 +113,10 @@ void SettingsDialog::addButtons() {
         void (SettingsDialog::*fn)(kv::Ref*, Event);
         kv::Vec2 anchor;
         float x;
-    } kButtons[3] = {{"Dismiss", &SettingsDialog::tapCloseButton, {0, 0.5f}, scaled(20)},
-                     {"Reset Tips", &SettingsDialog::tapResetTips, {0.5f, 0.5f}, bar_w / 2 - scaled(48)},
-                     {"Turn Tips Off", &SettingsDialog::tapTurnTipsOff, {0.5f, 0.5f}, bar_w / 2 + scaled(64)}};
+    } kButtons[3] = {
+        {"Dismiss", &SettingsDialog::tapCloseButton, {0, 0.5f}, scaled(20)},
+        {"Reset Tips", &SettingsDialog::tapResetTips, {0.5f, 0.5f}, bar_w / 2 - scaled(48)},
+        {"Turn Tips Off", &SettingsDialog::tapTurnTipsOff, {0.5f, 0.5f}, bar_w / 2 + scaled(64)}};
     for (const auto& k : kButtons) {
         bc.valueText = k.text;
         bc.anchor = k.anchor;
@@ -131,7 +133,8 @@ void SettingsDialog::addVersionLabel() {
     if (!l) return;
     l->setColor(kv::Color3B::WHITE);
     l->setAnchorPoint({1, 0.5f});
-    l->setPosition(buttonBar->getContentSize().width - scaled(4), buttonBar->getContentSize().height / 2);
+    l->setPosition(buttonBar->getContentSize().width - scaled(4),
+                   buttonBar->getContentSize().height / 2);
     buttonBar->addChild(l, 1, "version");
 }
 
@@ -148,7 +151,9 @@ void SettingsDialog::updateCheckboxButtons() {
         if (s.sw) s.sw->setSelected(userPrefs[s.byte] != 0);
 }
 
-static void flip(int byte) { userPrefs[byte] = userPrefs[byte] == 0 ? 1 : 0; }
+static void flip(int byte) {
+    userPrefs[byte] = userPrefs[byte] == 0 ? 1 : 0;
+}
 
 void SettingsDialog::tapMusic(kv::Ref*, Event) {
     flip(kPrefMusic);
@@ -192,10 +197,18 @@ void SettingsDialog::tapButtonsColorButton(kv::Ref*, Event) {
     updateCheckboxButtons();
 }
 
-void SettingsDialog::tapResetTips(kv::Ref*, Event) { KvoTips::resetTips(); }
-void SettingsDialog::tapTurnTipsOff(kv::Ref*, Event) { KvoTips::turnTipsOff(); }
-void SettingsDialog::tapUseApplicationBadgeButton(kv::Ref*, Event) { updateCheckboxButtons(); }
-void SettingsDialog::tapPollGameCenterButton(kv::Ref*, Event) { updateCheckboxButtons(); }
+void SettingsDialog::tapResetTips(kv::Ref*, Event) {
+    KvoTips::resetTips();
+}
+void SettingsDialog::tapTurnTipsOff(kv::Ref*, Event) {
+    KvoTips::turnTipsOff();
+}
+void SettingsDialog::tapUseApplicationBadgeButton(kv::Ref*, Event) {
+    updateCheckboxButtons();
+}
+void SettingsDialog::tapPollGameCenterButton(kv::Ref*, Event) {
+    updateCheckboxButtons();
+}
 
 void SettingsDialog::tapCloseButton(kv::Ref* sender, Event event) {
     saveSettings();

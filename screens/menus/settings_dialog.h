@@ -8,7 +8,7 @@
 #include "ui/touch_layer.h"
 
 class SettingsDialog : public DialogLayer {
-public:
+  public:
     using Event = kv::Control::EventType;
     /// A built dialog (0.9 of the visible size); null when it cannot be made.
     static SettingsDialog* create();
@@ -37,7 +37,7 @@ public:
     KvoSwitchButton* playcallingSwitch = nullptr;
     KvoSwitchButton* weatherSwitch = nullptr;
 
-protected:
+  protected:
     SettingsDialog() = default;
     bool init() override;
 };

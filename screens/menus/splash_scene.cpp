@@ -2,17 +2,17 @@
 
 #include <cstring>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "core/settings_files.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
@@ -20,7 +20,9 @@
 /// Seconds the splash shows before the home screen.
 static constexpr float kSplashSeconds = 2.0f;
 
-kv::Scene* SplashScene::createScene() { return kvoCreateScene<SplashScene>(); }
+kv::Scene* SplashScene::createScene() {
+    return kvoCreateScene<SplashScene>();
+}
 
 void SplashScene::addBackgroundImage() {
     KvoBaseLayer::addBackgroundImage();
@@ -28,11 +30,14 @@ void SplashScene::addBackgroundImage() {
                                        kv::CallFunc::create([this] { startGamePlay(); })));
 }
 
-void SplashScene::startGamePlay() { runSceneWithID(top()); }
+void SplashScene::startGamePlay() {
+    runSceneWithID(top());
+}
 
 void SplashScene::preloadSounds() {
     kv::Audio* a = kv::Audio::getInstance();
-    for (const char* f : {"whistle.wav", "grunt.wav", "tackle.wav", "ball.wav", "hut.wav"}) a->preloadEffect(f);
+    for (const char* f : {"whistle.wav", "grunt.wav", "tackle.wav", "ball.wav", "hut.wav"})
+        a->preloadEffect(f);
 }
 
 static void name_team(team_s& t, const char* name) {

@@ -7,7 +7,7 @@
 #include "ui/kvo_base_layer.h"
 
 class SplashScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
 
     bool init() override;

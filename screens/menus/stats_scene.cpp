@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "records/game_record.h"
 #include "core/random.h"
 #include "dispatch/state_machine.h"
 #include "league/stat_format.h"
-#include "records/stats_records.h"
 #include "league/stats_sort.h"
+#include "records/game_record.h"
+#include "records/stats_records.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -45,7 +45,8 @@ std::string padded(int value, int width) {
 // `sign`, a quotient between -1 and 0 keeps its '-'.
 std::string average(int a, int b, bool sign) {
     fraction_s f = compute_fraction(a, b);
-    std::string whole = (sign && f.negative) ? "-" + std::to_string(f.whole) : std::to_string(f.whole);
+    std::string whole =
+        (sign && f.negative) ? "-" + std::to_string(f.whole) : std::to_string(f.whole);
     if (whole.size() < 6) whole.insert(0, 6 - whole.size(), ' ');
     return whole + "." + std::to_string(f.tenth);
 }
@@ -55,11 +56,15 @@ std::string longest(int v) {
     return padded(v, 7) + "  ";
 }
 
-const playerFullStats_s& block(const TeamFullStats_s& s, int i) { return s.player[i]; }
+const playerFullStats_s& block(const TeamFullStats_s& s, int i) {
+    return s.player[i];
+}
 
 // The player's name through the roster slot his block keeps; a slot outside
 // the roster gives the fallback name.
-name_s blockName(int side, const playerFullStats_s& p) { return sideName(side, p.name_ref); }
+name_s blockName(int side, const playerFullStats_s& p) {
+    return sideName(side, p.name_ref);
+}
 
 std::string initialAndLast(const name_s& n) {
     return format("%.1s %s", fieldString(n.first).c_str(), fieldString(n.last).c_str());
@@ -67,8 +72,8 @@ std::string initialAndLast(const name_s& n) {
 
 struct CategoryInfo {
     const char* caption;
-    float base;                 ///< x of the first numeric column (before the margin)
-    std::vector<float> steps;   ///< distance of each further numeric column
+    float base;                ///< x of the first numeric column (before the margin)
+    std::vector<float> steps;  ///< distance of each further numeric column
 };
 
 const CategoryInfo kCategories[9] = {
@@ -84,7 +89,8 @@ const CategoryInfo kCategories[9] = {
 };
 
 // Blocks 0-13 sorted for a list, the first `k` candidates of them, at most 10.
-std::vector<int> offenceList(TeamFullStats_s& s, OffenceList list, bool (*candidate)(int, const playerFullStats_s&)) {
+std::vector<int> offenceList(TeamFullStats_s& s, OffenceList list,
+                             bool (*candidate)(int, const playerFullStats_s&)) {
     int k = 0;
     for (int i = 0; i < kOffenceBlocks; ++i) {
         if (list != OffenceList::kTotalYards) s.player[i].sort_index = i;
@@ -99,7 +105,9 @@ std::vector<int> offenceList(TeamFullStats_s& s, OffenceList list, bool (*candid
 
 }  // namespace
 
-kv::Scene* StatsScene::createScene() { return kvoCreateScene<StatsScene>(); }
+kv::Scene* StatsScene::createScene() {
+    return kvoCreateScene<StatsScene>();
+}
 
 bool StatsScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -117,7 +125,9 @@ void StatsScene::onEnter() {
     refreshScreen();
 }
 
-void StatsScene::setIncludeOptions() { KvoBaseLayer::setIncludeOptions(); }
+void StatsScene::setIncludeOptions() {
+    KvoBaseLayer::setIncludeOptions();
+}
 
 std::string StatsScene::teamButtonLabel(int index) {
     if (index == 1) return capitalizeString(sideTeamName(1) + "\nStats");
@@ -129,12 +139,15 @@ std::string StatsScene::categoryLabel(int index) {
     return index >= 0 && index < 9 ? kCategories[index].caption : "UNK";
 }
 
-float StatsScene::firstColumnIPadOffset() { return isIpadStd() || isIpadHd() ? 72 : 0; }
+float StatsScene::firstColumnIPadOffset() {
+    return isIpadStd() || isIpadHd() ? 72 : 0;
+}
 
 void StatsScene::addTabButtons() {
     const float xs[3] = {0.5f, 0.25f, 0.75f};
     for (int i = 0; i < 3; ++i) {
-        KvoNavBarButton* b = KvoNavBarButton::create("", teamButtonLabel(i), this, H(&StatsScene::tapTeam), false, 6);
+        KvoNavBarButton* b = KvoNavBarButton::create("", teamButtonLabel(i), this,
+                                                     H(&StatsScene::tapTeam), false, 6);
         if (!b) continue;
         b->setName(std::to_string(i));
         b->setAnchorPoint({0.5f, 0});
@@ -142,7 +155,8 @@ void StatsScene::addTabButtons() {
         addTabNode(b);
         // Team names are longer than a sixth of the smallest screens.
         for (kv::Node* child : b->getChildren())
-            if (auto* l = dynamic_cast<kv::Label*>(child)) fitLabelWidth(l, b->getContentSize().width - scaled(4));
+            if (auto* l = dynamic_cast<kv::Label*>(child))
+                fitLabelWidth(l, b->getContentSize().width - scaled(4));
         b->setSelected(i == statsTeam);
         if (i == statsTeam) selectedTabButton = b;
     }
@@ -187,8 +201,8 @@ std::vector<StatsScene::ComparisonRow> StatsScene::comparisonRows() {
     const team_totals_s& v = game.stats[1].own;
     std::vector<ComparisonRow> rows;
     // more: the larger value leads; fewer: the smaller one.
-    auto add = [&](const char* caption, const std::string& vt, const std::string& ht, double vv, double hv,
-                   bool more) {
+    auto add = [&](const char* caption, const std::string& vt, const std::string& ht, double vv,
+                   double hv, bool more) {
         ComparisonRow r{caption, vt, ht, -1};
         if (more ? vv > hv : vv < hv) r.leader = 1;
         if (more ? hv > vv : hv < vv) r.leader = 0;
@@ -196,30 +210,37 @@ std::vector<StatsScene::ComparisonRow> StatsScene::comparisonRows() {
     };
     auto each = [&](auto text) { return std::make_pair(text(v), text(h)); };
     auto fd = [](const team_totals_s& t) {
-        return format("%d (%d/%d/%d)", t.first_downs_rush + t.first_downs_pass + t.first_downs_penalty,
+        return format("%d (%d/%d/%d)",
+                      t.first_downs_rush + t.first_downs_pass + t.first_downs_penalty,
                       t.first_downs_rush, t.first_downs_pass, t.first_downs_penalty);
     };
-    auto fdn = [](const team_totals_s& t) { return double(t.first_downs_rush + t.first_downs_pass + t.first_downs_penalty); };
+    auto fdn = [](const team_totals_s& t) {
+        return double(t.first_downs_rush + t.first_downs_pass + t.first_downs_penalty);
+    };
     auto p = each(fd);
     add("First Downs (Run/Pass/Pen)", p.first, p.second, fdn(v), fdn(h), true);
-    add("Rushes - Yards", format("%d - %d", v.rush_att, v.rush_yds), format("%d - %d", h.rush_att, h.rush_yds),
-        v.rush_yds, h.rush_yds, true);
-    add("Passing Yards", format("%d", v.pass_yds), format("%d", h.pass_yds), v.pass_yds, h.pass_yds, true);
-    add("Sacked - Yards Lost", format("%d-%d", v.sacked, v.sack_yds), format("%d-%d", h.sacked, h.sack_yds), v.sacked,
-        h.sacked, false);
-    const int vto = v.rush_yds + v.pass_yds - v.sack_yds, hto = h.rush_yds + h.pass_yds - h.sack_yds;
+    add("Rushes - Yards", format("%d - %d", v.rush_att, v.rush_yds),
+        format("%d - %d", h.rush_att, h.rush_yds), v.rush_yds, h.rush_yds, true);
+    add("Passing Yards", format("%d", v.pass_yds), format("%d", h.pass_yds), v.pass_yds, h.pass_yds,
+        true);
+    add("Sacked - Yards Lost", format("%d-%d", v.sacked, v.sack_yds),
+        format("%d-%d", h.sacked, h.sack_yds), v.sacked, h.sacked, false);
+    const int vto = v.rush_yds + v.pass_yds - v.sack_yds,
+              hto = h.rush_yds + h.pass_yds - h.sack_yds;
     add("Total Offense", format("%d", vto), format("%d", hto), vto, hto, true);
     add("Comp-Att-Int", format("%d-%d-%d", v.pass_comp, v.pass_att, v.pass_int),
         format("%d-%d-%d", h.pass_comp, h.pass_att, h.pass_int), v.pass_comp, h.pass_comp, true);
-    add("Fumbles / Lost", format("%d-%d", v.fumbles, v.fumbles_lost), format("%d-%d", h.fumbles, h.fumbles_lost),
-        v.fumbles, h.fumbles, false);
-    add("Penalties / Yards", format("%d-%d", v.penalties, v.penalty_yds), format("%d-%d", h.penalties, h.penalty_yds),
-        v.penalties, h.penalties, false);
-    auto avg = [](const team_totals_s& t) { return t.punts > 0 ? double(t.punt_yds) / t.punts : 0.0; };
-    add("Punts / Average", format("%d-%0.1f", v.punts, avg(v)), format("%d-%0.1f", h.punts, avg(h)), avg(v), avg(h),
-        true);
-    add("Fieldgoals Made / Att", format("%d-%d", v.fg_made, v.fg_att), format("%d-%d", h.fg_made, h.fg_att), v.fg_made,
-        h.fg_made, true);
+    add("Fumbles / Lost", format("%d-%d", v.fumbles, v.fumbles_lost),
+        format("%d-%d", h.fumbles, h.fumbles_lost), v.fumbles, h.fumbles, false);
+    add("Penalties / Yards", format("%d-%d", v.penalties, v.penalty_yds),
+        format("%d-%d", h.penalties, h.penalty_yds), v.penalties, h.penalties, false);
+    auto avg = [](const team_totals_s& t) {
+        return t.punts > 0 ? double(t.punt_yds) / t.punts : 0.0;
+    };
+    add("Punts / Average", format("%d-%0.1f", v.punts, avg(v)), format("%d-%0.1f", h.punts, avg(h)),
+        avg(v), avg(h), true);
+    add("Fieldgoals Made / Att", format("%d-%d", v.fg_made, v.fg_att),
+        format("%d-%d", h.fg_made, h.fg_att), v.fg_made, h.fg_made, true);
     auto rate = [](int made, int att) { return att > 0 ? double(made) / att : 0.0; };
     add("Third Downs Converted", format("%d-%d", v.third_conv, v.third_downs),
         format("%d-%d", h.third_conv, h.third_downs), rate(v.third_conv, v.third_downs),
@@ -231,8 +252,8 @@ std::vector<StatsScene::ComparisonRow> StatsScene::comparisonRows() {
         if (s < 0) s = 0;
         return format("%d:%02d", s / 60, s % 60);
     };
-    add("Time Of Possession", top_text(v.possession_seconds), top_text(h.possession_seconds), v.possession_seconds,
-        h.possession_seconds, true);
+    add("Time Of Possession", top_text(v.possession_seconds), top_text(h.possession_seconds),
+        v.possession_seconds, h.possession_seconds, true);
     return rows;
 }
 
@@ -240,8 +261,9 @@ void StatsScene::showGameStats() {
     const float W = visibleSize().width, VH = visibleSize().height;
     const float h = scaled(22);
     float y = VH;
-    auto addRow = [&](const std::string& caption, const std::string& vt, const std::string& ht, const kv::Color3B& bar,
-                      const kv::Color3B& cc, const kv::Color3B& vc, const kv::Color3B& hc) {
+    auto addRow = [&](const std::string& caption, const std::string& vt, const std::string& ht,
+                      const kv::Color3B& bar, const kv::Color3B& cc, const kv::Color3B& vc,
+                      const kv::Color3B& hc) {
         kv::Scale9Sprite* row = createPanel(W, h, 255, bar, "btn_white_rectangle_up.png", false);
         row->setAnchorPoint({0, 1});
         row->setPosition(screenLeftX(), screenBottomY() + y);
@@ -252,7 +274,8 @@ void StatsScene::showGameStats() {
         y -= h;
     };
     const kv::Color3B white = kv::Color3B::WHITE;
-    addRow(getGameStatsTitle(), format("%s %d", sideTeamAbbr(1).c_str(), static_cast<int>(game.stats[1].own.points)),
+    addRow(getGameStatsTitle(),
+           format("%s %d", sideTeamAbbr(1).c_str(), static_cast<int>(game.stats[1].own.points)),
            format("%s %d", sideTeamAbbr(0).c_str(), static_cast<int>(game.stats[0].own.points)),
            kv::Color3B(46, 100, 168), white, white, white);
     const kv::Color3B lead(127, 0, 255), black = kv::Color3B::BLACK;
@@ -267,8 +290,8 @@ void StatsScene::createPlayerStatsCategoryBanner() {
     const int t = shownSide();
     const float W = visibleSize().width, VH = visibleSize().height;
     statsBannerHeight = scaled(36);
-    KvoFlexPanel* banner =
-        createBannerLayer(statsBannerHeight, false, buttonColorForTeam(t), borderColorForTeam(t), false);
+    KvoFlexPanel* banner = createBannerLayer(statsBannerHeight, false, buttonColorForTeam(t),
+                                             borderColorForTeam(t), false);
     if (banner) {
         banner->setAnchorPoint({0, 1});
         banner->setPosition(screenLeftX(), screenTopY());
@@ -287,13 +310,14 @@ void StatsScene::createPlayerStatsCategoryBanner() {
         c.width = W * 0.25f;
         c.height = statsBannerHeight * 0.6f;
         c.anchor = {0, 0.5f};
-        if (KvoFlexButton* b = KvoFlexButton::create(c, this, H(&StatsScene::tapPlayerStatsCategoryButton))) {
+        if (KvoFlexButton* b =
+                KvoFlexButton::create(c, this, H(&StatsScene::tapPlayerStatsCategoryButton))) {
             b->setPosition(W / 2 + scaled(8), statsBannerHeight / 2);
             banner->addChild(b, 3, "categoryButton");
         }
     }
-    tableBackground = createPanel(W, VH - scaled(40) - statsBannerHeight, 38, kv::Color3B::WHITE, "btn_white_up.png",
-                                  false);
+    tableBackground = createPanel(W, VH - scaled(40) - statsBannerHeight, 38, kv::Color3B::WHITE,
+                                  "btn_white_up.png", false);
     tableBackground->setAnchorPoint({0, 1});
     tableBackground->setPosition(screenLeftX(), screenBottomY() + VH - statsBannerHeight);
     contentNode->addChild(tableBackground, 20, "tableBackground");
@@ -306,8 +330,8 @@ void StatsScene::tapPlayerStatsCategoryButton(kv::Ref*, Event) {
     layer->removeOnTap = true;
     addChild(layer, 24, "dialogTouchLayer");
     const float W = visibleSize().width, VH = visibleSize().height;
-    kv::Scale9Sprite* panel =
-        createPanel(scaled(138), scaled(298), 255, kv::Color3B(156, 202, 255), "btn_white_up.png", false);
+    kv::Scale9Sprite* panel = createPanel(scaled(138), scaled(298), 255, kv::Color3B(156, 202, 255),
+                                          "btn_white_up.png", false);
     panel->setAnchorPoint({0, 1});
     panel->setPosition(W / 2 + scaled(20), VH - statsBannerHeight / 4);
     layer->addChild(panel, 3, "statsCategoriesMenu");
@@ -356,47 +380,59 @@ StatsScene::Table StatsScene::categoryTable(int category, int side) {
     };
     switch (category) {
         case 0: {
-            t.captions = {"Passer", "Cmp", "Att", "Pct", "Yds", "Avg", "Int", "TD", "Lng", "Sks", "Yds"};
-            auto cand = +[](int i, const playerFullStats_s& p) { return i == 0 || p.pass_att > 0 || p.sacked > 0; };
+            t.captions = {"Passer", "Cmp", "Att", "Pct", "Yds", "Avg",
+                          "Int",    "TD",  "Lng", "Sks", "Yds"};
+            auto cand = +[](int i, const playerFullStats_s& p) {
+                return i == 0 || p.pass_att > 0 || p.sacked > 0;
+            };
             for (int i : offenceList(s, OffenceList::kPassers, cand)) {
                 const playerFullStats_s& p = s.player[i];
                 name_s n = nameFor(i);
-                std::string name = isIphone5() ? bcDisplayForGameStats(&n, p.roster_slot) : bcDisplay(&n, 1);
+                std::string name =
+                    isIphone5() ? bcDisplayForGameStats(&n, p.roster_slot) : bcDisplay(&n, 1);
                 t.rows.push_back({name, padded(p.pass_comp, 4), padded(p.pass_att, 5),
-                                  average(p.pass_comp * 100, p.pass_att, false), padded(p.pass_yds, 7),
-                                  average(p.pass_yds, p.pass_att, true), padded(p.pass_int, 5), padded(p.pass_td, 7),
-                                  longest(p.pass_long), padded(p.sacked, 7), padded(p.sack_yds, 6)});
+                                  average(p.pass_comp * 100, p.pass_att, false),
+                                  padded(p.pass_yds, 7), average(p.pass_yds, p.pass_att, true),
+                                  padded(p.pass_int, 5), padded(p.pass_td, 7), longest(p.pass_long),
+                                  padded(p.sacked, 7), padded(p.sack_yds, 6)});
             }
             break;
         }
         case 1: {
             t.captions = {"Man", "Att", "Yds", "Avg", "TD", "Long", "Fum"};
-            auto cand = +[](int i, const playerFullStats_s& p) { return i == 2 || i == 4 || p.rush_att > 0; };
+            auto cand = +[](int i, const playerFullStats_s& p) {
+                return i == 2 || i == 4 || p.rush_att > 0;
+            };
             for (int i : offenceList(s, OffenceList::kRushers, cand)) {
                 const playerFullStats_s& p = s.player[i];
                 name_s n = nameFor(i);
                 t.rows.push_back({bcDisplayForGameStats(&n, p.roster_slot), padded(p.rush_att, 5),
-                                  padded(p.rush_yds, 8), average(p.rush_yds, p.rush_att, true), padded(p.rush_td, 7),
-                                  longest(p.rush_long), padded(p.fumbles, 7)});
+                                  padded(p.rush_yds, 8), average(p.rush_yds, p.rush_att, true),
+                                  padded(p.rush_td, 7), longest(p.rush_long),
+                                  padded(p.fumbles, 7)});
             }
             break;
         }
         case 2: {
             t.captions = {"Man", "Recpt", "Yds", "Avg", "TD", "Long"};
             auto cand = +[](int i, const playerFullStats_s& p) {
-                return i == 2 || i == 4 || i == 6 || i == 7 || i == 9 || i == 10 || i == 11 || i == 12 || p.rec > 0;
+                return i == 2 || i == 4 || i == 6 || i == 7 || i == 9 || i == 10 || i == 11 ||
+                       i == 12 || p.rec > 0;
             };
             for (int i : offenceList(s, OffenceList::kReceivers, cand)) {
                 const playerFullStats_s& p = s.player[i];
                 name_s n = nameFor(i);
-                t.rows.push_back({bcDisplayForGameStats(&n, p.roster_slot), padded(p.rec, 5), padded(p.rec_yds, 8),
-                                  average(p.rec_yds, p.rec, true), padded(p.rec_td, 7), longest(p.rec_long)});
+                t.rows.push_back({bcDisplayForGameStats(&n, p.roster_slot), padded(p.rec, 5),
+                                  padded(p.rec_yds, 8), average(p.rec_yds, p.rec, true),
+                                  padded(p.rec_td, 7), longest(p.rec_long)});
             }
             break;
         }
         case 3: {
             t.captions = {"Name", "Rush", "Pass", "Recv", "Total", "TDS"};
-            auto cand = +[](int, const playerFullStats_s& p) { return p.rush_att > 0 || p.pass_comp > 0 || p.rec > 0; };
+            auto cand = +[](int, const playerFullStats_s& p) {
+                return p.rush_att > 0 || p.pass_comp > 0 || p.rec > 0;
+            };
             for (int i : offenceList(s, OffenceList::kTotalYards, cand)) {
                 const playerFullStats_s& p = s.player[i];
                 name_s n = nameFor(i);
@@ -411,29 +447,33 @@ StatsScene::Table StatsScene::categoryTable(int category, int side) {
             t.captions = {"Defender", "Tackles", "Sacks", "Ints", "FumRec", "TDs"};
             for (int slot = 0; slot < 16; ++slot) {
                 const playerFullStats_s& p = s.player[kOffenceBlocks + slot];
-                if (p.tackles == 0 && p.def_int == 0 && p.fum_rec == 0 && p.sacks == 0 && p.def_td == 0) continue;
+                if (p.tackles == 0 && p.def_int == 0 && p.fum_rec == 0 && p.sacks == 0 &&
+                    p.def_td == 0)
+                    continue;
                 name_s n = nameFor(kOffenceBlocks + slot);
                 t.rows.push_back({slot < 4 ? std::string("Line") : defDisplayForStats(&n, slot),
-                                  std::to_string(p.tackles), std::to_string(p.sacks), std::to_string(p.def_int),
-                                  std::to_string(p.fum_rec), std::to_string(p.def_td)});
+                                  std::to_string(p.tackles), std::to_string(p.sacks),
+                                  std::to_string(p.def_int), std::to_string(p.fum_rec),
+                                  std::to_string(p.def_td)});
             }
             break;
         }
         case 5: {
             t.captions = {"Kicker", "FGA", "FGM", "Lng FG", "XPA", "XPM", "Points"};
             const playerFullStats_s& p = s.player[30];
-            t.rows.push_back({initialAndLast(nameFor(30)), std::to_string(p.fg_att), std::to_string(p.fg_made),
-                              std::to_string(p.fg_long), std::to_string(p.xp_att), std::to_string(p.xp_made),
+            t.rows.push_back({initialAndLast(nameFor(30)), std::to_string(p.fg_att),
+                              std::to_string(p.fg_made), std::to_string(p.fg_long),
+                              std::to_string(p.xp_att), std::to_string(p.xp_made),
                               std::to_string(3 * p.fg_made + p.xp_made)});
             break;
         }
         case 6: {
             t.captions = {"Punter", "Punts", "YDS", "Lng", "Avg", "BLKD", "IN20", "TB"};
             const playerFullStats_s& p = s.player[31];
-            t.rows.push_back({initialAndLast(nameFor(31)), std::to_string(p.punts), std::to_string(p.punt_yds),
-                              std::to_string(p.punt_long), average(p.punt_yds, p.punts, false),
-                              std::to_string(p.punts_blocked), std::to_string(p.punts_in20),
-                              std::to_string(p.touchbacks)});
+            t.rows.push_back({initialAndLast(nameFor(31)), std::to_string(p.punts),
+                              std::to_string(p.punt_yds), std::to_string(p.punt_long),
+                              average(p.punt_yds, p.punts, false), std::to_string(p.punts_blocked),
+                              std::to_string(p.punts_in20), std::to_string(p.touchbacks)});
             break;
         }
         case 7:
@@ -443,13 +483,15 @@ StatsScene::Table StatsScene::categoryTable(int category, int side) {
             for (int i : kick ? std::vector<int>{32, 33} : std::vector<int>{34, 35}) {
                 const playerFullStats_s& p = s.player[i];
                 const int n = kick ? p.kr : p.pr, yds = kick ? p.kr_yds : p.pr_yds;
-                t.rows.push_back({initialAndLast(nameFor(i)), std::to_string(n), std::to_string(yds),
-                                  average(yds, n, false), std::to_string(kick ? p.kr_long : p.pr_long),
+                t.rows.push_back({initialAndLast(nameFor(i)), std::to_string(n),
+                                  std::to_string(yds), average(yds, n, false),
+                                  std::to_string(kick ? p.kr_long : p.pr_long),
                                   std::to_string(kick ? p.kr_td : p.pr_td)});
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return t;
 }
@@ -474,7 +516,8 @@ void StatsScene::showTable(int category) {
         tableBackground->addChild(row, 1);
         float first_number_left = W;
         for (size_t c = 1; c < cells.size() && c < xs.size(); ++c) {
-            kv::Size sz = addLabel(row, cells[c], smallFont, 1.0f, number_colour, xs[c], h / 2, 2, {1, 0.5f});
+            kv::Size sz =
+                addLabel(row, cells[c], smallFont, 1.0f, number_colour, xs[c], h / 2, 2, {1, 0.5f});
             if (c == 1) first_number_left = xs[1] - sz.width;
         }
         if (cells.empty()) return;
@@ -485,9 +528,10 @@ void StatsScene::showTable(int category) {
             n->setPosition(xs[0], h / 2);
             const std::string first = cells.size() > 1 ? cells[1] : std::string();
             const size_t digits = first.find_first_not_of(' ');
-            const float blanks = first.empty() || digits == std::string::npos
-                                     ? 0
-                                     : (xs[1] - first_number_left) * float(digits) / float(first.size());
+            const float blanks =
+                first.empty() || digits == std::string::npos
+                    ? 0
+                    : (xs[1] - first_number_left) * float(digits) / float(first.size());
             fitLabelWidth(n, first_number_left + blanks - xs[0] - scaled(4));
             row->addChild(n, 2);
         }
@@ -496,15 +540,34 @@ void StatsScene::showTable(int category) {
     addRow(t.captions, scaled(32), tableHeaderColor, kv::Color3B::WHITE, kv::Color3B::WHITE);
     int n = 0;
     for (const auto& cells : t.rows)
-        addRow(cells, scaled(22), rowColor((n++ % 2) == 0 ? 1 : 0), kv::Color3B(46, 100, 168), rowTextColor());
+        addRow(cells, scaled(22), rowColor((n++ % 2) == 0 ? 1 : 0), kv::Color3B(46, 100, 168),
+               rowTextColor());
 }
 
-void StatsScene::tapPassing(kv::Ref*, Event) { showTable(0); }
-void StatsScene::tapRushing(kv::Ref*, Event) { showTable(1); }
-void StatsScene::tapReceiving(kv::Ref*, Event) { showTable(2); }
-void StatsScene::tapTotal(kv::Ref*, Event) { showTable(3); }
-void StatsScene::tapDefense(kv::Ref*, Event) { showTable(4); }
-void StatsScene::tapKicking(kv::Ref*, Event) { showTable(5); }
-void StatsScene::tapPunting(kv::Ref*, Event) { showTable(6); }
-void StatsScene::tapKret(kv::Ref*, Event) { showTable(7); }
-void StatsScene::tapPret(kv::Ref*, Event) { showTable(8); }
+void StatsScene::tapPassing(kv::Ref*, Event) {
+    showTable(0);
+}
+void StatsScene::tapRushing(kv::Ref*, Event) {
+    showTable(1);
+}
+void StatsScene::tapReceiving(kv::Ref*, Event) {
+    showTable(2);
+}
+void StatsScene::tapTotal(kv::Ref*, Event) {
+    showTable(3);
+}
+void StatsScene::tapDefense(kv::Ref*, Event) {
+    showTable(4);
+}
+void StatsScene::tapKicking(kv::Ref*, Event) {
+    showTable(5);
+}
+void StatsScene::tapPunting(kv::Ref*, Event) {
+    showTable(6);
+}
+void StatsScene::tapKret(kv::Ref*, Event) {
+    showTable(7);
+}
+void StatsScene::tapPret(kv::Ref*, Event) {
+    showTable(8);
+}

@@ -13,7 +13,7 @@
 struct TeamFullStats_s;
 
 class StatsScene : public KvoBaseLayer, public TouchLayerDelegate {
-public:
+  public:
     static kv::Scene* createScene();
     bool init() override;
     void onEnter() override;
@@ -73,7 +73,7 @@ public:
     float leftMargin = 0;
     float statsBannerHeight = 0;
 
-private:
+  private:
     void showTable(int category);
     int shownSide() const { return statsTeam == 2 ? 0 : 1; }
 };

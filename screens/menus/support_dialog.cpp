@@ -9,7 +9,8 @@
 #include "ui/fonts.h"
 
 static const char* const kAboutText =
-    "KVO began as a coaching game for people who love the strategy of football: you call every play, and the "
+    "KVO began as a coaching game for people who love the strategy of football: you call every "
+    "play, and the "
     "game plays it out down by down against a computer coach that watches what you call.\n\n"
     "New in this edition:\n"
     "- Defense and special teams statistics and leaders\n"
@@ -30,7 +31,8 @@ static const char* const kSupportText =
     "Web: www.kelvorant.example";
 
 static const char* const kCreditsText =
-    "Thanks to our testers Ada Fenwick, Bram Oduya, Cleo Marsh and Dario Quell for many seasons of careful "
+    "Thanks to our testers Ada Fenwick, Bram Oduya, Cleo Marsh and Dario Quell for many seasons of "
+    "careful "
     "coaching.\n\n"
     "Thanks to our families, Maren, Tobin and Juno Vale, for their patience on game days.\n\n"
     "Thanks to our contributors Elio Brandt and Fia Korrin for art and sounds.\n\n"
@@ -112,7 +114,8 @@ void SupportDialog::updateContent(int tab) {
     c.anchor = {0.5f, 0};
     // The buttons stand on the inner panel just above the button bar, which
     // lies over the inner panel's bottom.
-    float y = bar_h + scaled(6) - (framePanel->getContentSize().height - inner.height) / 2 + config.marginX;
+    float y = bar_h + scaled(6) - (framePanel->getContentSize().height - inner.height) / 2 +
+              config.marginX;
     const struct {
         const char* text;
         float at;
@@ -137,5 +140,9 @@ void SupportDialog::openDetails(int topic) {
     d->refreshScreen();
 }
 
-void SupportDialog::tapCareerVsKvo(kv::Ref*, kv::Control::EventType) { openDetails(24); }
-void SupportDialog::tapFuture(kv::Ref*, kv::Control::EventType) { openDetails(25); }
+void SupportDialog::tapCareerVsKvo(kv::Ref*, kv::Control::EventType) {
+    openDetails(24);
+}
+void SupportDialog::tapFuture(kv::Ref*, kv::Control::EventType) {
+    openDetails(25);
+}

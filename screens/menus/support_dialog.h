@@ -5,7 +5,7 @@
 #include "ui/flex_dialog.h"
 
 class SupportDialog : public FlexDialog {
-public:
+  public:
     /// A built dialog on its first tab; null when it cannot be made.
     static SupportDialog* create();
 
@@ -15,7 +15,7 @@ public:
     virtual void tapCareerVsKvo(kv::Ref* sender, kv::Control::EventType event);
     virtual void tapFuture(kv::Ref* sender, kv::Control::EventType event);
 
-protected:
+  protected:
     SupportDialog() = default;
     void openDetails(int topic);
 };

@@ -2,17 +2,17 @@
 
 #include <new>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "core/settings_files.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
 #include "league/divisions.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
@@ -27,10 +27,14 @@ static const kv::Color3B kLightBlue(156, 202, 255);
 static const kv::Color3B kGrey(217, 219, 218);
 static const kv::Color3B kRed(196, 1, 1);
 
-static bool valid_team(int t) { return t >= 0 && t < kNumTeams; }
+static bool valid_team(int t) {
+    return t >= 0 && t < kNumTeams;
+}
 
 /// Team r (0-3) of league division d (0-7); -1 outside the table.
-static int division_team(int d, int r) { return d >= 0 && d < 8 && r >= 0 && r < 4 ? ::division[d][r] : -1; }
+static int division_team(int d, int r) {
+    return d >= 0 && d < 8 && r >= 0 && r < 4 ? ::division[d][r] : -1;
+}
 
 // ---------------------------------------------------------------------------
 // Factories
@@ -49,7 +53,8 @@ kv::Scene* TeamSelectionScene::makeScene(int side, const std::string& title, int
 
 kv::Scene* TeamSelectionScene::createScoutTeamSelectionScene() {
     std::string t = "Select Team To Scout";
-    if (curr_season.career_flag) t = kv::format("Select Team To Scout, %d Roster", CareerManager::careerSeasonYear());
+    if (curr_season.career_flag)
+        t = kv::format("Select Team To Scout, %d Roster", CareerManager::careerSeasonYear());
     if (!valid_team(scoutTeamIdx)) scoutTeamIdx = 0;
     readTeam(scoutTeamIdx, scratch_team);
     return makeScene(0, t, scoutTeamIdx);
@@ -57,7 +62,8 @@ kv::Scene* TeamSelectionScene::createScoutTeamSelectionScene() {
 
 kv::Scene* TeamSelectionScene::createCareerPrimaryTeamSelectionScene() {
     readCareer();  // a career that cannot be read keeps the record in memory
-    if (valid_team(careerScoutedTeam)) curr_career.user_team = static_cast<int8_t>(careerScoutedTeam);
+    if (valid_team(careerScoutedTeam))
+        curr_career.user_team = static_cast<int8_t>(careerScoutedTeam);
     int t = curr_career.user_team;
     scoutTeamIdx = static_cast<int16_t>(valid_team(t) ? t : 0);
     readTeam(scoutTeamIdx, scratch_team);
@@ -85,13 +91,18 @@ void TeamSelectionScene::setIncludeOptions() {
     includeSettings = 0;
 }
 
-void TeamSelectionScene::setBannerHeight() { bannerHeight = scaled(32); }
+void TeamSelectionScene::setBannerHeight() {
+    bannerHeight = scaled(32);
+}
 
 std::string TeamSelectionScene::backgroundImageName() {
     switch (game.precipitation) {
-        case 0: return "background_clear.jpeg";
-        case 3: return "background_snow.jpeg";
-        default: return "background_rain.jpeg";
+        case 0:
+            return "background_clear.jpeg";
+        case 3:
+            return "background_snow.jpeg";
+        default:
+            return "background_rain.jpeg";
     }
 }
 
@@ -126,7 +137,8 @@ void TeamSelectionScene::initSelections() {
 }
 
 void TeamSelectionScene::createTeamNode() {
-    contentNode = kv::LayerColor::create(kv::Color4B(0, 0, 0, 0), visibleSize().width, visibleSize().height);
+    contentNode =
+        kv::LayerColor::create(kv::Color4B(0, 0, 0, 0), visibleSize().width, visibleSize().height);
     contentNode->setIgnoreAnchorPointForPosition(false);
     contentNode->setAnchorPoint({0.5f, 0.5f});
     contentNode->setPosition(screenCenter());
@@ -140,8 +152,8 @@ void TeamSelectionScene::addBannerLayer() {
     b->setAnchorPoint({0, 1});
     b->setPosition(0, visibleSize().height);
     addChild(b, 5, "bannerLayer");
-    addLabel(b, title, smallFont, 1.1f, kv::Color3B::WHITE, visibleSize().width / 2, bannerHeight / 2, 1,
-             {0.5f, 0.5f});
+    addLabel(b, title, smallFont, 1.1f, kv::Color3B::WHITE, visibleSize().width / 2,
+             bannerHeight / 2, 1, {0.5f, 0.5f});
 }
 
 void TeamSelectionScene::addContent() {
@@ -176,7 +188,8 @@ void TeamSelectionScene::createTabbedPanel() {
     tc.anchor = {0, 1};
     for (int i = 0; i < 4; ++i) {
         tc.valueText = kDivisions[i];
-        KvoFlexButton* b = KvoFlexButton::create(tc, this, kv::controlHandler(&TeamSelectionScene::tapDivision));
+        KvoFlexButton* b =
+            KvoFlexButton::create(tc, this, kv::controlHandler(&TeamSelectionScene::tapDivision));
         divisionTabs[i] = b;
         if (!b) continue;
         b->setPosition(right_x + i * (tab_w + gap), tabs_top);
@@ -191,7 +204,8 @@ void TeamSelectionScene::createTabbedPanel() {
     cc.height = tab_h;
     cc.anchor = {0.5f, 1};
     cc.valueText = kv::format("CONFERENCE %d", conference + 1);
-    conferenceButton = KvoFlexButton::create(cc, this, kv::controlHandler(&TeamSelectionScene::tapConf));
+    conferenceButton =
+        KvoFlexButton::create(cc, this, kv::controlHandler(&TeamSelectionScene::tapConf));
     if (conferenceButton) {
         conferenceButton->setPosition(scaled(4) + scaled(75), tabs_top);
         contentNode->addChild(conferenceButton, 3, "conference");
@@ -200,7 +214,8 @@ void TeamSelectionScene::createTabbedPanel() {
     // The list column and its frame.
     float list_top = tabs_top - tab_h - scaled(4);
     float row_h = scaled(36);
-    kv::Scale9Sprite* lp = createPanel(scaled(158), 4 * row_h + scaled(8), 255, kBlue, "btn_white_up.png", false);
+    kv::Scale9Sprite* lp =
+        createPanel(scaled(158), 4 * row_h + scaled(8), 255, kBlue, "btn_white_up.png", false);
     lp->setAnchorPoint({0, 1});
     lp->setPosition(0, list_top + scaled(4));
     contentNode->addChild(lp, 1, "listPanel");
@@ -216,18 +231,20 @@ void TeamSelectionScene::createTabbedPanel() {
         rc.width = scaled(150);
         rc.height = row_h;
         rc.anchor = {0, 1};
-        KvoFlexButton* b = KvoFlexButton::create(rc, this, kv::controlHandler(&TeamSelectionScene::tapSelection));
+        KvoFlexButton* b =
+            KvoFlexButton::create(rc, this, kv::controlHandler(&TeamSelectionScene::tapSelection));
         if (!b) continue;
         // On the list's panel: the division tabs on the content node carry numbers as names too.
         b->setPosition(scaled(4), 4 * row_h + scaled(4) - r * row_h);
         lp->addChild(b, 2, std::to_string(t));
-        if (kv::Sprite* radio =
-                kv::Sprite::createWithSpriteFrameName(t == scoutTeamIdx ? "radio_button_on.png" : "radio_button_off.png")) {
+        if (kv::Sprite* radio = kv::Sprite::createWithSpriteFrameName(
+                t == scoutTeamIdx ? "radio_button_on.png" : "radio_button_off.png")) {
             radio->setAnchorPoint({0.5f, 0.5f});
             radio->setPosition(scaled(14), row_h / 2);
             b->addChild(radio, 5, "radio");
         }
-        kv::Label* l = kv::Label::createWithBMFont(smallFont, valid_team(t) ? fieldString(names[t]) : std::string());
+        kv::Label* l = kv::Label::createWithBMFont(
+            smallFont, valid_team(t) ? fieldString(names[t]) : std::string());
         if (l) {
             l->setColor(t == scoutTeamIdx ? kRed : kv::Color3B::BLACK);
             l->setAnchorPoint({0, 0.5f});
@@ -246,7 +263,8 @@ void TeamSelectionScene::createTabbedPanel() {
     // The team display to the right of the list, under the tabs.
     float disp_top = tabs_top - tab_h - scaled(4);
     displayRect_ = kv::Rect(right_x, bottom, right_w, disp_top - bottom);
-    kv::Scale9Sprite* fp = createPanel(right_w, disp_top - bottom, 255, kLightBlue, "btn_white_up.png", false);
+    kv::Scale9Sprite* fp =
+        createPanel(right_w, disp_top - bottom, 255, kLightBlue, "btn_white_up.png", false);
     fp->setAnchorPoint({0, 0});
     fp->setPosition(right_x, bottom);
     contentNode->addChild(fp, 1, "framePanel");
@@ -254,19 +272,22 @@ void TeamSelectionScene::createTabbedPanel() {
     addTeamDisplay();
     updateTeamDisplay();
     deselectAllTabsExcept(division);
-    if (conferenceButton) conferenceButton->setValueString(kv::format("CONFERENCE %d", conference + 1));
+    if (conferenceButton)
+        conferenceButton->setValueString(kv::format("CONFERENCE %d", conference + 1));
 }
 
 void TeamSelectionScene::addTeamDisplay() {
     float x = displayRect_.origin.x, y = displayRect_.origin.y;
     float w = displayRect_.size.width, h = displayRect_.size.height;
     float band_h = scaled(28);
-    kv::Scale9Sprite* ob = createPanel(w, band_h + scaled(4), 255, kBlue, "btn_white_up.png", false);
+    kv::Scale9Sprite* ob =
+        createPanel(w, band_h + scaled(4), 255, kBlue, "btn_white_up.png", false);
     ob->setAnchorPoint({0, 1});
     ob->setPosition(x, y + h);
     contentNode->addChild(ob, 2, "outerBand");
     outerBand = ob;
-    kv::Scale9Sprite* hb = createPanel(w - scaled(4), band_h, 255, kLightBlue, "btn_white_up.png", false);
+    kv::Scale9Sprite* hb =
+        createPanel(w - scaled(4), band_h, 255, kLightBlue, "btn_white_up.png", false);
     hb->setAnchorPoint({0.5f, 0.5f});
     hb->setPosition(w / 2, (band_h + scaled(4)) / 2);
     ob->addChild(hb, 1, "headerBand");
@@ -294,7 +315,8 @@ void TeamSelectionScene::addTeamDisplay() {
         contentNode->addChild(defenseLabel, 3, "defense");
     }
     if (valid_team(scoutTeamIdx)) {
-        if (auto* p = dynamic_cast<kv::Scale9Sprite*>(headerBand)) p->setColor(buttonColorForTeam(*shownTeam));
+        if (auto* p = dynamic_cast<kv::Scale9Sprite*>(headerBand))
+            p->setColor(buttonColorForTeam(*shownTeam));
         if (nameLabel) nameLabel->setColor(labelColorForTeam(*shownTeam));
         addHelmet();
     }
@@ -307,7 +329,8 @@ void TeamSelectionScene::addHelmet() {
     if (!helmetSprite) return;
     helmetSprite->setScale(0.24f);
     helmetSprite->setAnchorPoint({0.5f, 0});
-    helmetSprite->setPosition(displayRect_.origin.x + displayRect_.size.width / 2, displayRect_.origin.y + scaled(1));
+    helmetSprite->setPosition(displayRect_.origin.x + displayRect_.size.width / 2,
+                              displayRect_.origin.y + scaled(1));
     contentNode->addChild(helmetSprite, 3, "helmet");
 }
 
@@ -315,8 +338,9 @@ void TeamSelectionScene::updateTeamDisplay() {
     if (!valid_team(scoutTeamIdx)) {
         if (nameLabel) nameLabel->setString("No Team Selected");
         if (offenseLabel)
-            offenseLabel->setString(connected ? "Select a team on the left, or let your opponent\nchoose their team"
-                                              : " ");
+            offenseLabel->setString(
+                connected ? "Select a team on the left, or let your opponent\nchoose their team"
+                          : " ");
         if (defenseLabel) defenseLabel->setString(" ");
         return;
     }
@@ -325,11 +349,13 @@ void TeamSelectionScene::updateTeamDisplay() {
     if (nameLabel) nameLabel->setString(fieldString(h.name));
     if (offenseLabel)
         offenseLabel->setString(capitalizeString(kv::format(
-            "RUN BLOCKING: %d\nPASS BLOCKING: %d\nPENALTY PCT: %d\nFUMBLE PCT: %d%%\nRED ZONE OFFENSE: %d    ",
+            "RUN BLOCKING: %d\nPASS BLOCKING: %d\nPENALTY PCT: %d\nFUMBLE PCT: %d%%\nRED ZONE "
+            "OFFENSE: %d    ",
             h.run_blocking, h.pass_blocking, h.penalty_pct, h.fumble_pct, h.red_zone_offense)));
     if (defenseLabel)
         defenseLabel->setString(capitalizeString(kv::format(
-            "RUN DEFENSE: %d\nPASS RUSH: %d\nPASS DEFENSE: %d\nFORCES FUMBLES: %d%%\nRED ZONE DEFENSE: %d    ",
+            "RUN DEFENSE: %d\nPASS RUSH: %d\nPASS DEFENSE: %d\nFORCES FUMBLES: %d%%\nRED ZONE "
+            "DEFENSE: %d    ",
             h.run_defense, h.pass_rush, h.pass_defense, h.opp_fumble_pct, h.red_zone_defense)));
     kv::Color3B c = buttonColorForTeam(*shownTeam);
     if (headerBand) headerBand->setColor(c);
@@ -362,7 +388,8 @@ void TeamSelectionScene::addButtons() {
         c.anchor = {0, 0};
         bool theirs = connected && who_am_i != side;
         c.valueText = theirs ? "Let Them Choose" : "No Primary Team";
-        auto fn = theirs ? &TeamSelectionScene::tapLetThemChooseButton : &TeamSelectionScene::tapNoPrimaryTeam;
+        auto fn = theirs ? &TeamSelectionScene::tapLetThemChooseButton
+                         : &TeamSelectionScene::tapNoPrimaryTeam;
         if (KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(fn))) {
             b->setPosition(displayRect_.origin.x + scaled(4), displayRect_.origin.y + scaled(4));
             contentNode->addChild(b, 4, "noPrimaryTeam");
@@ -372,9 +399,10 @@ void TeamSelectionScene::addButtons() {
     bool shown = valid_team(scoutTeamIdx);
     if (scoutingButton) scoutingButton->setEnabled(shown);
     if (t != SELECT_SCOUT_TEAM_STATE) {
-        selectTab = KvoNavBarButton::create("green_circle_checkmark.png", "Select", this,
-                                            kv::controlHandler(&TeamSelectionScene::tapSelectTeamButton), false,
-                                            g_numberTabButtons);
+        selectTab =
+            KvoNavBarButton::create("green_circle_checkmark.png", "Select", this,
+                                    kv::controlHandler(&TeamSelectionScene::tapSelectTeamButton),
+                                    false, g_numberTabButtons);
         if (selectTab) {
             if (kv::Node* g = selectTab->getGraphic()) {
                 g->setScale(0.55f);
@@ -408,7 +436,8 @@ void TeamSelectionScene::tapSelection(kv::Ref* sender, Event) {
     if (selectedRow) {
         mark(selectedRow, false);
         selectedRow->setSelected(false);
-        if (auto* l = selectedRow->getChildByName<kv::Label>("label")) l->setColor(kv::Color3B::BLACK);
+        if (auto* l = selectedRow->getChildByName<kv::Label>("label"))
+            l->setColor(kv::Color3B::BLACK);
     }
     mark(row, true);
     row->setSelected(true);
@@ -470,7 +499,9 @@ void TeamSelectionScene::tapSelectTeamButton(kv::Ref*, Event) {
             }
             pop();
             break;
-        default: pop(); break;
+        default:
+            pop();
+            break;
     }
     runSceneWithID(top());
 }
@@ -528,7 +559,9 @@ void TeamSelectionScene::tapChgView(kv::Ref*, Event) {
     runSceneWithID(top());
 }
 
-void TeamSelectionScene::tapHelpButton(kv::Ref* sender, Event event) { tapInfo(sender, event); }
+void TeamSelectionScene::tapHelpButton(kv::Ref* sender, Event event) {
+    tapInfo(sender, event);
+}
 
 void TeamSelectionScene::tapInfo(kv::Ref*, Event) {
     DialogConfig_s c;
@@ -541,12 +574,18 @@ void TeamSelectionScene::tapInfo(kv::Ref*, Event) {
         case SELECT_PRIMARY_SEASON_STATE:
             c.title = "Single Season, Select Primary Team";
             c.body =
-                "Single Season play is very different than Career play.  In Single Season play, you have a primary "
-                "team, but you can coach any team during the season.  So for example, you could coach any or all "
-                "the playoff games, but you're limited to the current teams.\n\nIn Career play, you are the head "
-                "coach for a single team, and you'll coach your team through multiple seasons.  See if you can build "
-                "a winning team and sustain it, even when players retire or leave.\n\nIn both modes, if you simulate "
-                "a single week, then your primary team's game will not be simulated, and the season won't advance "
+                "Single Season play is very different than Career play.  In Single Season play, "
+                "you have a primary "
+                "team, but you can coach any team during the season.  So for example, you could "
+                "coach any or all "
+                "the playoff games, but you're limited to the current teams.\n\nIn Career play, "
+                "you are the head "
+                "coach for a single team, and you'll coach your team through multiple seasons.  "
+                "See if you can build "
+                "a winning team and sustain it, even when players retire or leave.\n\nIn both "
+                "modes, if you simulate "
+                "a single week, then your primary team's game will not be simulated, and the "
+                "season won't advance "
                 "until you either coach your team's game or manually have it simulated.";
             c.bodyAnchor = {0.5f, 0.5f};
             break;
@@ -554,20 +593,28 @@ void TeamSelectionScene::tapInfo(kv::Ref*, Event) {
             c.width = scaled(464);
             c.title = "Select Your Career Team";
             c.body =
-                "Take over as head coach of a team in Fall 2015, and coach your team through multiple seasons.  "
-                "Each year in your career will have four phases:\n\nOffseason - find out which players improved, "
-                "which got worse, and which left your team.\n\nDraft - Draft key players to improve your team.\n\n"
-                "Preseason - Shuffle your roster and choose which players to keep or cut.\n\nSeason Play - coach "
-                "your (improved?) team through the next season!\n\nEach week, you can coach your team or have it "
+                "Take over as head coach of a team in Fall 2015, and coach your team through "
+                "multiple seasons.  "
+                "Each year in your career will have four phases:\n\nOffseason - find out which "
+                "players improved, "
+                "which got worse, and which left your team.\n\nDraft - Draft key players to "
+                "improve your team.\n\n"
+                "Preseason - Shuffle your roster and choose which players to keep or "
+                "cut.\n\nSeason Play - coach "
+                "your (improved?) team through the next season!\n\nEach week, you can coach your "
+                "team or have it "
                 "simulated with the other games.";
             break;
         default:
             c.width = scaled(464);
             c.title = "Selecting Teams";
             c.body =
-                "Select Conference 1 or 2, and select a Division tab.  The four teams in that division will appear "
-                "in a list on the left.\n\nSelect a team to see an overview of its ratings, and tap the Scout "
-                "button on the bottom row to see more details.\n\nThis same screen is used for scouting and for "
+                "Select Conference 1 or 2, and select a Division tab.  The four teams in that "
+                "division will appear "
+                "in a list on the left.\n\nSelect a team to see an overview of its ratings, and "
+                "tap the Scout "
+                "button on the bottom row to see more details.\n\nThis same screen is used for "
+                "scouting and for "
                 "selecting teams, except there will be an additional button labeled 'Select'";
             break;
     }

@@ -15,7 +15,7 @@
 #include "ui/kvo_base_layer.h"
 
 class TeamSelectionScene : public KvoBaseLayer {
-public:
+  public:
     /// Set by the career button and a new career: the list opens the career help.
     static uint8_t showHelpAtStart;
     /// The career's team scouted from its list and not yet chosen (-1 none):
@@ -84,7 +84,7 @@ public:
     kv::Color3B selectedTabColor = kv::Color3B::WHITE;
     kv::Color3B textColor = kv::Color3B::BLACK;
 
-protected:
+  protected:
     TeamSelectionScene() = default;
     /// The scene of a new screen built by `init(side, title, first)`.
     static kv::Scene* makeScene(int side, const std::string& title, int first_team);

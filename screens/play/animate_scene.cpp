@@ -5,7 +5,6 @@
 
 #include "animation/animation_records.h"
 #include "animation/image_sequence.h"
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 #include "core/random.h"
@@ -17,6 +16,7 @@
 #include "engine/draw_node.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "records/game_record.h"
 #include "screens/play/results_scene.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -30,10 +30,12 @@ namespace {
 const Color3B kYellow(255, 228, 2);
 const char* const kTickKey = "animateFrames";
 
-const char* const downMarkerImages[4] = {"marker_first_down.png", "marker_second_down.png", "marker_third_down.png",
-                                         "marker_fourth_down.png"};
+const char* const downMarkerImages[4] = {"marker_first_down.png", "marker_second_down.png",
+                                         "marker_third_down.png", "marker_fourth_down.png"};
 
-bool smallestClass() { return deviceScale() < 1.5f; }
+bool smallestClass() {
+    return deviceScale() < 1.5f;
+}
 
 // The image index of a figure in a frame: the second half of `sequence` when
 // the offence attacks toward smaller x.
@@ -60,7 +62,9 @@ bool teamSetsExchanged() {
 
 }  // namespace
 
-kv::Scene* AnimateScene::createScene() { return kvoCreateScene<AnimateScene>(); }
+kv::Scene* AnimateScene::createScene() {
+    return kvoCreateScene<AnimateScene>();
+}
 
 AnimateScene::~AnimateScene() = default;
 
@@ -84,8 +88,12 @@ void AnimateScene::onEnterTransitionDidFinish() {
     showAnimation(true);
 }
 
-void AnimateScene::pause() { paused = 1; }
-void AnimateScene::unpause() { paused = 0; }
+void AnimateScene::pause() {
+    paused = 1;
+}
+void AnimateScene::unpause() {
+    paused = 0;
+}
 
 void AnimateScene::addScoreboard() {
     if (isIpadStd() || isIpadHd()) KvoBaseLayer::addScoreboard();
@@ -95,9 +103,13 @@ kv::Vec2 AnimateScene::adjustedSize(float x, float y) {
     return smallestClass() ? kv::Vec2(x, y) : kv::Vec2(2 * x, 2 * y);
 }
 
-float AnimateScene::adjustedX(float x) { return smallestClass() ? x : 2 * x; }
+float AnimateScene::adjustedX(float x) {
+    return smallestClass() ? x : 2 * x;
+}
 
-float AnimateScene::fieldScaleForDevice() { return isIpadHd() ? 2.8f : 1.4f; }
+float AnimateScene::fieldScaleForDevice() {
+    return isIpadHd() ? 2.8f : 1.4f;
+}
 
 // ---------------------------------------------------------------------------
 // Building the scene
@@ -132,7 +144,8 @@ void AnimateScene::centerBackgroundImage() {
     kv::Sprite* l = kv::Sprite::create(left);
     kv::Sprite* r = kv::Sprite::create(right);
     const float width = (l ? l->getContentSize().width : 0) + (r ? r->getContentSize().width : 0);
-    const float height = std::max(l ? l->getContentSize().height : 0, r ? r->getContentSize().height : 0);
+    const float height =
+        std::max(l ? l->getContentSize().height : 0, r ? r->getContentSize().height : 0);
     fieldLayer->setContentSize(kv::Size(width, height));
     if (l) {
         l->setAnchorPoint({0, 0});
@@ -199,7 +212,9 @@ void AnimateScene::addSidelineImages() {
     if (!fieldLayer) return;
     for (int i = 0; i < 16; ++i) {
         const int r = Random(100);
-        const char* name = r < 10 ? "players1_5_10.png" : r < 55 ? "players1_2_12.png" : "players1_3_5.png";
+        const char* name = r < 10   ? "players1_5_10.png"
+                           : r < 55 ? "players1_2_12.png"
+                                    : "players1_3_5.png";
         const float x = static_cast<float>(Random(80) * 9 + 180);
         const float y = static_cast<float>(174 + Random(6));
         kv::Sprite* s = kv::Sprite::createWithSpriteFrameName(name);
@@ -223,7 +238,8 @@ void AnimateScene::drawLines() {
     const int spot = shown.ball_spot;
     const int t0 = shown.direction != 0 ? spot : 100 - spot;
     const int to_go = shown.to_go;
-    const int t1 = std::clamp(shown.direction == shown.offense_side ? t0 - to_go : t0 + to_go, 0, 100);
+    const int t1 =
+        std::clamp(shown.direction == shown.offense_side ? t0 - to_go : t0 + to_go, 0, 100);
     const float radius = deviceScale() / 2;
     struct Line {
         const char* name;
@@ -260,7 +276,8 @@ void AnimateScene::initSprites() {
     }
     const int down = game.play_display.down;
     chainsSprite = kv::Sprite::createWithSpriteFrameName("chains.png");
-    downMarkerSprite = kv::Sprite::createWithSpriteFrameName(downMarkerImages[down >= 1 && down <= 4 ? down - 1 : 0]);
+    downMarkerSprite = kv::Sprite::createWithSpriteFrameName(
+        downMarkerImages[down >= 1 && down <= 4 ? down - 1 : 0]);
     if (chainsSprite) {
         chainsSprite->setAnchorPoint({0, 0});
         chainsSprite->setPosition(adjustedSize(static_cast<float>(chains_x), 172));
@@ -309,7 +326,8 @@ void AnimateScene::addBanner() {
 
     const play_display_s& shown = game.play_display;
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "QTR %d   %d:%02d", shown.quarter, shown.clock / 60, shown.clock % 60);
+    std::snprintf(buffer, sizeof buffer, "QTR %d   %d:%02d", shown.quarter, shown.clock / 60,
+                  shown.clock % 60);
     std::string situation;
     const int off = shown.offense_side == 1 ? 1 : 0;
     // Yards from the ball to the goal the offence attacks.
@@ -386,7 +404,8 @@ void AnimateScene::positionPlayers(int f) {
         const frame_entry_s& a = frame[f][g];
         if (!half) return adjustedSize(a.x, 212.0f - a.y);
         const frame_entry_s& b = frame[f + 1][g];
-        return adjustedSize(static_cast<float>((a.x + b.x) / 2), 212.0f - static_cast<float>((a.y + b.y) / 2));
+        return adjustedSize(static_cast<float>((a.x + b.x) / 2),
+                            212.0f - static_cast<float>((a.y + b.y) / 2));
     };
     const bool exchanged = teamSetsExchanged();
     kv::SpriteFrameCache* cache = kv::SpriteFrameCache::getInstance();
@@ -405,8 +424,10 @@ void AnimateScene::positionPlayers(int f) {
         if (code0 == kHiddenPicture) continue;
         int code = code0;
         if (exchanged && code < kNumPlayerImages) {
-            if (g <= 10 && code < 78) code += 78;
-            else if (g >= 11 && g <= 21 && code >= 78) code -= 78;
+            if (g <= 10 && code < 78)
+                code += 78;
+            else if (g >= 11 && g <= 21 && code >= 78)
+                code -= 78;
         }
         s->setScale(g == kBallFig ? 1.25f : 0.9f);
         std::string name;
@@ -535,7 +556,8 @@ void AnimateScene::animateFrames(float) {
         vcrMode = 5;
         updateVcrButtons();
         removeSkipButton();
-        runAction(kv::Sequence::create({kv::DelayTime::create(1.0f), kv::CallFunc::create([this] { handleSkip(); })}));
+        runAction(kv::Sequence::create(
+            {kv::DelayTime::create(1.0f), kv::CallFunc::create([this] { handleSkip(); })}));
         playEndOfPlaySounds();
     } else if (direction == -1 && currentFrame == 0 && between_frames == 0) {
         unscheduleAllCallbacks();
@@ -569,9 +591,15 @@ void AnimateScene::playHutSounds(int code) {
     std::vector<kv::FiniteTimeAction*> steps;
     for (const Beat& b : beats) {
         switch (b.step) {
-            case kHut: steps.push_back(kv::CallFunc::create([this] { playHutSound(); })); break;
-            case kWhistle: steps.push_back(kv::CallFunc::create([this] { playWhistle(); })); break;
-            case kDone: steps.push_back(kv::CallFunc::create([this] { markHutSoundsDone(); })); break;
+            case kHut:
+                steps.push_back(kv::CallFunc::create([this] { playHutSound(); }));
+                break;
+            case kWhistle:
+                steps.push_back(kv::CallFunc::create([this] { playWhistle(); }));
+                break;
+            case kDone:
+                steps.push_back(kv::CallFunc::create([this] { markHutSoundsDone(); }));
+                break;
         }
         if (b.after > 0) steps.push_back(kv::DelayTime::create(b.after));
     }
@@ -609,8 +637,11 @@ void AnimateScene::addSkipButton() {
         return;
     }
     skipButton = KvoNavBarButton::create("icon_go_up.png", "Skip", this,
-                                         kv::controlHandler(&AnimateScene::tapSkipButton), false, g_numberTabButtons);
-    if (skipButton) addTabButtonAtPosition(skipButton, KvoNavBarButton::lastTabButtonLocation(), g_numberTabButtons);
+                                         kv::controlHandler(&AnimateScene::tapSkipButton), false,
+                                         g_numberTabButtons);
+    if (skipButton)
+        addTabButtonAtPosition(skipButton, KvoNavBarButton::lastTabButtonLocation(),
+                               g_numberTabButtons);
 }
 
 void AnimateScene::removeSkipButton() {
@@ -619,7 +650,9 @@ void AnimateScene::removeSkipButton() {
     skipButton->setVisible(false);
 }
 
-void AnimateScene::tapSkipButton(kv::Ref*, Event) { handleSkip(); }
+void AnimateScene::tapSkipButton(kv::Ref*, Event) {
+    handleSkip();
+}
 
 // ---------------------------------------------------------------------------
 // Leaving
@@ -638,4 +671,6 @@ void AnimateScene::tapGoButton(kv::Ref*, Event) {
     runSceneWithID(top());
 }
 
-void AnimateScene::tapBackButton(kv::Ref* sender, Event event) { tapGoButton(sender, event); }
+void AnimateScene::tapBackButton(kv::Ref* sender, Event event) {
+    tapGoButton(sender, event);
+}

@@ -12,7 +12,7 @@
 #include "ui/kvo_base_layer.h"
 
 class AnimateScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
     ~AnimateScene() override;
 
@@ -106,7 +106,7 @@ public:
     uint8_t paused = 0;
     uint8_t finished = 0;
 
-private:
+  private:
     /// Stops the tick and every delayed step run on the screen.
     void stopSteps();
     /// (Re)schedules the tick every `tickInterval` seconds.

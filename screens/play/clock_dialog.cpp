@@ -5,8 +5,8 @@
 
 #include "core/choice_buttons.h"
 #include "core/game_clock.h"
-#include "records/game_record.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 #include "screens/menus/details_dialog.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -15,8 +15,12 @@
 #include "ui/kvo_base_layer.h"
 
 namespace {
-bool greyed(int option) { return clock_buttons[option].state == 3 || clock_buttons[option].state == 4; }
-int possessionSide() { return game.possession == 1 ? 1 : 0; }
+bool greyed(int option) {
+    return clock_buttons[option].state == 3 || clock_buttons[option].state == 4;
+}
+int possessionSide() {
+    return game.possession == 1 ? 1 : 0;
+}
 }  // namespace
 
 ClockDialog* ClockDialog::create() {
@@ -31,7 +35,9 @@ ClockDialog* ClockDialog::create() {
     return d;
 }
 
-bool ClockDialog::offenceDecides() { return isOffensiveState(top()) || isOffensiveState(prevState()); }
+bool ClockDialog::offenceDecides() {
+    return isOffensiveState(top()) || isOffensiveState(prevState());
+}
 
 bool ClockDialog::init() {
     if (!DialogLayer::init()) return false;
@@ -55,7 +61,8 @@ std::string ClockDialog::titleText(int clock_state, int option, int last_play_mo
         t = "The clock is running";
     if (last_play_mode != 0) {
         if (option == 3)
-            t = "Offense will call timeout at " + std::to_string(lastPlayNumberSeconds()) + " seconds";
+            t = "Offense will call timeout at " + std::to_string(lastPlayNumberSeconds()) +
+                " seconds";
         else
             t = "Offense will snap the ball just before time expires";
     }
@@ -64,15 +71,20 @@ std::string ClockDialog::titleText(int clock_state, int option, int last_play_mo
 
 std::string ClockDialog::timeoutsText(int timeouts) {
     switch (timeouts) {
-    case 3: return "You have three timeouts remaining";
-    case 2: return "You have two timeouts remaining";
-    case 1: return "You have one timeout left";
-    default: return "YOU HAVE NO TIMEOUTS";
+        case 3:
+            return "You have three timeouts remaining";
+        case 2:
+            return "You have two timeouts remaining";
+        case 1:
+            return "You have one timeout left";
+        default:
+            return "YOU HAVE NO TIMEOUTS";
     }
 }
 
 std::string ClockDialog::optionCaption(int option) const {
-    const char* c = clock_buttons[option].caption ? clock_buttons[option].caption : clockButtonCaption[option];
+    const char* c =
+        clock_buttons[option].caption ? clock_buttons[option].caption : clockButtonCaption[option];
     std::string text = c ? c : "";
     if (option == 3 && top() == DCSTATE) text += " (Clicking OK will send control back to Offense)";
     return text;
@@ -88,8 +100,8 @@ void ClockDialog::addContent() {
     drawClockCheckboxOptions();
     updateClockCheckboxButtons();
     if (!innerPanel) return;
-    KvoFlexButton* info =
-        KvoFlexButton::createInfoButton(this, kv::controlHandler(&ClockDialog::clickClockInfo), false, 0);
+    KvoFlexButton* info = KvoFlexButton::createInfoButton(
+        this, kv::controlHandler(&ClockDialog::clickClockInfo), false, 0);
     if (info) {
         const float title_h = titleBar ? titleBar->getContentSize().height : 0;
         info->setAnchorPoint({1, 1});
@@ -100,7 +112,9 @@ void ClockDialog::addContent() {
 }
 
 void ClockDialog::updateTitle() {
-    if (titleLabel) titleLabel->setString(titleText(game.clock_running, game.clock_option, game.last_play_mode));
+    if (titleLabel)
+        titleLabel->setString(
+            titleText(game.clock_running, game.clock_option, game.last_play_mode));
 }
 
 void ClockDialog::drawClockRadioOptions() {
@@ -132,8 +146,8 @@ void ClockDialog::drawClockRadioOptions() {
         kv::Label* l = kv::Label::createWithBMFont(smallFont, optionCaption(option));
         if (!l) continue;
         l->setColor(kv::Color3B::BLACK);
-        KvoButtonAndLabel* b =
-            KvoButtonAndLabel::createRadioButton(l, this, kv::controlHandler(&ClockDialog::clickClockRadio));
+        KvoButtonAndLabel* b = KvoButtonAndLabel::createRadioButton(
+            l, this, kv::controlHandler(&ClockDialog::clickClockRadio));
         if (!b) continue;
         b->setAnchorPoint({0, 1});
         b->setPosition(scaled(12), row);
@@ -170,7 +184,8 @@ void ClockDialog::drawClockCheckboxOptions() {
     const float bar_h = buttonBar ? buttonBar->getContentSize().height : 0;
     float first = bar_h + scaled(48);
     if (isIpadHd() || isIpadStd()) first += scaled(32);
-    auto box = [&](int entry, float y, kv::Control::Handler fn, const char* name) -> KvoButtonAndLabel* {
+    auto box = [&](int entry, float y, kv::Control::Handler fn,
+                   const char* name) -> KvoButtonAndLabel* {
         kv::Label* l = kv::Label::createWithBMFont(smallFont, optionCaption(entry));
         if (!l) return nullptr;
         l->setColor(kv::Color3B::BLACK);
@@ -186,7 +201,8 @@ void ClockDialog::drawClockCheckboxOptions() {
         lastPlayBox = box(6, first, kv::controlHandler(&ClockDialog::clickLastPlay), "lastPlay");
         if (lastPlayBox) lastPlayBox->setEnabled(!greyed(6));
     }
-    sidelinesBox = box(4, first - scaled(24), kv::controlHandler(&ClockDialog::clickSidelines), "sidelines");
+    sidelinesBox =
+        box(4, first - scaled(24), kv::controlHandler(&ClockDialog::clickSidelines), "sidelines");
 }
 
 void ClockDialog::updateClockCheckboxButtons() {

@@ -8,7 +8,7 @@
 #include "ui/touch_layer.h"
 
 class ClockDialog : public DialogLayer {
-public:
+  public:
     using Event = kv::Control::EventType;
 
     static ClockDialog* create();
@@ -43,7 +43,7 @@ public:
     /// The order in which the options are listed.
     static constexpr int clockRadioButtonsOrder[4] = {2, 1, 0, 3};
 
-protected:
+  protected:
     ClockDialog() = default;
     std::string optionCaption(int option) const;
 };

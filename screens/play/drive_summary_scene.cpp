@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/drives.h"
-#include "records/game_record.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/flex_dialog.h"
@@ -26,7 +26,9 @@ std::string clockText(int seconds) {
     return format("%2d:%02d", seconds / 60, seconds % 60);
 }
 
-int creditedSide(const drive_s& d) { return d.side == 1 ? 1 : 0; }
+int creditedSide(const drive_s& d) {
+    return d.side == 1 ? 1 : 0;
+}
 
 std::string offenceMan(int side, int slot, bool for_drives) {
     name_s n = sideName(side, slot);
@@ -40,7 +42,9 @@ std::string defender(int side, int slot) {
 
 }  // namespace
 
-kv::Scene* DriveSummaryScene::createScene() { return kvoCreateScene<DriveSummaryScene>(); }
+kv::Scene* DriveSummaryScene::createScene() {
+    return kvoCreateScene<DriveSummaryScene>();
+}
 
 bool DriveSummaryScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -70,7 +74,8 @@ std::string DriveSummaryScene::touchdownSummary(const drive_s& d, int record) {
     const int passer = record == 0 ? d.passer_slot : d.try_passer_slot;
     const bool gained = yards >= 1;
     switch (kind) {
-        case 1: return format("%s %d Yard Run", offenceMan(side, slot, true).c_str(), yards);
+        case 1:
+            return format("%s %d Yard Run", offenceMan(side, slot, true).c_str(), yards);
         case 2:
             return format("%s %d Yard pass from %s", offenceMan(side, slot, false).c_str(), yards,
                           offenceMan(side, passer, false).c_str());
@@ -81,26 +86,35 @@ std::string DriveSummaryScene::touchdownSummary(const drive_s& d, int record) {
             return gained ? format("%s %d Fumble Return", defender(side, slot).c_str(), yards)
                           : format("%s Recovered Fumble in End Zone", defender(side, slot).c_str());
         case 7:
-            return gained ? format("%s %d Yard Fumble Return", offenceMan(side, slot, true).c_str(), yards)
-                          : format("%s Recovered Fumble in End Zone", offenceMan(side, slot, true).c_str());
+            return gained ? format("%s %d Yard Fumble Return", offenceMan(side, slot, true).c_str(),
+                                   yards)
+                          : format("%s Recovered Fumble in End Zone",
+                                   offenceMan(side, slot, true).c_str());
         case 8:
-            return gained ? format("%s %d Yd Return of Blocked Kick", defender(side, slot).c_str(), yards)
+            return gained ? format("%s %d Yd Return of Blocked Kick", defender(side, slot).c_str(),
+                                   yards)
                           : format("%s Recovered Kick in End Zone", defender(side, slot).c_str());
         case 9:
-            return gained ? format("%s %d Yd Return of Blocked Kick", offenceMan(side, slot, true).c_str(), yards)
-                          : format("%s Recovered Kick in End Zone", offenceMan(side, slot, true).c_str());
+            return gained ? format("%s %d Yd Return of Blocked Kick",
+                                   offenceMan(side, slot, true).c_str(), yards)
+                          : format("%s Recovered Kick in End Zone",
+                                   offenceMan(side, slot, true).c_str());
         case 10:
             return format("%s %d Punt Return",
-                          sideLastName(side, slot < 0 ? -1 : kSlotPuntReturner1 + slot).c_str(), yards);
+                          sideLastName(side, slot < 0 ? -1 : kSlotPuntReturner1 + slot).c_str(),
+                          yards);
         case 11:
             return format("%s %d Kick Return",
-                          sideLastName(side, slot < 0 ? -1 : kSlotKickReturner1 + slot).c_str(), yards);
-        default: return "Touchdown!";
+                          sideLastName(side, slot < 0 ? -1 : kSlotKickReturner1 + slot).c_str(),
+                          yards);
+        default:
+            return "Touchdown!";
     }
 }
 
 std::string DriveSummaryScene::fieldgoalSummary(const drive_s& d) {
-    return format("%s %d Yard Kick", sideLastName(creditedSide(d), kSlotKicker).c_str(), d.scoring_yards);
+    return format("%s %d Yard Kick", sideLastName(creditedSide(d), kSlotKicker).c_str(),
+                  d.scoring_yards);
 }
 
 std::string DriveSummaryScene::safetySummary(const drive_s& d) {
@@ -111,8 +125,9 @@ std::string DriveSummaryScene::safetySummary(const drive_s& d) {
 
 DriveSummaryScene::Card DriveSummaryScene::composeCard() {
     Card card;
-    card.c = capitalizeString(format("%s %d  %s %d", sideTeamName(0).c_str(), static_cast<int>(game.stats[0].own.points),
-                                     sideTeamName(1).c_str(), static_cast<int>(game.stats[1].own.points)));
+    card.c = capitalizeString(
+        format("%s %d  %s %d", sideTeamName(0).c_str(), static_cast<int>(game.stats[0].own.points),
+               sideTeamName(1).c_str(), static_cast<int>(game.stats[1].own.points)));
     const int index = game.drive_shown;
     if (index < 0 || index >= kMaxDrives) {
         // A damaged drive index: the score alone.
@@ -124,7 +139,8 @@ DriveSummaryScene::Card DriveSummaryScene::composeCard() {
     if (!(k == 11 || k == 10 || k == 4 || k == 6 || k == 8)) {
         const int secs = d.start_clock < 0 ? 0 : d.start_clock;
         card.b = format("%d play%s, %d yard%s in %d:%02d", d.plays, d.plays > 1 ? "s" : "",
-                        static_cast<int>(d.start_spot), d.start_spot == 1 ? "" : "s", secs / 60, secs % 60);
+                        static_cast<int>(d.start_spot), d.start_spot == 1 ? "" : "s", secs / 60,
+                        secs % 60);
     }
     const std::string N = sideTeamNameCap(creditedSide(d));
     const std::string t = clockText(d.end_clock);
@@ -156,7 +172,9 @@ DriveSummaryScene::Card DriveSummaryScene::composeCard() {
         card.referee = true;
     } else {
         card.title = "Point After is No Good!";
-        card.a = d.try_kind == 1 ? "Run Failed" : d.try_kind == 2 ? "Pass Failed" : "Missed Attempt";
+        card.a = d.try_kind == 1   ? "Run Failed"
+                 : d.try_kind == 2 ? "Pass Failed"
+                                   : "Missed Attempt";
     }
     return card;
 }
@@ -181,7 +199,8 @@ void DriveSummaryScene::placeImage(bool referee) {
         if (kv::Sprite* r = kv::Sprite::create("ref_td.png")) {
             r->setScale(0.9f);
             r->setAnchorPoint({0, 0.5f});
-            r->setPosition(screenLeftX() + refereeX, screenBottomY() + 0.22f * visibleSize().height);
+            r->setPosition(screenLeftX() + refereeX,
+                           screenBottomY() + 0.22f * visibleSize().height);
             addChild(r, 1, "referee");
         }
     } else if (kv::Sprite* p = kv::Sprite::create("player2.jpg")) {
@@ -191,16 +210,19 @@ void DriveSummaryScene::placeImage(bool referee) {
     }
 }
 
-void DriveSummaryScene::addSummaryPanel(bool player_picture, int lines, int, const std::string& title) {
+void DriveSummaryScene::addSummaryPanel(bool player_picture, int lines, int,
+                                        const std::string& title) {
     DialogConfig_s c;
     c.title = title;
     c.innerColor = kv::Color3B(156, 202, 255);
     c.width = visibleSize().width * (player_picture ? 0.55f : 0.6f);
     // The title bar, the margins and one line's height per line of text.
-    c.height = c.titleBarHeight + 2 * c.marginY + scaled(10) + scaled(24) * static_cast<float>(lines);
+    c.height =
+        c.titleBarHeight + 2 * c.marginY + scaled(10) + scaled(24) * static_cast<float>(lines);
     c.anchor = {1, 0.5f};
     const float board = scoreboard ? scoreboard->getContentSize().height : 0;
-    c.position = {screenRightX() - scaled(4), screenBottomY() + (visibleSize().height - board + scaled(40)) / 2};
+    c.position = {screenRightX() - scaled(4),
+                  screenBottomY() + (visibleSize().height - board + scaled(40)) / 2};
     FlexDialog* d = FlexDialog::createPanelOnly(c);
     if (!d || !d->getFramePanel()) return;
     if (d->getButtonBar()) d->getButtonBar()->setVisible(false);
@@ -211,11 +233,13 @@ void DriveSummaryScene::addSummaryPanel(bool player_picture, int lines, int, con
     addChild(summaryDialog, 5, "summaryDialog");
 }
 
-void DriveSummaryScene::addSummaryInformation(const std::string& a, const std::string& b, const std::string& c) {
+void DriveSummaryScene::addSummaryInformation(const std::string& a, const std::string& b,
+                                              const std::string& c) {
     if (!summaryPanel || !summaryDialog) return;
     // The title bar overlaps the inner panel's top by the frame margin.
     const DialogConfig_s defaults;
-    float y = summaryPanel->getContentSize().height - defaults.titleBarHeight + defaults.marginY - scaled(7);
+    float y = summaryPanel->getContentSize().height - defaults.titleBarHeight + defaults.marginY -
+              scaled(7);
     for (const std::string* line : {&a, &b, &c}) {
         if (line->empty()) continue;
         // A line wider than the panel is drawn smaller to fit.

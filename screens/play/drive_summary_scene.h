@@ -10,7 +10,7 @@
 struct drive_s;
 
 class DriveSummaryScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
     bool init() override;
     void tapBackButton(kv::Ref* sender, Event event) override;

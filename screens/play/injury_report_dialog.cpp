@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "records/game_record.h"
 #include "core/injuries.h"
 #include "core/league_file.h"
+#include "records/game_record.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/fonts.h"

@@ -6,7 +6,7 @@
 #include "ui/touch_layer.h"
 
 class InjuryReportDialog : public DialogLayer {
-public:
+  public:
     static InjuryReportDialog* create();
     bool init() override;
     void addContent() override;

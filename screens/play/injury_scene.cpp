@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/injuries.h"
 #include "core/random.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
@@ -37,7 +37,9 @@ std::string teamRowName(int side) {
 
 }  // namespace
 
-kv::Scene* InjuryScene::createScene() { return kvoCreateScene<InjuryScene>(); }
+kv::Scene* InjuryScene::createScene() {
+    return kvoCreateScene<InjuryScene>();
+}
 
 bool InjuryScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -48,7 +50,9 @@ bool InjuryScene::init() {
     return true;
 }
 
-void InjuryScene::setIncludeOptions() { KvoBaseLayer::setIncludeOptions(); }
+void InjuryScene::setIncludeOptions() {
+    KvoBaseLayer::setIncludeOptions();
+}
 
 void InjuryScene::addBackgroundImage() {
     if (kv::Sprite* s = kv::Sprite::create("injury.jpg")) {
@@ -65,10 +69,17 @@ void InjuryScene::displayInjury() {
 
 void InjuryScene::describeInjury() {
     switch (game.injury.state) {
-        case 1: announceInjuryOccurred(); break;
-        case 2: announceInjuryUpdate(); break;
-        case 3: announceInjuryReturn(); break;
-        default: break;
+        case 1:
+            announceInjuryOccurred();
+            break;
+        case 2:
+            announceInjuryUpdate();
+            break;
+        case 3:
+            announceInjuryReturn();
+            break;
+        default:
+            break;
     }
 }
 
@@ -99,7 +110,8 @@ std::string InjuryScene::extentText(int absence, int type) {
 
 void InjuryScene::announceInjuryOccurred() {
     addLine("INJURY, " + teamRowName(game.injury.side), kRed, textTop);
-    addLine("Their " + positionLong(game.injury.lineup_pos) + " is down", colour_, textTop - scaled(20));
+    addLine("Their " + positionLong(game.injury.lineup_pos) + " is down", colour_,
+            textTop - scaled(20));
     announceInjuryType(textTop - scaled(40));
     announceInjuryExtent(textTop - scaled(60));
 }

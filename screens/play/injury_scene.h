@@ -8,7 +8,7 @@
 #include "ui/kvo_base_layer.h"
 
 class InjuryScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
     bool init() override;
     void addBackgroundImage() override;
@@ -30,7 +30,7 @@ public:
 
     float textTop = 0;
 
-private:
+  private:
     kv::Color3B colour_;
     void addLine(const std::string& text, const kv::Color3B& colour, float y);
     /// The absence code of the injured man's list entry; -1 when the record

@@ -2,20 +2,24 @@
 
 #include <cstdio>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
-#include "records/league_records.h"
 #include "core/positions.h"
 #include "engine/label.h"
+#include "records/game_record.h"
+#include "records/league_records.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
 #include "ui/node_helpers.h"
 
-static int kicking_side() { return game.possession == 1 ? 1 : 0; }
+static int kicking_side() {
+    return game.possession == 1 ? 1 : 0;
+}
 
-bool kickInfoHasWindLine() { return game.weather > 4; }
+bool kickInfoHasWindLine() {
+    return game.weather > 4;
+}
 
 std::string kickInfoText() {
     const int kicker = kicking_side();
@@ -40,8 +44,9 @@ std::string kickInfoText() {
         const int kicker_direction = (game.field_direction ^ kicker) & 1;
         std::snprintf(buf, sizeof buf, "\nA %s wind is ", weather_str[w]);
         text += buf;
-        text += (game.wind_direction == kicker_direction ? "at " + sideTeamName(kicker) + "'s back"
-                                                         : "in " + sideTeamName(kicker) + "'s face");
+        text +=
+            (game.wind_direction == kicker_direction ? "at " + sideTeamName(kicker) + "'s back"
+                                                     : "in " + sideTeamName(kicker) + "'s face");
     }
     return text;
 }
@@ -49,13 +54,14 @@ std::string kickInfoText() {
 kv::Node* addKickInfoPanel(kv::Node* screen, int side, float offset) {
     if (kickInfoHasWindLine()) offset += scaled(16);
     const float y = swipingDescriptionLayerY() + offset;
-    kv::Scale9Sprite* panel =
-        createPanel(visibleSize().width, y, 255, buttonColorForTeam(side), "btn_white_rectangle_up.png", false);
+    kv::Scale9Sprite* panel = createPanel(visibleSize().width, y, 255, buttonColorForTeam(side),
+                                          "btn_white_rectangle_up.png", false);
     panel->setAnchorPoint({0, 1});
     panel->setPosition(screenLeftX(), screenBottomY() + y);
     screen->addChild(panel, 1, "infoPanel");
-    kv::Label* label = kv::Label::createWithBMFont(smallFont, kickInfoText(), kv::TextHAlignment::LEFT,
-                                                   static_cast<int>(visibleSize().width - scaled(20)));
+    kv::Label* label =
+        kv::Label::createWithBMFont(smallFont, kickInfoText(), kv::TextHAlignment::LEFT,
+                                    static_cast<int>(visibleSize().width - scaled(20)));
     if (!label) return nullptr;
     label->setColor(labelColorForTeam(side));
     label->setAnchorPoint({0, 1});

@@ -1,9 +1,9 @@
 #include "screens/play/kick_or_receive_scene.h"
 
-#include "records/game_record.h"
 #include "core/random.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/fonts.h"
@@ -18,11 +18,15 @@ static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
     return kv::controlHandler(fn);
 }
 
-kv::Scene* KickOrReceiveScene::createScene() { return kvoCreateScene<KickOrReceiveScene>(); }
+kv::Scene* KickOrReceiveScene::createScene() {
+    return kvoCreateScene<KickOrReceiveScene>();
+}
 
 // The winner is the side not in possession; a damaged possession counts as
 // the home side in possession, so the visitor won.
-int KickOrReceiveScene::winner() const { return game.possession == 1 ? 0 : 1; }
+int KickOrReceiveScene::winner() const {
+    return game.possession == 1 ? 0 : 1;
+}
 
 bool KickOrReceiveScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -75,8 +79,8 @@ void KickOrReceiveScene::showInfoMessage() {
     panel->setPosition(screenLeftX(), screenBottomY() + y);
     addChild(panel, 1, "infoPanel");
     kv::Label* label = kv::Label::createWithBMFont(
-        smallFont, "The team that kicks off will receive the ball in the second half", kv::TextHAlignment::LEFT,
-        static_cast<int>(visibleSize().width - scaled(20)));
+        smallFont, "The team that kicks off will receive the ball in the second half",
+        kv::TextHAlignment::LEFT, static_cast<int>(visibleSize().width - scaled(20)));
     if (!label) return;
     label->setAnchorPoint({0, 1});
     label->setPosition(scaled(6), swipingDescriptionY() - scaled(28));

@@ -13,7 +13,7 @@
 extern int16_t WhosInputting;
 
 class KickOrReceiveScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
     bool init() override;
 
@@ -34,6 +34,6 @@ public:
     KvoButtonAndLabel* kickButton = nullptr;
     KvoButtonAndLabel* receiveButton = nullptr;
 
-private:
+  private:
     int winner() const;
 };

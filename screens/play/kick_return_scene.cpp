@@ -1,8 +1,8 @@
 #include "screens/play/kick_return_scene.h"
 
-#include "records/game_record.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 #include "screens/play/kick_info.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
@@ -15,9 +15,13 @@ static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
     return kv::controlHandler(fn);
 }
 
-static int receiving_side() { return game.possession == 1 ? 0 : 1; }
+static int receiving_side() {
+    return game.possession == 1 ? 0 : 1;
+}
 
-kv::Scene* KickReturnScene::createScene() { return kvoCreateScene<KickReturnScene>(); }
+kv::Scene* KickReturnScene::createScene() {
+    return kvoCreateScene<KickReturnScene>();
+}
 
 bool KickReturnScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -53,7 +57,9 @@ void KickReturnScene::prelogic() {
     game.defcall.coverage = 1;
 }
 
-void KickReturnScene::showInfoMessage() { addKickInfoPanel(this, receiving_side(), -scaled(24)); }
+void KickReturnScene::showInfoMessage() {
+    addKickInfoPanel(this, receiving_side(), -scaled(24));
+}
 
 void KickReturnScene::addButtons() {
     const float y = screenCenterY() + scaled(5);
@@ -63,11 +69,10 @@ void KickReturnScene::addButtons() {
         void (KickReturnScene::*fn)(kv::Ref*, Event);
         KvoFlexButton** member;
         const char* name;
-    } buttons[2] = {
-        {"Type of Return", screenLeftX() + visibleSize().width / 4, &KickReturnScene::tapKickReturnButton,
-         &returnTypeButton, "returnType"},
-        {"From End Zone", screenRightX() - visibleSize().width / 4, &KickReturnScene::tapDeepOptionButton,
-         &endZoneOptionButton, "endZoneOption"}};
+    } buttons[2] = {{"Type of Return", screenLeftX() + visibleSize().width / 4,
+                     &KickReturnScene::tapKickReturnButton, &returnTypeButton, "returnType"},
+                    {"From End Zone", screenRightX() - visibleSize().width / 4,
+                     &KickReturnScene::tapDeepOptionButton, &endZoneOptionButton, "endZoneOption"}};
     for (const auto& b : buttons) {
         KvoButtonConfig c = tallCycleButtonConfig(false);
         widerConfig(c);
@@ -103,10 +108,18 @@ void KickReturnScene::refreshScreen() {
 // Deep, expect onside, squib, deep ...
 void KickReturnScene::tapKickReturnButton(kv::Ref*, Event) {
     switch (game.defcall.focus) {
-        case 12: game.defcall.focus = 17; break;
-        case 17: game.defcall.focus = 9; break;
-        case 9: game.defcall.focus = 12; break;
-        default: game.defcall.focus = 17; break;  // a damaged value starts over from deep
+        case 12:
+            game.defcall.focus = 17;
+            break;
+        case 17:
+            game.defcall.focus = 9;
+            break;
+        case 9:
+            game.defcall.focus = 12;
+            break;
+        default:
+            game.defcall.focus = 17;
+            break;  // a damaged value starts over from deep
     }
     refreshScreen();
 }
@@ -122,8 +135,10 @@ void KickReturnScene::tapDeepOptionButton(kv::Ref*, Event) {
 
 void KickReturnScene::displayMustScoreInOvertime() {
     displayAlert("Overtime Rules",
-                 "Since the receiving team scored a fieldgoal on its first drive in OT, you must score on this "
-                 "drive.\n\nIf you kick a fieldgoal, the game goes to sudden death.\n\nIf you score a touchdown, "
+                 "Since the receiving team scored a fieldgoal on its first drive in OT, you must "
+                 "score on this "
+                 "drive.\n\nIf you kick a fieldgoal, the game goes to sudden death.\n\nIf you "
+                 "score a touchdown, "
                  "you win!\n\nIf you don't score on this drive, you lose the game.",
                  "Gotcha!");
 }

@@ -6,7 +6,7 @@
 #include "ui/kvo_base_layer.h"
 
 class KickReturnScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
     bool init() override;
     void onKeyReleased(kv::KeyCode key, kv::Event* event) override;

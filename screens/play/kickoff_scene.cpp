@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/play_texts.h"
 #include "core/random.h"
 #include "core/saved_games.h"
 #include "core/settings_files.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "records/call_records.h"
+#include "records/game_record.h"
 #include "screens/play/kick_info.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
@@ -23,9 +23,13 @@ static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
     return kv::controlHandler(fn);
 }
 
-static int kicking_side() { return game.possession == 1 ? 1 : 0; }
+static int kicking_side() {
+    return game.possession == 1 ? 1 : 0;
+}
 
-kv::Scene* KickoffScene::createScene() { return kvoCreateScene<KickoffScene>(); }
+kv::Scene* KickoffScene::createScene() {
+    return kvoCreateScene<KickoffScene>();
+}
 
 bool KickoffScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -88,7 +92,8 @@ void KickoffScene::showInfoMessage() {
         const float lift = lowest - bottom;
         playDescriptionLabel->setPositionY(playDescriptionLabel->getPositionY() + lift);
         if (kv::Node* panel = getChildByName("infoPanel")) {
-            panel->setContentSize(kv::Size(panel->getContentSize().width, panel->getContentSize().height + lift));
+            panel->setContentSize(
+                kv::Size(panel->getContentSize().width, panel->getContentSize().height + lift));
             panel->setPositionY(panel->getPositionY() + lift);
             if (text) text->setPositionY(text->getPositionY() + lift);
         }
@@ -117,12 +122,15 @@ std::string KickoffScene::kickTypeString(int kick_type) {
 
 std::string KickoffScene::kickTypeDescription(int kick_type) {
     if (kick_type == 3)
-        return "DEEP: Kick as far as you can.  This is the usual choice, unless you fear their return men or are "
+        return "DEEP: Kick as far as you can.  This is the usual choice, unless you fear their "
+               "return men or are "
                "leading late (kick squib), or you desperately need the ball back (kick onside).";
     if (kick_type == 2)
-        return "SQUIB: Kick a little shorter, forcing them to return and reduces the chance of a long return, but "
+        return "SQUIB: Kick a little shorter, forcing them to return and reduces the chance of a "
+               "long return, but "
                "usually gives them good field position.";
-    return "ONSIDE: an attempt to keep possession of the ball, but risky.  If the ball goes at least ten yards and "
+    return "ONSIDE: an attempt to keep possession of the ball, but risky.  If the ball goes at "
+           "least ten yards and "
            "you recover it, you keep the ball.  But if you don't, they get great field position.";
 }
 

@@ -5,12 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "playcalling/formation_geometry.h"
 #include "animation/instant_replay.h"
 #include "core/choice_buttons.h"
 #include "core/game_clock.h"
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/kicks.h"
 #include "core/league_file.h"
 #include "core/play_texts.h"
@@ -18,12 +15,15 @@
 #include "core/random.h"
 #include "core/saved_games.h"
 #include "core/settings_files.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
-#include "records/stats_records.h"
-#include "records/call_codes.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/computer_coach.h"
+#include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
+#include "records/stats_records.h"
 #include "screens/menus/details_dialog.h"
 #include "screens/play/clock_dialog.h"
 #include "screens/play/results_scene.h"
@@ -56,10 +56,18 @@ const kv::Color3B kLightBlue(156, 202, 255);
 const kv::Color3B kBanner(46, 100, 168);
 const kv::Color3B kTabGrey(220, 220, 220);
 
-int side() { return game.possession == 1 ? 1 : 0; }
-offcall_s& call() { return game.offcall; }
-bool runOrPass() { return call().kind == kKindRun || call().kind == kKindPass; }
-bool isPass() { return call().kind == kKindPass; }
+int side() {
+    return game.possession == 1 ? 1 : 0;
+}
+offcall_s& call() {
+    return game.offcall;
+}
+bool runOrPass() {
+    return call().kind == kKindRun || call().kind == kKindPass;
+}
+bool isPass() {
+    return call().kind == kKindPass;
+}
 // The number a row's name ends with: "12", "-1", "route5", "info14". Rows
 // of different lists carry a word before the number where they share a
 // parent, so a name never stands for two buttons.
@@ -76,31 +84,41 @@ const player_s* manOfRole(int role) {
     if (role < 0 || role >= kLineupPositions) return nullptr;
     return sidePlayer(side(), game.lineup[side()][role]);
 }
-int roleOfSlot(int slot) { return (slot >= 0 && slot <= 21) ? game.roles[slot] : 99; }
+int roleOfSlot(int slot) {
+    return (slot >= 0 && slot <= 21) ? game.roles[slot] : 99;
+}
 std::string lastNameOfRole(int role) {
     if (role < 0 || role >= kLineupPositions) return " ";
     return sideLastName(side(), game.lineup[side()][role]);
 }
 int8_t* blockFlag(int slot) {
     switch (slot) {
-    case 1: return &call().hb_blocks;
-    case 2: return &call().fb_blocks;
-    case 5: return &call().te_blocks;
-    case 4: return &call().te2_blocks;
-    default: return nullptr;
+        case 1:
+            return &call().hb_blocks;
+        case 2:
+            return &call().fb_blocks;
+        case 5:
+            return &call().te_blocks;
+        case 4:
+            return &call().te2_blocks;
+        default:
+            return nullptr;
     }
 }
 // The red note above the Suggest row, wrapped to the row column.
 void addNote(kv::Node* panel, const std::string& text, float row_top) {
     const float s = deviceScale();
-    kv::Label* l = kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT, static_cast<int>(146 * s));
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
+                                               static_cast<int>(146 * s));
     if (!l) return;
     l->setColor(kRed);
     l->setAnchorPoint({0, 0});
     l->setPosition(2 * s, row_top + 2 * s);
     panel->addChild(l, 3, "note");
 }
-bool mediumOrLong() { return call().play == kPlayMediumPass || call().play == kPlayLongPass; }
+bool mediumOrLong() {
+    return call().play == kPlayMediumPass || call().play == kPlayLongPass;
+}
 
 // During a conversion the last play is the scoring play: it is put back as
 // the play to show (text and frames) from the current drive's copy. A
@@ -116,7 +134,9 @@ void restoreScoringPlay() {
 
 }  // namespace
 
-kv::Scene* OffensiveScene::createScene() { return kvoCreateScene<OffensiveScene>(); }
+kv::Scene* OffensiveScene::createScene() {
+    return kvoCreateScene<OffensiveScene>();
+}
 
 bool OffensiveScene::init() {
     interfaceMode = static_cast<int8_t>(userPrefs[kPrefPlayCallingMode]);
@@ -142,7 +162,8 @@ bool OffensiveScene::init() {
         displayStdPlaycalling();
     if (game.conversion_pending != 0)
         KvoTips::displayTip(this, 2);
-    else if (game.clock <= 149 && (game.quarter == 2 || game.quarter == 4) && game.clock_running != 0)
+    else if (game.clock <= 149 && (game.quarter == 2 || game.quarter == 4) &&
+             game.clock_running != 0)
         KvoTips::displayTip(this, 4);
     if (game.notify_offense != 0 && game.comp_controlled[0] == 0 && game.comp_controlled[1] == 0)
         notifyPlayerTurn(side());
@@ -177,7 +198,9 @@ void OffensiveScene::prelogic() {
     render_oc();
 }
 
-void OffensiveScene::leaveScreenCompletely() { leavingForGood = 1; }
+void OffensiveScene::leaveScreenCompletely() {
+    leavingForGood = 1;
+}
 
 void OffensiveScene::returnToMain() {
     leavingForGood = 1;
@@ -225,8 +248,9 @@ void OffensiveScene::tapGoButton(kv::Ref*, Event) {
     exitScreen();
 }
 
-void OffensiveScene::openConfirmation(const std::string& title, const std::string& body, const std::string& no,
-                                      const std::string& yes, kv::Control::Handler fn) {
+void OffensiveScene::openConfirmation(const std::string& title, const std::string& body,
+                                      const std::string& no, const std::string& yes,
+                                      kv::Control::Handler fn) {
     DialogConfig_s c;
     c.width = scaled(400);
     c.height = scaled(220);
@@ -241,14 +265,17 @@ void OffensiveScene::openConfirmation(const std::string& title, const std::strin
 void OffensiveScene::checkThrowaway() {
     if (game.down == 4)
         openConfirmation("Spike the Ball?",
-                         "It's Fourth down and you're spiking the ball?\n\nYou realize you're giving the ball to "
+                         "It's Fourth down and you're spiking the ball?\n\nYou realize you're "
+                         "giving the ball to "
                          "your opponent, right?",
-                         "Oops, No!", "LOL, I don't care!", HF(&OffensiveScene::clickThrowawayOption));
+                         "Oops, No!", "LOL, I don't care!",
+                         HF(&OffensiveScene::clickThrowawayOption));
     else
-        openConfirmation("Spike the Ball?",
-                         "You're having your QB spike the ball.\n\nThis will save about 20 seconds, but costs a "
-                         "down.\n\nContinue?",
-                         "Oops, No!", "Yes!", HF(&OffensiveScene::clickThrowawayOption));
+        openConfirmation(
+            "Spike the Ball?",
+            "You're having your QB spike the ball.\n\nThis will save about 20 seconds, but costs a "
+            "down.\n\nContinue?",
+            "Oops, No!", "Yes!", HF(&OffensiveScene::clickThrowawayOption));
 }
 
 void OffensiveScene::clickThrowawayOption(kv::Ref* sender, Event) {
@@ -269,8 +296,9 @@ void OffensiveScene::clickThrowawayOption(kv::Ref* sender, Event) {
 }
 
 void OffensiveScene::checkFourthDown() {
-    openConfirmation("Fourth Down!", "You DO realize It's Fourth Down, right?\n\nJust sayin.", "Oops, Hold on!",
-                     "Yes, I Know, Go Ahead", HF(&OffensiveScene::clickFourthDownOption));
+    openConfirmation("Fourth Down!", "You DO realize It's Fourth Down, right?\n\nJust sayin.",
+                     "Oops, Hold on!", "Yes, I Know, Go Ahead",
+                     HF(&OffensiveScene::clickFourthDownOption));
 }
 
 void OffensiveScene::clickFourthDownOption(kv::Ref* sender, Event) {
@@ -288,7 +316,8 @@ void OffensiveScene::clickFourthDownOption(kv::Ref* sender, Event) {
 
 void OffensiveScene::displayMustScoreInOvertime() {
     openConfirmation("You Punt, You Lose",
-                     "The other team has scored.  If you don't score, you lose.\n\nIf you give up the ball here, "
+                     "The other team has scored.  If you don't score, you lose.\n\nIf you give up "
+                     "the ball here, "
                      "it's over.",
                      "Oops, No!", "Yeah, I don't care", HF(&OffensiveScene::clickMustScoreOption));
 }
@@ -319,7 +348,8 @@ void OffensiveScene::clickSuggestPlay(kv::Ref* sender, Event) {
     const offcall_s& s = game.comp_offcall;
     if (s.kind == kKindFieldGoal || s.kind == kKindPunt) {
         game.play_group = static_cast<uint8_t>(s.kind);
-        if (s.play == kPlayFakeKickRun || s.play == kPlayFakeKickPass) game.special_play = static_cast<uint8_t>(s.play);
+        if (s.play == kPlayFakeKickRun || s.play == kPlayFakeKickPass)
+            game.special_play = static_cast<uint8_t>(s.play);
         game.offcall = s;
     } else {
         game.team_offcall[side()] = s;
@@ -345,8 +375,9 @@ void OffensiveScene::refreshScreen() {
     }
     if (!runOrPass()) {
         game.play_group = static_cast<uint8_t>(call().kind);
-        game.special_play =
-            (call().play == kPlayFakeKickRun || call().play == kPlayFakeKickPass) ? static_cast<uint8_t>(call().play) : 0;
+        game.special_play = (call().play == kPlayFakeKickRun || call().play == kPlayFakeKickPass)
+                                ? static_cast<uint8_t>(call().play)
+                                : 0;
         if (call().play == kPlayFakeKickPass) {
             make_assignments_for_fake_kick();
             determine_pass_route(call().carrier);
@@ -370,10 +401,11 @@ void OffensiveScene::clickSimGame(kv::Ref*, Event) {
     setSituationButtons(simButton);
     const float w = descriptionPanel->getContentSize().width;
     const float h = descriptionPanel->getContentSize().height;
-    kv::Label* l = kv::Label::createWithBMFont(smallFont,
-                                               "You can choose to let the computer coaches complete this game for "
-                                               "you. This can be a good option in a game that's a blowout.",
-                                               kv::TextHAlignment::LEFT, static_cast<int>(w - scaled(8)));
+    kv::Label* l = kv::Label::createWithBMFont(
+        smallFont,
+        "You can choose to let the computer coaches complete this game for "
+        "you. This can be a good option in a game that's a blowout.",
+        kv::TextHAlignment::LEFT, static_cast<int>(w - scaled(8)));
     if (l) {
         l->setAnchorPoint({0, 1});
         l->setPosition(scaled(4), h - scaled(4));
@@ -499,15 +531,18 @@ void OffensiveScene::createTabbedPanel() {
         }
         tabHeadingLabels[i] = head;
         tabValueLabels[i] = value;
-        if (kv::Sprite* sep = kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
+        if (kv::Sprite* sep =
+                kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
             sep->setAnchorPoint({0, 0});
-            sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width), 36 * s / std::max(1.0f, sep->getContentSize().height));
+            sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
+                          36 * s / std::max(1.0f, sep->getContentSize().height));
             sep->setPosition(left + (i + 1) * W / 5 - s, bottom + H - 88 * s - 1);
             contentRoot->addChild(sep, 21);
         }
     }
     if (tabHeadingLabels[0]) tabHeadingLabels[0]->setString("Off Formation");
-    if (tabHeadingLabels[1]) tabHeadingLabels[1]->setString(game.conversion_pending ? "Point After" : "Offensive Play");
+    if (tabHeadingLabels[1])
+        tabHeadingLabels[1]->setString(game.conversion_pending ? "Point After" : "Offensive Play");
     if (tabHeadingLabels[3]) tabHeadingLabels[3]->setString("Extra Blockers");
     if (tabHeadingLabels[4]) tabHeadingLabels[4]->setString("Situation");
     deselectAllTabsExcept(currentOffcallTab);
@@ -543,16 +578,27 @@ void OffensiveScene::emptyContent() {
     formationButton = motionButton = playButton = suggestButton = nullptr;
     playActionButton = hotReceiverButton = routeButton = nullptr;
     hbBlockButton = fbBlockButton = rightEndBlockButton = leftEndBlockButton = nullptr;
-    previousPlayButton = currentSituationButton = injuriesButton = simButton = clockButton = nullptr;
+    previousPlayButton = currentSituationButton = injuriesButton = simButton = clockButton =
+        nullptr;
 }
 
 void OffensiveScene::clickCurrentTab(kv::Ref*, Event) {
     switch (currentOffcallTab) {
-    case 0: clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE); break;
-    case 2: clickBallCarrierTab(nullptr, Event::TOUCH_UP_INSIDE); break;
-    case 3: clickBlockersTab(nullptr, Event::TOUCH_UP_INSIDE); break;
-    case 4: clickSituationTab(nullptr, Event::TOUCH_UP_INSIDE); break;
-    default: clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE); break;
+        case 0:
+            clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+            break;
+        case 2:
+            clickBallCarrierTab(nullptr, Event::TOUCH_UP_INSIDE);
+            break;
+        case 3:
+            clickBlockersTab(nullptr, Event::TOUCH_UP_INSIDE);
+            break;
+        case 4:
+            clickSituationTab(nullptr, Event::TOUCH_UP_INSIDE);
+            break;
+        default:
+            clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
+            break;
     }
 }
 
@@ -678,41 +724,51 @@ void OffensiveScene::addDescriptionPanel(int tab) {
         if (call().kind == kKindPunt) {
             const player_s& p = own.players[33];
             char buf[200];
-            std::snprintf(buf, sizeof buf, "Ave Punt: %d Yards\nCoffin Kicks: %d%%\nPct Blocked: %d%%\nAvg Returned: %d%%, %d yds",
-                          p.punt_avg, p.punt_in20_pct, p.punt_blocked_pct, 100 - p.punt_unreturned_pct, p.punt_ret_allowed);
+            std::snprintf(buf, sizeof buf,
+                          "Ave Punt: %d Yards\nCoffin Kicks: %d%%\nPct Blocked: %d%%\nAvg "
+                          "Returned: %d%%, %d yds",
+                          p.punt_avg, p.punt_in20_pct, p.punt_blocked_pct,
+                          100 - p.punt_unreturned_pct, p.punt_ret_allowed);
             leftText = buf;
             const player_s& r1 = own.players[34];
             const player_s& r2 = own.players[35];
-            std::snprintf(buf, sizeof buf, "Return Men 1 and 2\nPct Used:   %d%%, %d%%\nAve Return: %d, %d\nPct TD:     %d, %d",
-                          r1.pr.return_pct, r2.pr.return_pct, r1.pr.avg_return, r2.pr.avg_return, r1.pr.pct_a, r2.pr.pct_a);
+            std::snprintf(buf, sizeof buf,
+                          "Return Men 1 and 2\nPct Used:   %d%%, %d%%\nAve Return: %d, %d\nPct TD: "
+                          "    %d, %d",
+                          r1.pr.return_pct, r2.pr.return_pct, r1.pr.avg_return, r2.pr.avg_return,
+                          r1.pr.pct_a, r2.pr.pct_a);
             rightText = buf;
         } else if (call().kind == kKindFieldGoal) {
-            const bool withWind = game.wind_direction == (side() ^ (game.field_direction != 0 ? 1 : 0));
+            const bool withWind =
+                game.wind_direction == (side() ^ (game.field_direction != 0 ? 1 : 0));
             leftText = std::to_string(yardsToGoal() + 17) + " Yard Attempt\n" +
                        (withWind ? "With the wind" : "Into the wind") + "\n";
             rightText = "Chance: " + std::to_string(fg_chance()) + "%";
         } else {
             const player_s& qb = own.players[game.lineup[side()][kRoleQB]];
             char buf[200];
-            std::snprintf(buf, sizeof buf, "QB Passing: %d / %d / %d\nRun Blocking: %d\nPass Blocking: %d", qb.comp[0],
-                          qb.comp[1], qb.comp[2], own.h.run_blocking, own.h.pass_blocking);
+            std::snprintf(
+                buf, sizeof buf, "QB Passing: %d / %d / %d\nRun Blocking: %d\nPass Blocking: %d",
+                qb.comp[0], qb.comp[1], qb.comp[2], own.h.run_blocking, own.h.pass_blocking);
             leftText = buf;
-            std::snprintf(buf, sizeof buf, "Pass Defense: %d\nRun Defense: %d\nPass Rush: %d", other.h.pass_defense,
-                          other.h.run_defense, other.h.pass_rush);
+            std::snprintf(buf, sizeof buf, "Pass Defense: %d\nRun Defense: %d\nPass Rush: %d",
+                          other.h.pass_defense, other.h.run_defense, other.h.pass_rush);
             rightText = buf;
         }
         const bool punt = call().kind == kKindPunt;
         const int wrapLeft = static_cast<int>((punt ? pw / 2 - 4 * s : pw - 6 * s) / scale);
-        kv::Label* l = kv::Label::createWithBMFont(smallFont, leftText, kv::TextHAlignment::LEFT, wrapLeft);
+        kv::Label* l =
+            kv::Label::createWithBMFont(smallFont, leftText, kv::TextHAlignment::LEFT, wrapLeft);
         if (l) {
             l->setScale(scale);
             l->setAnchorPoint({0, 1});
             l->setPosition(2 * s, ph - 2 * s);
             descriptionPanel->addChild(l, 2, "leftFacts");
         }
-        kv::Label* r = punt ? kv::Label::createWithBMFont(smallFont, rightText)
-                            : kv::Label::createWithBMFont(smallFont, rightText, kv::TextHAlignment::LEFT,
-                                                          static_cast<int>((pw - 6 * s) / scale));
+        kv::Label* r =
+            punt ? kv::Label::createWithBMFont(smallFont, rightText)
+                 : kv::Label::createWithBMFont(smallFont, rightText, kv::TextHAlignment::LEFT,
+                                               static_cast<int>((pw - 6 * s) / scale));
         if (r) {
             r->setScale(scale);
             r->setAnchorPoint({1, 1});
@@ -725,8 +781,10 @@ void OffensiveScene::addDescriptionPanel(int tab) {
             KvoButtonConfig c = singleButtonConfig();
             c.width = 0.45f * pw;
             c.valueText = k == 0 ? "None" : "All";
-            KvoFlexButton* b = KvoFlexButton::create(
-                c, this, k == 0 ? HF(&OffensiveScene::clickNoBlockers) : HF(&OffensiveScene::clickAllBlockers));
+            KvoFlexButton* b =
+                KvoFlexButton::create(c, this,
+                                      k == 0 ? HF(&OffensiveScene::clickNoBlockers)
+                                             : HF(&OffensiveScene::clickAllBlockers));
             if (!b) continue;
             b->setAnchorPoint({0.5f, 1});
             b->setPosition(pw * (k == 0 ? 0.25f : 0.75f), ph - 2 * s);
@@ -744,7 +802,8 @@ void OffensiveScene::addDescriptionPanel(int tab) {
     // The natural-size diagram is scaled down to the space the facts leave.
     const float room = ph - 4 * s - (tab == 3 ? 40 * s : 56 * s);
     const kv::Size ds = tabDiagram->getContentSize();
-    if (ds.height > 0 && ds.width > 0) tabDiagram->setScale(std::min({1.0f, room / ds.height, (pw - 4 * s) / ds.width}));
+    if (ds.height > 0 && ds.width > 0)
+        tabDiagram->setScale(std::min({1.0f, room / ds.height, (pw - 4 * s) / ds.width}));
     descriptionPanel->addChild(tabDiagram, 3, "diagram");
 }
 
@@ -770,17 +829,22 @@ void OffensiveScene::clickFormationTab(kv::Ref*, Event) {
     if (!contentPanel) return;
     deselectAllTabsExcept(0);
     emptyContent();
-    std::string text = runOrPass() ? formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]
-                       : call().kind == kKindPunt     ? "Punt"
-                       : call().kind == kKindFieldGoal ? "Fieldgoal Att"
-                                                       : "";
-    formationButton = addRow(text, 0, HF(&OffensiveScene::clickFormationButton), "btn_icon_more_up.png", "formation");
+    std::string text =
+        runOrPass() ? formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]
+        : call().kind == kKindPunt      ? "Punt"
+        : call().kind == kKindFieldGoal ? "Fieldgoal Att"
+                                        : "";
+    formationButton = addRow(text, 0, HF(&OffensiveScene::clickFormationButton),
+                             "btn_icon_more_up.png", "formation");
     if (formationButton) formationButton->setEnabled(runOrPass());
-    motionButton = addRow("12345678901234567890", 1, HF(&OffensiveScene::clickMotionButton), "02-redo.png", "motion");
+    motionButton = addRow("12345678901234567890", 1, HF(&OffensiveScene::clickMotionButton),
+                          "02-redo.png", "motion");
     updateMotionButton();
-    suggestButton = addRow("Suggest a Play", 4, HF(&OffensiveScene::clickSuggestPlay), "fedora.png", "0");
+    suggestButton =
+        addRow("Suggest a Play", 4, HF(&OffensiveScene::clickSuggestPlay), "fedora.png", "0");
     if (suggestButton) {
-        addNote(contentPanel, "Changing your formation may change your play", suggestButton->getPositionY());
+        addNote(contentPanel, "Changing your formation may change your play",
+                suggestButton->getPositionY());
     }
     addDescriptionPanel(0);
     refreshScreen();
@@ -791,7 +855,8 @@ void OffensiveScene::updateMotionButton() {
     const bool on = runOrPass();
     motionButton->setVisible(on);
     motionButton->setEnabled(on);
-    motionButton->setValueString(on ? std::string("Motion: ") + motion_str[std::clamp<int>(call().motion, 0, 3)] : "");
+    motionButton->setValueString(
+        on ? std::string("Motion: ") + motion_str[std::clamp<int>(call().motion, 0, 3)] : "");
 }
 
 void OffensiveScene::clickMotionButton(kv::Ref*, Event) {
@@ -814,26 +879,31 @@ void OffensiveScene::clickPlayTab(kv::Ref*, Event) {
     if (!contentPanel) return;
     deselectAllTabsExcept(1);
     emptyContent();
-    std::string text = call().kind == kKindPunt ? "Punt" : call().kind == kKindFieldGoal ? "Fieldgoal" : getOffplayTitle(call().play);
-    playButton = addRow(text, 0, HF(&OffensiveScene::clickOffcallPlayButton), "btn_icon_more_up.png", "play");
+    std::string text = call().kind == kKindPunt        ? "Punt"
+                       : call().kind == kKindFieldGoal ? "Fieldgoal"
+                                                       : getOffplayTitle(call().play);
+    playButton = addRow(text, 0, HF(&OffensiveScene::clickOffcallPlayButton),
+                        "btn_icon_more_up.png", "play");
     int row = 1;
     if (call().play >= kPlayShortPass && call().play <= kPlayLongPass) {
-        playActionButton = addRow(" ", row++, HF(&OffensiveScene::clickPlayActionButton), "02-redo.png", "playAction");
+        playActionButton = addRow(" ", row++, HF(&OffensiveScene::clickPlayActionButton),
+                                  "02-redo.png", "playAction");
         updatePlayActionOnTabs();
         if (mediumOrLong()) {
             hotReceiverButton =
-                addRow("Hot Receiver", row++, HF(&OffensiveScene::clickHotReceiverOnTabs), "02-redo.png", "hot");
+                addRow("Hot Receiver", row++, HF(&OffensiveScene::clickHotReceiverOnTabs),
+                       "02-redo.png", "hot");
             updateHotReceiverOnTabs();
         }
     }
-    suggestButton = addRow("Suggest a Play", 4, HF(&OffensiveScene::clickSuggestPlay), "fedora.png", "1");
+    suggestButton =
+        addRow("Suggest a Play", 4, HF(&OffensiveScene::clickSuggestPlay), "fedora.png", "1");
     std::string note = "Changing your play may change your formation";
     if (call().kind == kKindFieldGoal)
         note = "Fake Fieldgoals So Far: " + std::to_string(game.call_tally.fakes[1][side()]);
     else if (call().kind == kKindPunt)
         note = "Fake Punts So Far: " + std::to_string(game.call_tally.fakes[0][side()]);
-    if (suggestButton)
-        addNote(contentPanel, note, suggestButton->getPositionY());
+    if (suggestButton) addNote(contentPanel, note, suggestButton->getPositionY());
     addDescriptionPanel(1);
     refreshScreen();
 }
@@ -874,7 +944,9 @@ void OffensiveScene::clickHotReceiverOnTabs(kv::Ref*, Event) {
     refreshScreen();
 }
 
-int OffensiveScene::yardsToGoal() { return get_yl(game.possession == 0 ? 1 : 0, game.ball_on); }
+int OffensiveScene::yardsToGoal() {
+    return get_yl(game.possession == 0 ? 1 : 0, game.ball_on);
+}
 
 std::vector<int> OffensiveScene::offeredCategories(int L) {
     std::vector<int> out;
@@ -902,16 +974,26 @@ std::vector<int> OffensiveScene::offeredPlays(int category, int L) {
 
 std::string OffensiveScene::playRowCaption(int code) {
     switch (code) {
-    case 20:
-        return game.conversion_pending ? "Point After" : "Fieldgoal (" + std::to_string(fg_chance()) + "% chance)";
-    case 19: return "Punt Normally";
-    case 100: return "Punt Toward Sidelines";
-    case 101: return "Punt, Fake (Run)";
-    case 102: return "Punt, Fake (Pass)";
-    case 103: return "Fieldgoal, Fake (Run)";
-    case 104: return "Fieldgoal, Fake (Pass)";
-    case -1: return "QB Sneak";
-    default: return getOffplayTitle(code);
+        case 20:
+            return game.conversion_pending
+                       ? "Point After"
+                       : "Fieldgoal (" + std::to_string(fg_chance()) + "% chance)";
+        case 19:
+            return "Punt Normally";
+        case 100:
+            return "Punt Toward Sidelines";
+        case 101:
+            return "Punt, Fake (Run)";
+        case 102:
+            return "Punt, Fake (Pass)";
+        case 103:
+            return "Fieldgoal, Fake (Run)";
+        case 104:
+            return "Fieldgoal, Fake (Pass)";
+        case -1:
+            return "QB Sneak";
+        default:
+            return getOffplayTitle(code);
     }
 }
 
@@ -919,8 +1001,9 @@ static kv::Scale9Sprite* listPanel(float w, float h) {
     return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
 }
 
-static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float width, kv::Ref* target,
-                              kv::Control::Handler fn, const std::string& name, bool arrow) {
+static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float width,
+                              kv::Ref* target, kv::Control::Handler fn, const std::string& name,
+                              bool arrow) {
     KvoButtonConfig c = singleButtonConfig();
     c.width = width;
     c.height = 34 * deviceScale();
@@ -958,7 +1041,8 @@ void OffensiveScene::addPlayCategoryDialog() {
     categoryDialog = listPanel(140 * s, h);
     float x, top;
     if (interfaceMode == 1 && popupMenu && playButton) {
-        x = popupMenu->getPositionX() + playButton->getPositionX() - popupMenu->getAnchorPoint().x * playButton->getContentSize().width + 40 * s;
+        x = popupMenu->getPositionX() + playButton->getPositionX() -
+            popupMenu->getAnchorPoint().x * playButton->getContentSize().width + 40 * s;
         top = popupMenu->getPositionY() + playButton->getPositionY() - 20 * s + h / 2;
     } else if (playButton) {
         const kv::Rect r = playButton->getWorldBoundingBox();
@@ -975,8 +1059,9 @@ void OffensiveScene::addPlayCategoryDialog() {
     const int current = determineOffensiveCategory();
     float y = h - 2 * s;
     for (int cat : cats) {
-        KvoFlexButton* b = listRow(categoryDialog, hardCoreOffensiveCategoryGroup[cat].name, y, 136 * s, this,
-                                   HF(&OffensiveScene::clickPlayCategory), std::to_string(cat), true);
+        KvoFlexButton* b =
+            listRow(categoryDialog, hardCoreOffensiveCategoryGroup[cat].name, y, 136 * s, this,
+                    HF(&OffensiveScene::clickPlayCategory), std::to_string(cat), true);
         if (b) b->setSelected(cat == current);
         y -= 36 * s;
     }
@@ -991,7 +1076,8 @@ void OffensiveScene::addPlayDialog() {
     const std::vector<int> cats = offeredCategories(yardsToGoal());
     const float h = std::max<size_t>(plays.size(), 1) * 36 * s;
     specificsDialog = listPanel(140 * s, h);
-    const float x = categoryDialog->getPositionX() + (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    const float x = categoryDialog->getPositionX() +
+                    (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
     int index = 0;
     for (size_t k = 0; k < cats.size(); ++k)
         if (cats[k] == cat) index = static_cast<int>(k);
@@ -1010,7 +1096,8 @@ void OffensiveScene::addPlayDialog() {
         KvoFlexButton* b = listRow(specificsDialog, playRowCaption(code), y, 136 * s, this,
                                    HF(&OffensiveScene::clickPlay), std::to_string(code), false);
         if (b) b->setSelected(code == selected);
-        KvoFlexButton* info = KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickPlayInfo), false, 0);
+        KvoFlexButton* info =
+            KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickPlayInfo), false, 0);
         if (info) {
             info->setAnchorPoint({0, 1});
             info->setPosition(specificsDialog->getContentSize().width, y);
@@ -1024,7 +1111,9 @@ void OffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
     buttontype_selected = kOffEditCategory;
     const int cat = nameNumber(sender);
     if (cat != determineOffensiveCategory() && cat >= 0 && cat <= 6) {
-        const int first = cat == 0 ? 0 : cat == 3 ? 12 : hardCoreOffensiveCategoryGroup[cat].codes[0];
+        const int first = cat == 0   ? 0
+                          : cat == 3 ? 12
+                                     : hardCoreOffensiveCategoryGroup[cat].codes[0];
         setPlay(first);
     }
     if (interfaceMode == 1) {
@@ -1126,7 +1215,8 @@ void OffensiveScene::addFormationCategoryDialog() {
     categoryDialog = listPanel(140 * s, h);
     float x = screenCenterX(), top = screenCenterY() + h / 2;
     if (interfaceMode == 1 && popupMenu && formationButton) {
-        x = popupMenu->getPositionX() + formationButton->getPositionX() - popupMenu->getAnchorPoint().x * formationButton->getContentSize().width + 40 * s;
+        x = popupMenu->getPositionX() + formationButton->getPositionX() -
+            popupMenu->getAnchorPoint().x * formationButton->getContentSize().width + 40 * s;
         top = popupMenu->getPositionY() + formationButton->getPositionY() - 20 * s + h / 2;
         top = keepOnScreen(top, h, 28 * s, 24 * s);
     } else if (formationButton) {
@@ -1140,8 +1230,9 @@ void OffensiveScene::addFormationCategoryDialog() {
     const int current = determineOffensiveFormationCategory();
     float y = h - 2 * s;
     for (int g = 0; g < 3; ++g) {
-        KvoFlexButton* b = listRow(categoryDialog, offensiveFormationGroup[g].name, y, 136 * s, this,
-                                   HF(&OffensiveScene::clickFormationCategory), std::to_string(g), true);
+        KvoFlexButton* b =
+            listRow(categoryDialog, offensiveFormationGroup[g].name, y, 136 * s, this,
+                    HF(&OffensiveScene::clickFormationCategory), std::to_string(g), true);
         if (b) b->setSelected(g == current);
         y -= 36 * s;
     }
@@ -1155,7 +1246,8 @@ void OffensiveScene::addFormationDialog() {
     const code_group_s& g = offensiveFormationGroup[std::clamp(group, 0, 2)];
     const float h = g.count * 36 * s;
     specificsDialog = listPanel(140 * s, h);
-    const float x = categoryDialog->getPositionX() + (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    const float x = categoryDialog->getPositionX() +
+                    (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
     float top = categoryDialog->getPositionY() - 36 * s * std::clamp(group, 0, 2);
     top = keepOnScreen(top, h, 28 * s, 32 * s);
     specificsDialog->setAnchorPoint({0, 1});
@@ -1164,10 +1256,12 @@ void OffensiveScene::addFormationDialog() {
     float y = h - 1 * s;
     for (int k = 0; k < g.count; ++k) {
         const int code = g.codes[k];
-        KvoFlexButton* b = listRow(specificsDialog, formation_str[code], y, 136 * s, this,
-                                   HF(&OffensiveScene::clickFormation), std::to_string(code), false);
+        KvoFlexButton* b =
+            listRow(specificsDialog, formation_str[code], y, 136 * s, this,
+                    HF(&OffensiveScene::clickFormation), std::to_string(code), false);
         if (b) b->setSelected(code == call().formation);
-        KvoFlexButton* info = KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickFormationInfo), false, 0);
+        KvoFlexButton* info = KvoFlexButton::createInfoButton(
+            this, HF(&OffensiveScene::clickFormationInfo), false, 0);
         if (info) {
             info->setAnchorPoint({0, 1});
             info->setPosition(specificsDialog->getContentSize().width, y);
@@ -1198,7 +1292,8 @@ void OffensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
 
 void OffensiveScene::clickFormation(kv::Ref* sender, Event) {
     call().play = previousPlay;
-    call().formation = static_cast<int8_t>(std::clamp(nameNumber(sender), 0, kNumOffFormations - 1));
+    call().formation =
+        static_cast<int8_t>(std::clamp(nameNumber(sender), 0, kNumOffFormations - 1));
     buttontype_selected = kOffEditFormation;
     changeOffplayForFormationChange(&call());
     list_offcall();
@@ -1224,12 +1319,13 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
     emptyContent();
     updateBallCarrierTab();
     const float wide = isIphone5() ? 1.0f : 0.0f;
-    const float stops[7] = {137 * s + 46 * wide, 185 * s + 48 * wide, 219 * s + 50 * wide, 253 * s + 52 * wide,
-                            287 * s + 54 * wide, 335 * s + 56 * wide, 347 * s + 58 * wide};
+    const float stops[7] = {137 * s + 46 * wide, 185 * s + 48 * wide, 219 * s + 50 * wide,
+                            253 * s + 52 * wide, 287 * s + 54 * wide, 335 * s + 56 * wide,
+                            347 * s + 58 * wide};
     const float rightEnd = stops[6];
     const float top = contentPanel->getContentSize().height - 4 * s;
-    kv::Scale9Sprite* header =
-        createPanel(rightEnd - 3 * s + 1, 26 * s, 255, kBanner, "btn_white_rectangle_up.png", false);
+    kv::Scale9Sprite* header = createPanel(rightEnd - 3 * s + 1, 26 * s, 255, kBanner,
+                                           "btn_white_rectangle_up.png", false);
     header->setAnchorPoint({0, 1});
     header->setPosition(2 * s, top);
     contentPanel->addChild(header, 3, "header");
@@ -1237,8 +1333,8 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
     addLabel(header, call().kind == kKindRun ? "Ball Carrier" : "Primary Receiver", smallFont, 1.0f,
              kv::Color3B(255, 228, 2), 19 * s, 13 * s, 2, {0, 0.5f});
     for (int k = 0; k < 6; ++k)
-        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, stops[k] - 2 * s, 13 * s, 2,
-                 {k == 0 ? 0.0f : 1.0f, 0.5f});
+        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, stops[k] - 2 * s, 13 * s,
+                 2, {k == 0 ? 0.0f : 1.0f, 0.5f});
     make_assignments_for_fake_kick();
     bool shown[5];
     for (int r = 0; r < 5; ++r) shown[r] = bc_buttons[r].state != 2;
@@ -1274,7 +1370,8 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
         contentPanel->addChild(row, 3, std::to_string(r));
         const bool current = slot == call().carrier;
         const kv::Color3B colour = current ? kRed : kv::Color3B::BLACK;
-        if (kv::Sprite* mark = kv::Sprite::createWithSpriteFrameName(current ? "radio_button_on.png" : "radio_button_off.png")) {
+        if (kv::Sprite* mark = kv::Sprite::createWithSpriteFrameName(
+                current ? "radio_button_on.png" : "radio_button_off.png")) {
             mark->setAnchorPoint({0, 0.5f});
             mark->setScale(std::min(1.0f, 20 * s / std::max(1.0f, mark->getContentSize().height)));
             mark->setPosition(s, 13 * s);
@@ -1305,12 +1402,14 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
         }
         addLabel(row, pos, smallFont, 1.0f, colour, stops[0] - 2 * s, 13 * s, 3, {0, 0.5f});
         for (int k = 0; k < 5; ++k)
-            addLabel(row, std::to_string(vals[k]), smallFont, 1.0f, colour, stops[k + 1] - 2 * s, 13 * s, 3, {1, 0.5f});
+            addLabel(row, std::to_string(vals[k]), smallFont, 1.0f, colour, stops[k + 1] - 2 * s,
+                     13 * s, 3, {1, 0.5f});
         y -= 26 * s;
         ++n;
     }
     const float tableH = 26 * s * (n + 1) + 2 * s;
-    kv::Scale9Sprite* frame = createPanel(rightEnd, tableH, 255, kv::Color3B::BLACK, "btn_white_up.png", false);
+    kv::Scale9Sprite* frame =
+        createPanel(rightEnd, tableH, 255, kv::Color3B::BLACK, "btn_white_up.png", false);
     frame->setAnchorPoint({0, 1});
     frame->setPosition(s, contentPanel->getContentSize().height - 3 * s);
     contentPanel->addChild(frame, 2, "tableFrame");
@@ -1321,14 +1420,17 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
     if (tabDiagram) {
         const float room = pw - rightEnd - 6 * s;
         const kv::Size ds = tabDiagram->getContentSize();
-        const float k = std::min(room / std::max(1.0f, ds.width), (ph - 80 * s) / std::max(1.0f, ds.height));
+        const float k =
+            std::min(room / std::max(1.0f, ds.width), (ph - 80 * s) / std::max(1.0f, ds.height));
         tabDiagram->setScale(k);
         tabDiagram->setAnchorPoint({1, 1});
         tabDiagram->setPosition(pw - 2 * s, ph - 2 * s);
         contentPanel->addChild(tabDiagram, 3, "diagram");
         diagramBottom = ph - 2 * s - ds.height * k;
     }
-    kv::Label* legend = kv::Label::createWithBMFont(smallFont, "Str: Strength\nQck: Quickness\nSpd: Speed\nRec: Receiving/Hands\nFum%: Fumble Pct");
+    kv::Label* legend = kv::Label::createWithBMFont(
+        smallFont,
+        "Str: Strength\nQck: Quickness\nSpd: Speed\nRec: Receiving/Hands\nFum%: Fumble Pct");
     if (legend) {
         legend->setScale(0.85f);
         legend->setColor(kv::Color3B::BLACK);
@@ -1344,9 +1446,9 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
         routeButton->setAnchorPoint({0, 0});
         routeButton->setPosition(2 * s, 4 * s);
         contentPanel->addChild(routeButton, 3, "route");
-        addLabel(contentPanel, "(Can also tap current receiver)", smallFont, 1.0f, kv::Color3B::BLACK,
-                 routeButton->getContentSize().width + 6 * s, 4 * s + routeButton->getContentSize().height / 2, 3,
-                 {0, 0.5f});
+        addLabel(contentPanel, "(Can also tap current receiver)", smallFont, 1.0f,
+                 kv::Color3B::BLACK, routeButton->getContentSize().width + 6 * s,
+                 4 * s + routeButton->getContentSize().height / 2, 3, {0, 0.5f});
     }
     if (call().play == kPlayFakeKickPass) {
         make_assignments_for_fake_kick();
@@ -1391,7 +1493,9 @@ void OffensiveScene::updatePatternButtonOnTabs() {
     }
 }
 
-void OffensiveScene::clickPatternButtonOnTabs(kv::Ref*, Event) { addPatternDialogLayersOnTabs(); }
+void OffensiveScene::clickPatternButtonOnTabs(kv::Ref*, Event) {
+    addPatternDialogLayersOnTabs();
+}
 
 void OffensiveScene::addPatternDialogLayersOnTabs() {
     if (!routeButton) return;
@@ -1408,20 +1512,23 @@ void OffensiveScene::addPatternDialogLayersToDiagram(kv::Ref* sender, Event) {
     popupSubject = nameNumber(sender);
     const int slot = popupSubject;
     const int role = roleOfSlot(slot);
-    const bool withBlock = mediumOrLong() &&
-                           (role == kRoleHB || role == kRoleFB || role == kRoleTE || role == kRoleTE2) &&
-                           slot != call().carrier;
+    const bool withBlock =
+        mediumOrLong() &&
+        (role == kRoleHB || role == kRoleFB || role == kRoleTE || role == kRoleTE2) &&
+        slot != call().carrier;
     const bool withHot = call().play == kPlayLongPass && role == kRoleHB;
     float x = screenCenterX(), y = screenCenterY();
     kv::Node* row = dynamic_cast<kv::Node*>(sender);
     if (popupMenu && row) {
-        x = popupMenu->getPositionX() + row->getPositionX() - popupMenu->getAnchorPoint().x * row->getContentSize().width + 40 * s;
+        x = popupMenu->getPositionX() + row->getPositionX() -
+            popupMenu->getAnchorPoint().x * row->getContentSize().width + 40 * s;
         y = popupMenu->getPositionY() + row->getPositionY() - 20 * s;
     }
     addPatternDialog(x, y, 0, 1, withBlock ? 1 : 0, withHot ? 1 : 0);
 }
 
-void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, int with_block, int with_hot) {
+void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, int with_block,
+                                      int with_hot) {
     if (!dialogTouchLayer) return;
     const float s = deviceScale();
     removeDialogs();
@@ -1467,8 +1574,9 @@ void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, i
     const int chosen = route[side()][pc * 6 + std::clamp(slot < 1 ? 1 : slot, 1, 6) - 1];
     for (int k = 0; k < num_in_current_patterns && current_patterns; ++k) {
         const int code = current_patterns[k];
-        KvoFlexButton* b = listRow(specificsDialog, (code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?", ry,
-                                   136 * s, this, HF(&OffensiveScene::clickPattern), std::to_string(k), false);
+        KvoFlexButton* b =
+            listRow(specificsDialog, (code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?", ry,
+                    136 * s, this, HF(&OffensiveScene::clickPattern), std::to_string(k), false);
         if (b && !special && k == chosen) b->setSelected(true);
         info(HF(&OffensiveScene::clickPatternInfo), "info" + std::to_string(code));
         ry -= 36 * s;
@@ -1480,7 +1588,8 @@ void OffensiveScene::clickPattern(kv::Ref* sender, Event) {
     setBlocking(slot, 0);
     if (slot == 1) call().hot_receiver = 0;
     const int pc = std::clamp<int>(call().pass_category, 0, 2);
-    route[side()][pc * 6 + std::clamp(slot < 1 ? 1 : slot, 1, 6) - 1] = static_cast<int8_t>(nameNumber(sender));
+    route[side()][pc * 6 + std::clamp(slot < 1 ? 1 : slot, 1, 6) - 1] =
+        static_cast<int8_t>(nameNumber(sender));
     buttontype_selected = kOffEditRoute;
     determine_pass_route(slot);
     updatePatternButtonOnTabs();
@@ -1525,15 +1634,21 @@ void OffensiveScene::clickBlockersTab(kv::Ref*, Event) {
         };
         int k = 0;
         hbBlockButton = row("hbBlock", k++, HF(&OffensiveScene::clickB1Button));
-        if (game.roles[2] == kRoleFB) fbBlockButton = row("fbBlock", k++, HF(&OffensiveScene::clickB2Button));
-        if (game.roles[5] == kRoleTE) rightEndBlockButton = row("rteBlock", k++, HF(&OffensiveScene::clickRTEButton));
-        if (game.roles[4] == kRoleTE2) leftEndBlockButton = row("lteBlock", k++, HF(&OffensiveScene::clickLTEButton));
+        if (game.roles[2] == kRoleFB)
+            fbBlockButton = row("fbBlock", k++, HF(&OffensiveScene::clickB2Button));
+        if (game.roles[5] == kRoleTE)
+            rightEndBlockButton = row("rteBlock", k++, HF(&OffensiveScene::clickRTEButton));
+        if (game.roles[4] == kRoleTE2)
+            leftEndBlockButton = row("lteBlock", k++, HF(&OffensiveScene::clickLTEButton));
         updateBlockerButtons();
     } else {
-        note("Extra blockers are needed only for Medium and Long passes, which take longer to develop.");
+        note(
+            "Extra blockers are needed only for Medium and Long passes, which take longer to "
+            "develop.");
     }
     addDescriptionPanel(3);
-    KvoFlexButton* info = KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickBlockersInfo), false, 0);
+    KvoFlexButton* info =
+        KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickBlockersInfo), false, 0);
     if (info) {
         info->setAnchorPoint({0, 1});
         info->setPosition(2 * s, contentTop - 4 * 37 * s);
@@ -1548,7 +1663,8 @@ void OffensiveScene::updateBlockerButtons() {
             hbBlockButton->setSelected(false);
         } else {
             if (call().hb_blocks) call().hot_receiver = 0;
-            hbBlockButton->setValueString(call().hb_blocks ? "HB Blocking: Yes" : "HB Blocking: No");
+            hbBlockButton->setValueString(call().hb_blocks ? "HB Blocking: Yes"
+                                                           : "HB Blocking: No");
             hbBlockButton->setSelected(call().hb_blocks != 0);
         }
     }
@@ -1628,8 +1744,12 @@ void OffensiveScene::clickAllBlockers(kv::Ref*, Event) {
     refreshScreen();
 }
 
-void OffensiveScene::clickBlockersInfo(kv::Ref*, Event) { openDetails(4, 0); }
-void OffensiveScene::clickHotReceiverInfo(kv::Ref*, Event) { openDetails(3, 0); }
+void OffensiveScene::clickBlockersInfo(kv::Ref*, Event) {
+    openDetails(4, 0);
+}
+void OffensiveScene::clickHotReceiverInfo(kv::Ref*, Event) {
+    openDetails(3, 0);
+}
 
 // ---- Situation tab ----
 
@@ -1641,8 +1761,8 @@ void OffensiveScene::clickSituationTab(kv::Ref*, Event) {
     KvoButtonConfig c = singleButtonConfig();
     c.graphicName.clear();
     float y = contentTop;
-    auto row = [&](const std::string& text, kv::Control::Handler fn, const std::string& name, const std::string& g,
-                   bool red) -> KvoFlexButton* {
+    auto row = [&](const std::string& text, kv::Control::Handler fn, const std::string& name,
+                   const std::string& g, bool red) -> KvoFlexButton* {
         KvoButtonConfig rc = c;
         rc.graphicName = g;
         rc.valueText = text;
@@ -1659,10 +1779,14 @@ void OffensiveScene::clickSituationTab(kv::Ref*, Event) {
         y -= b->getContentSize().height + 6 * s;
         return b;
     };
-    currentSituationButton = row("Current Situation", HF(&OffensiveScene::clickCurrentSituation), "situation", "", false);
-    previousPlayButton = row("Previous Play", HF(&OffensiveScene::clickPreviousPlay), "previousPlay", "", false);
-    injuriesButton = row("Injuries Report", HF(&OffensiveScene::clickInjuries), "injuries", "", false);
-    row("Achievements", HF(&KvoBaseLayer::tapAchievementsButton), "achievements", "btn_icon_more_up.png", false);
+    currentSituationButton = row("Current Situation", HF(&OffensiveScene::clickCurrentSituation),
+                                 "situation", "", false);
+    previousPlayButton =
+        row("Previous Play", HF(&OffensiveScene::clickPreviousPlay), "previousPlay", "", false);
+    injuriesButton =
+        row("Injuries Report", HF(&OffensiveScene::clickInjuries), "injuries", "", false);
+    row("Achievements", HF(&KvoBaseLayer::tapAchievementsButton), "achievements",
+        "btn_icon_more_up.png", false);
     simButton = game.conversion_pending == 0
                     ? row("SIM Rest of Game", HF(&OffensiveScene::clickSimGame), "sim", "", true)
                     : nullptr;
@@ -1689,8 +1813,10 @@ std::string OffensiveScene::situationText() {
     else
         place = "on the " + sideTeamName(game.ball_on < 50 ? 0 : 1) + " " +
                 std::to_string(get_yl(game.ball_on > 50 ? 1 : 0, game.ball_on));
-    std::string text = name + " has the ball " + place + ", moving " + direction_str[toward & 1] + ".\n\nWe have " +
-                       weather_str[std::clamp<int>(game.precipitation, 0, 3)] + ",\nand A " + wind_str[std::clamp<int>(game.weather - 4, 0, 2)] + " wind is blowing " + windPhrase;
+    std::string text = name + " has the ball " + place + ", moving " + direction_str[toward & 1] +
+                       ".\n\nWe have " + weather_str[std::clamp<int>(game.precipitation, 0, 3)] +
+                       ",\nand A " + wind_str[std::clamp<int>(game.weather - 4, 0, 2)] +
+                       " wind is blowing " + windPhrase;
     return capitalizeString(text);
 }
 
@@ -1708,8 +1834,9 @@ void OffensiveScene::clickCurrentSituation(kv::Ref*, Event) {
     setSituationButtons(currentSituationButton);
     const float pw = descriptionPanel->getContentSize().width;
     const float ph = descriptionPanel->getContentSize().height;
-    kv::Label* l = kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
-                                               static_cast<int>((descriptionWidth - 8 * s) / 0.95f));
+    kv::Label* l =
+        kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
+                                    static_cast<int>((descriptionWidth - 8 * s) / 0.95f));
     if (l) {
         l->setScale(0.95f);
         l->setAnchorPoint({0, 1});
@@ -1753,13 +1880,15 @@ void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
     setSituationButtons(previousPlayButton);
     const float pw = descriptionPanel->getContentSize().width;
     const float ph = descriptionPanel->getContentSize().height;
-    const bool started = game.stats[0].own.possession_seconds != 0 || game.stats[1].own.possession_seconds != 0;
+    const bool started =
+        game.stats[0].own.possession_seconds != 0 || game.stats[1].own.possession_seconds != 0;
     if (!started) {
-        addLabel(descriptionPanel, "Game is starting", smallFont, 1.0f, kv::Color3B::WHITE, 2 * s, ph - 4 * s, 2,
-                 {0, 1});
+        addLabel(descriptionPanel, "Game is starting", smallFont, 1.0f, kv::Color3B::WHITE, 2 * s,
+                 ph - 4 * s, 2, {0, 1});
     } else {
         if (game.conversion_pending != 0) restoreScoringPlay();
-        ResultsScene::addSmallResultsContent(descriptionPanel, ph - 4 * s, 0.95f, kv::Color3B::WHITE);
+        ResultsScene::addSmallResultsContent(descriptionPanel, ph - 4 * s, 0.95f,
+                                             kv::Color3B::WHITE);
     }
     if (game.conversion_pending == 0) {
         KvoButtonConfig c = singleButtonConfig();
@@ -1783,7 +1912,8 @@ void OffensiveScene::displayPreviousPlayDialog() {
     c.innerColor = kLightBlue;
     c.frameColor = kv::Color3B::BLACK;
     c.handler = HF(&KvoBaseLayer::tapAlertCloseButton);
-    const bool started = game.stats[0].own.possession_seconds != 0 || game.stats[1].own.possession_seconds != 0;
+    const bool started =
+        game.stats[0].own.possession_seconds != 0 || game.stats[1].own.possession_seconds != 0;
     if (!started) {
         c.title = "Game is Starting";
         c.body = "Teams are warmed up and ready to go!";
@@ -1792,13 +1922,18 @@ void OffensiveScene::displayPreviousPlayDialog() {
     if (started && game.conversion_pending != 0) restoreScoringPlay();
     FlexDialog* d = openDialog(c);
     if (d && started && d->getInnerPanel())
-        ResultsScene::addSmallResultsContent(d->getInnerPanel(), d->getInnerPanel()->getContentSize().height - scaled(40),
-                                             0.95f, kv::Color3B::WHITE);
+        ResultsScene::addSmallResultsContent(
+            d->getInnerPanel(), d->getInnerPanel()->getContentSize().height - scaled(40), 0.95f,
+            kv::Color3B::WHITE);
 }
 
-void OffensiveScene::clickInjuries(kv::Ref* sender, Event event) { tapInjuryReportButton(sender, event); }
+void OffensiveScene::clickInjuries(kv::Ref* sender, Event event) {
+    tapInjuryReportButton(sender, event);
+}
 
-void OffensiveScene::clickAdvice(kv::Ref*, Event) { openDetails(14, 0); }
+void OffensiveScene::clickAdvice(kv::Ref*, Event) {
+    openDetails(14, 0);
+}
 
 void OffensiveScene::clickClockOnDiagram(kv::Ref*, Event) {
     removeDiagramPlayerPopup();
@@ -1830,9 +1965,11 @@ void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
         Diagram::create(0.98f * W, H - 91 * s, this, HF(&OffensiveScene::clickPlayerOnDiagram));
     if (fullDiagram) {
         fullDiagram->setAnchorPoint({0.5f, 0.5f});
-        fullDiagram->setPosition(left + W / 2 + 2 * s + (isIphone5() ? 4 * s : 0), bottom + 40 * s + (H - 91 * s) / 2);
+        fullDiagram->setPosition(left + W / 2 + 2 * s + (isIphone5() ? 4 * s : 0),
+                                 bottom + 40 * s + (H - 91 * s) / 2);
         contentRoot->addChild(fullDiagram, 11, "diagram");
-        fullDiagram->addHandlerForField("field", this, HF(&OffensiveScene::clickPlaycallingDiagramBackground));
+        fullDiagram->addHandlerForField("field", this,
+                                        HF(&OffensiveScene::clickPlaycallingDiagramBackground));
     }
     struct Icon {
         const char* picture;
@@ -1842,11 +1979,25 @@ void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
         const char* name;
     };
     const Icon icons[4] = {
-        {"fedora.png", {0, 0}, {left + 14 * s, bottom + 54 * s}, HF(&OffensiveScene::clickCoachOnDiagram), "coach"},
-        {"11-clock.png", {0, 1}, {left + 19 * s, bottom + H - 65 * s}, HF(&OffensiveScene::clickClockOnDiagram), "clock"},
-        {"btn_icon_report_up.png", {1, 1}, {left + W - 19 * s, bottom + H - 65 * s},
-         HF(&OffensiveScene::clickReportsOnDiagram), "reports"},
-        {"btn_icon_info_up.png", {1, 0}, {left + W - 19 * s, bottom + 54 * s}, HF(&KvoBaseLayer::clickHelpOnDiagram),
+        {"fedora.png",
+         {0, 0},
+         {left + 14 * s, bottom + 54 * s},
+         HF(&OffensiveScene::clickCoachOnDiagram),
+         "coach"},
+        {"11-clock.png",
+         {0, 1},
+         {left + 19 * s, bottom + H - 65 * s},
+         HF(&OffensiveScene::clickClockOnDiagram),
+         "clock"},
+        {"btn_icon_report_up.png",
+         {1, 1},
+         {left + W - 19 * s, bottom + H - 65 * s},
+         HF(&OffensiveScene::clickReportsOnDiagram),
+         "reports"},
+        {"btn_icon_info_up.png",
+         {1, 0},
+         {left + W - 19 * s, bottom + 54 * s},
+         HF(&KvoBaseLayer::clickHelpOnDiagram),
          "help"},
     };
     for (const Icon& ic : icons) {
@@ -1874,7 +2025,8 @@ void OffensiveScene::addPlayDescriptionToDiagram() {
     if (!l) return;
     l->setColor(kv::Color3B::BLACK);
     const kv::Size ts = l->getContentSize();
-    kv::Scale9Sprite* panel = createPanel(ts.width + 16 * s, ts.height + 8 * s, 204, kLightBlue, "btn_white_up.png", false);
+    kv::Scale9Sprite* panel = createPanel(ts.width + 16 * s, ts.height + 8 * s, 204, kLightBlue,
+                                          "btn_white_up.png", false);
     panel->setAnchorPoint({0.5f, 1});
     panel->setPosition(screenCenterX(), screenBottomY() + visibleSize().height - 53 * s);
     l->setAnchorPoint({0.5f, 0.5f});
@@ -1904,8 +2056,9 @@ kv::Scale9Sprite* OffensiveScene::openMenu(float width, float height) {
     return popupMenu;
 }
 
-KvoFlexButton* OffensiveScene::addMenuRow(kv::Node* menu, const std::string& text, float y, float width, float height,
-                                          kv::Control::Handler fn, const std::string& name, bool arrow) {
+KvoFlexButton* OffensiveScene::addMenuRow(kv::Node* menu, const std::string& text, float y,
+                                          float width, float height, kv::Control::Handler fn,
+                                          const std::string& name, bool arrow) {
     const float s = deviceScale();
     KvoButtonConfig c = singleButtonConfig();
     c.width = width;
@@ -1947,7 +2100,8 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         if (game.roles[k] == role) slot = k;
     if (slot >= 0) determine_pass_route(slot);
     const player_s* p = manOfRole(role);
-    const std::string who = std::string(role < 30 ? long_position_str[role] : "") + ": " + lastNameOfRole(role);
+    const std::string who =
+        std::string(role < 30 ? long_position_str[role] : "") + ": " + lastNameOfRole(role);
     char buf[300];
     std::string first = who;
     if (p) {
@@ -1955,19 +2109,26 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         playerFullStats_s none{};
         const playerFullStats_s* g = &none;
         const int rosterSlot = game.lineup[side()][std::clamp(role, 0, kLineupPositions - 1)];
-        if (rosterSlot >= 0 && rosterSlot < kOffenceBlocks) g = &game.stats[side()].player[rosterSlot];
+        if (rosterSlot >= 0 && rosterSlot < kOffenceBlocks)
+            g = &game.stats[side()].player[rosterSlot];
         if (call().kind == kKindRun || call().play == kPlayFakeKickRun) {
-            std::snprintf(buf, sizeof buf, "%s\n%d carries, %d yds, %d TDs\nStrength:%d, Quickness:%d, Spd:%d, F:%d%%)",
-                          who.c_str(), g->rush_att, g->rush_yds, g->rush_td, p->str, p->qck, p->spd, p->fumble);
+            std::snprintf(
+                buf, sizeof buf,
+                "%s\n%d carries, %d yds, %d TDs\nStrength:%d, Quickness:%d, Spd:%d, F:%d%%)",
+                who.c_str(), g->rush_att, g->rush_yds, g->rush_td, p->str, p->qck, p->spd,
+                p->fumble);
             first = buf;
         } else if (isPass() || fakePass) {
             if ((!fakePass && slot == 0) || (fakePass && role == 1))
                 std::snprintf(buf, sizeof buf,
-                              "%s\n%d-%d-%d passing, %d yds, %d TDs\nLead:%d, Read:%d, Comp:%d/%d/%d Int:%d/%d/%d",
-                              who.c_str(), g->pass_comp, g->pass_att, g->pass_int, g->pass_yds, g->pass_td, p->lead,
-                              p->read, p->comp[0], p->comp[1], p->comp[2], p->intc[0], p->intc[1], p->intc[2]);
+                              "%s\n%d-%d-%d passing, %d yds, %d TDs\nLead:%d, Read:%d, "
+                              "Comp:%d/%d/%d Int:%d/%d/%d",
+                              who.c_str(), g->pass_comp, g->pass_att, g->pass_int, g->pass_yds,
+                              g->pass_td, p->lead, p->read, p->comp[0], p->comp[1], p->comp[2],
+                              p->intc[0], p->intc[1], p->intc[2]);
             else
-                std::snprintf(buf, sizeof buf, "%s\n%d catches, %d yds, %d TDs\nHands:%d, Quickness:%d, Speed:%d",
+                std::snprintf(buf, sizeof buf,
+                              "%s\n%d catches, %d yds, %d TDs\nHands:%d, Quickness:%d, Speed:%d",
                               who.c_str(), g->rec, g->rec_yds, g->rec_td, p->rcv, p->qck, p->spd);
             first = buf;
         }
@@ -1983,29 +2144,38 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     const bool hard = game.hard_core != 0;
     const int play = call().play;
     if (hard && slot == 0 && runOrPass())
-        rows.push_back({"Formation: " + std::string(formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]),
-                        HF(&OffensiveScene::clickFormationButton), "formation", true, &formationButton});
-    rows.push_back({"Play: " + getPlayString(&call()), HF(&OffensiveScene::clickOffcallPlayButton), "play", true, &playButton});
+        rows.push_back(
+            {"Formation: " +
+                 std::string(
+                     formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]),
+             HF(&OffensiveScene::clickFormationButton), "formation", true, &formationButton});
+    rows.push_back({"Play: " + getPlayString(&call()), HF(&OffensiveScene::clickOffcallPlayButton),
+                    "play", true, &playButton});
     if (hard && slot >= 0) {
         if (slot != call().carrier) {
             const int f = call().formation;
-            const bool qbOk = call().kind == kKindRun ||
-                              (play == kPlayHBPass && (f == 6 || f == 7 || f == 12 || f == 13 || f == 14));
+            const bool qbOk =
+                call().kind == kKindRun ||
+                (play == kPlayHBPass && (f == 6 || f == 7 || f == 12 || f == 13 || f == 14));
             if (slot != 0 || qbOk) {
                 if (call().kind == kKindRun)
-                    rows.push_back({"Give him the ball!", HF(&OffensiveScene::switchToBallCarrierFromDiagram),
+                    rows.push_back({"Give him the ball!",
+                                    HF(&OffensiveScene::switchToBallCarrierFromDiagram),
                                     std::to_string(slot), true, nullptr});
                 else if (isPass() || (fakePass && role != 1))
-                    rows.push_back({"Make Primary Receiver", HF(&OffensiveScene::switchToBallCarrierFromDiagram),
+                    rows.push_back({"Make Primary Receiver",
+                                    HF(&OffensiveScene::switchToBallCarrierFromDiagram),
                                     std::to_string(slot), true, nullptr});
             }
         }
         if (isPass()) {
             if (slot == 0 && play >= kPlayShortPass && play <= kPlayLongPass) {
                 rows.push_back({call().play_action ? "Passing: Play Action" : "Passing: Drop Back",
-                                HF(&OffensiveScene::clickPlayActionButton), "playAction", false, &playActionButton});
+                                HF(&OffensiveScene::clickPlayActionButton), "playAction", false,
+                                &playActionButton});
             } else if (slot != 0) {
-                const bool back = role == kRoleHB || role == kRoleFB || role == kRoleTE || role == kRoleTE2;
+                const bool back =
+                    role == kRoleHB || role == kRoleFB || role == kRoleTE || role == kRoleTE2;
                 if (mediumOrLong() && back && slot != call().carrier && !isBlocking(&call(), slot))
                     rows.push_back({"Assign to Block", HF(&OffensiveScene::clickBcBlockOnDiagram),
                                     "block" + std::to_string(slot), true, nullptr});
@@ -2017,7 +2187,8 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
                         pattern = "Pattern: Hot Receiver";
                     else {
                         const int code = storedRoute(slot);
-                        pattern = std::string("Pattern: ") + ((code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?");
+                        pattern = std::string("Pattern: ") +
+                                  ((code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?");
                     }
                     rows.push_back({pattern, HF(&OffensiveScene::addPatternDialogLayersToDiagram),
                                     "route" + std::to_string(slot), true, &routeButton});
@@ -2025,13 +2196,16 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
             }
         } else if (fakePass && role != 1) {
             const int code = storedRoute(slot);
-            rows.push_back({std::string("Pattern: ") + ((code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?"),
-                            HF(&OffensiveScene::addPatternDialogLayersToDiagram), "route" + std::to_string(slot), true,
-                            &routeButton});
+            rows.push_back({std::string("Pattern: ") +
+                                ((code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?"),
+                            HF(&OffensiveScene::addPatternDialogLayersToDiagram),
+                            "route" + std::to_string(slot), true, &routeButton});
         }
         if (runOrPass() && (role == kRoleFL || role == kRoleFL2)) {
-            const bool moving = (role == kRoleFL && call().motion == 1) || (role == kRoleFL2 && call().motion == 2);
-            rows.push_back({moving ? "Don't Motion" : "Send in Motion", HF(&OffensiveScene::selectBcMotionOnDiagram),
+            const bool moving =
+                (role == kRoleFL && call().motion == 1) || (role == kRoleFL2 && call().motion == 2);
+            rows.push_back({moving ? "Don't Motion" : "Send in Motion",
+                            HF(&OffensiveScene::selectBcMotionOnDiagram),
                             "motion" + std::to_string(slot), false, &motionButton});
         }
     }
@@ -2050,7 +2224,8 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         info->setIgnoresTouches(true);
         if (kv::Label* v = info->getValueLabel()) {
             const float room = 196 * s;
-            if (v->getContentSize().width * 0.92f > room) v->setScale(room / v->getContentSize().width);
+            if (v->getContentSize().width * 0.92f > room)
+                v->setScale(room / v->getContentSize().width);
         }
         menu->addChild(info, 2, "man");
     }
@@ -2064,7 +2239,8 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     const float k = fullDiagram->getScale();
     kv::Node* field = fullDiagram->getField();
     kv::Vec2 at = tapped->getPosition();
-    if (field && tapped->getParent()) at = convertToNodeSpace(tapped->getParent()->convertToWorldSpace(at));
+    if (field && tapped->getParent())
+        at = convertToNodeSpace(tapped->getParent()->convertToWorldSpace(at));
     const float W = visibleSize().width;
     float yb = at.y + 20 * s * k;
     if (yb + height > screenTopY() - 12 * s) yb = screenTopY() - 12 * s - height;
@@ -2092,12 +2268,17 @@ void OffensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     popupSubject = 1000;
     std::vector<std::pair<std::string, kv::Control::Handler>> rows;
     if (game.hard_core && runOrPass())
-        rows.push_back({"Formation: " + std::string(formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]),
-                        HF(&OffensiveScene::clickFormationButton)});
-    rows.push_back({"Play: " + getPlayString(&call()), HF(&OffensiveScene::clickOffcallPlayButton)});
+        rows.push_back(
+            {"Formation: " +
+                 std::string(
+                     formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]),
+             HF(&OffensiveScene::clickFormationButton)});
+    rows.push_back(
+        {"Play: " + getPlayString(&call()), HF(&OffensiveScene::clickOffcallPlayButton)});
     rows.push_back({"Ask for Advice", HF(&OffensiveScene::clickAdvice)});
     rows.push_back({"Suggest a Play for Me!", HF(&OffensiveScene::clickSuggestPlay)});
-    rows.push_back({game.hard_core ? "Switch to Casual Play" : "Switch to Hard Core", HF(&OffensiveScene::clickDifficulty)});
+    rows.push_back({game.hard_core ? "Switch to Casual Play" : "Switch to Hard Core",
+                    HF(&OffensiveScene::clickDifficulty)});
     rows.push_back({"SIM Rest of the Game", HF(&KvoBaseLayer::clickSimRestOfGame)});
     const float height = 29 * s * rows.size() + 4 * s;
     kv::Scale9Sprite* menu = openMenu(184 * s, height);
@@ -2106,12 +2287,15 @@ void OffensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     const int offset = (game.hard_core && runOrPass()) ? 0 : 1;
     for (size_t k = 0; k < rows.size(); ++k) {
         const std::string name = kNames[k + offset];
-        KvoFlexButton* b = addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second, name, name != "difficulty");
+        KvoFlexButton* b = addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second, name,
+                                      name != "difficulty");
         if (name == "formation") formationButton = b;
         if (name == "play") playButton = b;
         if (name == "difficulty" && b) {
             KvoFlexButton* info = KvoFlexButton::createInfoButton(
-                this, game.hard_core ? HF(&KvoBaseLayer::tapCasualPlayInfo) : HF(&KvoBaseLayer::tapHardCorePlayInfo),
+                this,
+                game.hard_core ? HF(&KvoBaseLayer::tapCasualPlayInfo)
+                               : HF(&KvoBaseLayer::tapHardCorePlayInfo),
                 false, 26 * s);
             if (info) {
                 info->setAnchorPoint({1, 1});
@@ -2122,7 +2306,8 @@ void OffensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         if (name == "sim" && b) b->setValueColor(kRed);
         y -= 29 * s;
     }
-    const kv::Vec2 at = tapped ? tapped->getPosition() : kv::Vec2(screenLeftX() + 14 * s, screenBottomY() + 54 * s);
+    const kv::Vec2 at =
+        tapped ? tapped->getPosition() : kv::Vec2(screenLeftX() + 14 * s, screenBottomY() + 54 * s);
     menu->setAnchorPoint({0, 0});
     menu->setPosition(at.x + 10 * s, at.y + 20 * s);
     addChild(menu, 11, "playerMenu");
@@ -2144,10 +2329,12 @@ void OffensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
     kv::Scale9Sprite* menu = openMenu(184 * s, height);
     float y = height - 2 * s;
     for (int k = 0; k < 6; ++k) {
-        addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second, "report" + std::to_string(k), true);
+        addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second,
+                   "report" + std::to_string(k), true);
         y -= 29 * s;
     }
-    const kv::Vec2 at = tapped ? tapped->getPosition() : kv::Vec2(screenRightX() - 19 * s, screenTopY() - 65 * s);
+    const kv::Vec2 at =
+        tapped ? tapped->getPosition() : kv::Vec2(screenRightX() - 19 * s, screenTopY() - 65 * s);
     menu->setAnchorPoint({1, 1});
     float top = std::min(at.y + 28 * s, screenTopY());
     menu->setPosition(at.x - 10 * s, top);

@@ -26,7 +26,7 @@ extern int8_t previousPlay;
 extern int8_t activeFormation;
 
 class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
-public:
+  public:
     static kv::Scene* createScene();
     bool init() override;
     void onExit() override;
@@ -52,7 +52,8 @@ public:
     virtual void clickPattern(kv::Ref* sender, Event event);
     virtual void clickPatternInfo(kv::Ref* sender, Event event);
     virtual void clickSuggestPlay(kv::Ref* sender, Event event);
-    virtual void addPatternDialog(float x, float y, float anchor_x, float anchor_y, int with_block, int with_hot);
+    virtual void addPatternDialog(float x, float y, float anchor_x, float anchor_y, int with_block,
+                                  int with_hot);
     virtual void clickPreviousPlay(kv::Ref* sender, Event event);
     virtual void clickCurrentSituation(kv::Ref* sender, Event event);
     virtual void clickInjuries(kv::Ref* sender, Event event);
@@ -182,12 +183,13 @@ public:
 
     OffensiveScene() = default;
 
-protected:
+  protected:
     void emptyContent();
-    KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn, const std::string& graphic,
-                          const std::string& name);
-    KvoFlexButton* addMenuRow(kv::Node* menu, const std::string& text, float y, float width, float height,
-                              kv::Control::Handler fn, const std::string& name, bool arrow);
+    KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn,
+                          const std::string& graphic, const std::string& name);
+    KvoFlexButton* addMenuRow(kv::Node* menu, const std::string& text, float y, float width,
+                              float height, kv::Control::Handler fn, const std::string& name,
+                              bool arrow);
     kv::Scale9Sprite* openMenu(float width, float height);
     void openConfirmation(const std::string& title, const std::string& body, const std::string& no,
                           const std::string& yes, kv::Control::Handler fn);

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "records/game_record.h"
 #include "core/penalties.h"
 #include "core/positions.h"
 #include "core/random.h"
-#include "dispatch/state_machine.h"
 #include "core/tackles.h"
+#include "dispatch/state_machine.h"
 #include "playcalling/computer_coach.h"
+#include "records/game_record.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -30,21 +30,33 @@ kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
     return kv::controlHandler(fn);
 }
 
-bool tabletClass() { return isIpadStd() || isIpadHd(); }
+bool tabletClass() {
+    return isIpadStd() || isIpadHd();
+}
 
-int penaltyStatus() { return game.result.penalty[0]; }
-int penaltyId() { return game.result.penalty[3]; }
+int penaltyStatus() {
+    return game.result.penalty[0];
+}
+int penaltyId() {
+    return game.result.penalty[3];
+}
 
 // The side that fouled; a damaged byte counts as the home side.
-int foulingSide() { return game.result.penalized_side == 1 ? 1 : 0; }
-int optionSide() { return 1 - foulingSide(); }
+int foulingSide() {
+    return game.result.penalized_side == 1 ? 1 : 0;
+}
+int optionSide() {
+    return 1 - foulingSide();
+}
 
 std::string penaltyName(int id) {
     if (id < 0 || id >= kPenaltyRows || !penalties[id].text) return kUnknownText;
     return penalties[id].text;
 }
 
-const int16_t* outcome(int option) { return option == 1 ? game.penalty_accepted_outcome : game.penalty_declined; }
+const int16_t* outcome(int option) {
+    return option == 1 ? game.penalty_accepted_outcome : game.penalty_declined;
+}
 
 std::string placeText(int spot) {
     if (spot == 50) return "Midfield";
@@ -57,12 +69,15 @@ std::string placeText(int spot) {
 }
 
 std::string ifLine(int option) {
-    return "If " + sideTeamNameCap(optionSide()) + " " + (option == 1 ? "accepts" : "declines") + ",";
+    return "If " + sideTeamNameCap(optionSide()) + " " + (option == 1 ? "accepts" : "declines") +
+           ",";
 }
 
 }  // namespace
 
-kv::Scene* PenaltyScene::createScene() { return kvoCreateScene<PenaltyScene>(); }
+kv::Scene* PenaltyScene::createScene() {
+    return kvoCreateScene<PenaltyScene>();
+}
 
 bool PenaltyScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -84,7 +99,8 @@ void PenaltyScene::setIncludeOptions() {
 
 bool PenaltyScene::penaltyIsOptional() {
     const int status = penaltyStatus();
-    return status == 3 || (status == 4 && game.result.runback_foul == 0 && game.result.result_code > 11);
+    return status == 3 ||
+           (status == 4 && game.result.runback_foul == 0 && game.result.result_code > 11);
 }
 
 std::vector<std::string> PenaltyScene::situationLines(int option, bool headed) {
@@ -266,7 +282,8 @@ float PenaltyScene::describeSituation(kv::Node* panel, int option, bool headed) 
     lastLabelHeight_ = 0;
     const std::vector<std::string> lines = situationLines(option, headed);
     for (size_t i = 0; i < lines.size(); ++i)
-        addLine(lines[i], Color3B::BLACK, i == 0 ? 0 : (i == 1 && !headed ? lastLabelHeight_ * 1.5f : lastLabelHeight_));
+        addLine(lines[i], Color3B::BLACK,
+                i == 0 ? 0 : (i == 1 && !headed ? lastLabelHeight_ * 1.5f : lastLabelHeight_));
     float bottom = labelY_ - lastLabelHeight_;
     panelContent_ = saved;
     return bottom;
@@ -275,8 +292,8 @@ float PenaltyScene::describeSituation(kv::Node* panel, int option, bool headed) 
 void PenaltyScene::displayOption(kv::Node* panel, int option) {
     if (!panel) return;
     const std::vector<std::string> lines = optionLines(option);
-    if (lines.size() != 2 || lines[1].find(',') == std::string::npos || lines[0].rfind("If ", 0) != 0 ||
-        situationLines(option, false) == lines) {
+    if (lines.size() != 2 || lines[1].find(',') == std::string::npos ||
+        lines[0].rfind("If ", 0) != 0 || situationLines(option, false) == lines) {
         describeSituation(panel, option, false);
         return;
     }
@@ -297,7 +314,8 @@ void PenaltyScene::clickPenaltyOption(kv::Ref* sender, Event) {
 
 void PenaltyScene::done(int choice) {
     if (!takeTap()) return;
-    if (game.comp_controlled[optionSide()] != 1) game.penalty_accepted = static_cast<uint8_t>(choice);
+    if (game.comp_controlled[optionSide()] != 1)
+        game.penalty_accepted = static_cast<uint8_t>(choice);
     finish_penalty();
     runSceneWithID(top());
 }

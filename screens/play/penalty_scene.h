@@ -11,7 +11,7 @@
 #include "ui/kvo_base_layer.h"
 
 class PenaltyScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
     bool init() override;
     void onExit() override;
@@ -38,7 +38,7 @@ public:
     kv::Node* mainPanel = nullptr;
     kv::Node* rightPanel = nullptr;
 
-private:
+  private:
     kv::Node* panelContent_ = nullptr;
     float labelY_ = 0;
     float lastLabelHeight_ = 0;

@@ -1,12 +1,12 @@
 #include "screens/play/play_call_stand_in.h"
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/saved_games.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
+#include "records/game_record.h"
 
 // The same steps the dispatcher takes for a computer offence, so the human
 // side gets the call its Suggest button would give.
@@ -15,7 +15,8 @@ void standInOffensiveCall() {
     saveCurrentGame(0);
     curr_offcall = &game.offcall;
     game.forced_kick_try =
-        (game.conversion_pending != 0 && game.game_type != 0 && game.long_try == 0) ? uint8_t{1} : uint8_t{0};
+        (game.conversion_pending != 0 && game.game_type != 0 && game.long_try == 0) ? uint8_t{1}
+                                                                                    : uint8_t{0};
     buttontype_selected = 1;
     game.prev_offcall = game.offcall;
     reset_flags();

@@ -1,7 +1,6 @@
 #include "screens/play/play_screens.h"
 
 #include "screens/menus/menu_screens.h"
-#include "ui/screen_hooks.h"
 #include "screens/play/animate_scene.h"
 #include "screens/play/drive_summary_scene.h"
 #include "screens/play/injury_report_dialog.h"
@@ -13,9 +12,11 @@
 #include "screens/play/penalty_scene.h"
 #include "screens/play/play_call_stand_in.h"
 #include "screens/play/results_scene.h"
+#include "ui/screen_hooks.h"
 
 void register_play_screens(SceneRegistry& registry) {
-    registry.add(KorRSTATE, [](const SceneRequest&) { show_scene(KickOrReceiveScene::createScene()); });
+    registry.add(KorRSTATE,
+                 [](const SceneRequest&) { show_scene(KickOrReceiveScene::createScene()); });
     registry.add(KOSTATE, [](const SceneRequest&) { show_scene(KickoffScene::createScene()); });
     registry.add(KRSTATE, [](const SceneRequest&) { show_scene(KickReturnScene::createScene()); });
     // A hard-core offence calls on its screen; casual calling and the
@@ -28,11 +29,16 @@ void register_play_screens(SceneRegistry& registry) {
     });
     registry.add(DCSTATE, [](const SceneRequest&) { standInDefensiveCall(); });
     // A replay's frames are rebuilt by the dispatcher, which then shows them as any play.
-    registry.add(ANIMATE_STATE, [](const SceneRequest&) { show_scene(AnimateScene::createScene()); });
+    registry.add(ANIMATE_STATE,
+                 [](const SceneRequest&) { show_scene(AnimateScene::createScene()); });
     registry.add(REPLAYSTATE, [](const SceneRequest&) { show_scene(AnimateScene::createScene()); });
-    registry.add(RESULTSSTATE, [](const SceneRequest&) { show_scene(ResultsScene::createScene()); });
+    registry.add(RESULTSSTATE,
+                 [](const SceneRequest&) { show_scene(ResultsScene::createScene()); });
     registry.add(PENSTATE, [](const SceneRequest&) { show_scene(PenaltyScene::createScene()); });
     registry.add(INJURYSTATE, [](const SceneRequest&) { show_scene(InjuryScene::createScene()); });
-    registry.add(DRIVESUMMARYSTATE, [](const SceneRequest&) { show_scene(DriveSummaryScene::createScene()); });
-    kvo_screen_hooks.injuryReportDialog = []() -> DialogLayer* { return InjuryReportDialog::create(); };
+    registry.add(DRIVESUMMARYSTATE,
+                 [](const SceneRequest&) { show_scene(DriveSummaryScene::createScene()); });
+    kvo_screen_hooks.injuryReportDialog = []() -> DialogLayer* {
+        return InjuryReportDialog::create();
+    };
 }

@@ -12,10 +12,10 @@
 namespace {
 
 KvoNavBarButton* vcrButton(AnimateScene* screen, const char* icon, const char* caption,
-                           void (AnimateScene::*handler)(kv::Ref*, kv::Control::EventType), int position,
-                           const char* name) {
-    KvoNavBarButton* b =
-        KvoNavBarButton::create(icon, caption, screen, kv::controlHandler(handler), false, g_numberTabButtons);
+                           void (AnimateScene::*handler)(kv::Ref*, kv::Control::EventType),
+                           int position, const char* name) {
+    KvoNavBarButton* b = KvoNavBarButton::create(icon, caption, screen, kv::controlHandler(handler),
+                                                 false, g_numberTabButtons);
     if (!b) return nullptr;
     b->setName(name);
     screen->addTabButtonAtPosition(b, position, g_numberTabButtons);
@@ -25,18 +25,23 @@ KvoNavBarButton* vcrButton(AnimateScene* screen, const char* icon, const char* c
 // The tab-bar button's icon is its child "graphic".
 void setGraphic(KvoNavBarButton* b, const char* icon) {
     if (!b) return;
-    if (auto* g = dynamic_cast<kv::Sprite*>(b->getChildByName("graphic"))) g->setSpriteFrame(std::string(icon));
+    if (auto* g = dynamic_cast<kv::Sprite*>(b->getChildByName("graphic")))
+        g->setSpriteFrame(std::string(icon));
 }
 
 }  // namespace
 
 void AnimateScene::addVcrButtons() {
-    replayButton = vcrButton(this, "vcr_rewind.png", "Replay", &AnimateScene::tapReplayButton, 0, "replayButton");
-    revPlayButton = vcrButton(this, "vcr_rev.png", "Rev Play", &AnimateScene::tapReverseButton, 1, "revPlayButton");
-    revSlowButton =
-        vcrButton(this, "vcr_rev_slow.png", "Rev/Slow", &AnimateScene::tapReverseSlomoButton, 2, "revSlowButton");
-    slowButton = vcrButton(this, "vcr_fwd_slow.png", "Slow", &AnimateScene::tapSlowForwardButton, 3, "slowButton");
-    playPauseButton = vcrButton(this, "vcr_pause.png", "Pause", &AnimateScene::tapPlayButton, 4, "playPauseButton");
+    replayButton = vcrButton(this, "vcr_rewind.png", "Replay", &AnimateScene::tapReplayButton, 0,
+                             "replayButton");
+    revPlayButton = vcrButton(this, "vcr_rev.png", "Rev Play", &AnimateScene::tapReverseButton, 1,
+                              "revPlayButton");
+    revSlowButton = vcrButton(this, "vcr_rev_slow.png", "Rev/Slow",
+                              &AnimateScene::tapReverseSlomoButton, 2, "revSlowButton");
+    slowButton = vcrButton(this, "vcr_fwd_slow.png", "Slow", &AnimateScene::tapSlowForwardButton, 3,
+                           "slowButton");
+    playPauseButton = vcrButton(this, "vcr_pause.png", "Pause", &AnimateScene::tapPlayButton, 4,
+                                "playPauseButton");
 }
 
 void AnimateScene::updateVcrButtons() {
@@ -45,8 +50,10 @@ void AnimateScene::updateVcrButtons() {
         b->setEnabled(true);
         b->setSelected(false);
     }
-    KvoNavBarButton* current = vcrMode == 1 ? revPlayButton : vcrMode == 2 ? revSlowButton : vcrMode == 3 ? slowButton
-                                                                                                          : nullptr;
+    KvoNavBarButton* current = vcrMode == 1   ? revPlayButton
+                               : vcrMode == 2 ? revSlowButton
+                               : vcrMode == 3 ? slowButton
+                                              : nullptr;
     if (current) {
         current->setEnabled(false);
         current->setSelected(true);
@@ -83,10 +90,18 @@ void AnimateScene::play(int mode) {
     vcrMode = mode;
     if ((mode == 1 || mode == 2) && currentFrame < 1) vcrMode = 4;
     switch (vcrMode) {
-        case 1: direction = -1, tickInterval = normalTick; break;
-        case 2: direction = -1, tickInterval = slowTick; break;
-        case 3: direction = 1, tickInterval = slowTick; break;
-        default: direction = 1, tickInterval = normalTick; break;
+        case 1:
+            direction = -1, tickInterval = normalTick;
+            break;
+        case 2:
+            direction = -1, tickInterval = slowTick;
+            break;
+        case 3:
+            direction = 1, tickInterval = slowTick;
+            break;
+        default:
+            direction = 1, tickInterval = normalTick;
+            break;
     }
     scheduleTick();
     updateVcrButtons();

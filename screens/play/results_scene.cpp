@@ -3,18 +3,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
-#include "core/penalties.h"
 #include "core/pass_percentages.h"
-#include "dispatch/state_machine.h"
+#include "core/penalties.h"
 #include "core/tackles.h"
+#include "dispatch/game_setup.h"
+#include "dispatch/state_machine.h"
 #include "engine/draw_node.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/defensive_call.h"
+#include "records/game_record.h"
 #include "ui/call_texts.h"
-#include "ui/display_texts.h"
 #include "ui/device.h"
+#include "ui/display_texts.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
 #include "ui/node_helpers.h"
@@ -55,7 +55,9 @@ std::string carrierPosition(const play_display_s& shown) {
     return name;
 }
 
-bool isScrimmage(const play_display_s& shown) { return shown.offcall.kind == 5 || shown.offcall.kind == 6; }
+bool isScrimmage(const play_display_s& shown) {
+    return shown.offcall.kind == 5 || shown.offcall.kind == 6;
+}
 
 std::string formationText(const play_display_s& shown) {
     return tableText(formation_str, shown.offcall.formation) + ", Strong " +
@@ -70,8 +72,8 @@ std::string blitzersText(const play_display_s& shown) {
 
 // A caption and its value on one line, left-aligned from x; returns the x
 // after the value.
-float addPair(kv::Node* node, const std::string& caption, const Color3B& caption_colour, const std::string& value,
-              const Color3B& value_colour, float x, float y) {
+float addPair(kv::Node* node, const std::string& caption, const Color3B& caption_colour,
+              const std::string& value, const Color3B& value_colour, float x, float y) {
     kv::Size c = addLabel(node, caption, smallFont, 1.0f, caption_colour, x, y, 2, {0, 0.5f});
     float vx = x + c.width + scaled(8);
     kv::Size v = addLabel(node, value, smallFont, 1.0f, value_colour, vx, y, 2, {0, 0.5f});
@@ -80,7 +82,9 @@ float addPair(kv::Node* node, const std::string& caption, const Color3B& caption
 
 }  // namespace
 
-kv::Scene* ResultsScene::createScene() { return kvoCreateScene<ResultsScene>(); }
+kv::Scene* ResultsScene::createScene() {
+    return kvoCreateScene<ResultsScene>();
+}
 
 bool ResultsScene::init() {
     if (!KvoBaseLayer::init()) return false;
@@ -89,7 +93,8 @@ bool ResultsScene::init() {
     if (dim) {
         kv::Vec2 o = visibleOrigin();
         kv::Size s = visibleSize();
-        dim->drawSolidRect(o, {o.x + s.width, o.y + s.height}, kv::Color4F(0, 0, 0, 160.0f / 255.0f));
+        dim->drawSolidRect(o, {o.x + s.width, o.y + s.height},
+                           kv::Color4F(0, 0, 0, 160.0f / 255.0f));
         addChild(dim, 1, "dimLayer");
     }
     addResultsContent(this);
@@ -109,7 +114,9 @@ void ResultsScene::tapCloseButton(kv::Ref*, Event) {
     runSceneWithID(top());
 }
 
-void ResultsScene::tapBackButton(kv::Ref* sender, Event event) { tapCloseButton(sender, event); }
+void ResultsScene::tapBackButton(kv::Ref* sender, Event event) {
+    tapCloseButton(sender, event);
+}
 
 void ResultsScene::tapReplayButton(kv::Ref*, Event) {
     if (!takeTap()) return;
@@ -132,13 +139,16 @@ std::string ResultsScene::playDescription(const play_display_s& shown, bool comp
         std::string pos = slot >= 0 && slot <= 21 ? positionShort(shown.roles[slot]) : "XYZ";
         return title + suffix + ", " + pos + " " + (r.yards < 1 ? "Was Sacked" : "Scrambles");
     }
-    return getPlayString(&call) + " " + (call.kind == 6 ? "to" : "with") + " the " + carrierPosition(shown) + suffix;
+    return getPlayString(&call) + " " + (call.kind == 6 ? "to" : "with") + " the " +
+           carrierPosition(shown) + suffix;
 }
 
 std::string ResultsScene::defensiveCallText(const play_display_s& shown) {
     const defcall_s& d = shown.defcall;
-    std::string text = tableText(defcall_str, d.focus) + ", " + tableText(def_formation_str, d.formation);
-    if (d.formation != 2 && d.formation != 4) text += " (" + tableText(def_shift_str, d.shift) + " Shift)";
+    std::string text =
+        tableText(defcall_str, d.focus) + ", " + tableText(def_formation_str, d.formation);
+    if (d.formation != 2 && d.formation != 4)
+        text += " (" + tableText(def_shift_str, d.shift) + " Shift)";
     return text;
 }
 
@@ -155,17 +165,18 @@ void ResultsScene::addResultsContent(kv::Node* node) {
     const float cx = screenLeftX() + visibleSize().width / 2;
     float y = screenBottomY() + visibleSize().height - scaled(70);
     for (int line = 0; line < 2; ++line) {
-        addLabel(node, fieldString(game.result_text[line]), largeFont, 0.7f, kCyan, cx, y, 2, {0.5f, 0.5f});
+        addLabel(node, fieldString(game.result_text[line]), largeFont, 0.7f, kCyan, cx, y, 2,
+                 {0.5f, 0.5f});
         if (line == 0) y -= scaled(24);
     }
     if (shown.kind == 0) return;
     y -= scaled(28);
     const result_s r = shownResult(shown);
     const int16_t below = prevState();
-    if (game.stack_top > 0 && below != DRIVESUMMARYSTATE && below != LIST_DRIVES_STATE && below != PENSTATE &&
-        game.clock != 0 && scoreOccurred(&r) == 0) {
-        addLabel(node, sideTeamName(game.possession) + ", " + getDownAndDist(), largeFont, 0.7f, kCaption, cx, y, 2,
-                 {0.5f, 0.5f});
+    if (game.stack_top > 0 && below != DRIVESUMMARYSTATE && below != LIST_DRIVES_STATE &&
+        below != PENSTATE && game.clock != 0 && scoreOccurred(&r) == 0) {
+        addLabel(node, sideTeamName(game.possession) + ", " + getDownAndDist(), largeFont, 0.7f,
+                 kCaption, cx, y, 2, {0.5f, 0.5f});
     } else if (below == PENSTATE) {
         addLabel(node, "Penalty on the Play", largeFont, 0.7f, kRed, cx, y, 2, {0.5f, 0.5f});
     }
@@ -176,22 +187,24 @@ void ResultsScene::addResultsContent(kv::Node* node) {
     y -= scaled(20);
     float after = addPair(node, "FORMATION", Color3B::WHITE, formationText(shown), kYellow, x, y);
     if (shown.offcall.motion != 0) {
-        kv::Size m = addLabel(node, "Motion", smallFont, 1.0f, Color3B::WHITE, after + scaled(4), y, 2, {0, 0.5f});
+        kv::Size m = addLabel(node, "Motion", smallFont, 1.0f, Color3B::WHITE, after + scaled(4), y,
+                              2, {0, 0.5f});
         addLabel(node, tableText(motion_str, shown.offcall.motion), smallFont, 1.0f, kYellow,
                  after + scaled(4) + m.width + scaled(4), y, 2, {0, 0.5f});
     }
     y -= scaled(30);
     addPair(node, "DEFENSIVE CALL", kCaption, defensiveCallText(shown), kYellow, x, y);
     y -= scaled(20);
-    addPair(node, "DEFENSIVE SECONDARY", kCaption, tableText(def_coverage_str, shown.defcall.coverage), kYellow, x,
-            y);
+    addPair(node, "DEFENSIVE SECONDARY", kCaption,
+            tableText(def_coverage_str, shown.defcall.coverage), kYellow, x, y);
     if (shown.defcall.focus == 1) {
         if (shown.defcall.keys == 2) {
             y -= scaled(20);
             addPair(node, "DOUBLE TEAMED", kCaption, keyText(shown), kYellow, x, y);
         } else if (double_teamed(shown.offcall.carrier)) {
             y -= scaled(20);
-            addLabel(node, "Receiver Was Double-Teamed", smallFont, 1.0f, kYellow, x, y, 2, {0, 0.5f});
+            addLabel(node, "Receiver Was Double-Teamed", smallFont, 1.0f, kYellow, x, y, 2,
+                     {0, 0.5f});
         }
     } else {
         y -= scaled(20);
@@ -204,13 +217,15 @@ void ResultsScene::addResultsContent(kv::Node* node) {
     }
 }
 
-void ResultsScene::addSmallResultsContent(kv::Node* node, float top_y, float scale, const Color3B& colour) {
+void ResultsScene::addSmallResultsContent(kv::Node* node, float top_y, float scale,
+                                          const Color3B& colour) {
     const play_display_s& shown = game.play_display;
     const Color3B grey(219, 219, 219);
     const float x = scaled(2);
     float y = top_y;
-    kv::Size last = addLabel(node, fieldString(game.result_text[0]) + "\n" + fieldString(game.result_text[1]),
-                             smallFont, scale, colour, x, y, 2, {0, 1});
+    kv::Size last =
+        addLabel(node, fieldString(game.result_text[0]) + "\n" + fieldString(game.result_text[1]),
+                 smallFont, scale, colour, x, y, 2, {0, 1});
     y -= last.height * scale;
     if (shown.kind == 0) return;
     const result_s r = shownResult(shown);
@@ -220,8 +235,9 @@ void ResultsScene::addSmallResultsContent(kv::Node* node, float top_y, float sca
         if (id == 21) {
             text = "Offsetting Penalties";
         } else if (id >= 0 && id < kPenaltyRows) {
-            text = std::string(id <= 11 ? "Penalty vs Offense: " : "Penalty vs Defense: ") + penalties[id].text +
-                   " (" + (r.penalty_result != 0 ? "Accepted" : "Declined") + ")";
+            text = std::string(id <= 11 ? "Penalty vs Offense: " : "Penalty vs Defense: ") +
+                   penalties[id].text + " (" + (r.penalty_result != 0 ? "Accepted" : "Declined") +
+                   ")";
         }
         if (!text.empty()) {
             last = addLabel(node, text, smallFont, scale, Color3B::WHITE, x, y, 2, {0, 1});
@@ -232,7 +248,8 @@ void ResultsScene::addSmallResultsContent(kv::Node* node, float top_y, float sca
     auto pair = [&](const std::string& caption, float caption_scale, const std::string& value,
                     const Color3B& value_colour) {
         kv::Size c = addLabel(node, caption, smallFont, caption_scale, grey, x, y, 2, {0, 1});
-        addLabel(node, value, smallFont, 1.0f, value_colour, x + c.width * caption_scale + scaled(8), y, 2, {0, 1});
+        addLabel(node, value, smallFont, 1.0f, value_colour,
+                 x + c.width * caption_scale + scaled(8), y, 2, {0, 1});
         y -= c.height * caption_scale;
     };
     y -= scaled(12);
@@ -246,13 +263,15 @@ void ResultsScene::addSmallResultsContent(kv::Node* node, float top_y, float sca
     }
     y -= scaled(8);
     pair("Defense", scale, defensiveCallText(shown), Color3B::BLACK);
-    pair("Defensive Coverage", scale, tableText(def_coverage_str, shown.defcall.coverage), Color3B::BLACK);
+    pair("Defensive Coverage", scale, tableText(def_coverage_str, shown.defcall.coverage),
+         Color3B::BLACK);
     if (shown.defcall.focus != 1) {
         pair("Key", scale, keyText(shown), Color3B::BLACK);
     } else if (shown.defcall.keys == 2) {
         pair("Double Teamed", 1.0f, keyText(shown), Color3B::BLACK);
     } else if (double_teamed(shown.offcall.carrier)) {
-        kv::Size c = addLabel(node, "Receiver Was Double-Teamed", smallFont, scale, Color3B::BLACK, x, y, 2, {0, 1});
+        kv::Size c = addLabel(node, "Receiver Was Double-Teamed", smallFont, scale, Color3B::BLACK,
+                              x, y, 2, {0, 1});
         y -= c.height * scale;
     }
     const std::string blitz = blitzersText(shown);

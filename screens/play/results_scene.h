@@ -12,7 +12,7 @@
 struct play_display_s;
 
 class ResultsScene : public KvoBaseLayer {
-public:
+  public:
     static kv::Scene* createScene();
     bool init() override;
 
@@ -27,7 +27,8 @@ public:
     /// The full layout on a node that covers the visible area.
     static void addResultsContent(kv::Node* node);
     /// The compact layout, its first line's top-left at (2 s, top_y).
-    static void addSmallResultsContent(kv::Node* node, float top_y, float scale, const kv::Color3B& colour);
+    static void addSmallResultsContent(kv::Node* node, float top_y, float scale,
+                                       const kv::Color3B& colour);
     /// What the offence did on the shown play ("Short Pass to the Split End" ...).
     static std::string playDescription(const play_display_s& shown, bool compact);
     /// "Run, Four-Three (Left Shift)" ...: the defensive call line.

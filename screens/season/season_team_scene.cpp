@@ -1033,7 +1033,9 @@ void SeasonTeamScene::fadeOut() {
     schedule([this](float dt) { updateWeekLabel(dt); }, 0.1f, "updateWeekLabel");
 }
 
-void SeasonTeamScene::addSimulationLayer() { addSimulationOverlay(this, "SIMULATING ..."); }
+void SeasonTeamScene::addSimulationLayer() {
+    addSimulationOverlay(this, "SIMULATING ...");
+}
 
 void SeasonTeamScene::simOthers() {
     determineScheduleWeek(1);

@@ -665,7 +665,9 @@ void SeasonWeekScene::fadeOut() {
     schedule([this](float dt) { updateWeekLabel(dt); }, 0.1f, "updateWeekLabel");
 }
 
-void SeasonWeekScene::addSimulationLayer() { addSimulationOverlay(this, "SIMULATING ..."); }
+void SeasonWeekScene::addSimulationLayer() {
+    addSimulationOverlay(this, "SIMULATING ...");
+}
 
 void SeasonWeekScene::simw() {
     determineScheduleWeek(1);

@@ -13,10 +13,10 @@
 #include "animation/animation_records.h"
 #include "animation/frame_builder.h"
 #include "animation/movement.h"
-#include "records/game_record.h"
 #include "core/random.h"
 #include "dispatch/records_reset.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
 
 namespace kvtest {
 
@@ -220,8 +220,9 @@ inline std::string ending_fault() {
     char buf[160];
     // A foul before the snap or a clock that ran out: no play to end.
     if (r.penalty[0] == 1 || pd.kind == 0) return "";
-    const bool fumbled =
-        r.result_code == kResultFumbleKept || r.result_code == kResultFumbleLost || r.scoring_code == kScoringFumbleKept || r.scoring_code == kScoringFumbleLost;
+    const bool fumbled = r.result_code == kResultFumbleKept || r.result_code == kResultFumbleLost ||
+                         r.scoring_code == kScoringFumbleKept ||
+                         r.scoring_code == kScoringFumbleLost;
     if (r.result_code == kResultIncomplete) {
         if (ball != kBallFig || man[kBallFig].task == 20) {
             std::snprintf(buf, sizeof buf, "incomplete pass still held by %d (ball task %d)", ball,
@@ -238,16 +239,18 @@ inline std::string ending_fault() {
     // A touchdown after a change of hands (a return) or on the play itself;
     // a scoring code left over on a plain gain changes no hands, so the
     // animation shows no return to score.
-    const bool returned = r.result_code == kResultFumbleLost || r.result_code == kResultInterception ||
-                          (r.result_code >= 15 && r.result_code <= 19) ||
-                          pd.offcall.kind == kKindKickoff ||
-                          (pd.offcall.kind == kKindPunt && pd.offcall.play == 19);
-    const bool td = r.result_code == kResultTouchdown || (r.scoring_code == kScoringTouchdown && returned);
+    const bool returned =
+        r.result_code == kResultFumbleLost || r.result_code == kResultInterception ||
+        (r.result_code >= 15 && r.result_code <= 19) || pd.offcall.kind == kKindKickoff ||
+        (pd.offcall.kind == kKindPunt && pd.offcall.play == 19);
+    const bool td =
+        r.result_code == kResultTouchdown || (r.scoring_code == kScoringTouchdown && returned);
     // The side that scores and the spot where its run ends, when the record
     // puts that spot in the end zone the side attacks.
     const int off = pd.offense_side != 0 ? 1 : 0;
     const bool kicking_side_recovers =
-        (r.result_code == kResultPuntBlocked || r.result_code == kResultKickBlocked) && r.ball_loose != 0;
+        (r.result_code == kResultPuntBlocked || r.result_code == kResultKickBlocked) &&
+        r.ball_loose != 0;
     const int scorer = (r.result_code == kResultTouchdown || kicking_side_recovers) ? off : 1 - off;
     const int final_spot = r.result_code == kResultTouchdown ? r.end_spot : r.return_spot;
     const bool in_end_zone = get_yl(scorer, final_spot) >= 100;

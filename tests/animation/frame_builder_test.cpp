@@ -9,8 +9,8 @@
 
 #include "animation/anim_fixture.h"
 #include "animation/fixture_plays.h"
-#include "playcalling/formation_geometry.h"
 #include "animation/pass_animation.h"
+#include "playcalling/formation_geometry.h"
 #include "support/test_support.h"
 
 namespace {

@@ -13,16 +13,20 @@ using namespace kvtest;
 
 namespace {
 
-std::string tool() { return (bin_dir() / "kv_frame_sheet").string(); }
+std::string tool() {
+    return (bin_dir() / "kv_frame_sheet").string();
+}
 
 uint32_t be32(const std::vector<uint8_t>& b, size_t at) {
-    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) |
+           b[at + 3];
 }
 
 TEST(FrameSheet, DrawsAPlayAsAContactSheet) {
     const std::filesystem::path out = bin_dir().parent_path() / "contact_sheet.png";
-    CommandResult r = run_command(tool() + " --seed 31 --home 4 --visitor 22 --play 9 --every 2 --columns 5 --out " +
-                                  out.string());
+    CommandResult r = run_command(
+        tool() + " --seed 31 --home 4 --visitor 22 --play 9 --every 2 --columns 5 --out " +
+        out.string());
     ASSERT_EQ(r.status, 0) << r.out;
     const std::vector<uint8_t> png = read_bytes(out);
     ASSERT_GT(png.size(), 33u);
@@ -49,8 +53,8 @@ TEST(FrameSheet, BadArguments) {
         SCOPED_TRACE(args);
         EXPECT_EQ(run_command(tool() + args + out + " 2>/dev/null").status, 2);
     }
-    EXPECT_EQ(run_command(tool() + " --seed 1 --home 0 --visitor 1 --play 2 --share " + dir.str() + out +
-                          " 2>/dev/null")
+    EXPECT_EQ(run_command(tool() + " --seed 1 --home 0 --visitor 1 --play 2 --share " + dir.str() +
+                          out + " 2>/dev/null")
                   .status,
               1);  // no league file there
 }

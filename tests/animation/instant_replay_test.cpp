@@ -9,8 +9,8 @@
 
 #include "animation/anim_fixture.h"
 #include "animation/fixture_plays.h"
-#include "playcalling/formation_geometry.h"
 #include "playcalling/defensive_call.h"
+#include "playcalling/formation_geometry.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "animation/anim_fixture.h"
 #include "animation/instant_replay.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/play_state.h"
 #include "core/state_ids.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "playcalling/defensive_call.h"
 

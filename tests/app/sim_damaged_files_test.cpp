@@ -15,12 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string sim() { return (bin_dir() / "kelvorant-sim").string(); }
+std::string sim() {
+    return (bin_dir() / "kelvorant-sim").string();
+}
 
 // A hang would stall the whole test run: every command has a time limit.
-CommandResult run_sim(const std::string& args) { return run_command("timeout 60 " + sim() + " " + args + " 2>&1"); }
+CommandResult run_sim(const std::string& args) {
+    return run_command("timeout 60 " + sim() + " " + args + " 2>&1");
+}
 
-fs::path shipped_league() { return fs::path(share_dir()) / "files" / "2015_league"; }
+fs::path shipped_league() {
+    return fs::path(share_dir()) / "files" / "2015_league";
+}
 
 }  // namespace
 
@@ -43,16 +49,24 @@ TEST(SimDamagedFiles, OddLeagueInTheWritableDirectoryIsRefusedNamingIt) {
         const fs::path league = dir.path() / "2015_league";
         std::vector<uint8_t> bytes = read_bytes(shipped_league());
         switch (c.kind) {
-            case Directory: fs::create_directory(league); break;
-            case Pipe: ASSERT_EQ(mkfifo(league.c_str(), 0644), 0); break;
-            case Zeros: write_bytes(league, std::vector<uint8_t>(bytes.size(), 0)); break;
+            case Directory:
+                fs::create_directory(league);
+                break;
+            case Pipe:
+                ASSERT_EQ(mkfifo(league.c_str(), 0644), 0);
+                break;
+            case Zeros:
+                write_bytes(league, std::vector<uint8_t>(bytes.size(), 0));
+                break;
             case Sparse:
                 write_bytes(league, bytes);
-                fs::resize_file(league, league_file::kPlayers + 312ULL * 14000000ULL);  // 4.4 GB, whole records
+                fs::resize_file(
+                    league, league_file::kPlayers + 312ULL * 14000000ULL);  // 4.4 GB, whole records
                 break;
             case Repeated: {
                 // Team 1's quarterback is team 0's as well.
-                const size_t roster = league_file::kTeams + offsetof(TeamAttrs_s, h) + offsetof(team_header_s, roster);
+                const size_t roster = league_file::kTeams + offsetof(TeamAttrs_s, h) +
+                                      offsetof(team_header_s, roster);
                 std::memcpy(&bytes[roster + sizeof(TeamAttrs_s)], &bytes[roster], 2);
                 write_bytes(league, bytes);
                 break;
@@ -89,7 +103,8 @@ TEST(SimDamagedFiles, ATeamCannotPlayItself) {
 
 TEST(SimDamagedFiles, ADirectoryHoldingACareerOrSeasonIsKeptUnlessReplaced) {
     for (const char* kept : {"careerLeague", "careerSeasonsBackup", "singleSeason"}) {
-        for (const char* command : {"season --seed 1 --quarter-length 3", "career --seed 1 --team 0 --years 1"}) {
+        for (const char* command :
+             {"season --seed 1 --quarter-length 3", "career --seed 1 --team 0 --years 1"}) {
             SCOPED_TRACE(std::string(kept) + " / " + command);
             TempDir dir;
             const std::vector<uint8_t> saved(100, 7);
@@ -98,12 +113,14 @@ TEST(SimDamagedFiles, ADirectoryHoldingACareerOrSeasonIsKeptUnlessReplaced) {
             EXPECT_EQ(r.status, 1) << r.out;
             EXPECT_NE(r.out.find("--replace"), std::string::npos) << r.out;
             EXPECT_EQ(read_bytes(dir.path() / kept), saved);
-            EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+                      1);
         }
     }
     TempDir dir;
     write_bytes(dir.path() / "singleSeason", std::vector<uint8_t>(100, 7));
-    CommandResult r = run_sim("season --seed 1 --quarter-length 3 --replace --dir " + dir.str() + " >/dev/null");
+    CommandResult r =
+        run_sim("season --seed 1 --quarter-length 3 --replace --dir " + dir.str() + " >/dev/null");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(fs::file_size(dir.path() / "singleSeason"), 13937536u);
 }

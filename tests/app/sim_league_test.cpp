@@ -8,7 +8,9 @@
 
 using namespace kvtest;
 
-static std::string sim() { return (bin_dir() / "kelvorant-sim").string(); }
+static std::string sim() {
+    return (bin_dir() / "kelvorant-sim").string();
+}
 
 TEST(SimLeague, PrintsTheShippedLeague) {
     CommandResult r = run_command(sim() + " league");

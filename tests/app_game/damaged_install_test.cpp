@@ -11,14 +11,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string program() { return (kvtest::bin_dir() / "kelvorant").string(); }
+std::string program() {
+    return (kvtest::bin_dir() / "kelvorant").string();
+}
 
 // A shipped-data folder of links to the real one, its league replaced by `league`.
 void link_share(const fs::path& to, const std::vector<uint8_t>& league) {
     for (const auto& e : fs::directory_iterator(kvtest::share_dir()))
-        if (e.path().filename() != "files") fs::create_directory_symlink(e.path(), to / e.path().filename());
+        if (e.path().filename() != "files")
+            fs::create_directory_symlink(e.path(), to / e.path().filename());
     fs::create_directories(to / "files");
-    for (const char* f : {"help", "advice"}) fs::create_symlink(kvtest::share_dir() / "files" / f, to / "files" / f);
+    for (const char* f : {"help", "advice"})
+        fs::create_symlink(kvtest::share_dir() / "files" / f, to / "files" / f);
     kvtest::write_bytes(to / "files" / "2015_league", league);
 }
 
@@ -32,7 +36,8 @@ size_t count_lines(const std::string& text, const std::string& start) {
 }  // namespace
 
 TEST(DamagedInstall, RefusedWithOneMessageAndNothingWritten) {
-    const std::vector<uint8_t> real = kvtest::read_bytes(kvtest::share_dir() / "files" / "2015_league");
+    const std::vector<uint8_t> real =
+        kvtest::read_bytes(kvtest::share_dir() / "files" / "2015_league");
     enum Kind { EmptyShare, ZeroedLeague, ShortLeague, DirectoryAsCopy, NoInterfacePictures };
     struct Case {
         Kind kind;
@@ -53,7 +58,8 @@ TEST(DamagedInstall, RefusedWithOneMessageAndNothingWritten) {
         fs::create_directories(share);
         fs::create_directories(data);
         if (c.kind == ZeroedLeague) link_share(share, std::vector<uint8_t>(real.size(), 0));
-        if (c.kind == ShortLeague) link_share(share, std::vector<uint8_t>(real.begin(), real.end() - 100));
+        if (c.kind == ShortLeague)
+            link_share(share, std::vector<uint8_t>(real.begin(), real.end() - 100));
         if (c.kind == NoInterfacePictures) {
             link_share(share, real);
             fs::remove(share / "images_ui");
@@ -63,14 +69,15 @@ TEST(DamagedInstall, RefusedWithOneMessageAndNothingWritten) {
             fs::create_directory(data / "2015_league");
         }
         std::ofstream(dir.path() / "s.txt") << "wait 3\nquit\n";
-        auto r = kvtest::run_command("timeout 60 " + program() + " --headless --share " + share.string() +
-                                     " --data-dir " + data.string() + " --script " + (dir.path() / "s.txt").string() +
-                                     " 2>&1");
+        auto r = kvtest::run_command("timeout 60 " + program() + " --headless --share " +
+                                     share.string() + " --data-dir " + data.string() +
+                                     " --script " + (dir.path() / "s.txt").string() + " 2>&1");
         EXPECT_EQ(r.status, 1) << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
         EXPECT_EQ(count_lines(r.out, "kelvorant"), 1u) << r.out;
         size_t entries = 0;
-        for (const auto& e : fs::directory_iterator(data)) entries += e.path().filename() != "2015_league";
+        for (const auto& e : fs::directory_iterator(data))
+            entries += e.path().filename() != "2015_league";
         EXPECT_EQ(entries, 0u) << "the launch wrote into the data directory";
     }
 }

@@ -41,7 +41,9 @@ TEST(Program, HeadlessScriptWritesPictureAndFailsOnFirstBadCommand) {
     std::ifstream tree(dir.path() / "a.txt");
     std::string text((std::istreambuf_iterator<char>(tree)), {});
     // The first scene is the splash screen when the screens are linked in.
-    EXPECT_EQ(text.rfind("Scene \"\" z=0 rect=(0.0,0.0,480.0,320.0) visible=1 opacity=255\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Scene \"\" z=0 rect=(0.0,0.0,480.0,320.0) visible=1 opacity=255\n", 0),
+              0u)
+        << text;
 
     std::ofstream(script) << "wait 0.1\ntap-text Career\nshot " << dir.str() << "/never.png\n";
     r = kvtest::run_command(program() + " --headless --data-dir " + dir.str() + "/data --script " +
@@ -63,8 +65,9 @@ TEST(Program, ScriptPushesStatesAndWaitsForTexts) {
                                    dir.str() + "/data --script " + script + " 2>&1");
     };
     // The home screen appears 2 s after the splash, which wait-text waits for.
-    auto r = run("wait-text Play Your Career!\nexpect-state 2\nexpect-text KVO Games\n"
-                 "push-state 13\nexpect-state 13\n");
+    auto r =
+        run("wait-text Play Your Career!\nexpect-state 2\nexpect-text KVO Games\n"
+            "push-state 13\nexpect-state 13\n");
     EXPECT_EQ(r.status, 0) << r.out;
     const struct {
         const char* body;
@@ -102,9 +105,11 @@ TEST(Program, SameSeedRepeatsTheRun) {
     auto run = [&](int seed, const std::string& name) {
         std::string script = dir.str() + "/" + name + ".txt";
         std::ofstream(script) << "wait-text Play Your Career!\ntap-text Play Your Career!\n"
-                              << "wait-text Ok, Thanks\ndump " << dir.str() << "/" << name << ".tree\n";
-        auto r = kvtest::run_command(program() + " --headless --size 480x320 --seed " + std::to_string(seed) +
-                                     " --data-dir " + dir.str() + "/" + name + " --script " + script + " 2>&1");
+                              << "wait-text Ok, Thanks\ndump " << dir.str() << "/" << name
+                              << ".tree\n";
+        auto r = kvtest::run_command(program() + " --headless --size 480x320 --seed " +
+                                     std::to_string(seed) + " --data-dir " + dir.str() + "/" +
+                                     name + " --script " + script + " 2>&1");
         EXPECT_EQ(r.status, 0) << r.out;
         std::ifstream in(dir.path() / (name + ".tree"));
         return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -116,8 +121,8 @@ TEST(Program, SameSeedRepeatsTheRun) {
 }
 
 TEST(Program, BadArgumentsExitTwoWithUsage) {
-    const char* bad[] = {"--size 100", "--size 0x0",     "--bogus",    "--headless",
-                         "--script x.txt", "--data-dir", "--seed",     "--seed -1",
+    const char* bad[] = {"--size 100",        "--size 0x0", "--bogus", "--headless",
+                         "--script x.txt",    "--data-dir", "--seed",  "--seed -1",
                          "--seed 4294967296", "--seed 12x"};
     for (const char* args : bad) {
         SCOPED_TRACE(args);
@@ -293,8 +298,10 @@ TEST(Program, WindowRestsOnAStillScreenAndAnimatesARunningAction) {
         bool (*frames_ok)(uint64_t);
     };
     const Case cases[] = {
-        {"still", [] { return scene_ending_after(1.0f, false); }, [](uint64_t f) { return f <= 6; }},
-        {"turning", [] { return scene_ending_after(0.5f, true); }, [](uint64_t f) { return f >= 10; }},
+        {"still", [] { return scene_ending_after(1.0f, false); },
+         [](uint64_t f) { return f <= 6; }},
+        {"turning", [] { return scene_ending_after(0.5f, true); },
+         [](uint64_t f) { return f >= 10; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,16 +11,16 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "dispatch/records_reset.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
 
 namespace kvtest {
 
 class DownTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all_records();
         random_testing::clear();
@@ -36,9 +36,10 @@ protected:
         game.kickoff_spot = 35;
         game.long_try = 1;
         game.game_type = 1;
-        static const int8_t kLineup[30] = {0, 2, 4, 11, 9, 6, 6, 6, 6, 6, 6, 0, 1, 2, 3,
-                                           4, 6, 5, 9, 10, 11, 12, 12, 7, 10, 8, 7, 6, 13, 14};
-        for (int side = 0; side < 2; ++side) std::memcpy(game.lineup[side], kLineup, sizeof kLineup);
+        static const int8_t kLineup[30] = {0, 2, 4, 11, 9,  6,  6,  6,  6, 6,  6, 0, 1, 2,  3,
+                                           4, 6, 5, 9,  10, 11, 12, 12, 7, 10, 8, 7, 6, 13, 14};
+        for (int side = 0; side < 2; ++side)
+            std::memcpy(game.lineup[side], kLineup, sizeof kLineup);
         for (int slot = 0; slot < 22; ++slot) game.roles[slot] = static_cast<uint8_t>(slot);
         game.offcall = offcall_s{};
         game.offcall.kind = kKindRun;

@@ -9,7 +9,7 @@ namespace {
 using kvtest::PlayRulesTest;
 
 class DriveTest : public PlayRulesTest {
-protected:
+  protected:
     drive_s& entry(int i) { return game.drives[i]; }
 };
 
@@ -100,16 +100,17 @@ TEST_F(DriveTest, TouchdownClosesTheDriveAndStacksTheTry) {
     EXPECT_EQ(entry(0).how_ended, kResultTouchdown);
     EXPECT_EQ(entry(0).start_clock, 200);  // the time the drive took
     EXPECT_EQ(entry(0).end_clock, 300);
-    EXPECT_EQ(entry(0).start_spot, 70);    // the yards it gained
+    EXPECT_EQ(entry(0).start_spot, 70);  // the yards it gained
     EXPECT_EQ(entry(0).plays, 7);
-    EXPECT_EQ(entry(0).scorer_slot, 2);    // the halfback's roster slot
+    EXPECT_EQ(entry(0).scorer_slot, 2);  // the halfback's roster slot
     EXPECT_EQ(entry(0).scoring_kind, 1);
     EXPECT_EQ(entry(0).scoring_yards, 12);
     EXPECT_EQ(entry(0).passer_slot, 0);
     EXPECT_EQ(entry(0).timeouts_home, 2);
     EXPECT_EQ(entry(0).timeouts_visitor, 1);
     EXPECT_EQ(game.conversion_pending, 1);
-    EXPECT_EQ(stack(), (Stack{DRIVESUMMARYSTATE, RESULTSSTATE, OCSTATE, DRIVESUMMARYSTATE, RESULTSSTATE}));
+    EXPECT_EQ(stack(),
+              (Stack{DRIVESUMMARYSTATE, RESULTSSTATE, OCSTATE, DRIVESUMMARYSTATE, RESULTSSTATE}));
     EXPECT_EQ(game.drive_count, 0);
 }
 
@@ -304,10 +305,24 @@ TEST_F(DriveTest, AfterTheDriveSummary) {
     };
     const Case cases[] = {
         {"a kickoff follows", {DRIVESUMMARYSTATE, RESULTSSTATE}, 0, 0, {KOSTATE}, 1},
-        {"the try comes first", {DRIVESUMMARYSTATE, RESULTSSTATE, OCSTATE, DRIVESUMMARYSTATE, RESULTSSTATE}, 1, 0,
-         {DRIVESUMMARYSTATE, RESULTSSTATE, OCSTATE}, 0},
-        {"the warning stays on top", {TWOMINSTATE, DRIVESUMMARYSTATE}, 0, 0, {KOSTATE, TWOMINSTATE}, 1},
-        {"the half ended", {KOSTATE, HALFSTATE, DRIVESUMMARYSTATE, RESULTSSTATE}, 0, 0, {KOSTATE, HALFSTATE}, 1},
+        {"the try comes first",
+         {DRIVESUMMARYSTATE, RESULTSSTATE, OCSTATE, DRIVESUMMARYSTATE, RESULTSSTATE},
+         1,
+         0,
+         {DRIVESUMMARYSTATE, RESULTSSTATE, OCSTATE},
+         0},
+        {"the warning stays on top",
+         {TWOMINSTATE, DRIVESUMMARYSTATE},
+         0,
+         0,
+         {KOSTATE, TWOMINSTATE},
+         1},
+        {"the half ended",
+         {KOSTATE, HALFSTATE, DRIVESUMMARYSTATE, RESULTSSTATE},
+         0,
+         0,
+         {KOSTATE, HALFSTATE},
+         1},
         {"the game ended", {ENDSTATE, DRIVESUMMARYSTATE, RESULTSSTATE}, 0, 0, {ENDSTATE}, 1},
     };
     for (const Case& c : cases) {
@@ -330,12 +345,14 @@ TEST_F(DriveTest, KindsOfScoringPlays) {
         int offence, defence;
     };
     const Case cases[] = {
-        {5, 5, 0, 3, 0, 1, 6},    {6, 13, 0, 3, 0, 2, 6},  {6, 13, 1, 11, 0, 1, 6}, {3, 9, 1, 1, 0, 1, 6},
-        {2, 13, 0, 1, 0, 2, 6},   {2, 20, 0, 4, 0, 3, 6},  {6, 13, 0, 14, 0, 2, 4}, {5, 5, 0, 2, 0, 1, 7},
-        {3, 19, 0, 15, 1, 3, 9},  {2, 20, 0, 16, 0, 3, 8}, {1, 3, 0, 1, 0, 3, 11},  {3, 19, 0, 7, 0, 3, 10},
+        {5, 5, 0, 3, 0, 1, 6},   {6, 13, 0, 3, 0, 2, 6}, {6, 13, 1, 11, 0, 1, 6},
+        {3, 9, 1, 1, 0, 1, 6},   {2, 13, 0, 1, 0, 2, 6}, {2, 20, 0, 4, 0, 3, 6},
+        {6, 13, 0, 14, 0, 2, 4}, {5, 5, 0, 2, 0, 1, 7},  {3, 19, 0, 15, 1, 3, 9},
+        {2, 20, 0, 16, 0, 3, 8}, {1, 3, 0, 1, 0, 3, 11}, {3, 19, 0, 7, 0, 3, 10},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.kind) << "/" << int(c.play) << "/" << int(c.result));
+        SCOPED_TRACE(testing::Message()
+                     << int(c.kind) << "/" << int(c.play) << "/" << int(c.result));
         game.offcall.kind = c.kind;
         game.offcall.play = c.play;
         game.result.sacked = c.sacked;

@@ -70,7 +70,8 @@ TEST(FileLayer, OnlyRegularFilesAreOpenedAndAPipeNeverBlocks) {
     ASSERT_EQ(mkfifo(dirs.writable("pipe").c_str(), 0644), 0);
     for (const char* name : {"saved", "pipe"}) {
         SCOPED_TRACE(name);
-        for (const char* mode : {"rb", "rb+", "wb", "ab"}) EXPECT_EQ(openFile(name, mode), nullptr) << mode;
+        for (const char* mode : {"rb", "rb+", "wb", "ab"})
+            EXPECT_EQ(openFile(name, mode), nullptr) << mode;
         EXPECT_FALSE(copyDocumentFile(name, "copy"));
     }
     EXPECT_FALSE(fileExists("copy"));

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "dispatch/game_setup.h"
 #include "core/league_fixture.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
 #include "core/settings_files.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "league/season_record.h"
 

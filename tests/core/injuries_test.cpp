@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "dispatch/game_setup.h"
 #include "core/play_rules_fixture.h"
 #include "core/play_state.h"
+#include "dispatch/game_setup.h"
 
 namespace {
 
 using kvtest::PlayRulesTest;
 
 class InjuryTest : public PlayRulesTest {
-protected:
+  protected:
     void SetUp() override {
         PlayRulesTest::SetUp();
         game.play_display.offense_side = 0;
@@ -33,10 +33,16 @@ TEST_F(InjuryTest, PlaysOnWhichNobodyGetsHurt) {
         uint8_t try_pending, injuries_on;
     };
     const Case cases[] = {
-        {"kickoff", 1, 3, 1, 1, 0, 1},       {"field goal", 2, 20, 4, 0, 0, 1}, {"fake punt", 3, 9, 1, 0, 0, 1},
-        {"touchdown", 5, 5, 3, 0, 0, 1},     {"field goal good", 6, 13, 4, 0, 0, 1},
-        {"return touchdown", 6, 13, 14, 3, 0, 1}, {"safety", 5, 5, 11, 21, 0, 1},
-        {"kneel", 5, 3, 11, 0, 0, 1},        {"try", 5, 5, 1, 0, 1, 1},          {"injuries off", 5, 5, 1, 0, 0, 0},
+        {"kickoff", 1, 3, 1, 1, 0, 1},
+        {"field goal", 2, 20, 4, 0, 0, 1},
+        {"fake punt", 3, 9, 1, 0, 0, 1},
+        {"touchdown", 5, 5, 3, 0, 0, 1},
+        {"field goal good", 6, 13, 4, 0, 0, 1},
+        {"return touchdown", 6, 13, 14, 3, 0, 1},
+        {"safety", 5, 5, 11, 21, 0, 1},
+        {"kneel", 5, 3, 11, 0, 0, 1},
+        {"try", 5, 5, 1, 0, 1, 1},
+        {"injuries off", 5, 5, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,7 @@ namespace {
 using kvtest::ResolutionTest;
 
 class KickTest : public ResolutionTest {
-protected:
+  protected:
     void SetUp() override {
         ResolutionTest::SetUp();
         game.ball_on = 35;
@@ -52,7 +52,8 @@ TEST_F(KickTest, DeepKickoffTouchbacksByTheReturnOption) {
         bool touchback;
     };
     const Case cases[] = {
-        {"10 deep: always", 10, 2, true},     {"12 deep: always", 15, 2, true},
+        {"10 deep: always", 10, 2, true},
+        {"12 deep: always", 15, 2, true},
         {"9 deep: Return All runs it out", 9, 2, false},
         {"9 deep: Let Man Choose stays in", 9, 1, true},
         {"4 deep: Let Man Choose stays in", 4, 1, true},
@@ -116,7 +117,7 @@ TEST_F(KickTest, DeepKickoffBigPlays) {
 
 TEST_F(KickTest, ASquibReturnStopsAtTheKickingSidesGoalLine) {
     game.offcall.play = 2;
-    game.defcall.focus = 12;  // Squib Lineup
+    game.defcall.focus = 12;      // Squib Lineup
     force({0, 0, 0, 0, 93, 17});  // 40 yards, returner 50, 7 yards, then a long gain of 127
     resolve_kickoff();
     EXPECT_EQ(game.result.end_spot, 75);
@@ -153,7 +154,8 @@ TEST_F(KickTest, OnsideKicks) {
         int result, yards;
     };
     const Case cases[] = {
-        {9, 14, 10, 13}, {9, 15, 20, 11}, {12, 24, 10, 13}, {12, 25, 20, 11}, {17, 44, 10, 13}, {17, 45, 20, 11},
+        {9, 14, 10, 13},  {9, 15, 20, 11},  {12, 24, 10, 13},
+        {12, 25, 20, 11}, {17, 44, 10, 13}, {17, 45, 20, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lineup * 100 + c.draw);
@@ -220,7 +222,13 @@ TEST_F(KickTest, FieldGoalStep) {
         {"72: wide right", 85, false, {72, 49}, 17, 32, 80},
         {"72: wide left", 85, false, {72, 50}, 18, 32, 80},
         // 50 yards: 50 percent, weight 3; short when under 59 of 100.
-        {"50 yards short: the defence takes over at the spot of the kick", 67, false, {53, 58}, 19, 50, 60},
+        {"50 yards short: the defence takes over at the spot of the kick",
+         67,
+         false,
+         {53, 58},
+         19,
+         50,
+         60},
         {"50 yards wide", 67, false, {53, 59, 0}, 17, 50, 60},
         // A try from the 3: 95 percent, weight 1.
         {"a try: good", 97, true, {95}, 4, 0, 0},
@@ -335,7 +343,7 @@ TEST_F(KickTest, EachFakePuntCalledMakesTheNextPassHarder) {
         const char* outcome;
     };
     const Case cases[] = {
-        {1, 53, "complete"}, {1, 54, "sacked"},   {2, 50, "complete"},   {2, 51, "sacked"},
+        {1, 53, "complete"},   {1, 54, "sacked"},   {2, 50, "complete"}, {2, 51, "sacked"},
         {2, 53, "incomplete"}, {30, 5, "complete"}, {30, 6, "sacked"},
     };
     for (const Case& c : cases) {
@@ -349,9 +357,9 @@ TEST_F(KickTest, EachFakePuntCalledMakesTheNextPassHarder) {
         resolve_fake_kick();
         random_testing::clear();
         const std::string outcome = game.result.result_code == kResultIncomplete ? "incomplete"
-                                    : game.result.sacked          ? "sacked"
-                                    : game.result.pass_thrown     ? "complete"
-                                                                  : "?";
+                                    : game.result.sacked                         ? "sacked"
+                                    : game.result.pass_thrown                    ? "complete"
+                                                                                 : "?";
         EXPECT_EQ(outcome, c.outcome);
     }
 }

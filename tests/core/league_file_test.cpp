@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "records/game_record.h"
 #include "core/league_fixture.h"
+#include "records/game_record.h"
 
 using namespace kvtest;
 
 namespace {
 
 class LeagueFile : public ::testing::Test {
-protected:
+  protected:
     void load(int players, size_t extra_bytes = 0) {
         std::vector<uint8_t> bytes = make_league_bytes(players);
         bytes.resize(bytes.size() + extra_bytes, 0xAB);
@@ -21,7 +21,9 @@ protected:
     LeagueDirs dirs;
 };
 
-std::string first(int index) { return allPlayers[index].p.c.first_name; }
+std::string first(int index) {
+    return allPlayers[index].p.c.first_name;
+}
 
 }  // namespace
 
@@ -58,7 +60,9 @@ TEST_F(LeagueFile, MissingFileKeepsRecordsAndRebuildsNames) {
 TEST_F(LeagueFile, NameExchangeRestoresSwappedNames) {
     // Records 0 and 512 swap names on loading; 1050 has no partner.
     std::vector<uint8_t> bytes = make_league_bytes(1100);
-    auto rec = [&](int i) { return reinterpret_cast<MasterPlayer_s*>(bytes.data() + league_file::kPlayers) + i; };
+    auto rec = [&](int i) {
+        return reinterpret_cast<MasterPlayer_s*>(bytes.data() + league_file::kPlayers) + i;
+    };
     std::snprintf(rec(0)->p.c.first_name, 24, "%s", kExchangedFirstName);
     dirs.ship("2015_league", bytes);
     loadNonCareerLeague();
@@ -107,7 +111,8 @@ TEST_F(LeagueFile, ReadTeamPlacesSpecialistsInTeamSlotOrder) {
 
 TEST_F(LeagueFile, ReadTeamWithBadIndexLeavesTheTeamUnchanged) {
     load(1200);
-    for (int16_t bad : {int16_t{32}, int16_t{-1}, static_cast<int16_t>(65535), static_cast<int16_t>(-32768)}) {
+    for (int16_t bad :
+         {int16_t{32}, int16_t{-1}, static_cast<int16_t>(65535), static_cast<int16_t>(-32768)}) {
         SCOPED_TRACE(bad);
         team_s t{};
         t.h.name[0] = 'X';
@@ -133,8 +138,12 @@ TEST_F(LeagueFile, RosterIndexOutsideThePlayerListGivesABlankPlayer) {
 
 namespace {
 roster_idx_s g_season_block;
-const roster_idx_s* season_block_of(int) { return &g_season_block; }
-bool in_career() { return true; }
+const roster_idx_s* season_block_of(int) {
+    return &g_season_block;
+}
+bool in_career() {
+    return true;
+}
 }  // namespace
 
 TEST_F(LeagueFile, SeasonGameTakesTheSeasonRoster) {
@@ -173,7 +182,8 @@ TEST_F(LeagueFile, ReadTeamByName) {
 
 TEST_F(LeagueFile, UnterminatedTextsAreCutWithinTheirFields) {
     std::vector<uint8_t> bytes = make_league_bytes(1100);
-    std::memset(bytes.data() + league_file::kTeams, 'A', 32);  // name and abbreviation, no terminator
+    std::memset(bytes.data() + league_file::kTeams, 'A',
+                32);  // name and abbreviation, no terminator
     dirs.ship("2015_league", bytes);
     loadNonCareerLeague();
     EXPECT_EQ(std::string(names[0]), std::string(23, 'A'));
@@ -231,10 +241,14 @@ TEST(LeagueFileCheck, SoundLeagueAndEachKindOfDamage) {
         {"whole player records", [](std::vector<uint8_t>& b, auto) { b.push_back(0); }},
         {"no players", [](std::vector<uint8_t>& b, auto) { b.resize(league_file::kPlayers); }},
         {"team 3 has no name", [](std::vector<uint8_t>& b, auto t) { t(b, 3)->h.name[0] = '\0'; }},
-        {"team 3 has no abbreviation", [](std::vector<uint8_t>& b, auto t) { t(b, 3)->h.abbr[0] = '\0'; }},
-        {"team 31 lists player 1200 of 1200", [](std::vector<uint8_t>& b, auto t) { t(b, 31)->h.roster.punter = 1200; }},
-        {"team 5 lists player 0 again (team 0", [](std::vector<uint8_t>& b, auto t) { t(b, 5)->h.roster.kick_returner[1] = 0; }},
-        {"team 0 lists player 1 again (team 0", [](std::vector<uint8_t>& b, auto t) { t(b, 0)->h.roster.defence[0] = 1; }},
+        {"team 3 has no abbreviation",
+         [](std::vector<uint8_t>& b, auto t) { t(b, 3)->h.abbr[0] = '\0'; }},
+        {"team 31 lists player 1200 of 1200",
+         [](std::vector<uint8_t>& b, auto t) { t(b, 31)->h.roster.punter = 1200; }},
+        {"team 5 lists player 0 again (team 0",
+         [](std::vector<uint8_t>& b, auto t) { t(b, 5)->h.roster.kick_returner[1] = 0; }},
+        {"team 0 lists player 1 again (team 0",
+         [](std::vector<uint8_t>& b, auto t) { t(b, 0)->h.roster.defence[0] = 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -254,8 +268,10 @@ TEST(LeagueFileCheck, SoundLeagueAndEachKindOfDamage) {
 TEST_F(LeagueFile, HugeSparseLeagueIsRefusedUnreadAndGivesNoPlayers) {
     load(1200);
     const auto path = dirs.writable("2015_league");
-    std::filesystem::resize_file(path, league_file::kPlayers + sizeof(MasterPlayer_s) * 14000000ULL);
-    EXPECT_NE(leagueFileProblem(path.string()).find("more players than a roster can reach"), std::string::npos);
+    std::filesystem::resize_file(path,
+                                 league_file::kPlayers + sizeof(MasterPlayer_s) * 14000000ULL);
+    EXPECT_NE(leagueFileProblem(path.string()).find("more players than a roster can reach"),
+              std::string::npos);
     loadNonCareerLeague();
     EXPECT_TRUE(allPlayers.empty());
     EXPECT_EQ(leagueFileProblem(dirs.writable("none").string()), "missing");

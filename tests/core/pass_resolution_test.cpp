@@ -21,7 +21,7 @@ constexpr int kFlare = 2;
 // A pass to the flanker (slot 3) against a Four-Three in man coverage
 // focused on the pass, the LCB (figure 18) on him, every rating 5.
 class PassTest : public ResolutionTest {
-protected:
+  protected:
     void SetUp() override {
         ResolutionTest::SetUp();
         game.defcall.coverage = 0;
@@ -30,8 +30,9 @@ protected:
         set_pass(12, 3, kSlant);
     }
     pass_pct_s calc() {
-        game.offcall.pass_category =
-            (game.offcall.play == 12 || game.offcall.play == 15) ? 0 : (game.offcall.play == 13 || game.offcall.play == 16) ? 1 : 2;
+        game.offcall.pass_category = (game.offcall.play == 12 || game.offcall.play == 15)   ? 0
+                                     : (game.offcall.play == 13 || game.offcall.play == 16) ? 1
+                                                                                            : 2;
         pass_players_s pl{};
         pass_pct_s pct{};
         calculate_pass_pcts(&pct, &pl);
@@ -66,9 +67,11 @@ TEST_F(PassTest, IntPctAndRoutePredicates) {
     EXPECT_EQ(calcIntPct(10), 44);
     EXPECT_EQ(calcIntPct(-1), 44);
     for (int route = 0; route < 25; ++route)
-        EXPECT_EQ(route_depth_bonus(route), (route == 12 || route == 14 || route == 16 || route == 17) ? 1 : 0);
+        EXPECT_EQ(route_depth_bonus(route),
+                  (route == 12 || route == 14 || route == 16 || route == 17) ? 1 : 0);
     EXPECT_TRUE(receiver_split_wide(22) && receiver_split_wide(24) && !receiver_split_wide(5));
-    EXPECT_TRUE(is_power_formation(6) && !is_power_formation(7) && is_spread_formation(13) && !is_spread_formation(12));
+    EXPECT_TRUE(is_power_formation(6) && !is_power_formation(7) && is_spread_formation(13) &&
+                !is_spread_formation(12));
 }
 
 // The three builders, each worked through by hand for the flanker covered man
@@ -353,7 +356,10 @@ TEST_F(PassTest, ResolvePassDrawsAgainstTheCumulatedBands) {
         random_testing::clear();
         random_testing::force_next({c.rush_draw, c.draw});
         resolve_pass();
-        EXPECT_EQ(game.result.result_code == kResultFumbleLost || game.result.result_code == kResultFumbleKept ? 1 : game.result.result_code,
+        EXPECT_EQ(game.result.result_code == kResultFumbleLost ||
+                          game.result.result_code == kResultFumbleKept
+                      ? 1
+                      : game.result.result_code,
                   c.result);
         random_testing::clear();
     }

@@ -9,7 +9,7 @@ namespace {
 using kvtest::PlayRulesTest;
 
 class PenaltyTest : public PlayRulesTest {
-protected:
+  protected:
     /// Draws the fouls of the play with these draws; all must be used.
     int draw_fouls(std::initializer_list<int> draws) {
         force(draws);
@@ -47,8 +47,9 @@ TEST_F(PenaltyTest, TableRowsAndTheFourByteCopy) {
 
 TEST_F(PenaltyTest, OffensiveFoulsOnARunByBand) {
     set_play(kKindRun, 5);  // offence chance 5 - 1 - 1 = 3
-    const std::pair<int, int> bands[] = {{0, 0},  {4, 0},  {5, 1},  {14, 1}, {15, 2}, {44, 2}, {45, 3},
-                                         {69, 3}, {70, 4}, {79, 4}, {80, 5}, {94, 5}, {95, 6}, {99, 6}};
+    const std::pair<int, int> bands[] = {{0, 0},  {4, 0},  {5, 1},  {14, 1}, {15, 2},
+                                         {44, 2}, {45, 3}, {69, 3}, {70, 4}, {79, 4},
+                                         {80, 5}, {94, 5}, {95, 6}, {99, 6}};
     for (auto [r, row] : bands) {
         SCOPED_TRACE(r);
         EXPECT_EQ(draw_fouls({2, 89, r, 109}), row);
@@ -61,9 +62,9 @@ TEST_F(PenaltyTest, OffensiveFoulsOnARunByBand) {
 
 TEST_F(PenaltyTest, OffensiveFoulsOnAPassByBand) {
     set_play(kKindPass, 13);  // offence chance 4
-    const std::pair<int, int> bands[] = {{4, 0},  {5, 1},   {27, 2},  {28, 3}, {39, 3}, {40, 4}, {74, 4},
-                                         {75, 5}, {79, 5},  {80, 6},  {84, 6}, {85, 7}, {89, 7}, {90, 10},
-                                         {94, 10}};
+    const std::pair<int, int> bands[] = {{4, 0},  {5, 1},  {27, 2}, {28, 3},  {39, 3},
+                                         {40, 4}, {74, 4}, {75, 5}, {79, 5},  {80, 6},
+                                         {84, 6}, {85, 7}, {89, 7}, {90, 10}, {94, 10}};
     for (auto [r, row] : bands) {
         SCOPED_TRACE(r);
         EXPECT_EQ(draw_fouls({3, 0, r, 109}), row);
@@ -214,12 +215,14 @@ TEST_F(PenaltyTest, HoldingOrGroundingNearTheOwnGoalIsASafety) {
         bool safety;
     };
     const Case cases[] = {
-        {9, 1, 89, true},  {9, 1, 90, false},  {14, 2, 74, true},  {14, 2, 75, false}, {13, 2, 44, true},
-        {13, 2, 45, false}, {2, 2, 34, true},  {2, 2, 35, false},  {9, 2, 19, true},   {9, 2, 20, false},
-        {14, 3, 19, true}, {14, 3, 20, false}, {12, 3, 2, true},   {12, 3, 3, false},
+        {9, 1, 89, true},  {9, 1, 90, false},  {14, 2, 74, true}, {14, 2, 75, false},
+        {13, 2, 44, true}, {13, 2, 45, false}, {2, 2, 34, true},  {2, 2, 35, false},
+        {9, 2, 19, true},  {9, 2, 20, false},  {14, 3, 19, true}, {14, 3, 20, false},
+        {12, 3, 2, true},  {12, 3, 3, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.play) << " from the " << c.from_goal << " draw " << c.draw);
+        SCOPED_TRACE(testing::Message()
+                     << int(c.play) << " from the " << c.from_goal << " draw " << c.draw);
         bool pass = c.play >= 12;
         set_play(pass ? kKindPass : kKindRun, c.play);
         game.possession = 1;
@@ -530,7 +533,8 @@ TEST_F(PenaltyTest, ScoreOccurred) {
         int8_t result, scoring;
         int expected;
     };
-    for (Case c : {Case{3, 0, 1}, Case{4, 0, 1}, Case{1, 3, 1}, Case{11, 21, 1}, Case{1, 8, 0}, Case{14, 0, 0}}) {
+    for (Case c : {Case{3, 0, 1}, Case{4, 0, 1}, Case{1, 3, 1}, Case{11, 21, 1}, Case{1, 8, 0},
+                   Case{14, 0, 0}}) {
         game.result.result_code = c.result;
         game.result.scoring_code = c.scoring;
         EXPECT_EQ(score_occurred(), c.expected);

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "core/down_fixture.h"
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 
 namespace kvtest {
 
 class PlayRulesTest : public DownTest {
-protected:
+  protected:
     void SetUp() override {
         DownTest::SetUp();
         game.random_state = 777;
@@ -31,11 +31,13 @@ protected:
         game.timeouts[0] = 3;
         game.timeouts[1] = 3;
         for (int side = 0; side < 2; ++side) {
-            std::snprintf(team[side].h.name, sizeof team[side].h.name, side == 0 ? "RIVER CITY HAWKS" : "PINE BAY");
+            std::snprintf(team[side].h.name, sizeof team[side].h.name,
+                          side == 0 ? "RIVER CITY HAWKS" : "PINE BAY");
             team[side].h.penalty_pct = 5;
             for (int slot = 0; slot < kRosterSize; ++slot) {
                 player_s& p = team[side].players[slot];
-                std::snprintf(p.c.last_name, sizeof p.c.last_name, "%s%d", side == 0 ? "Hawk" : "Pine", slot);
+                std::snprintf(p.c.last_name, sizeof p.c.last_name, "%s%d",
+                              side == 0 ? "Hawk" : "Pine", slot);
                 p.c.durability = 5;
             }
         }
@@ -58,7 +60,8 @@ protected:
     }
     static std::vector<int16_t> stack() {
         std::vector<int16_t> out;
-        for (int i = 0; i <= game.stack_top && i < kStateStackSize; ++i) out.push_back(game.state_stack[i]);
+        for (int i = 0; i <= game.stack_top && i < kStateStackSize; ++i)
+            out.push_back(game.state_stack[i]);
         return out;
     }
     using Stack = std::vector<int16_t>;

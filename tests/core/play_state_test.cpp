@@ -16,7 +16,7 @@ using kvtest::PlayRulesTest;
 /// A play about to be resolved: both calls committed, PLAYSTATE on top,
 /// every rating 5.
 class PlayStateTest : public PlayRulesTest {
-protected:
+  protected:
     void SetUp() override {
         PlayRulesTest::SetUp();
         for (int side = 0; side < 2; ++side) {
@@ -34,7 +34,9 @@ protected:
         set_stack({PLAYSTATE});
     }
 
-    std::string lines() const { return std::string(game.result_text[0]) + " | " + game.result_text[1]; }
+    std::string lines() const {
+        return std::string(game.result_text[0]) + " | " + game.result_text[1];
+    }
 
     /// The calls' tally is untouched.
     bool tally_untouched() const {
@@ -129,13 +131,15 @@ TEST_F(PlayStateTest, OutOfBoundsStopsTheClockLateInAHalf) {
             SetUp();
             sweep(seed);
             game.quarter = static_cast<int16_t>(w.quarter);
-            game.clock = static_cast<int16_t>((w.limit > 0 ? w.limit : 400) + static_cast<int>(seed % 14) - 2);
+            game.clock = static_cast<int16_t>((w.limit > 0 ? w.limit : 400) +
+                                              static_cast<int>(seed % 14) - 2);
             game.clock_running = 0;  // no huddle: the snap comes at this clock
             render_play();
             const result_s& r = game.result;
-            bool ordinary = (r.result_code == kResultGain || r.result_code == kResultFumbleKept || r.result_code == kResultLoss) &&
-                            r.penalty[0] == 0 && r.scoring_code == kScoringNone && game.possession == 0 &&
-                            game.two_minute_warning == 0;
+            bool ordinary = (r.result_code == kResultGain || r.result_code == kResultFumbleKept ||
+                             r.result_code == kResultLoss) &&
+                            r.penalty[0] == 0 && r.scoring_code == kScoringNone &&
+                            game.possession == 0 && game.two_minute_warning == 0;
             if (!ordinary) continue;
             if (r.out_of_bounds == 0) {
                 ++in_bounds;
@@ -242,7 +246,8 @@ TEST_F(PlayStateTest, OvertimeKicksEndTheFirstPossession) {
         int clock;
         uint8_t after;
     };
-    for (Case c : {Case{kKindKickoff, 3, 500, 0}, Case{kKindPunt, 19, 500, 0}, Case{kKindKickoff, 3, 900, 1}}) {
+    for (Case c : {Case{kKindKickoff, 3, 500, 0}, Case{kKindPunt, 19, 500, 0},
+                   Case{kKindKickoff, 3, 900, 1}}) {
         SCOPED_TRACE(testing::Message() << int(c.kind) << " at " << c.clock);
         SetUp();
         game.quarter = 5;
@@ -253,7 +258,8 @@ TEST_F(PlayStateTest, OvertimeKicksEndTheFirstPossession) {
         game.overtime_first_possession = 1;
         game.ball_on = c.kind == kKindKickoff ? 35 : 30;
         render_play();
-        if (game.result.result_code != kResultOnsideKept && game.result.result_code != kResultPuntBlocked) {
+        if (game.result.result_code != kResultOnsideKept &&
+            game.result.result_code != kResultPuntBlocked) {
             EXPECT_EQ(game.overtime_first_possession, c.after);
         }
     }

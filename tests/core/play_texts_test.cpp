@@ -20,7 +20,7 @@ struct Shown {
 };
 
 class PlayTextTest : public PlayRulesTest {
-protected:
+  protected:
     /// Describes a play: the home side runs from its own 30 in the 1st
     /// quarter unless `edit` says otherwise; returns "line 0 | line 1".
     std::string describe(const std::function<void(Shown)>& edit) {
@@ -108,17 +108,57 @@ TEST_F(PlayTextTest, TextsOfATableOfPlays) {
         {"run gain", [](Shown s) { gain(s, 7); }},
         {"run loss", [](Shown s) { gain(s, -3); }},
         {"run no gain", [](Shown s) { gain(s, 0); }},
-        {"run no gain out of bounds", [](Shown s) { gain(s, 0); s.r.out_of_bounds = 1; }},
+        {"run no gain out of bounds",
+         [](Shown s) {
+             gain(s, 0);
+             s.r.out_of_bounds = 1;
+         }},
         {"run into the other half", [](Shown s) { gain(s, 32); }},
         {"run to midfield", [](Shown s) { gain(s, 20); }},
-        {"run out of bounds", [](Shown s) { gain(s, 25); s.r.out_of_bounds = 1; }},
-        {"visitor run", [](Shown s) { s.pd.offense_side = 1; s.pd.ball_spot = 70; gain(s, 10); }},
-        {"run touchdown", [](Shown s) { gain(s, 70); s.r.result_code = kResultTouchdown; }},
-        {"two-point run", [](Shown s) { s.pd.is_try = 1; s.pd.ball_spot = 98; gain(s, 2); s.r.result_code = kResultTouchdown; }},
-        {"safety", [](Shown s) { s.pd.ball_spot = 1; gain(s, -3); s.r.scoring_code = kScoringSafety; }},
-        {"sack", [](Shown s) { pass(s, -8); s.pd.carrier_slot = 0; s.r.sacked = 1; s.r.result_code = kResultLoss; }},
-        {"scramble", [](Shown s) { pass(s, 6); s.pd.carrier_slot = 0; s.r.sacked = 1; }},
-        {"fake punt run", [](Shown s) {
+        {"run out of bounds",
+         [](Shown s) {
+             gain(s, 25);
+             s.r.out_of_bounds = 1;
+         }},
+        {"visitor run",
+         [](Shown s) {
+             s.pd.offense_side = 1;
+             s.pd.ball_spot = 70;
+             gain(s, 10);
+         }},
+        {"run touchdown",
+         [](Shown s) {
+             gain(s, 70);
+             s.r.result_code = kResultTouchdown;
+         }},
+        {"two-point run",
+         [](Shown s) {
+             s.pd.is_try = 1;
+             s.pd.ball_spot = 98;
+             gain(s, 2);
+             s.r.result_code = kResultTouchdown;
+         }},
+        {"safety",
+         [](Shown s) {
+             s.pd.ball_spot = 1;
+             gain(s, -3);
+             s.r.scoring_code = kScoringSafety;
+         }},
+        {"sack",
+         [](Shown s) {
+             pass(s, -8);
+             s.pd.carrier_slot = 0;
+             s.r.sacked = 1;
+             s.r.result_code = kResultLoss;
+         }},
+        {"scramble",
+         [](Shown s) {
+             pass(s, 6);
+             s.pd.carrier_slot = 0;
+             s.r.sacked = 1;
+         }},
+        {"fake punt run",
+         [](Shown s) {
              gain(s, 5);
              s.pd.offcall.kind = kKindPunt;
              s.pd.offcall.play = 9;
@@ -128,47 +168,131 @@ TEST_F(PlayTextTest, TextsOfATableOfPlays) {
         {"pass of 1", [](Shown s) { pass(s, 1); }},
         {"pass of -1", [](Shown s) { pass(s, -1); }},
         {"pass of 12", [](Shown s) { pass(s, 12); }},
-        {"pass out of bounds", [](Shown s) { pass(s, 12); s.r.out_of_bounds = 1; }},
-        {"incomplete", [](Shown s) { pass(s, 0); s.r.result_code = kResultIncomplete; s.r.pass_thrown = 0; }},
-        {"interception", [](Shown s) {
+        {"pass out of bounds",
+         [](Shown s) {
+             pass(s, 12);
+             s.r.out_of_bounds = 1;
+         }},
+        {"incomplete",
+         [](Shown s) {
+             pass(s, 0);
+             s.r.result_code = kResultIncomplete;
+             s.r.pass_thrown = 0;
+         }},
+        {"interception",
+         [](Shown s) {
              pass(s, 20);
              s.r.result_code = kResultInterception;
              s.r.interceptor = 9;
              s.r.return_spot = 40;
          }},
-        {"interception fumbled", [](Shown s) { pass(s, 20); s.r.result_code = kResultInterception; s.r.interceptor = 9; s.r.scoring_code = kScoringFumbleLost; }},
-        {"interception touchdown", [](Shown s) { pass(s, 20); s.r.result_code = kResultInterception; s.r.interceptor = 9; s.r.scoring_code = kScoringTouchdown; }},
-        {"interception touchback", [](Shown s) { pass(s, 70); s.r.result_code = kResultInterception; s.r.interceptor = 9; s.r.scoring_code = kScoringTouchback; }},
-        {"fumble lost", [](Shown s) { gain(s, 4); s.r.result_code = kResultFumbleLost; }},
-        {"fumble kept", [](Shown s) { gain(s, -2); s.r.result_code = kResultFumbleKept; }},
-        {"fumble stuffed", [](Shown s) { gain(s, 0); s.r.result_code = kResultFumbleLost; }},
-        {"fumble at midfield", [](Shown s) { gain(s, 20); s.r.result_code = kResultFumbleLost; }},
-        {"fumble returned for a touchdown", [](Shown s) { gain(s, 3); s.r.result_code = kResultFumbleLost; s.r.scoring_code = kScoringTouchdown; }},
-        {"fumbled pass reception", [](Shown s) { pass(s, 9); s.r.result_code = kResultFumbleKept; }},
-        {"kickoff touchback", [](Shown s) { kickoff(s, 108, 0); s.r.result_code = kResultTouchback; }},
-        {"onside kick kept", [](Shown s) { kickoff(s, 46, 0); s.r.result_code = kResultOnsideKept; }},
-        {"onside kick lost", [](Shown s) { kickoff(s, 46, 0); s.r.result_code = kResultOnsideLost; }},
+        {"interception fumbled",
+         [](Shown s) {
+             pass(s, 20);
+             s.r.result_code = kResultInterception;
+             s.r.interceptor = 9;
+             s.r.scoring_code = kScoringFumbleLost;
+         }},
+        {"interception touchdown",
+         [](Shown s) {
+             pass(s, 20);
+             s.r.result_code = kResultInterception;
+             s.r.interceptor = 9;
+             s.r.scoring_code = kScoringTouchdown;
+         }},
+        {"interception touchback",
+         [](Shown s) {
+             pass(s, 70);
+             s.r.result_code = kResultInterception;
+             s.r.interceptor = 9;
+             s.r.scoring_code = kScoringTouchback;
+         }},
+        {"fumble lost",
+         [](Shown s) {
+             gain(s, 4);
+             s.r.result_code = kResultFumbleLost;
+         }},
+        {"fumble kept",
+         [](Shown s) {
+             gain(s, -2);
+             s.r.result_code = kResultFumbleKept;
+         }},
+        {"fumble stuffed",
+         [](Shown s) {
+             gain(s, 0);
+             s.r.result_code = kResultFumbleLost;
+         }},
+        {"fumble at midfield",
+         [](Shown s) {
+             gain(s, 20);
+             s.r.result_code = kResultFumbleLost;
+         }},
+        {"fumble returned for a touchdown",
+         [](Shown s) {
+             gain(s, 3);
+             s.r.result_code = kResultFumbleLost;
+             s.r.scoring_code = kScoringTouchdown;
+         }},
+        {"fumbled pass reception",
+         [](Shown s) {
+             pass(s, 9);
+             s.r.result_code = kResultFumbleKept;
+         }},
+        {"kickoff touchback",
+         [](Shown s) {
+             kickoff(s, 108, 0);
+             s.r.result_code = kResultTouchback;
+         }},
+        {"onside kick kept",
+         [](Shown s) {
+             kickoff(s, 46, 0);
+             s.r.result_code = kResultOnsideKept;
+         }},
+        {"onside kick lost",
+         [](Shown s) {
+             kickoff(s, 46, 0);
+             s.r.result_code = kResultOnsideLost;
+         }},
         {"kickoff returned", [](Shown s) { kickoff(s, 95, 22); }},
         {"kickoff taken deep", [](Shown s) { kickoff(s, 103, 25); }},
         {"kickoff at the goal line", [](Shown s) { kickoff(s, 100, 30); }},
         {"kickoff not returned", [](Shown s) { kickoff(s, 95, 0); }},
-        {"kickoff return touchdown", [](Shown s) { kickoff(s, 98, 98); s.r.scoring_code = kScoringTouchdown; }},
-        {"kickoff return fumbled", [](Shown s) { kickoff(s, 95, 18); s.r.scoring_code = kScoringFumbleLost; }},
+        {"kickoff return touchdown",
+         [](Shown s) {
+             kickoff(s, 98, 98);
+             s.r.scoring_code = kScoringTouchdown;
+         }},
+        {"kickoff return fumbled",
+         [](Shown s) {
+             kickoff(s, 95, 18);
+             s.r.scoring_code = kScoringFumbleLost;
+         }},
         {"field goal good", [](Shown s) { field_goal(s, 4); }},
         {"field goal wide right", [](Shown s) { field_goal(s, 17); }},
         {"field goal wide left", [](Shown s) { field_goal(s, 18); }},
         {"field goal short", [](Shown s) { field_goal(s, 19); }},
-        {"field goal blocked", [](Shown s) {
+        {"field goal blocked",
+         [](Shown s) {
              field_goal(s, 16);
              s.r.yards = -5;
              s.r.end_spot = 25;
              s.r.return_spot = 35;
              s.r.scoring_code = kScoringReturned;
          }},
-        {"punt touchback", [](Shown s) { punt(s, 75, 0); s.r.scoring_code = kScoringTouchback; s.r.out_of_bounds = 1; }},
-        {"punt out of bounds", [](Shown s) { punt(s, 42, 0); s.r.out_of_bounds = 1; }},
+        {"punt touchback",
+         [](Shown s) {
+             punt(s, 75, 0);
+             s.r.scoring_code = kScoringTouchback;
+             s.r.out_of_bounds = 1;
+         }},
+        {"punt out of bounds",
+         [](Shown s) {
+             punt(s, 42, 0);
+             s.r.out_of_bounds = 1;
+         }},
         {"punt returned", [](Shown s) { punt(s, 48, 8); }},
-        {"punt blocked", [](Shown s) {
+        {"punt blocked",
+         [](Shown s) {
              punt(s, 0, 0);
              s.r.result_code = kResultPuntBlocked;
              s.r.yards = -9;
@@ -176,7 +300,11 @@ TEST_F(PlayTextTest, TextsOfATableOfPlays) {
              s.r.return_spot = 21;
              s.r.scoring_code = kScoringNoGain;
          }},
-        {"dead ball foul", [](Shown s) { s.r.penalty[0] = 1; s.r.penalty[3] = 0; }},
+        {"dead ball foul",
+         [](Shown s) {
+             s.r.penalty[0] = 1;
+             s.r.penalty[3] = 0;
+         }},
         {"end of the quarter", [](Shown s) { expired(s, 1, 0); }},
         {"end of the half", [](Shown s) { expired(s, 2, 0); }},
         {"end of regulation", [](Shown s) { expired(s, 4, 0); }},
@@ -190,12 +318,22 @@ TEST_F(PlayTextTest, TextsOfATableOfPlays) {
 
 TEST_F(PlayTextTest, NamesEndingInS) {
     std::snprintf(team[0].players[30].c.last_name, 24, "Jennings");
-    EXPECT_EQ(describe([](Shown s) { field_goal(s, 4); }), "Jennings' Kick is Good!" " | ");
+    EXPECT_EQ(describe([](Shown s) { field_goal(s, 4); }),
+              "Jennings' Kick is Good!"
+              " | ");
     std::snprintf(team[0].players[30].c.last_name, 24, "JENNINGS");
-    EXPECT_EQ(describe([](Shown s) { field_goal(s, 0); }), "JENNINGS's Kick is No Good!" " | ");
-    EXPECT_EQ(describe([](Shown s) { gain(s, 4); s.r.result_code = kResultFumbleKept; }),
+    EXPECT_EQ(describe([](Shown s) { field_goal(s, 0); }),
+              "JENNINGS's Kick is No Good!"
+              " | ");
+    EXPECT_EQ(describe([](Shown s) {
+                  gain(s, 4);
+                  s.r.result_code = kResultFumbleKept;
+              }),
               "Hawk2 gets 4 - FUMBLE! | RIVER CITY HAWKS' BALL at the 34!");
-    EXPECT_EQ(describe([](Shown s) { gain(s, 4); s.r.result_code = kResultFumbleLost; }),
+    EXPECT_EQ(describe([](Shown s) {
+                  gain(s, 4);
+                  s.r.result_code = kResultFumbleLost;
+              }),
               "Hawk2 gets 4 - FUMBLE! | PINE BAY's BALL at the 34!");
 }
 
@@ -208,7 +346,11 @@ TEST_F(PlayTextTest, TheEndOfTheGameDependsOnTheScore) {
 
 TEST_F(PlayTextTest, ReplaysKeepTheLinesThatAreNotRewritten) {
     set_stack({REPLAYSTATE});
-    EXPECT_EQ(describe([](Shown s) { pass(s, 0); s.r.result_code = kResultIncomplete; }), "Incomplete | stale");
+    EXPECT_EQ(describe([](Shown s) {
+                  pass(s, 0);
+                  s.r.result_code = kResultIncomplete;
+              }),
+              "Incomplete | stale");
     EXPECT_EQ(review_due, 1);
 }
 

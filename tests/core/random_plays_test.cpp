@@ -18,7 +18,7 @@ namespace {
 using kvtest::ResolutionTest;
 
 class RandomPlaysTest : public ResolutionTest {
-protected:
+  protected:
     std::mt19937 gen{20151105};
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); }
     bool chance(int percent) { return pick(0, 99) < percent; }
@@ -47,7 +47,8 @@ protected:
             set_team_byte(side, 234, pick(0, 9));
             set_team_byte(side, 235, pick(0, 9));
             for (int slot = 0; slot < kRosterSize; ++slot)
-                for (int b = 72; b <= 109; ++b) set_rating(side, slot, b, pick(0, b >= 88 ? 99 : 9));
+                for (int b = 72; b <= 109; ++b)
+                    set_rating(side, slot, b, pick(0, b >= 88 ? 99 : 9));
             if (chance(5))  // a damaged line-up entry
                 game.lineup[side][pick(0, 29)] = static_cast<int8_t>(pick(-128, 127));
         }
@@ -74,7 +75,8 @@ protected:
         defcall_s& d = game.defcall;
         c = offcall_s{};
         d = defcall_s{};
-        const int kinds[] = {kKindKickoff, kKindFieldGoal, kKindPunt, kKindRun, kKindRun, kKindPass, kKindPass};
+        const int kinds[] = {kKindKickoff, kKindFieldGoal, kKindPunt, kKindRun,
+                             kKindRun,     kKindPass,      kKindPass};
         c.kind = static_cast<int8_t>(kinds[pick(0, 6)]);
         c.carrier = static_cast<int8_t>(pick(0, 5));
         c.formation = static_cast<int8_t>(pick(0, 14));
@@ -131,7 +133,9 @@ protected:
         oob_pct = 0;
         tackler = -1;
         switch (c.kind) {
-            case kKindKickoff: resolve_kickoff(); break;
+            case kKindKickoff:
+                resolve_kickoff();
+                break;
             case kKindFieldGoal:
                 if (c.play == 20)
                     resolve_field_goal();
@@ -164,8 +168,8 @@ TEST_F(RandomPlaysTest, EveryResultStaysOnTheField) {
     for (int i = 0; i < 4000; ++i) {
         random_situation();
         random_calls();
-        SCOPED_TRACE("play " + std::to_string(i) + " kind " + std::to_string(game.offcall.kind) + " play " +
-                     std::to_string(game.offcall.play));
+        SCOPED_TRACE("play " + std::to_string(i) + " kind " + std::to_string(game.offcall.kind) +
+                     " play " + std::to_string(game.offcall.play));
         const int before = game.ball_on;
         const int off = game.possession;
         const int chance_of_goal = fg_chance();
@@ -181,7 +185,9 @@ TEST_F(RandomPlaysTest, EveryResultStaysOnTheField) {
         ASSERT_LE(r.return_spot, 120);
         ASSERT_GE(r.return_yards, 0);
         ASSERT_GE(oob_pct, 0);
-        if (game.offcall.kind == kKindRun || (game.offcall.kind == kKindPass && r.result_code != kResultIncomplete && r.result_code != kResultInterception)) {
+        if (game.offcall.kind == kKindRun ||
+            (game.offcall.kind == kKindPass && r.result_code != kResultIncomplete &&
+             r.result_code != kResultInterception)) {
             ASSERT_EQ(r.end_spot, before + play::dir_of(off) * r.yards);
             ASSERT_GE(get_yl(off, r.end_spot), -9);
             ASSERT_LE(get_yl(off, r.end_spot), 100);
@@ -190,11 +196,13 @@ TEST_F(RandomPlaysTest, EveryResultStaysOnTheField) {
                 ASSERT_LE(tackler, 29);
             }
         }
-        if (r.result_code == kResultFumbleLost || r.scoring_code == kScoringTouchdown) seen.insert(r.result_code * 100 + r.scoring_code);
+        if (r.result_code == kResultFumbleLost || r.scoring_code == kScoringTouchdown)
+            seen.insert(r.result_code * 100 + r.scoring_code);
         seen.insert(r.result_code);
     }
     // The random plays reached the rarer outcomes too.
-    for (int code : {3, 4, 8, 10, 12, 13, 14, 15, 16, 17, 19, 20}) EXPECT_TRUE(seen.count(code)) << code;
+    for (int code : {3, 4, 8, 10, 12, 13, 14, 15, 16, 17, 19, 20})
+        EXPECT_TRUE(seen.count(code)) << code;
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "records/game_record.h"
 #include "dispatch/records_reset.h"
+#include "records/game_record.h"
 
 class RandomTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all_records();
         random_testing::clear();

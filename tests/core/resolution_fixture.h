@@ -8,16 +8,16 @@
 #include <cstring>
 
 #include "core/down_fixture.h"
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "dispatch/records_reset.h"
 #include "playcalling/defensive_call.h"
+#include "records/game_record.h"
 
 namespace kvtest {
 
 class ResolutionTest : public DownTest {
-protected:
+  protected:
     void SetUp() override {
         DownTest::SetUp();
         std::memset(curr_pass_assignment, 0, sizeof curr_pass_assignment);

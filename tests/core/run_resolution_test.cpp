@@ -10,7 +10,7 @@ namespace {
 using kvtest::ResolutionTest;
 
 class RunTest : public ResolutionTest {
-protected:
+  protected:
     run_pct_s pcts() {
         run_players_s pl{};
         init_run_players(&pl);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "records/game_record.h"
 #include "core/league_fixture.h"
+#include "records/game_record.h"
 
 using namespace kvtest;
 
@@ -18,7 +18,7 @@ TEST(Settings, ShortFileGetsDefaultsOverWhatWasRead) {
 
     std::vector<uint8_t> saved = read_bytes(dirs.writable("kvo.settings"));
     ASSERT_EQ(saved.size(), 33u);
-    const std::vector<uint8_t> expected = {1, 1, 1, 9, 0, 1, 0, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9,
+    const std::vector<uint8_t> expected = {1, 1, 1, 9, 0, 1, 0, 0, 9,  9,  9, 9, 9, 9, 9, 9, 9,
                                            9, 9, 9, 0, 0, 0, 1, 0, 27, 17, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(saved, expected);
 }
@@ -38,10 +38,10 @@ namespace {
 std::vector<uint8_t> help_file(int topics) {
     std::vector<uint8_t> bytes(static_cast<size_t>(kHelpRecordSize) * topics, 0);
     for (int t = 0; t < topics; ++t) {
-        std::snprintf(reinterpret_cast<char*>(&bytes[t * kHelpRecordSize + kHelpTitleOffset]), kHelpTitleWidth,
-                      "Title %d", t);
-        std::snprintf(reinterpret_cast<char*>(&bytes[t * kHelpRecordSize + kHelpTextOffset]), kHelpTextWidth,
-                      "Text of topic %d", t);
+        std::snprintf(reinterpret_cast<char*>(&bytes[t * kHelpRecordSize + kHelpTitleOffset]),
+                      kHelpTitleWidth, "Title %d", t);
+        std::snprintf(reinterpret_cast<char*>(&bytes[t * kHelpRecordSize + kHelpTextOffset]),
+                      kHelpTextWidth, "Text of topic %d", t);
     }
     return bytes;
 }
@@ -51,7 +51,8 @@ std::vector<uint8_t> help_file(int topics) {
 TEST(HelpAndAdvice, HelpTopicsAndTheEndOfTheFile) {
     LeagueDirs dirs;
     std::vector<uint8_t> bytes = help_file(3);
-    std::memset(&bytes[2 * kHelpRecordSize + kHelpTitleOffset], 'Z', kHelpTitleWidth);  // unterminated title
+    std::memset(&bytes[2 * kHelpRecordSize + kHelpTitleOffset], 'Z',
+                kHelpTitleWidth);  // unterminated title
     dirs.ship("help", bytes);
 
     help_state = 1;
@@ -70,7 +71,8 @@ TEST(HelpAndAdvice, HelpTopicsAndTheEndOfTheFile) {
 TEST(HelpAndAdvice, AdviceRecordRange) {
     LeagueDirs dirs;
     std::vector<uint8_t> bytes(static_cast<size_t>(kAdviceRecords) * kAdviceRecordSize, 0);
-    std::snprintf(reinterpret_cast<char*>(&bytes[179 * kAdviceRecordSize + kAdviceTextOffset]), 600, "Last word");
+    std::snprintf(reinterpret_cast<char*>(&bytes[179 * kAdviceRecordSize + kAdviceTextOffset]), 600,
+                  "Last word");
     std::snprintf(reinterpret_cast<char*>(&bytes[kAdviceTextOffset]), 600, "First word");
     dirs.ship("advice", bytes);
 

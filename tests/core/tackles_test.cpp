@@ -14,7 +14,8 @@ class TacklesTest : public ResolutionTest {};
 TEST_F(TacklesTest, LongGainBands) {
     const int cases[][3] = {
         // a, the added Random(18), yards
-        {34, 0, 18}, {35, 5, 33}, {49, 0, 28}, {50, 0, 38}, {74, 17, 55}, {75, 0, 48}, {92, 0, 48}, {93, 0, 110},
+        {34, 0, 18},  {35, 5, 33}, {49, 0, 28}, {50, 0, 38},
+        {74, 17, 55}, {75, 0, 48}, {92, 0, 48}, {93, 0, 110},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0]);
@@ -31,9 +32,9 @@ TEST_F(TacklesTest, LongGainForSpeedBandsAndTheFastestMan) {
         int yards;
     };
     const Case cases[] = {
-        {5, {34, 0}, 18},  {5, {35, 0}, 28},  {5, {89, 3}, 51},
-        {5, {90, 0}, 110}, {9, {74, 7}, 45},  // 45 is under 46: no extra draw
-        {9, {74, 8, 17}, 110},                // 46 or more, 17 or less: all the way
+        {5, {34, 0}, 18},      {5, {35, 0}, 28}, {5, {89, 3}, 51},
+        {5, {90, 0}, 110},     {9, {74, 7}, 45},  // 45 is under 46: no extra draw
+        {9, {74, 8, 17}, 110},                    // 46 or more, 17 or less: all the way
         {9, {74, 8, 18}, 46},
     };
     for (const Case& c : cases) {
@@ -164,10 +165,24 @@ TEST_F(TacklesTest, Tackler) {
     const Case cases[] = {
         {"long pass: the cover", kKindPass, 13, 20, 0, {}, {64}, 18},
         {"long pass: else a safety", kKindPass, 13, 20, 0, {}, {65, 1}, 20},
-        {"long run: a linebacker pick, the MLB kept", kKindRun, 5, 20, 1, {}, {35, 50, 1, 99, 15}, 16},
+        {"long run: a linebacker pick, the MLB kept",
+         kKindRun,
+         5,
+         20,
+         1,
+         {},
+         {35, 50, 1, 99, 15},
+         16},
         {"long run: a defensive back", kKindRun, 5, 20, 1, {}, {36, 2}, 20},
         {"short tackle run: the flag gives the ROLB", kKindRun, 4, 2, 1, {}, {39, 10}, 17},
-        {"short tackle run: the safety draw sends it to the line", kKindRun, 4, 2, 1, {}, {39, 9, 25}, 11},
+        {"short tackle run: the safety draw sends it to the line",
+         kKindRun,
+         4,
+         2,
+         1,
+         {},
+         {39, 9, 25},
+         11},
         {"short run at a blitz: the second blitzer", kKindRun, 4, 1, 0, {0, 3}, {23, 1}, 17},
         {"a loss at a blitz: the first blitzer", kKindRun, 4, -2, 0, {0, 3}, {39, 0}, 15},
         {"the MLB replaced by a pick", kKindRun, 1, 8, 1, {}, {50, 1, 99, 14, 50, 2, 99, 99}, 17},
@@ -249,7 +264,7 @@ TEST_F(TacklesTest, UpdateScorePoints) {
     };
     const Case cases[] = {
         {"touchdown", 3, false, 6}, {"two-point try", 3, true, 2}, {"field goal", 4, false, 3},
-        {"kicked try", 4, true, 1}, {"safety", 21, false, 2},       {"no score", 1, false, 0},
+        {"kicked try", 4, true, 1}, {"safety", 21, false, 2},      {"no score", 1, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,8 +400,10 @@ TEST_F(TacklesTest, ScoreOccurredAndKickCodes) {
     r.scoring_code = kScoringTouchback;
     EXPECT_EQ(scoreOccurred(&r), 0);
     EXPECT_EQ(scoreOccurred(nullptr), 0);
-    EXPECT_TRUE(fieldgoalMissed(17) && fieldgoalMissed(19) && !fieldgoalMissed(16) && !fieldgoalMissed(20));
-    EXPECT_TRUE(fieldgoalOrPuntBlocked(15) && fieldgoalOrPuntBlocked(16) && !fieldgoalOrPuntBlocked(14));
+    EXPECT_TRUE(fieldgoalMissed(17) && fieldgoalMissed(19) && !fieldgoalMissed(16) &&
+                !fieldgoalMissed(20));
+    EXPECT_TRUE(fieldgoalOrPuntBlocked(15) && fieldgoalOrPuntBlocked(16) &&
+                !fieldgoalOrPuntBlocked(14));
 }
 
 }  // namespace

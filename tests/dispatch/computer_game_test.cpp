@@ -5,10 +5,10 @@
 #include <set>
 #include <sstream>
 
-#include "playcalling/coach_fixture.h"
 #include "core/core_hooks.h"
 #include "core/sha256.h"
 #include "playcalling/call_tables.h"
+#include "playcalling/coach_fixture.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "animation/anim_fixture.h"
-#include "dispatch/game_frames.h"
 #include "animation/instant_replay.h"
 #include "core/file_layer.h"
 #include "core/league_file.h"
+#include "dispatch/game_frames.h"
 #include "support/test_support.h"
 
 namespace {

@@ -126,7 +126,8 @@ TEST_F(FilesTest, HugeFrameAndGlyphRectanglesAreRefused) {
 
     std::ofstream(share.path() / "bmfonts" / "huge.fnt")
         << "kvfont 1\r\ntexture test.png\r\nmetrics 12 10\r\n# a comment\r\n"
-           "char 65 2 0 2147483647 10 0 0 8\nchar 66 0 5 6 2147483647 0 0 8\nchar 67 0 0 6 10 0 0 8\n";
+           "char 65 2 0 2147483647 10 0 0 8\nchar 66 0 5 6 2147483647 0 0 8\nchar 67 0 0 6 10 0 0 "
+           "8\n";
     auto font = kv::BitmapFont::load("huge.fnt");
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->glyph('A'), nullptr);
@@ -145,7 +146,8 @@ TEST_F(FilesTest, VersionedTextFilesNeedTheirOwnHeader) {
     EXPECT_FALSE(kv::SpriteFrameCache::parseSheet("kvfont 1\n", texture, frames));
     EXPECT_FALSE(kv::BitmapFont::parse("", texture, line_height, base, glyphs));
     EXPECT_FALSE(kv::ParticleDefinition::parse("# only a comment\nmax_particles 5\n", d));
-    ASSERT_TRUE(kv::SpriteFrameCache::parseSheet("\n# made by hand\r\nkvsheet 1\r\nframe a b 0 0 1 1\r\n", texture, frames));
+    ASSERT_TRUE(kv::SpriteFrameCache::parseSheet(
+        "\n# made by hand\r\nkvsheet 1\r\nframe a b 0 0 1 1\r\n", texture, frames));
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].name, "a b");
 }
@@ -155,10 +157,12 @@ TEST_F(FilesTest, ParticleCountsBeyondAnIntAreClamped) {
         const char* value;
         int count;
     };
-    for (Case c : {Case{"1e28", 10000}, Case{"-1e28", 0}, Case{"3.9e9", 10000}, Case{"250.7", 250}}) {
+    for (Case c :
+         {Case{"1e28", 10000}, Case{"-1e28", 0}, Case{"3.9e9", 10000}, Case{"250.7", 250}}) {
         SCOPED_TRACE(c.value);
         kv::ParticleDefinition d;
-        ASSERT_TRUE(kv::ParticleDefinition::parse(std::string("kvparticles 1\nmax_particles ") + c.value + "\n", d));
+        ASSERT_TRUE(kv::ParticleDefinition::parse(
+            std::string("kvparticles 1\nmax_particles ") + c.value + "\n", d));
         EXPECT_EQ(d.max_particles, c.count);
     }
 }
@@ -177,7 +181,8 @@ TEST_F(FilesTest, DefaultsInAPipeOrDirectoryAreNotRead) {
     const fs::path file = data.path() / "UserDefault.txt";
     ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
     start(1024, 768);
-    EXPECT_EQ(kv::UserDefault::getInstance()->getFloatForKey("base", -1), -1.0f);  // returns at once
+    EXPECT_EQ(kv::UserDefault::getInstance()->getFloatForKey("base", -1),
+              -1.0f);  // returns at once
     fs::remove(file);
     fs::create_directory(file);
     start(1024, 768);

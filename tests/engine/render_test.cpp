@@ -193,7 +193,8 @@ TEST_F(RenderTest, ScaledPicturesCutAtTheFrameEdgeKeepTheirColumns) {
         scene->addChild(s);
         std::string png = data.str() + "/cut.png";
         ASSERT_TRUE(probe.savePng(png));
-        for (int sx = std::max(0, static_cast<int>(c.x)); sx < std::min(1024, static_cast<int>(c.x) + 64); ++sx) {
+        for (int sx = std::max(0, static_cast<int>(c.x));
+             sx < std::min(1024, static_cast<int>(c.x) + 64); ++sx) {
             int col = (sx - static_cast<int>(c.x)) / 2;
             if (c.flipped) col = 31 - col;
             const int expected = 8 * col * c.opacity / 255;

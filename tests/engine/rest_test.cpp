@@ -48,7 +48,8 @@ TEST_F(RestTest, RunningActionsAndEveryFrameUpdatesKeepFramesComing) {
         ASSERT_EQ(director()->secondsUntilChange(), 0);
         frame();
     }
-    EXPECT_EQ(director()->secondsUntilChange(), kNever) << "the move has ended and its last frame is drawn";
+    EXPECT_EQ(director()->secondsUntilChange(), kNever)
+        << "the move has ended and its last frame is drawn";
 
     // A paused node's action does not move it.
     s->runAction(kv::RepeatForever::create(kv::RotateBy::create(1.0f, 360)));

@@ -1,19 +1,20 @@
+#include "league/achievement_lists.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "dispatch/records_reset.h"
-#include "league/achievement_lists.h"
 #include "league/streaks.h"
+#include "records/game_record.h"
 
 namespace {
 
 class AchievementLists : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all_records();
         reset_achievement_list_records();
@@ -52,8 +53,8 @@ TEST_F(AchievementLists, AnEndedStreakShowsOnlyInSeasonLists) {
 
 TEST_F(AchievementLists, PlayoffListsLeaveOutSeasonMilestones) {
     playerFullStats_s& hb = G->player[2];
-    hb.milestones[kMilestoneRushYards + 1].state = 1;       // broke 1000 earlier
-    hb.streaks[kStreak100RushGames].state = 1;              // a running streak
+    hb.milestones[kMilestoneRushYards + 1].state = 1;  // broke 1000 earlier
+    hb.streaks[kStreak100RushGames].state = 1;         // a running streak
     hb.streaks[kStreak100RushGames].count = 1;
     G->milestones[kMilestoneTakeaways].state = 1;
     EXPECT_EQ(achievementMetInGame(*G, kAchievementsPlayoffs), 1);

@@ -1,6 +1,7 @@
+#include "league/achievements.h"
+
 #include <gtest/gtest.h>
 
-#include "league/achievements.h"
 #include "league/game_stats.h"
 #include "league/streaks.h"
 #include "stats_fixture.h"
@@ -9,7 +10,7 @@ namespace kvtest {
 namespace {
 
 class SeasonGame : public StatsGame {
-protected:
+  protected:
     void SetUp() override {
         StatsGame::SetUp();
         game.season_game = 1;
@@ -40,7 +41,8 @@ TEST_F(SeasonGame, TouchdownExtendsTheSeasonsTouchdownStreak) {
     EXPECT_EQ(teamSeasonStreak(&game.stats[0], kStreakTdGames, &season(0)),
               "Offense has scored a touchdown in 5 straight games");
     EXPECT_EQ(game.stats[0].player[kHbSlot].streaks[kStreakRushTdGames].count, 1);
-    EXPECT_EQ(game.stats[0].milestones[kMilestoneShortTds].count, 1);  // 12 yards: a short touchdown
+    EXPECT_EQ(game.stats[0].milestones[kMilestoneShortTds].count,
+              1);  // 12 yards: a short touchdown
     EXPECT_EQ(game.stats[1].milestones[kMilestoneShortTdsAllowed].count, 1);
 }
 
@@ -140,7 +142,8 @@ TEST_F(SeasonGame, FumbleKeptIsStillATurnover) {
     EXPECT_EQ(game.stats[1].milestones[kMilestoneTakeaways].count, 1);
     EXPECT_EQ(block(0, kHbSlot).streaks[kStreakCarriesNoFumble].state, 2);
     updateAchievementsAtEndOfGame();
-    EXPECT_EQ(game.stats[0].streaks[kStreakNoTurnoverGames].count, 0);  // not extended after the turnover
+    EXPECT_EQ(game.stats[0].streaks[kStreakNoTurnoverGames].count,
+              0);  // not extended after the turnover
 }
 
 TEST_F(SeasonGame, InterceptionEndsThePassersStreak) {
@@ -153,8 +156,9 @@ TEST_F(SeasonGame, InterceptionEndsThePassersStreak) {
     update_stats(6);
     EXPECT_EQ(block(0, kQbSlot).streaks[kStreakPassesNoInt].state, 2);
     EXPECT_EQ(block(0, kQbSlot).streaks[kStreakPassesNoInt].carry, 1);
-    EXPECT_EQ(playerSeasonStreak(&block(0, kQbSlot), kStreakPassesNoInt, &season(0).player[kQbSlot]),
-              "F Last0 (QB), #10 streak of passes without an INT ended at 151");
+    EXPECT_EQ(
+        playerSeasonStreak(&block(0, kQbSlot), kStreakPassesNoInt, &season(0).player[kQbSlot]),
+        "F Last0 (QB), #10 streak of passes without an INT ended at 151");
 }
 
 TEST_F(SeasonGame, ShutoutWinMarksWithoutALine) {
@@ -173,11 +177,11 @@ TEST_F(SeasonGame, LateWinIsAWinFromBehindAfterThreeQuarters) {
         bool home_late_win;
     };
     const Case cases[] = {
-        {{0, 7, 0, 10, 0}, {7, 3, 0, 0, 0}, true},    // 7-10 after three, won 17-10
-        {{7, 3, 0, 7, 0}, {0, 0, 7, 0, 0}, false},    // ahead all along
-        {{7, 0, 0, 0, 3}, {0, 7, 0, 0, 0}, true},     // tied after four, won in overtime
-        {{0, 0, 0, 3, 0}, {0, 0, 0, 0, 0}, true},     // 0-0 after three
-        {{0, 0, 3, 0, 0}, {0, 7, 0, 0, 0}, false},    // lost
+        {{0, 7, 0, 10, 0}, {7, 3, 0, 0, 0}, true},  // 7-10 after three, won 17-10
+        {{7, 3, 0, 7, 0}, {0, 0, 7, 0, 0}, false},  // ahead all along
+        {{7, 0, 0, 0, 3}, {0, 7, 0, 0, 0}, true},   // tied after four, won in overtime
+        {{0, 0, 0, 3, 0}, {0, 0, 0, 0, 0}, true},   // 0-0 after three
+        {{0, 0, 3, 0, 0}, {0, 7, 0, 0, 0}, false},  // lost
     };
     for (const Case& c : cases) {
         SetUp();
@@ -209,7 +213,8 @@ TEST_F(SeasonGame, DefensiveAndReturnScoresFromTheDrives) {
     updateAchievementsAtEndOfGame();
     EXPECT_EQ(game.stats[1].streaks[kStreakDefScoreGames].count, 1);
     EXPECT_EQ(game.stats[1].streaks[kStreakDefScoreGames].state, 1);
-    EXPECT_EQ(teamSeasonStreak(&game.stats[1], kStreakDefScoreGames, &season(1)), "Defense has scored in 3 straight games");
+    EXPECT_EQ(teamSeasonStreak(&game.stats[1], kStreakDefScoreGames, &season(1)),
+              "Defense has scored in 3 straight games");
     EXPECT_EQ(game.stats[1].milestones[kMilestoneDefScores].count, 1);
     EXPECT_EQ(game.stats[1].milestones[kMilestoneSpecialTeamsScores].count, 1);
     // Side 0 had no defensive score: its streak ends without a line.
@@ -251,7 +256,8 @@ TEST_F(SeasonGame, FoldingIntoTheSeason) {
     EXPECT_EQ(S.milestones[kMilestoneTakeaways].count, 6);
     EXPECT_EQ(G.milestones[kMilestoneTakeaways].count, 6);
     // The recorded game shows the season figures on its own.
-    EXPECT_EQ(teamSeasonMilestone(&G, kMilestoneTakeaways, nullptr), "Defense has caused a turnover in 6 games");
+    EXPECT_EQ(teamSeasonMilestone(&G, kMilestoneTakeaways, nullptr),
+              "Defense has caused a turnover in 6 games");
 }
 
 TEST_F(SeasonGame, FourTouchdownPassesInAGame) {
@@ -265,7 +271,8 @@ TEST_F(SeasonGame, FourTouchdownPassesInAGame) {
     EXPECT_EQ(qb.milestones[kMilestone4TdPassGames].count, 1);
     EXPECT_EQ(qb.milestones[kMilestone4TdPassGames].state, 0);  // threshold 4 games before this one
     EXPECT_EQ(block(0, kSeSlot).game_milestones[kGameMilestone3CatchTds].state, 1);
-    EXPECT_EQ(playerGameMilestone(&qb, kGameMilestone4TdPasses), "F Last0 (QB), #10 threw 4 touchdown passes in the game");
+    EXPECT_EQ(playerGameMilestone(&qb, kGameMilestone4TdPasses),
+              "F Last0 (QB), #10 threw 4 touchdown passes in the game");
 }
 
 TEST_F(StatsGame, ExhibitionMovesOnlyGameMilestones) {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "dispatch/records_reset.h"
 #include "records/career_record.h"
+#include "records/game_record.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/file_layer.h"
-#include "records/game_record.h"
+#include "dispatch/computer_game.h"
 #include "dispatch/records_reset.h"
 #include "league/game_stats.h"
-#include "dispatch/computer_game.h"
+#include "records/game_record.h"
 #include "support/test_support.h"
 
 namespace {
@@ -19,7 +19,7 @@ struct Pairing {
 };
 
 class GameTotals : public ::testing::TestWithParam<Pairing> {
-protected:
+  protected:
     void SetUp() override {
         reset_all_records();
         setSharedDataDirectory(kvtest::share_dir().string());
@@ -38,12 +38,14 @@ TEST_P(GameTotals, TeamTotalsAgreeWithPlayersAndScore) {
     // the side's totals count such a play and no player's block does.
     int fakes[2] = {0, 0};
     for (const play_log_s& e : log)
-        if ((e.offcall.kind == 2 && e.offcall.play != 20) || (e.offcall.kind == 3 && e.offcall.play != 19))
+        if ((e.offcall.kind == 2 && e.offcall.play != 20) ||
+            (e.offcall.kind == 3 && e.offcall.play != 19))
             ++fakes[e.possession];
     for (int side = 0; side < 2; ++side) {
         SCOPED_TRACE(side);
         const TeamFullStats_s& s = game.stats[side];
-        int rush_att = 0, rush_yds = 0, pass_att = 0, pass_comp = 0, pass_yds = 0, rec = 0, rec_yds = 0;
+        int rush_att = 0, rush_yds = 0, pass_att = 0, pass_comp = 0, pass_yds = 0, rec = 0,
+            rec_yds = 0;
         for (const playerFullStats_s& b : s.player) {
             rush_att += b.rush_att;
             rush_yds += b.rush_yds;

@@ -1,3 +1,5 @@
+#include "league/leaders.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,21 +9,21 @@
 
 #include "core/league_file.h"
 #include "dispatch/records_reset.h"
-#include "records/career_record.h"
-#include "league/leaders.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
 
 namespace {
 
 class Leaders : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all_records();
         reset_leader_records();
         seasonViewing = 0;
         for (int t = 0; t < kNumTeams; ++t) {
             uint16_t entries[kRosterSize];
-            for (int k = 0; k < kRosterSize; ++k) entries[k] = static_cast<uint16_t>(t * kRosterSize + k);
+            for (int k = 0; k < kRosterSize; ++k)
+                entries[k] = static_cast<uint16_t>(t * kRosterSize + k);
             std::memcpy(&curr_season.roster[t], entries, sizeof entries);
             std::snprintf(allTeams[t].h.name, sizeof allTeams[t].h.name, "Team %02d", t);
         }
@@ -38,10 +40,9 @@ TEST_F(Leaders, MinimumsGrowWithTheWeekAndTheCareer) {
         int rushes, passes, kicks, sacks, ints, fumrec;
     };
     const Case cases[] = {
-        {0, false, 0, 3, 1, 2, 0, 0, 1, 1},
-        {16, false, 0, 3, 25, 34, 8, 3, 1, 1},
-        {0, true, 3, 0, 21, 22, 16, 0, 3, 2},   // Offseason: two seasons count
-        {0, true, 3, 3, 31, 32, 24, 0, 4, 2},   // Season Play: three
+        {0, false, 0, 3, 1, 2, 0, 0, 1, 1},    {16, false, 0, 3, 25, 34, 8, 3, 1, 1},
+        {0, true, 3, 0, 21, 22, 16, 0, 3, 2},  // Offseason: two seasons count
+        {0, true, 3, 3, 31, 32, 24, 0, 4, 2},  // Season Play: three
         {16, true, 4, 3, 65, 74, 40, 4, 5, 3},
     };
     for (const Case& c : cases) {
@@ -119,7 +120,7 @@ TEST_F(Leaders, InterceptionsListStartsWithTheFewest) {
 }
 
 TEST_F(Leaders, PasserRatingNeedsFiveAttemptsAWeek) {
-    curr_season.week = 1;  // 10 attempts
+    curr_season.week = 1;      // 10 attempts
     block(0, 0).pass_att = 9;  // perfect, but too few
     block(0, 0).pass_comp = 9;
     block(0, 0).pass_yds = 200;
@@ -157,7 +158,8 @@ TEST_F(Leaders, TeamThirdDownRates) {
 
 TEST_F(Leaders, CareerRecordsPutTheUsersTeamFirstOnATie) {
     curr_career.user_team = 12;
-    for (int t = 0; t < kNumTeams; ++t) allTeams[t].career_wlt[0] = static_cast<int16_t>(t == 12 || t == 20 ? 50 : t);
+    for (int t = 0; t < kNumTeams; ++t)
+        allTeams[t].career_wlt[0] = static_cast<int16_t>(t == 12 || t == 20 ? 50 : t);
     compile_career_records_leaders(1);
     EXPECT_EQ(teamLeaders[0].team, 12);
     EXPECT_EQ(teamLeaders[1].team, 20);
@@ -181,7 +183,7 @@ TEST_F(Leaders, CareerListsRunOverEveryPlayerInBatches) {
     curr_season.career_flag = 1;
     seasonViewing = -1;
     curr_career.seasons_completed = 1;
-    curr_career.phase = 3;  // S = 1: 11 rushes in week 0
+    curr_career.phase = 3;     // S = 1: 11 rushes in week 0
     const int n = 14 * 5 + 3;  // a short last batch
     allPlayers.assign(n, MasterPlayer_s{});
     std::vector<std::pair<int, int>> expected;  // yards, index
@@ -193,7 +195,8 @@ TEST_F(Leaders, CareerListsRunOverEveryPlayerInBatches) {
         allPlayers[i].p.c.career_rostered = static_cast<int8_t>(i % 32);
         if (c.rush_att >= 11) expected.push_back({c.rush_yds, i});
     }
-    std::stable_sort(expected.begin(), expected.end(), [](auto a, auto b) { return a.first > b.first; });
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](auto a, auto b) { return a.first > b.first; });
     compile_career_rushing_leaders(1);
     for (int k = 0; k < kLeaderEntries; ++k) {
         SCOPED_TRACE(k);
@@ -223,24 +226,67 @@ TEST_F(Leaders, EveryComparatorIsAStrictWeakOrdering) {
     curr_season.week = 1;
     leader_minimums();
     const leader_cmp all[] = {
-        sort_leaders_by_rushes, sort_leaders_by_rushyds, sort_leaders_by_rushavg, sort_leaders_by_rushtds,
-        sort_leaders_by_fumbles, sort_leaders_by_rushlong, sort_leaders_by_comp, sort_leaders_by_att,
-        sort_leaders_by_pct, sort_leaders_by_int, sort_leaders_by_passyds, sort_leaders_by_passavg,
-        sort_leaders_by_passtds, sort_leaders_by_passlong, sort_leaders_by_qbrating, sort_leaders_by_recpts,
-        sort_leaders_by_recptyds, sort_leaders_by_recptavg, sort_leaders_by_recpttds, sort_leaders_by_recptlong,
-        sort_leaders_by_total_rushing, sort_leaders_by_total_passing, sort_leaders_by_total_receiving,
-        sort_leaders_by_totalyds, sort_leaders_by_totaltds, sort_leaders_by_total_points, sort_leaders_by_st1,
-        sort_leaders_by_st5, sort_leaders_by_total_firstdowns, sort_leaders_by_third_conv_pct,
-        sort_leaders_by_def_tackles, sort_leaders_by_def_sacks, sort_leaders_by_def_ints, sort_leaders_by_def_fumrec,
-        sort_leaders_by_def_tds, sort_kicking_leaders_by_fga, sort_kicking_leaders_by_fgm,
-        sort_kicking_leaders_by_fg_pct, sort_kicking_leaders_by_longest, sort_kicking_leaders_by_xpa,
-        sort_kicking_leaders_by_xpm, sort_kicking_leaders_by_pts, sort_punting_leaders_by_punts,
-        sort_punting_leaders_by_yds, sort_punting_leaders_by_avg, sort_punting_leaders_by_longest,
-        sort_punting_leaders_by_blocked, sort_punting_leaders_by_in_20, sort_punting_leaders_by_touchbacks,
-        sort_kret_leaders_by_returns, sort_kret_leaders_by_yards, sort_kret_leaders_by_avg,
-        sort_kret_leaders_by_longest, sort_kret_leaders_by_tds, sort_career_records_teamname,
-        sort_career_records_wins, sort_career_records_losses, sort_career_records_ties,
-        sort_career_records_win_loss_pct, sort_career_records_playoffs, sort_career_records_won_conf,
+        sort_leaders_by_rushes,
+        sort_leaders_by_rushyds,
+        sort_leaders_by_rushavg,
+        sort_leaders_by_rushtds,
+        sort_leaders_by_fumbles,
+        sort_leaders_by_rushlong,
+        sort_leaders_by_comp,
+        sort_leaders_by_att,
+        sort_leaders_by_pct,
+        sort_leaders_by_int,
+        sort_leaders_by_passyds,
+        sort_leaders_by_passavg,
+        sort_leaders_by_passtds,
+        sort_leaders_by_passlong,
+        sort_leaders_by_qbrating,
+        sort_leaders_by_recpts,
+        sort_leaders_by_recptyds,
+        sort_leaders_by_recptavg,
+        sort_leaders_by_recpttds,
+        sort_leaders_by_recptlong,
+        sort_leaders_by_total_rushing,
+        sort_leaders_by_total_passing,
+        sort_leaders_by_total_receiving,
+        sort_leaders_by_totalyds,
+        sort_leaders_by_totaltds,
+        sort_leaders_by_total_points,
+        sort_leaders_by_st1,
+        sort_leaders_by_st5,
+        sort_leaders_by_total_firstdowns,
+        sort_leaders_by_third_conv_pct,
+        sort_leaders_by_def_tackles,
+        sort_leaders_by_def_sacks,
+        sort_leaders_by_def_ints,
+        sort_leaders_by_def_fumrec,
+        sort_leaders_by_def_tds,
+        sort_kicking_leaders_by_fga,
+        sort_kicking_leaders_by_fgm,
+        sort_kicking_leaders_by_fg_pct,
+        sort_kicking_leaders_by_longest,
+        sort_kicking_leaders_by_xpa,
+        sort_kicking_leaders_by_xpm,
+        sort_kicking_leaders_by_pts,
+        sort_punting_leaders_by_punts,
+        sort_punting_leaders_by_yds,
+        sort_punting_leaders_by_avg,
+        sort_punting_leaders_by_longest,
+        sort_punting_leaders_by_blocked,
+        sort_punting_leaders_by_in_20,
+        sort_punting_leaders_by_touchbacks,
+        sort_kret_leaders_by_returns,
+        sort_kret_leaders_by_yards,
+        sort_kret_leaders_by_avg,
+        sort_kret_leaders_by_longest,
+        sort_kret_leaders_by_tds,
+        sort_career_records_teamname,
+        sort_career_records_wins,
+        sort_career_records_losses,
+        sort_career_records_ties,
+        sort_career_records_win_loss_pct,
+        sort_career_records_playoffs,
+        sort_career_records_won_conf,
         sort_career_records_champion,
     };
     curr_career.user_team = 4;
@@ -258,7 +304,8 @@ TEST_F(Leaders, EveryComparatorIsAStrictWeakOrdering) {
             for (size_t i = 0; i < n && failures == 0; ++i) {
                 if (less(i, i)) ++failures;
                 for (size_t j = 0; j < n; ++j) {
-                    if ((cmp(entries[i], entries[j]) < 0) != (cmp(entries[j], entries[i]) > 0)) ++failures;
+                    if ((cmp(entries[i], entries[j]) < 0) != (cmp(entries[j], entries[i]) > 0))
+                        ++failures;
                     for (size_t k = 0; k < n; ++k) {
                         if (less(i, j) && less(j, k) && !less(i, k)) ++failures;
                         if (equiv(i, j) && equiv(j, k) && !equiv(i, k)) ++failures;

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <memory>
 
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/league_fixture.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"

@@ -1,16 +1,17 @@
+#include "league/season_stats.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "core/league_file.h"
-#include "league/season_stats.h"
 #include "stats_fixture.h"
 
 namespace kvtest {
 namespace {
 
 class SeasonSums : public StatsGame {
-protected:
+  protected:
     void SetUp() override {
         StatsGame::SetUp();
         game.season_game = 1;
@@ -32,12 +33,12 @@ protected:
         G.own.points = 10;
         G.opp.qtr_points[3] = 3;
         G.opp.points = 3;
-        G.opp.fg_att = 1;    // the opponents' kicks, counted against side 0
+        G.opp.fg_att = 1;  // the opponents' kicks, counted against side 0
         G.opp.punts = 5;
-        G.opp.sacked = 4;    // sacks made: taken from the opponents' totals instead
+        G.opp.sacked = 4;  // sacks made: taken from the opponents' totals instead
         X.own.sacked = 4;
         X.own.rush_yds = 77;
-        X.own.fg_att = 2;    // not taken: the game record counts them itself
+        X.own.fg_att = 2;  // not taken: the game record counts them itself
         X.own.rush_long = 40;
         G.player[kHbSlot].rush_att = 20;
         G.player[kHbSlot].rush_yds = 95;
@@ -110,7 +111,7 @@ TEST_F(SeasonSums, AchievementsAreFoldedIntoTheSeason) {
 }
 
 class CareerSums : public SeasonSums {
-protected:
+  protected:
     void SetUp() override {
         SeasonSums::SetUp();
         allPlayers.assign(400, MasterPlayer_s{});
@@ -137,7 +138,8 @@ TEST_F(CareerSums, PlayersCountsGoToTheirLeagueRecords) {
     EXPECT_EQ(hb.rush_att, 420);
     EXPECT_EQ(hb.rush_yds, 95);
     EXPECT_EQ(hb.rush_long, 60);
-    EXPECT_EQ(career(200 + kFirstDefenceBlock + 1).tackles, 5);  // linemen keep their career figures
+    EXPECT_EQ(career(200 + kFirstDefenceBlock + 1).tackles,
+              5);  // linemen keep their career figures
     EXPECT_EQ(career(200 + kKickerBlock).fg_long, 44);
     EXPECT_EQ(career(200 + kPunterBlock).punt_long, 51);
     EXPECT_EQ(career(200 + kKickReturnerBlock).kr_long, 30);
@@ -152,9 +154,9 @@ TEST_F(CareerSums, TeamCareerTotalsAndPlayoffRecords) {
     };
     int t = game.team_idx[0];
     updateCareerStatsFromGame();
-    EXPECT_EQ(career_word(t, 3), 25);        // rushes
-    EXPECT_EQ(career_word(t, 42 + 4), 77);   // opponents' rushing yards
-    EXPECT_EQ(career_word(t, 24), 10);       // points
+    EXPECT_EQ(career_word(t, 3), 25);       // rushes
+    EXPECT_EQ(career_word(t, 42 + 4), 77);  // opponents' rushing yards
+    EXPECT_EQ(career_word(t, 24), 10);      // points
     EXPECT_EQ(career_word(game.team_idx[1], 42 + 4), 110);
 
     curr_season.standings[4].made_playoffs = 1;

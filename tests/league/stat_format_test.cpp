@@ -1,8 +1,8 @@
+#include "league/stat_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include "league/stat_format.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ struct FractionCase {
 
 TEST(StatFormat, FractionsToOneDecimal) {
     const FractionCase cases[] = {
-        {7, 3, "2.4"},    // any remainder after the tenth raises it
+        {7, 3, "2.4"},  // any remainder after the tenth raises it
         {10, 3, "3.4"},
         {5, 2, "2.5"},
         {20, 4, "5.0"},
@@ -50,10 +50,8 @@ TEST(StatFormat, ItostrPadsAndSigns) {
     const ItostrCase cases[] = {
         {12, 5, 1, "  -12"},  // a stored loss shown with its sign
         {12, 2, 1, "12"},     // no leading space: no sign
-        {12, 5, 0, "   12"},
-        {-12, 5, 1, "  -12"},
-        {0, 3, 1, " -0"},
-        {123456, 3, 0, "123456"},  // longer than the field: not cut
+        {12, 5, 0, "   12"}, {-12, 5, 1, "  -12"},
+        {0, 3, 1, " -0"},    {123456, 3, 0, "123456"},  // longer than the field: not cut
         {7, 0, 0, "7"},
     };
     for (const ItostrCase& c : cases) {

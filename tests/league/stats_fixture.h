@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "dispatch/records_reset.h"
 #include "league/game_stats.h"
 #include "league/season_record.h"
 #include "league/streaks.h"
+#include "records/game_record.h"
 
 namespace kvtest {
 
@@ -25,7 +25,7 @@ constexpr int kQbSlot = 0, kHbSlot = 2, kFbSlot = 4, kFlSlot = 11, kSeSlot = 9, 
 constexpr int kDleSlot = 0, kMlbPos = 16, kMlbSlot = 6, kLcbPos = 18, kLcbSlot = 9;
 
 class StatsGame : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all_records();
         std::memset(&curr_season, 0, sizeof curr_season);
@@ -47,7 +47,8 @@ protected:
         for (int p = 0; p < 6; ++p) game.lineup[0][p] = static_cast<int8_t>(off[p]);
         const int def[11] = {0, 1, 2, 3, 4, 6, 5, 9, 10, 11, 12};
         for (int p = 0; p < 11; ++p) game.lineup[1][11 + p] = static_cast<int8_t>(def[p]);
-        for (int f = 0; f < 22; ++f) game.roles[f] = static_cast<uint8_t>(f);  // figure f plays position f
+        for (int f = 0; f < 22; ++f)
+            game.roles[f] = static_cast<uint8_t>(f);  // figure f plays position f
         game.possession = 0;
         game.quarter = 1;
         game.down = 1;
@@ -56,8 +57,12 @@ protected:
         tackler = -1;
     }
 
-    static void set_offense_side(int side) { reinterpret_cast<uint8_t*>(&game.play_display)[12] = static_cast<uint8_t>(side); }
-    static void set_try(bool is_try) { reinterpret_cast<uint8_t*>(&game.play_display)[15] = is_try ? 1 : 0; }
+    static void set_offense_side(int side) {
+        reinterpret_cast<uint8_t*>(&game.play_display)[12] = static_cast<uint8_t>(side);
+    }
+    static void set_try(bool is_try) {
+        reinterpret_cast<uint8_t*>(&game.play_display)[15] = is_try ? 1 : 0;
+    }
 
     /// The play record of a run or pass by figure `carrier`.
     static void script(int kind, int play, int carrier, int yards, int code) {

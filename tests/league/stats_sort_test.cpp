@@ -1,11 +1,11 @@
+#include "league/stats_sort.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "league/stats_sort.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void expect_strict_weak_order(const TeamFullStats_s& t, int (*cmp)(const void*, 
             const playerFullStats_s* a = &t.player[i];
             const playerFullStats_s* b = &t.player[j];
             int ab = cmp(&a, &b), ba = cmp(&b, &a);
-            EXPECT_EQ(ab < 0, ba > 0) << i << " " << j;
+            EXPECT_EQ(ab<0, ba> 0) << i << " " << j;
             for (int k = 0; k < kOffenceBlocks; ++k) {
                 if (less(i, j) && less(j, k)) {
                     EXPECT_TRUE(less(i, k)) << i << j << k;
@@ -102,7 +102,8 @@ TEST(StatsSort, TotalYardsPutsAnyoneInvolvedFirst) {
 TEST(StatsSort, SeasonBlocksWithoutIndexesKeepBlockOrder) {
     auto t = std::make_unique<TeamFullStats_s>();
     *t = TeamFullStats_s{};
-    for (OffenceList l : {OffenceList::kRushers, OffenceList::kPassers, OffenceList::kReceivers, OffenceList::kTotalYards}) {
+    for (OffenceList l : {OffenceList::kRushers, OffenceList::kPassers, OffenceList::kReceivers,
+                          OffenceList::kTotalYards}) {
         auto order = sorted_offence_blocks(*t, l);
         for (int k = 0; k < kOffenceBlocks; ++k) EXPECT_EQ(order[k], k);
     }

@@ -1,20 +1,21 @@
+#include "league/streaks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "dispatch/records_reset.h"
+#include "records/game_record.h"
 #include "records/stats_records.h"
-#include "league/streaks.h"
 
 namespace {
 
 // Game and season records of one team, as a fresh game leaves them.
 class Streaks : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all_records();
         gameOver = 0;
@@ -40,7 +41,8 @@ TEST_F(Streaks, GameStreakRunningAndEndedTexts) {
     EXPECT_EQ(G->streaks[kStreakTdGames].state, 1);
     EXPECT_EQ(G->streaks[kStreakTdGames].notice, 1);
     EXPECT_EQ(teamSeasonStreakTotal(kStreakTdGames, G, S.get()), 5);
-    EXPECT_EQ(teamSeasonStreak(G, kStreakTdGames, S.get()), "Offense has scored a touchdown in 5 straight games");
+    EXPECT_EQ(teamSeasonStreak(G, kStreakTdGames, S.get()),
+              "Offense has scored a touchdown in 5 straight games");
     extendTeamGameStreak(kStreakTdGames, *G, S.get());  // once per game
     EXPECT_EQ(G->streaks[kStreakTdGames].count, 1);
 
@@ -48,7 +50,8 @@ TEST_F(Streaks, GameStreakRunningAndEndedTexts) {
     S->streaks[kStreakTdGames].count = 5;
     endTeamGameStreak(kStreakTdGames, *G, S.get());
     EXPECT_EQ(G->streaks[kStreakTdGames].state, 2);
-    EXPECT_EQ(teamSeasonStreak(G, kStreakTdGames, S.get()), "Streak of games with an offensive touchdown ended at 5");
+    EXPECT_EQ(teamSeasonStreak(G, kStreakTdGames, S.get()),
+              "Streak of games with an offensive touchdown ended at 5");
 }
 
 TEST_F(Streaks, ShortStreaksAreNotReported) {
@@ -71,11 +74,13 @@ TEST_F(Streaks, PlayStreakReportsAtOneHundredThenEveryTen) {
         EXPECT_EQ(g.streaks[kStreakPassesNoInt].state, pass >= 100 ? 1 : 0) << "pass " << pass;
         g.streaks[kStreakPassesNoInt].notice = 0;
     }
-    EXPECT_EQ(playerSeasonStreak(&g, kStreakPassesNoInt, &s), "J Vale (HB), #22 has thrown 101 passes without an interception");
+    EXPECT_EQ(playerSeasonStreak(&g, kStreakPassesNoInt, &s),
+              "J Vale (HB), #22 has thrown 101 passes without an interception");
     endPlayerPlaysStreak(kStreakPassesNoInt, g, &s);
     EXPECT_EQ(g.streaks[kStreakPassesNoInt].state, 2);
     EXPECT_EQ(g.streaks[kStreakPassesNoInt].carry, 6);
-    EXPECT_EQ(playerSeasonStreak(&g, kStreakPassesNoInt, &s), "J Vale (HB), #22 streak of passes without an INT ended at 101");
+    EXPECT_EQ(playerSeasonStreak(&g, kStreakPassesNoInt, &s),
+              "J Vale (HB), #22 streak of passes without an INT ended at 101");
 }
 
 TEST_F(Streaks, QuarterlyStreakCountsQuartersOfThisGame) {
@@ -89,11 +94,13 @@ TEST_F(Streaks, QuarterlyStreakCountsQuartersOfThisGame) {
     extendTeamQuarterlyStreak(kStreakShutoutQuarters, *G, S.get());
     EXPECT_EQ(r.count, 3);
     EXPECT_EQ(r.state, 1);
-    EXPECT_EQ(teamSeasonStreak(G, kStreakShutoutQuarters, S.get()), "Defense has shutout opponents 6 straight quarters");
+    EXPECT_EQ(teamSeasonStreak(G, kStreakShutoutQuarters, S.get()),
+              "Defense has shutout opponents 6 straight quarters");
     endTeamQuarterlyStreak(kStreakShutoutQuarters, *G, S.get());
     EXPECT_EQ(r.carry, 3);
     EXPECT_EQ(r.state, 2);
-    EXPECT_EQ(teamSeasonStreak(G, kStreakShutoutQuarters, S.get()), "Streak of quarters shutting out opponents ended at 6");
+    EXPECT_EQ(teamSeasonStreak(G, kStreakShutoutQuarters, S.get()),
+              "Streak of quarters shutting out opponents ended at 6");
     // After the break the streak restarts from the quarter it is next extended in.
     game.quarter = 4;
     extendTeamQuarterlyStreak(kStreakShutoutQuarters, *G, S.get());
@@ -112,11 +119,13 @@ TEST_F(Streaks, SeasonYardMilestonesCrossAndWithdraw) {
     checkPlayerCrossingSeasonMilestone(kMilestoneRushYards + 1, 1000, 990, 1004, g, &S->player[2]);
     EXPECT_EQ(g.milestones[1].state, 1);  // threshold -1: always reported
     EXPECT_EQ(g.milestones[1].count, 1);
-    EXPECT_EQ(playerSeasonMilestone(&g, 1, &S->player[2]), "J Vale (HB), #22 broke 1000 yards rushing for the season");
+    EXPECT_EQ(playerSeasonMilestone(&g, 1, &S->player[2]),
+              "J Vale (HB), #22 broke 1000 yards rushing for the season");
     checkPlayerCrossingSeasonMilestone(1, 1000, 1004, 999, g, &S->player[2]);
     EXPECT_EQ(g.milestones[1].state, 0);
     EXPECT_EQ(g.milestones[1].count, 0);
-    checkPlayerCrossingSeasonMilestone(1, 1000, 1004, 1010, g, &S->player[2]);  // already past: nothing
+    checkPlayerCrossingSeasonMilestone(1, 1000, 1004, 1010, g,
+                                       &S->player[2]);  // already past: nothing
     EXPECT_EQ(g.milestones[1].state, 0);
 }
 
@@ -127,14 +136,18 @@ TEST_F(Streaks, GameMilestoneVerbFollowsTheScreen) {
     EXPECT_EQ(g.game_milestones[kGameMilestone100Rush].state, 1);
     game.stack_top = 0;
     game.state_stack[0] = kInGameAchievementsState;
-    EXPECT_EQ(playerGameMilestone(&g, kGameMilestone100Rush), "J Vale (HB), #22 has 131 yards rushing in the game");
+    EXPECT_EQ(playerGameMilestone(&g, kGameMilestone100Rush),
+              "J Vale (HB), #22 has 131 yards rushing in the game");
     gameOver = 1;
-    EXPECT_EQ(playerGameMilestone(&g, kGameMilestone100Rush), "J Vale (HB), #22 had 131 yards rushing in the game");
+    EXPECT_EQ(playerGameMilestone(&g, kGameMilestone100Rush),
+              "J Vale (HB), #22 had 131 yards rushing in the game");
     g.pass_td = 4;
-    EXPECT_EQ(playerGameMilestone(&g, kGameMilestone4TdPasses), "J Vale (HB), #22 threw 4 touchdown passes in the game");
+    EXPECT_EQ(playerGameMilestone(&g, kGameMilestone4TdPasses),
+              "J Vale (HB), #22 threw 4 touchdown passes in the game");
     gameOver = 0;
     game.state_stack[0] = 93;
-    EXPECT_EQ(playerGameMilestone(&g, kGameMilestone4TdPasses), "J Vale (HB), #22 threw 4 touchdown passes in the game");
+    EXPECT_EQ(playerGameMilestone(&g, kGameMilestone4TdPasses),
+              "J Vale (HB), #22 threw 4 touchdown passes in the game");
 }
 
 TEST_F(Streaks, TeamMilestonesAndTheirTexts) {
@@ -145,7 +158,8 @@ TEST_F(Streaks, TeamMilestonesAndTheirTexts) {
     G->milestones[kMilestoneTakeaways].count = 0;
     extendTeamMilestone(kMilestoneTakeaways, *G, S.get());
     EXPECT_EQ(G->milestones[kMilestoneTakeaways].state, 1);
-    EXPECT_EQ(teamSeasonMilestone(G, kMilestoneTakeaways, S.get()), "Defense has caused a turnover in 7 games");
+    EXPECT_EQ(teamSeasonMilestone(G, kMilestoneTakeaways, S.get()),
+              "Defense has caused a turnover in 7 games");
     EXPECT_EQ(teamSeasonMilestone(G, kMilestoneShortTds, S.get()), "");  // counted, never shown
     EXPECT_EQ(teamSeasonMilestone(nullptr, kMilestoneTakeaways, S.get()), "");
     EXPECT_EQ(teamSeasonStreak(G, 8, S.get()), "");

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "records/game_record.h"
 #include "dispatch/records_reset.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include <cstdio>
 
-#include "playcalling/formation_geometry.h"
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
+#include "playcalling/formation_geometry.h"
+#include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/call_records.h"
-#include "playcalling/offensive_call.h"
+#include "records/game_record.h"
 
 class CallFixture : public ::testing::Test {
   protected:

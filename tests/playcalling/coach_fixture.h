@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "core/file_layer.h"
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
+#include "dispatch/computer_game.h"
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
-#include "records/call_codes.h"
 #include "playcalling/computer_coach.h"
-#include "dispatch/computer_game.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
 #include "support/test_support.h"
 
 namespace kvtest {

@@ -2,11 +2,11 @@
 // returns, the try, penalties, the clock, and the faults it must not have.
 #include "coach_fixture.h"
 #include "core/game_clock.h"
-#include "records/league_records.h"
 #include "playcalling/computer_defense.h"
 #include "playcalling/computer_offense.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
+#include "records/league_records.h"
 
 using namespace kvtest;
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "records/game_record.h"
 #include "dispatch/records_reset.h"
 #include "records/call_codes.h"
+#include "records/game_record.h"
 
 namespace {
 

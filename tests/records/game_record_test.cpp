@@ -11,7 +11,8 @@ TEST(GameRecord, ComputerControlReadAsOneWord) {
         int16_t word;
         bool simulated;
     };
-    for (Case c : {Case{0, 0, 0, false}, Case{1, 0, 1, false}, Case{0, 1, 256, false}, Case{1, 1, 257, true}}) {
+    for (Case c : {Case{0, 0, 0, false}, Case{1, 0, 1, false}, Case{0, 1, 256, false},
+                   Case{1, 1, 257, true}}) {
         SCOPED_TRACE(c.word);
         game_s g{};
         g.comp_controlled[0] = c.home;

@@ -12,7 +12,9 @@ const Json& Json::operator[](const std::string& name) const {
     return it == members.end() ? kNullJson : it->second;
 }
 
-const Json& Json::operator[](size_t i) const { return i < items.size() ? items[i] : kNullJson; }
+const Json& Json::operator[](size_t i) const {
+    return i < items.size() ? items[i] : kNullJson;
+}
 
 namespace {
 
@@ -43,19 +45,31 @@ struct Parser {
             if (i >= s.size()) fail("bad escape");
             char e = s[i++];
             switch (e) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
                 case 'u': {
                     if (i + 4 > s.size()) fail("bad \\u escape");
-                    unsigned code = static_cast<unsigned>(std::strtoul(s.substr(i, 4).c_str(), nullptr, 16));
+                    unsigned code =
+                        static_cast<unsigned>(std::strtoul(s.substr(i, 4).c_str(), nullptr, 16));
                     i += 4;
                     out += static_cast<char>(code & 0xff);
                     break;
                 }
-                default: out += e;
+                default:
+                    out += e;
             }
         }
         expect('"');

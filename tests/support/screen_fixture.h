@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "records/game_record.h"
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "engine/engine.h"
+#include "records/game_record.h"
 #include "screens/career/career_screens.h"
 #include "screens/menus/game_info_screens.h"
 #include "screens/menus/menu_screens.h"
@@ -24,7 +24,7 @@
 namespace kvtest {
 
 class ScreenFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { launch(1024, 768); }
     void TearDown() override {
         scene_registry().clear();
@@ -37,8 +37,8 @@ protected:
         reset_ui_records();
         kv::FileUtils* f = kv::FileUtils::getInstance();
         f->setDefaultResourceRootPath(share_dir().string());
-        f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation", "images_players",
-                           "images_ui", "particles"});
+        f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation",
+                           "images_players", "images_ui", "particles"});
         // The pictures and fonts of the device class, as the launch picks them.
         if (w >= 2048 || h >= 2048)
             f->setSearchResolutionsOrder({"ipadhd", "ipad", "iphonehd5", "iphonehd", "iphone"});

@@ -15,9 +15,15 @@ namespace fs = std::filesystem;
 
 namespace kvtest {
 
-fs::path share_dir() { return KV_TEST_SHARE_DIR; }
-fs::path source_dir() { return KV_TEST_SOURCE_DIR; }
-fs::path bin_dir() { return KV_TEST_BIN_DIR; }
+fs::path share_dir() {
+    return KV_TEST_SHARE_DIR;
+}
+fs::path source_dir() {
+    return KV_TEST_SOURCE_DIR;
+}
+fs::path bin_dir() {
+    return KV_TEST_BIN_DIR;
+}
 
 TempDir::TempDir() {
     const std::string made = makeTemporaryDirectory("kvtest-");
@@ -40,7 +46,8 @@ std::vector<uint8_t> read_bytes(const fs::path& file) {
 
 void write_bytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 static std::vector<std::string> split_lines(const std::string& text) {
@@ -60,7 +67,8 @@ void expect_golden(const std::string& name, const std::string& actual) {
     }
     std::ifstream in(golden, std::ios::binary);
     if (!in) {
-        ADD_FAILURE() << "no golden file " << golden << " (run with KV_UPDATE_GOLDEN=1 to write it)";
+        ADD_FAILURE() << "no golden file " << golden
+                      << " (run with KV_UPDATE_GOLDEN=1 to write it)";
         return;
     }
     std::string expected((std::istreambuf_iterator<char>(in)), {});

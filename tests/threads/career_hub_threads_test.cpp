@@ -8,9 +8,9 @@
 #include "core/season_files.h"
 #include "dispatch/state_machine.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
+#include "records/career_record.h"
 #include "screens/career/career_main_scene.h"
 #include "support/screen_fixture.h"
 #include "ui/kvo_tips.h"
@@ -19,7 +19,7 @@ namespace kvtest {
 namespace {
 
 class CareerHubThreads : public ScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         KvoTips::turnTipsOff();

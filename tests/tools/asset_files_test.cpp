@@ -61,7 +61,8 @@ struct Res {
 };
 
 std::vector<Res> resolutions(const std::string& scale) {
-    if (scale == "ui" || scale == "screen") return {{"iphone", 1, 480, 320}, {"iphonehd", 2, 1136, 768}, {"ipadhd", 4, 2048, 1536}};
+    if (scale == "ui" || scale == "screen")
+        return {{"iphone", 1, 480, 320}, {"iphonehd", 2, 1136, 768}, {"ipadhd", 4, 2048, 1536}};
     if (scale == "anim") return {{"iphone", 1, 480, 320}, {"iphonehd", 2, 1136, 768}};
     return {{"", 1, 0, 0}};
 }
@@ -87,7 +88,9 @@ uint32_t crc32_of(const uint8_t* p, size_t n) {
     return ~c;
 }
 
-uint32_t be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t be32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
 
 struct PngInfo {
     bool ok = false;
@@ -182,7 +185,8 @@ Sheet read_sheet(const fs::path& file) {
         }
         std::string name;
         for (size_t i = 0; i + 4 < f.size(); ++i) name += (i ? " " : "") + f[i];
-        Rect r{std::stoi(f[f.size() - 4]), std::stoi(f[f.size() - 3]), std::stoi(f[f.size() - 2]), std::stoi(f[f.size() - 1])};
+        Rect r{std::stoi(f[f.size() - 4]), std::stoi(f[f.size() - 3]), std::stoi(f[f.size() - 2]),
+               std::stoi(f[f.size() - 1])};
         if (!s.frames.emplace(name, r).second) {
             s.error = "frame listed twice: " + name;
             return s;
@@ -198,12 +202,16 @@ void expect_frames_inside(const Sheet& s, int tw, int th, const std::string& whe
     std::vector<std::pair<std::string, Rect>> all(s.frames.begin(), s.frames.end());
     for (size_t i = 0; i < all.size(); ++i) {
         const Rect& r = all[i].second;
-        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= tw && r.y + r.h <= th)
-            << where << ": frame " << all[i].first << " lies outside its " << tw << " x " << th << " texture";
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= tw &&
+                    r.y + r.h <= th)
+            << where << ": frame " << all[i].first << " lies outside its " << tw << " x " << th
+            << " texture";
         for (size_t j = i + 1; j < all.size(); ++j) {
             const Rect& q = all[j].second;
-            bool apart = r.x + r.w <= q.x || q.x + q.w <= r.x || r.y + r.h <= q.y || q.y + q.h <= r.y;
-            EXPECT_TRUE(apart) << where << ": frames " << all[i].first << " and " << all[j].first << " overlap";
+            bool apart =
+                r.x + r.w <= q.x || q.x + q.w <= r.x || r.y + r.h <= q.y || q.y + q.h <= r.y;
+            EXPECT_TRUE(apart) << where << ": frames " << all[i].first << " and " << all[j].first
+                               << " overlap";
         }
     }
 }
@@ -214,45 +222,146 @@ void expect_frames_inside(const Sheet& s, int tw, int th, const std::string& whe
 /// load. A name missing from the list (or from the shared folder) fails.
 const char* const kGameNames[] = {
     // launch sheets and player textures
-    "common_anim.plist", "colorset.plist", "whiteset.plist", "ui_8888_untrimmed.plist", "ui_8888_trimmed.plist",
+    "common_anim.plist",
+    "colorset.plist",
+    "whiteset.plist",
+    "ui_8888_untrimmed.plist",
+    "ui_8888_trimmed.plist",
     // toolkit frames and tab icons
-    "btn_white_up.png", "btn_white_rectangle_up.png", "btn_white_twotone_up.png", "btn_shaddow_white_up.png", "barV.png",
-    "menu_bottom_separation_line.png", "menu_bottom_background.png", "btn_icon_info_up.png", "icon_menu_up.png",
-    "215-subscription.png", "icon_stats_up.png", "icon_highlights_up.png", "icon_coach_up.png", "icon_achievements_up.png",
-    "icon_scout_up.png", "icon_settings.png", "icon_replay_up.png", "icon_go_up.png", "icon_info.png", "104-index-cards.png",
-    "11-clock.png", "25-weather.png", "240-sketchbook.png", "btn_icon_report_up.png", "green_circle_checkmark.png",
-    "left_arrow.png", "right_arrow.png", "vcr_rewind.png", "vcr_rev.png", "vcr_rev_slow.png", "vcr_fwd_slow.png",
-    "vcr_play.png", "vcr_pause.png", "btn_icon_more_up.png", "02-redo.png", "icon_info_up.png", "icon_settings_up.png",
-    "fedora.png", "left_triangle.png", "right_triangle.png", "radio_button_on.png", "radio_button_off.png",
-    "check on 16.png", "check off 16.png", "football1_24.png", "football_glow2.png", "ring3.png",
+    "btn_white_up.png",
+    "btn_white_rectangle_up.png",
+    "btn_white_twotone_up.png",
+    "btn_shaddow_white_up.png",
+    "barV.png",
+    "menu_bottom_separation_line.png",
+    "menu_bottom_background.png",
+    "btn_icon_info_up.png",
+    "icon_menu_up.png",
+    "215-subscription.png",
+    "icon_stats_up.png",
+    "icon_highlights_up.png",
+    "icon_coach_up.png",
+    "icon_achievements_up.png",
+    "icon_scout_up.png",
+    "icon_settings.png",
+    "icon_replay_up.png",
+    "icon_go_up.png",
+    "icon_info.png",
+    "104-index-cards.png",
+    "11-clock.png",
+    "25-weather.png",
+    "240-sketchbook.png",
+    "btn_icon_report_up.png",
+    "green_circle_checkmark.png",
+    "left_arrow.png",
+    "right_arrow.png",
+    "vcr_rewind.png",
+    "vcr_rev.png",
+    "vcr_rev_slow.png",
+    "vcr_fwd_slow.png",
+    "vcr_play.png",
+    "vcr_pause.png",
+    "btn_icon_more_up.png",
+    "02-redo.png",
+    "icon_info_up.png",
+    "icon_settings_up.png",
+    "fedora.png",
+    "left_triangle.png",
+    "right_triangle.png",
+    "radio_button_on.png",
+    "radio_button_off.png",
+    "check on 16.png",
+    "check off 16.png",
+    "football1_24.png",
+    "football_glow2.png",
+    "ring3.png",
     // play-diagram symbols
-    "small_black_circle.png", "small_white_circle.png", "small_red_circle.png", "small_blue_circle.png",
-    "small_blue_square.png", "small_red_square.png", "small_red_triangle_up.png", "blitz.png", "blitz_fs.png",
-    "stunt_left_end.png", "stunt_left_tackle.png", "stunt_right_end.png", "stunt_right_tackle.png", "block_left.png",
+    "small_black_circle.png",
+    "small_white_circle.png",
+    "small_red_circle.png",
+    "small_blue_circle.png",
+    "small_blue_square.png",
+    "small_red_square.png",
+    "small_red_triangle_up.png",
+    "blitz.png",
+    "blitz_fs.png",
+    "stunt_left_end.png",
+    "stunt_left_tackle.png",
+    "stunt_right_end.png",
+    "stunt_right_tackle.png",
+    "block_left.png",
     "block_right.png",
     // larger pictures
-    "score_board.png", "score_board_white_left.png", "score_board_white_right.png", "scoreboard_center_nolines.png",
-    "football_helmet_white.png", "football_helmet_overlay.png", "KVO_Career_logo.png", "ref_td.png", "ref_penalty.png",
+    "score_board.png",
+    "score_board_white_left.png",
+    "score_board_white_right.png",
+    "scoreboard_center_nolines.png",
+    "football_helmet_white.png",
+    "football_helmet_overlay.png",
+    "KVO_Career_logo.png",
+    "ref_td.png",
+    "ref_penalty.png",
     "football_field.png",
     // playback field layer
-    "field_left.png", "field_right.png", "snowy_field_left.png", "snowy_field_right.png", "rainy_field_left.png",
-    "rainy_field_right.png", "left_end_zone.png", "wet_left_end_zone.png", "chains.png", "marker_first_down.png",
-    "marker_second_down.png", "marker_third_down.png", "marker_fourth_down.png", "left_upright.png", "right_upright.png",
-    "ball_01.png", "ball_02.png", "ball_03.png", "ball_04.png", "ball_05.png", "ball_07.png", "ball_08.png",
-    "shadow_01.png", "shadow_02.png", "shadow_03.png", "shadow_04.png", "shadow_05.png", "shadow_07.png",
-    "shadow_08.png", "ball_arrow_right.png", "ball_arrow_left.png",
+    "field_left.png",
+    "field_right.png",
+    "snowy_field_left.png",
+    "snowy_field_right.png",
+    "rainy_field_left.png",
+    "rainy_field_right.png",
+    "left_end_zone.png",
+    "wet_left_end_zone.png",
+    "chains.png",
+    "marker_first_down.png",
+    "marker_second_down.png",
+    "marker_third_down.png",
+    "marker_fourth_down.png",
+    "left_upright.png",
+    "right_upright.png",
+    "ball_01.png",
+    "ball_02.png",
+    "ball_03.png",
+    "ball_04.png",
+    "ball_05.png",
+    "ball_07.png",
+    "ball_08.png",
+    "shadow_01.png",
+    "shadow_02.png",
+    "shadow_03.png",
+    "shadow_04.png",
+    "shadow_05.png",
+    "shadow_07.png",
+    "shadow_08.png",
+    "ball_arrow_right.png",
+    "ball_arrow_left.png",
     // backgrounds
-    "stadium.jpg", "stadium_rain.jpg", "stadium_snow.jpg", "background_clear.jpeg", "background_rain.jpeg",
-    "background_snow.jpeg", "injury.jpg", "player2.jpg",
+    "stadium.jpg",
+    "stadium_rain.jpg",
+    "stadium_snow.jpg",
+    "background_clear.jpeg",
+    "background_rain.jpeg",
+    "background_snow.jpeg",
+    "injury.jpg",
+    "player2.jpg",
     // fonts, sounds, weather
-    "colaborate_light_14.fnt", "colaborate_light_32.fnt", "fonts/arial.ttf", "hut.wav", "whistle.wav", "grunt.wav",
-    "tackle.wav", "ball.wav", "DuvorUvav_Full.mp3", "snowflakes.plist", "driving_rain.plist",
+    "colaborate_light_14.fnt",
+    "colaborate_light_32.fnt",
+    "fonts/arial.ttf",
+    "hut.wav",
+    "whistle.wav",
+    "grunt.wav",
+    "tackle.wav",
+    "ball.wav",
+    "DuvorUvav_Full.mp3",
+    "snowflakes.plist",
+    "driving_rain.plist",
 };
 
 TEST(AssetList, HoldsEveryNameTheGameLoads) {
     std::set<std::string> listed;
     for (const Entry& e : asset_list()) listed.insert(e.name);
-    for (const char* name : kGameNames) EXPECT_TRUE(listed.count(name)) << name << " is missing from assets/art/asset_list.txt";
+    for (const char* name : kGameNames)
+        EXPECT_TRUE(listed.count(name)) << name << " is missing from assets/art/asset_list.txt";
 }
 
 // ---------------------------------------------------------------- pictures and sheets
@@ -312,7 +421,8 @@ TEST(AssetFiles, PlayerSheetsHoldEveryFrameForEveryColourSet) {
     for (const Res& r : resolutions("anim")) {
         fs::path dir = kvtest::share_dir() / "images_players" / r.folder;
         SCOPED_TRACE(dir.string());
-        Sheet colour = read_sheet(dir / "colorset.plist"), white = read_sheet(dir / "whiteset.plist");
+        Sheet colour = read_sheet(dir / "colorset.plist"),
+              white = read_sheet(dir / "whiteset.plist");
         ASSERT_TRUE(colour.ok) << colour.error;
         ASSERT_TRUE(white.ok) << white.error;
         EXPECT_EQ(colour.texture, "set_0_color.png");
@@ -323,7 +433,8 @@ TEST(AssetFiles, PlayerSheetsHoldEveryFrameForEveryColourSet) {
         for (int g = 0; g < 6; ++g)
             for (int f = 0; f < 13; ++f) {
                 std::string suffix = "_" + std::to_string(g) + "_" + std::to_string(f) + ".png";
-                auto c = colour.frames.find("players1" + suffix), w = white.frames.find("players2" + suffix);
+                auto c = colour.frames.find("players1" + suffix),
+                     w = white.frames.find("players2" + suffix);
                 ASSERT_NE(c, colour.frames.end()) << "players1" << suffix;
                 ASSERT_NE(w, white.frames.end()) << "players2" << suffix;
                 // The textures are swapped under the same rectangles.
@@ -411,8 +522,10 @@ TEST(AssetFiles, BitmapFontsCoverAsciiWithGlyphsInsideTheTexture) {
                 std::istringstream ss(line);
                 std::string key;
                 ss >> key;
-                if (key == "texture") ss >> texture;
-                else if (key == "metrics") ss >> line_height >> base;
+                if (key == "texture")
+                    ss >> texture;
+                else if (key == "metrics")
+                    ss >> line_height >> base;
                 else if (key == "char") {
                     int code;
                     std::array<int, 7> v{};
@@ -438,8 +551,10 @@ TEST(AssetFiles, BitmapFontsCoverAsciiWithGlyphsInsideTheTexture) {
                 EXPECT_GT(v[6], 0) << "char " << code << " has no advance";
                 if (code == ' ') continue;
                 EXPECT_GT(v[2], 0) << "char " << code;
-                EXPECT_TRUE(v[0] >= 0 && v[1] >= 0 && v[0] + v[2] <= tex.w && v[1] + v[3] <= tex.h) << "char " << code << " outside the texture";
-                EXPECT_TRUE(v[5] >= 0 && v[5] + v[3] <= line_height + px / 2) << "char " << code << " outside its line";
+                EXPECT_TRUE(v[0] >= 0 && v[1] >= 0 && v[0] + v[2] <= tex.w && v[1] + v[3] <= tex.h)
+                    << "char " << code << " outside the texture";
+                EXPECT_TRUE(v[5] >= 0 && v[5] + v[3] <= line_height + px / 2)
+                    << "char " << code << " outside its line";
             }
         }
     }
@@ -513,8 +628,8 @@ TEST(AssetFiles, SoundsAreShortAudibleWavesAndTheMusicLoops) {
         double min_s, max_s;
     };
     const Case cases[] = {
-        {"hut.wav", 0.1, 0.6}, {"whistle.wav", 0.3, 1.5}, {"grunt.wav", 0.1, 0.8},
-        {"tackle.wav", 0.1, 0.8}, {"ball.wav", 0.05, 0.5}, {"DuvorUvav_Full.mp3", 20.0, 120.0},
+        {"hut.wav", 0.1, 0.6},    {"whistle.wav", 0.3, 1.5}, {"grunt.wav", 0.1, 0.8},
+        {"tackle.wav", 0.1, 0.8}, {"ball.wav", 0.05, 0.5},   {"DuvorUvav_Full.mp3", 20.0, 120.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -533,10 +648,11 @@ TEST(AssetFiles, SoundsAreShortAudibleWavesAndTheMusicLoops) {
 
 TEST(AssetFiles, ParticleDefinitionsHaveEveryKeyAndAnExistingTexture) {
     const std::map<std::string, int> keys = {
-        {"texture", 0}, {"max_particles", 1}, {"emission_rate", 1}, {"duration", 1}, {"life", 1}, {"life_var", 1},
-        {"speed", 1}, {"speed_var", 1}, {"angle", 1}, {"angle_var", 1}, {"gravity_x", 1}, {"gravity_y", 1},
-        {"start_size", 1}, {"start_size_var", 1}, {"end_size", 1}, {"start_color", 4}, {"end_color", 4},
-        {"pos_var_x", 1}, {"pos_var_y", 1},
+        {"texture", 0},    {"max_particles", 1},  {"emission_rate", 1}, {"duration", 1},
+        {"life", 1},       {"life_var", 1},       {"speed", 1},         {"speed_var", 1},
+        {"angle", 1},      {"angle_var", 1},      {"gravity_x", 1},     {"gravity_y", 1},
+        {"start_size", 1}, {"start_size_var", 1}, {"end_size", 1},      {"start_color", 4},
+        {"end_color", 4},  {"pos_var_x", 1},      {"pos_var_y", 1},
     };
     for (const Entry& e : asset_list()) {
         if (e.kind != "particles") continue;
@@ -558,12 +674,14 @@ TEST(AssetFiles, ParticleDefinitionsHaveEveryKeyAndAnExistingTexture) {
                 ASSERT_TRUE(got.count(key)) << "no " << key;
                 if (count == 0) continue;
                 ASSERT_EQ(got[key].size(), static_cast<size_t>(count)) << key;
-                for (const std::string& v : got[key]) EXPECT_NO_THROW((void)std::stod(v)) << key << " " << v;
+                for (const std::string& v : got[key])
+                    EXPECT_NO_THROW((void)std::stod(v)) << key << " " << v;
             }
             EXPECT_GE(std::stod(got["max_particles"][0]), 1200);  // the playback asks for 1200
             EXPECT_GT(std::stod(got["life"][0]), 0);
             for (const char* colour : {"start_color", "end_color"})
-                for (const std::string& v : got[colour]) EXPECT_TRUE(std::stod(v) >= 0 && std::stod(v) <= 1) << colour;
+                for (const std::string& v : got[colour])
+                    EXPECT_TRUE(std::stod(v) >= 0 && std::stod(v) <= 1) << colour;
             fs::path tex = kvtest::share_dir() / e.folder / got["texture"][0];
             PngInfo png = read_png(tex);
             EXPECT_TRUE(png.ok) << tex << ": " << png.error;

@@ -51,12 +51,14 @@ TEST(AssetNamesInCode, EveryLiteralNameIsShipped) {
             for (std::string line; std::getline(in, line);) {
                 ++line_no;
                 std::string code = line.substr(0, line.find("//"));
-                for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
+                for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end;
+                     ++it) {
                     std::string name = fs::path((*it)[1].str()).filename().string();
                     ++checked;
                     EXPECT_TRUE(shipped.count(name))
-                        << name << " named at " << entry.path().lexically_relative(kvtest::source_dir()).string()
-                        << ":" << line_no << " is not shipped";
+                        << name << " named at "
+                        << entry.path().lexically_relative(kvtest::source_dir()).string() << ":"
+                        << line_no << " is not shipped";
                 }
             }
         }

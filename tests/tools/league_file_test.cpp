@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "records/league_records.h"
 #include "league/divisions.h"
+#include "records/league_records.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;

@@ -1,16 +1,16 @@
 // The base screen and the scrolling screen: the build, the tab bar, the
 // guarded navigation, the dialogs and the notice, and the list geometry.
-#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
 #include "engine/user_default.h"
+#include "records/game_record.h"
 #include "ui/device.h"
 #include "ui/kvo_base_layer.h"
 #include "ui/kvo_scroll_layer.h"
@@ -29,7 +29,7 @@ Picks picks;
 int backTaps = 0;
 
 class TestScreen : public KvoBaseLayer {
-public:
+  public:
     void setIncludeOptions() override {
         if (picks.keepBaseOptions) return KvoBaseLayer::setIncludeOptions();
         KvoBaseLayer::setIncludeOptions();
@@ -41,7 +41,7 @@ public:
 };
 
 class BaseLayerTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         picks = Picks{};
@@ -91,8 +91,10 @@ TEST_F(BaseLayerTest, TabBarNeedsAFlag) {
 }
 
 TEST_F(BaseLayerTest, BackgroundFollowsTheWeather) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "stadium.jpg"}, {1, "stadium_rain.jpg"}, {2, "stadium_rain.jpg"}, {3, "stadium_snow.jpg"}};
+    const std::pair<int, const char*> cases[] = {{0, "stadium.jpg"},
+                                                 {1, "stadium_rain.jpg"},
+                                                 {2, "stadium_rain.jpg"},
+                                                 {3, "stadium_snow.jpg"}};
     for (auto [precipitation, file] : cases) {
         game.precipitation = static_cast<int8_t>(precipitation);
         TestScreen* s = build();
@@ -121,7 +123,8 @@ TEST_F(BaseLayerTest, ClosingTheAlertTwiceTouchesNothingRemoved) {
 }
 
 TEST_F(BaseLayerTest, ReplayButtonKeepsToTheDrivesThatExist) {
-    for (int i = 0; i < kMaxDrives; ++i) game.drives[i].scoring_play.seed = 1000u + static_cast<uint32_t>(i);
+    for (int i = 0; i < kMaxDrives; ++i)
+        game.drives[i].scoring_play.seed = 1000u + static_cast<uint32_t>(i);
     game.animation_state = 2;
     game.conversion_pending = 1;
     game.drive_count = 50;  // damaged: beyond the table
@@ -144,8 +147,10 @@ TEST_F(BaseLayerTest, PassAndPlayNoticeTitle) {
     struct Case {
         const char* club;
         const char* title;
-    } cases[] = {{"Harbor Gulls", "Harbor Gulls' Turn"}, {"Mesa Drifter", "Mesa Drifter'S Turn"},
-                 {"OUTLAWS", "OUTLAWS' Turn"},          {"", "'S Turn"}};
+    } cases[] = {{"Harbor Gulls", "Harbor Gulls' Turn"},
+                 {"Mesa Drifter", "Mesa Drifter'S Turn"},
+                 {"OUTLAWS", "OUTLAWS' Turn"},
+                 {"", "'S Turn"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.club);
         std::memset(team[1].h.name, 0, sizeof team[1].h.name);
@@ -229,7 +234,7 @@ TEST_F(BaseLayerTest, SettingsOnlyOnTouchUpInsideAndHeaderAndBanner) {
 
 // Scrolling screens.
 class TestList : public KvoScrollLayer {
-public:
+  public:
     std::string screenKey() override { return "testListScroll"; }
     void setScrollReset(int f) override { reset = f; }
     bool shouldScrollToTop() override { return reset != 0; }

@@ -1,13 +1,14 @@
 // Player-name formats and the texts of offensive and defensive calls.
+#include "ui/call_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "records/game_record.h"
 #include "dispatch/records_reset.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
-#include "ui/call_texts.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "ui/screen_hooks.h"
 
 namespace {
@@ -22,7 +23,7 @@ name_s make_name(const char* first, const char* last, const char* number) {
 }
 
 class CallTextsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all_records();
         reset_ui_records();
@@ -105,9 +106,9 @@ TEST_F(CallTextsTest, ExtraBlockers) {
     offcall_s& c = game.offcall;
     c.play = 13;  // Medium Pass
     c.formation = 0;
-    game.roles[1] = 1;  // HB
-    game.roles[2] = 2;  // FB
-    game.roles[4] = 5;  // TE on the left end
+    game.roles[1] = 1;   // HB
+    game.roles[2] = 2;   // FB
+    game.roles[4] = 5;   // TE on the left end
     game.roles[5] = 23;  // the second tight end on the right
     EXPECT_EQ(blockersString(), "None");
     c.te_blocks = 1;

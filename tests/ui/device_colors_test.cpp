@@ -1,8 +1,8 @@
 // Device classes, the scale rule, the visible area, and the colour sets.
 #include <gtest/gtest.h>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
+#include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/ui_fixture.h"
@@ -28,7 +28,8 @@ TEST_F(DeviceTest, ClassTestsAndScaleRuleBySize) {
         {1334, 750, false, false, true, false, false, false, true, 2},
         {2208, 1242, false, false, true, false, false, false, true, 2},
         {1920, 1080, false, false, false, false, true, false, true, 2},
-        {1080, 1080, false, false, false, false, false, false, false, 1},  // neither above nor below 1080
+        {1080, 1080, false, false, false, false, false, false, false,
+         1},  // neither above nor below 1080
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
@@ -61,7 +62,7 @@ TEST_F(DeviceTest, VisibleAreaAndInformationStrip) {
 }
 
 class ColorsTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         for (int i = 0; i < kNumColourSets; ++i) {
@@ -99,7 +100,8 @@ TEST_F(ColorsTest, TeamNumbersOutsideTheTableUseTheNeutralSet) {
         int8_t number;
         int slot_set;  // set shown in the slot
         int own_set;   // set of the getters that take the team record
-    } cases[] = {{0, 0, 0}, {1, 1, 1}, {31, 31, 31}, {32, 32, 32}, {33, 0, 0}, {-2, 0, 0}, {100, 0, 0}};
+    } cases[] = {{0, 0, 0},  {1, 1, 1},  {31, 31, 31}, {32, 32, 32},
+                 {33, 0, 0}, {-2, 0, 0}, {100, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.number));
         team[0].h.colour_set = c.number;
@@ -113,7 +115,7 @@ TEST_F(ColorsTest, TeamNumbersOutsideTheTableUseTheNeutralSet) {
     filled.button[0] = 77;
     loadColors(filled, 55);  // a damaged number still fills the record
     EXPECT_EQ(filled.button[0], 0);
-    loadUIColors(5, 3);      // no such slot: nothing is written
+    loadUIColors(5, 3);  // no such slot: nothing is written
     EXPECT_EQ(uiColorSet[2].button[0], 0);
 }
 

@@ -16,7 +16,7 @@ namespace kvtest {
 namespace {
 
 class Delegate : public TouchLayerDelegate {
-public:
+  public:
     void touchLayerTapped() override {
         ++taps;
         layer_was_there = layer && layer->getParent() != nullptr;
@@ -30,10 +30,12 @@ using TouchLayerTest = UiTest;
 
 TEST_F(TouchLayerTest, TapReportsFirstThenRemovesAndSwallowsWhatIsBeneath) {
     int beneath = 0;
-    kv::ControlButton* b = kv::ControlButton::create(kv::Scale9Sprite::createWithSpriteFrameName("btn_white_up.png"));
+    kv::ControlButton* b =
+        kv::ControlButton::create(kv::Scale9Sprite::createWithSpriteFrameName("btn_white_up.png"));
     b->setPreferredSize(kv::Size(200, 100));
     b->setPosition(512, 384);
-    b->addHandler([&](kv::Ref*, kv::Control::EventType) { ++beneath; }, kv::Control::EventType::TOUCH_UP_INSIDE);
+    b->addHandler([&](kv::Ref*, kv::Control::EventType) { ++beneath; },
+                  kv::Control::EventType::TOUCH_UP_INSIDE);
     scene->addChild(b);
     Delegate d;
     TouchLayer* layer = TouchLayer::create(&d);
@@ -59,7 +61,7 @@ TEST_F(TouchLayerTest, TapReportsFirstThenRemovesAndSwallowsWhatIsBeneath) {
 
 // Dialog buttons and the handler convention.
 class DialogTest : public UiTest {
-protected:
+  protected:
     FlexDialog* open(DialogConfig_s& c) {
         c.target = rec;
         c.handler = kv::controlHandler(&TapRecorder::tapped);
@@ -116,7 +118,8 @@ TEST_F(DialogTest, OptionButtonsReachTheHandlerWithTheirNumbers) {
     ASSERT_TRUE(probe.tapText("Dismiss")) << probe.error();
     ASSERT_TRUE(probe.tapText("First")) << probe.error();
     EXPECT_EQ(rec->names, (std::vector<std::string>{"2", "-1", "1"}));
-    for (kv::Node* b : d->getButtonBar()->getChildren()) EXPECT_EQ(buttonNumber(b), std::stoi(b->getName()));
+    for (kv::Node* b : d->getButtonBar()->getChildren())
+        EXPECT_EQ(buttonNumber(b), std::stoi(b->getName()));
 }
 
 TEST_F(DialogTest, ButtonRowWidthsAndSingleButtonCentred) {
@@ -148,13 +151,14 @@ TEST_F(DialogTest, TitleBarBodyPlaceAndFitToBody) {
     EXPECT_EQ(untitled->getTitleBar(), nullptr);
     kv::Label* body = untitled->getBodyLabel();
     ASSERT_NE(body, nullptr);
-    EXPECT_FLOAT_EQ(body->getPositionY(), untitled->getInnerPanel()->getContentSize().height - scaled(2));
+    EXPECT_FLOAT_EQ(body->getPositionY(),
+                    untitled->getInnerPanel()->getContentSize().height - scaled(2));
     EXPECT_FLOAT_EQ(body->getPositionX(), scaled(2));
     cfg.title = "Three lines";
     cfg.fitToBody = true;
     FlexDialog* fitted = open(cfg);
-    float want = cfg.titleBarHeight + cfg.buttonBarHeight + fitted->getBodyLabel()->getContentSize().height +
-                 2 * scaled(12);
+    float want = cfg.titleBarHeight + cfg.buttonBarHeight +
+                 fitted->getBodyLabel()->getContentSize().height + 2 * scaled(12);
     EXPECT_FLOAT_EQ(fitted->getFramePanel()->getContentSize().height, want);
     EXPECT_FLOAT_EQ(fitted->getButtonBar()->getPositionY(), cfg.marginY);
     EXPECT_EQ(fitted->getBodyLabel()->getStringNumLines(), 3);
@@ -182,7 +186,8 @@ TEST_F(TipsTest, ATipShowsOnceAcrossTwoRuns) {
     FlexDialog* first = KvoTips::displayTip(scene, 1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getConfig().title, "Career Play");
-    EXPECT_EQ(readFile("TipsFile"), (std::vector<uint8_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(readFile("TipsFile"),
+              (std::vector<uint8_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     // The next launch reads the file: the tip stays silent.
     KvoTips::seen[1] = 0;
     KvoTips::load();

@@ -1,14 +1,15 @@
 // The situation and season texts and the string utilities.
+#include "ui/display_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "league/season_record.h"
-#include "ui/display_texts.h"
+#include "records/game_record.h"
 #include "ui/screen_hooks.h"
 
 namespace {
@@ -19,7 +20,7 @@ void set_name(char* field, size_t width, const char* text) {
 }
 
 class TextsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all_records();
         reset_ui_records();
@@ -33,14 +34,17 @@ protected:
 };
 
 TEST_F(TextsTest, OrdinalsCapitalsAndTrimming) {
-    const std::pair<int, const char*> ordinals[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
-                                                    {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
-                                                    {22, "22nd"}, {101, "101st"}, {111, "111th"}, {0, "0th"},
-                                                    {-1, "-1th"}, {-22, "-22th"}};
+    const std::pair<int, const char*> ordinals[] = {
+        {1, "1st"},     {2, "2nd"},   {3, "3rd"},   {4, "4th"},    {11, "11th"},
+        {12, "12th"},   {13, "13th"}, {21, "21st"}, {22, "22nd"},  {101, "101st"},
+        {111, "111th"}, {0, "0th"},   {-1, "-1th"}, {-22, "-22th"}};
     for (auto [n, text] : ordinals) EXPECT_EQ(ordinalNumber(n), text) << n;
-    const std::pair<const char*, const char*> caps[] = {
-        {"dallas COWBOYS", "Dallas Cowboys"}, {"o'neil", "O'neil"}, {"3rd", "3Rd"},
-        {"a\tb\nc", "A\tB\nC"},               {"", ""},             {"Defeated vs", "Defeated Vs"}};
+    const std::pair<const char*, const char*> caps[] = {{"dallas COWBOYS", "Dallas Cowboys"},
+                                                        {"o'neil", "O'neil"},
+                                                        {"3rd", "3Rd"},
+                                                        {"a\tb\nc", "A\tB\nC"},
+                                                        {"", ""},
+                                                        {"Defeated vs", "Defeated Vs"}};
     for (auto [in, out] : caps) EXPECT_EQ(capitalizeString(in), out) << in;
     EXPECT_EQ(trimString("  A  B  "), "A  B");
     EXPECT_EQ(trimString("   "), "");
@@ -128,8 +132,9 @@ TEST_F(TextsTest, QuarterLengthAndClockCaptions) {
     struct Case {
         int running, last_play, option;
         const char* text;
-    } clocks[] = {{0, 1, 3, "Clock: Stopped"}, {2, 1, 3, "One Last Play*"}, {2, 0, 3, "Timeout"},
-                  {2, 0, 0, "Spiking the Ball"}, {2, 0, 1, "No Huddle"},   {1, 0, 2, "Clock is Paused"},
+    } clocks[] = {{0, 1, 3, "Clock: Stopped"},  {2, 1, 3, "One Last Play*"},
+                  {2, 0, 3, "Timeout"},         {2, 0, 0, "Spiking the Ball"},
+                  {2, 0, 1, "No Huddle"},       {1, 0, 2, "Clock is Paused"},
                   {2, 0, 2, "Clock is Running"}};
     for (const Case& c : clocks) {
         game.clock_running = static_cast<uint8_t>(c.running);
@@ -154,7 +159,7 @@ TEST_F(TextsTest, WeekLabelsAndPlayoffOutcomes) {
 }
 
 class ChampionshipTest : public TextsTest {
-protected:
+  protected:
     void SetUp() override {
         TextsTest::SetUp();
         std::memset(&season, 0, sizeof season);
@@ -182,12 +187,14 @@ protected:
 
 TEST_F(ChampionshipTest, SearchAndFinalistForms) {
     EXPECT_EQ(championshipResultsForSeason(season, true, false), "");  // not played yet
-    EXPECT_EQ(championshipResultsForSeason(season, false, false), "Championship Game: Harbor Gulls Vs Mesa Drifters");
+    EXPECT_EQ(championshipResultsForSeason(season, false, false),
+              "Championship Game: Harbor Gulls Vs Mesa Drifters");
     EXPECT_EQ(championshipResultsForSeason(season, false, true), "Harbor Gulls\nMesa Drifters");
     play(24, 17);
     EXPECT_EQ(championshipResultsForSeason(season, true, false),
               "Harbor Gulls (12-5-0) Defeated Mesa Drifters (13-3-1) 24-17");
-    EXPECT_EQ(championshipResultsForSeason(season, false, true), "Harbor Gulls 24\nMesa Drifters 17");
+    EXPECT_EQ(championshipResultsForSeason(season, false, true),
+              "Harbor Gulls 24\nMesa Drifters 17");
     play(20, 20);  // a tie names the home finalist first
     EXPECT_EQ(championshipResultsForSeason(season, true, false),
               "Mesa Drifters (13-3-1) Defeated Harbor Gulls (12-5-0) 20-20");

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "dispatch/state_machine.h"
 #include "league/achievement_lists.h"
 #include "league/season_record.h"
+#include "records/game_record.h"
 #include "ui/achievement_rows.h"
 #include "ui/device.h"
 #include "ui/scoreboard_layer.h"
@@ -18,7 +18,7 @@ namespace kvtest {
 namespace {
 
 class ScoreboardTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         game.team_idx[0] = 2;
@@ -62,8 +62,8 @@ protected:
 TEST_F(ScoreboardTest, LiveStandardForm) {
     ScoreboardLayer* s = board();
     EXPECT_EQ(s->getContentSize(), kv::Size(1024, 102));
-    for (const char* t : {"Harbor Gulls", "Mesa Drifters", "17", "10", " 6:40", "ON Harbor Gulls 35", "2nd & 6",
-                          "3rd Qtr", "TIMEOUTS 3", "TIMEOUTS 1"})
+    for (const char* t : {"Harbor Gulls", "Mesa Drifters", "17", "10", " 6:40",
+                          "ON Harbor Gulls 35", "2nd & 6", "3rd Qtr", "TIMEOUTS 3", "TIMEOUTS 1"})
         EXPECT_TRUE(shows(t)) << t;
     EXPECT_EQ(s->getClockLabel()->getColor(), kv::Color3B::WHITE);
     EXPECT_FLOAT_EQ(s->getClockLabel()->getScale(), 0.75f);

@@ -29,8 +29,8 @@ void UiTest::start(int width, int height) {
     kv::Director* d = kv::Director::getInstance();
     kv::FileUtils* f = kv::FileUtils::getInstance();
     f->setDefaultResourceRootPath(share_dir().string());
-    f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation", "images_players",
-                       "images_ui", "particles"});
+    f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation",
+                       "images_players", "images_ui", "particles"});
     f->setSearchResolutionsOrder(folders_for(width, height));
     f->setWritablePath(data.str());
     kv::Audio::setDeviceAllowed(false);
@@ -47,7 +47,9 @@ void UiTest::start(int width, int height) {
     runScene();
 }
 
-void UiTest::TearDown() { kv::Director::destroyInstance(); }
+void UiTest::TearDown() {
+    kv::Director::destroyInstance();
+}
 
 kv::Scene* UiTest::runScene() {
     scene = kv::Scene::create();
@@ -67,7 +69,9 @@ void UiTest::writeFile(const std::string& name, const std::vector<uint8_t>& byte
     write_bytes(data.path() / name, bytes);
 }
 
-std::vector<uint8_t> UiTest::readFile(const std::string& name) { return read_bytes(data.path() / name); }
+std::vector<uint8_t> UiTest::readFile(const std::string& name) {
+    return read_bytes(data.path() / name);
+}
 
 TapRecorder* TapRecorder::create() {
     auto* r = new TapRecorder();

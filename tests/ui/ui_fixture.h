@@ -22,7 +22,7 @@ struct DeviceSize {
 extern const DeviceSize kDeviceSizes[5];
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { start(1024, 768); }
     void TearDown() override;
     /// Restarts the engine headless at this size (the design size too).
@@ -42,7 +42,7 @@ protected:
 
 /// A target that records the numbers of the dialog buttons tapped.
 class TapRecorder : public kv::Node {
-public:
+  public:
     static TapRecorder* create();
     void tapped(kv::Ref* sender, kv::Control::EventType event);
     std::vector<std::string> names;

@@ -2,8 +2,8 @@
 // the tab-bar button, the small widgets, panels and the node helpers.
 #include <gtest/gtest.h>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
+#include "records/game_record.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -17,11 +17,12 @@ namespace kvtest {
 namespace {
 
 class WidgetTest : public UiTest {
-protected:
+  protected:
     /// A button with a counting handler at the screen's centre.
     KvoFlexButton* counted(const KvoButtonConfig& c) {
         KvoFlexButton* b = KvoFlexButton::create(c, nullptr, nullptr);
-        b->addHandler([this](kv::Ref*, kv::Control::EventType) { ++taps; }, kv::Control::EventType::TOUCH_UP_INSIDE);
+        b->addHandler([this](kv::Ref*, kv::Control::EventType) { ++taps; },
+                      kv::Control::EventType::TOUCH_UP_INSIDE);
         b->setPosition(screenCenter());
         scene->addChild(b);
         return b;
@@ -68,8 +69,8 @@ TEST_F(WidgetTest, TapTravelLimitByClass) {
         int device;
         float travel;
         bool fires;
-    } cases[] = {{0, 39, true}, {0, 40, false}, {0, -39, true}, {4, 9, true}, {4, 10, false}, {1, 19, true},
-                 {1, 20, false}};
+    } cases[] = {{0, 39, true},  {0, 40, false}, {0, -39, true}, {4, 9, true},
+                 {4, 10, false}, {1, 19, true},  {1, 20, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << kDeviceSizes[c.device].name << " " << c.travel);
         start(kDeviceSizes[c.device].width, kDeviceSizes[c.device].height);
@@ -144,7 +145,8 @@ TEST_F(WidgetTest, TabBarButtonPositionsAndLook) {
     EXPECT_FLOAT_EQ(KvoNavBarButton::getTabButtonX(2, true, 6), 400);
     EXPECT_FLOAT_EQ(KvoNavBarButton::getTabButtonX(6, false, 6), screenCenterX());
     EXPECT_FLOAT_EQ(KvoNavBarButton::getTabButtonX(-1, false, 6), screenCenterX());
-    KvoNavBarButton* b = KvoNavBarButton::create("btn_icon_info_up.png", "Help", nullptr, nullptr, false, 6);
+    KvoNavBarButton* b =
+        KvoNavBarButton::create("btn_icon_info_up.png", "Help", nullptr, nullptr, false, 6);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getContentSize(), kv::Size(160, 80));
     EXPECT_EQ(b->getOpacity(), 0);
@@ -184,7 +186,8 @@ TEST_F(WidgetTest, SmallWidgets) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getContentSize(), kv::Size(160, 128));
     int flips = 0;
-    s->addHandler([&](kv::Ref*, kv::Control::EventType) { ++flips; }, kv::Control::EventType::TOUCH_UP_INSIDE);
+    s->addHandler([&](kv::Ref*, kv::Control::EventType) { ++flips; },
+                  kv::Control::EventType::TOUCH_UP_INSIDE);
     s->setPosition(screenCenter());
     scene->addChild(s);
     s->setSelected(false);
@@ -214,7 +217,8 @@ TEST_F(WidgetTest, SmallWidgets) {
     // No travel limit: a long drag that ends on the box still counts.
     box->setEnabled(true);
     int ticks = 0;
-    box->addHandler([&](kv::Ref*, kv::Control::EventType) { ++ticks; }, kv::Control::EventType::TOUCH_UP_INSIDE);
+    box->addHandler([&](kv::Ref*, kv::Control::EventType) { ++ticks; },
+                    kv::Control::EventType::TOUCH_UP_INSIDE);
     box->setPosition(500, 500);
     scene->addChild(box);
     kv::Vec2 on = box->getLabel()->convertToWorldSpace({10, 10});
@@ -232,7 +236,8 @@ TEST_F(PanelTest, BorderThicknessMinimumSizeAndInversion) {
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(kDeviceSizes[i].name);
         start(kDeviceSizes[i].width, kDeviceSizes[i].height);
-        KvoFlexPanel* b = createBannerLayer(scaled(24), false, kv::Color3B::RED, kv::Color3B::WHITE, false);
+        KvoFlexPanel* b =
+            createBannerLayer(scaled(24), false, kv::Color3B::RED, kv::Color3B::WHITE, false);
         ASSERT_NE(b, nullptr);
         EXPECT_FLOAT_EQ(b->borderThickness(), banner[i]);
         EXPECT_FLOAT_EQ(b->getContentSize().width, visibleSize().width);
@@ -270,7 +275,8 @@ TEST_F(PanelTest, NodeHelpers) {
     // A node of zero size is hit only through its children.
     kv::Node* holder = kv::Node::create();
     holder->setPosition(300, 300);
-    kv::Scale9Sprite* child = createPanel(40, 40, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
+    kv::Scale9Sprite* child =
+        createPanel(40, 40, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
     child->setAnchorPoint({0, 0});
     child->setPosition(10, 10);
     holder->addChild(child);
@@ -284,8 +290,10 @@ TEST_F(PanelTest, NodeHelpers) {
     team[1].h.colour_set = 1;
     game.home_jersey = 0;
     loadPlayerTextures();
-    EXPECT_TRUE(kv::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("colorset.plist"));
-    EXPECT_TRUE(kv::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("whiteset.plist"));
+    EXPECT_TRUE(
+        kv::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("colorset.plist"));
+    EXPECT_TRUE(
+        kv::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("whiteset.plist"));
 }
 
 }  // namespace

@@ -25,13 +25,20 @@ void add_field_art(DrawerTable& t);
 void add_background_art(DrawerTable& t);
 
 /// Size of a canvas in base units.
-inline float base_w(const Canvas& c) { return c.w() / c.scale(); }
-inline float base_h(const Canvas& c) { return c.h() / c.scale(); }
-inline Box whole(const Canvas& c) { return {0, 0, base_w(c), base_h(c)}; }
+inline float base_w(const Canvas& c) {
+    return c.w() / c.scale();
+}
+inline float base_h(const Canvas& c) {
+    return c.h() / c.scale();
+}
+inline Box whole(const Canvas& c) {
+    return {0, 0, base_w(c), base_h(c)};
+}
 
 /// Draws a line of text centred at (cx, cy) in base units, `px` base pixels
 /// tall, in the given font file.
-void draw_text(Canvas& c, const std::string& font, float px, const std::string& text, float cx, float cy, Rgba colour);
+void draw_text(Canvas& c, const std::string& font, float px, const std::string& text, float cx,
+               float cy, Rgba colour);
 
 /// The three colours of one of the league's colour sets that the art uses.
 struct TeamColours {

@@ -26,7 +26,8 @@ std::vector<AssetEntry> read_asset_list(const std::string& path) {
         std::vector<std::string> f;
         for (std::string w; ss >> w;) f.push_back(w);
         if (f.empty()) continue;
-        if (f.size() < 6) throw std::runtime_error(path + ":" + std::to_string(n) + ": expected six fields");
+        if (f.size() < 6)
+            throw std::runtime_error(path + ":" + std::to_string(n) + ": expected six fields");
         AssetEntry e;
         size_t k = f.size() - 5;
         for (size_t i = 0; i < k; ++i) e.name += (i ? " " : "") + f[i];
@@ -53,7 +54,11 @@ static int dimension(const std::string& v, int scale, int cover) {
     return std::stoi(v) * scale;
 }
 
-int entry_width(const AssetEntry& e, const Resolution& r) { return dimension(e.w, r.scale, r.cover_w); }
-int entry_height(const AssetEntry& e, const Resolution& r) { return dimension(e.h, r.scale, r.cover_h); }
+int entry_width(const AssetEntry& e, const Resolution& r) {
+    return dimension(e.w, r.scale, r.cover_w);
+}
+int entry_height(const AssetEntry& e, const Resolution& r) {
+    return dimension(e.h, r.scale, r.cover_h);
+}
 
 }  // namespace ag

@@ -34,8 +34,8 @@ std::vector<uint8_t> wav_bytes(const std::vector<float>& samples) {
     tag("WAVE");
     tag("fmt ");
     put32(16);
-    put16(1);                // PCM
-    put16(1);                // mono
+    put16(1);  // PCM
+    put16(1);  // mono
     put32(kSampleRate);
     put32(kSampleRate * 2);  // bytes a second
     put16(2);                // bytes a frame
@@ -81,7 +81,9 @@ static std::vector<float> noise(int n, uint32_t seed) {
     return v;
 }
 
-static int samples_for(float seconds) { return static_cast<int>(seconds * kRate); }
+static int samples_for(float seconds) {
+    return static_cast<int>(seconds * kRate);
+}
 
 static void normalise(std::vector<float>& v, float peak) {
     float m = 0;
@@ -108,10 +110,14 @@ static std::vector<float> glottal(int n, Pitch f0) {
 }
 
 /// A vowel: the source through three formant resonators in parallel.
-static std::vector<float> formants(const std::vector<float>& src, const float (&freq)[3], const float (&gain)[3]) {
-    Biquad f[3] = {Biquad::bandpass(freq[0], 5), Biquad::bandpass(freq[1], 6), Biquad::bandpass(freq[2], 8)};
+static std::vector<float> formants(const std::vector<float>& src, const float (&freq)[3],
+                                   const float (&gain)[3]) {
+    Biquad f[3] = {Biquad::bandpass(freq[0], 5), Biquad::bandpass(freq[1], 6),
+                   Biquad::bandpass(freq[2], 8)};
     std::vector<float> out(src.size());
-    for (size_t i = 0; i < src.size(); ++i) out[i] = f[0].run(src[i]) * gain[0] + f[1].run(src[i]) * gain[1] + f[2].run(src[i]) * gain[2];
+    for (size_t i = 0; i < src.size(); ++i)
+        out[i] =
+            f[0].run(src[i]) * gain[0] + f[1].run(src[i]) * gain[1] + f[2].run(src[i]) * gain[2];
     return out;
 }
 
@@ -133,7 +139,8 @@ static std::vector<float> hut() {
     std::vector<float> vowel = formants(src, {660, 1150, 2450}, {1.0f, 0.65f, 0.28f});
     for (int i = 0; i < vn; ++i) {
         float t = i / kRate;
-        float env = std::min(1.0f, t / 0.012f) * (t > 0.15f ? std::max(0.0f, 1.0f - (t - 0.15f) / 0.02f) : 1.0f);
+        float env = std::min(1.0f, t / 0.012f) *
+                    (t > 0.15f ? std::max(0.0f, 1.0f - (t - 0.15f) / 0.02f) : 1.0f);
         out[v0 + i] += vowel[i] * env;
     }
     Biquad burst = Biquad::bandpass(4200, 1.5f);
@@ -171,7 +178,9 @@ static std::vector<float> whistle() {
 /// A lineman's grunt: a low, rough vowel.
 static std::vector<float> grunt() {
     int n = samples_for(0.38f);
-    std::vector<float> src = glottal(n, [](float t) { return (108.0f - 50.0f * t) * (1.0f + 0.04f * (value_noise(t * 90.0f, 0, 5) - 0.5f)); });
+    std::vector<float> src = glottal(n, [](float t) {
+        return (108.0f - 50.0f * t) * (1.0f + 0.04f * (value_noise(t * 90.0f, 0, 5) - 0.5f));
+    });
     std::vector<float> nz = noise(n, 31);
     for (int i = 0; i < n; ++i) src[i] += nz[i] * 0.25f;
     std::vector<float> out = formants(src, {480, 950, 2300}, {1.0f, 0.55f, 0.15f});
@@ -195,7 +204,8 @@ static std::vector<float> tackle() {
         phase += f / kRate;
         float thud = std::sin(kTwoPi * phase) * std::exp(-t / 0.08f);
         lp += (nz[i] - lp) * 0.4f;
-        float crack = lp * (std::exp(-t / 0.018f) + (t > 0.045f ? 0.6f * std::exp(-(t - 0.045f) / 0.015f) : 0.0f));
+        float crack = lp * (std::exp(-t / 0.018f) +
+                            (t > 0.045f ? 0.6f * std::exp(-(t - 0.045f) / 0.015f) : 0.0f));
         rumble += (nz[i] - rumble) * 0.08f;
         out[i] = thud * 1.0f + crack * 0.8f + rumble * std::exp(-t / 0.1f) * 0.8f;
     }
@@ -233,10 +243,13 @@ std::vector<float> sound_effect(const std::string& name) {
 
 // ---------------------------------------------------------------- music
 
-static float note_hz(int midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
+static float note_hz(int midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);
+}
 
 static int parse_note(const std::string& s, const std::string& where) {
-    static const std::map<char, int> base = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
+    static const std::map<char, int> base = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5},
+                                             {'G', 7}, {'A', 9}, {'B', 11}};
     if (s.empty() || !base.count(s[0])) throw std::runtime_error(where + ": bad note " + s);
     int semi = base.at(s[0]);
     size_t i = 1;
@@ -254,7 +267,8 @@ static int parse_note(const std::string& s, const std::string& where) {
 
 struct Score {
     float tempo = 120;
-    std::vector<std::pair<int, std::vector<int>>> chords;  ///< root (pitch class) and intervals, one a bar
+    std::vector<std::pair<int, std::vector<int>>>
+        chords;  ///< root (pitch class) and intervals, one a bar
     struct Note {
         int midi;  ///< -1 rest
         float beats;
@@ -278,35 +292,49 @@ static Score read_score(const std::string& path) {
         std::string w;
         bool first = true;
         while (ss >> w) {
-            if (first && (w == "tempo" || w == "chords" || w == "melody" || w == "kick" || w == "snare" || w == "hat" || w == "fill")) {
+            if (first && (w == "tempo" || w == "chords" || w == "melody" || w == "kick" ||
+                          w == "snare" || w == "hat" || w == "fill")) {
                 section = w;
                 first = false;
                 continue;
             }
             first = false;
-            if (section == "tempo") sc.tempo = std::stof(w);
-            else if (section == "kick") sc.kick = w;
-            else if (section == "snare") sc.snare = w;
-            else if (section == "hat") sc.hat = w;
-            else if (section == "fill") sc.fill = w;
+            if (section == "tempo")
+                sc.tempo = std::stof(w);
+            else if (section == "kick")
+                sc.kick = w;
+            else if (section == "snare")
+                sc.snare = w;
+            else if (section == "hat")
+                sc.hat = w;
+            else if (section == "fill")
+                sc.fill = w;
             else if (section == "chords") {
                 size_t colon = w.find(':');
-                if (colon == std::string::npos) throw std::runtime_error(where + ": chord needs root:quality");
+                if (colon == std::string::npos)
+                    throw std::runtime_error(where + ": chord needs root:quality");
                 int root = parse_note(w.substr(0, colon) + "0", where) % 12;
                 std::string q = w.substr(colon + 1);
-                std::vector<int> iv = q == "min" ? std::vector<int>{0, 3, 7} : q == "7" ? std::vector<int>{0, 4, 7, 10} : std::vector<int>{0, 4, 7};
-                if (q != "min" && q != "7" && q != "maj") throw std::runtime_error(where + ": unknown chord quality " + q);
+                std::vector<int> iv = q == "min" ? std::vector<int>{0, 3, 7}
+                                      : q == "7" ? std::vector<int>{0, 4, 7, 10}
+                                                 : std::vector<int>{0, 4, 7};
+                if (q != "min" && q != "7" && q != "maj")
+                    throw std::runtime_error(where + ": unknown chord quality " + q);
                 sc.chords.emplace_back(root, iv);
             } else if (section == "melody") {
                 if (w == "|") {
-                    if (std::abs(beats_in_bar - 4.0f) > 1e-3f) throw std::runtime_error(where + ": a bar of the melody is not four beats");
+                    if (std::abs(beats_in_bar - 4.0f) > 1e-3f)
+                        throw std::runtime_error(where + ": a bar of the melody is not four beats");
                     beats_in_bar = 0;
                     ++bars_in_melody;
                     continue;
                 }
                 size_t colon = w.find(':');
-                if (colon == std::string::npos) throw std::runtime_error(where + ": melody notes are note:beats");
-                Score::Note note{w.substr(0, colon) == "r" ? -1 : parse_note(w.substr(0, colon), where), std::stof(w.substr(colon + 1))};
+                if (colon == std::string::npos)
+                    throw std::runtime_error(where + ": melody notes are note:beats");
+                Score::Note note{
+                    w.substr(0, colon) == "r" ? -1 : parse_note(w.substr(0, colon), where),
+                    std::stof(w.substr(colon + 1))};
                 beats_in_bar += note.beats;
                 sc.melody.push_back(note);
             }
@@ -315,7 +343,8 @@ static Score read_score(const std::string& path) {
     for (const std::string* p : {&sc.kick, &sc.snare, &sc.hat, &sc.fill})
         if (p->size() != 16) throw std::runtime_error(path + ": drum patterns have sixteen steps");
     if (sc.chords.empty() || bars_in_melody != static_cast<int>(sc.chords.size()))
-        throw std::runtime_error(path + ": the melody and the chords must have the same number of bars");
+        throw std::runtime_error(path +
+                                 ": the melody and the chords must have the same number of bars");
     return sc;
 }
 
@@ -328,7 +357,8 @@ std::vector<float> music_from_score(const std::string& score_path) {
     std::vector<float> mix(total + tail, 0.0f);
     std::vector<float> nz = noise(total + tail, 71);
     auto add = [&](int start, int len, const std::function<float(float, int)>& voice) {
-        for (int i = 0; i < len && start + i < static_cast<int>(mix.size()); ++i) mix[start + i] += voice(i / kRate, start + i);
+        for (int i = 0; i < len && start + i < static_cast<int>(mix.size()); ++i)
+            mix[start + i] += voice(i / kRate, start + i);
     };
     const float step = beat / 4;
 
@@ -344,10 +374,13 @@ std::vector<float> music_from_score(const std::string& score_path) {
                 });
             if (snare[s] == 'x')
                 add(at, samples_for(0.25f), [&](float t, int i) {
-                    return (nz[i] * std::exp(-t / 0.06f) * 0.22f + std::sin(kTwoPi * 190.0f * t) * std::exp(-t / 0.04f) * 0.18f);
+                    return (nz[i] * std::exp(-t / 0.06f) * 0.22f +
+                            std::sin(kTwoPi * 190.0f * t) * std::exp(-t / 0.04f) * 0.18f);
                 });
             if (sc.hat[s] == 'x')
-                add(at, samples_for(0.05f), [&](float t, int i) { return (nz[i] - nz[std::max(0, i - 1)]) * std::exp(-t / 0.012f) * 0.05f; });
+                add(at, samples_for(0.05f), [&](float t, int i) {
+                    return (nz[i] - nz[std::max(0, i - 1)]) * std::exp(-t / 0.012f) * 0.05f;
+                });
         }
         // Bass: root, root, fifth, root, plucked.
         int root = sc.chords[bar].first;
@@ -357,7 +390,8 @@ std::vector<float> music_from_score(const std::string& score_path) {
             add(samples_for(bar_t + b * beat), samples_for(beat * 0.95f), [f, beat](float t, int) {
                 float ph = f * t - std::floor(f * t);
                 float saw = 2 * ph - 1;
-                float env = std::min(1.0f, t / 0.005f) * std::exp(-t / 0.28f) * std::min(1.0f, (beat * 0.95f - t) / 0.02f);
+                float env = std::min(1.0f, t / 0.005f) * std::exp(-t / 0.28f) *
+                            std::min(1.0f, (beat * 0.95f - t) / 0.02f);
                 return (saw * 0.6f + std::sin(kTwoPi * f * t) * 0.8f) * env * 0.16f;
             });
         }
@@ -384,8 +418,10 @@ std::vector<float> music_from_score(const std::string& score_path) {
                 float vib = 1.0f + (t > 0.12f ? 0.004f * std::sin(kTwoPi * 5.5f * t) : 0.0f);
                 float ph = f * vib * t;
                 float s = 0;
-                for (int k = 1; k <= 8; ++k) s += std::sin(kTwoPi * k * ph) / std::pow(static_cast<float>(k), 1.1f);
-                float env = std::min(1.0f, t / 0.025f) * (0.85f + 0.15f * std::exp(-t / 0.1f)) * std::min(1.0f, (play - t) / 0.05f);
+                for (int k = 1; k <= 8; ++k)
+                    s += std::sin(kTwoPi * k * ph) / std::pow(static_cast<float>(k), 1.1f);
+                float env = std::min(1.0f, t / 0.025f) * (0.85f + 0.15f * std::exp(-t / 0.1f)) *
+                            std::min(1.0f, (play - t) / 0.05f);
                 return s * env * 0.10f;
             });
         }

@@ -19,7 +19,8 @@ static float smooth01(float e0, float e1, float x) {
 }
 
 static uint32_t hash2(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                 seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
@@ -35,8 +36,12 @@ struct SceneLayout {
 /// in base units).
 static Rgba scene_pixel(float x, float y, float W, float H, Sky sky, const SceneLayout& L) {
     float u = x / W, v = y / H;
-    Rgba top = pal(sky == Sky::clear ? "sky_top" : sky == Sky::rain ? "sky_rain_top" : "sky_snow_top");
-    Rgba bottom = pal(sky == Sky::clear ? "sky_bottom" : sky == Sky::rain ? "sky_rain_bottom" : "sky_snow_bottom");
+    Rgba top = pal(sky == Sky::clear  ? "sky_top"
+                   : sky == Sky::rain ? "sky_rain_top"
+                                      : "sky_snow_top");
+    Rgba bottom = pal(sky == Sky::clear  ? "sky_bottom"
+                      : sky == Sky::rain ? "sky_rain_bottom"
+                                         : "sky_snow_bottom");
     // The stands' rim curves up toward the sides like a bowl.
     float rim = L.rim - 0.06f * std::pow(std::abs(u - 0.5f) * 2, 2.0f);
     Rgba col;
@@ -64,7 +69,9 @@ static Rgba scene_pixel(float x, float y, float W, float H, Sky sky, const Scene
             col = fy < 0.38f ? shade(pal("skin"), k * 1.1f) : shade(crowd[(h >> 5) % 3], k);
         }
         // A band of advertising boards along the front of the stands.
-        if (v > L.horizon - 0.025f) col = mix(pal("stands_wall"), pal("ui_blue"), 0.25f + 0.1f * ((static_cast<int>(x / 60.0f)) % 2));
+        if (v > L.horizon - 0.025f)
+            col = mix(pal("stands_wall"), pal("ui_blue"),
+                      0.25f + 0.1f * ((static_cast<int>(x / 60.0f)) % 2));
     } else {
         // The field, mown in stripes that converge toward the horizon.
         float d = (v - L.horizon) / (1.0f - L.horizon);
@@ -77,19 +84,25 @@ static Rgba scene_pixel(float x, float y, float W, float H, Sky sky, const Scene
         float width = 0.03f * persp * 0.12f + 0.012f;
         // Lines fade toward the horizon, where they would only flicker.
         if (line < width) col = mix(col, pal("field_line"), 0.7f * smooth01(0.02f, 0.35f, d));
-        if (sky == Sky::rain) col = mix(shade(col, 0.8f), pal("mud"), 0.25f * smooth01(0.2f, 0.9f, value_noise(x / 40.0f, y / 14.0f, 3)));
-        if (sky == Sky::snow) col = mix(col, pal("snow"), 0.65f * smooth01(0.3f, 0.7f, value_noise(x / 50.0f, y / 18.0f, 9)));
+        if (sky == Sky::rain)
+            col = mix(shade(col, 0.8f), pal("mud"),
+                      0.25f * smooth01(0.2f, 0.9f, value_noise(x / 40.0f, y / 14.0f, 3)));
+        if (sky == Sky::snow)
+            col = mix(col, pal("snow"),
+                      0.65f * smooth01(0.3f, 0.7f, value_noise(x / 50.0f, y / 18.0f, 9)));
     }
     // Floodlights: two towers near the edges lighting the scene.
     for (int side = 0; side < 2; ++side) {
         float tx = side == 0 ? L.towers : 1.0f - L.towers;
         float ty = L.rim - 0.16f;
         float dist = std::hypot((u - tx) * W / H, v - ty);
-        float glow = std::exp(-dist * dist / 0.012f) * 0.55f + std::exp(-dist * dist / 0.0008f) * 0.7f;
+        float glow =
+            std::exp(-dist * dist / 0.012f) * 0.55f + std::exp(-dist * dist / 0.0008f) * 0.7f;
         if (sky != Sky::clear) glow *= 1.2f;
         col = mix(col, pal("floodlight"), std::clamp(glow, 0.0f, 1.0f));
         // The tower's mast.
-        if (std::abs(u - tx) * W < 1.2f && v > ty && v < rim + 0.02f) col = shade(pal("stands_wall"), 0.8f);
+        if (std::abs(u - tx) * W < 1.2f && v > ty && v < rim + 0.02f)
+            col = shade(pal("stands_wall"), 0.8f);
     }
     (void)L.goal_post;
     return col;
@@ -101,7 +114,8 @@ static void light_banks(Canvas& c, const SceneLayout& L) {
         float tx = (side == 0 ? L.towers : 1.0f - L.towers) * W;
         float ty = (L.rim - 0.16f) * H;
         float bw = W * 0.05f, bh = H * 0.03f;
-        c.fill(rect(tx - bw, ty - bh, tx + bw, ty + bh, bh * 0.2f), whole(c), shade(pal("stands_wall"), 1.2f));
+        c.fill(rect(tx - bw, ty - bh, tx + bw, ty + bh, bh * 0.2f), whole(c),
+               shade(pal("stands_wall"), 1.2f));
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 2; ++j) {
                 float lx = tx - bw * 0.75f + i * bw * 0.5f, ly = ty - bh * 0.45f + j * bh * 0.9f;
@@ -121,7 +135,8 @@ static void goal_post(Canvas& c, const SceneLayout& L) {
     c.fill(capsule({cx - half, bar_y}, {cx + half, bar_y}, t), whole(c), post);
     c.fill(capsule({cx - half, bar_y}, {cx - half, top_y}, t * 0.9f), whole(c), post);
     c.fill(capsule({cx + half, bar_y}, {cx + half, top_y}, t * 0.9f), whole(c), post);
-    c.fill(rect(cx - t * 2.4f, base_y - H * 0.05f, cx + t * 2.4f, base_y, t * 0.6f), whole(c), pal("stands_wall"));
+    c.fill(rect(cx - t * 2.4f, base_y - H * 0.05f, cx + t * 2.4f, base_y, t * 0.6f), whole(c),
+           pal("stands_wall"));
 }
 
 static void weather_overlay(Canvas& c, Sky sky) {
@@ -133,18 +148,20 @@ static void weather_overlay(Canvas& c, Sky sky) {
         float x = rng.range(0, W), y = rng.range(0, H);
         if (sky == Sky::rain) {
             float l = rng.range(6, 14) * H / 320.0f;
-            c.fill(capsule({x, y}, {x - l * 0.35f, y + l}, 0.35f * H / 320.0f), {x - l, y - 1, x + 1, y + l + 1},
-                   pal("rain_sheen", rng.range(0.15f, 0.35f)));
+            c.fill(capsule({x, y}, {x - l * 0.35f, y + l}, 0.35f * H / 320.0f),
+                   {x - l, y - 1, x + 1, y + l + 1}, pal("rain_sheen", rng.range(0.15f, 0.35f)));
         } else {
             float r = rng.range(0.5f, 1.6f) * H / 320.0f;
-            c.fill(circle(x, y, r), {x - r - 1, y - r - 1, x + r + 1, y + r + 1}, pal("snow", rng.range(0.45f, 0.9f)));
+            c.fill(circle(x, y, r), {x - r - 1, y - r - 1, x + r + 1, y + r + 1},
+                   pal("snow", rng.range(0.45f, 0.9f)));
         }
     }
 }
 
 static void stadium(Canvas& c, Sky sky, bool field_level) {
     float W = base_w(c), H = base_h(c);
-    SceneLayout L = field_level ? SceneLayout{0.66f, 0.40f, 0.10f, true} : SceneLayout{0.58f, 0.30f, 0.16f, false};
+    SceneLayout L = field_level ? SceneLayout{0.66f, 0.40f, 0.10f, true}
+                                : SceneLayout{0.58f, 0.30f, 0.16f, false};
     c.shade_all([&](float x, float y) { return scene_pixel(x, y, W, H, sky, L); });
     light_banks(c, L);
     if (L.goal_post) goal_post(c, L);
@@ -163,7 +180,8 @@ static void injury(Canvas& c) {
     float s = H * 0.16f, cx = W * 0.26f, cy = H * 0.52f;
     c.fill(rect(cx - s, cy - s, cx + s, cy + s, s * 0.22f), whole(c), pal("ui_white"));
     float a = s * 0.62f, b = s * 0.22f;
-    c.fill(unite(rect(cx - a, cy - b, cx + a, cy + b), rect(cx - b, cy - a, cx + b, cy + a)), whole(c), pal("medical_red"));
+    c.fill(unite(rect(cx - a, cy - b, cx + a, cy + b), rect(cx - b, cy - a, cx + b, cy + a)),
+           whole(c), pal("medical_red"));
 }
 
 static void player_picture(Canvas& c) {

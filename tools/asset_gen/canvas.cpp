@@ -2,11 +2,16 @@
 
 namespace ag {
 
-Rgba rgb255(int r, int g, int b, float a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
-Rgba mix(Rgba p, Rgba q, float t) {
-    return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
+Rgba rgb255(int r, int g, int b, float a) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a};
 }
-Rgba shade(Rgba c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
+Rgba mix(Rgba p, Rgba q, float t) {
+    return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t,
+            p.a + (q.a - p.a) * t};
+}
+Rgba shade(Rgba c, float k) {
+    return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
+}
 
 Sdf circle(float cx, float cy, float r) {
     return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
@@ -22,7 +27,9 @@ Sdf ellipse(float cx, float cy, float rx, float ry) {
     };
 }
 
-Sdf capsule(Vec a, Vec b, float r) { return taper(a, b, r, r); }
+Sdf capsule(Vec a, Vec b, float r) {
+    return taper(a, b, r, r);
+}
 
 Sdf taper(Vec a, Vec b, float ra, float rb) {
     return [=](float x, float y) {
@@ -58,7 +65,7 @@ Sdf polygon(std::vector<Vec> v) {
             float t = std::clamp(dot(w, e) / dot(e, e), 0.0f, 1.0f);
             Vec b = w - e * t;
             d = std::min(d, dot(b, b));
-            bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+            bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
         }
         return s * std::sqrt(d);
@@ -112,7 +119,8 @@ Box box_of_points(const std::vector<Vec>& pts, float margin) {
     return {b.x0 - margin, b.y0 - margin, b.x1 + margin, b.y1 + margin};
 }
 
-Canvas::Canvas(int w, int h, float scale) : w_(w), h_(h), s_(scale), p_(static_cast<size_t>(w) * h * 4, 0.0f) {}
+Canvas::Canvas(int w, int h, float scale)
+    : w_(w), h_(h), s_(scale), p_(static_cast<size_t>(w) * h * 4, 0.0f) {}
 
 static void over(float* d, Rgba c, float cov) {
     float a = c.a * cov;
@@ -124,12 +132,14 @@ static void over(float* d, Rgba c, float cov) {
 }
 
 void Canvas::fill(const Sdf& sdf, Box bb, Rgba c) {
-    for_coverage(w_, h_, s_, bb, sdf, [&](int x, int y, float cov, float, float) { over(px(x, y), c, cov); });
+    for_coverage(w_, h_, s_, bb, sdf,
+                 [&](int x, int y, float cov, float, float) { over(px(x, y), c, cov); });
 }
 
 void Canvas::fill(const Sdf& sdf, Box bb, const std::function<Rgba(float, float)>& colour) {
-    for_coverage(w_, h_, s_, bb, sdf,
-                 [&](int x, int y, float cov, float bx, float by) { over(px(x, y), colour(bx, by), cov); });
+    for_coverage(w_, h_, s_, bb, sdf, [&](int x, int y, float cov, float bx, float by) {
+        over(px(x, y), colour(bx, by), cov);
+    });
 }
 
 void Canvas::shade_all(const std::function<Rgba(float, float)>& colour) {
@@ -225,7 +235,9 @@ void Canvas::set(int x, int y, Rgba c) {
     d[3] = c.a;
 }
 
-static uint8_t to8(float v) { return static_cast<uint8_t>(std::clamp(static_cast<int>(v * 255.0f + 0.5f), 0, 255)); }
+static uint8_t to8(float v) {
+    return static_cast<uint8_t>(std::clamp(static_cast<int>(v * 255.0f + 0.5f), 0, 255));
+}
 
 Image Canvas::to_image() const {
     Image img(w_, h_);
@@ -246,7 +258,8 @@ Image Canvas::to_image() const {
 }
 
 static float hash01(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                 seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xffffff) / 16777216.0f;

@@ -19,12 +19,24 @@ namespace ag {
 struct Vec {
     float x = 0, y = 0;
 };
-inline Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec operator*(Vec a, float k) { return {a.x * k, a.y * k}; }
-inline float dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-inline float len(Vec a) { return std::sqrt(dot(a, a)); }
-inline Vec lerp(Vec a, Vec b, float t) { return a + (b - a) * t; }
+inline Vec operator+(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vec operator-(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vec operator*(Vec a, float k) {
+    return {a.x * k, a.y * k};
+}
+inline float dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float len(Vec a) {
+    return std::sqrt(dot(a, a));
+}
+inline Vec lerp(Vec a, Vec b, float t) {
+    return a + (b - a) * t;
+}
 
 /// A straight (not premultiplied) colour, channels 0..1.
 struct Rgba {
@@ -44,12 +56,12 @@ struct Box {
 
 Sdf circle(float cx, float cy, float r);
 Sdf ellipse(float cx, float cy, float rx, float ry);
-Sdf capsule(Vec a, Vec b, float r);              ///< segment with round ends
-Sdf taper(Vec a, Vec b, float ra, float rb);     ///< capsule from radius ra to rb
+Sdf capsule(Vec a, Vec b, float r);           ///< segment with round ends
+Sdf taper(Vec a, Vec b, float ra, float rb);  ///< capsule from radius ra to rb
 Sdf rect(float x0, float y0, float x1, float y1, float radius = 0);
 Sdf polygon(std::vector<Vec> pts);
 Sdf ring(float cx, float cy, float r, float width);
-Sdf polyline(std::vector<Vec> pts, float r);     ///< a stroked open path
+Sdf polyline(std::vector<Vec> pts, float r);  ///< a stroked open path
 Sdf unite(Sdf a, Sdf b);
 Sdf intersect(Sdf a, Sdf b);
 Sdf subtract(Sdf a, Sdf b);
@@ -60,7 +72,7 @@ Box box_of_points(const std::vector<Vec>& pts, float margin);
 
 /// RGBA canvas, premultiplied floats.
 class Canvas {
-public:
+  public:
     Canvas(int w, int h, float scale);
     int w() const { return w_; }
     int h() const { return h_; }
@@ -91,7 +103,7 @@ public:
     float* px(int x, int y) { return &p_[(static_cast<size_t>(y) * w_ + x) * 4]; }
     const float* px(int x, int y) const { return &p_[(static_cast<size_t>(y) * w_ + x) * 4]; }
 
-private:
+  private:
     int w_, h_;
     float s_;
     std::vector<float> p_;
@@ -131,7 +143,7 @@ void for_coverage(int w, int h, float s, Box bb, const Sdf& sdf, Fn fn) {
 
 /// Deterministic pseudo-random numbers for textures (not game randomness).
 class Lcg {
-public:
+  public:
     explicit Lcg(uint32_t seed) : s_(seed * 2654435761u + 12345u) {}
     uint32_t next() {
         s_ = s_ * 1664525u + 1013904223u;
@@ -140,7 +152,7 @@ public:
     float unit() { return static_cast<float>(next() & 0xffff) / 65536.0f; }  ///< 0..1
     float range(float lo, float hi) { return lo + (hi - lo) * unit(); }
 
-private:
+  private:
     uint32_t s_;
 };
 

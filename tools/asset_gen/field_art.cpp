@@ -22,10 +22,16 @@ static constexpr float kFieldH = 240.0f;  ///< height of the field picture
 static constexpr float kShift = 0.5f;     ///< picture drawn this far left of the line formula
 
 /// Layer x of yard line t (-10..110, 0 and 100 the goal lines) at layer height Y.
-static float yard_x(float t, float Y) { return 10 * t + 100 - kShift + (100 - 2 * t) * Y / kFar; }
+static float yard_x(float t, float Y) {
+    return 10 * t + 100 - kShift + (100 - 2 * t) * Y / kFar;
+}
 /// Yard line at a layer point, and how many layer units one yard is there.
-static float yard_at(float x, float Y) { return (x - 100 + kShift - 100 * Y / kFar) / (10 - 2 * Y / kFar); }
-static float units_per_yard(float Y) { return 10 - 2 * Y / kFar; }
+static float yard_at(float x, float Y) {
+    return (x - 100 + kShift - 100 * Y / kFar) / (10 - 2 * Y / kFar);
+}
+static float units_per_yard(float Y) {
+    return 10 - 2 * Y / kFar;
+}
 
 enum class Weather { clear, snow, rain };
 
@@ -67,7 +73,9 @@ static std::vector<Decal> yard_numbers(float scale) {
                 Decal dc{render_text("DejaVuSans-Bold.ttf", px, d), 0, 0, y0, y1, far == 1};
                 find_ink(dc);
                 // Painted digits keep their shape: width from the glyph's aspect.
-                float aspect = dc.bottom > dc.top ? static_cast<float>(dc.right - dc.left) / (dc.bottom - dc.top) : 0.6f;
+                float aspect = dc.bottom > dc.top
+                                   ? static_cast<float>(dc.right - dc.left) / (dc.bottom - dc.top)
+                                   : 0.6f;
                 float width = 2.7f * aspect;
                 if (k == 0) {
                     dc.t1 = yard - 0.5f;
@@ -102,7 +110,8 @@ static float line_cover(float dist_layer, float half_width, float scale) {
 
 static Rgba over_c(Rgba dst, Rgba src, float a) {
     a *= src.a;
-    return {src.r * a + dst.r * (1 - a), src.g * a + dst.g * (1 - a), src.b * a + dst.b * (1 - a), 1};
+    return {src.r * a + dst.r * (1 - a), src.g * a + dst.g * (1 - a), src.b * a + dst.b * (1 - a),
+            1};
 }
 
 static void draw_goal_posts(Canvas& c) {
@@ -115,7 +124,9 @@ static void draw_goal_posts(Canvas& c) {
         // Post from the ground at the end line up to the crossbar's middle,
         // ten feet (about 28 units) above it.
         c.fill(capsule(P(X(73.0f), 107.5f), P(X(75.5f), 135.5f), 1.3f), whole(c), dark);
-        c.fill(rect(std::min(X(70.5f), X(75.5f)), H - 112, std::max(X(70.5f), X(75.5f)), H - 104, 0.8f), whole(c), pad);
+        c.fill(rect(std::min(X(70.5f), X(75.5f)), H - 112, std::max(X(70.5f), X(75.5f)), H - 104,
+                    0.8f),
+               whole(c), pad);
         // Far upright, crossbar, near upright (the near one is also the
         // sprite the playback lays over the ball on field goals).
         float fx0 = std::min(X(85.6f), X(88.4f)), fx1 = std::max(X(85.6f), X(88.4f));
@@ -130,7 +141,8 @@ static void field_half_source(Canvas& c, Weather weather) {
     const float s = c.scale();
     const float H = kFieldH;
     std::vector<Decal> numbers = yard_numbers(s);
-    Rgba light = pal("grass_light"), dark = pal("grass_dark"), apron = pal("grass_apron"), strip = pal("sideline_strip");
+    Rgba light = pal("grass_light"), dark = pal("grass_dark"), apron = pal("grass_apron"),
+         strip = pal("sideline_strip");
     Rgba line = pal("field_line"), hash = pal("hash_mark"), number = pal("field_number");
     Rgba wall = pal("stands_wall"), seat = pal("stands_seat");
     Rgba crowd[3] = {pal("stands_crowd_a"), pal("stands_crowd_b"), pal("stands_crowd_c")};
@@ -146,12 +158,14 @@ static void field_half_source(Canvas& c, Weather weather) {
                 // every 96 units (small files, no visible repeat at a glance).
                 int row = static_cast<int>(std::floor((Y - 214) / 3.0f));
                 int colm = static_cast<int>(std::floor(std::fmod(x, 96.0f) / 2.4f)) + row * 7;
-                uint32_t h = static_cast<uint32_t>(colm * 2654435761u) ^ static_cast<uint32_t>(row * 40503u);
+                uint32_t h =
+                    static_cast<uint32_t>(colm * 2654435761u) ^ static_cast<uint32_t>(row * 40503u);
                 h = (h ^ (h >> 15)) * 2246822519u;
                 h ^= h >> 13;
                 float fy = std::fmod(Y - 214, 3.0f);
                 col = shade(seat, 0.8f + 0.05f * (row % 2));
-                if ((h & 7) < 5 && fy > 0.6f && fy < 2.6f) col = shade(crowd[(h >> 4) % 3], 0.55f + 0.25f * ((h >> 8) & 3) / 3.0f);
+                if ((h & 7) < 5 && fy > 0.6f && fy < 2.6f)
+                    col = shade(crowd[(h >> 4) % 3], 0.55f + 0.25f * ((h >> 8) & 3) / 3.0f);
             } else if (Y > 205) {
                 col = mix(wall, shade(wall, 1.5f), std::clamp((Y - 205) / 9.0f, 0.0f, 1.0f));
                 if (Y > 212.6f) col = shade(wall, 0.6f);
@@ -159,7 +173,10 @@ static void field_half_source(Canvas& c, Weather weather) {
                 col = mix(strip, apron, std::clamp((Y - kFar) / 32.0f, 0.0f, 1.0f));
                 float n = value_noise(x / 20.0f, Y / 6.0f, 7);
                 col = shade(col, 0.97f + 0.06f * n);
-                if (weather == Weather::snow) col = mix(col, snow, std::clamp(0.45f + 0.5f * value_noise(x / 14.0f, Y / 5.0f, 13), 0.0f, 0.9f));
+                if (weather == Weather::snow)
+                    col = mix(col, snow,
+                              std::clamp(0.45f + 0.5f * value_noise(x / 14.0f, Y / 5.0f, 13), 0.0f,
+                                         0.9f));
                 if (weather == Weather::rain) col = shade(col, 0.8f);
             } else {
                 float t = yard_at(x, Y);
@@ -181,7 +198,8 @@ static void field_half_source(Canvas& c, Weather weather) {
                     float m = value_noise(t * 0.35f, Y / 7.0f, 11);
                     float centre = 1.0f - std::clamp(std::abs(Y - 86.5f) / 40.0f, 0.0f, 1.0f);
                     float mid = 1.0f - std::clamp(std::abs(t - 50.0f) / 60.0f, 0.0f, 1.0f);
-                    float amount = std::clamp((m * 0.9f + centre * 0.6f + mid * 0.3f - 0.95f) * 2.0f, 0.0f, 0.85f);
+                    float amount = std::clamp(
+                        (m * 0.9f + centre * 0.6f + mid * 0.3f - 0.95f) * 2.0f, 0.0f, 0.85f);
                     col = mix(col, mud, amount);
                     float w = value_noise(t * 0.9f, Y / 3.0f, 19);
                     col = mix(col, sheen, std::clamp((w - 0.72f) * 1.6f, 0.0f, 0.35f));
@@ -194,19 +212,23 @@ static void field_half_source(Canvas& c, Weather weather) {
                 // Lines: yard lines every 5 yards, goal and end lines wider.
                 float nearest5 = std::round(t / 5.0f) * 5.0f;
                 if (nearest5 >= -10 && nearest5 <= 110 && in_field) {
-                    bool heavy = nearest5 == 0 || nearest5 == 100 || nearest5 == -10 || nearest5 == 110;
+                    bool heavy =
+                        nearest5 == 0 || nearest5 == 100 || nearest5 == -10 || nearest5 == 110;
                     bool end_zone_inside = nearest5 < 0 || nearest5 > 100;
                     if (!end_zone_inside || heavy) {
                         float half = heavy ? 0.9f : 0.55f;
                         float dist = (t - nearest5) * upy;
                         float a = line_cover(dist, half, s);
-                        if (weather == Weather::snow) col = over_c(col, shade(dark, 0.7f), line_cover(dist, half + 1.0f, s) * 0.6f);
+                        if (weather == Weather::snow)
+                            col = over_c(col, shade(dark, 0.7f),
+                                         line_cover(dist, half + 1.0f, s) * 0.6f);
                         col = over_c(col, line, a);
                     }
                 }
                 // Sidelines.
                 if (t >= -10 && t <= 110) {
-                    float a = std::max(line_cover(Y - 0.6f, 0.7f, s), line_cover(Y - (kFar - 0.6f), 0.7f, s));
+                    float a = std::max(line_cover(Y - 0.6f, 0.7f, s),
+                                       line_cover(Y - (kFar - 0.6f), 0.7f, s));
                     col = over_c(col, line, a);
                 }
                 // Hash marks every yard between the goal lines.
@@ -215,14 +237,16 @@ static void field_half_source(Canvas& c, Weather weather) {
                     if (static_cast<int>(nearest) % 5 != 0) {
                         float dist = (t - nearest) * upy;
                         for (float hy : {3.0f, 71.5f, 101.5f, kFar - 3.0f}) {
-                            if (std::abs(Y - hy) < 1.6f) col = over_c(col, hash, line_cover(dist, 0.35f, s));
+                            if (std::abs(Y - hy) < 1.6f)
+                                col = over_c(col, hash, line_cover(dist, 0.35f, s));
                         }
                     }
                 }
                 // Yard numbers.
                 for (size_t i = 0; i < numbers.size(); ++i) {
                     float a = decal_cover(numbers[i], t, Y);
-                    if (a > 0) col = over_c(col, number, a * (weather == Weather::clear ? 1.0f : 0.85f));
+                    if (a > 0)
+                        col = over_c(col, number, a * (weather == Weather::clear ? 1.0f : 0.85f));
                 }
             }
             col.a = 1;
@@ -257,10 +281,12 @@ static void field_half(Canvas& c, Weather w, bool right) {
 
 // ---------------------------------------------------------------- end zones
 
-static std::vector<Vec> end_zone_corners(float H, float inset_end, float inset_goal, float inset_side) {
+static std::vector<Vec> end_zone_corners(float H, float inset_end, float inset_goal,
+                                         float inset_side) {
     float y0 = inset_side, y1 = kFar - inset_side;
     auto at = [&](float t, float Y, float dx) { return Vec{yard_x(t, Y) + dx, H - Y}; };
-    return {at(-10, y0, inset_end), at(0, y0, -inset_goal), at(0, y1, -inset_goal), at(-10, y1, inset_end)};
+    return {at(-10, y0, inset_end), at(0, y0, -inset_goal), at(0, y1, -inset_goal),
+            at(-10, y1, inset_end)};
 }
 
 static void end_zone(Canvas& c) {
@@ -280,7 +306,8 @@ static void wet_end_zone(Canvas& c) {
     c.fill(zone, whole(c), [H](float x, float y) {
         float Y = H - y;
         float t = yard_at(x, Y);
-        float n = value_noise(t * 0.9f, Y / 6.0f, 41) * 0.7f + value_noise(t * 2.6f, Y / 2.4f, 43) * 0.3f;
+        float n =
+            value_noise(t * 0.9f, Y / 6.0f, 41) * 0.7f + value_noise(t * 2.6f, Y / 2.4f, 43) * 0.3f;
         return Rgba{1, 1, 1, std::clamp((n - 0.36f) * 2.4f, 0.0f, 0.85f)};
     });
 }
@@ -308,13 +335,15 @@ static void down_marker(Canvas& c, int down) {
     c.fill(rect(7.4f, 10.0f, 8.6f, 31.6f, 0.4f), whole(c), pal("chain_pole"));
     c.fill(rect(1.6f, 0.6f, 14.4f, 11.4f, 1.6f), whole(c), pal("outline"));
     c.fill(rect(2.2f, 1.2f, 13.8f, 10.8f, 1.2f), whole(c), pal("marker_box"));
-    draw_text(c, "DejaVuSans-Bold.ttf", 9.5f, std::to_string(down), 8.0f, 6.0f, pal("marker_digit"));
+    draw_text(c, "DejaVuSans-Bold.ttf", 9.5f, std::to_string(down), 8.0f, 6.0f,
+              pal("marker_digit"));
 }
 
 static void upright(Canvas& c) {
     float h = base_h(c);
     c.fill(rect(0.6f, 0, 3.4f, h, 1.2f), whole(c), [](float x, float) {
-        return mix(pal("goal_post"), pal("goal_post_shade"), std::clamp((x - 1.0f) / 2.4f, 0.0f, 1.0f));
+        return mix(pal("goal_post"), pal("goal_post_shade"),
+                   std::clamp((x - 1.0f) / 2.4f, 0.0f, 1.0f));
     });
 }
 
@@ -334,14 +363,17 @@ static void ball(Canvas& c, float degrees, int style) {
     Sdf body = rotate_about(ellipse(cx, cy, rx, ry), cx, cy, degrees);
     if (style == 2) {
         // A spiral: a faint trail behind the ball.
-        Sdf trail = rotate_about(rect(cx - 3.8f, cy - 0.4f, cx - 1.0f, cy + 0.4f, 0.4f), cx, cy, degrees);
+        Sdf trail =
+            rotate_about(rect(cx - 3.8f, cy - 0.4f, cx - 1.0f, cy + 0.4f, 0.4f), cx, cy, degrees);
         c.fill(trail, whole(c), pal("ball_lace", 0.45f));
     }
     c.fill([body](float x, float y) { return body(x, y) - 0.5f; }, whole(c), pal("outline", 0.9f));
     c.fill(body, whole(c), [=](float x, float y) {
-        return mix(leather, dark, std::clamp(0.5f + (y - cy) / 4.0f + (x - cx) / 10.0f, 0.0f, 1.0f));
+        return mix(leather, dark,
+                   std::clamp(0.5f + (y - cy) / 4.0f + (x - cx) / 10.0f, 0.0f, 1.0f));
     });
-    Sdf laces = rotate_about(rect(cx - 1.2f, cy - 0.85f, cx + 1.2f, cy - 0.35f, 0.2f), cx, cy, degrees);
+    Sdf laces =
+        rotate_about(rect(cx - 1.2f, cy - 0.85f, cx + 1.2f, cy - 0.35f, 0.2f), cx, cy, degrees);
     c.fill(laces, whole(c), lace);
 }
 
@@ -354,7 +386,8 @@ static void shadow(Canvas& c, float rx, float ry, float alpha) {
 }
 
 static void carrier_arrow(Canvas& c, bool right) {
-    Sdf a = unite(rect(1.0f, 2.9f, 6.5f, 5.1f, 0.5f), polygon({{5.6f, 0.6f}, {11.2f, 4.0f}, {5.6f, 7.4f}}));
+    Sdf a = unite(rect(1.0f, 2.9f, 6.5f, 5.1f, 0.5f),
+                  polygon({{5.6f, 0.6f}, {11.2f, 4.0f}, {5.6f, 7.4f}}));
     c.fill([a](float x, float y) { return a(x, y) - 0.6f; }, whole(c), pal("outline"));
     c.fill(a, whole(c), pal("carrier_arrow"));
     if (!right) c.flip_x();

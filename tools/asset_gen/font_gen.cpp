@@ -34,7 +34,8 @@ static Glyph render_glyph(TTF_Font* font, int code) {
     if (!conv) throw std::runtime_error("cannot convert a glyph surface");
     SDL_LockSurface(conv);
     auto alpha = [&](int x, int y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
         return static_cast<uint8_t>(row[x] >> 24);
     };
     int x0 = conv->w, y0 = conv->h, x1 = -1, y1 = -1;
@@ -65,14 +66,17 @@ static Glyph render_glyph(TTF_Font* font, int code) {
     return g;
 }
 
-void write_bitmap_font(const std::string& dir, const std::string& name, const std::string& ttf, int px) {
+void write_bitmap_font(const std::string& dir, const std::string& name, const std::string& ttf,
+                       int px) {
     std::vector<Glyph> glyphs;
     int line = 0, base = 0;
     {
         std::lock_guard<std::mutex> lock(font_mutex());
         text_init();
         TTF_Font* font = TTF_OpenFont(font_path(ttf).c_str(), px);
-        if (!font) throw std::runtime_error("cannot open the font " + font_path(ttf) + ": " + TTF_GetError());
+        if (!font)
+            throw std::runtime_error("cannot open the font " + font_path(ttf) + ": " +
+                                     TTF_GetError());
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         try {
             for (int code = 32; code <= 126; ++code) glyphs.push_back(render_glyph(font, code));
@@ -97,7 +101,8 @@ void write_bitmap_font(const std::string& dir, const std::string& name, const st
     Image tex(tw, th);
     for (size_t i = 0; i < frames.size(); ++i) blit(tex, frames[i].img, rects[i].x, rects[i].y);
 
-    std::string text = "kvfont 1\ntexture " + name + ".png\nmetrics " + std::to_string(line) + " " + std::to_string(base) + "\n";
+    std::string text = "kvfont 1\ntexture " + name + ".png\nmetrics " + std::to_string(line) + " " +
+                       std::to_string(base) + "\n";
     size_t next = 0;
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& g = glyphs[i];
@@ -109,8 +114,9 @@ void write_bitmap_font(const std::string& dir, const std::string& name, const st
             h = rects[next].h;
             ++next;
         }
-        text += "char " + std::to_string(g.code) + " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) +
-                " " + std::to_string(h) + " " + std::to_string(g.xoff) + " " + std::to_string(g.yoff) + " " +
+        text += "char " + std::to_string(g.code) + " " + std::to_string(x) + " " +
+                std::to_string(y) + " " + std::to_string(w) + " " + std::to_string(h) + " " +
+                std::to_string(g.xoff) + " " + std::to_string(g.yoff) + " " +
                 std::to_string(g.advance) + "\n";
     }
     write_png(dir + "/" + name + ".png", tex);

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -51,13 +51,15 @@ void load_palette(const std::string& path) {
 
 Rgba pal(std::string_view name, float alpha) {
     auto it = g_palette.find(name);
-    if (it == g_palette.end()) throw std::runtime_error("the palette has no colour " + std::string(name));
+    if (it == g_palette.end())
+        throw std::runtime_error("the palette has no colour " + std::string(name));
     Rgba c = it->second;
     c.a = alpha;
     return c;
 }
 
-void draw_text(Canvas& c, const std::string& font, float px, const std::string& text, float cx, float cy, Rgba colour) {
+void draw_text(Canvas& c, const std::string& font, float px, const std::string& text, float cx,
+               float cy, Rgba colour) {
     int size = std::max(4, static_cast<int>(std::lround(px * c.scale())));
     Mask m = render_text(font, size, text);
     // Centre the ink, not the line box.
@@ -90,11 +92,14 @@ static std::vector<TeamColours> team_colours(const std::string& league) {
         if (!in) throw std::runtime_error("cannot read the league file " + league);
         std::vector<uint8_t> block(33 * kSetSize);
         in.seekg(kColours);
-        if (!in.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(block.size())))
-            throw std::runtime_error("the league file " + league + " is too short for its colour sets");
+        if (!in.read(reinterpret_cast<char*>(block.data()),
+                     static_cast<std::streamsize>(block.size())))
+            throw std::runtime_error("the league file " + league +
+                                     " is too short for its colour sets");
         for (int n = 0; n < 32; ++n) {
             const uint8_t* s = &block[(n + 1) * kSetSize];
-            out.push_back({rgb255(s[0], s[1], s[2]), rgb255(s[3], s[4], s[5]), rgb255(s[9], s[10], s[11])});
+            out.push_back(
+                {rgb255(s[0], s[1], s[2]), rgb255(s[3], s[4], s[5]), rgb255(s[9], s[10], s[11])});
         }
         return out;
     }
@@ -116,7 +121,8 @@ struct Options {
     std::string source, out, league, fonts = "/usr/share/fonts/truetype/dejavu";
 };
 
-static std::string folder_path(const std::string& share, const std::string& folder, const Resolution& r) {
+static std::string folder_path(const std::string& share, const std::string& folder,
+                               const Resolution& r) {
     std::string p = share;
     if (folder != ".") p += "/" + folder;
     if (r.folder[0]) p += std::string("/") + r.folder;
@@ -126,7 +132,8 @@ static std::string folder_path(const std::string& share, const std::string& fold
 static void copy_file(const std::string& from, const std::string& to) {
     std::ifstream in(from, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + from);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     write_file(to, bytes);
 }
 
@@ -162,46 +169,58 @@ static void run(const Options& o) {
     for (const AssetEntry& e : list) {
         std::string where = "asset list line " + std::to_string(e.line) + " (" + e.name + ")";
         if (e.kind == "file") {
-            if (!drawers.count(e.name)) throw std::runtime_error(where + ": no drawing for this picture");
-            for (const Resolution& r : resolutions_for(e.scale)) pictures.push_back({&e, r, Image()});
+            if (!drawers.count(e.name))
+                throw std::runtime_error(where + ": no drawing for this picture");
+            for (const Resolution& r : resolutions_for(e.scale))
+                pictures.push_back({&e, r, Image()});
         } else if (e.kind == "sheet") {
             sheets[e.name] = &e;
         } else if (e.kind == "players") {
-            if (!players_done) others.push_back([&] { write_player_sheets(o.out, poses, team_colours(o.league)); });
+            if (!players_done)
+                others.push_back(
+                    [&] { write_player_sheets(o.out, poses, team_colours(o.league)); });
             players_done = true;
         } else if (e.kind == "bmfont") {
             std::string base = e.name.substr(0, e.name.size() - 4);
             for (const Resolution& r : resolutions_for(e.scale))
                 others.push_back([&o, &e, base, r] {
-                    write_bitmap_font(folder_path(o.out, e.folder, r), base, "DejaVuSansCondensed.ttf", std::stoi(e.w) * r.scale);
+                    write_bitmap_font(folder_path(o.out, e.folder, r), base,
+                                      "DejaVuSansCondensed.ttf", std::stoi(e.w) * r.scale);
                 });
         } else if (e.kind == "ttf") {
             others.push_back([&o, &e] {
                 copy_file(o.fonts + "/DejaVuSans.ttf", o.out + "/" + e.name);
-                copy_file(o.source + "/assets/art/fonts_license.txt", o.out + "/fonts/dejavu_license.txt");
+                copy_file(o.source + "/assets/art/fonts_license.txt",
+                          o.out + "/fonts/dejavu_license.txt");
             });
         } else if (e.kind == "sound") {
-            others.push_back([&o, &e] { write_file(o.out + "/" + e.folder + "/" + e.name, wav_bytes(sound_effect(e.name))); });
+            others.push_back([&o, &e] {
+                write_file(o.out + "/" + e.folder + "/" + e.name, wav_bytes(sound_effect(e.name)));
+            });
         } else if (e.kind == "music") {
             others.push_back([&o, &e] {
-                write_file(o.out + "/" + e.folder + "/" + e.name, wav_bytes(music_from_score(o.source + "/assets/audio/music_score.txt")));
+                write_file(o.out + "/" + e.folder + "/" + e.name,
+                           wav_bytes(music_from_score(o.source + "/assets/audio/music_score.txt")));
             });
         } else if (e.kind == "icon") {
             // The desktop's icon theme layout, one picture a size: the
             // installation copies the folder as it stands.
-            if (!drawers.count(e.name)) throw std::runtime_error(where + ": no drawing for this picture");
+            if (!drawers.count(e.name))
+                throw std::runtime_error(where + ": no drawing for this picture");
             for (int size : kIconSizes)
                 others.push_back([&o, &e, &drawers, size] {
                     float base = static_cast<float>(std::stoi(e.w));
                     Canvas c(size, size, size / base);
                     drawers.at(e.name)(c);
                     std::string dim = std::to_string(size) + "x" + std::to_string(size);
-                    write_png(o.out + "/" + e.folder + "/hicolor/" + dim + "/apps/" + e.name, c.to_image());
+                    write_png(o.out + "/" + e.folder + "/hicolor/" + dim + "/apps/" + e.name,
+                              c.to_image());
                 });
         } else if (e.kind == "particles") {
             for (const Resolution& r : resolutions_for(e.scale))
                 others.push_back([&o, &e, r] {
-                    write_text(folder_path(o.out, e.folder, r) + "/" + e.name, particle_text(e.name, r.cover_w, r.cover_h));
+                    write_text(folder_path(o.out, e.folder, r) + "/" + e.name,
+                               particle_text(e.name, r.cover_w, r.cover_h));
                 });
         } else {
             throw std::runtime_error(where + ": unknown kind " + e.kind);
@@ -209,11 +228,13 @@ static void run(const Options& o) {
     }
     for (const auto& [base, unused] : sheets) {
         (void)unused;
-        if (base.size() < 7 || base.substr(base.size() - 6) != ".plist") throw std::runtime_error("a sheet's name must end in .plist: " + base);
+        if (base.size() < 7 || base.substr(base.size() - 6) != ".plist")
+            throw std::runtime_error("a sheet's name must end in .plist: " + base);
     }
     for (const AssetEntry& e : list)
         if (!e.sheet.empty() && !sheets.count(e.sheet + ".plist"))
-            throw std::runtime_error(e.name + " names the sheet " + e.sheet + ", which the list does not have");
+            throw std::runtime_error(e.name + " names the sheet " + e.sheet +
+                                     ", which the list does not have");
 
     // The player sheets are the longest job (they spread over threads of
     // their own), so they go first.
@@ -223,7 +244,8 @@ static void run(const Options& o) {
         Canvas c(entry_width(*j.e, j.r), entry_height(*j.e, j.r), static_cast<float>(j.r.scale));
         drawers.at(j.e->name)(c);
         Image img = c.to_image();
-        write_png(folder_path(o.out, j.e->folder, j.r) + "/" + j.e->name, img, j.e->folder == "backgrounds");
+        write_png(folder_path(o.out, j.e->folder, j.r) + "/" + j.e->name, img,
+                  j.e->folder == "backgrounds");
         if (!j.e->sheet.empty()) j.img = std::move(img);
     });
     for (const auto& [sheet_file, e] : sheets) {
@@ -231,8 +253,10 @@ static void run(const Options& o) {
         for (const Resolution& r : resolutions_for(e->scale)) {
             std::vector<SheetFrame> frames;
             for (const Job& j : pictures)
-                if (j.e->sheet == base && std::string(j.r.folder) == r.folder) frames.push_back({j.e->name, j.img});
-            if (frames.empty()) throw std::runtime_error("the sheet " + sheet_file + " has no frames");
+                if (j.e->sheet == base && std::string(j.r.folder) == r.folder)
+                    frames.push_back({j.e->name, j.img});
+            if (frames.empty())
+                throw std::runtime_error("the sheet " + sheet_file + " has no frames");
             write_sheet(folder_path(o.out, e->folder, r), base, frames);
         }
     }
@@ -250,24 +274,33 @@ int main(int argc, char** argv) {
             }
             into = argv[++i];
         };
-        if (!std::strcmp(argv[i], "--source")) value(o.source);
-        else if (!std::strcmp(argv[i], "--out")) value(o.out);
-        else if (!std::strcmp(argv[i], "--league")) value(o.league);
+        if (!std::strcmp(argv[i], "--source"))
+            value(o.source);
+        else if (!std::strcmp(argv[i], "--out"))
+            value(o.out);
+        else if (!std::strcmp(argv[i], "--league"))
+            value(o.league);
         else if (!std::strcmp(argv[i], "--league-if-present")) {
             value(o.league);
             if (!std::filesystem::exists(o.league)) {
-                std::fprintf(stderr, "kv_asset_gen: no league file yet; the player sheets use stand-in colours\n");
+                std::fprintf(
+                    stderr,
+                    "kv_asset_gen: no league file yet; the player sheets use stand-in colours\n");
                 o.league.clear();
             }
-        }
-        else if (!std::strcmp(argv[i], "--fonts")) value(o.fonts);
+        } else if (!std::strcmp(argv[i], "--fonts"))
+            value(o.fonts);
         else {
-            std::fprintf(stderr, "usage: kv_asset_gen --source REPO --out SHARE [--league FILE | --league-if-present FILE] [--fonts DIR]\n");
+            std::fprintf(stderr,
+                         "usage: kv_asset_gen --source REPO --out SHARE [--league FILE | "
+                         "--league-if-present FILE] [--fonts DIR]\n");
             return 2;
         }
     }
     if (o.source.empty() || o.out.empty()) {
-        std::fprintf(stderr, "usage: kv_asset_gen --source REPO --out SHARE [--league FILE | --league-if-present FILE] [--fonts DIR]\n");
+        std::fprintf(stderr,
+                     "usage: kv_asset_gen --source REPO --out SHARE [--league FILE | "
+                     "--league-if-present FILE] [--fonts DIR]\n");
         return 2;
     }
     try {

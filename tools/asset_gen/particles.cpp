@@ -99,7 +99,9 @@ void draw_raindrop(Canvas& c) {
     // to the left), across the square the particle is drawn in.
     float w = base_w(c), h = base_h(c);
     Vec a{w * 0.62f, h * 0.06f}, b{w * 0.38f, h * 0.94f};
-    c.fill(taper(a, b, 0.4f, 1.3f), whole(c), [=](float, float y) { return Rgba{1, 1, 1, 0.35f + 0.65f * (y / h)}; });
+    c.fill(taper(a, b, 0.4f, 1.3f), whole(c), [=](float, float y) {
+        return Rgba{1, 1, 1, 0.35f + 0.65f * (y / h)};
+    });
 }
 
 }  // namespace ag

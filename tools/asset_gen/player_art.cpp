@@ -21,7 +21,8 @@ namespace ag {
 
 static Vec parse_point(const std::string& s, const std::string& where) {
     size_t comma = s.find(',');
-    if (comma == std::string::npos) throw std::runtime_error(where + ": expected x,y but found " + s);
+    if (comma == std::string::npos)
+        throw std::runtime_error(where + ": expected x,y but found " + s);
     return {std::stof(s.substr(0, comma)), std::stof(s.substr(comma + 1))};
 }
 
@@ -47,27 +48,36 @@ PoseTable read_poses(const std::string& path) {
         }
         if (f.size() < 14) throw std::runtime_error(where + ": a frame needs 14 fields");
         int g = std::stoi(f[0]), k = std::stoi(f[1]);
-        if (g < 0 || g >= kGroups || k < 0 || k >= kFramesPerGroup) throw std::runtime_error(where + ": no such frame");
+        if (g < 0 || g >= kGroups || k < 0 || k >= kFramesPerGroup)
+            throw std::runtime_error(where + ": no such frame");
         Pose p;
-        if (f[2] == "side") p.view = View::side;
-        else if (f[2] == "front") p.view = View::front;
-        else if (f[2] == "back") p.view = View::back;
-        else throw std::runtime_error(where + ": unknown view " + f[2]);
-        Vec* joints[] = {&p.head, &p.shoulders, &p.hips, &p.near_elbow, &p.near_hand, &p.far_elbow,
-                         &p.far_hand, &p.near_knee, &p.near_foot, &p.far_knee, &p.far_foot};
+        if (f[2] == "side")
+            p.view = View::side;
+        else if (f[2] == "front")
+            p.view = View::front;
+        else if (f[2] == "back")
+            p.view = View::back;
+        else
+            throw std::runtime_error(where + ": unknown view " + f[2]);
+        Vec* joints[] = {&p.head,      &p.shoulders, &p.hips,     &p.near_elbow,
+                         &p.near_hand, &p.far_elbow, &p.far_hand, &p.near_knee,
+                         &p.near_foot, &p.far_knee,  &p.far_foot};
         for (int j = 0; j < 11; ++j) *joints[j] = parse_point(f[3 + j], where);
         for (size_t j = 14; j < f.size(); ++j) {
-            if (f[j] == "bare") p.bare = true;
+            if (f[j] == "bare")
+                p.bare = true;
             else if (f[j].rfind("helmet=", 0) == 0) {
                 p.held = true;
                 p.helmet_at = parse_point(f[j].substr(7), where);
-            } else throw std::runtime_error(where + ": unknown flag " + f[j]);
+            } else
+                throw std::runtime_error(where + ": unknown flag " + f[j]);
         }
         table[g][k] = p;
         seen[g][k] = true;
     }
     for (auto [to, from] : mirrors) {
-        if (to < 0 || to >= kGroups || from < 0 || from >= kGroups) throw std::runtime_error(path + ": bad mirror");
+        if (to < 0 || to >= kGroups || from < 0 || from >= kGroups)
+            throw std::runtime_error(path + ": bad mirror");
         for (int k = 0; k < kFramesPerGroup; ++k) {
             if (!seen[from][k]) throw std::runtime_error(path + ": mirror of a missing frame");
             table[to][k] = table[from][k];
@@ -77,7 +87,9 @@ PoseTable read_poses(const std::string& path) {
     }
     for (int g = 0; g < kGroups; ++g)
         for (int k = 0; k < kFramesPerGroup; ++k)
-            if (!seen[g][k]) throw std::runtime_error(path + ": frame " + std::to_string(g) + "_" + std::to_string(k) + " is missing");
+            if (!seen[g][k])
+                throw std::runtime_error(path + ": frame " + std::to_string(g) + "_" +
+                                         std::to_string(k) + " is missing");
     return table;
 }
 
@@ -91,12 +103,19 @@ struct Paint {
     int m2 = -1;
     float w2 = 0;
 };
-static Paint solid(int m, float shade_k = 1.0f) { return {m, shade_k, -1, 0}; }
+static Paint solid(int m, float shade_k = 1.0f) {
+    return {m, shade_k, -1, 0};
+}
 
 /// Per-pixel weights of each material, premultiplied by coverage.
 class MatCanvas {
-public:
-    MatCanvas(int w, int h, float scale) : w_(w), h_(h), s_(scale), wt_(static_cast<size_t>(w) * h * kMats, 0.0f), a_(static_cast<size_t>(w) * h, 0.0f) {}
+  public:
+    MatCanvas(int w, int h, float scale)
+        : w_(w),
+          h_(h),
+          s_(scale),
+          wt_(static_cast<size_t>(w) * h * kMats, 0.0f),
+          a_(static_cast<size_t>(w) * h, 0.0f) {}
     int w() const { return w_; }
     int h() const { return h_; }
 
@@ -125,8 +144,8 @@ public:
         std::vector<float> kernel(static_cast<size_t>(side) * side);
         for (int dy = -ri; dy <= ri; ++dy)
             for (int dx = -ri; dx <= ri; ++dx)
-                kernel[(dy + ri) * side + dx + ri] =
-                    std::clamp(r + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+                kernel[(dy + ri) * side + dx + ri] = std::clamp(
+                    r + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
         // Only the painted area and its rim.
         int x0 = w_, y0 = h_, x1 = -1, y1 = -1;
         for (int y = 0; y < h_; ++y)
@@ -152,7 +171,8 @@ public:
                     for (int dx = -ri; dx <= ri; ++dx) {
                         int xx = x + dx;
                         if (xx < 0 || xx >= w_) continue;
-                        best = std::max(best, a_[static_cast<size_t>(yy) * w_ + xx] * kernel[(dy + ri) * side + dx + ri]);
+                        best = std::max(best, a_[static_cast<size_t>(yy) * w_ + xx] *
+                                                  kernel[(dy + ri) * side + dx + ri]);
                     }
                 }
                 rim[static_cast<size_t>(y) * w_ + x] = best;
@@ -167,7 +187,8 @@ public:
     void flip_x() {
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_ / 2; ++x) {
-                size_t i = static_cast<size_t>(y) * w_ + x, j = static_cast<size_t>(y) * w_ + (w_ - 1 - x);
+                size_t i = static_cast<size_t>(y) * w_ + x,
+                       j = static_cast<size_t>(y) * w_ + (w_ - 1 - x);
                 std::swap(a_[i], a_[j]);
                 for (int m = 0; m < kMats; ++m) std::swap(wt_[i * kMats + m], wt_[j * kMats + m]);
             }
@@ -180,7 +201,8 @@ public:
             for (int x = 0; x < w_; ++x) {
                 size_t i = static_cast<size_t>(y) * w_ + x;
                 float a = a_[i];
-                uint8_t a8 = static_cast<uint8_t>(std::clamp(static_cast<int>(a * 255.0f + 0.5f), 0, 255));
+                uint8_t a8 =
+                    static_cast<uint8_t>(std::clamp(static_cast<int>(a * 255.0f + 0.5f), 0, 255));
                 if (a8 == 0) continue;
                 float r = 0, g = 0, b = 0;
                 for (int m = 0; m < kMats; ++m) {
@@ -190,15 +212,18 @@ public:
                     b += wgt * c[m].b;
                 }
                 uint8_t* o = img.at(x, y);
-                o[0] = static_cast<uint8_t>(std::clamp(static_cast<int>(r / a * 255.0f + 0.5f), 0, 255));
-                o[1] = static_cast<uint8_t>(std::clamp(static_cast<int>(g / a * 255.0f + 0.5f), 0, 255));
-                o[2] = static_cast<uint8_t>(std::clamp(static_cast<int>(b / a * 255.0f + 0.5f), 0, 255));
+                o[0] = static_cast<uint8_t>(
+                    std::clamp(static_cast<int>(r / a * 255.0f + 0.5f), 0, 255));
+                o[1] = static_cast<uint8_t>(
+                    std::clamp(static_cast<int>(g / a * 255.0f + 0.5f), 0, 255));
+                o[2] = static_cast<uint8_t>(
+                    std::clamp(static_cast<int>(b / a * 255.0f + 0.5f), 0, 255));
                 o[3] = a8;
             }
         return img;
     }
 
-private:
+  private:
     int w_, h_;
     float s_;
     std::vector<float> wt_, a_;
@@ -211,9 +236,12 @@ struct Xform {
     Vec operator()(Vec p) const { return {ox + p.x * k, oy + p.y * k}; }
 };
 
-static Box box2(Vec a, Vec b, float r) { return box_of_points({a, b}, r + 1.0f); }
+static Box box2(Vec a, Vec b, float r) {
+    return box_of_points({a, b}, r + 1.0f);
+}
 
-static void limb(MatCanvas& mc, Vec a, Vec b, Vec c, float r0, float r1, float r2, Paint upper, Paint lower) {
+static void limb(MatCanvas& mc, Vec a, Vec b, Vec c, float r0, float r1, float r2, Paint upper,
+                 Paint lower) {
     mc.fill(taper(a, b, r0, r1), box2(a, b, std::max(r0, r1)), upper);
     mc.fill(taper(b, c, r1, r2), box2(b, c, std::max(r1, r2)), lower);
 }
@@ -225,8 +253,8 @@ static void edge(MatCanvas& mc, Vec a, Vec b, float r, float k) {
 }
 
 /// An arm: sleeve with a trim band, bare forearm, hand.
-static void arm(MatCanvas& mc, Vec shoulder, Vec elbow, Vec hand, float k, float shade_k, bool striped,
-                const std::function<Paint(float, float)>& jersey, bool edged) {
+static void arm(MatCanvas& mc, Vec shoulder, Vec elbow, Vec hand, float k, float shade_k,
+                bool striped, const std::function<Paint(float, float)>& jersey, bool edged) {
     Paint skin = solid(K, shade_k);
     if (edged) {
         edge(mc, shoulder, elbow, 1.3f * k, k);
@@ -246,21 +274,25 @@ static void arm(MatCanvas& mc, Vec shoulder, Vec elbow, Vec hand, float k, float
     mc.fill(circle(hand.x, hand.y, 1.0f * k), box2(hand, hand, 1.0f * k), skin);
 }
 
-static void leg(MatCanvas& mc, Vec hip, Vec knee, Vec foot, float k, float shade_k, View view, float dir, bool edged) {
+static void leg(MatCanvas& mc, Vec hip, Vec knee, Vec foot, float k, float shade_k, View view,
+                float dir, bool edged) {
     if (edged) {
         edge(mc, hip, knee, 1.6f * k, k);
         edge(mc, knee, foot, 1.2f * k, k);
     }
-    limb(mc, hip, knee, foot, 1.75f * k, 1.35f * k, 1.05f * k, solid(P, shade_k), solid(G, shade_k));
+    limb(mc, hip, knee, foot, 1.75f * k, 1.35f * k, 1.05f * k, solid(P, shade_k),
+         solid(G, shade_k));
     // The pants end just below the knee.
     Vec kb = lerp(knee, foot, 0.12f);
     mc.fill(capsule(knee, kb, 1.38f * k), box2(knee, kb, 1.4f * k), solid(P, shade_k));
     if (view == View::side) {
         Vec toe{foot.x + 0.7f * k * dir, foot.y + 0.25f * k};
-        mc.fill(ellipse(toe.x, toe.y, 1.65f * k, 0.85f * k), box2(toe, toe, 1.7f * k), solid(S, shade_k));
+        mc.fill(ellipse(toe.x, toe.y, 1.65f * k, 0.85f * k), box2(toe, toe, 1.7f * k),
+                solid(S, shade_k));
     } else {
         Vec toe{foot.x, foot.y + 0.45f * k};
-        mc.fill(ellipse(toe.x, toe.y, 1.15f * k, 0.95f * k), box2(toe, toe, 1.2f * k), solid(S, shade_k));
+        mc.fill(ellipse(toe.x, toe.y, 1.15f * k, 0.95f * k), box2(toe, toe, 1.2f * k),
+                solid(S, shade_k));
     }
 }
 
@@ -268,34 +300,44 @@ static void helmet(MatCanvas& mc, Vec c, float r, View view, float dir, float k)
     mc.fill(circle(c.x, c.y, r), box2(c, c, r), solid(H));
     // Shine on the upper back of the shell.
     Vec shine{c.x - 1.1f * k * (view == View::side ? dir : 1.0f), c.y - 1.5f * k};
-    mc.fill(ellipse(shine.x, shine.y, 1.1f * k, 0.7f * k), box2(shine, shine, 1.2f * k), Paint{H, 0.45f, W, 0.55f});
+    mc.fill(ellipse(shine.x, shine.y, 1.1f * k, 0.7f * k), box2(shine, shine, 1.2f * k),
+            Paint{H, 0.45f, W, 0.55f});
     if (view == View::side) {
         std::vector<Vec> stripe;
         for (int i = 0; i <= 10; ++i) {
             float a = (200.0f + 140.0f * i / 10) * 3.14159265f / 180.0f;
-            stripe.push_back({c.x + (r - 0.7f * k) * std::cos(a), c.y + (r - 0.7f * k) * std::sin(a)});
+            stripe.push_back(
+                {c.x + (r - 0.7f * k) * std::cos(a), c.y + (r - 0.7f * k) * std::sin(a)});
         }
         mc.fill(polyline(stripe, 0.42f * k), box2(c, c, r), solid(HS));
         mc.fill(circle(c.x - 0.4f * k * dir, c.y + 0.5f * k, 0.6f * k), box2(c, c, r), solid(O));
-        std::vector<Vec> mask = {{c.x + 2.4f * k * dir, c.y - 0.4f * k}, {c.x + 3.9f * k * dir, c.y + 0.6f * k},
-                                 {c.x + 3.4f * k * dir, c.y + 2.5f * k}, {c.x + 1.6f * k * dir, c.y + 3.0f * k}};
+        std::vector<Vec> mask = {{c.x + 2.4f * k * dir, c.y - 0.4f * k},
+                                 {c.x + 3.9f * k * dir, c.y + 0.6f * k},
+                                 {c.x + 3.4f * k * dir, c.y + 2.5f * k},
+                                 {c.x + 1.6f * k * dir, c.y + 3.0f * k}};
         mc.fill(polyline(mask, 0.48f * k), box_of_points(mask, 1.0f * k), solid(M));
     } else if (view == View::front) {
         mc.fill(ellipse(c.x, c.y + 1.3f * k, 2.3f * k, 1.7f * k), box2(c, c, r), solid(K, 0.55f));
-        mc.fill(capsule({c.x, c.y - r + 0.3f * k}, {c.x, c.y - 0.8f * k}, 0.5f * k), box2(c, c, r), solid(HS));
-        std::vector<Sdf> bars = {capsule({c.x - 2.5f * k, c.y + 0.9f * k}, {c.x + 2.5f * k, c.y + 0.9f * k}, 0.42f * k),
-                                 capsule({c.x - 2.0f * k, c.y + 2.3f * k}, {c.x + 2.0f * k, c.y + 2.3f * k}, 0.42f * k),
-                                 capsule({c.x, c.y + 0.4f * k}, {c.x, c.y + 2.9f * k}, 0.36f * k)};
+        mc.fill(capsule({c.x, c.y - r + 0.3f * k}, {c.x, c.y - 0.8f * k}, 0.5f * k), box2(c, c, r),
+                solid(HS));
+        std::vector<Sdf> bars = {
+            capsule({c.x - 2.5f * k, c.y + 0.9f * k}, {c.x + 2.5f * k, c.y + 0.9f * k}, 0.42f * k),
+            capsule({c.x - 2.0f * k, c.y + 2.3f * k}, {c.x + 2.0f * k, c.y + 2.3f * k}, 0.42f * k),
+            capsule({c.x, c.y + 0.4f * k}, {c.x, c.y + 2.9f * k}, 0.36f * k)};
         for (const Sdf& b : bars) mc.fill(b, box2(c, c, r + 0.5f * k), solid(M));
     } else {
-        mc.fill(capsule({c.x, c.y - r + 0.3f * k}, {c.x, c.y + r - 0.6f * k}, 0.5f * k), box2(c, c, r), solid(HS));
+        mc.fill(capsule({c.x, c.y - r + 0.3f * k}, {c.x, c.y + r - 0.6f * k}, 0.5f * k),
+                box2(c, c, r), solid(HS));
     }
 }
 
 static void bare_head(MatCanvas& mc, Vec c, float r, View view, float dir, float k, bool cap) {
     mc.fill(circle(c.x, c.y, r * 0.86f), box2(c, c, r), solid(K));
-    Sdf top = intersect(circle(c.x, c.y, r * 0.9f), rect(c.x - r, c.y - r, c.x + r, c.y - 0.3f * k));
-    if (view == View::back) top = intersect(circle(c.x, c.y, r * 0.9f), rect(c.x - r, c.y - r, c.x + r, c.y + 1.2f * k));
+    Sdf top =
+        intersect(circle(c.x, c.y, r * 0.9f), rect(c.x - r, c.y - r, c.x + r, c.y - 0.3f * k));
+    if (view == View::back)
+        top =
+            intersect(circle(c.x, c.y, r * 0.9f), rect(c.x - r, c.y - r, c.x + r, c.y + 1.2f * k));
     mc.fill(top, box2(c, c, r), cap ? solid(H) : solid(X));
     if (view == View::front && k >= 2.0f) {
         // Large pictures show a face: eyes and a mouth.
@@ -312,7 +354,8 @@ static void bare_head(MatCanvas& mc, Vec c, float r, View view, float dir, float
     }
     if (cap && view == View::side) {
         Vec bill{c.x + 2.2f * k * dir, c.y - 0.6f * k};
-        mc.fill(ellipse(bill.x, bill.y, 1.6f * k, 0.45f * k), box2(bill, bill, 1.7f * k), solid(H, 0.9f));
+        mc.fill(ellipse(bill.x, bill.y, 1.6f * k, 0.45f * k), box2(bill, bill, 1.7f * k),
+                solid(H, 0.9f));
     }
 }
 
@@ -320,8 +363,9 @@ static void body(MatCanvas& mc, const Pose& p0, const Xform& X, bool striped, bo
     const float k = X.k;
     const float dir = 1.0f;
     Pose p = p0;
-    Vec* joints[] = {&p.head, &p.shoulders, &p.hips, &p.near_elbow, &p.near_hand, &p.far_elbow,
-                     &p.far_hand, &p.near_knee, &p.near_foot, &p.far_knee, &p.far_foot, &p.helmet_at};
+    Vec* joints[] = {&p.head,      &p.shoulders, &p.hips,     &p.near_elbow,
+                     &p.near_hand, &p.far_elbow, &p.far_hand, &p.near_knee,
+                     &p.near_foot, &p.far_knee,  &p.far_foot, &p.helmet_at};
     for (Vec* j : joints) *j = X(*j);
 
     float stripe_w = 1.1f * k;
@@ -335,7 +379,8 @@ static void body(MatCanvas& mc, const Pose& p0, const Xform& X, bool striped, bo
         Vec sh_joint = p.shoulders + Vec{0, 0.9f * k};
         leg(mc, p.hips, p.far_knee, p.far_foot, k, 0.78f, p.view, dir, false);
         arm(mc, sh_joint, p.far_elbow, p.far_hand, k, 0.78f, striped, jersey, false);
-        mc.fill(taper(p.shoulders, p.hips, 2.9f * k, 2.3f * k), box2(p.shoulders, p.hips, 3.0f * k), jersey);
+        mc.fill(taper(p.shoulders, p.hips, 2.9f * k, 2.3f * k), box2(p.shoulders, p.hips, 3.0f * k),
+                jersey);
         Vec waist = lerp(p.shoulders, p.hips, 0.72f);
         mc.fill(taper(waist, p.hips, 2.45f * k, 2.4f * k), box2(waist, p.hips, 2.6f * k), solid(P));
         Vec pad = p.shoulders + Vec{0, 0.7f * k};
@@ -346,7 +391,8 @@ static void body(MatCanvas& mc, const Pose& p0, const Xform& X, bool striped, bo
         Vec hip_l = p.hips + Vec{-1.5f * k, 0.3f * k}, hip_r = p.hips + Vec{1.5f * k, 0.3f * k};
         leg(mc, hip_l, p.near_knee, p.near_foot, k, 0.95f, p.view, dir, false);
         leg(mc, hip_r, p.far_knee, p.far_foot, k, 0.95f, p.view, dir, true);
-        mc.fill(taper(p.shoulders, p.hips, 3.6f * k, 2.9f * k), box2(p.shoulders, p.hips, 3.7f * k), jersey);
+        mc.fill(taper(p.shoulders, p.hips, 3.6f * k, 2.9f * k), box2(p.shoulders, p.hips, 3.7f * k),
+                jersey);
         Vec waist = lerp(p.shoulders, p.hips, 0.72f);
         mc.fill(taper(waist, p.hips, 3.2f * k, 3.0f * k), box2(waist, p.hips, 3.3f * k), solid(P));
         Vec pad = p.shoulders + Vec{0, 0.9f * k};
@@ -354,16 +400,21 @@ static void body(MatCanvas& mc, const Pose& p0, const Xform& X, bool striped, bo
         if (!striped) {
             // The number: on the chest facing the camera, larger on the back.
             Vec n = p.shoulders + Vec{0, 3.3f * k};
-            float hw = (p.view == View::back ? 1.7f : 1.3f) * k, hh = (p.view == View::back ? 1.6f : 1.3f) * k;
-            mc.fill(rect(n.x - hw, n.y - hh, n.x + hw, n.y + hh, 0.5f * k), box2(n, n, 2.0f * k), solid(T));
+            float hw = (p.view == View::back ? 1.7f : 1.3f) * k,
+                  hh = (p.view == View::back ? 1.6f : 1.3f) * k;
+            mc.fill(rect(n.x - hw, n.y - hh, n.x + hw, n.y + hh, 0.5f * k), box2(n, n, 2.0f * k),
+                    solid(T));
         }
-        Vec sh_l = p.shoulders + Vec{-3.7f * k, 1.0f * k}, sh_r = p.shoulders + Vec{3.7f * k, 1.0f * k};
+        Vec sh_l = p.shoulders + Vec{-3.7f * k, 1.0f * k},
+            sh_r = p.shoulders + Vec{3.7f * k, 1.0f * k};
         arm(mc, sh_l, p.near_elbow, p.near_hand, k, 1.0f, striped, jersey, true);
         arm(mc, sh_r, p.far_elbow, p.far_hand, k, 1.0f, striped, jersey, true);
     }
     edge(mc, p.head, p.head, (p.bare ? 2.85f : 3.7f) * k, k);
-    if (p.bare) bare_head(mc, p.head, 3.3f * k, p.view, dir, k, cap);
-    else helmet(mc, p.head, 3.7f * k, p.view, dir, k);
+    if (p.bare)
+        bare_head(mc, p.head, 3.3f * k, p.view, dir, k, cap);
+    else
+        helmet(mc, p.head, 3.7f * k, p.view, dir, k);
     if (p.held) helmet(mc, p.helmet_at, 3.0f * k, View::side, dir, k * 0.8f);
     // The rim stays about a pixel of the 1x frame, however large the figure.
     mc.outline(0.55f * std::clamp(k, 1.0f, 2.5f));
@@ -459,7 +510,8 @@ void draw_figure(Canvas& c, const Pose& pose, const Kit& kit, float ox, float oy
 
 static constexpr int kFrameW = 24, kFrameH = 28, kCellPad = 2;
 
-void write_player_sheets(const std::string& share, const PoseTable& poses, const std::vector<TeamColours>& sets) {
+void write_player_sheets(const std::string& share, const PoseTable& poses,
+                         const std::vector<TeamColours>& sets) {
     for (const Resolution& r : resolutions_for("anim")) {
         const int s = r.scale;
         const int fw = kFrameW * s, fh = kFrameH * s;
@@ -476,12 +528,15 @@ void write_player_sheets(const std::string& share, const PoseTable& poses, const
         std::string dir = share + "/images_players/" + r.folder;
         std::string index[2];
         for (int team = 0; team < 2; ++team) {
-            index[team] = std::string("kvsheet 1\ntexture ") + (team == 0 ? "set_0_color.png" : "set_1_white.png") + "\n";
+            index[team] = std::string("kvsheet 1\ntexture ") +
+                          (team == 0 ? "set_0_color.png" : "set_1_white.png") + "\n";
             for (int g = 0; g < kGroups; ++g)
                 for (int f = 0; f < kFramesPerGroup; ++f)
-                    index[team] += "frame players" + std::to_string(team + 1) + "_" + std::to_string(g) + "_" + std::to_string(f) +
-                                   ".png " + std::to_string(f * cw + kCellPad) + " " + std::to_string(g * ch + kCellPad) + " " +
-                                   std::to_string(fw) + " " + std::to_string(fh) + "\n";
+                    index[team] += "frame players" + std::to_string(team + 1) + "_" +
+                                   std::to_string(g) + "_" + std::to_string(f) + ".png " +
+                                   std::to_string(f * cw + kCellPad) + " " +
+                                   std::to_string(g * ch + kCellPad) + " " + std::to_string(fw) +
+                                   " " + std::to_string(fh) + "\n";
         }
         write_text(dir + "/colorset.plist", index[0]);
         write_text(dir + "/whiteset.plist", index[1]);
@@ -492,8 +547,11 @@ void write_player_sheets(const std::string& share, const PoseTable& poses, const
             Image tex(kFramesPerGroup * cw, kGroups * ch);
             for (int g = 0; g < kGroups; ++g)
                 for (int f = 0; f < kFramesPerGroup; ++f)
-                    blit(tex, frames[g * kFramesPerGroup + f].colour(colours), f * cw + kCellPad, g * ch + kCellPad);
-            write_png(dir + "/set_" + std::to_string(n) + (style == 0 ? "_color.png" : "_white.png"), tex);
+                    blit(tex, frames[g * kFramesPerGroup + f].colour(colours), f * cw + kCellPad,
+                         g * ch + kCellPad);
+            write_png(
+                dir + "/set_" + std::to_string(n) + (style == 0 ? "_color.png" : "_white.png"),
+                tex);
         });
     }
 }
@@ -535,7 +593,10 @@ static void referee(Canvas& c, bool touchdown) {
     if (!touchdown) {
         // The flag thrown: yellow cloth trailing from the raised hand.
         Vec hand{ox + p.far_hand.x * k, oy + p.far_hand.y * k};
-        Sdf cloth = polygon({hand, {hand.x + 2.6f * k, hand.y - 2.8f * k}, {hand.x + 3.6f * k, hand.y - 0.6f * k}, {hand.x + 1.2f * k, hand.y + 1.6f * k}});
+        Sdf cloth = polygon({hand,
+                             {hand.x + 2.6f * k, hand.y - 2.8f * k},
+                             {hand.x + 3.6f * k, hand.y - 0.6f * k},
+                             {hand.x + 1.2f * k, hand.y + 1.6f * k}});
         c.fill([cloth](float x, float y) { return cloth(x, y) - 0.5f; }, whole(c), pal("outline"));
         c.fill(cloth, whole(c), pal("ref_flag"));
     }

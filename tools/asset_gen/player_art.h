@@ -18,8 +18,8 @@ struct Pose {
     Vec head, shoulders, hips;
     Vec near_elbow, near_hand, far_elbow, far_hand;
     Vec near_knee, near_foot, far_knee, far_foot;
-    bool bare = false;     ///< no helmet on the head
-    bool held = false;     ///< a helmet held at `helmet_at`
+    bool bare = false;  ///< no helmet on the head
+    bool held = false;  ///< a helmet held at `helmet_at`
     Vec helmet_at;
     bool mirrored = false;
 };
@@ -47,7 +47,8 @@ void draw_figure(Canvas& c, const Pose& pose, const Kit& kit, float ox, float oy
 
 /// Writes images_players/<res>/colorset.plist, whiteset.plist and the 64
 /// textures, one pair per colour set 1..32 of the league.
-void write_player_sheets(const std::string& share, const PoseTable& poses, const std::vector<TeamColours>& sets);
+void write_player_sheets(const std::string& share, const PoseTable& poses,
+                         const std::vector<TeamColours>& sets);
 
 /// Pictures of the officials (ref_td.png, ref_penalty.png); keeps the table
 /// for the pictures that show a player.

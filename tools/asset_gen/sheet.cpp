@@ -7,8 +7,8 @@ namespace ag {
 
 static constexpr int kPad = 2;
 
-static bool try_pack(const std::vector<SheetFrame>& frames, const std::vector<size_t>& order, int width,
-                     std::vector<FrameRect>* out, int* height) {
+static bool try_pack(const std::vector<SheetFrame>& frames, const std::vector<size_t>& order,
+                     int width, std::vector<FrameRect>* out, int* height) {
     out->assign(frames.size(), FrameRect{});
     int x = 0, y = 0, shelf = 0;
     for (size_t i : order) {
@@ -50,8 +50,8 @@ std::vector<FrameRect> pack_frames(const std::vector<SheetFrame>& frames, int* t
 std::string sheet_text(const std::string& texture, const std::vector<FrameRect>& rects) {
     std::string s = "kvsheet 1\ntexture " + texture + "\n";
     for (const FrameRect& r : rects)
-        s += "frame " + r.name + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) +
-             " " + std::to_string(r.h) + "\n";
+        s += "frame " + r.name + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " +
+             std::to_string(r.w) + " " + std::to_string(r.h) + "\n";
     return s;
 }
 
@@ -64,7 +64,8 @@ void blit(Image& dst, const Image& src, int x, int y) {
         }
 }
 
-void write_sheet(const std::string& dir, const std::string& name, const std::vector<SheetFrame>& frames) {
+void write_sheet(const std::string& dir, const std::string& name,
+                 const std::vector<SheetFrame>& frames) {
     int tw = 0, th = 0;
     std::vector<FrameRect> rects = pack_frames(frames, &tw, &th);
     Image tex(tw, th);
@@ -72,7 +73,8 @@ void write_sheet(const std::string& dir, const std::string& name, const std::vec
     // The index lists the frames by name, so it reads the same whatever the
     // packing order.
     std::vector<FrameRect> sorted = rects;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const FrameRect& a, const FrameRect& b) { return a.name < b.name; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const FrameRect& a, const FrameRect& b) { return a.name < b.name; });
     write_png(dir + "/" + name + ".png", tex);
     write_text(dir + "/" + name + ".plist", sheet_text(name + ".png", sorted));
 }

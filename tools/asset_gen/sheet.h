@@ -28,7 +28,8 @@ std::vector<FrameRect> pack_frames(const std::vector<SheetFrame>& frames, int* t
 std::string sheet_text(const std::string& texture, const std::vector<FrameRect>& rects);
 
 /// Packs, then writes DIR/NAME.png and DIR/NAME.plist.
-void write_sheet(const std::string& dir, const std::string& name, const std::vector<SheetFrame>& frames);
+void write_sheet(const std::string& dir, const std::string& name,
+                 const std::vector<SheetFrame>& frames);
 
 /// Copies a picture into a texture at (x, y).
 void blit(Image& dst, const Image& src, int x, int y);

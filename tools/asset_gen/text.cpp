@@ -14,8 +14,12 @@ namespace ag {
 static std::string g_font_dir;
 static std::map<std::pair<std::string, int>, TTF_Font*> g_fonts;
 
-void set_font_dir(const std::string& dir) { g_font_dir = dir; }
-std::string font_path(const std::string& file) { return g_font_dir + "/" + file; }
+void set_font_dir(const std::string& dir) {
+    g_font_dir = dir;
+}
+std::string font_path(const std::string& file) {
+    return g_font_dir + "/" + file;
+}
 
 void text_init() {
     if (TTF_WasInit()) return;
@@ -34,7 +38,8 @@ static TTF_Font* open_font(const std::string& file, int px) {
     if (it != g_fonts.end()) return it->second;
     text_init();
     TTF_Font* f = TTF_OpenFont(font_path(file).c_str(), px);
-    if (!f) throw std::runtime_error("cannot open the font " + font_path(file) + ": " + TTF_GetError());
+    if (!f)
+        throw std::runtime_error("cannot open the font " + font_path(file) + ": " + TTF_GetError());
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     TTF_SetFontKerning(f, 1);
     g_fonts[key] = f;
@@ -65,8 +70,10 @@ Mask render_text(const std::string& font_file, int px, const std::string& text) 
     m.a.resize(static_cast<size_t>(m.w) * m.h);
     SDL_LockSurface(conv);
     for (int y = 0; y < m.h; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
-        for (int x = 0; x < m.w; ++x) m.a[static_cast<size_t>(y) * m.w + x] = static_cast<uint8_t>(row[x] >> 24);
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
+        for (int x = 0; x < m.w; ++x)
+            m.a[static_cast<size_t>(y) * m.w + x] = static_cast<uint8_t>(row[x] >> 24);
     }
     SDL_UnlockSurface(conv);
     SDL_FreeSurface(conv);

@@ -11,7 +11,9 @@ namespace ag {
 
 static constexpr float kPi = 3.14159265f;
 
-static Box all(const Canvas& c) { return whole(c); }
+static Box all(const Canvas& c) {
+    return whole(c);
+}
 
 /// Points along a circular arc, angles in degrees (0 along +x, growing clockwise on screen).
 static std::vector<Vec> arc(float cx, float cy, float r, float a0, float a1, int n = 24) {
@@ -32,22 +34,28 @@ static Sdf arrow_head(Vec tip, Vec dir, float length, float half_width) {
     return polygon({tip, base + n * half_width, base - n * half_width});
 }
 
-static void fill_all(Canvas& c, const Sdf& s, Rgba col) { c.fill(s, all(c), col); }
+static void fill_all(Canvas& c, const Sdf& s, Rgba col) {
+    c.fill(s, all(c), col);
+}
 
 // ---------------------------------------------------------------- frames
 
 static void draw_button(Canvas& c) {
     float w = base_w(c), h = base_h(c);
     Rgba top = pal("ui_white"), low = pal("ui_shade");
-    c.fill(rect(0, 0, w, h, 3.4f), all(c), [=](float, float y) { return mix(top, low, std::pow(y / h, 2.0f) * 0.6f); });
+    c.fill(rect(0, 0, w, h, 3.4f), all(c),
+           [=](float, float y) { return mix(top, low, std::pow(y / h, 2.0f) * 0.6f); });
 }
 
-static void draw_rectangle_button(Canvas& c) { fill_all(c, rect(0, 0, base_w(c), base_h(c)), pal("ui_white")); }
+static void draw_rectangle_button(Canvas& c) {
+    fill_all(c, rect(0, 0, base_w(c), base_h(c)), pal("ui_white"));
+}
 
 static void draw_twotone(Canvas& c) {
     float w = base_w(c), h = base_h(c);
     Rgba top = pal("ui_white"), low = pal("ui_twotone_low");
-    c.fill(rect(0, 0, w, h, 3.4f), all(c), [=](float, float y) { return y < h * 0.5f ? top : low; });
+    c.fill(rect(0, 0, w, h, 3.4f), all(c),
+           [=](float, float y) { return y < h * 0.5f ? top : low; });
     // A fine seam between the two halves.
     c.fill(rect(0, h * 0.5f - 0.3f, w, h * 0.5f + 0.3f), all(c), shade(low, 0.9f));
 }
@@ -58,11 +66,13 @@ static void draw_shadow_button(Canvas& c) {
     // Soft shadow to the lower right, inside the frame's right and bottom insets.
     for (int i = 0; i < 4; ++i) {
         float g = 0.9f + i * 0.6f;
-        c.fill(rect(2.0f + g * 0.3f, 2.0f + g * 0.3f, w - 0.2f, h - 0.2f, 3.4f + g), all(c), {sh.r, sh.g, sh.b, 0.12f});
+        c.fill(rect(2.0f + g * 0.3f, 2.0f + g * 0.3f, w - 0.2f, h - 0.2f, 3.4f + g), all(c),
+               {sh.r, sh.g, sh.b, 0.12f});
     }
     Rgba top = pal("ui_white"), low = pal("ui_shade");
     float iw = w - 3.0f, ih = h - 3.0f;
-    c.fill(rect(0, 0, iw, ih, 3.4f), all(c), [=](float, float y) { return mix(top, low, std::pow(y / ih, 2.0f) * 0.6f); });
+    c.fill(rect(0, 0, iw, ih, 3.4f), all(c),
+           [=](float, float y) { return mix(top, low, std::pow(y / ih, 2.0f) * 0.6f); });
 }
 
 static void draw_bar(Canvas& c) {
@@ -91,18 +101,22 @@ static void draw_tab_background(Canvas& c) {
 // ---------------------------------------------------------------- tab icons (20 x 20)
 
 static Sdf info_glyph(float cx, float cy) {
-    return unite(circle(cx, cy - 4.2f, 1.35f), rect(cx - 0.95f, cy - 1.6f, cx + 0.95f, cy + 4.6f, 0.4f));
+    return unite(circle(cx, cy - 4.2f, 1.35f),
+                 rect(cx - 0.95f, cy - 1.6f, cx + 0.95f, cy + 4.6f, 0.4f));
 }
 
 static void icon_info_ring(Canvas& c) {
     fill_all(c, unite(ring(10, 10, 8, 1.6f), info_glyph(10, 10)), pal("ui_white"));
 }
 
-static void icon_info_disc(Canvas& c) { fill_all(c, subtract(circle(10, 10, 8.6f), info_glyph(10, 10)), pal("ui_white")); }
+static void icon_info_disc(Canvas& c) {
+    fill_all(c, subtract(circle(10, 10, 8.6f), info_glyph(10, 10)), pal("ui_white"));
+}
 
 static void icon_home(Canvas& c) {
     Sdf roof = polyline({{2.2f, 10.2f}, {10, 3}, {17.8f, 10.2f}}, 1.2f);
-    Sdf body = subtract(rect(4.8f, 9.2f, 15.2f, 17.5f, 0.6f), rect(8.6f, 12.0f, 11.4f, 17.6f, 0.4f));
+    Sdf body =
+        subtract(rect(4.8f, 9.2f, 15.2f, 17.5f, 0.6f), rect(8.6f, 12.0f, 11.4f, 17.6f, 0.4f));
     fill_all(c, unite(unite(roof, body), rect(13.2f, 3.5f, 15.0f, 8.0f)), pal("ui_white"));
 }
 
@@ -130,19 +144,24 @@ static std::vector<Vec> star_points(float cx, float cy, float r0, float r1, int 
     return pts;
 }
 
-static void icon_star(Canvas& c) { fill_all(c, polygon(star_points(10, 10.6f, 8.8f, 3.7f, 5)), pal("ui_white")); }
+static void icon_star(Canvas& c) {
+    fill_all(c, polygon(star_points(10, 10.6f, 8.8f, 3.7f, 5)), pal("ui_white"));
+}
 
 static void icon_clipboard(Canvas& c) {
-    Sdf board = subtract(rect(3.8f, 3.2f, 16.2f, 18.8f, 1.5f), rect(5.5f, 5.4f, 14.5f, 17.1f, 0.6f));
+    Sdf board =
+        subtract(rect(3.8f, 3.2f, 16.2f, 18.8f, 1.5f), rect(5.5f, 5.4f, 14.5f, 17.1f, 0.6f));
     Sdf clip = rect(7, 1.8f, 13, 5.0f, 1.0f);
-    Sdf x = unite(capsule({6.9f, 7.6f}, {9.9f, 10.6f}, 0.75f), capsule({9.9f, 7.6f}, {6.9f, 10.6f}, 0.75f));
+    Sdf x = unite(capsule({6.9f, 7.6f}, {9.9f, 10.6f}, 0.75f),
+                  capsule({9.9f, 7.6f}, {6.9f, 10.6f}, 0.75f));
     Sdf o = ring(12.4f, 13.6f, 1.6f, 1.1f);
     Sdf route = polyline({{8.4f, 14.6f}, {11.0f, 11.6f}}, 0.55f);
     fill_all(c, unite(unite(board, clip), unite(unite(x, o), route)), pal("ui_white"));
 }
 
 static void icon_trophy(Canvas& c) {
-    Sdf cup = polygon({{4.6f, 2.8f}, {15.4f, 2.8f}, {14.6f, 8.0f}, {12.2f, 11.0f}, {7.8f, 11.0f}, {5.4f, 8.0f}});
+    Sdf cup = polygon(
+        {{4.6f, 2.8f}, {15.4f, 2.8f}, {14.6f, 8.0f}, {12.2f, 11.0f}, {7.8f, 11.0f}, {5.4f, 8.0f}});
     Sdf handles = unite(ring(4.6f, 6.0f, 2.3f, 1.1f), ring(15.4f, 6.0f, 2.3f, 1.1f));
     Sdf stem = rect(9.0f, 10.5f, 11.0f, 14.6f);
     Sdf base = rect(5.8f, 14.4f, 14.2f, 17.4f, 0.8f);
@@ -165,19 +184,24 @@ static Sdf gear(float cx, float cy, float r_body, float r_tooth, float hole) {
     return subtract(s, circle(cx, cy, hole));
 }
 
-static void icon_gear(Canvas& c) { fill_all(c, gear(10, 10, 6.2f, 8.8f, 2.6f), pal("ui_white")); }
+static void icon_gear(Canvas& c) {
+    fill_all(c, gear(10, 10, 6.2f, 8.8f, 2.6f), pal("ui_white"));
+}
 
 static void icon_replay(Canvas& c) {
     std::vector<Vec> a = arc(10, 10, 7.2f, -60, 235, 30);
     Vec end = a.back(), before = a[a.size() - 2];
-    Sdf s = unite(polyline(a, 0.85f), arrow_head(end + (end - before) * 2.2f, end - before, 4.0f, 3.0f));
+    Sdf s = unite(polyline(a, 0.85f),
+                  arrow_head(end + (end - before) * 2.2f, end - before, 4.0f, 3.0f));
     s = unite(s, polygon({{8.0f, 6.8f}, {13.6f, 10.0f}, {8.0f, 13.2f}}));
     fill_all(c, s, pal("ui_white"));
 }
 
 static void icon_go(Canvas& c) {
-    fill_all(c, subtract(circle(10, 10, 8.8f), polyline({{8.0f, 5.4f}, {12.6f, 10}, {8.0f, 14.6f}}, 1.5f)),
-             pal("ui_white"));
+    fill_all(
+        c,
+        subtract(circle(10, 10, 8.8f), polyline({{8.0f, 5.4f}, {12.6f, 10}, {8.0f, 14.6f}}, 1.5f)),
+        pal("ui_white"));
 }
 
 static void icon_cards(Canvas& c) {
@@ -189,7 +213,8 @@ static void icon_cards(Canvas& c) {
 }
 
 static void icon_clock(Canvas& c) {
-    Sdf s = unite(ring(10, 10, 7.8f, 1.7f), unite(capsule({10, 10}, {10, 4.8f}, 0.9f), capsule({10, 10}, {13.6f, 11.6f}, 0.9f)));
+    Sdf s = unite(ring(10, 10, 7.8f, 1.7f), unite(capsule({10, 10}, {10, 4.8f}, 0.9f),
+                                                  capsule({10, 10}, {13.6f, 11.6f}, 0.9f)));
     for (int i = 0; i < 12; i += 3) {
         float a = i * 30.0f * kPi / 180.0f;
         s = unite(s, circle(10 + 5.6f * std::cos(a), 10 + 5.6f * std::sin(a), 0.55f));
@@ -221,7 +246,8 @@ static void icon_sketchbook(Canvas& c) {
 
 static void icon_report(Canvas& c) {
     Sdf page = polygon({{4.0f, 2.2f}, {12.4f, 2.2f}, {16.0f, 5.8f}, {16.0f, 18.0f}, {4.0f, 18.0f}});
-    Sdf lines = unite(unite(rect(6.2f, 8.0f, 13.8f, 9.0f), rect(6.2f, 11.0f, 13.8f, 12.0f)), rect(6.2f, 14.0f, 11.4f, 15.0f));
+    Sdf lines = unite(unite(rect(6.2f, 8.0f, 13.8f, 9.0f), rect(6.2f, 11.0f, 13.8f, 12.0f)),
+                      rect(6.2f, 14.0f, 11.4f, 15.0f));
     Sdf fold = polygon({{12.0f, 2.2f}, {16.4f, 6.2f}, {12.0f, 6.2f}});
     fill_all(c, subtract(page, unite(lines, fold)), pal("ui_white"));
     fill_all(c, polygon({{12.6f, 2.6f}, {15.6f, 5.6f}, {12.6f, 5.6f}}), pal("ui_white", 0.7f));
@@ -234,36 +260,51 @@ static void icon_check_green(Canvas& c) {
 }
 
 static Sdf right_arrow_shape(float w) {
-    return unite(rect(2.6f, 8.4f, 11.0f, 11.6f, 0.5f), polygon({{9.6f, 3.6f}, {w - 2.2f, 10}, {9.6f, 16.4f}}));
+    return unite(rect(2.6f, 8.4f, 11.0f, 11.6f, 0.5f),
+                 polygon({{9.6f, 3.6f}, {w - 2.2f, 10}, {9.6f, 16.4f}}));
 }
 
-static void icon_right_arrow(Canvas& c) { fill_all(c, right_arrow_shape(20), pal("ui_white")); }
+static void icon_right_arrow(Canvas& c) {
+    fill_all(c, right_arrow_shape(20), pal("ui_white"));
+}
 static void icon_left_arrow(Canvas& c) {
     fill_all(c, right_arrow_shape(20), pal("ui_white"));
     c.flip_x();
 }
 
-static void vcr_play(Canvas& c) { fill_all(c, polygon({{5.6f, 3.6f}, {16.4f, 10}, {5.6f, 16.4f}}), pal("ui_white")); }
-static void vcr_pause(Canvas& c) {
-    fill_all(c, unite(rect(4.8f, 3.8f, 8.6f, 16.2f, 0.6f), rect(11.4f, 3.8f, 15.2f, 16.2f, 0.6f)), pal("ui_white"));
+static void vcr_play(Canvas& c) {
+    fill_all(c, polygon({{5.6f, 3.6f}, {16.4f, 10}, {5.6f, 16.4f}}), pal("ui_white"));
 }
-static void vcr_rev(Canvas& c) { fill_all(c, polygon({{14.4f, 3.6f}, {3.6f, 10}, {14.4f, 16.4f}}), pal("ui_white")); }
+static void vcr_pause(Canvas& c) {
+    fill_all(c, unite(rect(4.8f, 3.8f, 8.6f, 16.2f, 0.6f), rect(11.4f, 3.8f, 15.2f, 16.2f, 0.6f)),
+             pal("ui_white"));
+}
+static void vcr_rev(Canvas& c) {
+    fill_all(c, polygon({{14.4f, 3.6f}, {3.6f, 10}, {14.4f, 16.4f}}), pal("ui_white"));
+}
 static void vcr_rewind(Canvas& c) {
-    Sdf s = unite(rect(2.4f, 4.2f, 4.8f, 15.8f, 0.4f), polygon({{11.0f, 4.4f}, {5.0f, 10}, {11.0f, 15.6f}}));
+    Sdf s = unite(rect(2.4f, 4.2f, 4.8f, 15.8f, 0.4f),
+                  polygon({{11.0f, 4.4f}, {5.0f, 10}, {11.0f, 15.6f}}));
     fill_all(c, unite(s, polygon({{17.4f, 4.4f}, {11.4f, 10}, {17.4f, 15.6f}})), pal("ui_white"));
 }
 static void vcr_rev_slow(Canvas& c) {
-    fill_all(c, unite(polygon({{12.0f, 3.8f}, {3.0f, 10}, {12.0f, 16.2f}}), rect(14.0f, 3.8f, 16.8f, 16.2f, 0.5f)),
+    fill_all(c,
+             unite(polygon({{12.0f, 3.8f}, {3.0f, 10}, {12.0f, 16.2f}}),
+                   rect(14.0f, 3.8f, 16.8f, 16.2f, 0.5f)),
              pal("ui_white"));
 }
 static void vcr_fwd_slow(Canvas& c) {
-    fill_all(c, unite(rect(3.2f, 3.8f, 6.0f, 16.2f, 0.5f), polygon({{8.0f, 3.8f}, {17.0f, 10}, {8.0f, 16.2f}})),
+    fill_all(c,
+             unite(rect(3.2f, 3.8f, 6.0f, 16.2f, 0.5f),
+                   polygon({{8.0f, 3.8f}, {17.0f, 10}, {8.0f, 16.2f}})),
              pal("ui_white"));
 }
 
 // ---------------------------------------------------------------- graphics and widgets
 
-static void more_chevron(Canvas& c) { fill_all(c, polyline({{6.0f, 3.4f}, {10.8f, 8}, {6.0f, 12.6f}}, 1.4f), pal("ui_white")); }
+static void more_chevron(Canvas& c) {
+    fill_all(c, polyline({{6.0f, 3.4f}, {10.8f, 8}, {6.0f, 12.6f}}, 1.4f), pal("ui_white"));
+}
 
 static void redo_cycle(Canvas& c) {
     Sdf s = circle(0, -100, 0.1f);
@@ -279,14 +320,24 @@ static void redo_cycle(Canvas& c) {
 static void fedora(Canvas& c) {
     Rgba w = pal("ui_white"), band = pal("ui_shade");
     fill_all(c, ellipse(12, 12.2f, 11.2f, 2.7f), w);
-    Sdf crown = polygon({{6.0f, 12.0f}, {6.8f, 5.0f}, {9.4f, 3.0f}, {12.0f, 4.4f}, {14.6f, 3.0f}, {17.2f, 5.0f}, {18.0f, 12.0f}});
+    Sdf crown = polygon({{6.0f, 12.0f},
+                         {6.8f, 5.0f},
+                         {9.4f, 3.0f},
+                         {12.0f, 4.4f},
+                         {14.6f, 3.0f},
+                         {17.2f, 5.0f},
+                         {18.0f, 12.0f}});
     fill_all(c, crown, w);
     fill_all(c, intersect(crown, rect(5, 8.8f, 19, 10.8f)), shade(band, 0.75f));
     fill_all(c, capsule({10.4f, 4.6f}, {12.0f, 6.6f}, 0.45f), shade(band, 0.85f));
 }
 
-static void triangle_left(Canvas& c) { fill_all(c, polygon({{2.6f, 8}, {13.4f, 1.8f}, {13.4f, 14.2f}}), pal("ui_white")); }
-static void triangle_right_black(Canvas& c) { fill_all(c, polygon({{13.4f, 8}, {2.6f, 1.8f}, {2.6f, 14.2f}}), pal("ui_black")); }
+static void triangle_left(Canvas& c) {
+    fill_all(c, polygon({{2.6f, 8}, {13.4f, 1.8f}, {13.4f, 14.2f}}), pal("ui_white"));
+}
+static void triangle_right_black(Canvas& c) {
+    fill_all(c, polygon({{13.4f, 8}, {2.6f, 1.8f}, {2.6f, 14.2f}}), pal("ui_black"));
+}
 
 static void radio_on(Canvas& c) {
     fill_all(c, circle(8, 8, 6.2f), pal("ui_white"));
@@ -299,19 +350,24 @@ static void radio_off(Canvas& c) {
 }
 static void check_box(Canvas& c, bool on) {
     fill_all(c, rect(1.6f, 1.6f, 14.4f, 14.4f, 2.0f), pal("ui_white"));
-    fill_all(c, subtract(rect(1.2f, 1.2f, 14.8f, 14.8f, 2.2f), rect(2.6f, 2.6f, 13.4f, 13.4f, 1.2f)), pal("ui_radio_ring"));
-    if (on) fill_all(c, polyline({{4.4f, 8.2f}, {7.0f, 10.8f}, {12.0f, 4.8f}}, 1.3f), pal("ui_check"));
+    fill_all(c,
+             subtract(rect(1.2f, 1.2f, 14.8f, 14.8f, 2.2f), rect(2.6f, 2.6f, 13.4f, 13.4f, 1.2f)),
+             pal("ui_radio_ring"));
+    if (on)
+        fill_all(c, polyline({{4.4f, 8.2f}, {7.0f, 10.8f}, {12.0f, 4.8f}}, 1.3f), pal("ui_check"));
 }
 
 static void football_small(Canvas& c) {
     Sdf ball = ellipse(6, 4, 5.4f, 3.3f);
     fill_all(c, ellipse(6, 4, 5.9f, 3.8f), pal("outline", 0.9f));
     c.fill(ball, all(c), [](float x, float y) {
-        return mix(pal("ball_leather"), pal("ball_leather_dark"), std::clamp((y - 1.0f) / 6.0f + std::abs(x - 6) / 14.0f, 0.0f, 1.0f));
+        return mix(pal("ball_leather"), pal("ball_leather_dark"),
+                   std::clamp((y - 1.0f) / 6.0f + std::abs(x - 6) / 14.0f, 0.0f, 1.0f));
     });
     Rgba lace = pal("ball_lace");
     fill_all(c, rect(3.8f, 3.5f, 8.2f, 4.3f, 0.3f), lace);
-    for (float x : {4.6f, 6.0f, 7.4f}) fill_all(c, rect(x - 0.28f, 2.8f, x + 0.28f, 5.0f, 0.2f), lace);
+    for (float x : {4.6f, 6.0f, 7.4f})
+        fill_all(c, rect(x - 0.28f, 2.8f, x + 0.28f, 5.0f, 0.2f), lace);
 }
 
 static void glow(Canvas& c) {
@@ -342,7 +398,8 @@ static void sym_circle(Canvas& c, const char* colour) {
     symbol(c, circle(7, 7, 5.4f), circle(7, 7, 6.5f), pal(colour));
 }
 static void sym_square(Canvas& c, const char* colour) {
-    symbol(c, rect(1.9f, 1.9f, 12.1f, 12.1f, 0.8f), rect(0.8f, 0.8f, 13.2f, 13.2f, 1.4f), pal(colour));
+    symbol(c, rect(1.9f, 1.9f, 12.1f, 12.1f, 0.8f), rect(0.8f, 0.8f, 13.2f, 13.2f, 1.4f),
+           pal(colour));
 }
 static Sdf triangle_up(float cx, float top, float bottom, float half) {
     return polygon({{cx, top}, {cx + half, bottom}, {cx - half, bottom}});
@@ -360,7 +417,8 @@ static void soft_white_disc(Canvas& c) {
 }
 
 static Sdf up_arrow(float cx, float top, float bottom) {
-    return unite(rect(cx - 0.85f, top + 3.0f, cx + 0.85f, bottom), polygon({{cx, top}, {cx + 3.2f, top + 3.8f}, {cx - 3.2f, top + 3.8f}}));
+    return unite(rect(cx - 0.85f, top + 3.0f, cx + 0.85f, bottom),
+                 polygon({{cx, top}, {cx + 3.2f, top + 3.8f}, {cx - 3.2f, top + 3.8f}}));
 }
 
 static void blitz_inside(Canvas& c) {
@@ -375,9 +433,11 @@ static void blitz_edge(Canvas& c) {
 }
 
 static void stunt(Canvas& c, bool to_right) {
-    symbol(c, rect(5.4f, 9.4f, 14.6f, 18.6f, 0.8f), rect(4.4f, 8.4f, 15.6f, 19.6f, 1.3f), pal("ui_red"));
+    symbol(c, rect(5.4f, 9.4f, 14.6f, 18.6f, 0.8f), rect(4.4f, 8.4f, 15.6f, 19.6f, 1.3f),
+           pal("ui_red"));
     float d = to_right ? 1.0f : -1.0f;
-    std::vector<Vec> path = {{10, 8.6f}, {10 + 0.6f * d, 5.6f}, {10 + 3.0f * d, 3.6f}, {10 + 5.4f * d, 3.0f}};
+    std::vector<Vec> path = {
+        {10, 8.6f}, {10 + 0.6f * d, 5.6f}, {10 + 3.0f * d, 3.6f}, {10 + 5.4f * d, 3.0f}};
     fill_all(c, polyline(path, 0.8f), pal("ui_red"));
     fill_all(c, arrow_head({10 + 8.8f * d, 3.0f}, {d, 0}, 3.6f, 2.6f), pal("ui_red"));
 }
@@ -398,7 +458,8 @@ static void block(Canvas& c, bool to_left) {
 
 static void score_board(Canvas& c) {
     float h = base_h(c);
-    Rgba top = pal("scoreboard_top"), bottom = pal("scoreboard_bottom"), line = pal("scoreboard_line");
+    Rgba top = pal("scoreboard_top"), bottom = pal("scoreboard_bottom"),
+         line = pal("scoreboard_line");
     c.shade_all([=](float, float y) {
         if (y > h - 1.0f) return line;
         return mix(top, bottom, std::clamp(y / (h - 1.0f), 0.0f, 1.0f));
@@ -421,7 +482,8 @@ static void score_center(Canvas& c) {
     float w = base_w(c), h = base_h(c);
     fill_all(c, rect(0, 0, w, h, 4), pal("scoreboard_line"));
     c.fill(rect(1, 1, w - 1, h - 1, 3.4f), all(c), [=](float, float y) {
-        return mix(pal("scoreboard_panel"), pal("scoreboard_bottom"), std::clamp(y / h, 0.0f, 1.0f));
+        return mix(pal("scoreboard_panel"), pal("scoreboard_bottom"),
+                   std::clamp(y / h, 0.0f, 1.0f));
     });
 }
 
@@ -446,16 +508,23 @@ static void helmet_white(Canvas& c) {
 static void helmet_overlay(Canvas& c) {
     Sdf shell = helmet_shell();
     // Rim of the shell, ear hole, chin strap, face mask and a highlight.
-    fill_all(c, [shell](float x, float y) { return std::abs(shell(x, y)) - 1.3f; }, pal("outline", 0.85f));
-    fill_all(c, [shell](float x, float y) { return std::abs(shell(x, y) + 5.5f) - 0.9f; }, pal("ui_shade", 0.35f));
+    fill_all(
+        c, [shell](float x, float y) { return std::abs(shell(x, y)) - 1.3f; },
+        pal("outline", 0.85f));
+    fill_all(
+        c, [shell](float x, float y) { return std::abs(shell(x, y) + 5.5f) - 0.9f; },
+        pal("ui_shade", 0.35f));
     fill_all(c, circle(62, 62, 6.8f), pal("outline", 0.8f));
     fill_all(c, circle(62, 62, 4.2f), pal("ui_black"));
     fill_all(c, polyline({{68, 66}, {80, 92}, {92, 100}}, 2.0f), pal("outline", 0.9f));
     Rgba mask = pal("facemask"), mask_dark = shade(pal("facemask"), 0.6f);
     std::vector<Sdf> bars = {polyline({{94, 52}, {116, 58}, {119, 76}, {106, 94}, {84, 98}}, 3.4f),
-                             polyline({{95, 66}, {119, 69}}, 2.8f), polyline({{90, 83}, {113, 86}}, 2.8f),
+                             polyline({{95, 66}, {119, 69}}, 2.8f),
+                             polyline({{90, 83}, {113, 86}}, 2.8f),
                              polyline({{105, 56}, {107, 95}}, 2.6f)};
-    for (const Sdf& b : bars) fill_all(c, [b](float x, float y) { return b(x, y) - 0.9f; }, mask_dark);
+    for (const Sdf& b : bars)
+        fill_all(
+            c, [b](float x, float y) { return b(x, y) - 0.9f; }, mask_dark);
     for (const Sdf& b : bars) fill_all(c, b, mask);
     fill_all(c, polyline(arc(60, 50, 38, 200, 255, 16), 3.6f), pal("ui_white", 0.5f));
 }
@@ -466,19 +535,29 @@ static void logo(Canvas& c) {
     float w = base_w(c), h = base_h(c);
     // Football behind the letters, tilted.
     Sdf ball = rotate_about(ellipse(w / 2, h * 0.42f, w * 0.36f, h * 0.33f), w / 2, h * 0.42f, -12);
-    fill_all(c, [ball](float x, float y) { return ball(x, y) - 2.0f; }, pal("logo_dark"));
+    fill_all(
+        c, [ball](float x, float y) { return ball(x, y) - 2.0f; }, pal("logo_dark"));
     c.fill(ball, all(c), [=](float x, float y) {
-        return mix(pal("ball_leather"), pal("ball_leather_dark"), std::clamp(y / h + (x - w / 2) / (w * 2), 0.0f, 1.0f));
+        return mix(pal("ball_leather"), pal("ball_leather_dark"),
+                   std::clamp(y / h + (x - w / 2) / (w * 2), 0.0f, 1.0f));
     });
-    Sdf laces = rotate_about(rect(w * 0.36f, h * 0.40f, w * 0.64f, h * 0.45f, 1), w / 2, h * 0.42f, -12);
+    Sdf laces =
+        rotate_about(rect(w * 0.36f, h * 0.40f, w * 0.64f, h * 0.45f, 1), w / 2, h * 0.42f, -12);
     fill_all(c, laces, pal("ball_lace", 0.35f));
     // Banner for the word CAREER.
-    Sdf banner = polygon({{w * 0.18f, h * 0.70f}, {w * 0.82f, h * 0.70f}, {w * 0.78f, h * 0.96f}, {w * 0.22f, h * 0.96f}});
-    fill_all(c, [banner](float x, float y) { return banner(x, y) - 1.5f; }, pal("logo_dark"));
+    Sdf banner = polygon({{w * 0.18f, h * 0.70f},
+                          {w * 0.82f, h * 0.70f},
+                          {w * 0.78f, h * 0.96f},
+                          {w * 0.22f, h * 0.96f}});
+    fill_all(
+        c, [banner](float x, float y) { return banner(x, y) - 1.5f; }, pal("logo_dark"));
     fill_all(c, banner, pal("logo_red"));
-    draw_text(c, "DejaVuSans-BoldOblique.ttf", h * 0.56f, "KVO", w / 2 + 2.0f, h * 0.40f + 2.0f, pal("logo_dark", 0.9f));
-    draw_text(c, "DejaVuSans-BoldOblique.ttf", h * 0.56f, "KVO", w / 2, h * 0.40f, pal("logo_gold"));
-    draw_text(c, "DejaVuSansCondensed-Bold.ttf", h * 0.19f, "C A R E E R", w / 2, h * 0.83f, pal("logo_white"));
+    draw_text(c, "DejaVuSans-BoldOblique.ttf", h * 0.56f, "KVO", w / 2 + 2.0f, h * 0.40f + 2.0f,
+              pal("logo_dark", 0.9f));
+    draw_text(c, "DejaVuSans-BoldOblique.ttf", h * 0.56f, "KVO", w / 2, h * 0.40f,
+              pal("logo_gold"));
+    draw_text(c, "DejaVuSansCondensed-Bold.ttf", h * 0.19f, "C A R E E R", w / 2, h * 0.83f,
+              pal("logo_white"));
 }
 
 // ---------------------------------------------------------------- desktop icon
@@ -488,30 +567,43 @@ static void logo(Canvas& c) {
 static void desktop_icon(Canvas& c) {
     float w = base_w(c), h = base_h(c);
     Sdf tile = rect(2, 2, w - 2, h - 2, w * 0.18f);
-    fill_all(c, [tile](float x, float y) { return tile(x, y) - 1.0f; }, pal("logo_dark"));
-    c.fill(tile, all(c), [=](float, float y) { return mix(pal("grass_light"), pal("grass_dark"), std::clamp(y / h, 0.0f, 1.0f)); });
+    fill_all(
+        c, [tile](float x, float y) { return tile(x, y) - 1.0f; }, pal("logo_dark"));
+    c.fill(tile, all(c), [=](float, float y) {
+        return mix(pal("grass_light"), pal("grass_dark"), std::clamp(y / h, 0.0f, 1.0f));
+    });
     fill_all(c, intersect(tile, rect(w * 0.47f, 0, w * 0.53f, h)), pal("field_line", 0.55f));
     float cx = w / 2, cy = h / 2;
     Sdf ball = rotate_about(ellipse(cx, cy, w * 0.36f, h * 0.22f), cx, cy, -35);
-    fill_all(c, [ball](float x, float y) { return ball(x, y) - 1.5f; }, pal("outline", 0.9f));
+    fill_all(
+        c, [ball](float x, float y) { return ball(x, y) - 1.5f; }, pal("outline", 0.9f));
     c.fill(ball, all(c), [=](float x, float y) {
-        return mix(pal("ball_leather"), pal("ball_leather_dark"), std::clamp(y / h + (x - cx) / (w * 2), 0.0f, 1.0f));
+        return mix(pal("ball_leather"), pal("ball_leather_dark"),
+                   std::clamp(y / h + (x - cx) / (w * 2), 0.0f, 1.0f));
     });
     Rgba lace = pal("ball_lace");
-    fill_all(c, rotate_about(rect(cx - w * 0.15f, cy - h * 0.025f, cx + w * 0.15f, cy + h * 0.025f, 0.8f), cx, cy, -35), lace);
+    fill_all(
+        c,
+        rotate_about(rect(cx - w * 0.15f, cy - h * 0.025f, cx + w * 0.15f, cy + h * 0.025f, 0.8f),
+                     cx, cy, -35),
+        lace);
     for (float k : {-0.1f, -0.033f, 0.033f, 0.1f})
-        fill_all(c, rotate_about(rect(cx + k * w - w * 0.018f, cy - h * 0.07f, cx + k * w + w * 0.018f, cy + h * 0.07f, 0.6f), cx, cy, -35), lace);
+        fill_all(c,
+                 rotate_about(rect(cx + k * w - w * 0.018f, cy - h * 0.07f, cx + k * w + w * 0.018f,
+                                   cy + h * 0.07f, 0.6f),
+                              cx, cy, -35),
+                 lace);
 }
 
 // ---------------------------------------------------------------- play-diagram field (portrait)
 
 static void diagram_field(Canvas& c) {
     const float w = base_w(c);
-    const float u = 5.0f;                // pixels per yard at 1x
+    const float u = 5.0f;  // pixels per yard at 1x
     const float goal_top = 11 * u, goal_bottom = 111 * u;
     Rgba light = pal("grass_light"), dark = pal("grass_dark"), line = pal("field_line");
     c.shade_all([=](float, float y) {
-        float yard = y / u - 11.0f;      // 0 at the upper goal line
+        float yard = y / u - 11.0f;  // 0 at the upper goal line
         if (yard < 0 || yard > 100) return shade(dark, 0.82f);
         return (static_cast<int>(std::floor(yard / 5.0f)) % 2) ? dark : light;
     });
@@ -536,7 +628,9 @@ static void diagram_field(Canvas& c) {
     for (int yard = 10; yard <= 90; yard += 10) {
         int shown = yard <= 50 ? yard : 100 - yard;
         float y = goal_top + yard * u;
-        Mask m = render_text("DejaVuSans-Bold.ttf", std::max(6, static_cast<int>(std::lround(9 * c.scale()))), std::to_string(shown));
+        Mask m = render_text("DejaVuSans-Bold.ttf",
+                             std::max(6, static_cast<int>(std::lround(9 * c.scale()))),
+                             std::to_string(shown));
         float s = c.scale();
         for (int side = 0; side < 2; ++side) {
             // Each number is upright for someone standing on its sideline.

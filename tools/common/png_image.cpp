@@ -14,7 +14,8 @@ static void put32(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(static_cast<uint8_t>(v));
 }
 
-static void put_chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+static void put_chunk(std::vector<uint8_t>& out, const char* type,
+                      const std::vector<uint8_t>& data) {
     put32(out, static_cast<uint32_t>(data.size()));
     size_t start = out.size();
     out.insert(out.end(), type, type + 4);
@@ -58,11 +59,21 @@ std::vector<uint8_t> encode_png(const Image& img, bool opaque) {
                 int c = (up && i >= static_cast<size_t>(bpp)) ? up[i - bpp] : 0;
                 int pred = 0;
                 switch (type) {
-                    case 1: pred = a; break;
-                    case 2: pred = b; break;
-                    case 3: pred = (a + b) / 2; break;
-                    case 4: pred = paeth(a, b, c); break;
-                    default: pred = 0; break;
+                    case 1:
+                        pred = a;
+                        break;
+                    case 2:
+                        pred = b;
+                        break;
+                    case 3:
+                        pred = (a + b) / 2;
+                        break;
+                    case 4:
+                        pred = paeth(a, b, c);
+                        break;
+                    default:
+                        pred = 0;
+                        break;
                 }
                 uint8_t v = static_cast<uint8_t>(row[i] - pred);
                 cand[i] = v;
@@ -80,7 +91,8 @@ std::vector<uint8_t> encode_png(const Image& img, bool opaque) {
 
     uLongf packed_size = compressBound(static_cast<uLong>(filtered.size()));
     std::vector<uint8_t> packed(packed_size);
-    if (compress2(packed.data(), &packed_size, filtered.data(), static_cast<uLong>(filtered.size()), 6) != Z_OK)
+    if (compress2(packed.data(), &packed_size, filtered.data(), static_cast<uLong>(filtered.size()),
+                  6) != Z_OK)
         throw std::runtime_error("zlib could not compress a picture");
     packed.resize(packed_size);
 
@@ -88,11 +100,11 @@ std::vector<uint8_t> encode_png(const Image& img, bool opaque) {
     std::vector<uint8_t> ihdr;
     put32(ihdr, static_cast<uint32_t>(img.w));
     put32(ihdr, static_cast<uint32_t>(img.h));
-    ihdr.push_back(8);                   // bits per channel
-    ihdr.push_back(opaque ? 2 : 6);      // RGB or RGBA
-    ihdr.push_back(0);                   // deflate
-    ihdr.push_back(0);                   // adaptive filtering
-    ihdr.push_back(0);                   // no interlace
+    ihdr.push_back(8);               // bits per channel
+    ihdr.push_back(opaque ? 2 : 6);  // RGB or RGBA
+    ihdr.push_back(0);               // deflate
+    ihdr.push_back(0);               // adaptive filtering
+    ihdr.push_back(0);               // no interlace
     put_chunk(out, "IHDR", ihdr);
     put_chunk(out, "IDAT", packed);
     put_chunk(out, "IEND", {});

@@ -16,7 +16,8 @@ struct Image {
     std::vector<uint8_t> rgba;
 
     Image() = default;
-    Image(int width, int height) : w(width), h(height), rgba(static_cast<size_t>(width) * height * 4, 0) {}
+    Image(int width, int height)
+        : w(width), h(height), rgba(static_cast<size_t>(width) * height * 4, 0) {}
     uint8_t* at(int x, int y) { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
     const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
 };

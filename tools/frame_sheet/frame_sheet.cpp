@@ -14,12 +14,12 @@
 #include <string>
 
 #include "animation/animation_records.h"
-#include "dispatch/game_frames.h"
 #include "animation/instant_replay.h"
-#include "core/file_layer.h"
-#include "core/temp_directory.h"
-#include "core/league_file.h"
 #include "common/output_file.h"
+#include "core/file_layer.h"
+#include "core/league_file.h"
+#include "core/temp_directory.h"
+#include "dispatch/game_frames.h"
 #include "sheet_render.h"
 
 namespace fs = std::filesystem;

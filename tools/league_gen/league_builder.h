@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "records/league_records.h"
 #include "league_sources.h"
+#include "records/league_records.h"
 
 namespace league_gen {
 

@@ -12,8 +12,8 @@
 #include "core/season_files.h"
 #include "dispatch/state_machine.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
 #include "screens/career/career_coach_scene.h"
 #include "screens/career/career_main_scene.h"
 #include "support/screen_fixture.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr int kUser = 9;
 
 class CareerScreens : public ScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         KvoTips::turnTipsOff();
@@ -53,10 +53,11 @@ protected:
 
 TEST_F(CareerScreens, NewCareerHubAtWeekZero) {
     newCareerHub();
-    for (const char* text : {"Preseason", "Week 1", "Season 1 (2015)", "Season Record: 0-0-0 (0.000)",
-                             "Career Record: 0-0-0 (0.000)", "Current and Past Seasons", "Teams' Histories",
-                             "Career Leaders", "Start Over, New Career", "Simulate Current Season", "Home",
-                             "Backup", "Recover"})
+    for (const char* text :
+         {"Preseason", "Week 1", "Season 1 (2015)", "Season Record: 0-0-0 (0.000)",
+          "Career Record: 0-0-0 (0.000)", "Current and Past Seasons", "Teams' Histories",
+          "Career Leaders", "Start Over, New Career", "Simulate Current Season", "Home", "Backup",
+          "Recover"})
         EXPECT_TRUE(shows(text)) << text;
     EXPECT_EQ(curr_career.week, 0);
     EXPECT_EQ(seasonViewing, 0);
@@ -83,9 +84,12 @@ TEST_F(CareerScreens, PreviousAndNextGameTexts) {
         {"regular loss", 5, home, 17, 24, away, "Lost to " + n + " 24 - 17", "Week 6, at " + n},
         {"tie", 5, home, 20, 20, kOppBye, "Tied " + n + " 20 - 20", "Bye Week"},
         {"bye last week", 6, kOppBye, 0, 0, away, "Bye Week", "Week 7, at " + n},
-        {"playoff win", 18, away, 24, 17, home, "Won Wild Card Round 24 - 17", "Division Playoffs,\n" + n},
-        {"playoff loss", 18, home, 17, 24, kOppNoGame, "Lost Wild Card Round 24 - 17", "Division Playoffs"},
-        {"no playoff game", 18, kOppNoGame, 0, 0, kOppNoGame, "Wild Card Round", "Division Playoffs"},
+        {"playoff win", 18, away, 24, 17, home, "Won Wild Card Round 24 - 17",
+         "Division Playoffs,\n" + n},
+        {"playoff loss", 18, home, 17, 24, kOppNoGame, "Lost Wild Card Round 24 - 17",
+         "Division Playoffs"},
+        {"no playoff game", 18, kOppNoGame, 0, 0, kOppNoGame, "Wild Card Round",
+         "Division Playoffs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

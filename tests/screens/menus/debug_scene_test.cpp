@@ -1,20 +1,21 @@
 // The developer screen: its switches show and flip their bytes, and a
 // switch forces the next play's outcome and is cleared after that play.
+#include "screens/menus/debug_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "records/game_record.h"
 #include "core/state_ids.h"
 #include "records/call_codes.h"
-#include "screens/menus/debug_scene.h"
+#include "records/game_record.h"
 #include "screens/menus/menus_fixture.h"
 
 namespace kvtest {
 namespace {
 
 class DebugSceneTest : public MenuScreensFixture {
-protected:
+  protected:
     void SetUp() override {
         MenuScreensFixture::SetUp();
         toHome();

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <sstream>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
-#include "dispatch/state_machine.h"
 #include "dispatch/computer_game.h"
+#include "dispatch/state_machine.h"
+#include "records/game_record.h"
 #include "screens/menus/drives_list_scene.h"
 #include "screens/menus/game_achievements_scene.h"
 #include "screens/menus/game_summary_scene.h"
@@ -21,7 +21,7 @@ namespace kvtest {
 namespace {
 
 class GameInfoScreensTest : public ScreenFixture {
-protected:
+  protected:
     std::string cap(int side) { return capitalizeString(fieldString(team[side].h.name)); }
     void score(int home, int visitor, int quarter = 4) {
         game.stats[0].own.points = home;
@@ -72,7 +72,8 @@ TEST_F(GameInfoScreensTest, SummaryLeavesAnExhibitionThroughTheSaveQuestion) {
     runStates({KOSTATE, MAINSTATE, FINAL_SUMMARY_STATE});
     ASSERT_NE(running<GameSummaryScene>(), nullptr);
     EXPECT_TRUE(shows(fieldString(team[0].h.name) + " wins 14-10!"));
-    for (const char* t : {"Stats", "Drives", "Scout", "Achievements", "Home"}) EXPECT_NE(probe.findByText(t), nullptr) << t;
+    for (const char* t : {"Stats", "Drives", "Scout", "Achievements", "Home"})
+        EXPECT_NE(probe.findByText(t), nullptr) << t;
     tapText("Stats");
     EXPECT_EQ(top(), GAMESTATSTATE);
     EXPECT_TRUE(shows("FINAL GAME STATS"));
@@ -88,8 +89,8 @@ TEST_F(GameInfoScreensTest, SummaryLeavesAnExhibitionThroughTheSaveQuestion) {
 }
 
 TEST_F(GameInfoScreensTest, StatisticsAgreeWithTheSimulatorForTheSameSeed) {
-    const CommandResult sim =
-        run_command((bin_dir() / "kelvorant-sim").string() + " game --seed 4242 --home 5 --visitor 12");
+    const CommandResult sim = run_command((bin_dir() / "kelvorant-sim").string() +
+                                          " game --seed 4242 --home 5 --visitor 12");
     ASSERT_EQ(sim.status, 0) << sim.out;
     const Json doc = parse_json(sim.out);
     computer_game_options_s o;
@@ -115,23 +116,30 @@ TEST_F(GameInfoScreensTest, StatisticsAgreeWithTheSimulatorForTheSameSeed) {
             const auto r = row(caption);
             return side == 0 ? r.home : r.visitor;
         };
-        EXPECT_EQ(text("First Downs (Run/Pass/Pen)").substr(0, text("First Downs (Run/Pass/Pen)").find(' ')),
+        EXPECT_EQ(text("First Downs (Run/Pass/Pen)")
+                      .substr(0, text("First Downs (Run/Pass/Pen)").find(' ')),
                   std::to_string(n("first_downs")));
-        EXPECT_EQ(text("Rushes - Yards"), std::to_string(n("rush_att")) + " - " + std::to_string(n("rush_yds")));
+        EXPECT_EQ(text("Rushes - Yards"),
+                  std::to_string(n("rush_att")) + " - " + std::to_string(n("rush_yds")));
         EXPECT_EQ(text("Passing Yards"), std::to_string(n("pass_yds")));
-        EXPECT_EQ(text("Comp-Att-Int"), std::to_string(n("pass_comp")) + "-" + std::to_string(n("pass_att")) + "-" +
+        EXPECT_EQ(text("Comp-Att-Int"), std::to_string(n("pass_comp")) + "-" +
+                                            std::to_string(n("pass_att")) + "-" +
                                             std::to_string(n("interceptions")));
         EXPECT_EQ(text("Sacked - Yards Lost").substr(0, text("Sacked - Yards Lost").find('-')),
                   std::to_string(n("sacks")));
-        EXPECT_EQ(text("Penalties / Yards"), std::to_string(n("penalties")) + "-" + std::to_string(n("penalty_yds")));
-        EXPECT_EQ(text("Fieldgoals Made / Att"), std::to_string(n("fg_made")) + "-" + std::to_string(n("fg_att")));
-        EXPECT_EQ(text("Punts / Average").substr(0, text("Punts / Average").find('-')), std::to_string(n("punts")));
+        EXPECT_EQ(text("Penalties / Yards"),
+                  std::to_string(n("penalties")) + "-" + std::to_string(n("penalty_yds")));
+        EXPECT_EQ(text("Fieldgoals Made / Att"),
+                  std::to_string(n("fg_made")) + "-" + std::to_string(n("fg_att")));
+        EXPECT_EQ(text("Punts / Average").substr(0, text("Punts / Average").find('-')),
+                  std::to_string(n("punts")));
         const int top_s = n("possession_seconds");
         char buf[16];
         std::snprintf(buf, sizeof buf, "%d:%02d", top_s / 60, top_s % 60);
         EXPECT_EQ(text("Time Of Possession"), buf);
         const std::string abbr = fieldString(team[side].h.abbr);
-        EXPECT_TRUE(shows(abbr + " " + std::to_string(doc[side == 0 ? "home" : "visitor"]["score"].integer())));
+        EXPECT_TRUE(shows(abbr + " " +
+                          std::to_string(doc[side == 0 ? "home" : "visitor"]["score"].integer())));
         // The team view: the passers' completions add up to the team's.
         StatsScene::Table passing = StatsScene::categoryTable(0, side);
         int completions = 0;
@@ -196,11 +204,12 @@ TEST_F(GameInfoScreensTest, StatisticsTabsCategoriesAndTitles) {
 }
 
 class DrivesListTest : public GameInfoScreensTest {
-protected:
+  protected:
     drive_s& add(int quarter, int how, int kind, int try_result, int try_kind) {
         drive_s& d = game.drives[game.drive_count++];
         std::memset(&d, 0, sizeof d);
-        d.side = 0, d.how_ended = static_cast<int8_t>(how), d.scoring_kind = static_cast<int8_t>(kind);
+        d.side = 0, d.how_ended = static_cast<int8_t>(how),
+        d.scoring_kind = static_cast<int8_t>(kind);
         d.try_result = static_cast<int8_t>(try_result), d.try_kind = static_cast<int8_t>(try_kind);
         d.scoring_play.quarter = static_cast<uint8_t>(quarter);
         d.plays = 6, d.start_spot = 70, d.start_clock = 190, d.scoring_yards = 10;
@@ -211,10 +220,10 @@ protected:
 TEST_F(DrivesListTest, RowsAddTheirPointsAndTheTry) {
     game.drive_count = 0;
     game.start_score[0] = game.start_score[1] = 0;
-    add(1, 3, 1, 4, 3);   // touchdown run, kick good: 7
-    add(2, 3, 2, 0, 2);   // touchdown pass, pass try failed: 6
+    add(1, 3, 1, 4, 3);                     // touchdown run, kick good: 7
+    add(2, 3, 2, 0, 2);                     // touchdown pass, pass try failed: 6
     add(2, 4, 0, 0, 0).scoring_yards = 45;  // field goal: 3
-    add(5, 3, 1, 4, 3);   // overtime of a season game: 6, no try
+    add(5, 3, 1, 4, 3);                     // overtime of a season game: 6, no try
     game.game_type = 1;
     EXPECT_EQ(DrivesListScene::describeDrive(0).line2, "(kick is good)");
     EXPECT_EQ(DrivesListScene::describeDrive(1).line2, "(pass failed)");
@@ -222,8 +231,8 @@ TEST_F(DrivesListTest, RowsAddTheirPointsAndTheTry) {
     EXPECT_EQ(DrivesListScene::describeDrive(3).line2, "");
     runStates({OCSTATE, LIST_DRIVES_STATE});
     ASSERT_NE(running<DrivesListScene>(), nullptr);
-    for (const char* t : {"First Quarter", "Second Quarter", "OVERTIME", "7", "13", "16", "22", "(kick is good)",
-                          "6 plays, 70 yards in 3:10", "Watch Replay"})
+    for (const char* t : {"First Quarter", "Second Quarter", "OVERTIME", "7", "13", "16", "22",
+                          "(kick is good)", "6 plays, 70 yards in 3:10", "Watch Replay"})
         EXPECT_TRUE(shows(t)) << t;
 }
 

@@ -18,7 +18,7 @@ namespace kvtest {
 namespace {
 
 class InfoScreensLayoutTest : public MenuScreensFixture {
-protected:
+  protected:
     /// A saves file whose first slot holds the current game with the
     /// league's longest team names on both sides.
     void writeSaves() {
@@ -60,10 +60,12 @@ protected:
             auto* l = dynamic_cast<kv::Label*>(n);
             if (l && !l->getString().empty() && l->getString() != " ") {
                 kv::Rect r = l->getWorldBoundingBox();
-                EXPECT_TRUE(inside(r, screen)) << "\"" << l->getString() << "\" at " << r.getMinX() << ","
-                                               << r.getMinY() << " " << r.size.width << "x" << r.size.height;
+                EXPECT_TRUE(inside(r, screen))
+                    << "\"" << l->getString() << "\" at " << r.getMinX() << "," << r.getMinY()
+                    << " " << r.size.width << "x" << r.size.height;
                 kv::Node* p = l->getParent();
-                bool boxed = p && (p->getName().rfind("tab", 0) == 0 || p->getName() == "gamePanel");
+                bool boxed =
+                    p && (p->getName().rfind("tab", 0) == 0 || p->getName() == "gamePanel");
                 if (boxed && p->getName() != "tabLayer") {
                     EXPECT_TRUE(inside(r, p->getWorldBoundingBox()))
                         << "\"" << l->getString() << "\" out of its " << p->getName();
@@ -72,8 +74,10 @@ protected:
             if (dynamic_cast<kv::ScrollView*>(n)) {
                 // Rows scrolled out of view may lie below; their texts stay in their rows.
                 std::function<void(kv::Node*)> rows = [&](kv::Node* c) {
-                    if (auto* rl = dynamic_cast<kv::Label*>(c); rl && c->getParent()->getName() == "gamePanel") {
-                        EXPECT_TRUE(inside(rl->getWorldBoundingBox(), c->getParent()->getWorldBoundingBox()))
+                    if (auto* rl = dynamic_cast<kv::Label*>(c);
+                        rl && c->getParent()->getName() == "gamePanel") {
+                        EXPECT_TRUE(inside(rl->getWorldBoundingBox(),
+                                           c->getParent()->getWorldBoundingBox()))
                             << "\"" << rl->getString() << "\" out of its row";
                     }
                     for (kv::Node* k : c->getChildren()) rows(k);
@@ -94,10 +98,14 @@ TEST_F(InfoScreensLayoutTest, NothingOffScreenAtEveryClass) {
             const char* what;
             int16_t state;
             const char* tab;  ///< a tab to open first, or null
-        } kViews[] = {{"team ratings", SCOUT_ONE_TEAM_STATE, nullptr}, {"offense", SCOUT_ONE_TEAM_STATE, "tab1"},
-                      {"defense", SCOUT_ONE_TEAM_STATE, "tab2"},       {"kicking", SCOUT_ONE_TEAM_STATE, "tab3"},
-                      {"returns", SCOUT_ONE_TEAM_STATE, "tab4"},       {"both teams", SCOUTSTATE, "tab1"},
-                      {"saved games", SAVED_GAMES_STATE, nullptr},     {"developer", DEBUGSTATE, nullptr}};
+        } kViews[] = {{"team ratings", SCOUT_ONE_TEAM_STATE, nullptr},
+                      {"offense", SCOUT_ONE_TEAM_STATE, "tab1"},
+                      {"defense", SCOUT_ONE_TEAM_STATE, "tab2"},
+                      {"kicking", SCOUT_ONE_TEAM_STATE, "tab3"},
+                      {"returns", SCOUT_ONE_TEAM_STATE, "tab4"},
+                      {"both teams", SCOUTSTATE, "tab1"},
+                      {"saved games", SAVED_GAMES_STATE, nullptr},
+                      {"developer", DEBUGSTATE, nullptr}};
         for (const auto& v : kViews) {
             SCOPED_TRACE(v.what);
             launchAtClass(w, h);

@@ -1,25 +1,26 @@
 // The start-up sequence and the home screen, through the probe, and the
 // program itself started headless on a fresh writable directory.
+#include "screens/menus/menu_screens.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
-#include "dispatch/records_reset.h"
 #include "core/settings_files.h"
+#include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "engine/engine.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "screens/menus/help_state.h"
 #include "screens/menus/home_scene.h"
-#include "screens/menus/menu_screens.h"
+#include "screens/menus/menus_fixture.h"
 #include "screens/menus/splash_scene.h"
 #include "screens/menus/team_selection_scene.h"
-#include "screens/menus/menus_fixture.h"
 #include "support/test_support.h"
 #include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
@@ -58,7 +59,8 @@ TEST_F(MenuScreensTest, FirstLaunchWritesDefaultSettingsAndShowsHomeAfterTwoSeco
     HomeScene* home = running<HomeScene>();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(top(), MAINSTATE);
-    EXPECT_TRUE(kv::Audio::getInstance()->isBackgroundMusicPlaying());  // the home screen switches it on
+    EXPECT_TRUE(
+        kv::Audio::getInstance()->isBackgroundMusicPlaying());  // the home screen switches it on
     for (const char* t : {"Play Your Career!", "KVO Games", "Help", "Settings"})
         EXPECT_NE(probe.findByText(t), nullptr) << t;
     EXPECT_NE(home->tabLayer, nullptr);
@@ -72,7 +74,8 @@ TEST_F(MenuScreensTest, TeamColouredScreensStartOffButTheFileKeepsItsByte) {
     saved[kPrefVisitorTeam] = 4;
     write_bytes(data.path() / "kvo.settings", saved);
     // A tips file: tip 1 was seen in an earlier run.
-    write_bytes(data.path() / "TipsFile", {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    write_bytes(data.path() / "TipsFile",
+                {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     runSplash();
     EXPECT_EQ(userPrefs[kPrefTeamColours], 0);
     EXPECT_EQ(read_bytes(data.path() / "kvo.settings"), saved);
@@ -153,10 +156,10 @@ TEST_F(MenuScreensTest, HomeLayoutAtEveryClass) {
 }
 
 TEST_F(MenuScreensTest, HelpTopicsByState) {
-    const std::pair<int, int> cases[] = {{MAINSTATE, 0},      {KOSTATE, 8},        {KRSTATE, 8},
-                                         {OCSTATE, 20},       {DCSTATE, 40},       {SCOUTSTATE, 6},
-                                         {SC_DEFPLAYS_STATE, 6}, {ANIMATE_STATE, 3}, {SEASON_WEEK_STATE, 51},
-                                         {CAREER_MAIN_STATE, -1}};
+    const std::pair<int, int> cases[] = {
+        {MAINSTATE, 0},          {KOSTATE, 8},           {KRSTATE, 8},           {OCSTATE, 20},
+        {DCSTATE, 40},           {SCOUTSTATE, 6},        {SC_DEFPLAYS_STATE, 6}, {ANIMATE_STATE, 3},
+        {SEASON_WEEK_STATE, 51}, {CAREER_MAIN_STATE, -1}};
     for (auto [state, topic] : cases) {
         initStates();
         game.state_stack[0] = static_cast<int16_t>(state);
@@ -171,11 +174,12 @@ TEST(MenuProgram, HeadlessStartReachesHomeWithDefaultsAndAsksOnEscape) {
     TempDir dir;
     fs::path data = dir.path() / "data";
     std::string script = (dir.path() / "s.txt").string();
-    std::ofstream(script) << "wait 2.0\nexpect-state 2\nwait 0.1\nshot " << (dir.path() / "home.png").string()
-                          << "\ndump " << (dir.path() / "home.txt").string() << "\nkey escape\nwait 0.1\ndump "
+    std::ofstream(script) << "wait 2.0\nexpect-state 2\nwait 0.1\nshot "
+                          << (dir.path() / "home.png").string() << "\ndump "
+                          << (dir.path() / "home.txt").string() << "\nkey escape\nwait 0.1\ndump "
                           << (dir.path() / "exit.txt").string() << "\nquit\n";
-    auto r = run_command((bin_dir() / "kelvorant").string() + " --headless --data-dir " + data.string() +
-                         " --script " + script + " 2>&1");
+    auto r = run_command((bin_dir() / "kelvorant").string() + " --headless --data-dir " +
+                         data.string() + " --script " + script + " 2>&1");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(fs::file_size(data / "kvo.settings"), 33u);
     std::vector<uint8_t> settings = read_bytes(data / "kvo.settings");
@@ -184,8 +188,8 @@ TEST(MenuProgram, HeadlessStartReachesHomeWithDefaultsAndAsksOnEscape) {
     EXPECT_TRUE(fs::exists(dir.path() / "home.png"));
     std::ifstream home(dir.path() / "home.txt");
     std::string tree((std::istreambuf_iterator<char>(home)), {});
-    for (const char* t : {"HomeScene", "text=\"Play Your Career!\"", "text=\"KVO Games\"", "\"tabLayer\"",
-                          "text=\"Help\"", "text=\"Settings\""})
+    for (const char* t : {"HomeScene", "text=\"Play Your Career!\"", "text=\"KVO Games\"",
+                          "\"tabLayer\"", "text=\"Help\"", "text=\"Settings\""})
         EXPECT_NE(tree.find(t), std::string::npos) << t << "\n" << tree;
     std::ifstream exit_tree(dir.path() / "exit.txt");
     std::string after((std::istreambuf_iterator<char>(exit_tree)), {});

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "records/game_record.h"
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "engine/engine.h"
+#include "records/game_record.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
 #include "support/test_support.h"
@@ -20,29 +20,33 @@
 namespace kvtest {
 
 class MenuScreensFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { launch(1024, 768); }
     void TearDown() override {
         scene_registry().clear();
         kv::Director::destroyInstance();
     }
-    /// The launch with the pictures and fonts of the size's device class, as the program picks them.
+    /// The launch with the pictures and fonts of the size's device class, as the program picks
+    /// them.
     void launchAtClass(int w, int h) {
         kv::BitmapFont::clearCache();
         kv::SpriteFrameCache::destroyInstance();
-        launch(w, h, w >= 2048 ? std::vector<std::string>{"ipadhd", "ipad", "iphonehd5", "iphonehd", "iphone"}
-                     : w >= 1024 ? std::vector<std::string>{"ipad", "iphonehd5", "iphonehd", "iphone"}
-                                 : std::vector<std::string>{"iphone"});
+        launch(w, h,
+               w >= 2048
+                   ? std::vector<std::string>{"ipadhd", "ipad", "iphonehd5", "iphonehd", "iphone"}
+               : w >= 1024 ? std::vector<std::string>{"ipad", "iphonehd5", "iphonehd", "iphone"}
+                           : std::vector<std::string>{"iphone"});
     }
     void launch(int w, int h,
-                const std::vector<std::string>& folders = {"ipad", "iphonehd5", "iphonehd", "iphone"}) {
+                const std::vector<std::string>& folders = {"ipad", "iphonehd5", "iphonehd",
+                                                           "iphone"}) {
         kv::Director::destroyInstance();
         reset_all_records();
         reset_ui_records();
         kv::FileUtils* f = kv::FileUtils::getInstance();
         f->setDefaultResourceRootPath(share_dir().string());
-        f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation", "images_players",
-                           "images_ui", "particles"});
+        f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation",
+                           "images_players", "images_ui", "particles"});
         f->setSearchResolutionsOrder(folders);
         f->setWritablePath(data.str());
         kv::Audio::setDeviceAllowed(false);
@@ -80,7 +84,8 @@ protected:
     }
     std::vector<int> stack() {
         std::vector<int> out;
-        for (int i = 0; i <= game.stack_top && i < kStateStackSize; ++i) out.push_back(game.state_stack[i]);
+        for (int i = 0; i <= game.stack_top && i < kStateStackSize; ++i)
+            out.push_back(game.state_stack[i]);
         return out;
     }
     bool shows(const std::string& text) {

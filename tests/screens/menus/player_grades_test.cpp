@@ -1,11 +1,11 @@
 // The letter grades of offensive men: the worked examples of each roster
 // group, the best and worst ratings, and the band edges.
+#include "screens/menus/player_grades.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-
-#include "screens/menus/player_grades.h"
 
 namespace {
 
@@ -66,9 +66,12 @@ TEST(PlayerGrades, WorkedExamplesOfEachGroup) {
         int t;
         const char* want;
     } kCases[] = {
-        {"quarterback", qb, 0, "C+"}, {"second quarterback", qb, 1, "C+"},
-        {"halfback", hb, 2, "C-"},    {"fullback", fb, 5, "B-"},
-        {"tight end", te, 8, "C "},   {"receiver", wr, 9, "A-"},
+        {"quarterback", qb, 0, "C+"},
+        {"second quarterback", qb, 1, "C+"},
+        {"halfback", hb, 2, "C-"},
+        {"fullback", fb, 5, "B-"},
+        {"tight end", te, 8, "C "},
+        {"receiver", wr, 9, "A-"},
         {"extra receiver", wr, 13, "A-"},
         // A slot read as unsigned above 8 is a receiver's, a negative one included.
         {"negative slot", wr, -1, "A-"},
@@ -96,10 +99,11 @@ TEST(PlayerGrades, BandEdgesAndTheChargeRates) {
     const struct {
         int score;
         const char* want;
-    } kEdges[] = {{94, "A+"}, {93, "A "}, {90, "A "}, {89, "A-"}, {87, "A-"}, {86, "B+"}, {84, "B+"},
-                  {83, "B "}, {80, "B "}, {79, "B-"}, {76, "B-"}, {75, "C+"}, {71, "C+"}, {70, "C "},
-                  {68, "C "}, {67, "C-"}, {63, "C-"}, {62, "D+"}, {59, "D+"}, {58, "D "}, {53, "D "},
-                  {52, "D-"}, {46, "D-"}, {45, "F!"}, {11, "F!"}, {10, "F!"}};
+    } kEdges[] = {{94, "A+"}, {93, "A "}, {90, "A "}, {89, "A-"}, {87, "A-"}, {86, "B+"},
+                  {84, "B+"}, {83, "B "}, {80, "B "}, {79, "B-"}, {76, "B-"}, {75, "C+"},
+                  {71, "C+"}, {70, "C "}, {68, "C "}, {67, "C-"}, {63, "C-"}, {62, "D+"},
+                  {59, "D+"}, {58, "D "}, {53, "D "}, {52, "D-"}, {46, "D-"}, {45, "F!"},
+                  {11, "F!"}, {10, "F!"}};
     for (const auto& k : kEdges) {
         SCOPED_TRACE(k.score);
         Ratings te = all(9, 102 - k.score);

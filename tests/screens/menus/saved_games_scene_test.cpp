@@ -1,5 +1,7 @@
 // The saved games screen on a small saves file built here: the rows newest
 // first, deleting one row, loading a game, and damaged slots.
+#include "screens/menus/saved_games_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,13 +14,12 @@
 #include "core/saved_games.h"
 #include "core/state_ids.h"
 #include "screens/menus/menus_fixture.h"
-#include "screens/menus/saved_games_scene.h"
 
 namespace kvtest {
 namespace {
 
 class SavedGamesSceneTest : public MenuScreensFixture {
-protected:
+  protected:
     void SetUp() override {
         MenuScreensFixture::SetUp();
         toHome();
@@ -137,7 +138,8 @@ TEST_F(SavedGamesSceneTest, RowTextsTellTheSituation) {
     std::string home(names[3]), visitor(names[4]), home_abbr(abbrs[3]);
     EXPECT_EQ(savedGameMatchupText(e), visitor + " 10  " + home + " 14, vs Computer (" +
                                            (game.hard_core == 1 ? "Hard Core" : "Casual") + ")");
-    EXPECT_EQ(savedGamePossessionText(e), home + " has the ball, 3rd & 7 on the " + home_abbr + " 35");
+    EXPECT_EQ(savedGamePossessionText(e),
+              home + " has the ball, 3rd & 7 on the " + home_abbr + " 35");
     EXPECT_EQ(savedGameQuarterText(e), "2nd Qtr  2:05");
     e.top_state = KOSTATE;
     EXPECT_EQ(savedGamePossessionText(e), home + " is kicking off from the " + home_abbr + " 35");

@@ -1,6 +1,8 @@
 // The scouting report through the probe: one team and both teams of the
 // game, the roster modes of the player tables, the specialists' figures, a
 // past career season, damaged line-up entries and the Back button.
+#include "screens/menus/scouting_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,17 +11,16 @@
 
 #include "core/league_file.h"
 #include "core/state_ids.h"
-#include "records/career_record.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
 #include "screens/menus/menus_fixture.h"
-#include "screens/menus/scouting_scene.h"
 #include "ui/display_texts.h"
 
 namespace kvtest {
 namespace {
 
 class ScoutingSceneTest : public MenuScreensFixture {
-protected:
+  protected:
     void SetUp() override {
         MenuScreensFixture::SetUp();
         toHome();
@@ -70,7 +71,8 @@ TEST_F(ScoutingSceneTest, OneTeamCyclesStartersSubsStartersAndBackPopsOnce) {
     ASSERT_TRUE(probe.tap("tab1")) << probe.error();
     probe.runFrames(1);
     EXPECT_EQ(rosterCaption(s), "STARTERS");
-    EXPECT_EQ(column(s, 1), (std::vector<std::string>{"QB", "HB", "FB", "FL", "SE", "TE", "FL", "SE", "TE"}));
+    EXPECT_EQ(column(s, 1),
+              (std::vector<std::string>{"QB", "HB", "FB", "FL", "SE", "TE", "FL", "SE", "TE"}));
     // Only the second string carries the star; Read on the first row only.
     EXPECT_EQ(column(s, 0)[0].back() == '*', false);
     EXPECT_NE(column(s, 8)[0], " ");
@@ -89,8 +91,8 @@ TEST_F(ScoutingSceneTest, OneTeamCyclesStartersSubsStartersAndBackPopsOnce) {
     probe.runFrames(1);
     EXPECT_EQ(column(s, 1), (std::vector<std::string>{"LB", "DB"}));
     ASSERT_TRUE(tapRoster());
-    EXPECT_EQ(column(s, 1), (std::vector<std::string>{"LOLB", "ILB", "RILB", "ROLB", "LCB", "FS", "SS", "RCB",
-                                                      "NICKEL", "DB"}));
+    EXPECT_EQ(column(s, 1), (std::vector<std::string>{"LOLB", "ILB", "RILB", "ROLB", "LCB", "FS",
+                                                      "SS", "RCB", "NICKEL", "DB"}));
     // Two taps on Back before the screen below is built: one pop.
     ASSERT_TRUE(probe.tapText("Back")) << probe.error();
     ASSERT_TRUE(probe.tapText("Back")) << probe.error();
@@ -101,7 +103,8 @@ TEST_F(ScoutingSceneTest, SpecialistsShowTheirFiguresAndTheDerivedShares) {
     player_s& punter = scratch_team.players[kSlotPunter];
     punter.punt_unreturned_pct = 55;
     scratch_team.players[kSlotKickReturner1].kr.return_pct = 70;
-    scratch_team.players[kSlotKickReturner2].kr.return_pct = 12;  // the second's own byte is not read
+    scratch_team.players[kSlotKickReturner2].kr.return_pct =
+        12;  // the second's own byte is not read
     scratch_team.players[kSlotKicker].pat_pct = 93;
     std::memcpy(punter.c.first_name, "\0", 1);
     std::strncpy(punter.c.last_name, "Quill", sizeof punter.c.last_name);
@@ -114,7 +117,7 @@ TEST_F(ScoutingSceneTest, SpecialistsShowTheirFiguresAndTheDerivedShares) {
     const std::vector<std::string>& punter_row = r.back();
     ASSERT_EQ(punter_row.size(), 6u);
     EXPECT_EQ(punter_row[0], "Quill,  ");  // "%1s" of an empty name is one blank
-    EXPECT_EQ(punter_row[4], "45%");  // under "Returned"
+    EXPECT_EQ(punter_row[4], "45%");       // under "Returned"
     bool pat_shown = false;
     for (const auto& row : r)
         if (!row.empty() && row[0] == "Pct") pat_shown = row.back() == "93%";

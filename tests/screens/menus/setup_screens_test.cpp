@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <functional>
 
-#include "records/game_record.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
 #include "engine/scroll_view.h"
 #include "league/career_manager.h"
-#include "records/career_record.h"
 #include "league/divisions.h"
 #include "league/season_record.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
 #include "screens/menus/clock_speed_dialog.h"
 #include "screens/menus/details_dialog.h"
 #include "screens/menus/game_customization_dialog.h"
@@ -39,7 +39,7 @@ namespace kvtest {
 namespace {
 
 class SetupScreensTest : public MenuScreensFixture {
-protected:
+  protected:
     /// The home screen, then the new game screen above it: [7, 2, 34].
     NewGameScene* toNewGame() {
         toHome();
@@ -119,7 +119,8 @@ TEST_F(SetupScreensTest, CustomisedSituationStartsTheDriveWithoutToss) {
     const struct {
         const char* what;
         int ball_on, quarter, clock_less;
-    } kCases[] = {{"spot 25", 25, 1, 0}, {"spot 75", 75, 1, 0}, {"quarter 2", 50, 2, 0}, {"clock", 50, 1, 1}};
+    } kCases[] = {
+        {"spot 25", 25, 1, 0}, {"spot 75", 75, 1, 0}, {"quarter 2", 50, 2, 0}, {"clock", 50, 1, 1}};
     for (const auto& k : kCases) {
         SCOPED_TRACE(k.what);
         launch(1024, 768);
@@ -278,8 +279,8 @@ TEST_F(SetupScreensTest, SituationBoxesFollowTheirRulesAndEmptyBoxesKeepTheirVal
     game.clock = 500;
     game.stats[0].own.points = 14;
     // Every box emptied when editing begins, then left empty: nothing changes.
-    for (kv::EditBox* b : {d->visitorScoreBox, d->homeScoreBox, d->clockBox, d->toGoBox, d->quarterBox, d->downBox,
-                           d->yardLineBox})
+    for (kv::EditBox* b : {d->visitorScoreBox, d->homeScoreBox, d->clockBox, d->toGoBox,
+                           d->quarterBox, d->downBox, d->yardLineBox})
         b->setText("");
     d->updateEditBoxes();
     EXPECT_EQ(game.clock, 500);
@@ -333,7 +334,7 @@ TEST_F(SetupScreensTest, SettingsSwitchesWriteTheFileOnDismiss) {
     ASSERT_TRUE(probe.tap(music));
     EXPECT_EQ(userPrefs[kPrefMusic], 0);
     EXPECT_FALSE(kv::Audio::getInstance()->isBackgroundMusicPlaying());  // at once
-    EXPECT_EQ(read_bytes(data.path() / "kvo.settings")[kPrefMusic], 1);   // not yet written
+    EXPECT_EQ(read_bytes(data.path() / "kvo.settings")[kPrefMusic], 1);  // not yet written
     ASSERT_TRUE(probe.tapText("Diagram"));
     EXPECT_EQ(userPrefs[kPrefPlayCallingMode], 0);
     EXPECT_EQ(interfaceMode, 0);
@@ -368,7 +369,8 @@ TEST_F(SetupScreensTest, MenuEntriesByCase) {
         {"season summary", FINAL_SUMMARY_STATE, 1, {}},
         {"exhibition summary", FINAL_SUMMARY_STATE, 0, {"Back to Home Screen", "Help", "Settings"}},
     };
-    const std::vector<std::string> all = {"Back to Main", "Back to Home Screen", "Help", "Settings"};
+    const std::vector<std::string> all = {"Back to Main", "Back to Home Screen", "Help",
+                                          "Settings"};
     for (const auto& k : kCases) {
         SCOPED_TRACE(k.what);
         launch(1024, 768);
@@ -441,12 +443,16 @@ TEST_F(SetupScreensTest, DetailsTopics) {
     const struct {
         int topic, item;
         const char* title;
-    } kTitles[] = {{8, 1, "Coverage: "}, {7, 1, "Shift: "}, {14, 0, "Coaching Advice"}, {26, 0, "Playing KVO Games"}};
+    } kTitles[] = {{8, 1, "Coverage: "},
+                   {7, 1, "Shift: "},
+                   {14, 0, "Coaching Advice"},
+                   {26, 0, "Playing KVO Games"}};
     for (const auto& k : kTitles) {
         d->topic = k.topic;
         d->item = k.item;
         d->refreshScreen();
-        EXPECT_EQ(d->getTitleLabel()->getString().rfind(k.title, 0), 0u) << d->getTitleLabel()->getString();
+        EXPECT_EQ(d->getTitleLabel()->getString().rfind(k.title, 0), 0u)
+            << d->getTitleLabel()->getString();
     }
     EXPECT_EQ(DetailsDialog::topicBody(0, 3).empty(), false);
     EXPECT_EQ(std::memcmp(&live, &game.offcall, sizeof live), 0);  // the live call is never changed
@@ -467,7 +473,8 @@ TEST_F(SetupScreensTest, AboutDialogTabs) {
     EXPECT_TRUE(shows("Credits"));
     ASSERT_TRUE(probe.tapText("KVO Games"));
     int buttons = 0;
-    for (const std::string& l : probe.labels()) buttons += l == "Career and KVO" || l == "Future Plans";
+    for (const std::string& l : probe.labels())
+        buttons += l == "Career and KVO" || l == "Future Plans";
     EXPECT_EQ(buttons, 2);
     ASSERT_TRUE(probe.tapText("Future Plans"));
     EXPECT_TRUE(shows("Future"));
@@ -512,15 +519,12 @@ TEST_F(SetupScreensTest, NothingOffScreenAtEveryClass) {
             const char* what;
             int16_t state;
             const char* open;  ///< a button to tap first, or null
-        } kViews[] = {{"new game", NEWGAME_STATE, nullptr},
-                      {"level", NEWGAME_STATE, "Let's Do This!"},
-                      {"customize", NEWGAME_STATE, "Customize"},
-                      {"options", NEWGAME_STATE, "Options"},
-                      {"settings", NEWGAME_STATE, "Settings"},
-                      {"team list", SELECT_HOME_STATE, nullptr},
-                      {"team help", SELECT_HOME_STATE, "Help"},
-                      {"help", HELPSTATE, nullptr},
-                      {"about", MAINSTATE, "KVO Games"}};
+        } kViews[] = {
+            {"new game", NEWGAME_STATE, nullptr},      {"level", NEWGAME_STATE, "Let's Do This!"},
+            {"customize", NEWGAME_STATE, "Customize"}, {"options", NEWGAME_STATE, "Options"},
+            {"settings", NEWGAME_STATE, "Settings"},   {"team list", SELECT_HOME_STATE, nullptr},
+            {"team help", SELECT_HOME_STATE, "Help"},  {"help", HELPSTATE, nullptr},
+            {"about", MAINSTATE, "KVO Games"}};
         for (const auto& v : kViews) {
             SCOPED_TRACE(v.what);
             launchAtClass(w, h);
@@ -535,12 +539,15 @@ TEST_F(SetupScreensTest, NothingOffScreenAtEveryClass) {
             std::function<void(kv::Node*)> check = [&](kv::Node* n) {
                 if (!n->isVisible()) return;
                 if (n->getName() == "scoreboard") return;  // the scoreboard clips its own texts
-                if (dynamic_cast<kv::ScrollView*>(n)) return;  // scrolled texts run on below by design
-                if (auto* l = dynamic_cast<kv::Label*>(n); l && !l->getString().empty() && l->getString() != " ") {
+                if (dynamic_cast<kv::ScrollView*>(n))
+                    return;  // scrolled texts run on below by design
+                if (auto* l = dynamic_cast<kv::Label*>(n);
+                    l && !l->getString().empty() && l->getString() != " ") {
                     kv::Rect r = l->getWorldBoundingBox();
-                    EXPECT_TRUE(r.getMinX() >= -1 && r.getMaxX() <= w + 1 && r.getMinY() >= -1 && r.getMaxY() <= h + 1)
-                        << "\"" << l->getString() << "\" at " << r.getMinX() << "," << r.getMinY() << " "
-                        << r.size.width << "x" << r.size.height;
+                    EXPECT_TRUE(r.getMinX() >= -1 && r.getMaxX() <= w + 1 && r.getMinY() >= -1 &&
+                                r.getMaxY() <= h + 1)
+                        << "\"" << l->getString() << "\" at " << r.getMinX() << "," << r.getMinY()
+                        << " " << r.size.width << "x" << r.size.height;
                 }
                 for (kv::Node* c : n->getChildren()) check(c);
             };

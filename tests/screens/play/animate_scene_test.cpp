@@ -2,6 +2,8 @@
 // frames start after the snap for each cadence, how long a frame lasts, when
 // the results follow, which sounds play, the banner's situation, the
 // video-recorder buttons, and leaving in the middle of a play.
+#include "screens/play/animate_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,11 +12,10 @@
 
 #include "animation/animation_records.h"
 #include "animation/image_sequence.h"
-#include "records/game_record.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
 #include "engine/audio.h"
-#include "screens/play/animate_scene.h"
+#include "records/game_record.h"
 #include "support/screen_fixture.h"
 #include "ui/node_helpers.h"
 
@@ -24,10 +25,11 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 class AnimateSceneTest : public ScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        ASSERT_TRUE(kv::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_anim.plist"));
+        ASSERT_TRUE(
+            kv::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_anim.plist"));
         loadPlayerTextures();
         userPrefs[kPrefSoundEffects] = 1;
         userPrefs[kPrefAnimation] = 1;
@@ -87,7 +89,8 @@ protected:
                 t.frameAt[s->currentFrame] = now;
             if (t.results < 0 && s->finished) t.results = now;
             for (; heard < log.size(); ++heard)
-                if (log[heard].rfind("effect ", 0) == 0) t.sounds.push_back({now, log[heard].substr(7)});
+                if (log[heard].rfind("effect ", 0) == 0)
+                    t.sounds.push_back({now, log[heard].substr(7)});
         }
         return t;
     }
@@ -95,7 +98,9 @@ protected:
     kv::Vec2 frameAt(int f, int fig) {
         return AnimateScene::adjustedSize(frame[f][fig].x, 212.0f - frame[f][fig].y);
     }
-    std::string playCaption(AnimateScene* s) { return s->playPauseButton->getValueLabel()->getString(); }
+    std::string playCaption(AnimateScene* s) {
+        return s->playPauseButton->getValueLabel()->getString();
+    }
 };
 
 TEST_F(AnimateSceneTest, FramesFollowTheCadenceAndTheResultsFollowTheLastFrame) {
@@ -213,9 +218,13 @@ TEST_F(AnimateSceneTest, EachSideWearsItsOwnSheet) {
         const int off = sequence[half][2], def = sequence[half][img_set[38]];
         ASSERT_LT(off, 78);
         ASSERT_GE(def, 78);
-        auto sheet = [&](int code) { return cache->getSpriteFrameByName(playerImages[code])->getTexture(); };
-        EXPECT_EQ(s->figureSprites[0]->getTexture(), sheet(c.offenceFromColourSheet ? off : off + 78));
-        EXPECT_EQ(s->figureSprites[11]->getTexture(), sheet(c.offenceFromColourSheet ? def : def - 78));
+        auto sheet = [&](int code) {
+            return cache->getSpriteFrameByName(playerImages[code])->getTexture();
+        };
+        EXPECT_EQ(s->figureSprites[0]->getTexture(),
+                  sheet(c.offenceFromColourSheet ? off : off + 78));
+        EXPECT_EQ(s->figureSprites[11]->getTexture(),
+                  sheet(c.offenceFromColourSheet ? def : def - 78));
     }
 }
 
@@ -356,7 +365,8 @@ TEST_F(AnimateSceneTest, WeatherPicksTheFieldAndTheParticles) {
         bool effects;
         const char* particles;  // null: none
     };
-    const Case cases[] = {{0, true, nullptr}, {3, true, "snow"}, {3, false, nullptr}, {1, true, "rain"}};
+    const Case cases[] = {
+        {0, true, nullptr}, {3, true, "snow"}, {3, false, nullptr}, {1, true, "rain"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.precipitation);
         game.precipitation = static_cast<int8_t>(c.precipitation);

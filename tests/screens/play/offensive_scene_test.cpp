@@ -2,20 +2,21 @@
 // lists, the categories by field position, the Go checks, Suggest and the
 // advice, the diagram's player menu, routes and blockers on the diagram, and
 // the clock dialog's options.
+#include "screens/play/offensive_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "core/choice_buttons.h"
-#include "records/game_record.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
-#include "records/call_codes.h"
-#include "screens/play/clock_dialog.h"
-#include "screens/play/offensive_scene.h"
-#include "support/screen_fixture.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
+#include "screens/play/clock_dialog.h"
+#include "support/screen_fixture.h"
 #include "ui/game_lookup.h"
 #include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
@@ -24,7 +25,7 @@ namespace kvtest {
 namespace {
 
 class OffensiveSceneTest : public ScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         // Both sides human, and the defence's call shows nothing, so Go
@@ -53,7 +54,8 @@ protected:
     OffensiveScene* screen() { return running<OffensiveScene>(); }
     const uint8_t* callBytes() { return reinterpret_cast<const uint8_t*>(&game) + 274; }
     std::string manPicture(int role) {
-        auto* s = dynamic_cast<kv::Sprite*>(probe.find("content/diagram/field/" + std::to_string(role)));
+        auto* s =
+            dynamic_cast<kv::Sprite*>(probe.find("content/diagram/field/" + std::to_string(role)));
         return s ? s->getSourceName() : std::string("(none)");
     }
     // Picks a play through the Play tab: its category row, then its row.
@@ -193,7 +195,8 @@ TEST_F(OffensiveSceneTest, GiveHimTheBallFromTheDiagramMakesHimTheCarrier) {
     fb.rush_att = 7;
     fb.rush_yds = 31;
     tap("content/diagram/field/taps/2");
-    EXPECT_NE(labelText().find("\n7 carries, 31 yds, 0 TDs\nStrength:"), std::string::npos) << labelText();
+    EXPECT_NE(labelText().find("\n7 carries, 31 yds, 0 TDs\nStrength:"), std::string::npos)
+        << labelText();
     ASSERT_TRUE(shows("Give him the ball!"));
     tapText("Give him the ball!");
     EXPECT_EQ(game.offcall.carrier, fbSlot);
@@ -234,7 +237,8 @@ TEST_F(OffensiveSceneTest, ChangedRouteAndBlockerShowOnTheDiagram) {
     tap("playerMenu/route5");
     ASSERT_NE(probe.find("dialogTouchLayer/specificsDialog"), nullptr);
     int pick = 0;
-    while (pick < num_in_current_patterns && current_patterns[pick] == game.offcall.routes[4]) ++pick;
+    while (pick < num_in_current_patterns && current_patterns[pick] == game.offcall.routes[4])
+        ++pick;
     ASSERT_LT(pick, num_in_current_patterns);
     const int code = current_patterns[pick];
     tap("dialogTouchLayer/specificsDialog/" + std::to_string(pick));
@@ -255,7 +259,9 @@ TEST_F(OffensiveSceneTest, BlockersTabKeepsTheReceiverOffTheStayInMen) {
     EXPECT_TRUE(shows("FB Blocking: Yes"));
     tap("content/contentPanel/description/all");
     tap("content/contentPanel/description/none");
-    EXPECT_EQ(game.offcall.hb_blocks + game.offcall.fb_blocks + game.offcall.te_blocks + game.offcall.te2_blocks, 0);
+    EXPECT_EQ(game.offcall.hb_blocks + game.offcall.fb_blocks + game.offcall.te_blocks +
+                  game.offcall.te2_blocks,
+              0);
 }
 
 TEST_F(OffensiveSceneTest, DiagramWindowStaysOnThePictureAndFollowsTheBall) {
@@ -267,8 +273,9 @@ TEST_F(OffensiveSceneTest, DiagramWindowStaysOnThePictureAndFollowsTheBall) {
         int L, kind;
         float requestedW, requestedH;
     };
-    const Case cases[] = {{50, kKindPass, 0, 0}, {50, kKindPunt, 0, 0}, {0, kKindPass, 0, 0},
-                          {100, kKindPass, 0, 0}, {1, kKindPass, 400, 600}, {50, kKindPass, 900, 300}};
+    const Case cases[] = {{50, kKindPass, 0, 0},    {50, kKindPunt, 0, 0},
+                          {0, kKindPass, 0, 0},     {100, kKindPass, 0, 0},
+                          {1, kKindPass, 400, 600}, {50, kKindPass, 900, 300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.L << " kind " << c.kind << " " << c.requestedW);
         setYardsToGoal(c.L);
@@ -334,7 +341,8 @@ TEST_F(ClockDialogTest, TitlesAndTimeoutLines) {
         {2, 3, 1, "Offense will call timeout at 4 seconds"},
         {2, 2, 1, "Offense will snap the ball just before time expires"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ClockDialog::titleText(c.clock_state, c.option, c.last_play), c.title);
+    for (const Case& c : cases)
+        EXPECT_EQ(ClockDialog::titleText(c.clock_state, c.option, c.last_play), c.title);
     EXPECT_EQ(ClockDialog::timeoutsText(3), "You have three timeouts remaining");
     EXPECT_EQ(ClockDialog::timeoutsText(1), "You have one timeout left");
     EXPECT_EQ(ClockDialog::timeoutsText(0), "YOU HAVE NO TIMEOUTS");
@@ -411,8 +419,9 @@ TEST_F(ClockDialogTest, DefenceTimeoutSendsTheCallBackToTheOffence) {
     EXPECT_EQ(d->lastPlayBox, nullptr);
     EXPECT_EQ(d->sidelinesBox, nullptr);
     ASSERT_NE(d->radioButtons[3], nullptr);
-    EXPECT_NE(d->radioButtons[3]->displayedText().find("(Clicking OK will send control back to Offense)"),
-              std::string::npos);
+    EXPECT_NE(
+        d->radioButtons[3]->displayedText().find("(Clicking OK will send control back to Offense)"),
+        std::string::npos);
     kv::Director::getInstance()->getRunningScene()->addChild(d, 24, "clockDialog");
     probe.runFrames(1);
     ASSERT_TRUE(probe.tap(d->radioButtons[3]));

@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "records/game_record.h"
-#include "dispatch/game_setup.h"
 #include "core/league_file.h"
 #include "core/penalties.h"
 #include "core/settings_files.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
+#include "records/game_record.h"
 #include "screens/play/drive_summary_scene.h"
 #include "screens/play/injury_report_dialog.h"
 #include "screens/play/injury_scene.h"
@@ -29,7 +29,7 @@ namespace kvtest {
 namespace {
 
 class PlayScreensTest : public ScreenFixture {
-protected:
+  protected:
     std::string name(int side) { return fieldString(team[side].h.name); }
     void setLastName(int side, int slot, const char* last) {
         std::memset(team[side].players[slot].c.last_name, 0, 24);
@@ -62,7 +62,8 @@ TEST_F(PlayScreensTest, CoinTossChoiceSetsKickerSecondHalfSpotAndDirection) {
         runStates({KOSTATE, KorRSTATE});
         ASSERT_NE(running<KickOrReceiveScene>(), nullptr);
         EXPECT_TRUE(shows(name(1) + " WINS THE TOSS"));
-        EXPECT_TRUE(shows(c.winner_computer ? name(1) + " WILL RECEIVE" : "Do You Wish to Kick Or Receive?"));
+        EXPECT_TRUE(shows(c.winner_computer ? name(1) + " WILL RECEIVE"
+                                            : "Do You Wish to Kick Or Receive?"));
         EXPECT_EQ(probe.findByText("KICK") != nullptr, !c.winner_computer);
         EXPECT_TRUE(shows("The team that kicks off will receive the ball in the second half"));
         tapText(c.tap);
@@ -93,14 +94,18 @@ TEST_F(PlayScreensTest, KickoffTypeCyclesDeepOnsideSquibWithItsExplanation) {
         const char* value;
         int type;
         const char* explanation_start;
-    } steps[] = {{"Kick Deep", 3, "DEEP:"}, {"Onside Kick", 1, "ONSIDE:"}, {"Squib Kick", 2, "SQUIB:"},
+    } steps[] = {{"Kick Deep", 3, "DEEP:"},
+                 {"Onside Kick", 1, "ONSIDE:"},
+                 {"Squib Kick", 2, "SQUIB:"},
                  {"Kick Deep", 3, "DEEP:"}};
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(steps[i].value);
         EXPECT_TRUE(shows(steps[i].value));
         EXPECT_EQ(game.offcall.play, steps[i].type);
         EXPECT_TRUE(shows(KickoffScene::kickTypeDescription(steps[i].type)));
-        EXPECT_EQ(KickoffScene::kickTypeDescription(steps[i].type).rfind(steps[i].explanation_start, 0), 0u);
+        EXPECT_EQ(
+            KickoffScene::kickTypeDescription(steps[i].type).rfind(steps[i].explanation_start, 0),
+            0u);
         if (i < 3) tapText(steps[i].value);
     }
     // Go replaces the kickoff call by the return call; a second tap does nothing.
@@ -123,7 +128,8 @@ TEST_F(PlayScreensTest, ReturnLineupAndEndZoneOptionCycle) {
     const struct {
         const char* now;
         int option;
-    } steps[] = {{"Let Man Choose", 1}, {"Return All", 2}, {"Return None", 0}, {"Let Man Choose", 1}};
+    } steps[] = {
+        {"Let Man Choose", 1}, {"Return All", 2}, {"Return None", 0}, {"Let Man Choose", 1}};
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(steps[i].now);
         EXPECT_TRUE(shows(steps[i].now));
@@ -163,14 +169,17 @@ TEST_F(PlayScreensTest, KickInformationWeighsReturnersByTheirShare) {
     b.kr.avg_return = 18, b.kr.return_pct = 60;
     a.kr.pct_a = 0, b.kr.pct_a = 0;
     game.precipitation = 3;
-    EXPECT_NE(kickInfoText().find("averages 21.05 yards per return, 0.50% TDs."), std::string::npos);
+    EXPECT_NE(kickInfoText().find("averages 21.05 yards per return, 0.50% TDs."),
+              std::string::npos);
     EXPECT_FALSE(kickInfoHasWindLine());
     game.weather = 5;
     game.wind_direction = 0;
     game.field_direction = 0;
-    EXPECT_NE(kickInfoText().find("\nA Strong wind is at " + name(0) + "'s back"), std::string::npos);
+    EXPECT_NE(kickInfoText().find("\nA Strong wind is at " + name(0) + "'s back"),
+              std::string::npos);
     game.wind_direction = 1;
-    EXPECT_NE(kickInfoText().find("\nA Strong wind is in " + name(0) + "'s face"), std::string::npos);
+    EXPECT_NE(kickInfoText().find("\nA Strong wind is in " + name(0) + "'s face"),
+              std::string::npos);
 }
 
 // A run by the halfback on an Off Tackle Left against a Four-Three.
@@ -200,8 +209,9 @@ TEST_F(PlayScreensTest, ResultsShowTheLinesTheSituationAndBothCalls) {
     userPrefs[kPrefAnimation] = 0;
     runStates({OCSTATE, RESULTSSTATE});
     ASSERT_NE(running<ResultsScene>(), nullptr);
-    for (const std::string t : {"Off Tackle Left for 4 yards", "Tackled by the MLB", "Offensive Call", "FORMATION",
-                                "DEFENSIVE CALL", "DEFENSIVE SECONDARY", "KEY", "Flow", "Next"})
+    for (const std::string t :
+         {"Off Tackle Left for 4 yards", "Tackled by the MLB", "Offensive Call", "FORMATION",
+          "DEFENSIVE CALL", "DEFENSIVE SECONDARY", "KEY", "Flow", "Next"})
         EXPECT_TRUE(shows(t)) << t;
     EXPECT_TRUE(shows(name(1) + ", " + getDownAndDist()));
     EXPECT_TRUE(shows(ResultsScene::playDescription(game.play_display, false)));
@@ -261,7 +271,7 @@ TEST_F(PlayScreensTest, PlayDescriptionCases) {
 }
 
 class PenaltyScreenTest : public PlayScreensTest {
-protected:
+  protected:
     /// A foul by `fouled` of status `status` and table row `id`, on the
     /// home side's ball at its 30, 2nd and 5 either way.
     void foul(int status, int id, int fouled) {
@@ -305,7 +315,8 @@ TEST_F(PenaltyScreenTest, EachStatusReadsAsItIsEnforced) {
         EXPECT_FALSE(shows("Decline"));
         EXPECT_EQ(game.penalty_accepted, 1);
     }
-    EXPECT_TRUE(shows("Offense: " + std::string(penalties[offsetting[0] < 23 ? offsetting[0] : 0].text)));
+    EXPECT_TRUE(
+        shows("Offense: " + std::string(penalties[offsetting[0] < 23 ? offsetting[0] : 0].text)));
     tapText("Ok");
     EXPECT_EQ(game.result.penalty_result, 1);  // offsetting fouls always stand
     EXPECT_NE(top(), PENSTATE);
@@ -342,7 +353,8 @@ TEST_F(PenaltyScreenTest, SituationTexts) {
     game.penalty_accepted_outcome[1] = 50;
     EXPECT_EQ(PenaltyScene::situationLines(1, true).back(), "at Midfield");
     // Yards to go that reach the goal line read "and Goal".
-    game.penalty_accepted_outcome[1] = 92, game.penalty_accepted_outcome[2] = 8, game.penalty_accepted_outcome[3] = 1;
+    game.penalty_accepted_outcome[1] = 92, game.penalty_accepted_outcome[2] = 8,
+    game.penalty_accepted_outcome[3] = 1;
     EXPECT_EQ(PenaltyScene::situationLines(1, true)[1], "1st and Goal");
     // A declined foul that leaves a touchdown standing.
     game.penalty_declined[4] = 3;
@@ -406,8 +418,10 @@ TEST_F(PlayScreensTest, InjuryAnnouncements) {
 
 TEST_F(PlayScreensTest, InjuryReportListsEachSidesInjuredMen) {
     std::memset(&game.injury, 0xff, sizeof game.injury);
-    game.injury.injured_slot[0][0] = 2, game.injury.injured_pos[0][0] = 1, game.injury.duration[0][0] = 50;
-    game.injury.injured_slot[1][2] = 1, game.injury.injured_pos[1][2] = 16, game.injury.duration[1][2] = 100;
+    game.injury.injured_slot[0][0] = 2, game.injury.injured_pos[0][0] = 1,
+    game.injury.duration[0][0] = 50;
+    game.injury.injured_slot[1][2] = 1, game.injury.injured_pos[1][2] = 16,
+    game.injury.duration[1][2] = 100;
     setLastName(0, 2, "Oakes");
     setLastName(1, kSlotFirstDefender + 1, "Brandt");
     EXPECT_EQ(InjuryReportDialog::entryLine(0, 0), "Oakes (HB), back later");
@@ -427,7 +441,7 @@ TEST_F(PlayScreensTest, InjuryReportListsEachSidesInjuredMen) {
 }
 
 class DriveCardTest : public PlayScreensTest {
-protected:
+  protected:
     drive_s& drive() {
         game.drive_count = 2;
         game.drive_shown = 2;
@@ -453,19 +467,32 @@ TEST_F(DriveCardTest, CardTexts) {
     const Case cases[] = {
         {"touchdown before the try", [](drive_s&) { game.conversion_pending = 1; },
          capitalizeString("Touchdown, " + N + ",  5:07"), "", "8 plays, 75 yards in 4:11"},
-        {"kick good", [](drive_s& d) { d.try_kind = 3, d.try_result = 4; }, "Point After is Good!", "Vasko Kick",
-         "8 plays, 75 yards in 4:11"},
-        {"two-point run failed", [](drive_s& d) { d.try_kind = 1, d.try_result = 0; }, "Point After is No Good!",
-         "Run Failed", "8 plays, 75 yards in 4:11"},
-        {"one play, one yard", [](drive_s& d) { d.plays = 1, d.start_spot = 1, d.start_clock = 5, d.try_kind = 3, d.try_result = 4; },
+        {"kick good", [](drive_s& d) { d.try_kind = 3, d.try_result = 4; }, "Point After is Good!",
+         "Vasko Kick", "8 plays, 75 yards in 4:11"},
+        {"two-point run failed", [](drive_s& d) { d.try_kind = 1, d.try_result = 0; },
+         "Point After is No Good!", "Run Failed", "8 plays, 75 yards in 4:11"},
+        {"one play, one yard",
+         [](drive_s& d) {
+             d.plays = 1, d.start_spot = 1, d.start_clock = 5, d.try_kind = 3, d.try_result = 4;
+         },
          "Point After is Good!", "Vasko Kick", "1 play, 1 yard in 0:05"},
-        {"interception return", [](drive_s& d) { d.scoring_kind = 4; game.conversion_pending = 1; },
+        {"interception return",
+         [](drive_s& d) {
+             d.scoring_kind = 4;
+             game.conversion_pending = 1;
+         },
          capitalizeString("Touchdown, " + N + ",  5:07"), "", ""},
-        {"field goal", [](drive_s& d) { d.how_ended = 4, d.scoring_kind = 0, d.scoring_yards = 45; },
+        {"field goal",
+         [](drive_s& d) { d.how_ended = 4, d.scoring_kind = 0, d.scoring_yards = 45; },
          "Field Goal, " + N + ",  5:07", "Vasko 45 Yard Kick", "8 plays, 75 yards in 4:11"},
         {"safety by a blocked punt", [](drive_s& d) { d.how_ended = 21, d.scoring_kind = 12; },
          capitalizeString("Safety, " + N + ",  5:07"), "Blocked Punt", ""},
-        {"missed field goal", [](drive_s& d) { d.how_ended = 4; missed_fg_yds = 40; }, "No Good!", "", ""},
+        {"missed field goal",
+         [](drive_s& d) {
+             d.how_ended = 4;
+             missed_fg_yds = 40;
+         },
+         "No Good!", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -510,26 +537,37 @@ std::string playWholeGame(ScreenFixture& f, kv::Probe& probe, int& steps) {
         if (t == FINAL_SUMMARY_STATE) break;
         const char* tap = nullptr;
         switch (t) {
-            case KorRSTATE: tap = probe.findByText("RECEIVE") ? "RECEIVE" : "Go!"; break;
+            case KorRSTATE:
+                tap = probe.findByText("RECEIVE") ? "RECEIVE" : "Go!";
+                break;
             case KOSTATE:
-            case KRSTATE: tap = "Go!"; break;
-            case RESULTSSTATE: tap = "Next"; break;
+            case KRSTATE:
+                tap = "Go!";
+                break;
+            case RESULTSSTATE:
+                tap = "Next";
+                break;
             case OCSTATE:
                 // The human offence goes with the call its screen opens on,
                 // through any notice and confirmation it raises.
-                for (const char* t2 : {"Thanks", "OK", "Yes, I Know, Go Ahead", "Yeah, I don't care", "Yes!",
-                                       "LOL, I don't care!", "Go!"})
+                for (const char* t2 : {"Thanks", "OK", "Yes, I Know, Go Ahead",
+                                       "Yeah, I don't care", "Yes!", "LOL, I don't care!", "Go!"})
                     if (!tap && probe.findByText(t2)) tap = t2;
                 break;
-            case PENSTATE: tap = probe.findByText("Ok") ? "Ok" : "Accept the Penalty"; break;
+            case PENSTATE:
+                tap = probe.findByText("Ok") ? "Ok" : "Accept the Penalty";
+                break;
             case INJURYSTATE:
-            case DRIVESUMMARYSTATE: tap = "Ok"; break;
+            case DRIVESUMMARYSTATE:
+                tap = "Ok";
+                break;
             default:
                 if (t >= EXITSTATE && t <= VISITORSTATSTATE) tap = "Back";
                 break;
         }
         if (!tap || !probe.tapText(tap)) {
-            ADD_FAILURE() << "stuck on state " << t << " (" << (tap ? probe.error() : "no screen") << ")";
+            ADD_FAILURE() << "stuck on state " << t << " (" << (tap ? probe.error() : "no screen")
+                          << ")";
             break;
         }
     }
@@ -563,7 +601,8 @@ TEST_F(PlayScreensTest, AWholeGameThroughTheScreensGivesTheSameTranscriptTwice) 
     if (transcripts[0] != transcripts[1]) {
         size_t i = 0;
         while (i < transcripts[0].size() && transcripts[0][i] == transcripts[1][i]) ++i;
-        ADD_FAILURE() << "the second run differs at: " << transcripts[0].substr(i > 200 ? i - 200 : 0, 400) << "\n---\n"
+        ADD_FAILURE() << "the second run differs at: "
+                      << transcripts[0].substr(i > 200 ? i - 200 : 0, 400) << "\n---\n"
                       << transcripts[1].substr(i > 200 ? i - 200 : 0, 400);
     }
 }
