@@ -393,7 +393,7 @@ void CareerDraftScene::addContent() {
 }
 
 void CareerDraftScene::addPositionList(int type) {
-    const ListSpec spec = listSpec(type, showMoreQb, showMoreKicker, showMorePunter);
+    const ListSpec layout = listSpec(type, showMoreQb, showMoreKicker, showMorePunter);
     const bool toggles = type == kDraftQB || type == kDraftKicker || type == kDraftPunter;
     const kv::Size v = visibleSize();
     const float W = v.width;
@@ -408,20 +408,20 @@ void CareerDraftScene::addPositionList(int type) {
     // Column positions: name, [age], label, ratings.
     std::vector<float> xs;
     std::vector<std::string> titles;
-    if (spec.line) {
+    if (layout.line) {
         const float fixed_off[] = {0.4f, 0.6f, 0.8f};
         const float fixed_def[] = {0.3f, 0.5f, 0.7f, 0.9f};
         const float* f = type == kDraftOffLine ? fixed_off : fixed_def;
         xs.push_back(W * f[0]);
         titles.push_back("Overall\n  Pick");
-        for (size_t k = 0; k < spec.columns.size(); ++k) {
+        for (size_t k = 0; k < layout.columns.size(); ++k) {
             xs.push_back(W * f[k + 1]);
-            titles.push_back(spec.columns[k].title);
+            titles.push_back(layout.columns[k].title);
         }
     } else {
         const bool lbdb = type == kDraftLB || type == kDraftDB;
         const int positions =
-            static_cast<int>(spec.columns.size()) + 2 + (lbdb ? 1 : 0) + (toggles ? 1 : 0);
+            static_cast<int>(layout.columns.size()) + 2 + (lbdb ? 1 : 0) + (toggles ? 1 : 0);
         const float first = W * 0.24f, end = W * 0.71f + W * 0.24f - (toggles ? scaled(6) : 0);
         const float step = (end - first) / static_cast<float>(std::max(1, positions - 1));
         int k = 0;
@@ -433,14 +433,14 @@ void CareerDraftScene::addPositionList(int type) {
         titles.push_back("Age");
         xs.push_back(first + step * k++);
         titles.push_back("Overall\n  Pick");
-        for (const Column& c : spec.columns) {
+        for (const Column& c : layout.columns) {
             xs.push_back(std::min(first + step * k++, W - scaled(14)));
             titles.push_back(c.title);
         }
     }
     if (head) {
         const float mid = columnsHeaderHeight / 2;
-        addLabel(head, spec.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2, {0, 0.5f});
+        addLabel(head, layout.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2, {0, 0.5f});
         for (size_t k = 0; k < xs.size(); ++k)
             addLabel(head, titles[k], smallFont, 0.8f, kv::Color3B::WHITE, xs[k], mid, 2,
                      {0.5f, 0.5f});
@@ -505,16 +505,16 @@ void CareerDraftScene::addPositionList(int type) {
     auto drafteeValues = [&](const Draftee& d, const std::string& label) {
         std::vector<std::string> out;
         if (lbdb) out.push_back(" ");
-        if (!spec.line) out.push_back(format("%d", d.age));
+        if (!layout.line) out.push_back(format("%d", d.age));
         out.push_back(label);
-        for (const Column& c : spec.columns)
+        for (const Column& c : layout.columns)
             out.push_back(format("%d", byteAt(&d, c.draftee_byte)));
         return out;
     };
 
     // 1. Your current roster.
     band("Your Current Roster", "rosterBand");
-    if (spec.line) {
+    if (layout.line) {
         for (int i = 0; i < 2; ++i) {
             const bool off = type == kDraftOffLine;
             const void* unit = off ? static_cast<const void*>(&userRoster.off_line[i])
@@ -525,7 +525,7 @@ void CareerDraftScene::addPositionList(int type) {
             if (id == kRowEmpty) continue;
             const bool rookie = id == kRowDraftee;
             std::vector<std::string> values{rookie ? ordinalNumber(label) : "-"};
-            for (const Column& c : spec.columns)
+            for (const Column& c : layout.columns)
                 values.push_back(format("%d", byteAt(unit, c.roster_byte)));
             cells(panelRow(),
                   std::string(off ? "Offensive Line" : "Defensive Line") + (rookie ? " (R)" : ""),
@@ -544,7 +544,7 @@ void CareerDraftScene::addPositionList(int type) {
             int16_t label = 0;
             std::memcpy(&label, reinterpret_cast<const uint8_t*>(&p) + 68, sizeof label);
             values.push_back(rookie ? ordinalNumber(label) : "-");
-            for (const Column& c : spec.columns)
+            for (const Column& c : layout.columns)
                 values.push_back(format(c.roster_format, byteAt(&p, c.roster_byte)));
             cells(panelRow(), field(p.c.last_name, sizeof p.c.last_name) + (rookie ? " (R)" : ""),
                   rookie ? kRed : kv::Color3B::BLACK, values);
@@ -554,8 +554,8 @@ void CareerDraftScene::addPositionList(int type) {
     // 2. The prospects still available, or the refusal of a full group.
     const bool open = DraftManager::groupHasRoom(userRoster, type);
     band(open ? format("Available %s (tap to draft), Scroll down to see which have been drafted",
-                       spec.plural)
-              : spec.cannot,
+                       layout.plural)
+              : layout.cannot,
          "availableBand");
     if (open) {
         DraftPoolManager::sortPoolByGradeDesc(type);
@@ -576,7 +576,7 @@ void CareerDraftScene::addPositionList(int type) {
     }
 
     // 3. The prospects of the position already taken.
-    band(format("%s Taken", spec.plural), "takenBand");
+    band(format("%s Taken", layout.plural), "takenBand");
     DraftPoolManager::sortPoolByOverallAsc(type);
     for (Draftee* d : DraftPoolManager::draftPoolPtr) {
         if (d->round == -1 || d->position_type != type) break;

@@ -294,13 +294,13 @@ std::string CareerRosterManagementScene::nameText(int g, int i) {
 }
 
 void CareerRosterManagementScene::addGroup(int g, float& y) {
-    const Group& spec = group(g);
+    const Group& layout = group(g);
     const kv::Size v = visibleSize();
     const float W = v.width;
     const bool line = g == kOffLine || g == kDefLine;
     // Positions: name, [age], the ratings, [down, up].
     const int positions =
-        static_cast<int>(spec.columns.size()) + (line ? 0 : 1) + (manageMode ? 2 : 0);
+        static_cast<int>(layout.columns.size()) + (line ? 0 : 1) + (manageMode ? 2 : 0);
     const float first = W * 0.24f;
     const float step = (W * 0.71f) / static_cast<float>(std::max(1, positions));
     std::vector<float> xs;
@@ -308,7 +308,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
         // The line tables' few columns sit right of the unit's name.
         const float from = W * (g == kOffLine ? 0.45f : 0.4f),
                     to = W * (manageMode ? 0.64f : 0.85f);
-        const int n = static_cast<int>(spec.columns.size());
+        const int n = static_cast<int>(layout.columns.size());
         for (int k = 0; k < n; ++k)
             xs.push_back(n > 1 ? from + (to - from) * static_cast<float>(k) / (n - 1) : from);
         if (manageMode) {
@@ -323,14 +323,14 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
     if (head) {
         head->setAnchorPoint({0, 1});
         head->setPosition(0, y);
-        scrollContentNode->addChild(head, 1, spec.title);
+        scrollContentNode->addChild(head, 1, layout.title);
         const float mid = rowHeight / 2;
-        addLabel(head, spec.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2, {0, 0.5f});
+        addLabel(head, layout.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2, {0, 0.5f});
         int k = 0;
         if (!line)
             addLabel(head, "Age", smallFont, 0.9f, kv::Color3B::WHITE, xs[k++], mid, 2,
                      {0.5f, 0.5f});
-        for (const Column& c : spec.columns)
+        for (const Column& c : layout.columns)
             addLabel(head, c.title, smallFont, 0.8f, kv::Color3B::WHITE, xs[k++], mid, 2,
                      {0.5f, 0.5f});
         if (manageMode)
@@ -338,7 +338,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
                      mid, 2, {0.5f, 0.5f});
     }
     int shown = 0;
-    for (int i = 0; i < spec.rows; ++i) {
+    for (int i = 0; i < layout.rows; ++i) {
         const int32_t id = entryId(editRoster, g, i);
         if (id == kRowEmpty) continue;
         y -= rowHeight;
@@ -349,7 +349,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
         row->setPosition(0, y);
         scrollContentNode->addChild(row, 1);
         const float mid = rowHeight / 2;
-        const bool cut = i >= spec.kept;
+        const bool cut = i >= layout.kept;
         addLabel(row, nameText(g, i), smallFont, 1, cut ? kDecline : kv::Color3B::BLACK, leftMargin,
                  mid, 2, {0, 0.5f});
         const void* rec = entryRecord(editRoster, g, i);
@@ -360,7 +360,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
             addLabel(row, format("%d", age), smallFont, 1, kv::Color3B::BLACK, xs[k++], mid, 2,
                      {0.5f, 0.5f});
         }
-        for (const Column& c : spec.columns) {
+        for (const Column& c : layout.columns) {
             const int value = byteAt(rec, c.byte);
             kv::Color3B tint = kv::Color3B::BLACK;
             int change = 0;
@@ -411,7 +411,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
             b->setPosition(x, mid);
             row->addChild(b, 4);
         };
-        if (i + 1 < spec.rows && entryId(editRoster, g, i + 1) != kRowEmpty)
+        if (i + 1 < layout.rows && entryId(editRoster, g, i + 1) != kRowEmpty)
             arrowButton(true, xs[k]);
         if (i > 0) arrowButton(false, xs[k + 1]);
     }
