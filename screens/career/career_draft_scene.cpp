@@ -440,7 +440,8 @@ void CareerDraftScene::addPositionList(int type) {
     }
     if (head) {
         const float mid = columnsHeaderHeight / 2;
-        addLabel(head, layout.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2, {0, 0.5f});
+        addLabel(head, layout.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2,
+                 {0, 0.5f});
         for (size_t k = 0; k < xs.size(); ++k)
             addLabel(head, titles[k], smallFont, 0.8f, kv::Color3B::WHITE, xs[k], mid, 2,
                      {0.5f, 0.5f});

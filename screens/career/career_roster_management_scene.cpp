@@ -325,7 +325,8 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
         head->setPosition(0, y);
         scrollContentNode->addChild(head, 1, layout.title);
         const float mid = rowHeight / 2;
-        addLabel(head, layout.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2, {0, 0.5f});
+        addLabel(head, layout.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2,
+                 {0, 0.5f});
         int k = 0;
         if (!line)
             addLabel(head, "Age", smallFont, 0.9f, kv::Color3B::WHITE, xs[k++], mid, 2,
