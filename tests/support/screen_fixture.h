@@ -61,6 +61,9 @@ class ScreenFixture : public ::testing::Test {
         register_career_screens(scene_registry());
         install_ui_core_hooks();
         bind_file_layer_to_engine();
+        // The start-up's random state comes from a fixed seed, as a scripted
+        // run's --seed gives it, so each test plays the same games every run.
+        useFixedRandomSeed(1);
         show_scene(SplashScene::createScene());
         probe.runSeconds(2.1);
         probe.runFrames(1);

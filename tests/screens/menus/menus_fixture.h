@@ -62,6 +62,7 @@ class MenuScreensFixture : public ::testing::Test {
         bind_file_layer_to_engine();
     }
     void runSplash() {
+        useFixedRandomSeed(1);  // every run plays the same games, as --seed 1 does
         show_scene(SplashScene::createScene());
         probe.runFrames(1);
     }
