@@ -65,14 +65,17 @@ int offence() {
     return 1 - DefensiveScene::defendingSide();
 }
 
+// Stands for a name without a number: no list offers it.
+constexpr int kNoNumber = -9999;
+
 // The number a button's name ends with: "12", "-100", "info3".
 int nameNumber(kv::Ref* sender) {
     kv::Node* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return 0;
+    if (!n) return kNoNumber;
     const std::string& name = n->getName();
     size_t i = name.size();
     while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == name.size()) return 0;
+    if (i == name.size() || name.size() - i > 4) return kNoNumber;
     if (i > 0 && name[i - 1] == '-') --i;
     return std::atoi(name.c_str() + i);
 }
