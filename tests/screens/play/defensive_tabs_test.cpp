@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/choice_buttons.h"
@@ -451,23 +452,25 @@ TEST_F(DefensiveTabsTest, RandomEditsThroughTheScreenKeepTheCallWithinItsRules) 
         for (int k = 0; k < 7; ++k)
             paths.push_back(kLists + "specificsDialog/" + std::to_string(k));
         int taps = 0;
-        for (int step = 0; step < 160; ++step) {
-            const int pick = static_cast<int>(rng() % (paths.size() + 4));
-            bool tapped = false;
-            if (pick < 4) {
-                if (kv::Node* t = screen()->tabButtons[pick]) tapped = probe.tap(t);
-            } else if (kv::Node* n = probe.find(paths[pick - 4])) {
-                tapped = probe.tap(n);
-            }
-            if (!tapped) continue;
+        for (int step = 0; step < 150; ++step) {
+            // Whatever the screen shows now: the tabs, the rows, the lists.
+            // An open list takes most taps; the rest close it.
+            const bool listOpen = probe.find("dialogTouchLayer") && rng() % 5 != 0;
+            std::vector<std::pair<kv::Node*, std::string>> shown;
+            for (int t = 0; t < 4 && !listOpen; ++t)
+                if (kv::Node* n = screen()->tabButtons[t]) shown.push_back({n, "tab"});
+            for (const std::string& p : paths)
+                if (kv::Node* n = probe.find(p); n && (!listOpen || p.rfind(kLists, 0) == 0))
+                    shown.push_back({n, p});
+            const auto& [node, what] = shown[rng() % shown.size()];
+            const std::string where = "step " + std::to_string(step) + " " + what;
+            if (!probe.tap(node)) continue;
             probe.runFrames(1);
             ++taps;
-            const std::string where =
-                "step " + std::to_string(step) + " pick " + (pick < 4 ? "tab" : paths[pick - 4]);
             expectCallWithinTheRules(where.c_str());
             if (HasFailure()) return;
         }
-        EXPECT_GT(taps, 40);
+        EXPECT_GT(taps, 100);
     }
 }
 
