@@ -28,6 +28,7 @@
 #include "ui/device.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/small_widgets.h"
 
@@ -143,6 +144,20 @@ bool listedMan(int entry) {
     return bc_buttons[entry].state < kButtonHidden && slot < 22 && offenceMan(slot) != nullptr;
 }
 
+// A button's caption, drawn smaller where it would run into the graphic
+// or past the button's edge ("Formation: Short Yardage" in a row).
+void setFittedCaption(KvoFlexButton* b, const std::string& text) {
+    if (!b) return;
+    b->setValueString(text);
+    kv::Label* l = b->getValueLabel();
+    if (!l) return;
+    l->setScale(1.0f);
+    float room = b->getContentSize().width - l->getPositionX() - 4 * deviceScale();
+    if (kv::Node* g = b->getGraphic())
+        room -= g->getContentSize().width * g->getScaleX() + 2 * deviceScale();
+    fitLabelWidth(l, room);
+}
+
 kv::Scale9Sprite* listPanel(float w, float h) {
     return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
 }
@@ -157,6 +172,7 @@ KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float 
     c.valueText = text;
     KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
     if (!b) return nullptr;
+    setFittedCaption(b, text);
     b->setAnchorPoint({0.5f, 1});
     b->setPosition(panel->getContentSize().width / 2, y);
     panel->addChild(b, 2, name);
@@ -164,7 +180,8 @@ KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float 
 }
 
 // Moves a list (anchored at its top, h high) up by whole rows until its
-// bottom clears the bottom margin, and down below the top margin.
+// bottom clears the bottom margin (the tab bar is 40s high), and down
+// below the top margin.
 float keepOnScreen(float top, float h, float bottom_margin, float top_margin) {
     const float s = deviceScale();
     while (top - h < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
@@ -256,24 +273,24 @@ void DefensiveScene::updateFormationButton() {
             text = std::string("FG: ") + rushName(dc().focus);
         else
             text = std::string("Formation: ") + formationName(dc().formation);
-        formationButton->setValueString(text);
+        setFittedCaption(formationButton, text);
     }
     if (interfaceMode != 1) updateFormationTab();
 }
 
 void DefensiveScene::updateFocusButton() {
     if (!focusButton) return;
-    focusButton->setValueString(std::string("Focus on ") + focusName(dc().focus));
+    setFittedCaption(focusButton, std::string("Focus on ") + focusName(dc().focus));
     focusButton->setEnabled(!fixedFront(dc().formation));
 }
 
 void DefensiveScene::updateShiftButton() {
     if (!shiftButton) return;
     if (dc_buttons[kShiftEntry].state >= kButtonHidden) {
-        shiftButton->setValueString("Shift: N/A");
+        setFittedCaption(shiftButton, "Shift: N/A");
         shiftButton->setEnabled(false);
     } else {
-        shiftButton->setValueString(std::string("Shift: ") + shiftName(dc().shift));
+        setFittedCaption(shiftButton, std::string("Shift: ") + shiftName(dc().shift));
         shiftButton->setEnabled(true);
     }
 }
@@ -281,7 +298,7 @@ void DefensiveScene::updateShiftButton() {
 void DefensiveScene::updateCoverageButton() {
     if (coverageButton) {
         coverageButton->setEnabled(!fixedFront(dc().formation));
-        coverageButton->setValueString(coverageName(dc().coverage));
+        setFittedCaption(coverageButton, coverageName(dc().coverage));
     }
     if (interfaceMode == 1) {
         removeDiagramPlayerPopup();
@@ -378,7 +395,7 @@ void DefensiveScene::addFormationCategoryDialog() {
     besideButton(this, formationButton, h, x, top);
     if (interfaceMode != 1 && formationButton)
         top = formationButton->getWorldBoundingBox().getMaxY();
-    top = keepOnScreen(top, h, 28 * s, 24 * s);
+    top = keepOnScreen(top, h, 42 * s, 24 * s);
     categoryDialog->setAnchorPoint({0, 1});
     categoryDialog->setPosition(x, top);
     dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
@@ -404,7 +421,7 @@ static kv::Scale9Sprite* addSpecificsList(DefensiveScene* screen,
     const float s = deviceScale();
     const float h = std::max<size_t>(rows.size(), 1) * 36 * s;
     kv::Scale9Sprite* panel = listPanel(140 * s, h);
-    top = keepOnScreen(top, h, 28 * s, 32 * s);
+    top = keepOnScreen(top, h, 42 * s, 32 * s);
     panel->setAnchorPoint({0, 1});
     panel->setPosition(x, top);
     screen->dialogTouchLayer->addChild(panel, 3, "specificsDialog");
@@ -659,6 +676,15 @@ void DefensiveScene::clickBlitzTab(kv::Ref*, Event) {
         KvoFlexButton* b =
             KvoFlexButton::create(c, this, HF(&DefensiveScene::clickSwitchToManCoverage));
         if (b) {
+            // On the smallest screens the note is drawn smaller so that the
+            // button stays above the panel's bottom edge.
+            setFittedCaption(b, c.valueText);
+            const float bh = b->getContentSize().height;
+            if (l) {
+                const float room = contentTop - 12 * s - bh - 2 * s;
+                const float lh = l->getContentSize().height;
+                if (lh > room && lh > 0) l->setScale(room / lh);
+            }
             const float below = l ? l->getBoundingBox().getMinY() : contentTop;
             b->setAnchorPoint({0, 1});
             b->setPosition(2 * s, below - 12 * s);
@@ -712,7 +738,7 @@ void DefensiveScene::updateBlitzButtons() {
 static void updateBlitzer(KvoFlexButton* b, const std::string& who, int i) {
     if (!b) return;
     const bool on = DefensiveScene::liveCall().blitz[i] != 0;
-    b->setValueString(who + (on ? ": Yes" : ": No"));
+    setFittedCaption(b, who + (on ? ": Yes" : ": No"));
     b->setSelected(on);
     b->setVisible(DefensiveScene::liveCall().coverage == kCoverMan && blitzerAvailable(i));
 }
@@ -737,7 +763,7 @@ void DefensiveScene::updateRolbButton() {
 void DefensiveScene::updateSafetyButton() {
     if (!safetyButton) return;
     const bool on = dc().blitz[kBlitzSafety] != 0;
-    safetyButton->setValueString(on ? "SAFETY: Yes" : "SAFETY: No");
+    setFittedCaption(safetyButton, on ? "SAFETY: Yes" : "SAFETY: No");
     safetyButton->setSelected(on);
     safetyButton->setEnabled(safetyMayBlitz());
 }
@@ -982,9 +1008,8 @@ void DefensiveScene::clickKeyTab(kv::Ref*, Event) {
         KvoFlexButton::createInfoButton(this, HF(&DefensiveScene::clickKeyInfo), false, 0);
     if (info) {
         info->setAnchorPoint({1, 1});
-        info->setPosition(legendPanel->getContentSize().width - 2 * s,
-                          legendPanel->getContentSize().height - 2 * s);
-        legendPanel->addChild(info, 3, "keyInfo");
+        info->setPosition(pw - 2 * s, legendPanel->getBoundingBox().getMinY() - 2 * s);
+        contentPanel->addChild(info, 3, "keyInfo");
     }
     updateKeyTab();
 }
@@ -1148,7 +1173,7 @@ void DefensiveScene::addDefKeysDialog() {
     besideButton(this, keysButton, h, x, top);
     const float right = screenLeftX() + visibleSize().width - 2 * s;
     if (x + width > right) x = right - width;
-    top = keepOnScreen(top, h, 28 * s, 32 * s);
+    top = keepOnScreen(top, h, 42 * s, 32 * s);
     specificsDialog = listPanel(width, h);
     specificsDialog->setAnchorPoint({0, 1});
     specificsDialog->setPosition(x, top);
