@@ -395,6 +395,9 @@ void DefensiveScene::addFormationCategoryDialog() {
     besideButton(this, formationButton, h, x, top);
     if (interfaceMode != 1 && formationButton)
         top = formationButton->getWorldBoundingBox().getMaxY();
+    // Room on the right for the formation list and its info buttons.
+    const float right = screenLeftX() + visibleSize().width - 2 * s;
+    if (x + 140 * s + 174 * s > right) x = std::max(screenLeftX() + 2 * s, right - 314 * s);
     top = keepOnScreen(top, h, 42 * s, 24 * s);
     categoryDialog->setAnchorPoint({0, 1});
     categoryDialog->setPosition(x, top);

@@ -431,6 +431,38 @@ TEST_F(DefensiveTabsTest, RowsOfOneNameLiveUnderTheirOwnParents) {
     EXPECT_EQ(liveByte(1), kDefShortYardage);
 }
 
+TEST_F(DefensiveTabsTest, KeysListOfTheDiagramSetsTheKeysAndReopensTheCoachMenu) {
+    offence(kKindRun, kPlayOffRtTackle, kFormShotgun);
+    startFrom(kDefFourThree, kFocusRun, kCoverMan, kShiftNormal);
+    userPrefs[kPrefPlayCallingMode] = 1;
+    runStates({DCSTATE});
+    ASSERT_NE(screen(), nullptr);
+    tap("content/coach");
+    tap("playerMenu/keys");
+    // One back: the quarterback and the half-back, no third row.
+    EXPECT_NE(probe.find(kLists + "specificsDialog/1"), nullptr);
+    EXPECT_EQ(probe.find(kLists + "specificsDialog/2"), nullptr);
+    tap(kLists + "specificsDialog/1");
+    EXPECT_EQ(liveByte(9), kKeysMan);
+    EXPECT_EQ(liveByte(10), 1);
+    EXPECT_EQ(probe.find("dialogTouchLayer"), nullptr);
+    EXPECT_NE(probe.find("playerMenu/keys"), nullptr);
+    expectCallWithinTheRules("keyed from the diagram");
+    // Against the pass in a zone the list's one row leads to the coverages.
+    offence(kKindPass, kPlayShortPass, kFormProSet);
+    startFrom(kDefFourThree, kFocusPass, kCoverTwoDeep, kShiftNormal);
+    runStates({DCSTATE});
+    tap("content/coach");
+    tap("playerMenu/keys");
+    ASSERT_TRUE(shows("Must be in Man Coverage")) << labelText();
+    EXPECT_EQ(probe.find(kLists + "specificsDialog/0"), nullptr);
+    tap(kLists + "specificsDialog/-100");
+    ASSERT_NE(probe.find(kLists + "specificsDialog/0"), nullptr);
+    EXPECT_TRUE(shows("2-Deep Zone"));
+    tap(kLists + "specificsDialog/0");
+    EXPECT_EQ(liveByte(3), kCoverMan);
+}
+
 // Random taps through the tabs, lists and rows, from a seeded generator:
 // after each one the call keeps the rules.
 TEST_F(DefensiveTabsTest, RandomEditsThroughTheScreenKeepTheCallWithinItsRules) {
