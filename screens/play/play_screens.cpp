@@ -2,6 +2,7 @@
 
 #include "screens/menus/menu_screens.h"
 #include "screens/play/animate_scene.h"
+#include "screens/play/defensive_scene.h"
 #include "screens/play/drive_summary_scene.h"
 #include "screens/play/injury_report_dialog.h"
 #include "screens/play/injury_scene.h"
@@ -19,15 +20,20 @@ void register_play_screens(SceneRegistry& registry) {
                  [](const SceneRequest&) { show_scene(KickOrReceiveScene::createScene()); });
     registry.add(KOSTATE, [](const SceneRequest&) { show_scene(KickoffScene::createScene()); });
     registry.add(KRSTATE, [](const SceneRequest&) { show_scene(KickReturnScene::createScene()); });
-    // A hard-core offence calls on its screen; casual calling and the
-    // defence's call still take the computer coach's suggestion.
+    // A hard-core offence and defence call on their screens; casual
+    // calling still takes the computer coach's suggestion.
     registry.add(OCSTATE, [](const SceneRequest& r) {
         if (r.variant == kSceneDefault)
             show_scene(OffensiveScene::createScene());
         else
             standInOffensiveCall();
     });
-    registry.add(DCSTATE, [](const SceneRequest&) { standInDefensiveCall(); });
+    registry.add(DCSTATE, [](const SceneRequest& r) {
+        if (r.variant == kSceneDefault)
+            show_scene(DefensiveScene::createScene());
+        else
+            standInDefensiveCall();
+    });
     // A replay's frames are rebuilt by the dispatcher, which then shows them as any play.
     registry.add(ANIMATE_STATE,
                  [](const SceneRequest&) { show_scene(AnimateScene::createScene()); });
