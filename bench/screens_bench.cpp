@@ -23,6 +23,7 @@
 #include "league/draft.h"
 #include "league/season_record.h"
 #include "league/simulation.h"
+#include "records/call_codes.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
 #include "screens/career/career_player_history_scene.h"
@@ -40,6 +41,7 @@
 #include "screens/menus/support_dialog.h"
 #include "screens/play/animate_scene.h"
 #include "screens/play/clock_dialog.h"
+#include "screens/play/defensive_scene.h"
 #include "screens/play/offensive_scene.h"
 #include "screens/play/play_screens.h"
 #include "screens/season/season_rankings_scene.h"
@@ -204,6 +206,26 @@ void BM_OffensiveCallTabs(benchmark::State& s) {
 void BM_OffensiveCallDiagram(benchmark::State& s) {
     offence_screen(s, 1);
 }
+/// The home side's defensive call, hard core, opened on tab 0-3 (Defense,
+/// Coverage, Blitz, Key) against a pass in man coverage.
+void defensive_tab_screen(benchmark::State& state, int tab) {
+    launch();
+    finished_game();
+    game.hard_core = 1;
+    game.possession = 1;
+    game.conversion_pending = 0;
+    game.offcall.kind = kKindPass;
+    game.offcall.play = kPlayShortPass;
+    game.team_defcall[0].coverage = kCoverMan;
+    userPrefs[kPrefPlayCallingMode] = 0;
+    currentDefcallTab = static_cast<uint8_t>(tab);
+    screen_state(state, DCSTATE);
+    currentDefcallTab = 0;
+}
+
+void BM_DefensiveCallTab(benchmark::State& s) {
+    defensive_tab_screen(s, static_cast<int>(s.range(0)));
+}
 void BM_ClockDialog(benchmark::State& s) {
     launch();
     finished_game();
@@ -355,6 +377,7 @@ BENCHMARK(BM_CoinTossScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffensiveCallTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffensiveCallDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClockDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefensiveCallTab)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickoffScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickReturnScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultsScreen)->Unit(benchmark::kMillisecond);
