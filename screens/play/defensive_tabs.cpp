@@ -9,9 +9,9 @@
 // coverage, a shift, a man the offence has on the field) before it touches
 // the call.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/choice_buttons.h"
 #include "core/pass_percentages.h"
