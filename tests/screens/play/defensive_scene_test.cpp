@@ -440,7 +440,7 @@ TEST_F(DefensiveSceneTest, CoachAndReportMenusOfferTheirRows) {
     game.offcall.play = kPlayPunt;
     open(1);
     tap("content/coach");
-    EXPECT_EQ(menuText("formation"), "Normal Rush");
+    EXPECT_EQ(menuText("formation"), "Punt: Normal Rush");  // the rush button's own caption
     for (const char* row : {"shift", "focus", "coverage", "keys"})
         EXPECT_EQ(probe.find(std::string("playerMenu/") + row), nullptr) << row;
     for (const char* row : {"difficulty", "advice", "suggest", "sim"})
