@@ -81,6 +81,18 @@ class DefensiveSceneTest : public ScreenFixture {
     }
     // Opens the menu of the man with this role from his diagram button.
     void tapMan(int role) { tap("content/diagram/field/defenseTaps/" + std::to_string(role)); }
+    // A tap on empty grass, at the left or right edge of the field, away
+    // from an open menu.
+    void tapGrass() {
+        const kv::Size vs = visibleSize();
+        kv::Vec2 at(screenLeftX() + 0.1f * vs.width, screenBottomY() + 0.5f * vs.height);
+        if (kv::Node* menu = probe.find("playerMenu")) {
+            const kv::Rect r = menu->getBoundingBox();
+            if (r.containsPoint(at)) at.x = screenLeftX() + 0.9f * vs.width;
+        }
+        probe.tapAt(at);
+        probe.runFrames(2);
+    }
 };
 
 TEST_F(DefensiveSceneTest, TabStripReadsTheCallAndFollowsTheOffencesKind) {
@@ -363,6 +375,7 @@ TEST_F(DefensiveSceneTest, TappingADefenderOpensHisMenu) {
     playerFullStats_s& g = game.stats[1].player[roster];
     g.tackles = 4, g.sacks = 1, g.def_int = 0, g.fum_rec = 2;
     setName(team[1].players[roster].c.last_name, "Brandt");
+    tapGrass();  // the open menu may cover him
     team[1].players[roster].vs_run = 8;
     team[1].players[roster].vs_pass = 6;
     team[1].players[roster].reaction = 7;
@@ -372,13 +385,12 @@ TEST_F(DefensiveSceneTest, TappingADefenderOpensHisMenu) {
               "Reaction: 7");
     EXPECT_EQ(menuText("blitz"), "Blitz");
     // Only one menu is open at a time.
+    tapGrass();
     tapMan(kRoleMLB);
     EXPECT_EQ(menuText("blitz"), "Blitz");
     EXPECT_EQ(screen()->popupSubject, kRoleMLB);
     // A tap on the grass closes it.
-    probe.tapAt(
-        {screenLeftX() + 0.15f * visibleSize().width, screenBottomY() + 120 * deviceScale()});
-    probe.runFrames(2);
+    tapGrass();
     EXPECT_EQ(probe.find("playerMenu"), nullptr);
 
     // In zone coverage the free safety's blitz is explained instead.
