@@ -21,6 +21,7 @@
 #include "support/screen_fixture.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
+#include "ui/flex_dialog.h"
 #include "ui/game_lookup.h"
 #include "ui/kvo_tips.h"
 
@@ -50,6 +51,7 @@ class DefensiveSceneTest : public ScreenFixture {
         game.offcall.kind = kKindPass;
         game.offcall.play = kPlayShortPass;
         for (int32_t& seen : KvoTips::seen) seen = 1;
+        currentDefcallTab = 0;  // kept across screens, so across tests too
         setName(team[0].h.name, "Harbor Sharks");
         setName(team[1].h.name, "Iron Bay");
     }
@@ -522,7 +524,12 @@ TEST_F(DefensiveSceneTest, RandomTapsKeepTheCallWithinItsRules) {
         for (int step = 0; step < 150; ++step) {
             DefensiveScene* s = screen();
             ASSERT_NE(s, nullptr) << "step " << step;
+            // A dialog a tap opened is read and closed.
             s->removeChildByName("detailsDialog");
+            std::vector<kv::Node*> dialogs;
+            for (kv::Node* n : s->getChildren())
+                if (dynamic_cast<FlexDialog*>(n)) dialogs.push_back(n);
+            for (kv::Node* n : dialogs) s->removeChild(n);
             const std::vector<kv::Node*> nodes = tappable(s);
             if (nodes.empty()) break;
             kv::Node* n = nodes[pick() % nodes.size()];
