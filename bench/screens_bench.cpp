@@ -206,6 +206,26 @@ void BM_OffensiveCallTabs(benchmark::State& s) {
 void BM_OffensiveCallDiagram(benchmark::State& s) {
     offence_screen(s, 1);
 }
+/// The defence's call of the home side, hard core, in either interface.
+void defence_screen(benchmark::State& state, int interface) {
+    launch();
+    finished_game();
+    game.hard_core = 1;
+    game.possession = 1;
+    game.conversion_pending = 0;
+    game.offcall.kind = kKindPass;
+    userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
+    currentDefcallTab = 0;
+    screen_state(state, DCSTATE);
+    userPrefs[kPrefPlayCallingMode] = 0;
+}
+
+void BM_DefensiveCallTabs(benchmark::State& s) {
+    defence_screen(s, 0);
+}
+void BM_DefensiveCallDiagram(benchmark::State& s) {
+    defence_screen(s, 1);
+}
 /// The home side's defensive call, hard core, opened on tab 0-3 (Defense,
 /// Coverage, Blitz, Key) against a pass in man coverage.
 void defensive_tab_screen(benchmark::State& state, int tab) {
@@ -376,8 +396,10 @@ void BM_CareerPlayerHistory(benchmark::State& s) {
 BENCHMARK(BM_CoinTossScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffensiveCallTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffensiveCallDiagram)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClockDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefensiveCallTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefensiveCallDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefensiveCallTab)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClockDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickoffScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickReturnScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultsScreen)->Unit(benchmark::kMillisecond);

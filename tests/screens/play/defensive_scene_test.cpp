@@ -21,6 +21,7 @@
 #include "support/screen_fixture.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
+#include "ui/flex_dialog.h"
 #include "ui/game_lookup.h"
 #include "ui/kvo_tips.h"
 
@@ -50,6 +51,7 @@ class DefensiveSceneTest : public ScreenFixture {
         game.offcall.kind = kKindPass;
         game.offcall.play = kPlayShortPass;
         for (int32_t& seen : KvoTips::seen) seen = 1;
+        currentDefcallTab = 0;  // kept across screens, so across tests too
         setName(team[0].h.name, "Harbor Sharks");
         setName(team[1].h.name, "Iron Bay");
     }
@@ -81,6 +83,18 @@ class DefensiveSceneTest : public ScreenFixture {
     }
     // Opens the menu of the man with this role from his diagram button.
     void tapMan(int role) { tap("content/diagram/field/defenseTaps/" + std::to_string(role)); }
+    // A tap on empty grass, at the left or right edge of the field, away
+    // from an open menu.
+    void tapGrass() {
+        const kv::Size vs = visibleSize();
+        kv::Vec2 at(screenLeftX() + 0.1f * vs.width, screenBottomY() + 0.5f * vs.height);
+        if (kv::Node* menu = probe.find("playerMenu")) {
+            const kv::Rect r = menu->getBoundingBox();
+            if (r.containsPoint(at)) at.x = screenLeftX() + 0.9f * vs.width;
+        }
+        probe.tapAt(at);
+        probe.runFrames(2);
+    }
 };
 
 TEST_F(DefensiveSceneTest, TabStripReadsTheCallAndFollowsTheOffencesKind) {
@@ -363,6 +377,7 @@ TEST_F(DefensiveSceneTest, TappingADefenderOpensHisMenu) {
     playerFullStats_s& g = game.stats[1].player[roster];
     g.tackles = 4, g.sacks = 1, g.def_int = 0, g.fum_rec = 2;
     setName(team[1].players[roster].c.last_name, "Brandt");
+    tapGrass();  // the open menu may cover him
     team[1].players[roster].vs_run = 8;
     team[1].players[roster].vs_pass = 6;
     team[1].players[roster].reaction = 7;
@@ -372,13 +387,12 @@ TEST_F(DefensiveSceneTest, TappingADefenderOpensHisMenu) {
               "Reaction: 7");
     EXPECT_EQ(menuText("blitz"), "Blitz");
     // Only one menu is open at a time.
+    tapGrass();
     tapMan(kRoleMLB);
     EXPECT_EQ(menuText("blitz"), "Blitz");
     EXPECT_EQ(screen()->popupSubject, kRoleMLB);
     // A tap on the grass closes it.
-    probe.tapAt(
-        {screenLeftX() + 0.15f * visibleSize().width, screenBottomY() + 120 * deviceScale()});
-    probe.runFrames(2);
+    tapGrass();
     EXPECT_EQ(probe.find("playerMenu"), nullptr);
 
     // In zone coverage the free safety's blitz is explained instead.
@@ -510,7 +524,12 @@ TEST_F(DefensiveSceneTest, RandomTapsKeepTheCallWithinItsRules) {
         for (int step = 0; step < 150; ++step) {
             DefensiveScene* s = screen();
             ASSERT_NE(s, nullptr) << "step " << step;
+            // A dialog a tap opened is read and closed.
             s->removeChildByName("detailsDialog");
+            std::vector<kv::Node*> dialogs;
+            for (kv::Node* n : s->getChildren())
+                if (dynamic_cast<FlexDialog*>(n)) dialogs.push_back(n);
+            for (kv::Node* n : dialogs) s->removeChild(n);
             const std::vector<kv::Node*> nodes = tappable(s);
             if (nodes.empty()) break;
             kv::Node* n = nodes[pick() % nodes.size()];
