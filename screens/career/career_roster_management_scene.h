@@ -10,6 +10,7 @@
 
 #include "league/extended_roster.h"
 #include "records/league_records.h"
+#include "ui/button_config.h"
 #include "ui/kvo_scroll_layer.h"
 
 class CareerRosterManagementScene : public KvoScrollLayer {
@@ -28,6 +29,10 @@ class CareerRosterManagementScene : public KvoScrollLayer {
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
     float getTopMargin() override { return bannerHeight; }
 
+    /// ">>": the other column set of the quarterback, kicker or punter table.
+    virtual void tapMoreQb(kv::Ref* sender, Event event);
+    virtual void tapMoreKicker(kv::Ref* sender, Event event);
+    virtual void tapMorePunter(kv::Ref* sender, Event event);
     virtual void clickAdvanceOption(kv::Ref* sender, Event event);
     virtual void clickAdvanceButton(kv::Ref* sender, Event event);
     /// Moves entry i of a group down (the arrow's name is i; the group is the parent's name).
@@ -39,6 +44,28 @@ class CareerRosterManagementScene : public KvoScrollLayer {
     virtual void prework();
     virtual void addBanner();
     virtual void addContent();
+    // The sections, top to bottom; each takes the running y (the section's
+    // top) and lowers it by the height it used.
+    virtual void addTeamRatings(float& y);
+    virtual void addTeamOffensiveRatings(float& y);
+    virtual void addTeamDefensiveRatings(float& y);
+    virtual void addQuarterbacks(float& y);
+    /// 2 halfbacks, 4 fullbacks, 6 tight ends, 9 wide receivers (the first team slot).
+    virtual void addOffensivePlayers(int first_slot, float& y);
+    /// 4 linebackers, 9 defensive backs (the first defensive slot).
+    virtual void addDefensivePlayers(int first_slot, float& y);
+    virtual void addKicker(float& y);
+    virtual void addPunter(float& y);
+    virtual void addKickReturners(float& y);
+    virtual void addPuntReturners(float& y);
+    /// The change marker beside a value label: green pointing up, or red pointing down.
+    virtual void addArrow(kv::Node* parent, kv::Label* value, bool up);
+    virtual void addUpArrow(kv::Node* parent, kv::Label* value) { addArrow(parent, value, true); }
+    virtual void addDownArrow(kv::Node* parent, kv::Label* value) {
+        addArrow(parent, value, false);
+    }
+    /// The promote and demote buttons' configuration.
+    virtual KvoButtonConfig upDownConfig();
     virtual void addAdvanceButton();
     virtual void addTabMessage();
 
@@ -48,13 +75,24 @@ class CareerRosterManagementScene : public KvoScrollLayer {
     team_s refTeam{};
     team_s currentTeam{};
     ExtendedRoster editRoster{};
+    bool showMoreQb = true;       ///< the quarterbacks' passing columns, else their attributes
+    bool showMoreKicker = false;  ///< the kicker's kickoff and extra points, else field goals
+    bool showMorePunter = false;  ///< the punter's returns, else average, inside 20, blocked
     bool manageMode = true;
     bool rosterRebuilt = false;  ///< the roster file could not be read and was built afresh
     float rowHeight = 0;
     float leftMargin = 0;
+    float firstColumnX = 0;  ///< x of a player table's first column after the names
+    float columnsEndX = 0;   ///< the span its further columns spread over
+    kv::Color3B declineColor{196, 1, 1};
+    kv::Color3B improveColor{0, 153, 76};
+    kv::Color3B steadyColor{0, 0, 0};
 
     static int resetScrollerToTop;
 
   protected:
     void addGroup(int g, float& y);
+    void addLineRatings(int g, float& y);
+    /// One value label of a row, coloured and marked by its change against `before`.
+    kv::Label* addValue(kv::Node* row, const std::string& text, float x, int change);
 };
