@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/label.h"
+#include "engine/node.h"
 
 /// Scales the label down (never up) so that its width is at most `room`.
 inline void fitLabelWidth(kv::Label* label, float room) {
@@ -50,4 +51,21 @@ inline void keepLabelsApart(std::vector<kv::Label*> labels, float gap, float rig
         }
         if (s < 1) labels[k]->setScale(labels[k]->getScaleX() * std::max(s, 0.25f));
     }
+}
+
+/// The same for the texts of a header band: its one-line texts (the title
+/// among them) are kept apart, and every text inside `right`; the two-line
+/// headers share their lines with their neighbours by design and keep
+/// their size unless they reach past the end.
+inline void keepHeaderLabelsApart(kv::Node* band, float gap, float right) {
+    if (!band) return;
+    std::vector<kv::Label*> one_line;
+    for (kv::Node* n : band->getChildren())
+        if (auto* l = dynamic_cast<kv::Label*>(n)) {
+            if (l->getString().find('\n') == std::string::npos)
+                one_line.push_back(l);
+            else
+                keepLabelsApart({l}, gap, right);
+        }
+    keepLabelsApart(one_line, gap, right);
 }

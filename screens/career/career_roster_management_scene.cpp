@@ -405,22 +405,6 @@ KvoFlexPanel* addHeaderBand(kv::Node* content, const char* title, float y, float
     return head;
 }
 
-/// Keeps the one-line texts of a header band apart (the title among them)
-/// and every text inside the band's right end; the two-line headers are
-/// laid out to share their lines with their neighbours and keep their size.
-void fitHeaderBand(kv::Node* head, float right, float gap) {
-    if (!head) return;
-    std::vector<kv::Label*> one_line;
-    for (kv::Node* n : head->getChildren())
-        if (auto* l = dynamic_cast<kv::Label*>(n)) {
-            if (l->getString().find('\n') == std::string::npos)
-                one_line.push_back(l);
-            else
-                keepLabelsApart({l}, gap, right);
-        }
-    keepLabelsApart(one_line, gap, right);
-}
-
 void addColumnHeader(kv::Node* head, const std::string& text, float x, float row_height,
                      float scale = 0.8f) {
     if (head)
@@ -435,7 +419,7 @@ void CareerRosterManagementScene::addTeamRatings(float& y) {
     KvoFlexPanel* head = addHeaderBand(scrollContentNode, "Team Ratings", y, rowHeight, leftMargin);
     addColumnHeader(head, "Penalty %", W * 0.5f, rowHeight);
     addColumnHeader(head, "Fumble %", W * 0.75f, rowHeight);
-    fitHeaderBand(head, W - scaled(10), scaled(4));
+    keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
     y -= rowHeight;
     kv::Scale9Sprite* row =
         createPanel(W, rowHeight, 255, rowColor(1), "btn_white_rectangle_up.png", false);
@@ -497,7 +481,7 @@ void CareerRosterManagementScene::addLineRatings(int g, float& y) {
                                        rowHeight, leftMargin);
     for (int k = 0; k < n; ++k) addColumnHeader(head, cells[k].title, W * at[k], rowHeight);
     if (manageMode) addColumnHeader(head, "Manage", (down_x + up_x) / 2, rowHeight, 0.9f);
-    fitHeaderBand(head, W - scaled(10), scaled(4));
+    keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
 
     const int32_t second = entryId(editRoster, g, 1);
     int shown = 0;
@@ -615,7 +599,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
     if (manageMode && !toggle && g != kKr && g != kPr)
         addColumnHeader(head, "Manage", (at(positions - 2) + at(positions - 1)) / 2, rowHeight,
                         0.9f);
-    fitHeaderBand(head, W - scaled(10), scaled(4));
+    keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
     if (toggle && head) {
         KvoButtonConfig c;
         c.frameName = "btn_shaddow_white_up.png";

@@ -214,17 +214,20 @@ static const char* fixed_text(int t) {
                    "ratings.\n\nTheir ratings "
                    "change as they play, so check them again after a few weeks.";
         case 16:
-            return "The preseason is your last chance to shape the roster.\n\nDecide which players "
-                   "to keep and in "
-                   "what order.  The players at the bottom of each section are cut when the "
-                   "preseason is "
-                   "finished, so move the ones you want to keep up the list.";
+            return "You're wrapping up the preseason, heading into the next season of "
+                   "play.\n\nYou've probably picked up some players from the draft, so you need "
+                   "to decide which players to keep.  You can also shuffle players "
+                   "around.\n\nAny players at the bottom of each section will be cut from your "
+                   "team when you finish.\n\nWhen you're ready to start the next season, tap the "
+                   "All Done button!";
         case 17:
-            return "These are your players' ratings after the season, to help you plan the "
-                   "draft.\n\nAn asterisk "
-                   "marks a rating that changed.  Younger players tend to improve, older ones to "
-                   "decline.\n\n"
-                   "Quarterbacks, kickers and punters have a second page of information.";
+            return "The season is over, and your players are older.  This screen displays their "
+                   "updated ratings to help you determine your draft needs.\n\nAn asterick by a "
+                   "player's name means that player has one or more modified ratings.\n\nYounger "
+                   "players have a higher chance of improving (though some will fade), while "
+                   "older players have a higher chance of declining.\n\nSome players (QBs, "
+                   "Kickers, Punters) have more information to display, so tap the >> button on "
+                   "each to toggle that group's information.";
         case 18:
             return "A career runs over many seasons.  Each year has a preseason, a season of "
                    "weekly decisions with "
