@@ -53,6 +53,23 @@ void DetailsDialog::addBodyText(const std::string& text) {
         innerPanel->getContentSize().height - (titleBar ? titleBar->getContentSize().height : 0);
     l->setPosition(scaled(2), top - scaled(2));
     innerPanel->addChild(l, 1, "body");
+    // A text longer than the panel (a long topic on the smallest screens)
+    // is drawn smaller and wrapped wider, so its end stays above the
+    // buttons instead of running under them.
+    float bottom = scaled(2);
+    if (buttonBar && buttonBar->getParent()) {
+        const kv::Rect bar = buttonBar->getWorldBoundingBox();
+        const kv::Vec2 p = innerPanel->convertToNodeSpace(kv::Vec2(bar.getMinX(), bar.getMaxY()));
+        if (p.y > 0 && p.y < top) bottom = p.y + scaled(2);
+    }
+    const float room = top - scaled(2) - bottom;
+    const float width = innerPanel->getContentSize().width - scaled(4);
+    for (float scale = 0.95f;
+         room > 0 && l->getContentSize().height * l->getScaleY() > room && scale >= 0.6f;
+         scale -= 0.05f) {
+        l->setScale(scale);
+        l->setMaxLineWidth(width / scale);
+    }
 }
 
 // A name from a fixed table; empty for an index the table does not have.
