@@ -351,6 +351,7 @@ void CareerDraftScene::addModeButtons() {
                                                      H(&CareerDraftScene::clickMode), false, 6);
         if (!b) continue;
         b->setName(format("%d", i));
+        b->lightenButtonGraphic(kv::Vec2(0, -scaled(8)));
         addTabButtonAtPosition(b, i + 1, 6);
         modeButtons[i] = b;
     }

@@ -314,6 +314,8 @@ void CareerRosterManagementScene::addAdvanceButton() {
                                 H(&CareerRosterManagementScene::clickAdvanceButton), false, 6);
     if (!b) return;
     b->setName("allDone");
+    if (kv::Node* icon = b->getGraphic()) icon->setScale(0.55f);
+    b->lightenButtonGraphic(kv::Vec2(0, -scaled(8)));
     addTabButtonAtPosition(b, 5, 6);
 }
 
