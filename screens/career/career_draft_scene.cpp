@@ -539,7 +539,11 @@ void CareerDraftScene::addPositionList(int type) {
             c.valuePosition = {0.5f, 0.5f};
             c.width = scaled(52);
             c.height = rowHeight * 0.6f;
-            KvoFlexButton* more = KvoFlexButton::create(c, this, H(&CareerDraftScene::clickMore));
+            KvoFlexButton* more = KvoFlexButton::create(
+                c, this,
+                type == kDraftQB       ? H(&CareerDraftScene::clickMoreQb)
+                : type == kDraftKicker ? H(&CareerDraftScene::clickMoreKicker)
+                                       : H(&CareerDraftScene::clickMorePunter));
             if (more) {
                 more->setName("more");
                 // Kept inside the band's right edge on the narrowest screens.
@@ -695,11 +699,20 @@ void CareerDraftScene::addPositionList(int type) {
     resetScrollview();
 }
 
-void CareerDraftScene::clickMore(kv::Ref*, Event) {
-    const int type = positionTypeOf(draftMode, draftCategory);
-    if (type == kDraftQB) showMoreQb = !showMoreQb;
-    if (type == kDraftKicker) showMoreKicker = !showMoreKicker;
-    if (type == kDraftPunter) showMorePunter = !showMorePunter;
+void CareerDraftScene::clickMoreQb(kv::Ref*, Event) {
+    showMoreQb = !showMoreQb;
+    saveScrollPosition();
+    addContent();
+}
+
+void CareerDraftScene::clickMoreKicker(kv::Ref*, Event) {
+    showMoreKicker = !showMoreKicker;
+    saveScrollPosition();
+    addContent();
+}
+
+void CareerDraftScene::clickMorePunter(kv::Ref*, Event) {
+    showMorePunter = !showMorePunter;
     saveScrollPosition();
     addContent();
 }

@@ -50,7 +50,9 @@ class CareerDraftScene : public KvoScrollLayer,
     void clickMode(kv::Ref* sender, Event event);
     void tapSpecificCategory(kv::Ref* sender, Event event);
     /// ">>": the other column set of the quarterback, kicker or punter list.
-    void clickMore(kv::Ref* sender, Event event);
+    void clickMoreQb(kv::Ref* sender, Event event);
+    void clickMoreKicker(kv::Ref* sender, Event event);
+    void clickMorePunter(kv::Ref* sender, Event event);
 
     // The pick.
     void clickDraftee(kv::Ref* sender, kv::WidgetButton::TouchEventType type);

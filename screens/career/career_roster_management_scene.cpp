@@ -521,12 +521,9 @@ void CareerRosterManagementScene::addLineRatings(int g, float& y) {
         if (!manageMode || second == kRowEmpty) continue;
         KvoButtonConfig c = upDownConfig();
         c.fillColor = colour;
-        KvoFlexButton* b = KvoFlexButton::create(c, this,
-                                                 i == 0 ? H(&CareerRosterManagementScene::demote)
-                                                        : H(&CareerRosterManagementScene::promote));
+        KvoFlexButton* b = KvoFlexButton::create(c, this, arrowHandler(g, i == 0));
         if (!b) continue;
         b->setName(format("%d", i));
-        b->setTag(g);
         b->setScale(0.7f, 0.4f);
         b->setRotation(i == 0 ? -90 : 90);
         b->setPosition(i == 0 ? down_x : up_x, rowHeight / 2);
@@ -666,13 +663,9 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
         auto arrowButton = [&](bool down, float x) {
             KvoButtonConfig c = upDownConfig();
             c.fillColor = colour;
-            KvoFlexButton* b =
-                KvoFlexButton::create(c, this,
-                                      down ? H(&CareerRosterManagementScene::demote)
-                                           : H(&CareerRosterManagementScene::promote));
+            KvoFlexButton* b = KvoFlexButton::create(c, this, arrowHandler(g, down));
             if (!b) return;
             b->setName(format("%d", i));
-            b->setTag(g);
             b->setScale(0.8f, 0.4f);
             b->setRotation(down ? -90 : 90);
             b->setPosition(x, rowHeight / 2);
@@ -754,24 +747,137 @@ void swapEntries(ExtendedRoster& r, int g, int a, int b) {
 
 }  // namespace
 
-void CareerRosterManagementScene::demote(kv::Ref* sender, Event) {
+void CareerRosterManagementScene::moveEntry(int g, kv::Ref* sender, bool down) {
     auto* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return;
-    const int g = n->getTag(), i = std::atoi(n->getName().c_str());
-    if (g < 0 || g >= kGroups || i < 0 || i > group(g).rows - 2) return;
-    swapEntries(editRoster, g, i, i + 1);
+    if (!n || g < 0 || g >= kGroups) return;
+    const int i = std::atoi(n->getName().c_str());
+    if (down) {
+        if (i < 0 || i > group(g).rows - 2) return;
+        swapEntries(editRoster, g, i, i + 1);
+    } else {
+        if (i < 1 || i >= group(g).rows) return;
+        swapEntries(editRoster, g, i - 1, i);
+    }
     saveScrollPosition();
     addContent();
 }
 
-void CareerRosterManagementScene::promote(kv::Ref* sender, Event) {
-    auto* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return;
-    const int g = n->getTag(), i = std::atoi(n->getName().c_str());
-    if (g < 0 || g >= kGroups || i < 1 || i >= group(g).rows) return;
-    swapEntries(editRoster, g, i - 1, i);
-    saveScrollPosition();
-    addContent();
+void CareerRosterManagementScene::demoteQb(kv::Ref* sender, Event) {
+    moveEntry(kQb, sender, true);
+}
+
+void CareerRosterManagementScene::promoteQb(kv::Ref* sender, Event) {
+    moveEntry(kQb, sender, false);
+}
+
+void CareerRosterManagementScene::demoteHb(kv::Ref* sender, Event) {
+    moveEntry(kHb, sender, true);
+}
+
+void CareerRosterManagementScene::promoteHb(kv::Ref* sender, Event) {
+    moveEntry(kHb, sender, false);
+}
+
+void CareerRosterManagementScene::demoteFb(kv::Ref* sender, Event) {
+    moveEntry(kFb, sender, true);
+}
+
+void CareerRosterManagementScene::promoteFb(kv::Ref* sender, Event) {
+    moveEntry(kFb, sender, false);
+}
+
+void CareerRosterManagementScene::demoteTe(kv::Ref* sender, Event) {
+    moveEntry(kTe, sender, true);
+}
+
+void CareerRosterManagementScene::promoteTe(kv::Ref* sender, Event) {
+    moveEntry(kTe, sender, false);
+}
+
+void CareerRosterManagementScene::demoteWr(kv::Ref* sender, Event) {
+    moveEntry(kWr, sender, true);
+}
+
+void CareerRosterManagementScene::promoteWr(kv::Ref* sender, Event) {
+    moveEntry(kWr, sender, false);
+}
+
+void CareerRosterManagementScene::demoteLb(kv::Ref* sender, Event) {
+    moveEntry(kLb, sender, true);
+}
+
+void CareerRosterManagementScene::promoteLb(kv::Ref* sender, Event) {
+    moveEntry(kLb, sender, false);
+}
+
+void CareerRosterManagementScene::demoteDb(kv::Ref* sender, Event) {
+    moveEntry(kDb, sender, true);
+}
+
+void CareerRosterManagementScene::promoteDb(kv::Ref* sender, Event) {
+    moveEntry(kDb, sender, false);
+}
+
+void CareerRosterManagementScene::demoteKicker(kv::Ref* sender, Event) {
+    moveEntry(kKicker, sender, true);
+}
+
+void CareerRosterManagementScene::promoteKicker(kv::Ref* sender, Event) {
+    moveEntry(kKicker, sender, false);
+}
+
+void CareerRosterManagementScene::demotePunter(kv::Ref* sender, Event) {
+    moveEntry(kPunter, sender, true);
+}
+
+void CareerRosterManagementScene::promotePunter(kv::Ref* sender, Event) {
+    moveEntry(kPunter, sender, false);
+}
+
+void CareerRosterManagementScene::demoteKret(kv::Ref* sender, Event) {
+    moveEntry(kKr, sender, true);
+}
+
+void CareerRosterManagementScene::promoteKret(kv::Ref* sender, Event) {
+    moveEntry(kKr, sender, false);
+}
+
+void CareerRosterManagementScene::demotePret(kv::Ref* sender, Event) {
+    moveEntry(kPr, sender, true);
+}
+
+void CareerRosterManagementScene::promotePret(kv::Ref* sender, Event) {
+    moveEntry(kPr, sender, false);
+}
+
+void CareerRosterManagementScene::demoteOffLine(kv::Ref* sender, Event) {
+    moveEntry(kOffLine, sender, true);
+}
+
+void CareerRosterManagementScene::promoteOffLine(kv::Ref* sender, Event) {
+    moveEntry(kOffLine, sender, false);
+}
+
+void CareerRosterManagementScene::demoteDefLine(kv::Ref* sender, Event) {
+    moveEntry(kDefLine, sender, true);
+}
+
+void CareerRosterManagementScene::promoteDefLine(kv::Ref* sender, Event) {
+    moveEntry(kDefLine, sender, false);
+}
+
+kv::Control::Handler CareerRosterManagementScene::arrowHandler(int g, bool down) {
+    using S = CareerRosterManagementScene;
+    static void (S::*const handlers[kGroups][2])(kv::Ref*, Event) = {
+        {&S::demoteOffLine, &S::promoteOffLine}, {&S::demoteDefLine, &S::promoteDefLine},
+        {&S::demoteQb, &S::promoteQb},           {&S::demoteHb, &S::promoteHb},
+        {&S::demoteFb, &S::promoteFb},           {&S::demoteTe, &S::promoteTe},
+        {&S::demoteWr, &S::promoteWr},           {&S::demoteLb, &S::promoteLb},
+        {&S::demoteDb, &S::promoteDb},           {&S::demoteKicker, &S::promoteKicker},
+        {&S::demotePunter, &S::promotePunter},   {&S::demoteKret, &S::promoteKret},
+        {&S::demotePret, &S::promotePret},
+    };
+    return H(handlers[g][down ? 0 : 1]);
 }
 
 void CareerRosterManagementScene::tapHelpButton(kv::Ref*, Event) {

@@ -35,9 +35,33 @@ class CareerRosterManagementScene : public KvoScrollLayer {
     virtual void tapMorePunter(kv::Ref* sender, Event event);
     virtual void clickAdvanceOption(kv::Ref* sender, Event event);
     virtual void clickAdvanceButton(kv::Ref* sender, Event event);
-    /// Moves entry i of a group down (the arrow's name is i; the group is the parent's name).
-    virtual void demote(kv::Ref* sender, Event event);
-    virtual void promote(kv::Ref* sender, Event event);
+    /// Move entry i of a group (the tapped arrow's name) down or up one place.
+    virtual void demoteQb(kv::Ref* sender, Event event);
+    virtual void promoteQb(kv::Ref* sender, Event event);
+    virtual void demoteHb(kv::Ref* sender, Event event);
+    virtual void promoteHb(kv::Ref* sender, Event event);
+    virtual void demoteFb(kv::Ref* sender, Event event);
+    virtual void promoteFb(kv::Ref* sender, Event event);
+    virtual void demoteTe(kv::Ref* sender, Event event);
+    virtual void promoteTe(kv::Ref* sender, Event event);
+    virtual void demoteWr(kv::Ref* sender, Event event);
+    virtual void promoteWr(kv::Ref* sender, Event event);
+    virtual void demoteLb(kv::Ref* sender, Event event);
+    virtual void promoteLb(kv::Ref* sender, Event event);
+    virtual void demoteDb(kv::Ref* sender, Event event);
+    virtual void promoteDb(kv::Ref* sender, Event event);
+    virtual void demoteKicker(kv::Ref* sender, Event event);
+    virtual void promoteKicker(kv::Ref* sender, Event event);
+    virtual void demotePunter(kv::Ref* sender, Event event);
+    virtual void promotePunter(kv::Ref* sender, Event event);
+    virtual void demoteKret(kv::Ref* sender, Event event);
+    virtual void promoteKret(kv::Ref* sender, Event event);
+    virtual void demotePret(kv::Ref* sender, Event event);
+    virtual void promotePret(kv::Ref* sender, Event event);
+    virtual void demoteOffLine(kv::Ref* sender, Event event);
+    virtual void promoteOffLine(kv::Ref* sender, Event event);
+    virtual void demoteDefLine(kv::Ref* sender, Event event);
+    virtual void promoteDefLine(kv::Ref* sender, Event event);
     /// Writes the ordered roster into the career; false when a file could not be written.
     virtual bool persistUpdatedRoster();
     virtual void commonPrework();
@@ -93,6 +117,10 @@ class CareerRosterManagementScene : public KvoScrollLayer {
   protected:
     void addGroup(int g, float& y);
     void addLineRatings(int g, float& y);
+    /// Swaps entry i of group g (i from the sender's name) with the one below or above.
+    void moveEntry(int g, kv::Ref* sender, bool down);
+    /// The handler of group g's down or up arrows.
+    static kv::Control::Handler arrowHandler(int g, bool down);
     /// One value label of a row, coloured and marked by its change against `before`.
     kv::Label* addValue(kv::Node* row, const std::string& text, float x, int change);
 };

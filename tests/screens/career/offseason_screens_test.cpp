@@ -26,6 +26,7 @@
 #include "screens/career/career_roster_management_scene.h"
 #include "support/screen_fixture.h"
 #include "ui/display_texts.h"
+#include "ui/flex_button.h"
 
 namespace kvtest {
 namespace {
@@ -425,14 +426,29 @@ TEST_F(OffseasonScreensTest, PreseasonReordersAndRefusesToAdvanceWithoutItsRoste
     auto* s = running<CareerRosterManagementScene>();
     ASSERT_NE(s, nullptr);
     const int32_t first = s->editRoster.qb[0].c.list_idx, second = s->editRoster.qb[1].c.list_idx;
-    // The down arrow of the first quarterback swaps the two.
-    ASSERT_NE(s->scrollContentNode->getChildByName("QBs"), nullptr);
-    kv::Node* arrow = kv::Node::create();
-    arrow->setName("0");
-    arrow->setTag(2);  // the quarterbacks' table
-    s->demote(arrow, kv::Control::EventType::TOUCH_UP_INSIDE);
+    // The down arrow of the first quarterback swaps the two; the first has
+    // no up arrow.
+    kv::Node* row = s->scrollContentNode->getChildByName("QBs:0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getChildren().size(), labelsOf(row).size() + 1);  // the labels and one arrow
+    ASSERT_TRUE(probe.scrollTo(row)) << probe.error();
+    ASSERT_TRUE(probe.tap(row->getChildByName("0"))) << probe.error();
+    probe.runFrames(1);
     EXPECT_EQ(s->editRoster.qb[0].c.list_idx, second);
     EXPECT_EQ(s->editRoster.qb[1].c.list_idx, first);
+    // The second quarterback's up arrow swaps them back.
+    row = s->scrollContentNode->getChildByName("QBs:1");
+    ASSERT_NE(row, nullptr);
+    kv::Node* up = nullptr;
+    for (kv::Node* n : row->getChildren())
+        if (dynamic_cast<KvoFlexButton*>(n) && n->getRotation() > 0) up = n;
+    ASSERT_TRUE(probe.tap(up)) << probe.error();
+    probe.runFrames(1);
+    EXPECT_EQ(s->editRoster.qb[0].c.list_idx, first);
+    row = s->scrollContentNode->getChildByName("QBs:0");
+    ASSERT_TRUE(probe.tap(row->getChildByName("0"))) << probe.error();
+    probe.runFrames(1);
+    EXPECT_EQ(s->editRoster.qb[0].c.list_idx, second);
     // A back tap saves the order; a second tap before the rebuild does nothing.
     tapText("Career");
     EXPECT_EQ(top(), CAREER_MAIN_STATE);
