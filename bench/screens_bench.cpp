@@ -26,6 +26,7 @@
 #include "records/call_codes.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
+#include "screens/career/career_draft_scene.h"
 #include "screens/career/career_player_history_scene.h"
 #include "screens/career/career_records_screens.h"
 #include "screens/career/career_screens.h"
@@ -573,10 +574,71 @@ void BM_PreseasonRosterScreen(benchmark::State& s) {
     career_at(kPhasePreseason);
     screen_state(s, CAREER_PRESEASON_ROSTER);
 }
+/// The pick screen's switch to All Players: the pool table and its first frame.
+void BM_DraftPoolTable(benchmark::State& s) {
+    launch();
+    career_at(kPhaseDraft);
+    push(CAREER_DRAFT_STATE);
+    runSceneWithID(top());
+    kv::Probe probe;
+    probe.runFrames(1);
+    kv::Scene* scene = kv::Director::getInstance()->getRunningScene();
+    auto* screen = scene && !scene->getChildren().empty()
+                       ? dynamic_cast<CareerDraftScene*>(scene->getChildren().front())
+                       : nullptr;
+    if (!screen || !screen->modeButtons[4] || !screen->modeButtons[1]) {
+        s.SkipWithError("no pick screen");
+        pop();
+        return;
+    }
+    for (auto _ : s) {
+        screen->clickMode(screen->modeButtons[4], kv::Control::EventType::TOUCH_UP_INSIDE);
+        probe.runFrames(1);
+        kv::Director::getInstance()->drawScene();
+        s.PauseTiming();
+        screen->clickMode(screen->modeButtons[1], kv::Control::EventType::TOUCH_UP_INSIDE);
+        s.ResumeTiming();
+    }
+    pop();
+}
+
+/// One frame of scrolling the pool table's 640 prospects.
+void BM_ScrollDraftPoolTable(benchmark::State& s) {
+    launch();
+    career_at(kPhaseDraft);
+    push(CAREER_DRAFT_STATE);
+    runSceneWithID(top());
+    kv::Probe probe;
+    probe.runFrames(1);
+    kv::Scene* scene = kv::Director::getInstance()->getRunningScene();
+    auto* screen = scene && !scene->getChildren().empty()
+                       ? dynamic_cast<CareerDraftScene*>(scene->getChildren().front())
+                       : nullptr;
+    if (!screen || !screen->modeButtons[4]) {
+        s.SkipWithError("no pick screen");
+        pop();
+        return;
+    }
+    screen->clickMode(screen->modeButtons[4], kv::Control::EventType::TOUCH_UP_INSIDE);
+    probe.runFrames(1);
+    kv::TableView* t = screen->poolTableView;
+    float step = 24;
+    for (auto _ : s) {
+        kv::Vec2 o = t->getContentOffset() + kv::Vec2(0, step);
+        if (o.y > t->maxContainerOffset().y || o.y < t->minContainerOffset().y) step = -step;
+        t->setContentOffset(t->getContentOffset() + kv::Vec2(0, step));
+        probe.runFrames(1);
+        kv::Director::getInstance()->drawScene();
+    }
+    pop();
+}
+
 BENCHMARK(BM_OffseasonReviewScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DraftHubScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DraftPickScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreseasonRosterScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftPoolTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollDraftPoolTable)->Unit(benchmark::kMillisecond);
 
 /// 640 rows of a label each, as the long statistics tables show them.
 struct LongTable : kv::TableViewDataSource {

@@ -9,6 +9,8 @@
 #include "engine/edit_box.h"
 #include "engine/label.h"
 #include "engine/scene.h"
+#include "engine/scroll_view.h"
+#include "engine/view.h"
 #include "engine/widget_button.h"
 
 namespace kv {
@@ -154,6 +156,82 @@ void Probe::drag(const Vec2& from, const Vec2& to, int steps) {
     for (int i = 1; i <= steps; ++i)
         d->handleTouch(TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
     d->handleTouch(TouchPhase::Ended, to);
+}
+
+bool Probe::scrollToText(const std::string& text) {
+    Node* n = findByText(text);
+    if (!n) {
+        error_ = "no button reads \"" + text + "\"";
+        return false;
+    }
+    return scrollTo(n);
+}
+
+bool Probe::scrollTo(Node* node) {
+    error_.clear();
+    if (!node || !shown(node) || !node->isRunning()) {
+        error_ = node ? "not shown" : "no such node";
+        return false;
+    }
+    ScrollView* view = nullptr;
+    for (Node* p = node->getParent(); p && !view; p = p->getParent())
+        view = dynamic_cast<ScrollView*>(p);
+    if (!view) {
+        error_ = "not in a scroll view";
+        return false;
+    }
+    // Each drag moves the content by at most a third of the view, starting
+    // near the view's left edge (where the lists keep their names, not
+    // their buttons); the finger stops before it lifts, so the list does
+    // not run on, and settles before the next look. A drag shorter than the
+    // scroll view's threshold would not move it: such a step goes a little
+    // further when the node still fits, else away and back.
+    float per_pixel = 1.0f;
+    if (View* v = Director::getInstance()->getView())
+        if (v->getFrameSize().height > 0)
+            per_pixel = v->getDesignResolutionSize().height / v->getFrameSize().height;
+    const float shortest = 16.0f * per_pixel;
+    for (int tries = 0; tries < 400; ++tries) {
+        Rect clip = view->getWorldBoundingBox();
+        Rect r = node->getWorldBoundingBox();
+        const float slack = clip.size.height - r.size.height;
+        const float margin = std::clamp(slack / 2, 0.0f, clip.size.height / 10);
+        float dy = 0;
+        if (slack <= 0) {
+            if (std::fabs(clip.getMaxY() - r.getMaxY()) >= 0.5f)
+                dy = clip.getMaxY() - r.getMaxY();  // taller than the view: its top at the top
+        } else if (r.getMinY() < clip.getMinY()) {
+            dy = clip.getMinY() - r.getMinY() + margin;
+        } else if (r.getMaxY() > clip.getMaxY()) {
+            dy = clip.getMaxY() - r.getMaxY() - margin;
+        }
+        if (dy == 0) return true;
+        const float most = clip.size.height / 3;
+        dy = std::clamp(dy, -most, most);
+        if (std::fabs(dy) < shortest) {
+            const float sign = dy > 0 ? 1.0f : -1.0f;
+            dy = slack - std::fabs(dy) >= shortest ? sign * shortest : -sign * 2 * shortest;
+        }
+        const Vec2 from(clip.getMinX() + clip.size.width * 0.1f, clip.getMidY() - dy / 2);
+        const float before = view->getContentOffset().y;
+        Director* d = Director::getInstance();
+        d->handleTouch(TouchPhase::Began, from);
+        for (int i = 1; i <= 8; ++i)
+            d->handleTouch(TouchPhase::Moved, from + Vec2(0, dy * float(i) / 8.0f));
+        d->handleTouch(TouchPhase::Moved, from + Vec2(0, dy));
+        d->handleTouch(TouchPhase::Ended, from + Vec2(0, dy));
+        runFrames(20);
+        if (std::fabs(view->getContentOffset().y - before) < 0.5f) {
+            // At the end of the list: as far as it goes.
+            Rect now = node->getWorldBoundingBox();
+            if (now.getMinY() >= clip.getMinY() - 0.5f && now.getMaxY() <= clip.getMaxY() + 0.5f)
+                return true;
+            error_ = "the list does not scroll that far";
+            return false;
+        }
+    }
+    error_ = "the list did not come to rest";
+    return false;
 }
 
 bool Probe::type(Node* node, const std::string& text, bool press_return) {

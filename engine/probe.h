@@ -38,6 +38,11 @@ class Probe {
     void tapAt(const Vec2& world);
     /// A touch that begins at `from`, moves in `steps` even steps and ends at `to`.
     void drag(const Vec2& from, const Vec2& to, int steps = 4);
+    /// Drags the scroll view that holds the node, as a finger would, until
+    /// the node lies wholly inside the view (or as far as the list goes);
+    /// false (with `error()`) when it is in no scroll view or cannot be shown.
+    bool scrollTo(Node* node);
+    bool scrollToText(const std::string& text);
     /// Taps an edit box, types the text and presses Return when asked.
     bool type(Node* edit_box, const std::string& text, bool press_return = true);
     /// A key pressed and released (Escape is the back key).

@@ -55,6 +55,10 @@ static std::string run_command(kv::Probe& probe, const std::string& cmd, const s
         if (arg.empty()) return "wants a button text";
         return probe.tapText(arg) ? std::string() : probe.error();
     }
+    if (cmd == "scroll-to") {
+        if (arg.empty()) return "wants a text";
+        return probe.scrollToText(arg) ? std::string() : probe.error();
+    }
     if (cmd == "key") {
         if (arg != "escape") return "knows only the key \"escape\"";
         probe.pressKey(kv::KeyCode::Escape);

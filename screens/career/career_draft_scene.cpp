@@ -5,6 +5,7 @@
 
 #include "core/file_layer.h"
 #include "core/league_file.h"
+#include "core/positions.h"
 #include "league/career_manager.h"
 #include "league/draft.h"
 #include "records/career_record.h"
@@ -67,6 +68,7 @@ struct Column {
     int roster_byte;
     int draftee_byte;
     const char* roster_format = "%d";
+    int position = -1;  ///< its column position; -1: the one after the column before
 };
 
 /// One position list: the name column's title, its short plural, the texts
@@ -151,7 +153,7 @@ ListSpec listSpec(int type, bool more_qb = true, bool more_kicker = false,
                         "Kickers",
                         "You cannot select any more Kickers this year",
                         false,
-                        {{"Avg Kickoff", 89, 139, "%d yds"}, {"PAT %", 88, 138, "%d%%"}}};
+                        {{"Avg Kickoff", 89, 139, "%d yds", 3}, {"PAT %", 88, 138, "%d%%", 5}}};
             return {"Kickers",
                     "Kickers",
                     "You cannot select any more Kickers this year",
@@ -227,6 +229,39 @@ std::pair<const player_s*, int> groupRows(const ExtendedRoster& r, int type) {
     }
 }
 
+/// The column positions of a player list (its ">>" takes the last).
+int positionsOf(int type) {
+    switch (type) {
+        case kDraftQB:
+            return 9;
+        case kDraftLB:
+        case kDraftDB:
+        case kDraftPunter:
+            return 6;
+        case kDraftKicker:
+            return 8;
+        case kDraftKR:
+        case kDraftPR:
+            return 5;
+        default:
+            return 7;
+    }
+}
+
+/// How many of a group's roster slots are the team's for the season.
+int groupKept(int type) {
+    using namespace roster_group;
+    return type == kDraftLB ? kLbKept : type == kDraftDB ? kDbKept : 0;
+}
+
+/// The defensive roster slots of the first linebacker and the first back.
+constexpr int kFirstLinebacker = 4, kFirstBack = 9;
+
+/// The draft column's title.
+const char* drafteeLabelTitle() {
+    return showOverallRatherThanRound != 0 ? "Overall\n  Pick" : "Round\nTaken";
+}
+
 std::string drafteeName(const Draftee& d) {
     if (d.position_type == kDraftOffLine) return "Offensive Line";
     if (d.position_type == kDraftDefLine) return "Defensive Line";
@@ -239,16 +274,21 @@ std::string teamAbbr(int t) {
 
 }  // namespace
 
+int CareerDraftScene::resetScrollerToTop = 1;
+
 kv::Scene* CareerDraftScene::createScene() {
     return kvoCreateScene<CareerDraftScene>();
 }
 
 CareerDraftScene::CareerDraftScene() {
     bannerHeight = scaled(40);
-    categoriesHeaderHeight = scaled(36);
-    columnsHeaderHeight = scaled(32);
+    categoriesBandHeight = scaled(36);
     rowHeight = scaled(32);
     leftMargin = scaled(2);
+    firstColumnX = visibleSize().width * 0.24f;
+    columnsEndX = visibleSize().width * 0.71f;
+    categoriesHeaderHeight = categoriesBandHeight;
+    columnsHeaderHeight = rowHeight;
 }
 
 void CareerDraftScene::setIncludeOptions() {
@@ -286,6 +326,7 @@ bool CareerDraftScene::init() {
     draftCategory = 0;
     addScrollviewComponents();
     addContent();
+    recallScrollPosition();
     return true;
 }
 
@@ -310,6 +351,7 @@ void CareerDraftScene::addModeButtons() {
                                                      H(&CareerDraftScene::clickMode), false, 6);
         if (!b) continue;
         b->setName(format("%d", i));
+        b->lightenButtonGraphic(kv::Vec2(0, -scaled(8)));
         addTabButtonAtPosition(b, i + 1, 6);
         modeButtons[i] = b;
     }
@@ -320,6 +362,7 @@ void CareerDraftScene::clickMode(kv::Ref* sender, Event) {
     if (!n) return;
     const int mode = std::atoi(n->getName().c_str());
     if (mode < 0 || mode > 4) return;
+    if (draftMode == 4) saveScrollPosition();
     draftMode = mode;
     draftCategory = 0;
     addContent();
@@ -337,58 +380,93 @@ void CareerDraftScene::tapSpecificCategory(kv::Ref* sender, Event) {
 void CareerDraftScene::addCategoriesBand() {
     removeChildByName("categoriesHeader", true);
     for (KvoFlexButton*& b : categoryButtons) b = nullptr;
+    for (kv::Label*& l : categoryLabels) l = nullptr;
     const kv::Size v = visibleSize();
-    kv::Scale9Sprite* band = createPanel(v.width, categoriesHeaderHeight, 255, kv::Color3B::BLACK,
+    kv::Scale9Sprite* band = createPanel(v.width, categoriesBandHeight, 255, kv::Color3B::BLACK,
                                          "btn_white_rectangle_up.png", true);
     band->setAnchorPoint({0, 1});
     band->setPosition(0, v.height - bannerHeight);
     addChild(band, 20, "categoriesHeader");
-    if (draftMode == 4) {
-        const float mid = categoriesHeaderHeight / 2;
-        addLabel(band, "Draftees", smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2, {0, 0.5f});
-        addLabel(band, "Position", smallFont, 1, kv::Color3B::WHITE, v.width * 0.4f, mid, 2,
-                 {0.5f, 0.5f});
-        addLabel(band, "Overall\n  Pick", smallFont, 1, kv::Color3B::WHITE, v.width * 0.7f, mid, 2,
-                 {0.5f, 0.5f});
-        addLabel(band, "Round\nTaken", smallFont, 1, kv::Color3B::WHITE, v.width * 0.88f, mid, 2,
-                 {0.5f, 0.5f});
-        return;
-    }
     const std::vector<Category>& cats = kCategories[draftMode];
     const float w = v.width / static_cast<float>(cats.size());
+    const float scale = isIphone() || isIphone5() || isIphoneHd() ? 0.83f
+                        : isIpadHd() || isIpadStd()               ? 0.88f
+                                                                  : 0.9f;
     for (size_t i = 0; i < cats.size(); ++i) {
+        const bool selected = static_cast<int>(i) == draftCategory;
         KvoButtonConfig c;
         c.frameName = "btn_white_up.png";
         c.teamColors = 0;
-        c.fillColor = static_cast<int>(i) == draftCategory ? kGrey : kv::Color3B(219, 219, 219);
-        c.valueColor = kv::Color3B::BLACK;
-        c.valueText = cats[i].caption;
+        c.fillColor = selected ? kGrey : kv::Color3B(220, 220, 220);
+        c.valueText = " ";
         c.valuePosition = {0.5f, 0.5f};
         c.width = w;
-        c.height = categoriesHeaderHeight;
+        c.height = categoriesBandHeight;
         c.anchor = {0, 0};
         KvoFlexButton* b =
             KvoFlexButton::create(c, this, H(&CareerDraftScene::tapSpecificCategory));
         if (!b) continue;
         b->setName(format("%zu", i));
         b->setPosition(w * static_cast<float>(i), 0);
-        if (kv::Label* l = b->getValueLabel()) fitLabelWidth(l, w - scaled(4));
         band->addChild(b, 20);
         categoryButtons[i] = b;
+        // The caption is a label of its own, so the button's layout never
+        // resizes it: long captions fit the narrow buttons of small screens.
+        if (kv::Label* l = kv::Label::createWithBMFont(smallFont, cats[i].caption)) {
+            l->setColor(selected ? kv::Color3B::WHITE : kv::Color3B::BLACK);
+            l->setScale(scale);
+            l->setPosition(w / 2, categoriesBandHeight / 2);
+            fitLabelWidth(l, w - scaled(6));
+            b->addChild(l, 3, "caption");
+            if (i < std::size(categoryLabels)) categoryLabels[i] = l;
+        }
+        if (selected) b->setEnabled(false);
     }
+}
+
+void CareerDraftScene::addAllPlayersCategories() {
+    removeChildByName("categoriesHeader", true);
+    for (KvoFlexButton*& b : categoryButtons) b = nullptr;
+    for (kv::Label*& l : categoryLabels) l = nullptr;
+    const kv::Size v = visibleSize();
+    KvoFlexPanel* band =
+        createBannerLayer(categoriesHeaderHeight, false, kGrey, kv::Color3B::WHITE, true);
+    if (!band) return;
+    band->setAnchorPoint({0, 1});
+    band->setPosition(0, v.height - bannerHeight);
+    addChild(band, 20, "categoriesHeader");
+    const float mid = categoriesHeaderHeight / 2;
+    addLabel(band, "Draftees", smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2, {0, 0.5f});
+    addLabel(band, "Position", smallFont, 1, kv::Color3B::WHITE, v.width * 0.4f, mid, 2,
+             {0.5f, 0.5f});
+    addLabel(band, "Overall\n  Pick", smallFont, 1, kv::Color3B::WHITE, v.width * 0.7f, mid, 2,
+             {0.5f, 0.5f});
+    addLabel(band, "Round\nTaken", smallFont, 1, kv::Color3B::WHITE, v.width * 0.88f, mid, 2,
+             {0.5f, 0.5f});
 }
 
 void CareerDraftScene::addContent() {
     if (!scrollContentNode) return;
     clearScrollContent();
+    removeChildByName("categoriesHeader", true);
     removeChildByName("columnsHeader", true);
+    removeChildByName("tableView", true);
+    poolTableView = nullptr;
+    categoriesHeaderHeight = categoriesBandHeight;
+    columnsHeaderHeight = rowHeight;
+    resetScrollerToTop = 1;
     for (int i = 0; i < 5; ++i)
-        if (modeButtons[i]) modeButtons[i]->setSelected(i == draftMode);
-    addCategoriesBand();
-    if (draftMode == 4) {
+        if (modeButtons[i]) {
+            modeButtons[i]->setSelected(i == draftMode);
+            modeButtons[i]->setEnabled(i != draftMode);
+        }
+    if (draftMode < 0 || draftMode > 3) {
+        categoriesHeaderHeight = rowHeight;
+        addAllPlayersCategories();
         addAllPlayers();
         return;
     }
+    addCategoriesBand();
     addPositionList(positionTypeOf(draftMode, draftCategory));
 }
 
@@ -405,38 +483,43 @@ void CareerDraftScene::addPositionList(int type) {
         head->setPosition(0, v.height - bannerHeight - categoriesHeaderHeight);
         addChild(head, 2, "columnsHeader");
     }
-    // Column positions: name, [age], label, ratings.
+    // Column positions: name, [Pos], [Age], label, ratings, [">>"]. The
+    // player lists spread a fixed number of positions evenly from
+    // firstColumnX; the line lists use fixed fractions of the width.
     std::vector<float> xs;
     std::vector<std::string> titles;
+    float more_x = 0;
     if (layout.line) {
         const float fixed_off[] = {0.4f, 0.6f, 0.8f};
         const float fixed_def[] = {0.3f, 0.5f, 0.7f, 0.9f};
         const float* f = type == kDraftOffLine ? fixed_off : fixed_def;
         xs.push_back(W * f[0]);
-        titles.push_back("Overall\n  Pick");
+        titles.push_back(drafteeLabelTitle());
         for (size_t k = 0; k < layout.columns.size(); ++k) {
             xs.push_back(W * f[k + 1]);
             titles.push_back(layout.columns[k].title);
         }
     } else {
         const bool lbdb = type == kDraftLB || type == kDraftDB;
-        const int positions =
-            static_cast<int>(layout.columns.size()) + 2 + (lbdb ? 1 : 0) + (toggles ? 1 : 0);
-        const float first = W * 0.24f, end = W * 0.71f + W * 0.24f - (toggles ? scaled(6) : 0);
-        const float step = (end - first) / static_cast<float>(std::max(1, positions - 1));
+        const int positions = positionsOf(type);
+        const float end = columnsEndX - (toggles ? scaled(6) : 0);
+        const float step = end / static_cast<float>(std::max(1, positions - 1));
+        auto at = [&](int k) { return firstColumnX + step * static_cast<float>(k); };
         int k = 0;
         if (lbdb) {
-            xs.push_back(first + step * k++);
+            xs.push_back(at(k++));
             titles.push_back("Pos");
         }
-        xs.push_back(first + step * k++);
+        xs.push_back(at(k++));
         titles.push_back("Age");
-        xs.push_back(first + step * k++);
-        titles.push_back("Overall\n  Pick");
+        xs.push_back(at(k++));
+        titles.push_back(drafteeLabelTitle());
         for (const Column& c : layout.columns) {
-            xs.push_back(std::min(first + step * k++, W - scaled(14)));
+            if (c.position >= 0) k = c.position;
+            xs.push_back(at(k++));
             titles.push_back(c.title);
         }
+        more_x = at(positions - 1);
     }
     if (head) {
         const float mid = columnsHeaderHeight / 2;
@@ -445,6 +528,7 @@ void CareerDraftScene::addPositionList(int type) {
         for (size_t k = 0; k < xs.size(); ++k)
             addLabel(head, titles[k], smallFont, 0.8f, kv::Color3B::WHITE, xs[k], mid, 2,
                      {0.5f, 0.5f});
+        keepHeaderLabelsApart(head, scaled(4), W - scaled(8));
         if (toggles) {
             KvoButtonConfig c;
             c.frameName = "btn_shaddow_white_up.png";
@@ -455,13 +539,15 @@ void CareerDraftScene::addPositionList(int type) {
             c.valuePosition = {0.5f, 0.5f};
             c.width = scaled(52);
             c.height = rowHeight * 0.6f;
-            KvoFlexButton* more = KvoFlexButton::create(c, this, H(&CareerDraftScene::clickMore));
+            KvoFlexButton* more = KvoFlexButton::create(
+                c, this,
+                type == kDraftQB       ? H(&CareerDraftScene::clickMoreQb)
+                : type == kDraftKicker ? H(&CareerDraftScene::clickMoreKicker)
+                                       : H(&CareerDraftScene::clickMorePunter));
             if (more) {
                 more->setName("more");
                 // Kept inside the band's right edge on the narrowest screens.
-                more->setPosition(std::min(xs.back() + (xs.size() > 1 ? xs[1] - xs[0] : 0),
-                                           W - c.width / 2 - scaled(2)),
-                                  mid);
+                more->setPosition(std::min(more_x, W - c.width / 2 - scaled(2)), mid);
                 head->addChild(more, 3);
             }
         }
@@ -486,12 +572,26 @@ void CareerDraftScene::addPositionList(int type) {
         row_index = 0;
     };
     // The cells of one row, name first.
+    // Texts too wide for their column (a pick with the team's abbreviation
+    // on the smallest screens) are drawn smaller rather than over their
+    // neighbours.
     auto cells = [&](kv::Node* row, const std::string& name, const kv::Color3B& name_colour,
                      const std::vector<std::string>& values) {
-        addLabel(row, name, smallFont, 1, name_colour, leftMargin, rowHeight / 2, 2, {0, 0.5f});
+        std::vector<kv::Label*> labels;
+        auto label = [&](const std::string& text, const kv::Color3B& colour, float x,
+                         const kv::Vec2& anchor) {
+            kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
+            if (!l) return;
+            l->setColor(colour);
+            l->setAnchorPoint(anchor);
+            l->setPosition(x, rowHeight / 2);
+            row->addChild(l, 2);
+            labels.push_back(l);
+        };
+        label(name, name_colour, leftMargin, {0, 0.5f});
         for (size_t k = 0; k < values.size() && k < xs.size(); ++k)
-            addLabel(row, values[k], smallFont, 1, kv::Color3B::BLACK, xs[k], rowHeight / 2, 2,
-                     {0.5f, 0.5f});
+            label(values[k], kv::Color3B::BLACK, xs[k], {0.5f, 0.5f});
+        keepLabelsApart(labels, scaled(4), W - scaled(10));
     };
     auto panelRow = [&]() {
         kv::Scale9Sprite* r = createPanel(W, rowHeight, 255, rowColor(++row_index % 2),
@@ -539,7 +639,11 @@ void CareerDraftScene::addPositionList(int type) {
             if (p.c.list_idx == kRowEmpty) continue;
             const bool rookie = p.c.list_idx == kRowDraftee;
             std::vector<std::string> values;
-            if (lbdb) values.push_back(rookie ? " " : format("%d", i + 1));
+            if (lbdb)
+                values.push_back(rookie || i >= groupKept(type)
+                                     ? " "
+                                     : getLongRosterDefensivePosition(
+                                           i + (type == kDraftLB ? kFirstLinebacker : kFirstBack)));
             values.push_back(
                 format("%d", byteAt(&p, 59) + curr_career.seasons_completed - byteAt(&p, 58)));
             int16_t label = 0;
@@ -595,11 +699,20 @@ void CareerDraftScene::addPositionList(int type) {
     resetScrollview();
 }
 
-void CareerDraftScene::clickMore(kv::Ref*, Event) {
-    const int type = positionTypeOf(draftMode, draftCategory);
-    if (type == kDraftQB) showMoreQb = !showMoreQb;
-    if (type == kDraftKicker) showMoreKicker = !showMoreKicker;
-    if (type == kDraftPunter) showMorePunter = !showMorePunter;
+void CareerDraftScene::clickMoreQb(kv::Ref*, Event) {
+    showMoreQb = !showMoreQb;
+    saveScrollPosition();
+    addContent();
+}
+
+void CareerDraftScene::clickMoreKicker(kv::Ref*, Event) {
+    showMoreKicker = !showMoreKicker;
+    saveScrollPosition();
+    addContent();
+}
+
+void CareerDraftScene::clickMorePunter(kv::Ref*, Event) {
+    showMorePunter = !showMorePunter;
     saveScrollPosition();
     addContent();
 }
@@ -607,48 +720,109 @@ void CareerDraftScene::clickMore(kv::Ref*, Event) {
 void CareerDraftScene::addAllPlayers() {
     const kv::Size v = visibleSize();
     const float W = v.width;
+    // The position list's scroll view stays empty in this mode.
+    clearScrollContent();
+    scrollContentNode->setAnchorPoint({0, 1});
+    scrollContentNode->setPosition(0, 0);
+    if (scrollView) scrollView->setContentSize(kv::Size(W, 0));
+    resetScrollview();
+
+    const float top = v.height - bannerHeight - categoriesHeaderHeight;
     KvoFlexPanel* head =
         createBannerLayer(columnsHeaderHeight, false, kBandBlue, kv::Color3B::BLACK, true);
     if (head) {
         head->setAnchorPoint({0, 1});
-        head->setPosition(0, v.height - bannerHeight - categoriesHeaderHeight);
+        head->setPosition(0, top);
         addChild(head, 2, "columnsHeader");
-        addLabel(
-            head, format("%d Draft Pool", curr_career.first_year + curr_career.seasons_completed),
-            smallFont, 1, kv::Color3B::WHITE, leftMargin, columnsHeaderHeight / 2, 2, {0, 0.5f});
+        addLabel(head,
+                 format("%d Draft Pool", curr_career.first_year + curr_career.seasons_completed),
+                 smallFont, 1, kv::Color3B::WHITE, leftMargin, rowHeight / 2, 2, {0, 0.5f});
     }
+    const kv::Size size(W, top - columnsHeaderHeight - scaled(40));
+    poolTableView = kv::TableView::create(this, size);
+    if (!poolTableView) return;
+    poolTableView->setDelegate(this);
+    poolTableView->setDirection(kv::ScrollView::Direction::VERTICAL);
+    poolTableView->setVerticalFillOrder(kv::TableView::VerticalFillOrder::TOP_DOWN);
+    poolTableView->setIgnoreAnchorPointForPosition(false);
+    poolTableView->setAnchorPoint({0, 1});
+    poolTableView->setPosition(0, top - columnsHeaderHeight);
+    addChild(poolTableView, 1, "tableView");
     DraftPoolManager::sortPoolByActualAsc();
-    float y = 0;
-    for (int n = 0; n < kPoolSize; ++n) {
-        const Draftee& d = *DraftPoolManager::draftPoolPtr[n];
-        kv::Scale9Sprite* r = createPanel(W, rowHeight, 255, rowColor(n % 2 == 0 ? 1 : 0),
-                                          "btn_white_rectangle_up.png", false);
-        r->setAnchorPoint({0, 1});
-        r->setPosition(0, y);
-        scrollContentNode->addChild(r, 1);
-        const bool taken = d.round != -1 && d.team >= 0 && d.team < kNumTeams;
-        const std::string name = d.position_type == kDraftOffLine ? "Offensive Line"
-                                 : d.position_type == kDraftDefLine
-                                     ? "Defensive Line"
-                                     : field(d.first_name, 24) + " " + field(d.last_name, 24);
-        const float mid = rowHeight / 2;
-        addLabel(r, name, smallFont, 1, kv::Color3B::BLACK, leftMargin, mid, 2, {0, 0.5f});
-        addLabel(r, format("%s (%d)", DrafteeManager::longPositionText(d.position_type), d.grade),
-                 smallFont, 1, kv::Color3B::BLACK, W * 0.4f, mid, 2, {0.5f, 0.5f});
-        addLabel(r,
-                 taken
-                     ? format("%s (%s)", ordinalNumber(d.overall).c_str(), teamAbbr(d.team).c_str())
-                     : "-",
-                 smallFont, 1, kv::Color3B::BLACK, W * 0.7f, mid, 2, {0.5f, 0.5f});
-        addLabel(r, taken ? ordinalNumber(d.round) : "-", smallFont, 1, kv::Color3B::BLACK,
-                 W * 0.88f, mid, 2, {0.5f, 0.5f});
-        y -= rowHeight;
+    poolTableView->reloadData();
+    // Row 0 at the top.
+    poolTableView->setContentOffset(poolTableView->minContainerOffset());
+}
+
+void CareerDraftScene::scrollViewDidScroll(kv::ScrollView* view) {
+    if (view == scrollView) KvoScrollLayer::scrollViewDidScroll(view);
+}
+
+void CareerDraftScene::tableCellTouched(kv::TableView*, kv::TableViewCell*) {}
+
+kv::Size CareerDraftScene::tableCellSizeForIndex(kv::TableView*, ssize_t) {
+    return kv::Size(visibleSize().width, rowHeight);
+}
+
+ssize_t CareerDraftScene::numberOfCellsInTableView(kv::TableView*) {
+    return kPoolSize;
+}
+
+kv::TableViewCell* CareerDraftScene::tableCellAtIndex(kv::TableView* table, ssize_t n) {
+    const float W = visibleSize().width;
+    const float mid = rowHeight / 2;
+    kv::TableViewCell* cell = table->dequeueCell();
+    if (!cell) {
+        cell = kv::TableViewCell::create();
+        cell->setContentSize(kv::Size(W, rowHeight));
+        kv::Scale9Sprite* panel = createPanel(W, rowHeight, 255, rowColor(n % 2 == 0 ? 1 : 0),
+                                              "btn_white_rectangle_up.png", false);
+        panel->setTag(123);
+        panel->setName(format("%zd", n));
+        panel->setAnchorPoint({0, 0});
+        panel->setPosition(0, 0);
+        cell->addChild(panel, 1, "panel");
+        struct Place {
+            const char* name;
+            float x;
+            kv::Vec2 anchor;
+        };
+        const Place places[] = {{"drafteeName", leftMargin, {0, 0.5f}},
+                                {"drafteePosition", W * 0.4f, {0.5f, 0.5f}},
+                                {"overall", W * 0.7f, {0.5f, 0.5f}},
+                                {"roundTaken", W * 0.88f, {0.5f, 0.5f}}};
+        for (const Place& p : places)
+            if (kv::Label* l = kv::Label::createWithBMFont(
+                    smallFont, "1234567890123456789012345678901234567890")) {
+                l->setColor(kv::Color3B::BLACK);
+                l->setAnchorPoint(p.anchor);
+                l->setPosition(p.x, mid);
+                panel->addChild(l, 2, p.name);
+            }
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
-    resetScrollview();
+    auto* panel = dynamic_cast<kv::Scale9Sprite*>(cell->getChildByTag(123));
+    if (!panel || n < 0 || n >= kPoolSize || !DraftPoolManager::draftPoolPtr[n]) return cell;
+    panel->setColor(rowColor(n % 2 == 0 ? 1 : 0));
+    const Draftee& d = *DraftPoolManager::draftPoolPtr[n];
+    const bool taken = d.round != -1 && d.team >= 0 && d.team < kNumTeams;
+    const std::string texts[] = {
+        d.position_type == kDraftOffLine || d.position_type == kDraftDefLine
+            ? drafteeName(d)
+            : field(d.first_name, sizeof d.first_name) + " " +
+                  field(d.last_name, sizeof d.last_name),
+        format("%s (%d)", DrafteeManager::longPositionText(d.position_type), d.grade),
+        taken ? format("%s (%s)", ordinalNumber(d.overall).c_str(), teamAbbr(d.team).c_str()) : "-",
+        taken ? ordinalNumber(d.round) : "-"};
+    const char* const names_[] = {"drafteeName", "drafteePosition", "overall", "roundTaken"};
+    std::vector<kv::Label*> labels;
+    for (size_t k = 0; k < std::size(names_); ++k)
+        if (auto* l = dynamic_cast<kv::Label*>(panel->getChildByName(names_[k]))) {
+            l->setString(texts[k]);
+            l->setScale(1);
+            labels.push_back(l);
+        }
+    keepLabelsApart(labels, scaled(4), W - scaled(4));
+    return cell;
 }
 
 void CareerDraftScene::clickDraftee(kv::Ref* sender, kv::WidgetButton::TouchEventType type) {

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/table_view.h"
 #include "engine/widget_button.h"
 #include "league/draft_pool.h"
 #include "league/extended_roster.h"
 #include "ui/flex_button.h"
 #include "ui/kvo_scroll_layer.h"
 
-class CareerDraftScene : public KvoScrollLayer {
+class CareerDraftScene : public KvoScrollLayer,
+                         public kv::TableViewDataSource,
+                         public kv::TableViewDelegate {
   public:
     static kv::Scene* createScene();
     CareerDraftScene();
@@ -25,20 +28,31 @@ class CareerDraftScene : public KvoScrollLayer {
     void addScoreboard() override {}
     void setIncludeOptions() override;
     std::string screenKey() override { return "careerScrollPositionForDraft"; }
-    float getTopMargin() override {
-        return bannerHeight + categoriesHeaderHeight + columnsHeaderHeight;
-    }
+    bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
+    /// The banner, the categories band and the column titles lie above the list.
+    float getTopMargin() override { return bannerHeight + categoriesBandHeight + rowHeight; }
+
+    // The All Players table: read-only, one cell per prospect of the pool.
+    void tableCellTouched(kv::TableView* table, kv::TableViewCell* cell) override;
+    kv::Size tableCellSizeForIndex(kv::TableView* table, ssize_t idx) override;
+    kv::TableViewCell* tableCellAtIndex(kv::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(kv::TableView* table) override;
+    /// The screen's own list keeps its scroll bar; the table has none.
+    void scrollViewDidScroll(kv::ScrollView* view) override;
 
     void addBannerLayer();
     void addModeButtons();
     void addCategoriesBand();
     void addContent();
     void addPositionList(int type);
+    void addAllPlayersCategories();
     void addAllPlayers();
     void clickMode(kv::Ref* sender, Event event);
     void tapSpecificCategory(kv::Ref* sender, Event event);
     /// ">>": the other column set of the quarterback, kicker or punter list.
-    void clickMore(kv::Ref* sender, Event event);
+    void clickMoreQb(kv::Ref* sender, Event event);
+    void clickMoreKicker(kv::Ref* sender, Event event);
+    void clickMorePunter(kv::Ref* sender, Event event);
 
     // The pick.
     void clickDraftee(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
@@ -54,10 +68,15 @@ class CareerDraftScene : public KvoScrollLayer {
     ExtendedRoster userRoster{};
     float categoriesHeaderHeight = 0;
     float columnsHeaderHeight = 0;
+    float categoriesBandHeight = 0;
     float rowHeight = 0;
     float leftMargin = 0;
+    float firstColumnX = 0;  ///< x of a list's first column after the names
+    float columnsEndX = 0;   ///< the span its further columns spread over
     KvoNavBarButton* modeButtons[5] = {};
     KvoFlexButton* categoryButtons[6] = {};
+    kv::Label* categoryLabels[5] = {};
+    kv::TableView* poolTableView = nullptr;  ///< the All Players table while it is shown
     Draftee candidate{};
     bool showMoreQb = true;       ///< the quarterbacks' passing columns, else their attributes
     bool showMoreKicker = false;  ///< the kickers' kickoff and extra points, else field goals
@@ -65,4 +84,7 @@ class CareerDraftScene : public KvoScrollLayer {
 
     int32_t draftMode = 1;      ///< 0 Linemen, 1 Offense, 2 Defense, 3 Special teams, 4 All Players
     int32_t draftCategory = 0;  ///< the position within the mode
+
+    /// Set by every content build, so the list always opens at its top.
+    static int resetScrollerToTop;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/league_file.h"
+#include "core/positions.h"
 #include "core/season_files.h"
 #include "league/career_manager.h"
 #include "league/draft.h"
@@ -39,8 +40,6 @@ std::string field(const char* p, size_t n) {
     return std::string(p, strnlen(p, n));
 }
 
-const kv::Color3B kImprove{0, 153, 76};
-const kv::Color3B kDecline{196, 1, 1};
 const kv::Color3B kBandBlue{46, 100, 168};
 
 int byteAt(const void* record, int offset) {
@@ -48,25 +47,6 @@ int byteAt(const void* record, int offset) {
     std::memcpy(&v, static_cast<const uint8_t*>(record) + offset, 1);
     return v;
 }
-
-/// A rating column: header, byte of the entry, whether a lower value is
-/// better, and its format.
-struct Column {
-    const char* title;
-    int byte;
-    bool lower_better = false;
-    const char* format = "%d";
-};
-
-/// One table: its title, the group's entries on the roster and how many
-/// are kept, its columns and the bytes whose change marks a name with "*".
-struct Group {
-    const char* title;
-    int rows;
-    int kept;
-    std::vector<Column> columns;
-    std::vector<std::pair<int, int>> compared;  ///< inclusive byte ranges
-};
 
 enum GroupId {
     kOffLine,
@@ -85,54 +65,113 @@ enum GroupId {
     kGroups
 };
 
+/// A rating column: header, byte of the entry, whether a lower value is
+/// better, its format and its column position (1 is the first after the
+/// names). `complement` shows 100 less the byte, compared on the byte.
+struct Column {
+    const char* title;
+    int byte;
+    bool lower_better = false;
+    const char* format = "%d";
+    int position = 0;
+    bool complement = false;
+};
+
+/// What a table's "Pos" column shows, if it has one.
+enum PosColumn { kNoPos, kWrPos, kLbPos, kDbPos };
+
+/// One table: its title, the group's entries on the roster and how many
+/// are kept, its column positions with and without the manage buttons,
+/// whether its columns end 6 points short, its "Pos" column, and the bytes
+/// whose change marks a name with "*".
+struct Group {
+    const char* title;
+    int rows;
+    int kept;
+    int positions_managed;
+    int positions_plain;
+    bool shorter;
+    PosColumn pos;
+    std::vector<std::pair<int, int>> compared;  ///< inclusive byte ranges
+};
+
 const Group& group(int g) {
     using namespace roster_group;
-    static const std::vector<Column> back = {
-        {"Str", 72}, {"Qck", 74}, {"Spd", 73}, {"Recv", 76}, {"Fum%", 75, true}};
-    static const std::vector<Column> defence = {{"Rush", 85}, {"Pass", 86}, {"Reaction", 87}};
     static const Group groups[kGroups] = {
-        {"Offensive Line", 2, 1, {{"Run Blocking", 72}, {"Pass Blocking", 73}}, {{72, 73}}},
-        {"Defensive Line", 2, 1, {{"vs Run", 72}, {"vs Pass", 73}, {"Pass Rush", 74}}, {{72, 74}}},
-        {"QBs",
-         kQbRows,
-         kQbKept,
-         {{"\nShort", 77},
-          {"Completions\n      Med", 78},
-          {"\nLong", 79},
-          {"\nShort", 80},
-          {"Interceptions\n       Med", 81},
-          {"\nLong", 82}},
-         {{72, 75}, {77, 84}}},
-        {"Halfbacks", kHbRows, kHbKept, back, {{72, 76}}},
-        {"Fullbacks", kFbRows, kFbKept, back, {{72, 76}}},
-        {"Tight Ends", kTeRows, kTeKept, back, {{72, 76}}},
-        {"Wide Receivers", kWrRows, kWrKept, back, {{72, 76}}},
-        {"Linebackers", kLbRows, kLbKept, defence, {{85, 87}}},
-        {"Defensive Backs", kDbRows, kDbKept, defence, {{85, 87}}},
-        {"Kicker",
-         kKickerRows,
-         kKickerKept,
-         {{"\n18-19", 90, false, "%d%%"},
-          {"\n20-29", 91, false, "%d%%"},
-          {"Fieldgoal Pct\n    30-39", 92, false, "%d%%"},
-          {"\n40-49", 93, false, "%d%%"},
-          {"\n50+yds", 94, false, "%d%%"}},
-         {{88, 94}}},
-        {"Punter",
-         kPunterRows,
-         kPunterKept,
-         {{"Avg", 100, false, "%d yds"},
-          {"Inside 20", 101, false, "%d%%"},
-          {"Blocked", 102, true, "%d%%"}},
-         {{100, 104}}},
-        {"Kick Returners", kKrRows, kKrKept, {{"Avg", 96}, {"Lng", 97}, {"TD %", 98}}, {{96, 98}}},
-        {"Punt Returners",
-         kPrRows,
-         kPrKept,
-         {{"Avg", 106}, {"Lng", 107}, {"TD %", 108}},
-         {{106, 108}}},
+        {"Offensive Line", 2, 1, 0, 0, false, kNoPos, {{72, 73}}},
+        {"Defensive Line", 2, 1, 0, 0, false, kNoPos, {{72, 74}}},
+        {"QBs", kQbRows, kQbKept, 10, 9, true, kNoPos, {{72, 75}, {77, 84}}},
+        {"Halfbacks", kHbRows, kHbKept, 9, 7, false, kNoPos, {{72, 76}}},
+        {"Fullbacks", kFbRows, kFbKept, 9, 7, false, kNoPos, {{72, 76}}},
+        {"Tight Ends", kTeRows, kTeKept, 9, 7, false, kNoPos, {{72, 76}}},
+        {"Wide Receivers", kWrRows, kWrKept, 10, 8, false, kWrPos, {{72, 76}}},
+        {"Linebackers", kLbRows, kLbKept, 8, 6, true, kLbPos, {{85, 87}}},
+        {"Defensive Backs", kDbRows, kDbKept, 8, 6, true, kDbPos, {{85, 87}}},
+        {"Kicker", kKickerRows, kKickerKept, 9, 8, true, kNoPos, {{88, 94}}},
+        {"Punter", kPunterRows, kPunterKept, 7, 6, true, kNoPos, {{100, 104}}},
+        {"Kick Returners", kKrRows, kKrKept, 7, 5, false, kNoPos, {{96, 98}}},
+        {"Punt Returners", kPrRows, kPrKept, 7, 5, false, kNoPos, {{106, 108}}},
     };
     return groups[g];
+}
+
+/// The rating columns a player table shows for the column switches.
+std::vector<Column> columnsOf(int g, bool more_qb, bool more_kicker, bool more_punter) {
+    switch (g) {
+        case kQb:
+            if (more_qb)
+                return {{"\nShort", 77, false, "%d", 2},
+                        {"Completions\n      Med", 78, false, "%d", 3},
+                        {"\nLong", 79, false, "%d", 4},
+                        {"\nShort", 80, false, "%d", 5},
+                        {"Interceptions\n       Med", 81, false, "%d", 6},
+                        {"\nLong", 82, false, "%d", 7}};
+            return {{"Str", 72, false, "%d", 2},  {"Qck", 74, false, "%d", 3},
+                    {"Spd", 73, false, "%d", 4},  {"Fum%", 75, true, "%d", 5},
+                    {"Lead", 84, false, "%d", 6}, {"Read", 83, false, "%d", 7}};
+        case kHb:
+        case kFb:
+        case kTe:
+        case kWr: {
+            const int at = g == kWr ? 3 : 2;
+            return {{"Str", 72, false, "%d", at},
+                    {"Qck", 74, false, "%d", at + 1},
+                    {"Spd", 73, false, "%d", at + 2},
+                    {"Recv", 76, false, "%d", at + 3},
+                    {"Fum%", 75, true, "%d", at + 4}};
+        }
+        case kLb:
+        case kDb:
+            return {{"Rush", 85, false, "%d", 3},
+                    {"Pass", 86, false, "%d", 4},
+                    {"Reaction", 87, false, "%d", 5}};
+        case kKicker:
+            if (more_kicker)
+                return {{"Avg Kickoff", 89, false, "%d yds", 3}, {"PAT %", 88, false, "%d%%", 5}};
+            return {
+                {"\n18-19", 90, false, "%d%%", 2},
+                {"\n20-29", 91, false, "%d%%", 3},
+                {"Fieldgoal Percentages by Yards\n                    30-39", 92, false, "%d%%", 4},
+                {"\n40-49", 93, false, "%d%%", 5},
+                {"\n50+yds", 94, false, "%d%%", 6}};
+        case kPunter:
+            if (more_punter)
+                return {{"Returned", 103, false, "%d%%", 2, true},
+                        {"Avg Ret", 104, true, "%d yds", 3}};
+            return {{"Avg", 100, false, "%d yds", 2},
+                    {"Inside 20", 101, false, "%d%%", 3},
+                    {"Blocked", 102, true, "%d%%", 4}};
+        case kKr:
+            return {{"Avg", 96, false, "%d", 2},
+                    {"Lng", 97, false, "%d", 3},
+                    {"TD %", 98, false, "%d", 4}};
+        case kPr:
+            return {{"Avg", 106, false, "%d", 2},
+                    {"Lng", 107, false, "%d", 3},
+                    {"TD %", 108, false, "%d", 4}};
+        default:
+            return {};
+    }
 }
 
 player_s* groupRows(ExtendedRoster& r, int g) {
@@ -191,6 +230,12 @@ int lineReferenceByte(const team_s& ref, int g, int byte) {
     return byteAt(&ref, base + (byte - 72));
 }
 
+/// +1 better, -1 worse, 0 unchanged.
+int changeOf(int now, int before, bool lower_better) {
+    if (now == before) return 0;
+    return ((now > before) != lower_better) ? 1 : -1;
+}
+
 }  // namespace
 
 kv::Scene* CareerRosterManagementScene::createScene() {
@@ -235,6 +280,14 @@ void CareerRosterManagementScene::commonPrework() {
         refTeam = currentTeam;  // no previous record: nothing shows as changed
     rowHeight = scaled(40);
     leftMargin = scaled(2);
+    firstColumnX = visibleSize().width * 0.24f;
+    columnsEndX = visibleSize().width * 0.71f;
+    declineColor = kv::Color3B(196, 1, 1);
+    improveColor = kv::Color3B(0, 153, 76);
+    steadyColor = kv::Color3B::BLACK;
+    showMoreQb = true;
+    showMoreKicker = false;
+    showMorePunter = false;
 }
 
 void CareerRosterManagementScene::prework() {
@@ -261,6 +314,8 @@ void CareerRosterManagementScene::addAdvanceButton() {
                                 H(&CareerRosterManagementScene::clickAdvanceButton), false, 6);
     if (!b) return;
     b->setName("allDone");
+    if (kv::Node* icon = b->getGraphic()) icon->setScale(0.55f);
+    b->lightenButtonGraphic(kv::Vec2(0, -scaled(8)));
     addTabButtonAtPosition(b, 5, 6);
 }
 
@@ -293,51 +348,280 @@ std::string CareerRosterManagementScene::nameText(int g, int i) {
     return name;
 }
 
+KvoButtonConfig CareerRosterManagementScene::upDownConfig() {
+    KvoButtonConfig c;
+    c.frameName = "btn_white_up.png";
+    c.fillColor = kv::Color3B::BLACK;
+    c.graphicName = "left_triangle.png";
+    c.graphicColor = kv::Color3B::BLACK;
+    c.graphicPosition = {0.5f, 0.5f};
+    c.captionText = "";
+    c.valueText = "";
+    c.teamColors = 0;
+    c.border = 0;
+    c.selectionFilter = 0;
+    c.width = rowHeight * 1.2f;
+    c.height = rowHeight * 2.2f;
+    return c;
+}
+
+void CareerRosterManagementScene::addArrow(kv::Node* parent, kv::Label* value, bool up) {
+    if (!parent || !value) return;
+    kv::Sprite* arrow = kv::Sprite::createWithSpriteFrameName("left_triangle.png");
+    if (!arrow) return;
+    const float h = value->getContentSize().height;
+    arrow->setScale(0.5f, 0.2f);
+    arrow->setRotation(up ? 90 : -90);
+    arrow->setColor(up ? improveColor : declineColor);
+    arrow->setPosition(value->getPositionX(), up ? value->getPositionY() + h - scaled(2)
+                                                 : value->getPositionY() - h + scaled(2));
+    parent->addChild(arrow, 3, up ? "up" : "down");
+}
+
+kv::Label* CareerRosterManagementScene::addValue(kv::Node* row, const std::string& text, float x,
+                                                 int change) {
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
+    if (!l) return nullptr;
+    l->setAnchorPoint({0.5f, 0.5f});
+    l->setPosition(x, rowHeight / 2);
+    l->setColor(change > 0 ? improveColor : change < 0 ? declineColor : steadyColor);
+    row->addChild(l, 2);
+    if (change > 0) addUpArrow(row, l);
+    if (change < 0) addDownArrow(row, l);
+    return l;
+}
+
+namespace {
+
+/// A section's header band at y, the title at the left; the column headers
+/// are the caller's.
+KvoFlexPanel* addHeaderBand(kv::Node* content, const char* title, float y, float row_height,
+                            float left_margin) {
+    KvoFlexPanel* head = createBannerLayer(row_height, false, kBandBlue, kv::Color3B::WHITE, false);
+    if (!head) return nullptr;
+    head->setAnchorPoint({0, 1});
+    head->setPosition(0, y);
+    content->addChild(head, 1, title);
+    addLabel(head, title, smallFont, 1, kv::Color3B::WHITE, left_margin, row_height / 2, 2,
+             {0, 0.5f});
+    return head;
+}
+
+void addColumnHeader(kv::Node* head, const std::string& text, float x, float row_height,
+                     float scale = 0.8f) {
+    if (head)
+        addLabel(head, text, smallFont, scale, kv::Color3B::WHITE, x, row_height / 2, 2,
+                 {0.5f, 0.5f});
+}
+
+}  // namespace
+
+void CareerRosterManagementScene::addTeamRatings(float& y) {
+    const float W = visibleSize().width;
+    KvoFlexPanel* head = addHeaderBand(scrollContentNode, "Team Ratings", y, rowHeight, leftMargin);
+    addColumnHeader(head, "Penalty %", W * 0.5f, rowHeight);
+    addColumnHeader(head, "Fumble %", W * 0.75f, rowHeight);
+    keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
+    y -= rowHeight;
+    kv::Scale9Sprite* row =
+        createPanel(W, rowHeight, 255, rowColor(1), "btn_white_rectangle_up.png", false);
+    row->setAnchorPoint({0, 1});
+    row->setPosition(0, y);
+    scrollContentNode->addChild(row, 1, "Team Ratings:0");
+    const int team = curr_career.user_team;
+    std::vector<kv::Label*> cells;
+    const std::string name =
+        team >= 0 && team < kNumTeams ? capitalizeString(field(names[team], sizeof names[0])) : "";
+    cells.push_back(addValue(row, name, leftMargin, 0));
+    if (cells.back()) {
+        cells.back()->setAnchorPoint({0, 0.5f});
+        cells.back()->setPositionX(leftMargin);
+    }
+    cells.push_back(addValue(row, format("%d", byteAt(&currentTeam, 33)), W * 0.5f, 0));
+    cells.push_back(addValue(row, format("%d", byteAt(&currentTeam, 39)), W * 0.75f, 0));
+    keepLabelsApart(cells, scaled(4), W - scaled(10));
+    y -= rowHeight;
+}
+
+void CareerRosterManagementScene::addTeamOffensiveRatings(float& y) {
+    addLineRatings(kOffLine, y);
+}
+
+void CareerRosterManagementScene::addTeamDefensiveRatings(float& y) {
+    addLineRatings(kDefLine, y);
+}
+
+void CareerRosterManagementScene::addLineRatings(int g, float& y) {
+    const float W = visibleSize().width;
+    const bool off = g == kOffLine;
+    // The ratings of the unit, then the team's own figures, at fixed
+    // fractions of the width; left of the two buttons when they are shown.
+    struct Cell {
+        const char* title;
+        int byte;   ///< of the unit (72 on), or of the team record
+        bool unit;  ///< compared with the reference team's line rating
+    };
+    static const Cell off_cells[] = {{"    Run\nBlocking", 72, true},
+                                     {"   Pass\nBlocking", 73, true},
+                                     {"Red Zone\n Offense", 234, false}};
+    static const Cell def_cells[] = {{" vs\nRun", 72, true},
+                                     {"  vs\nPass", 73, true},
+                                     {"Pass\nRush", 74, true},
+                                     {"Red Zone\n Defense", 235, false},
+                                     {" Opp\nFum%", 40, false}};
+    static const float off_managed[] = {0.44f, 0.57f, 0.7f}, off_plain[] = {0.46f, 0.64f, 0.82f};
+    static const float def_managed[] = {0.36f, 0.45f, 0.54f, 0.64f, 0.75f},
+                       def_plain[] = {0.4f, 0.52f, 0.64f, 0.76f, 0.88f};
+    const Cell* cells = off ? off_cells : def_cells;
+    const int n = off ? 3 : 5;
+    const float* at =
+        off ? (manageMode ? off_managed : off_plain) : (manageMode ? def_managed : def_plain);
+    // The buttons stand where the halfbacks' do.
+    const float down_x = firstColumnX + columnsEndX * 6 / 7, up_x = firstColumnX + columnsEndX;
+
+    KvoFlexPanel* head = addHeaderBand(scrollContentNode, off ? "Team Offense" : "Team Defense", y,
+                                       rowHeight, leftMargin);
+    for (int k = 0; k < n; ++k) addColumnHeader(head, cells[k].title, W * at[k], rowHeight);
+    if (manageMode) addColumnHeader(head, "Manage", (down_x + up_x) / 2, rowHeight, 0.9f);
+    keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
+
+    const int32_t second = entryId(editRoster, g, 1);
+    int shown = 0;
+    for (int i = 0; i < 2; ++i) {
+        const int32_t id = entryId(editRoster, g, i);
+        if (id == kRowEmpty) continue;
+        y -= rowHeight;
+        const kv::Color3B colour = rowColor(shown++ % 2 == 0 ? 1 : 0);
+        kv::Scale9Sprite* row =
+            createPanel(W, rowHeight, 255, colour, "btn_white_rectangle_up.png", false);
+        row->setAnchorPoint({0, 1});
+        row->setPosition(0, y);
+        scrollContentNode->addChild(row, 1, format("%s:%d", group(g).title, i));
+        std::vector<kv::Label*> labels;
+        labels.push_back(addValue(row, nameText(g, i), leftMargin, 0));
+        if (kv::Label* name = labels.back()) {
+            name->setAnchorPoint({0, 0.5f});
+            name->setColor(i >= group(g).kept ? declineColor : steadyColor);
+        }
+        const void* unit = entryRecord(editRoster, g, i);
+        for (int k = 0; k < n; ++k) {
+            if (cells[k].unit) {
+                const int value = byteAt(unit, cells[k].byte);
+                const int change =
+                    id == kRowDraftee
+                        ? 0
+                        : changeOf(value, lineReferenceByte(refTeam, g, cells[k].byte), false);
+                labels.push_back(addValue(row, format("%d", value), W * at[k], change));
+            } else {
+                labels.push_back(
+                    addValue(row, format("%d", byteAt(&currentTeam, cells[k].byte)), W * at[k], 0));
+            }
+        }
+        keepLabelsApart(labels, scaled(4), W - scaled(10));
+        if (!manageMode || second == kRowEmpty) continue;
+        KvoButtonConfig c = upDownConfig();
+        c.fillColor = colour;
+        KvoFlexButton* b = KvoFlexButton::create(c, this, arrowHandler(g, i == 0));
+        if (!b) continue;
+        b->setName(format("%d", i));
+        b->setScale(0.7f, 0.4f);
+        b->setRotation(i == 0 ? -90 : 90);
+        b->setPosition(i == 0 ? down_x : up_x, rowHeight / 2);
+        row->addChild(b, 4);
+    }
+    y -= rowHeight;
+}
+
+void CareerRosterManagementScene::addQuarterbacks(float& y) {
+    addGroup(kQb, y);
+}
+
+void CareerRosterManagementScene::addOffensivePlayers(int first_slot, float& y) {
+    switch (first_slot) {
+        case 2:
+            addGroup(kHb, y);
+            break;
+        case 4:
+            addGroup(kFb, y);
+            break;
+        case 6:
+            addGroup(kTe, y);
+            break;
+        case 9:
+            addGroup(kWr, y);
+            break;
+        default:
+            break;
+    }
+}
+
+void CareerRosterManagementScene::addDefensivePlayers(int first_slot, float& y) {
+    if (first_slot == 4) addGroup(kLb, y);
+    if (first_slot == 9) addGroup(kDb, y);
+}
+
+void CareerRosterManagementScene::addKicker(float& y) {
+    addGroup(kKicker, y);
+}
+
+void CareerRosterManagementScene::addPunter(float& y) {
+    addGroup(kPunter, y);
+}
+
+void CareerRosterManagementScene::addKickReturners(float& y) {
+    addGroup(kKr, y);
+}
+
+void CareerRosterManagementScene::addPuntReturners(float& y) {
+    addGroup(kPr, y);
+}
+
 void CareerRosterManagementScene::addGroup(int g, float& y) {
     const Group& layout = group(g);
-    const kv::Size v = visibleSize();
-    const float W = v.width;
-    const bool line = g == kOffLine || g == kDefLine;
-    // Positions: name, [age], the ratings, [down, up].
-    const int positions =
-        static_cast<int>(layout.columns.size()) + (line ? 0 : 1) + (manageMode ? 2 : 0);
-    const float first = W * 0.24f;
-    const float step = (W * 0.71f) / static_cast<float>(std::max(1, positions));
-    std::vector<float> xs;
-    if (line) {
-        // The line tables' few columns sit right of the unit's name.
-        const float from = W * (g == kOffLine ? 0.45f : 0.4f),
-                    to = W * (manageMode ? 0.64f : 0.85f);
-        const int n = static_cast<int>(layout.columns.size());
-        for (int k = 0; k < n; ++k)
-            xs.push_back(n > 1 ? from + (to - from) * static_cast<float>(k) / (n - 1) : from);
-        if (manageMode) {
-            xs.push_back(W * 0.8f);
-            xs.push_back(W * 0.9f);
+    const float W = visibleSize().width;
+    const std::vector<Column> columns = columnsOf(g, showMoreQb, showMoreKicker, showMorePunter);
+    // Position 0 holds the names, 1 lies at firstColumnX and the rest
+    // follow at equal steps; with manageMode the buttons take the last two.
+    const int positions = manageMode ? layout.positions_managed : layout.positions_plain;
+    const float step =
+        (columnsEndX - (layout.shorter ? scaled(6) : 0)) / static_cast<float>(positions - 2);
+    auto at = [&](int p) { return firstColumnX + step * static_cast<float>(p - 1); };
+    const int age_at = layout.pos == kNoPos ? 1 : 2;
+    const bool toggle = g == kQb || g == kKicker || g == kPunter;
+
+    KvoFlexPanel* head = addHeaderBand(scrollContentNode, layout.title, y, rowHeight, leftMargin);
+    if (layout.pos != kNoPos) addColumnHeader(head, "Pos", at(1), rowHeight, 0.9f);
+    addColumnHeader(head, "Age", at(age_at), rowHeight, 0.9f);
+    const bool passing = g == kQb && showMoreQb;
+    for (const Column& c : columns)
+        addColumnHeader(head, c.title, at(c.position), rowHeight, passing ? 0.95f : 0.8f);
+    if (manageMode && !toggle && g != kKr && g != kPr)
+        addColumnHeader(head, "Manage", (at(positions - 2) + at(positions - 1)) / 2, rowHeight,
+                        0.9f);
+    keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
+    if (toggle && head) {
+        KvoButtonConfig c;
+        c.frameName = "btn_shaddow_white_up.png";
+        c.fillColor = kv::Color3B::WHITE;
+        c.valueColor = kv::Color3B::BLACK;
+        c.teamColors = 0;
+        c.valueText = ">>";
+        c.valuePosition = {0.5f, 0.5f};
+        c.width = scaled(52);
+        c.height = rowHeight * 0.6f;
+        KvoFlexButton* more =
+            KvoFlexButton::create(c, this,
+                                  g == kQb       ? H(&CareerRosterManagementScene::tapMoreQb)
+                                  : g == kKicker ? H(&CareerRosterManagementScene::tapMoreKicker)
+                                                 : H(&CareerRosterManagementScene::tapMorePunter));
+        if (more) {
+            more->setName(g == kQb ? "moreQb" : g == kKicker ? "moreKicker" : "morePunter");
+            more->setPosition(std::min(at(positions - 1), W - c.width / 2 - scaled(2)),
+                              rowHeight / 2);
+            head->addChild(more, 3);
         }
-    } else {
-        for (int k = 0; k < positions; ++k) xs.push_back(first + step * static_cast<float>(k));
     }
 
-    KvoFlexPanel* head = createBannerLayer(rowHeight, false, kBandBlue, kv::Color3B::WHITE, false);
-    if (head) {
-        head->setAnchorPoint({0, 1});
-        head->setPosition(0, y);
-        scrollContentNode->addChild(head, 1, layout.title);
-        const float mid = rowHeight / 2;
-        addLabel(head, layout.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2,
-                 {0, 0.5f});
-        int k = 0;
-        if (!line)
-            addLabel(head, "Age", smallFont, 0.9f, kv::Color3B::WHITE, xs[k++], mid, 2,
-                     {0.5f, 0.5f});
-        for (const Column& c : layout.columns)
-            addLabel(head, c.title, smallFont, 0.8f, kv::Color3B::WHITE, xs[k++], mid, 2,
-                     {0.5f, 0.5f});
-        if (manageMode)
-            addLabel(head, "Manage", smallFont, 0.9f, kv::Color3B::WHITE, (xs[k] + xs[k + 1]) / 2,
-                     mid, 2, {0.5f, 0.5f});
-    }
     int shown = 0;
     for (int i = 0; i < layout.rows; ++i) {
         const int32_t id = entryId(editRoster, g, i);
@@ -348,73 +632,48 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
             createPanel(W, rowHeight, 255, colour, "btn_white_rectangle_up.png", false);
         row->setAnchorPoint({0, 1});
         row->setPosition(0, y);
-        scrollContentNode->addChild(row, 1);
-        const float mid = rowHeight / 2;
+        scrollContentNode->addChild(row, 1, format("%s:%d", layout.title, i));
         const bool cut = i >= layout.kept;
-        addLabel(row, nameText(g, i), smallFont, 1, cut ? kDecline : kv::Color3B::BLACK, leftMargin,
-                 mid, 2, {0, 0.5f});
+        std::vector<kv::Label*> labels;
+        labels.push_back(addValue(row, nameText(g, i), leftMargin, 0));
+        if (kv::Label* name = labels.back()) {
+            name->setAnchorPoint({0, 0.5f});
+            if (cut) name->setColor(declineColor);
+        }
         const void* rec = entryRecord(editRoster, g, i);
-        const player_s* ref = line ? nullptr : comparison(refTeam, id);
-        int k = 0;
-        if (!line) {
-            const int age = byteAt(rec, 59) + curr_career.seasons_completed - byteAt(rec, 58);
-            addLabel(row, format("%d", age), smallFont, 1, kv::Color3B::BLACK, xs[k++], mid, 2,
-                     {0.5f, 0.5f});
-        }
-        for (const Column& c : layout.columns) {
+        if (layout.pos == kWrPos)
+            labels.push_back(
+                addValue(row, cut ? "WR" : off_roster_str[wideReceiversOrdered[i]], at(1), 0));
+        else if (layout.pos != kNoPos)
+            labels.push_back(addValue(
+                row, cut ? " " : getLongRosterDefensivePosition(i + (layout.pos == kLbPos ? 4 : 9)),
+                at(1), 0));
+        const int age = byteAt(rec, 59) + curr_career.seasons_completed - byteAt(rec, 58);
+        labels.push_back(addValue(row, format("%d", age), at(age_at), 0));
+        // A rookie, or a player the comparison team does not have, is shown unmarked.
+        const player_s* ref = id == kRowDraftee ? nullptr : comparison(refTeam, id);
+        for (const Column& c : columns) {
             const int value = byteAt(rec, c.byte);
-            kv::Color3B tint = kv::Color3B::BLACK;
-            int change = 0;
-            if (id != kRowDraftee && (line || ref)) {
-                const int before =
-                    line ? lineReferenceByte(refTeam, g, c.byte) : byteAt(ref, c.byte);
-                if (value != before) change = ((value > before) != c.lower_better) ? 1 : -1;
-            }
-            if (change > 0) tint = kImprove;
-            if (change < 0) tint = kDecline;
-            const float x = xs[k++];
-            const kv::Size s =
-                addLabel(row, format(c.format, value), smallFont, 1, tint, x, mid, 2, {0.5f, 0.5f});
-            if (change != 0) {
-                if (kv::Sprite* arrow =
-                        kv::Sprite::createWithSpriteFrameName("left_triangle.png")) {
-                    arrow->setScale(0.5f, 0.2f);
-                    arrow->setRotation(change > 0 ? 90 : -90);
-                    arrow->setColor(tint);
-                    arrow->setPosition(
-                        x, change > 0 ? mid + s.height - scaled(2) : mid - s.height + scaled(2));
-                    row->addChild(arrow, 3, change > 0 ? "up" : "down");
-                }
-            }
+            const int change = ref ? changeOf(value, byteAt(ref, c.byte), c.lower_better) : 0;
+            labels.push_back(addValue(row, format(c.format, c.complement ? 100 - value : value),
+                                      at(c.position), change));
         }
+        keepLabelsApart(labels, scaled(4), W - scaled(10));
         if (!manageMode) continue;
         auto arrowButton = [&](bool down, float x) {
-            KvoButtonConfig c;
-            c.frameName = "btn_white_up.png";
+            KvoButtonConfig c = upDownConfig();
             c.fillColor = colour;
-            c.graphicName = "left_triangle.png";
-            c.graphicColor = kv::Color3B::BLACK;
-            c.graphicPosition = {0.5f, 0.5f};
-            c.teamColors = 0;
-            c.border = 0;
-            c.selectionFilter = 0;
-            c.width = rowHeight * 1.2f;
-            c.height = rowHeight * 2.2f;
-            KvoFlexButton* b =
-                KvoFlexButton::create(c, this,
-                                      down ? H(&CareerRosterManagementScene::demote)
-                                           : H(&CareerRosterManagementScene::promote));
+            KvoFlexButton* b = KvoFlexButton::create(c, this, arrowHandler(g, down));
             if (!b) return;
             b->setName(format("%d", i));
-            b->setTag(g);
-            b->setScale(line ? 0.7f : 0.8f, 0.4f);
+            b->setScale(0.8f, 0.4f);
             b->setRotation(down ? -90 : 90);
-            b->setPosition(x, mid);
+            b->setPosition(x, rowHeight / 2);
             row->addChild(b, 4);
         };
         if (i + 1 < layout.rows && entryId(editRoster, g, i + 1) != kRowEmpty)
-            arrowButton(true, xs[k]);
-        if (i > 0) arrowButton(false, xs[k + 1]);
+            arrowButton(true, at(positions - 2));
+        if (i > 0) arrowButton(false, at(positions - 1));
     }
     y -= rowHeight;
 }
@@ -423,18 +682,54 @@ void CareerRosterManagementScene::addContent() {
     if (!scrollContentNode) return;
     clearScrollContent();
     float y = 0;
-    static const int kOrder[] = {kOffLine, kDefLine, kQb,     kHb,     kFb, kTe, kWr,
-                                 kLb,      kDb,      kKicker, kPunter, kKr, kPr};
-    for (size_t n = 0; n < std::size(kOrder); ++n) {
-        addGroup(kOrder[n], y);
-        if (n + 1 < std::size(kOrder)) y -= scaled(2);
+    const float gap = scaled(2);
+    addTeamRatings(y);
+    y -= gap;
+    addTeamOffensiveRatings(y);
+    y -= gap;
+    addTeamDefensiveRatings(y);
+    y -= gap;
+    addQuarterbacks(y);
+    for (int slot : {2, 4, 6, 9}) {
+        y -= gap;
+        addOffensivePlayers(slot, y);
     }
+    for (int slot : {4, 9}) {
+        y -= gap;
+        addDefensivePlayers(slot, y);
+    }
+    y -= gap;
+    addKicker(y);
+    y -= gap;
+    addPunter(y);
+    y -= gap;
+    addKickReturners(y);
+    y -= gap;
+    addPuntReturners(y);
     const float total = -y;
     scrollContentNode->setAnchorPoint({0, 1});
     scrollContentNode->setPosition(0, total);
     if (scrollView) scrollView->setContentSize(kv::Size(visibleSize().width, total));
     resetScrollview();
     recallScrollPosition();
+}
+
+void CareerRosterManagementScene::tapMoreQb(kv::Ref*, Event) {
+    showMoreQb = !showMoreQb;
+    saveScrollPosition();
+    addContent();
+}
+
+void CareerRosterManagementScene::tapMoreKicker(kv::Ref*, Event) {
+    showMoreKicker = !showMoreKicker;
+    saveScrollPosition();
+    addContent();
+}
+
+void CareerRosterManagementScene::tapMorePunter(kv::Ref*, Event) {
+    showMorePunter = !showMorePunter;
+    saveScrollPosition();
+    addContent();
 }
 
 namespace {
@@ -452,24 +747,137 @@ void swapEntries(ExtendedRoster& r, int g, int a, int b) {
 
 }  // namespace
 
-void CareerRosterManagementScene::demote(kv::Ref* sender, Event) {
+void CareerRosterManagementScene::moveEntry(int g, kv::Ref* sender, bool down) {
     auto* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return;
-    const int g = n->getTag(), i = std::atoi(n->getName().c_str());
-    if (g < 0 || g >= kGroups || i < 0 || i > group(g).rows - 2) return;
-    swapEntries(editRoster, g, i, i + 1);
+    if (!n || g < 0 || g >= kGroups) return;
+    const int i = std::atoi(n->getName().c_str());
+    if (down) {
+        if (i < 0 || i > group(g).rows - 2) return;
+        swapEntries(editRoster, g, i, i + 1);
+    } else {
+        if (i < 1 || i >= group(g).rows) return;
+        swapEntries(editRoster, g, i - 1, i);
+    }
     saveScrollPosition();
     addContent();
 }
 
-void CareerRosterManagementScene::promote(kv::Ref* sender, Event) {
-    auto* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return;
-    const int g = n->getTag(), i = std::atoi(n->getName().c_str());
-    if (g < 0 || g >= kGroups || i < 1 || i >= group(g).rows) return;
-    swapEntries(editRoster, g, i - 1, i);
-    saveScrollPosition();
-    addContent();
+void CareerRosterManagementScene::demoteQb(kv::Ref* sender, Event) {
+    moveEntry(kQb, sender, true);
+}
+
+void CareerRosterManagementScene::promoteQb(kv::Ref* sender, Event) {
+    moveEntry(kQb, sender, false);
+}
+
+void CareerRosterManagementScene::demoteHb(kv::Ref* sender, Event) {
+    moveEntry(kHb, sender, true);
+}
+
+void CareerRosterManagementScene::promoteHb(kv::Ref* sender, Event) {
+    moveEntry(kHb, sender, false);
+}
+
+void CareerRosterManagementScene::demoteFb(kv::Ref* sender, Event) {
+    moveEntry(kFb, sender, true);
+}
+
+void CareerRosterManagementScene::promoteFb(kv::Ref* sender, Event) {
+    moveEntry(kFb, sender, false);
+}
+
+void CareerRosterManagementScene::demoteTe(kv::Ref* sender, Event) {
+    moveEntry(kTe, sender, true);
+}
+
+void CareerRosterManagementScene::promoteTe(kv::Ref* sender, Event) {
+    moveEntry(kTe, sender, false);
+}
+
+void CareerRosterManagementScene::demoteWr(kv::Ref* sender, Event) {
+    moveEntry(kWr, sender, true);
+}
+
+void CareerRosterManagementScene::promoteWr(kv::Ref* sender, Event) {
+    moveEntry(kWr, sender, false);
+}
+
+void CareerRosterManagementScene::demoteLb(kv::Ref* sender, Event) {
+    moveEntry(kLb, sender, true);
+}
+
+void CareerRosterManagementScene::promoteLb(kv::Ref* sender, Event) {
+    moveEntry(kLb, sender, false);
+}
+
+void CareerRosterManagementScene::demoteDb(kv::Ref* sender, Event) {
+    moveEntry(kDb, sender, true);
+}
+
+void CareerRosterManagementScene::promoteDb(kv::Ref* sender, Event) {
+    moveEntry(kDb, sender, false);
+}
+
+void CareerRosterManagementScene::demoteKicker(kv::Ref* sender, Event) {
+    moveEntry(kKicker, sender, true);
+}
+
+void CareerRosterManagementScene::promoteKicker(kv::Ref* sender, Event) {
+    moveEntry(kKicker, sender, false);
+}
+
+void CareerRosterManagementScene::demotePunter(kv::Ref* sender, Event) {
+    moveEntry(kPunter, sender, true);
+}
+
+void CareerRosterManagementScene::promotePunter(kv::Ref* sender, Event) {
+    moveEntry(kPunter, sender, false);
+}
+
+void CareerRosterManagementScene::demoteKret(kv::Ref* sender, Event) {
+    moveEntry(kKr, sender, true);
+}
+
+void CareerRosterManagementScene::promoteKret(kv::Ref* sender, Event) {
+    moveEntry(kKr, sender, false);
+}
+
+void CareerRosterManagementScene::demotePret(kv::Ref* sender, Event) {
+    moveEntry(kPr, sender, true);
+}
+
+void CareerRosterManagementScene::promotePret(kv::Ref* sender, Event) {
+    moveEntry(kPr, sender, false);
+}
+
+void CareerRosterManagementScene::demoteOffLine(kv::Ref* sender, Event) {
+    moveEntry(kOffLine, sender, true);
+}
+
+void CareerRosterManagementScene::promoteOffLine(kv::Ref* sender, Event) {
+    moveEntry(kOffLine, sender, false);
+}
+
+void CareerRosterManagementScene::demoteDefLine(kv::Ref* sender, Event) {
+    moveEntry(kDefLine, sender, true);
+}
+
+void CareerRosterManagementScene::promoteDefLine(kv::Ref* sender, Event) {
+    moveEntry(kDefLine, sender, false);
+}
+
+kv::Control::Handler CareerRosterManagementScene::arrowHandler(int g, bool down) {
+    using S = CareerRosterManagementScene;
+    static void (S::*const handlers[kGroups][2])(kv::Ref*, Event) = {
+        {&S::demoteOffLine, &S::promoteOffLine}, {&S::demoteDefLine, &S::promoteDefLine},
+        {&S::demoteQb, &S::promoteQb},           {&S::demoteHb, &S::promoteHb},
+        {&S::demoteFb, &S::promoteFb},           {&S::demoteTe, &S::promoteTe},
+        {&S::demoteWr, &S::promoteWr},           {&S::demoteLb, &S::promoteLb},
+        {&S::demoteDb, &S::promoteDb},           {&S::demoteKicker, &S::promoteKicker},
+        {&S::demotePunter, &S::promotePunter},   {&S::demoteKret, &S::promoteKret},
+        {&S::demotePret, &S::promotePret},
+    };
+    return H(handlers[g][down ? 0 : 1]);
 }
 
 void CareerRosterManagementScene::tapHelpButton(kv::Ref*, Event) {

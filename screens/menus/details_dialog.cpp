@@ -53,6 +53,23 @@ void DetailsDialog::addBodyText(const std::string& text) {
         innerPanel->getContentSize().height - (titleBar ? titleBar->getContentSize().height : 0);
     l->setPosition(scaled(2), top - scaled(2));
     innerPanel->addChild(l, 1, "body");
+    // A text longer than the panel (a long topic on the smallest screens)
+    // is drawn smaller and wrapped wider, so its end stays above the
+    // buttons instead of running under them.
+    float bottom = scaled(2);
+    if (buttonBar && buttonBar->getParent()) {
+        const kv::Rect bar = buttonBar->getWorldBoundingBox();
+        const kv::Vec2 p = innerPanel->convertToNodeSpace(kv::Vec2(bar.getMinX(), bar.getMaxY()));
+        if (p.y > 0 && p.y < top) bottom = p.y + scaled(2);
+    }
+    const float room = top - scaled(2) - bottom;
+    const float width = innerPanel->getContentSize().width - scaled(4);
+    for (float scale = 0.95f;
+         room > 0 && l->getContentSize().height * l->getScaleY() > room && scale >= 0.6f;
+         scale -= 0.05f) {
+        l->setScale(scale);
+        l->setMaxLineWidth(width / scale);
+    }
 }
 
 // A name from a fixed table; empty for an index the table does not have.
@@ -214,17 +231,20 @@ static const char* fixed_text(int t) {
                    "ratings.\n\nTheir ratings "
                    "change as they play, so check them again after a few weeks.";
         case 16:
-            return "The preseason is your last chance to shape the roster.\n\nDecide which players "
-                   "to keep and in "
-                   "what order.  The players at the bottom of each section are cut when the "
-                   "preseason is "
-                   "finished, so move the ones you want to keep up the list.";
+            return "You're wrapping up the preseason, heading into the next season of "
+                   "play.\n\nYou've probably picked up some players from the draft, so you need "
+                   "to decide which players to keep.  You can also shuffle players "
+                   "around.\n\nAny players at the bottom of each section will be cut from your "
+                   "team when you finish.\n\nWhen you're ready to start the next season, tap the "
+                   "All Done button!";
         case 17:
-            return "These are your players' ratings after the season, to help you plan the "
-                   "draft.\n\nAn asterisk "
-                   "marks a rating that changed.  Younger players tend to improve, older ones to "
-                   "decline.\n\n"
-                   "Quarterbacks, kickers and punters have a second page of information.";
+            return "The season is over, and your players are older.  This screen displays their "
+                   "updated ratings to help you determine your draft needs.\n\nAn asterick by a "
+                   "player's name means that player has one or more modified ratings.\n\nYounger "
+                   "players have a higher chance of improving (though some will fade), while "
+                   "older players have a higher chance of declining.\n\nSome players (QBs, "
+                   "Kickers, Punters) have more information to display, so tap the >> button on "
+                   "each to toggle that group's information.";
         case 18:
             return "A career runs over many seasons.  Each year has a preseason, a season of "
                    "weekly decisions with "

@@ -39,6 +39,47 @@ TEST_F(ProbeTest, FindsByPathThroughUnnamedNodesAndByButtonText) {
     EXPECT_FALSE(probe.tap("panel/0"));
 }
 
+TEST_F(ProbeTest, ScrollsAListByDragsUntilARowIsInView) {
+    kv::Scene* scene = runScene();
+    const Size vs = kv::Director::getInstance()->getVisibleSize();
+    // 40 rows of 50 in a view of 300 between y 100 and 400; a button on the last.
+    kv::Node* content = kv::Node::create();
+    content->setContentSize(Size(vs.width, 2000));
+    kv::ScrollView* view = kv::ScrollView::create(Size(vs.width, 300), content);
+    view->setDirection(kv::ScrollView::Direction::VERTICAL);
+    view->setPosition(0, 100);
+    scene->addChild(view);
+    std::vector<kv::Node*> rows;
+    for (int i = 0; i < 40; ++i) {
+        kv::Node* row = kv::Node::create();
+        row->setContentSize(Size(vs.width, 50));
+        row->setPosition(0, 2000 - 50 * (i + 1));
+        content->addChild(row);
+        rows.push_back(row);
+    }
+    int taps = 0;
+    kv::ControlButton* last = addButton(rows.back(), {600, 25}, {100, 40}, &taps);
+    view->setContentOffset(view->minContainerOffset());  // the first rows in view
+    probe.runFrames(1);
+    EXPECT_FALSE(probe.tap(last));
+    auto inView = [&](kv::Node* n) {
+        const kv::Rect r = n->getWorldBoundingBox();
+        return r.getMinY() >= 99.5f && r.getMaxY() <= 400.5f;
+    };
+    for (int i : {39, 0, 20, 21, 39}) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(probe.scrollTo(rows[i])) << probe.error();
+        EXPECT_TRUE(inView(rows[i]));
+    }
+    ASSERT_TRUE(probe.tap(last));
+    EXPECT_EQ(taps, 1);
+    // Nothing to drag: a node outside any scroll view.
+    kv::Node* loose = kv::Node::create();
+    scene->addChild(loose);
+    EXPECT_FALSE(probe.scrollTo(loose));
+    EXPECT_NE(probe.error().find("scroll view"), std::string::npos);
+}
+
 TEST_F(ProbeTest, DumpShowsTypeNameZTextRectVisibilityOpacity) {
     kv::Scene* scene = runScene();
     kv::Sprite* s = kv::Sprite::createWithSpriteFrameName("red.png");

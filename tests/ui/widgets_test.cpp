@@ -9,6 +9,7 @@
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/flex_panel.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/small_widgets.h"
 #include "ui/ui_fixture.h"
@@ -294,6 +295,41 @@ TEST_F(PanelTest, NodeHelpers) {
         kv::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("colorset.plist"));
     EXPECT_TRUE(
         kv::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("whiteset.plist"));
+}
+
+TEST_F(WidgetTest, RowTextsKeptApart) {
+    auto label = [this](const std::string& text, float x, kv::Vec2 anchor = {0.5f, 0.5f}) {
+        kv::Label* l = kv::Label::createWithBMFont("colaborate_light_14.fnt", text);
+        l->setAnchorPoint(anchor);
+        l->setPosition(x, 100);
+        scene->addChild(l);
+        return l;
+    };
+    auto apart = [](kv::Label* a, kv::Label* b) {
+        return a->getWorldBoundingBox().getMaxX() <= b->getWorldBoundingBox().getMinX() + 0.01f;
+    };
+    // A long pick between two short numbers reaches into their free room
+    // and keeps its size; the numbers keep theirs.
+    kv::Label* pick = label("224th (WWW)", 300);
+    const float w = pick->getContentSize().width;
+    kv::Label* age = label("22", 300 - w / 2 - 20);
+    kv::Label* rating = label("7", 300 + w / 2 + 20);
+    keepLabelsApart({age, pick, rating}, 4, 1000);
+    EXPECT_FLOAT_EQ(pick->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(age->getScaleX(), 1);
+    EXPECT_TRUE(apart(age, pick) && apart(pick, rating));
+    // Two long texts close together each give way; a left-anchored name
+    // gives way to its neighbour; nothing passes the right edge.
+    kv::Label* name = label("Stratsteadington (R) (X)", 2, {0, 0.5f});
+    kv::Label* a = label("224th (WWW)", name->getContentSize().width * 0.8f);
+    kv::Label* b = label("223rd (WWW)", name->getContentSize().width * 0.8f + w * 0.8f);
+    const float right = b->getPositionX() + w * 0.3f;
+    keepLabelsApart({b, name, a}, 4, right);
+    EXPECT_LT(name->getScaleX(), 1);
+    EXPECT_LT(a->getScaleX(), 1);
+    EXPECT_LT(b->getScaleX(), 1);
+    EXPECT_TRUE(apart(name, a) && apart(a, b));
+    EXPECT_LE(b->getWorldBoundingBox().getMaxX(), right + 0.01f);
 }
 
 }  // namespace

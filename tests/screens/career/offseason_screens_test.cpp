@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "core/league_file.h"
 #include "core/season_files.h"
+#include "engine/table_view.h"
 #include "engine/widget_button.h"
 #include "league/career_manager.h"
 #include "league/draft.h"
@@ -23,6 +26,7 @@
 #include "screens/career/career_roster_management_scene.h"
 #include "support/screen_fixture.h"
 #include "ui/display_texts.h"
+#include "ui/flex_button.h"
 
 namespace kvtest {
 namespace {
@@ -100,6 +104,56 @@ class OffseasonScreensTest : public ScreenFixture {
         return pool;
     }
 
+    // The labels of a row or band, left to right.
+    static std::vector<kv::Label*> labelsOf(kv::Node* row) {
+        std::vector<kv::Label*> out;
+        if (!row) return out;
+        for (kv::Node* n : row->getChildren())
+            if (auto* l = dynamic_cast<kv::Label*>(n)) out.push_back(l);
+        std::sort(out.begin(), out.end(),
+                  [](kv::Label* a, kv::Label* b) { return a->getPositionX() < b->getPositionX(); });
+        return out;
+    }
+    static std::vector<std::string> textsOf(kv::Node* row) {
+        std::vector<std::string> out;
+        for (kv::Label* l : labelsOf(row)) out.push_back(l->getString());
+        return out;
+    }
+    // The text of a row's label that stands under the header `title` of its band.
+    static std::string under(kv::Node* band, kv::Node* row, const std::string& title) {
+        for (kv::Label* h : labelsOf(band))
+            if (h->getString() == title)
+                for (kv::Label* l : labelsOf(row))
+                    if (std::abs(l->getPositionX() - h->getPositionX()) < 0.5f)
+                        return l->getString();
+        return "?";
+    }
+    // Where two one-line texts of a row overlap or one runs past the
+    // screen's right edge; empty when none does.
+    static std::string crowding(kv::Node* row, float right) {
+        std::vector<kv::Label*> line;
+        for (kv::Label* l : labelsOf(row)) {
+            const kv::Rect r = l->getWorldBoundingBox();
+            if (r.getMaxX() > right + 0.5f) return "\"" + l->getString() + "\" passes the edge";
+            if (l->getString().find('\n') == std::string::npos && l->getString() != " ")
+                line.push_back(l);
+        }
+        for (size_t k = 1; k < line.size(); ++k)
+            if (line[k]->getWorldBoundingBox().getMinX() <
+                line[k - 1]->getWorldBoundingBox().getMaxX() - 0.5f)
+                return "\"" + line[k - 1]->getString() + "\" runs into \"" + line[k]->getString() +
+                       "\"";
+        return {};
+    }
+    // Every row, band and header of a list, each checked as `crowding` does.
+    static void expectUncrowded(const std::vector<kv::Node*>& rows) {
+        const float right = kv::Director::getInstance()->getVisibleSize().width;
+        for (kv::Node* row : rows) {
+            const std::string what = crowding(row, right);
+            EXPECT_TRUE(what.empty()) << row->getName() << ": " << what;
+        }
+    }
+
     int userChoiceCount() {
         int n = 0;
         for (const Draftee& d : DraftPoolManager::draftPool)
@@ -112,6 +166,13 @@ TEST_F(OffseasonScreensTest, ReviewOpensWithItsHelpAndLeadsToTheDraft) {
     openReview();
     ASSERT_NE(running<CareerOffseasonScene>(), nullptr);
     EXPECT_TRUE(shows("Postseason Roster Update"));
+    EXPECT_TRUE(shows(
+        "The season is over, and your players are older.  This screen displays their updated "
+        "ratings to help you determine your draft needs.\n\nAn asterick by a player's name means "
+        "that player has one or more modified ratings.\n\nYounger players have a higher chance "
+        "of improving (though some will fade), while older players have a higher chance of "
+        "declining.\n\nSome players (QBs, Kickers, Punters) have more information to display, so "
+        "tap the >> button on each to toggle that group's information."));
     EXPECT_NE(probe.findByText("Advance to the Draft!"), nullptr);
     EXPECT_EQ(labelText().find("Manage"), std::string::npos);
     tapText("Dismiss");
@@ -365,14 +426,29 @@ TEST_F(OffseasonScreensTest, PreseasonReordersAndRefusesToAdvanceWithoutItsRoste
     auto* s = running<CareerRosterManagementScene>();
     ASSERT_NE(s, nullptr);
     const int32_t first = s->editRoster.qb[0].c.list_idx, second = s->editRoster.qb[1].c.list_idx;
-    // The down arrow of the first quarterback swaps the two.
-    ASSERT_NE(s->scrollContentNode->getChildByName("QBs"), nullptr);
-    kv::Node* arrow = kv::Node::create();
-    arrow->setName("0");
-    arrow->setTag(2);  // the quarterbacks' table
-    s->demote(arrow, kv::Control::EventType::TOUCH_UP_INSIDE);
+    // The down arrow of the first quarterback swaps the two; the first has
+    // no up arrow.
+    kv::Node* row = s->scrollContentNode->getChildByName("QBs:0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getChildren().size(), labelsOf(row).size() + 1);  // the labels and one arrow
+    ASSERT_TRUE(probe.scrollTo(row)) << probe.error();
+    ASSERT_TRUE(probe.tap(row->getChildByName("0"))) << probe.error();
+    probe.runFrames(1);
     EXPECT_EQ(s->editRoster.qb[0].c.list_idx, second);
     EXPECT_EQ(s->editRoster.qb[1].c.list_idx, first);
+    // The second quarterback's up arrow swaps them back.
+    row = s->scrollContentNode->getChildByName("QBs:1");
+    ASSERT_NE(row, nullptr);
+    kv::Node* up = nullptr;
+    for (kv::Node* n : row->getChildren())
+        if (dynamic_cast<KvoFlexButton*>(n) && n->getRotation() > 0) up = n;
+    ASSERT_TRUE(probe.tap(up)) << probe.error();
+    probe.runFrames(1);
+    EXPECT_EQ(s->editRoster.qb[0].c.list_idx, first);
+    row = s->scrollContentNode->getChildByName("QBs:0");
+    ASSERT_TRUE(probe.tap(row->getChildByName("0"))) << probe.error();
+    probe.runFrames(1);
+    EXPECT_EQ(s->editRoster.qb[0].c.list_idx, second);
     // A back tap saves the order; a second tap before the rebuild does nothing.
     tapText("Career");
     EXPECT_EQ(top(), CAREER_MAIN_STATE);
@@ -391,6 +467,284 @@ TEST_F(OffseasonScreensTest, PreseasonReordersAndRefusesToAdvanceWithoutItsRoste
     s = running<CareerRosterManagementScene>();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(ExtendedRosterManager::rosterValid(s->editRoster));
+}
+
+TEST_F(OffseasonScreensTest, ReviewPanelsShowTheTeamsRatingsAgainstLastSeason) {
+    // A known team: its own figures, and a last season whose lines were one
+    // run blocking weaker and one pass rush stronger.
+    team_header_s& h = allTeams[kUserTeam].h;
+    h.penalty_pct = 7, h.fumble_pct = 3, h.opp_fumble_pct = 2;
+    h.red_zone_offense = 61, h.red_zone_defense = 44;
+    h.run_blocking = 6, h.pass_blocking = 5, h.run_defense = 4, h.pass_defense = 5, h.pass_rush = 6;
+    team_s before{};
+    readTeam(kUserTeam, before);
+    before.h.run_blocking = 5, before.h.pass_rush = 7;
+    ASSERT_EQ(saveTeamPreviousRatings(before), 1);
+    openReview();
+    tapText("Dismiss");
+    auto* s = running<CareerOffseasonScene>();
+    ASSERT_NE(s, nullptr);
+    kv::Node* c = s->scrollContentNode;
+    EXPECT_EQ(
+        textsOf(c->getChildByName("Team Ratings:0")),
+        (std::vector<std::string>{capitalizeString(fieldString(names[kUserTeam])), "7", "3"}));
+    kv::Node* off = c->getChildByName("Offensive Line:0");
+    kv::Node* def = c->getChildByName("Defensive Line:0");
+    ASSERT_NE(off, nullptr);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(textsOf(off), (std::vector<std::string>{"Offensive Line*", "6", "5", "61"}));
+    EXPECT_EQ(textsOf(def),
+              (std::vector<std::string>{"Defensive Line*", "4", "5", "6", "44", "2"}));
+    // The better run blocking is green with an up arrow, the weaker pass rush
+    // red with a down arrow; the team's own figures are never compared.
+    EXPECT_EQ(labelsOf(off)[1]->getColor(), kv::Color3B(0, 153, 76));
+    EXPECT_EQ(labelsOf(off)[2]->getColor(), kv::Color3B::BLACK);
+    EXPECT_EQ(labelsOf(def)[3]->getColor(), kv::Color3B(196, 1, 1));
+    EXPECT_NE(off->getChildByName("up"), nullptr);
+    EXPECT_NE(def->getChildByName("down"), nullptr);
+    EXPECT_EQ(labelsOf(def)[4]->getColor(), kv::Color3B::BLACK);
+    // Read only: no "Manage" column and no buttons in the panels.
+    for (const char* band : {"Team Offense", "Team Defense"})
+        for (const std::string& t : textsOf(c->getChildByName(band))) EXPECT_NE(t, "Manage");
+    EXPECT_EQ(off->getChildByName("0"), nullptr);
+    // The receivers and the defenders name their positions.
+    EXPECT_EQ(textsOf(c->getChildByName("Wide Receivers:0"))[1], "FL1");
+    EXPECT_EQ(textsOf(c->getChildByName("Wide Receivers:4"))[1], "WR ");
+    EXPECT_EQ(textsOf(c->getChildByName("Linebackers:0"))[1], "LOLB");
+    EXPECT_EQ(textsOf(c->getChildByName("Defensive Backs:4"))[1], "NICKEL");
+}
+
+TEST_F(OffseasonScreensTest, ColumnSwitchesCycleTheirColumnsAndKeepTheView) {
+    openReview();
+    tapText("Dismiss");
+    auto* s = running<CareerOffseasonScene>();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* band;
+        const char* button;
+        std::vector<std::string> first, second;  ///< the headers after the title and "Age"
+    };
+    const Case cases[] = {
+        {"QBs",
+         "moreQb",
+         {"\nShort", "Completions\n      Med", "\nLong", "\nShort", "Interceptions\n       Med",
+          "\nLong"},
+         {"Str", "Qck", "Spd", "Fum%", "Lead", "Read"}},
+        {"Kicker",
+         "moreKicker",
+         {"\n18-19", "\n20-29", "Fieldgoal Percentages by Yards\n                    30-39",
+          "\n40-49", "\n50+yds"},
+         {"Avg Kickoff", "PAT %"}},
+        {"Punter", "morePunter", {"Avg", "Inside 20", "Blocked"}, {"Returned", "Avg Ret"}},
+    };
+    auto headers = [&](const char* band) {
+        std::vector<std::string> t = textsOf(s->scrollContentNode->getChildByName(band));
+        return std::vector<std::string>(t.begin() + 2, t.end());  // after the title and "Age"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.band);
+        kv::Node* band = s->scrollContentNode->getChildByName(c.band);
+        ASSERT_NE(band, nullptr);
+        ASSERT_TRUE(probe.scrollTo(band)) << probe.error();
+        const float offset = s->scrollView->getContentOffset().y;
+        const std::vector<std::string> names =
+            textsOf(s->scrollContentNode->getChildByName((std::string(c.band) + ":0").c_str()));
+        EXPECT_EQ(headers(c.band), c.first);
+        for (const auto* want : {&c.second, &c.first}) {
+            ASSERT_TRUE(
+                probe.tap(s->scrollContentNode->getChildByName(c.band)->getChildByName(c.button)))
+                << probe.error();
+            probe.runFrames(1);
+            EXPECT_EQ(headers(c.band), *want);
+            // The list stays where it was, on the same rows.
+            EXPECT_FLOAT_EQ(s->scrollView->getContentOffset().y, offset);
+            EXPECT_EQ(textsOf(s->scrollContentNode->getChildByName(
+                          (std::string(c.band) + ":0").c_str()))[0],
+                      names[0]);
+        }
+    }
+    // The other sets show the bytes their headers name: "Qck" is quickness
+    // (byte 74), "Spd" speed (73); the punter's "Returned" is 100 less the
+    // punts not returned.
+    tapText("Career");
+    openReview();
+    tapText("Dismiss");
+    s = running<CareerOffseasonScene>();
+    ASSERT_NE(s, nullptr);
+    for (auto [band, button] : {std::pair{"QBs", "moreQb"}, std::pair{"Punter", "morePunter"}}) {
+        kv::Node* b = s->scrollContentNode->getChildByName(band);
+        ASSERT_TRUE(probe.scrollTo(b)) << probe.error();
+        ASSERT_TRUE(probe.tap(b->getChildByName(button))) << probe.error();
+        probe.runFrames(1);
+    }
+    const player_s& qb = s->editRoster.qb[0];
+    const player_s& punter = s->editRoster.punter[0];
+    kv::Node* c = s->scrollContentNode;
+    EXPECT_EQ(under(c->getChildByName("QBs"), c->getChildByName("QBs:0"), "Qck"),
+              std::to_string(qb.qck));
+    EXPECT_EQ(under(c->getChildByName("QBs"), c->getChildByName("QBs:0"), "Spd"),
+              std::to_string(qb.spd));
+    EXPECT_EQ(under(c->getChildByName("Punter"), c->getChildByName("Punter:0"), "Returned"),
+              std::to_string(100 - reinterpret_cast<const int8_t*>(&punter)[103]) + "%");
+}
+
+TEST_F(OffseasonScreensTest, PickListsNameTheDefendersPositionsAndShowThePoolAsATable) {
+    toDraft();
+    userAt(0);
+    tapText("Start the Draft!");
+    tapText("I Want to Choose");
+    auto* s = running<CareerDraftScene>();
+    ASSERT_NE(s, nullptr);
+    // The roster rows of the linebackers and the backs: their positions.
+    struct Case {
+        const char* category;
+        std::vector<std::string> positions;
+    };
+    const Case cases[] = {{"Linebackers", {"LOLB", "ROLB", "ILB", "RILB", "LB"}},
+                          {"Defensive Backs", {"LCB", "FS", "SS", "RCB", "NICKEL", "DB", "DB"}}};
+    tapText("Defense");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        if (c.category != std::string("Linebackers")) tapText(c.category);
+        std::vector<std::string> shown;
+        bool roster = false;
+        for (kv::Node* n : s->scrollContentNode->getChildren()) {
+            if (n->getName() == "rosterBand")
+                roster = true;
+            else if (n->getName() == "availableBand")
+                break;
+            else if (roster)
+                shown.push_back(textsOf(n).at(1));
+        }
+        EXPECT_EQ(shown, c.positions);
+    }
+
+    // All Players: a table of the 640 prospects that reuses its cells, the
+    // picks made so far first.
+    tapText("All Players");
+    auto* table = dynamic_cast<kv::TableView*>(s->getChildByName("tableView"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(s->numberOfCellsInTableView(table), 640);
+    EXPECT_LT(table->usedCellCount(), 30u);
+    EXPECT_NE(s->getChildByName("columnsHeader"), nullptr);
+    EXPECT_TRUE(shows(std::to_string(offseasonYear()) + " Draft Pool"));
+    EXPECT_TRUE(shows("Draftees"));
+    ASSERT_NE(s->getChildByName("categoriesHeader"), nullptr);
+    EXPECT_FLOAT_EQ(s->getChildByName("categoriesHeader")->getContentSize().height, 64.0f);
+    // Nobody has been picked yet (the user picks first): every row shows "-".
+    kv::TableViewCell* first = table->cellAtIndex(0);
+    ASSERT_NE(first, nullptr);
+    kv::Node* panel = first->getChildByName("panel");
+    ASSERT_NE(panel, nullptr);
+    const Draftee& d0 = *DraftPoolManager::draftPoolPtr[0];
+    EXPECT_EQ(static_cast<kv::Label*>(panel->getChildByName("overall"))->getString(), "-");
+    EXPECT_EQ(static_cast<kv::Label*>(panel->getChildByName("drafteePosition"))->getString(),
+              std::string(DrafteeManager::longPositionText(d0.position_type)) + " (" +
+                  std::to_string(d0.grade) + ")");
+    // A tap on a row does nothing; the table scrolls by a drag and its cells are reused.
+    ASSERT_TRUE(probe.tap(panel));
+    probe.runFrames(2);
+    EXPECT_EQ(top(), CAREER_DRAFT_STATE);
+    EXPECT_EQ(s->getChildByName("confirmDialog"), nullptr);
+    const float before = table->getContentOffset().y;
+    const kv::Rect r = table->getWorldBoundingBox();
+    probe.drag({r.getMidX(), r.getMinY() + r.size.height * 0.2f},
+               {r.getMidX(), r.getMinY() + r.size.height * 0.8f}, 8);
+    probe.runFrames(60);
+    EXPECT_GT(table->getContentOffset().y, before);
+    EXPECT_EQ(table->cellAtIndex(0), nullptr);
+    EXPECT_LT(table->usedCellCount() + table->freeCellCount(), 40u);
+    // Back to a position: the table and the pool band are gone.
+    tapText("Offense");
+    EXPECT_EQ(s->getChildByName("tableView"), nullptr);
+    ASSERT_NE(s->getChildByName("categoriesHeader"), nullptr);
+    EXPECT_FLOAT_EQ(s->getChildByName("categoriesHeader")->getContentSize().height, 72.0f);
+    EXPECT_FALSE(shows(std::to_string(offseasonYear()) + " Draft Pool"));
+    EXPECT_TRUE(shows("Available QBs (tap to draft), Scroll down to see which have been drafted"));
+}
+
+TEST_F(OffseasonScreensTest, ListsStayUncrowdedAndReachableOnEveryScreenSize) {
+    toDraft();
+    userAt(0);
+    tapText("Start the Draft!");
+    // A taken prospect of every position, with the longest picks the draft
+    // gives (the 7th round's, and a team abbreviation of full width).
+    std::memcpy(abbrs[20], "WWWWWWWW", 8);
+    for (int type = 0; type < kDraftPositionTypes; ++type)
+        for (Draftee& d : DraftPoolManager::draftPool)
+            if (d.position_type == type && d.round == -1) {
+                d.round = 7, d.team = 20, d.overall = static_cast<int16_t>(212 + type);
+                break;
+            }
+    DraftManager::save();
+    const std::pair<int, int> sizes[] = {{480, 320}, {1024, 768}, {2048, 1536}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        launch(w, h);
+        register_offseason_screens(scene_registry());
+        std::memcpy(abbrs[20], "WWWWWWWW", 8);
+        tapText("Play Your Career!");
+        runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
+        tapText("I Want to Choose");
+        auto* s = running<CareerDraftScene>();
+        ASSERT_NE(s, nullptr);
+        for (int mode = 0; mode < 4; ++mode) {
+            tapText(std::vector<std::string>{"Linemen", "Offense", "Defense", "Spcl Teams"}[mode]);
+            for (int c = 0; CareerDraftScene::positionTypeOf(mode, c) >= 0; ++c) {
+                SCOPED_TRACE(c);
+                ASSERT_TRUE(probe.tap(s->categoryButtons[c]));
+                probe.runFrames(1);
+                std::vector<kv::Node*> rows = s->scrollContentNode->getChildren();
+                rows.push_back(s->getChildByName("columnsHeader"));
+                expectUncrowded(rows);
+                if (mode == 3 && c == 0) {
+                    ASSERT_TRUE(
+                        probe.tap(s->getChildByName("columnsHeader")->getChildByName("more")));
+                    probe.runFrames(1);
+                    expectUncrowded(s->scrollContentNode->getChildren());
+                }
+            }
+        }
+        // The last prospect of the longest list, far below the screen's
+        // edge, is reached by dragging the list and drafted by a tap.
+        tapText("Defense");
+        tapText("Defensive Backs");
+        kv::WidgetButton* last = nullptr;
+        for (kv::Node* n : s->scrollContentNode->getChildren())
+            if (auto* b = dynamic_cast<kv::WidgetButton*>(n)) last = b;
+        ASSERT_NE(last, nullptr);
+        if (w == 480) {
+            EXPECT_FALSE(probe.tap(last));  // not on the screen yet
+        }
+        ASSERT_TRUE(probe.scrollTo(last)) << probe.error();
+        ASSERT_TRUE(probe.tap(last)) << probe.error();
+        probe.runFrames(2);
+        EXPECT_TRUE(shows("Hmm, Not Yet"));
+        tapText("Hmm, Not Yet");
+    }
+    // The preseason's tables at the three sizes.
+    CareerManager::advancePhase();
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        launch(w, h);
+        register_offseason_screens(scene_registry());
+        tapText("Play Your Career!");
+        runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_PRESEASON_ROSTER});
+        auto* s = running<CareerRosterManagementScene>();
+        ASSERT_NE(s, nullptr);
+        expectUncrowded(s->scrollContentNode->getChildren());
+        for (const char* band : {"QBs", "Kicker", "Punter"}) {
+            kv::Node* b = s->scrollContentNode->getChildByName(band);
+            ASSERT_NE(b, nullptr);
+            ASSERT_TRUE(probe.scrollTo(b)) << probe.error();
+            ASSERT_TRUE(
+                probe.tap(b->getChildByName(std::string("more") + (band[0] == 'Q'   ? "Qb"
+                                                                   : band[0] == 'K' ? "Kicker"
+                                                                                    : "Punter"))));
+            probe.runFrames(1);
+        }
+        expectUncrowded(s->scrollContentNode->getChildren());
+    }
 }
 
 }  // namespace
