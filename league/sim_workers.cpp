@@ -24,7 +24,18 @@ std::atomic<bool> g_finished{true};
 // The one worker thread at a time. It is started and joined from the
 // engine's main thread; the mutex keeps a join at exit and a poll's join apart.
 std::mutex g_worker_mutex;
-std::thread g_worker;
+// A worker still unjoined when the program ends (its body returned just
+// after the last poll) is joined here rather than ending the program.
+struct WorkerThread {
+    std::thread thread;
+    ~WorkerThread() {
+        if (!thread.joinable()) return;
+        g_stop.store(true, std::memory_order_release);
+        thread.join();
+    }
+};
+WorkerThread g_worker_holder;
+std::thread& g_worker = g_worker_holder.thread;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "engine/engine.h"
+#include "league/sim_workers.h"
 #include "records/game_record.h"
 #include "screens/career/career_screens.h"
 #include "screens/menus/game_info_screens.h"
@@ -27,6 +28,7 @@ class ScreenFixture : public ::testing::Test {
   protected:
     void SetUp() override { launch(1024, 768); }
     void TearDown() override {
+        joinAllSimulationWorkers();
         scene_registry().clear();
         kv::Director::destroyInstance();
     }

@@ -11,6 +11,7 @@
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "engine/engine.h"
+#include "league/sim_workers.h"
 #include "records/game_record.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
@@ -23,6 +24,7 @@ class MenuScreensFixture : public ::testing::Test {
   protected:
     void SetUp() override { launch(1024, 768); }
     void TearDown() override {
+        joinAllSimulationWorkers();
         scene_registry().clear();
         kv::Director::destroyInstance();
     }
