@@ -2,6 +2,7 @@
 
 #include "screens/menus/menu_screens.h"
 #include "screens/play/animate_scene.h"
+#include "screens/play/casual_offensive_scene.h"
 #include "screens/play/drive_summary_scene.h"
 #include "screens/play/injury_report_dialog.h"
 #include "screens/play/injury_scene.h"
@@ -19,13 +20,13 @@ void register_play_screens(SceneRegistry& registry) {
                  [](const SceneRequest&) { show_scene(KickOrReceiveScene::createScene()); });
     registry.add(KOSTATE, [](const SceneRequest&) { show_scene(KickoffScene::createScene()); });
     registry.add(KRSTATE, [](const SceneRequest&) { show_scene(KickReturnScene::createScene()); });
-    // A hard-core offence calls on its screen; casual calling and the
-    // defence's call still take the computer coach's suggestion.
+    // A human offence calls on the screen of its calling style; the
+    // defence's call still takes the computer coach's suggestion.
     registry.add(OCSTATE, [](const SceneRequest& r) {
-        if (r.variant == kSceneDefault)
-            show_scene(OffensiveScene::createScene());
+        if (r.variant == kSceneCasual)
+            show_scene(CasualOffensiveScene::createScene());
         else
-            standInOffensiveCall();
+            show_scene(OffensiveScene::createScene());
     });
     registry.add(DCSTATE, [](const SceneRequest&) { standInDefensiveCall(); });
     // A replay's frames are rebuilt by the dispatcher, which then shows them as any play.
