@@ -14,6 +14,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
@@ -68,6 +69,8 @@ KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, kv::Re
     c.valueText = text;
     KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
     if (!b) return nullptr;
+    // A long caption ("Punt Toward Sideline") is drawn smaller, never past the row.
+    fitLabelWidth(b->getValueLabel(), c.width - (arrow ? 36 : 10) * s);
     b->setAnchorPoint({0.5f, 1});
     b->setPosition(panel->getContentSize().width / 2, y);
     panel->addChild(b, 2, name);
