@@ -1,131 +1,93 @@
 #include "screens/play/defensive_scene.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "core/choice_buttons.h"
+#include "core/game_clock.h"
+#include "core/kicks.h"
+#include "core/league_file.h"
+#include "core/positions.h"
+#include "core/random.h"
 #include "core/settings_files.h"
+#include "core/state_stack.h"
+#include "dispatch/state_machine.h"
+#include "playcalling/call_tables.h"
+#include "playcalling/computer_coach.h"
 #include "playcalling/defensive_call.h"
+#include "playcalling/formation_geometry.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
+#include "records/stats_records.h"
+#include "screens/play/call_screen_parts.h"
+#include "screens/play/clock_dialog.h"
+#include "screens/play/offensive_scene.h"
+#include "ui/button_config.h"
+#include "ui/call_texts.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/display_texts.h"
+#include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/node_helpers.h"
 
 uint8_t currentDefcallTab = 0;
+
+namespace {
+
+template <class T>
+kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
+    return kv::controlHandler(fn);
+}
+
+using callscreen::nameNumber;
+
+const kv::Color3B kRed(196, 1, 1);
+const kv::Color3B kBanner(46, 100, 168);
+const kv::Color3B kTabGrey(220, 220, 220);
+
+int offence() {
+    return 1 - DefensiveScene::defendingSide();
+}
+defcall_s& call() {
+    return game.defcall;
+}
+template <class T, size_t N>
+const char* nameIn(T (&table)[N], int i) {
+    return (i >= 0 && i < static_cast<int>(N)) ? table[i] : "?";
+}
+std::string formationName(int f) {
+    return (f >= 0 && f < kNumDefFormations) ? def_formation_str[f] : "?";
+}
+std::string coverageName(int c) {
+    return (c >= 0 && c < 3) ? def_coverage_str[c] : "?";
+}
+std::string focusName(int f) {
+    return (f == 0 || f == 1) ? defcall_str[f] : "?";
+}
+std::string rushName(int r) {
+    return (r >= 0 && r < 3 && kick_buttons[r].caption) ? kick_buttons[r].caption : "?";
+}
+bool zoneCoverage() {
+    return call().coverage != 0;
+}
+bool noBlitzFormation() {
+    return call().formation == 5 || call().formation == 6;
+}
+// The roster slot of the offensive man at a formation slot (0-10), or -1
+// when the slot or his role lies outside the line-up.
+int offenceRosterSlot(int figure) {
+    if (!DefensiveScene::offenceManInLineup(figure)) return -1;
+    return game.lineup[offence()][game.roles[figure]];
+}
+
+}  // namespace
 
 kv::Scene* DefensiveScene::createScene() {
     return kvoCreateScene<DefensiveScene>();
 }
 
-bool DefensiveScene::init() {
-    interfaceMode = userPrefs[kPrefPlayCallingMode];
-    if (!KvoBaseLayer::init()) return false;
-    prelogic();
-    contentRoot = kv::Node::create();
-    addChild(contentRoot, 1, "content");
-    simButton = nullptr;
-    if (interfaceMode == 1)
-        displayDiagramPlaycalling(true);
-    else
-        displayStdPlaycalling();
-    addGoButton("Go!");
-    leavingForGood = 0;
-    return true;
-}
-
-void DefensiveScene::onExit() {}
-
-void DefensiveScene::onKeyReleased(kv::KeyCode, kv::Event*) {}
-
-void DefensiveScene::prelogic() {
-    buttontype_selected = 1;
-    render_dc();
-}
-
-void DefensiveScene::exitScreen() {}
-
-void DefensiveScene::clickInterfaceMode(kv::Ref*, Event) {}
-
-void DefensiveScene::retapOriginalDiagramButton() {}
-
-void DefensiveScene::refreshTabbedContent() {}
-
-void DefensiveScene::displayOffensiveTimeout() {}
-
-void DefensiveScene::clickSuggestPlay(kv::Ref*, Event) {}
-
-void DefensiveScene::addDialogTouchLayer() {}
-
-void DefensiveScene::removeDialogTouchLayer() {}
-
-void DefensiveScene::removeDialogs() {}
-
-void DefensiveScene::touchLayerTapped() {}
-
-void DefensiveScene::createTabbedPanel() {}
-
-void DefensiveScene::deselectAllTabsExcept(int) {}
-
-void DefensiveScene::clickCurrentTab(kv::Ref*, Event) {}
-
-void DefensiveScene::addDescriptionPanel(int) {}
-
-void DefensiveScene::updateFormationTab() {}
-
-void DefensiveScene::updateCoverageTab() {}
-
-void DefensiveScene::updateKeyTab() {}
-
-void DefensiveScene::updateBlitzTab() {}
-
-void DefensiveScene::updateSituationTab() {}
-
-void DefensiveScene::clickSituationTab(kv::Ref*, Event) {}
-
-void DefensiveScene::clickPreviousPlay(kv::Ref*, Event) {}
-
-void DefensiveScene::clickCurrentSituation(kv::Ref*, Event) {}
-
-void DefensiveScene::clickInjuries(kv::Ref*, Event) {}
-
-void DefensiveScene::clickAdvice(kv::Ref*, Event) {}
-
-void DefensiveScene::clickSimGame(kv::Ref*, Event) {}
-
-void DefensiveScene::clickDifficulty(kv::Ref*, Event) {}
-
-void DefensiveScene::updatePlaycallingDiagram(bool) {}
-
-void DefensiveScene::addPlayDescriptionToDiagram() {}
-
-void DefensiveScene::clickPlayerOnDiagram(kv::Ref*, Event) {}
-
-void DefensiveScene::clickCoachOnDiagram(kv::Ref*, Event) {}
-
-void DefensiveScene::clickClockOnDiagram(kv::Ref*, Event) {}
-
-void DefensiveScene::clickReportsOnDiagram(kv::Ref*, Event) {}
-
-void DefensiveScene::clickPlaycallingDiagramBackground(kv::Ref*, Event) {}
-
-void DefensiveScene::removeDiagramPlayerPopup() {}
-
-void DefensiveScene::displayPreviousPlayDialog() {}
-
-void DefensiveScene::leaveScreenCompletely() {}
-
-void DefensiveScene::refreshScreen() {}
-
-void DefensiveScene::updateClockButtons() {}
-
-void DefensiveScene::displayDiagramPlaycalling(bool) {}
-
-void DefensiveScene::displayStdPlaycalling() {}
-
-void DefensiveScene::returnToMain() {}
-
-void DefensiveScene::tapGoButton(kv::Ref*, Event) {}
-
-void DefensiveScene::setSceneColorset() {}
-
-void DefensiveScene::setIncludeOptions() {}
-
-void DefensiveScene::setBackgroundOpacities() {}
+// ---- the line-up and the calls ----
 
 int DefensiveScene::defendingSide() {
     return game.possession == 1 ? 0 : 1;
@@ -151,19 +113,233 @@ bool DefensiveScene::defenderInLineup(int slot) {
     if (slot < 11 || slot > 21) return false;
     const int role = game.roles[slot];
     return role < kLineupPositions &&
-           sidePlayer(defendingSide(), game.lineup[defendingSide()][role]);
+           sidePlayer(defendingSide(), game.lineup[defendingSide()][role]) != nullptr;
 }
 
 bool DefensiveScene::offenceManInLineup(int slot) {
     if (slot < 0 || slot > 10) return false;
-    const int offence = 1 - defendingSide();
     const int role = game.roles[slot];
-    return role < kLineupPositions && sidePlayer(offence, game.lineup[offence][role]);
+    return role < kLineupPositions &&
+           sidePlayer(offence(), game.lineup[offence()][role]) != nullptr;
 }
 
-std::string DefensiveScene::situationText() {
-    return {};
+bool DefensiveScene::defensiveRoleInLineup(int role) {
+    for (int slot = 11; slot <= 21; ++slot)
+        if (game.roles[slot] == role) return defenderInLineup(slot);
+    return false;
 }
+
+// ---- set-up and leaving ----
+
+bool DefensiveScene::init() {
+    interfaceMode = userPrefs[kPrefPlayCallingMode];
+    if (!KvoBaseLayer::init()) return false;
+    prelogic();
+    contentRoot = kv::Node::create();
+    if (!contentRoot) return false;
+    addChild(contentRoot, 1, "content");
+    simButton = nullptr;
+    if (interfaceMode == 1)
+        displayDiagramPlaycalling(true);
+    else
+        displayStdPlaycalling();
+    displayOffensiveTimeout();
+    addGoButton("Go!");
+    render_clock();
+    if (game.notify_defense != 0 && comp_controlled_word(game) == 0)
+        notifyPlayerTurn(defendingSide());
+    leavingForGood = 0;
+    return true;
+}
+
+void DefensiveScene::prelogic() {
+    buttontype_selected = 1;
+    render_dc();
+}
+
+void DefensiveScene::onExit() {
+    if (leavingForGood) currentDefcallTab = 0;
+    KvoBaseLayer::onExit();
+}
+
+void DefensiveScene::onKeyReleased(kv::KeyCode, kv::Event*) {
+    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+void DefensiveScene::leaveScreenCompletely() {
+    leavingForGood = 1;
+}
+
+void DefensiveScene::returnToMain() {
+    leavingForGood = 1;
+    KvoBaseLayer::returnToMain();
+}
+
+void DefensiveScene::setSceneColorset() {
+    loadUIColors();
+    setUIColorset(userPrefs[kPrefTeamColours] != 0 ? defendingSide() : kNeutralSlot);
+}
+
+void DefensiveScene::setIncludeOptions() {
+    KvoBaseLayer::setIncludeOptions();
+    includeHome = 1;
+    includeReplay = 1;
+    includeTabBar = 1;
+    if (game.conversion_pending == 0) includeScouting = includeStats = includeDrives = 1;
+}
+
+void DefensiveScene::setBackgroundOpacities() {
+    backgroundOpacity = 255;
+}
+
+// ---- the offence's notice, Go, Suggest, refresh ----
+
+void DefensiveScene::displayOffensiveTimeout() {
+    if (game.offense_recalls == 0) return;
+    game.offense_recalls = 0;
+    const int own = offence();
+    const std::string name = sideTeamName(own);
+    const bool lastPlay = game.last_play_mode != 0;
+    if (game.clock_option == 3) {
+        const int left = game.timeouts[own];
+        std::string ordinal;
+        if (left == 0) {
+            ordinal = "LAST";
+        } else {
+            const int i = 2 - left - (game.quarter > 4 ? 1 : 0);
+            if (i >= 0 && i <= 2) ordinal = ordinal_str[i];
+        }
+        if (lastPlay) {
+            char title[160];
+            std::snprintf(title, sizeof title, "%s will call timeout at %d secs", name.c_str(),
+                          lastPlayNumberSeconds());
+            const std::string more =
+                ordinal.empty() ? "" : "\n\nThis will be their " + ordinal + " timeout.";
+            displayAlert(title,
+                         "They are letting the clock run down before calling timeout, so they "
+                         "can get the last play." +
+                             more,
+                         "OK");
+        } else {
+            displayAlert(name + " HAS CALLED TIMEOUT",
+                         ordinal.empty() ? "" : "That's their " + ordinal + " timeout.", "OK");
+        }
+        return;
+    }
+    if (game.clock_running != 0 && game.clock_option != 2) {
+        displayAlert("OFFENSE IS GOING WITHOUT A HUDDLE",
+                     lastPlay ? "The Offense is running the clock down to get off one last play."
+                              : "The Offense is hurrying to the line.",
+                     "OK");
+    } else if (lastPlay) {
+        displayAlert("OFFENSE IS GOING FOR THE LAST PLAY",
+                     "The Offense is running the clock down to get off one last play.", "OK");
+    } else {
+        return;
+    }
+    if (interfaceMode != 1 && tabValueLabels[4]) blink(tabValueLabels[4], 1.0f, 5, 0.5f);
+}
+
+void DefensiveScene::tapGoButton(kv::Ref*, Event) {
+    currentDefcallTab = 0;
+    exitScreen();
+}
+
+void DefensiveScene::exitScreen() {
+    if (!takeTap()) return;
+    game.notify_defense = 1;
+    leavingForGood = 1;
+    unscheduleAllCallbacks();
+    if (game.offense_recalls == 0) {
+        tweakDefensiveCall();
+        exit_defcalls(0);
+    } else {
+        pop();
+        push(OCSTATE);
+    }
+    runSceneWithID(top());
+}
+
+void DefensiveScene::clickSuggestPlay(kv::Ref* sender, Event) {
+    const int tab = nameNumber(sender);
+    comp_play(DCSTATE, 0);
+    // The coach called for the offence's live call, so its kind decides
+    // where the suggestion is kept: a kick's rush is the live call only, a
+    // scrimmage call becomes the side's default too.
+    if (facingKick())
+        game.defcall = game.comp_defcall;
+    else
+        defaultCall() = game.comp_defcall;
+    list_defcall();
+    save_default_dc();
+    removeDiagramPlayerPopup();
+    if (interfaceMode == 1) {
+        updatePlaycallingDiagram(true);
+        return;
+    }
+    if (tab == 1)
+        clickCoverageTab(nullptr, Event::TOUCH_UP_INSIDE);
+    else
+        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+    refreshScreen();
+}
+
+void DefensiveScene::refreshScreen() {
+    list_defcall();
+    save_default_dc();
+    if (interfaceMode != 1) refreshTabbedContent();
+}
+
+void DefensiveScene::clickDifficulty(kv::Ref*, Event) {
+    game.hard_core = game.hard_core != 0 ? 0 : 1;
+    runSceneWithID(top());
+}
+
+void DefensiveScene::clickInterfaceMode(kv::Ref*, Event) {
+    if (interfaceMode == 1) {
+        interfaceMode = 0;
+        displayStdPlaycalling();
+    } else {
+        interfaceMode = 1;
+        displayDiagramPlaycalling(true);
+    }
+}
+
+// ---- the dialog touch layer ----
+
+void DefensiveScene::addDialogTouchLayer() {
+    removeDialogTouchLayer();
+    dialogTouchLayer = TouchLayer::create(this);
+    if (!dialogTouchLayer) return;
+    dialogTouchLayer->removeOnTap = true;
+    addChild(dialogTouchLayer, 24, "dialogTouchLayer");
+}
+
+void DefensiveScene::removeDialogTouchLayer() {
+    removeChildByName("dialogTouchLayer");
+    dialogTouchLayer = nullptr;
+    categoryDialog = nullptr;
+    specificsDialog = nullptr;
+    for (auto& b : listButtons) b = nullptr;
+}
+
+void DefensiveScene::removeDialogs() {
+    if (dialogTouchLayer) dialogTouchLayer->removeAllChildren();
+    categoryDialog = nullptr;
+    specificsDialog = nullptr;
+    for (auto& b : listButtons) b = nullptr;
+}
+
+void DefensiveScene::touchLayerTapped() {
+    // The layer removes itself, with the lists, after this call.
+    dialogTouchLayer = nullptr;
+    categoryDialog = nullptr;
+    specificsDialog = nullptr;
+    for (auto& b : listButtons) b = nullptr;
+    if (turnNoticeShown) dismissPlayerTurnMessage();
+}
+
+// ---- shared row helpers ----
 
 void DefensiveScene::emptyContent() {
     removeDialogTouchLayer();
@@ -178,22 +354,539 @@ void DefensiveScene::emptyContent() {
         clockButton = nullptr;
 }
 
-KvoFlexButton* DefensiveScene::addRow(const std::string&, int, kv::Control::Handler,
-                                      const std::string&, const std::string&) {
-    return {};
+KvoFlexButton* DefensiveScene::addRow(const std::string& text, int row, kv::Control::Handler fn,
+                                      const std::string& graphic, const std::string& name) {
+    return callscreen::addTabRow(contentPanel, this, contentTop, text, row, fn, graphic, name);
 }
 
-KvoFlexButton* DefensiveScene::addMenuRow(kv::Node*, const std::string&, float, float, float,
-                                          kv::Control::Handler, const std::string&, bool) {
-    return {};
+KvoFlexButton* DefensiveScene::addMenuRow(kv::Node* menu, const std::string& text, float y,
+                                          float width, float height, kv::Control::Handler fn,
+                                          const std::string& name, bool arrow) {
+    return callscreen::addMenuRow(menu, this, text, y, width, height, fn, name, arrow);
 }
 
-kv::Scale9Sprite* DefensiveScene::openMenu(float, float) {
-    return {};
+kv::Scale9Sprite* DefensiveScene::openMenu(float width, float height) {
+    removeDiagramPlayerPopup();
+    popupMenu = createPanel(width, height, 255, kv::Color3B::WHITE, "btn_white_up.png", true);
+    return popupMenu;
 }
 
-void DefensiveScene::openDetails(int, int) {}
+void DefensiveScene::openDetails(int topic, int item) {
+    callscreen::openDetails(this, topic, item);
+}
 
-void DefensiveScene::setSituationButtons(KvoFlexButton*) {}
+void DefensiveScene::setSituationButtons(KvoFlexButton* selected) {
+    for (KvoFlexButton* b : {currentSituationButton, previousPlayButton, injuriesButton, simButton})
+        if (b) b->setSelected(b == selected);
+}
 
-void DefensiveScene::redrawDiagram() {}
+void DefensiveScene::redrawDiagram() {
+    if (currentDiagram) currentDiagram->redraw();
+}
+
+// ---- the tabbed panel ----
+
+void DefensiveScene::displayStdPlaycalling() {
+    removeDiagramPlayerPopup();
+    removeDialogTouchLayer();
+    contentRoot->removeAllChildren();
+    fullDiagram = nullptr;
+    currentDiagram = nullptr;
+    if (currentDefcallTab > 4) currentDefcallTab = 0;
+    if (game.hard_core == 0 && currentDefcallTab != 4) currentDefcallTab = 0;
+    // Facing a kick only the Defense and Situation tabs exist.
+    if (facingKick() && currentDefcallTab != 4) currentDefcallTab = 0;
+    createTabbedPanel();
+    clickCurrentTab(nullptr, Event::TOUCH_UP_INSIDE);
+    refreshScreen();
+}
+
+void DefensiveScene::createTabbedPanel() {
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    const float W = vs.width, H = vs.height;
+    const float left = screenLeftX(), bottom = screenBottomY();
+    for (auto& b : tabButtons) b = nullptr;
+    for (auto& l : tabHeadingLabels) l = nullptr;
+    for (auto& l : tabValueLabels) l = nullptr;
+    contentPanel = createPanel(W, H - 129 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
+    contentPanel->setAnchorPoint({0, 1});
+    contentPanel->setPosition(left, bottom + H - 88 * s);
+    contentRoot->addChild(contentPanel, 20, "contentPanel");
+    contentTop = contentPanel->getContentSize().height - 4 * s;
+    const int kind = game.offcall.kind;
+    const bool kick = kind == kKindFieldGoal || kind == kKindPunt;
+    static const char* kNames[5] = {"formationTab", "two", "three", "four", "five"};
+    const kv::Control::Handler handlers[5] = {
+        HF(&DefensiveScene::clickFormationTab), HF(&DefensiveScene::clickCoverageTab),
+        HF(&DefensiveScene::clickBlitzTab), HF(&DefensiveScene::clickKeyTab),
+        HF(&DefensiveScene::clickSituationTab)};
+    static const char* kPlaceholders[5] = {"3-4 MTM", "Placeholder", "Yes", "Flow", "Running"};
+    const char* headings[5] = {kind == kKindFieldGoal ? "FG Defense"
+                               : kind == kKindPunt    ? "Punt Defense"
+                                                      : "Defense",
+                               "Coverage", "Blitz", "Key", "Situation"};
+    const float headScale = isIphone() ? 0.83f : (isIpadStd() || isIpadHd()) ? 0.9f : 0.9f;
+    const float valueScale = isIphone() ? 0.8f : (isIpadStd() || isIpadHd()) ? 0.85f : 0.9f;
+    const int count = kick ? 2 : 5;
+    const float tabWidth = W / (kick ? 3 : 5);
+    for (int k = 0; k < count; ++k) {
+        const int i = kick && k == 1 ? 4 : k;
+        KvoButtonConfig c;
+        initButtonConfig(c);
+        c.width = tabWidth;
+        c.height = 36 * s;
+        c.anchor = {0, 0};
+        KvoFlexButton* b = KvoFlexButton::create(c, this, handlers[i]);
+        if (!b) continue;
+        b->setAnchorPoint({0, 0});
+        b->setPosition(left + k * tabWidth, bottom + H - 88 * s - 1);
+        contentRoot->addChild(b, 20, kNames[i]);
+        tabButtons[i] = b;
+        kv::Label* head = kv::Label::createWithBMFont(smallFont, headings[i]);
+        kv::Label* value = kv::Label::createWithBMFont(smallFont, kPlaceholders[i]);
+        if (head) {
+            head->setScale(headScale);
+            head->setAnchorPoint({0, 1});
+            head->setPosition(2 * s, 36 * s - 2 * s);
+            b->addChild(head, 3, "heading");
+        }
+        if (value) {
+            value->setScale(valueScale);
+            value->setAnchorPoint({0, 0});
+            value->setPosition(2 * s, 2 * s);
+            b->addChild(value, 3, "value");
+        }
+        tabHeadingLabels[i] = head;
+        tabValueLabels[i] = value;
+        if (kv::Sprite* sep =
+                kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
+            sep->setAnchorPoint({0, 0});
+            sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
+                          36 * s / std::max(1.0f, sep->getContentSize().height));
+            sep->setPosition(left + (k + 1) * tabWidth - s, bottom + H - 88 * s - 1);
+            contentRoot->addChild(sep, 21);
+        }
+    }
+    descriptionX = 6 * s + 150 * s + 4 * s;
+    descriptionWidth = W - descriptionX - 4 * s;
+    descriptionHeight = contentPanel->getContentSize().height - 8 * s;
+    addDescriptionPanel(0);
+}
+
+void DefensiveScene::deselectAllTabsExcept(int tab) {
+    currentDefcallTab = static_cast<uint8_t>(tab);
+    const int side = defendingSide();
+    selectedTabColor = buttonColorForTeam(side);
+    selectedHeadingColor = labelColorForTeam(side);
+    selectedValueColor = kv::Color3B::WHITE;
+    tabColor = kTabGrey;
+    tabHeadingColor = tabValueColor = kv::Color3B::BLACK;
+    for (int i = 0; i < 5; ++i) {
+        if (!tabButtons[i]) continue;
+        const bool on = i == tab;
+        tabButtons[i]->setColor(on ? selectedTabColor : tabColor);
+        if (tabHeadingLabels[i]) {
+            tabHeadingLabels[i]->setColor(on ? selectedHeadingColor : tabHeadingColor);
+            tabHeadingLabels[i]->setOpacity(on ? 255 : 225);
+        }
+        if (tabValueLabels[i]) {
+            tabValueLabels[i]->setColor(on ? selectedValueColor : tabValueColor);
+            tabValueLabels[i]->setOpacity(on ? 255 : 225);
+        }
+    }
+}
+
+void DefensiveScene::clickCurrentTab(kv::Ref*, Event) {
+    switch (currentDefcallTab) {
+        case 1:
+            clickCoverageTab(nullptr, Event::TOUCH_UP_INSIDE);
+            break;
+        case 2:
+            clickBlitzTab(nullptr, Event::TOUCH_UP_INSIDE);
+            break;
+        case 3:
+            clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
+            break;
+        case 4:
+            clickSituationTab(nullptr, Event::TOUCH_UP_INSIDE);
+            break;
+        default:
+            clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+            break;
+    }
+}
+
+void DefensiveScene::refreshTabbedContent() {
+    updateFormationTab();
+    updateCoverageTab();
+    updateBlitzTab();
+    updateKeyTab();
+    updateSituationTab();
+    redrawDiagram();
+}
+
+void DefensiveScene::updateFormationTab() {
+    std::string text;
+    if (facingKick()) {
+        text = rushName(call().focus);
+    } else {
+        const int f = call().formation;
+        text = formationName(f);
+        if (f == 0 || f == 2 || f == 3) text += "," + focusName(call().focus);
+    }
+    if (tabValueLabels[0]) tabValueLabels[0]->setString(text);
+}
+
+void DefensiveScene::updateCoverageTab() {
+    if (interfaceMode == 1 || !tabValueLabels[1]) return;
+    const std::string text = facingRunOrPass() ? coverageName(call().coverage) : "N/A";
+    tabValueLabels[1]->setString(text);
+    if (currentDefcallTab == 1 && coverageButton) coverageButton->setValueString(text);
+}
+
+void DefensiveScene::updateBlitzTab() {
+    if (!tabValueLabels[2]) return;
+    std::string text = "N/A";
+    if (!zoneCoverage() && !noBlitzFormation()) {
+        buildAbbreviatedBlitzersString(&call());
+        text = blitz_str;
+    }
+    tabValueLabels[2]->setString(text.empty() ? " " : text);
+    if (currentDefcallTab == 2) updateBlitzButtons();
+}
+
+void DefensiveScene::updateKeyTab() {
+    if (interfaceMode == 1 || !tabHeadingLabels[3] || !tabValueLabels[3]) return;
+    std::string heading = "Keys", value = "N/A";
+    if (facingRunOrPass()) {
+        const defcall_s& c = call();
+        // The keyed or doubled man, when the index names a man in the line-up.
+        const int roster = offenceRosterSlot(c.keyed_man);
+        std::string who = " ", where;
+        if (roster >= 0) {
+            who = sideLastName(offence(), roster) + (isBackupOffensivePlayer(roster) ? "*" : "");
+            where = getShortOffensiveRosterPosition(roster);
+        }
+        if (c.focus == 1) {
+            heading = "Double Tm";
+            value = "No One";
+            if (c.keys != 0) {
+                if (roster >= 0) heading = "Double Tm: " + where;
+                value = who;
+            }
+        } else {
+            heading = "Run Keys";
+            if (c.keys == 0) {
+                value = "Normal";
+            } else if (c.keys == 1) {
+                value = "Flow";
+            } else {
+                if (roster >= 0) heading = "Run Keys: " + where;
+                value = who;
+            }
+        }
+    }
+    tabHeadingLabels[3]->setString(heading);
+    tabValueLabels[3]->setString(value.empty() ? " " : value);
+}
+
+void DefensiveScene::updateSituationTab() {
+    if (interfaceMode != 1 && tabValueLabels[4]) tabValueLabels[4]->setString(clockCaption());
+}
+
+void DefensiveScene::updateClockButtons() {
+    if (interfaceMode == 1 || currentDefcallTab != 4) return;
+    if (descriptionPanel) {
+        if (auto* b = dynamic_cast<KvoFlexButton*>(descriptionPanel->getChildByName("clockButton")))
+            b->setValueString(clockCaption());
+    }
+    updateSituationTab();
+}
+
+void DefensiveScene::addDescriptionPanel(int tab) {
+    if (!contentPanel) return;
+    const float s = deviceScale();
+    contentPanel->removeChildByName("descriptionPanel");
+    descriptionPanel =
+        createPanel(descriptionWidth, descriptionHeight, 255, kBanner, "btn_white_up.png", false);
+    descriptionPanel->setAnchorPoint({0, 1});
+    descriptionPanel->setPosition(descriptionX, contentTop);
+    contentPanel->addChild(descriptionPanel, 2, "descriptionPanel");
+    const float pw = descriptionPanel->getContentSize().width;
+    const float ph = descriptionPanel->getContentSize().height;
+    const float scale = isIphone() ? 0.95f : 1.0f;
+    const int kind = game.offcall.kind;
+    const int own = offence(), def = defendingSide();
+    std::string leftText, rightText;
+    char buf[240];
+    if (kind == kKindPunt) {
+        const player_s* p = sidePlayer(own, 33);
+        const player_s* r1 = sidePlayer(own, 34);
+        const player_s* r2 = sidePlayer(own, 35);
+        if (p && r1 && r2) {
+            std::snprintf(buf, sizeof buf,
+                          "Ave Punt: %d Yards\nCoffin Kicks: %d%%\nPct Blocked: %d%%\nAvg "
+                          "Returned: %d%%, %d yds",
+                          p->punt_avg, p->punt_in20_pct, p->punt_blocked_pct,
+                          100 - p->punt_unreturned_pct, p->punt_ret_allowed);
+            leftText = buf;
+            std::snprintf(buf, sizeof buf,
+                          "Return Men 1 and 2\nPct Used:   %d%%, %d%%\nAve Return: %d, %d\nPct "
+                          "TD:     %d, %d",
+                          r1->pr.return_pct, r2->pr.return_pct, r1->pr.avg_return,
+                          r2->pr.avg_return, r1->pr.pct_a, r2->pr.pct_a);
+            rightText = buf;
+        }
+    } else if (kind == kKindFieldGoal) {
+        const bool withWind = game.wind_direction == (own ^ (game.field_direction != 0 ? 1 : 0));
+        leftText = std::to_string(OffensiveScene::yardsToGoal() + 17) + " Yard Attempt\n" +
+                   (withWind ? "With the wind" : "Into the wind") + "\n";
+        rightText = "Chance: " + std::to_string(fg_chance()) + "%";
+    } else {
+        const player_s* qb = sidePlayer(own, game.lineup[own][kRoleQB]);
+        const team_s& o = team[own];
+        const team_s& d = team[def];
+        std::snprintf(buf, sizeof buf,
+                      "QB Passing: %d / %d / %d\nRun Blocking: %d\nPass Blocking: %d\n",
+                      qb ? qb->comp[0] : 0, qb ? qb->comp[1] : 0, qb ? qb->comp[2] : 0,
+                      o.h.run_blocking, o.h.pass_blocking);
+        leftText = buf;
+        std::snprintf(buf, sizeof buf, "Pass Defense: %d\nRun Defense: %d\nPass Rush: %d",
+                      d.h.pass_defense, d.h.run_defense, d.h.pass_rush);
+        rightText = buf;
+    }
+    float textBottom = ph;
+    if (tab == 0 || tab == 1) {
+        if (kv::Label* l =
+                kv::Label::createWithBMFont(smallFont, leftText, kv::TextHAlignment::LEFT,
+                                            static_cast<int>((pw / 2 - 4 * s) / scale))) {
+            l->setScale(scale);
+            l->setAnchorPoint({0, 1});
+            l->setPosition(2 * s, ph - 2 * s);
+            descriptionPanel->addChild(l, 2, "leftFacts");
+            textBottom = std::min(textBottom, ph - 2 * s - l->getContentSize().height * scale);
+        }
+        if (kv::Label* r = kv::Label::createWithBMFont(smallFont, rightText)) {
+            r->setScale(scale);
+            r->setAnchorPoint({1, 1});
+            r->setPosition(pw - 12 * s, ph - 2 * s);
+            descriptionPanel->addChild(r, 2, "rightFacts");
+            textBottom = std::min(textBottom, ph - 2 * s - r->getContentSize().height * scale);
+        }
+    }
+    if (tab == 2 && !zoneCoverage() && !noBlitzFormation()) {
+        for (int k = 0; k < 2; ++k) {
+            KvoButtonConfig c = singleButtonConfig();
+            c.width = std::min(c.width, 0.45f * pw);
+            c.valueText = k == 0 ? "None" : "All";
+            KvoFlexButton* b = KvoFlexButton::create(
+                c, this,
+                k == 0 ? HF(&DefensiveScene::clickBlitzNone) : HF(&DefensiveScene::clickBlitzAll));
+            if (!b) continue;
+            b->setAnchorPoint({0.5f, 1});
+            b->setPosition(pw * (k == 0 ? 0.25f : 0.75f), ph - 2 * s);
+            descriptionPanel->addChild(b, 2, k == 0 ? "none" : "all");
+            textBottom = std::min(textBottom, ph - 2 * s - b->getContentSize().height);
+        }
+    }
+    if (tab == 4 || tab == 3) return;
+    tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
+    if (!tabDiagram) return;
+    const bool caption = game.hard_core != 0 && facingRunOrPass();
+    // The natural-size diagram, scaled down to the room the facts leave
+    // (and the offence's caption above it).
+    const float room = textBottom - 4 * s - (caption ? 15 * s : 0);
+    const kv::Size ds = tabDiagram->getContentSize();
+    float k = 1;
+    if (ds.height > 0 && ds.width > 0)
+        k = std::min({1.0f, room / ds.height, (pw - 4 * s) / ds.width});
+    tabDiagram->setScale(k);
+    tabDiagram->setAnchorPoint({0.5f, 0});
+    tabDiagram->setPosition(pw / 2, 2 * s);
+    descriptionPanel->addChild(tabDiagram, 2, "diagram");
+    if (!caption) return;
+    const offcall_s& oc = game.offcall;
+    const std::string text = std::string("Offense is in ") + nameIn(formation_str, oc.formation) +
+                             ", Strong " + nameIn(strength_str_long, oc.strength);
+    const float dw = ds.width * k;
+    kv::Scale9Sprite* strip =
+        createPanel(0.97f * dw, 15 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
+    strip->setAnchorPoint({0.5f, 1});
+    strip->setPosition(pw / 2, 2 * s + ds.height * k + 15 * s);
+    descriptionPanel->addChild(strip, 3, "offenseCaption");
+    if (kv::Label* l = kv::Label::createWithBMFont(smallFont, text)) {
+        l->setColor(kv::Color3B::BLACK);
+        const float w = l->getContentSize().width;
+        const float fit = w > 0 ? std::min(0.9f, 0.95f * dw / w) : 0.9f;
+        l->setScale(fit);
+        l->setPosition(strip->getContentSize().width / 2, strip->getContentSize().height / 2);
+        strip->addChild(l, 1, "text");
+    }
+}
+
+// ---- the Situation tab ----
+
+void DefensiveScene::clickSituationTab(kv::Ref*, Event) {
+    if (!contentPanel) return;
+    const float s = deviceScale();
+    deselectAllTabsExcept(4);
+    emptyContent();
+    addDescriptionPanel(4);
+    float y = contentTop;
+    auto row = [&](const std::string& text, kv::Control::Handler fn, const std::string& name,
+                   const std::string& graphic, bool red) -> KvoFlexButton* {
+        KvoButtonConfig c = singleButtonConfig();
+        c.graphicName = graphic;
+        c.valueText = text;
+        if (red) {
+            c.teamColors = 0;
+            c.fillColor = kRed;
+            c.valueColor = kv::Color3B::WHITE;
+        }
+        KvoFlexButton* b = KvoFlexButton::create(c, this, fn);
+        if (!b) return nullptr;
+        b->setAnchorPoint({0, 1});
+        b->setPosition(2 * s, y);
+        contentPanel->addChild(b, 3, name);
+        y -= b->getContentSize().height + 6 * s;
+        return b;
+    };
+    currentSituationButton = row("Current Situation", HF(&DefensiveScene::clickCurrentSituation),
+                                 "situation", "", false);
+    previousPlayButton =
+        row("Previous Play", HF(&DefensiveScene::clickPreviousPlay), "previousPlay", "", false);
+    injuriesButton =
+        row("Injuries Report", HF(&DefensiveScene::clickInjuries), "injuries", "", false);
+    row("Achievements", HF(&KvoBaseLayer::tapAchievementsButton), "achievements",
+        "btn_icon_more_up.png", false);
+    simButton = game.conversion_pending == 0
+                    ? row("SIM Rest of Game", HF(&DefensiveScene::clickSimGame), "sim", "", true)
+                    : nullptr;
+    clickCurrentSituation(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+std::string DefensiveScene::situationText() {
+    const int own = game.possession == 1 ? 1 : 0;
+    const std::string name = sideTeamName(own);
+    const char last = name.empty() ? ' ' : name.back();
+    const std::string possessive = name + ((last == 'S' || last == 's') ? "'" : "'S");
+    const int toward = own ^ (game.field_direction != 0 ? 1 : 0);
+    const std::string windPhrase =
+        game.wind_direction == toward ? "AT " + possessive + " BACK" : "IN " + possessive + " FACE";
+    std::string place;
+    if (game.ball_on == 50)
+        place = "at midfield";
+    else
+        place = "on the " + sideTeamName(game.ball_on > 50 ? 1 : 0) + " " +
+                std::to_string(get_yl(game.ball_on > 50 ? 1 : 0, game.ball_on));
+    const std::string text =
+        name + " has the ball " + place + ", moving " + direction_str[toward & 1] +
+        ".\n\nWe have " + weather_str[std::clamp<int>(game.precipitation, 0, 3)] + ", and A " +
+        weather_str[std::clamp<int>(game.weather, 4, 6)] + " wind is blowing " + windPhrase;
+    return capitalizeString(text);
+}
+
+void DefensiveScene::clickCurrentSituation(kv::Ref*, Event) {
+    const std::string text = situationText();
+    if (interfaceMode == 1) {
+        removeDiagramPlayerPopup();
+        displayAlert("Game Situation", text, "Ok, Thanks!");
+        return;
+    }
+    if (!descriptionPanel) return;
+    const float s = deviceScale();
+    descriptionPanel->removeAllChildren();
+    tabDiagram = currentDiagram = nullptr;
+    clockButton = adviceButton = nullptr;
+    setSituationButtons(currentSituationButton);
+    const float pw = descriptionPanel->getContentSize().width;
+    const float ph = descriptionPanel->getContentSize().height;
+    if (kv::Label* l =
+            kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
+                                        static_cast<int>((descriptionWidth - 8 * s) * 0.95f))) {
+        l->setScale(0.95f);
+        l->setAnchorPoint({0, 1});
+        l->setPosition(2 * s, ph - 2 * s);
+        descriptionPanel->addChild(l, 2, "situationText");
+    }
+    if (game.conversion_pending == 0) {
+        KvoButtonConfig c = singleButtonConfig();
+        c.graphicName = "02-redo.png";
+        c.valueScale = 0.9f;
+        c.valueText = game.hard_core ? "Difficulty: Hard Core" : "Difficulty: Casual";
+        c.width = std::min(c.width, pw / 2 - 4 * s);
+        if (KvoFlexButton* b =
+                KvoFlexButton::create(c, this, HF(&DefensiveScene::clickDifficulty))) {
+            b->setAnchorPoint({0.5f, 0});
+            b->setPosition(pw / 4, 2 * s);
+            descriptionPanel->addChild(b, 2, "difficulty");
+        }
+    }
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName = "btn_icon_more_up.png";
+    c.valueText = clockCaption();
+    c.width = std::min(c.width, pw / 2 - 4 * s);
+    clockButton = KvoFlexButton::create(c, this, HF(&DefensiveScene::clickClockOnDiagram));
+    if (clockButton) {
+        clockButton->setAnchorPoint({0.5f, 0});
+        clockButton->setPosition(pw * 0.75f, 2 * s);
+        descriptionPanel->addChild(clockButton, 2, "clockButton");
+    }
+}
+
+void DefensiveScene::clickPreviousPlay(kv::Ref*, Event) {
+    if (interfaceMode == 1) {
+        removeDiagramPlayerPopup();
+        displayPreviousPlayDialog();
+        return;
+    }
+    if (!descriptionPanel) return;
+    const float s = deviceScale();
+    descriptionPanel->removeAllChildren();
+    tabDiagram = currentDiagram = nullptr;
+    clockButton = adviceButton = nullptr;
+    setSituationButtons(previousPlayButton);
+    callscreen::addPreviousPlay(descriptionPanel);
+    if (game.conversion_pending != 0) return;
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName = "btn_icon_more_up.png";
+    c.valueText = "Coaching Advice";
+    adviceButton = KvoFlexButton::create(c, this, HF(&DefensiveScene::clickAdvice));
+    if (adviceButton) {
+        adviceButton->setAnchorPoint({0.5f, 0});
+        adviceButton->setPosition(descriptionPanel->getContentSize().width / 2, 4 * s);
+        descriptionPanel->addChild(adviceButton, 2, "advice");
+    }
+}
+
+void DefensiveScene::displayPreviousPlayDialog() {
+    DialogConfig_s c = callscreen::previousPlayDialogConfig();
+    c.target = this;
+    FlexDialog* d = openDialog(c);
+    callscreen::fillPreviousPlayDialog(d);
+}
+
+void DefensiveScene::clickSimGame(kv::Ref*, Event) {
+    if (!descriptionPanel) return;
+    descriptionPanel->removeAllChildren();
+    tabDiagram = currentDiagram = nullptr;
+    clockButton = adviceButton = nullptr;
+    setSituationButtons(simButton);
+    callscreen::addSimOffer(descriptionPanel, this);
+}
+
+void DefensiveScene::clickInjuries(kv::Ref* sender, Event event) {
+    removeDiagramPlayerPopup();
+    tapInjuryReportButton(sender, event);
+}
+
+void DefensiveScene::clickAdvice(kv::Ref*, Event) {
+    removeDiagramPlayerPopup();
+    openDetails(14, 0);
+}
+
+void DefensiveScene::clickClockOnDiagram(kv::Ref*, Event) {
+    removeDiagramPlayerPopup();
+    if (ClockDialog* d = ClockDialog::create()) addChild(d, 24, "clockDialog");
+}

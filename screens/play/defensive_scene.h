@@ -158,6 +158,9 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     static bool defenderInLineup(int slot);
     /// The offensive formation slot (0-10) stands in the line-up.
     static bool offenceManInLineup(int slot);
+    /// A defensive role (a diagram button's man number) stands in the
+    /// formation and in the line-up.
+    static bool defensiveRoleInLineup(int role);
     /// The game-information texts of the Situation tab.
     static std::string situationText();
 

@@ -2,7 +2,9 @@
 
 #include "screens/menus/menu_screens.h"
 #include "screens/play/animate_scene.h"
+#include "screens/play/casual_defensive_scene.h"
 #include "screens/play/casual_offensive_scene.h"
+#include "screens/play/defensive_scene.h"
 #include "screens/play/drive_summary_scene.h"
 #include "screens/play/injury_report_dialog.h"
 #include "screens/play/injury_scene.h"
@@ -20,15 +22,20 @@ void register_play_screens(SceneRegistry& registry) {
                  [](const SceneRequest&) { show_scene(KickOrReceiveScene::createScene()); });
     registry.add(KOSTATE, [](const SceneRequest&) { show_scene(KickoffScene::createScene()); });
     registry.add(KRSTATE, [](const SceneRequest&) { show_scene(KickReturnScene::createScene()); });
-    // A human offence calls on the screen of its calling style; the
-    // defence's call still takes the computer coach's suggestion.
+    // A human offence or defence calls on the screen of the game's calling
+    // style: hard core or casual.
     registry.add(OCSTATE, [](const SceneRequest& r) {
         if (r.variant == kSceneCasual)
             show_scene(CasualOffensiveScene::createScene());
         else
             show_scene(OffensiveScene::createScene());
     });
-    registry.add(DCSTATE, [](const SceneRequest&) { standInDefensiveCall(); });
+    registry.add(DCSTATE, [](const SceneRequest& r) {
+        if (r.variant == kSceneCasual)
+            show_scene(CasualDefensiveScene::createScene());
+        else
+            show_scene(DefensiveScene::createScene());
+    });
     // A replay's frames are rebuilt by the dispatcher, which then shows them as any play.
     registry.add(ANIMATE_STATE,
                  [](const SceneRequest&) { show_scene(AnimateScene::createScene()); });

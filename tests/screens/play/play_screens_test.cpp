@@ -527,8 +527,9 @@ TEST_F(DriveCardTest, ScreenShowsTheCardAndADamagedIndexShowsTheScoreOnly) {
 }
 
 // Taps the button each screen offers to go on, until the game summary.
-std::string playWholeGame(ScreenFixture& f, kv::Probe& probe, int& steps) {
+std::string playWholeGame(ScreenFixture& f, kv::Probe& probe, int& steps, int& defensiveCalls) {
     std::string transcript;
+    defensiveCalls = 0;
     for (steps = 0; steps < 4000; ++steps) {
         probe.runFrames(2);
         const int16_t t = top();
@@ -552,6 +553,13 @@ std::string playWholeGame(ScreenFixture& f, kv::Probe& probe, int& steps) {
                 // through any notice and confirmation it raises.
                 for (const char* t2 : {"Thanks", "OK", "Yes, I Know, Go Ahead",
                                        "Yeah, I don't care", "Yes!", "LOL, I don't care!", "Go!"})
+                    if (!tap && probe.findByText(t2)) tap = t2;
+                break;
+            case DCSTATE:
+                // The human defence too: through the offence's notice, the
+                // call its screen opens on.
+                ++defensiveCalls;
+                for (const char* t2 : {"OK", "Go!"})
                     if (!tap && probe.findByText(t2)) tap = t2;
                 break;
             case PENSTATE:
@@ -589,10 +597,12 @@ TEST_F(PlayScreensTest, AWholeGameThroughTheScreensGivesTheSameTranscriptTwice) 
         game.weather = 5, game.precipitation = 2, game.wind_direction = 0;
         game.possession = 0;
         runStates({KOSTATE, KorRSTATE});
-        int steps = 0;
-        transcript = playWholeGame(*this, probe, steps);
+        int steps = 0, defensiveCalls = 0;
+        transcript = playWholeGame(*this, probe, steps, defensiveCalls);
         ASSERT_EQ(top(), FINAL_SUMMARY_STATE) << steps;
         EXPECT_GT(steps, 40);
+        // The human side called its defence on the screen, every series.
+        EXPECT_GT(defensiveCalls, 20);
         // Home: keep nothing, back to the home screen.
         tapText("Home");
         tapText("No thanks");

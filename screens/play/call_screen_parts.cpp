@@ -1,0 +1,230 @@
+#include "screens/play/call_screen_parts.h"
+
+#include <cstdlib>
+
+#include "animation/instant_replay.h"
+#include "core/play_texts.h"
+#include "records/game_record.h"
+#include "records/stats_records.h"
+#include "screens/menus/details_dialog.h"
+#include "screens/play/results_scene.h"
+#include "ui/button_config.h"
+#include "ui/device.h"
+#include "ui/fonts.h"
+#include "ui/kvo_base_layer.h"
+#include "ui/node_helpers.h"
+#include "ui/small_widgets.h"
+
+namespace callscreen {
+
+namespace {
+const kv::Color3B kRed(196, 1, 1);
+const kv::Color3B kLightBlue(156, 202, 255);
+const kv::Color3B kBanner(46, 100, 168);
+}  // namespace
+
+int nameNumber(kv::Ref* sender) {
+    kv::Node* n = dynamic_cast<kv::Node*>(sender);
+    if (!n) return 0;
+    const std::string& name = n->getName();
+    size_t i = name.size();
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    if (i > 0 && name[i - 1] == '-') --i;
+    return std::atoi(name.c_str() + i);
+}
+
+KvoFlexButton* addTabRow(kv::Node* panel, kv::Ref* target, float top, const std::string& text,
+                         int row, kv::Control::Handler fn, const std::string& graphic,
+                         const std::string& name) {
+    if (!panel) return nullptr;
+    const float s = deviceScale();
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName = graphic;
+    c.valueText = text;
+    c.anchor = {0, 1};
+    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
+    if (!b) return nullptr;
+    const float h = b->getContentSize().height;
+    b->setAnchorPoint({0, 1});
+    b->setPosition(2 * s, top - row * (h + 5 * s));
+    panel->addChild(b, 3, name);
+    return b;
+}
+
+KvoFlexButton* addMenuRow(kv::Node* menu, kv::Ref* target, const std::string& text, float y,
+                          float width, float height, kv::Control::Handler fn,
+                          const std::string& name, bool arrow) {
+    if (!menu) return nullptr;
+    const float s = deviceScale();
+    KvoButtonConfig c = singleButtonConfig();
+    c.width = width;
+    c.height = height;
+    if (!arrow) c.graphicName = "02-redo.png";
+    c.valueText = text;
+    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
+    if (!b) return nullptr;
+    b->setAnchorPoint({0, 1});
+    b->setPosition(2 * s, y);
+    menu->addChild(b, 2, name);
+    return b;
+}
+
+void openDetails(kv::Node* parent, int topic, int item) {
+    if (!parent) return;
+    DetailsDialog* d = DetailsDialog::create(nullptr);
+    if (!d) return;
+    parent->addChild(d, 25, "detailsDialog");
+    d->topic = topic;
+    d->item = item;
+    d->refreshScreen();
+}
+
+bool gameStarted() {
+    return game.stats[0].own.possession_seconds != 0 || game.stats[1].own.possession_seconds != 0;
+}
+
+// A drive index outside the table leaves the shown play as it is.
+void restoreScoringPlay() {
+    const int n = game.drive_count < 0 ? 0 : game.drive_count;
+    if (n >= kMaxDrives) return;
+    game.animation_state = 1;
+    game.play_display = game.drives[n].scoring_play;
+    describe_the_play(1);
+    instant_replay(game.animation_state != 2 ? 1 : 0);
+}
+
+void addPreviousPlay(kv::Node* panel) {
+    if (!panel) return;
+    const float s = deviceScale();
+    const float ph = panel->getContentSize().height;
+    if (!gameStarted()) {
+        addLabel(panel, "Game is starting", smallFont, 1.0f, kv::Color3B::WHITE, 2 * s, ph - 4 * s,
+                 2, {0, 1});
+        return;
+    }
+    if (game.conversion_pending != 0) restoreScoringPlay();
+    ResultsScene::addSmallResultsContent(panel, ph - 4 * s, 0.95f, kv::Color3B::WHITE);
+}
+
+DialogConfig_s previousPlayDialogConfig() {
+    DialogConfig_s c;
+    c.width = scaled(320);
+    c.height = scaled(240);
+    c.title = "Previous Play";
+    c.okLabel = "Ok, Thanks!";
+    c.titleBarColor = c.buttonBarColor = kBanner;
+    c.innerColor = kLightBlue;
+    c.frameColor = kv::Color3B::BLACK;
+    c.handler = kv::controlHandler(&KvoBaseLayer::tapAlertCloseButton);
+    if (!gameStarted()) {
+        c.title = "Game is Starting";
+        c.body = "Teams are warmed up and ready to go!";
+        c.bodyAnchor = {0.5f, 0.5f};
+    }
+    return c;
+}
+
+void fillPreviousPlayDialog(FlexDialog* d) {
+    if (!gameStarted()) return;
+    if (game.conversion_pending != 0) restoreScoringPlay();
+    if (d && d->getInnerPanel())
+        ResultsScene::addSmallResultsContent(
+            d->getInnerPanel(), d->getInnerPanel()->getContentSize().height - scaled(40), 0.95f,
+            kv::Color3B::WHITE);
+}
+
+void addSimOffer(kv::Node* panel, kv::Ref* target) {
+    if (!panel) return;
+    const float w = panel->getContentSize().width;
+    const float h = panel->getContentSize().height;
+    kv::Label* l = kv::Label::createWithBMFont(
+        smallFont,
+        "You can choose to let the computer coaches complete this game for "
+        "you. This can be a good option in a game that's a blowout.",
+        kv::TextHAlignment::LEFT, static_cast<int>(w - scaled(8)));
+    if (l) {
+        l->setAnchorPoint({0, 1});
+        l->setPosition(scaled(4), h - scaled(4));
+        panel->addChild(l, 2, "simText");
+    }
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName.clear();
+    c.teamColors = 0;
+    c.fillColor = kRed;
+    c.valueColor = kv::Color3B::WHITE;
+    c.valueText = "Yes, Finish it for me!";
+    c.valuePosition = {0.5f, 0.5f};
+    KvoFlexButton* b =
+        KvoFlexButton::create(c, target, kv::controlHandler(&KvoBaseLayer::clickSimRestOfGame));
+    if (b) {
+        b->setAnchorPoint({0.5f, 0});
+        b->setPosition(w / 2, scaled(6));
+        panel->addChild(b, 2, "finishIt");
+    }
+}
+
+void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach,
+                     kv::Control::Handler clock, kv::Control::Handler reports,
+                     const kv::Color3B& halo_colour, const kv::Color3B& tint) {
+    if (!root) return;
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    const float W = vs.width, H = vs.height;
+    const float left = screenLeftX(), bottom = screenBottomY();
+    struct Icon {
+        const char* picture;
+        kv::Vec2 anchor;
+        kv::Vec2 at;
+        kv::Control::Handler fn;
+        const char* name;
+    };
+    const Icon icons[4] = {
+        {"fedora.png", {0, 0}, {left + 14 * s, bottom + 54 * s}, coach, "coach"},
+        {"11-clock.png", {0, 1}, {left + 19 * s, bottom + H - 65 * s}, clock, "clock"},
+        {"btn_icon_report_up.png",
+         {1, 1},
+         {left + W - 19 * s, bottom + H - 65 * s},
+         reports,
+         "reports"},
+        {"btn_icon_info_up.png",
+         {1, 0},
+         {left + W - 19 * s, bottom + 54 * s},
+         kv::controlHandler(&KvoBaseLayer::clickHelpOnDiagram),
+         "help"},
+    };
+    for (const Icon& ic : icons) {
+        KvoIconButton* b = KvoIconButton::create(ic.picture, tint, target, ic.fn);
+        if (!b) continue;
+        b->setAnchorPoint(ic.anchor);
+        b->setPosition(ic.at);
+        root->addChild(b, 12, ic.name);
+        if (kv::Sprite* halo = kv::Sprite::createWithSpriteFrameName("small_white_circle.png")) {
+            halo->setColor(halo_colour);
+            halo->setScale(2);
+            halo->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
+            b->addChild(halo, -2, "halo");
+            fadeInAndOut(halo, 76.5f, 204, 0.5f);
+        }
+    }
+}
+
+void addDiagramCaption(kv::Node* root, const std::string& text) {
+    if (!root) return;
+    const float s = deviceScale();
+    root->removeChildByName("diagramPlayDescription");
+    root->removeChildByName("diagramPossessionTeamDescription");
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
+    if (!l) return;
+    l->setColor(kv::Color3B::BLACK);
+    const kv::Size ts = l->getContentSize();
+    kv::Scale9Sprite* panel = createPanel(ts.width + 16 * s, ts.height + 8 * s, 204, kLightBlue,
+                                          "btn_white_up.png", false);
+    panel->setAnchorPoint({0.5f, 1});
+    panel->setPosition(screenCenterX(), screenBottomY() + visibleSize().height - 53 * s);
+    l->setAnchorPoint({0.5f, 0.5f});
+    l->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+    panel->addChild(l, 1, "text");
+    root->addChild(panel, 12, "diagramPlayDescription");
+}
+
+}  // namespace callscreen

@@ -1,0 +1,369 @@
+// The defensive call's diagram interface: the full-screen diagram, its
+// corner icons and caption, and the menus of a defender, of the coach and
+// of the reports.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "core/choice_buttons.h"
+#include "core/positions.h"
+#include "playcalling/call_tables.h"
+#include "playcalling/defensive_call.h"
+#include "playcalling/formation_geometry.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
+#include "records/stats_records.h"
+#include "screens/play/call_screen_parts.h"
+#include "screens/play/defensive_scene.h"
+#include "ui/button_config.h"
+#include "ui/call_texts.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/fonts.h"
+#include "ui/game_lookup.h"
+#include "ui/node_helpers.h"
+
+namespace {
+
+template <class T>
+kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
+    return kv::controlHandler(fn);
+}
+
+const kv::Color3B kRed(196, 1, 1);
+
+defcall_s& call() {
+    return game.defcall;
+}
+std::string formationRow() {
+    const int f = call().formation;
+    return std::string("Formation: ") +
+           ((f >= 0 && f < kNumDefFormations) ? def_formation_str[f] : "?");
+}
+std::string shiftRow() {
+    const int v = call().shift;
+    return std::string("Shift: ") + ((v >= 0 && v < kNumShifts) ? def_shift_str[v] : "?");
+}
+std::string focusRow() {
+    return std::string("Focus: ") + (call().focus == 1 ? defcall_str[1] : defcall_str[0]);
+}
+std::string coverageRow() {
+    const int v = call().coverage;
+    return std::string("Coverage: ") + ((v >= 0 && v < 3) ? def_coverage_str[v] : "?");
+}
+std::string rushRow() {
+    const int r = call().focus;
+    return (r >= 0 && r < 3 && kick_buttons[r].caption) ? kick_buttons[r].caption : "?";
+}
+// The shift is offered when the rules leave it selectable.
+bool shiftSelectable() {
+    return dc_buttons[2].state <= kButtonSelected;
+}
+
+struct Row {
+    std::string text;
+    kv::Control::Handler fn;
+    std::string name;
+    bool arrow;
+    KvoFlexButton** keep;
+};
+
+}  // namespace
+
+void DefensiveScene::displayDiagramPlaycalling(bool) {
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    const float W = vs.width, H = vs.height;
+    const float left = screenLeftX(), bottom = screenBottomY();
+    iconHaloColor = buttonColorForTeam(defendingSide());
+    iconTint = kv::Color3B::WHITE;
+    removeDiagramPlayerPopup();
+    removeDialogTouchLayer();
+    contentRoot->removeAllChildren();
+    contentPanel = nullptr;
+    descriptionPanel = nullptr;
+    tabDiagram = nullptr;
+    for (auto& b : tabButtons) b = nullptr;
+    for (auto& l : tabHeadingLabels) l = nullptr;
+    for (auto& l : tabValueLabels) l = nullptr;
+    focusButton = formationButton = shiftButton = keysButton = coverageButton = suggestButton =
+        nullptr;
+    lolbButton = lilbButton = rilbButton = rolbButton = safetyButton = nullptr;
+    previousPlayButton = currentSituationButton = injuriesButton = adviceButton = simButton =
+        clockButton = nullptr;
+    fullDiagram = currentDiagram =
+        Diagram::create(0.98f * W, H - 91 * s, this, HF(&DefensiveScene::clickPlayerOnDiagram));
+    if (fullDiagram) {
+        fullDiagram->setAnchorPoint({0.5f, 0.5f});
+        fullDiagram->setPosition(left + W / 2 + 2 * s + (isIphone5() ? 4 * s : 0),
+                                 bottom + 40 * s + (H - 91 * s) / 2);
+        contentRoot->addChild(fullDiagram, 11, "diagram");
+        fullDiagram->addHandlerForField("field", this,
+                                        HF(&DefensiveScene::clickPlaycallingDiagramBackground));
+    }
+    callscreen::addDiagramIcons(contentRoot, this, HF(&DefensiveScene::clickCoachOnDiagram),
+                                HF(&DefensiveScene::clickClockOnDiagram),
+                                HF(&DefensiveScene::clickReportsOnDiagram), iconHaloColor,
+                                iconTint);
+    addPlayDescriptionToDiagram();
+}
+
+void DefensiveScene::addPlayDescriptionToDiagram() {
+    callscreen::addDiagramCaption(contentRoot, defcallDescription(curr_defcall));
+}
+
+void DefensiveScene::updatePlaycallingDiagram(bool close_menu) {
+    refreshScreen();
+    displayDiagramPlaycalling(close_menu);
+}
+
+void DefensiveScene::removeDiagramPlayerPopup() {
+    removeChildByName("playerMenu");
+    popupMenu = nullptr;
+}
+
+void DefensiveScene::clickPlaycallingDiagramBackground(kv::Ref*, Event) {
+    removeDiagramPlayerPopup();
+    updatePlaycallingDiagram(true);
+}
+
+void DefensiveScene::retapOriginalDiagramButton() {
+    kv::Node* n = kv::Node::create();
+    if (!n) return;
+    n->setAnchorPoint(popupAnchor);
+    n->setPosition(popupPosition);
+    if (popupSubject == 1000) {
+        n->setName("1000");
+        clickCoachOnDiagram(n, Event::TOUCH_UP_INSIDE);
+    } else {
+        // The man's button of the redrawn diagram, so the menu sits where
+        // he stands now; a man no longer on the field gets no menu.
+        kv::Node* man = nullptr;
+        if (fullDiagram && fullDiagram->defenseTapLayer)
+            man = fullDiagram->defenseTapLayer->getChildByName(std::to_string(popupSubject));
+        n->setName(std::to_string(popupSubject));
+        clickPlayerOnDiagram(man ? man : n, Event::TOUCH_UP_INSIDE);
+    }
+}
+
+void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
+    kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
+    if (!tapped || !fullDiagram) return;
+    const int role = callscreen::nameNumber(sender);
+    // Only a man of the defence on the field, in the line-up, has a menu.
+    if (!defensiveRoleInLineup(role)) {
+        removeDiagramPlayerPopup();
+        return;
+    }
+    const float s = deviceScale();
+    popupAnchor = tapped->getAnchorPoint();
+    popupPosition = tapped->getPosition();
+    popupSubject = role;
+    const int def = defendingSide();
+    const int roster = game.lineup[def][role];
+    const player_s* p = sidePlayer(def, roster);
+    const bool lineman = role >= kRoleDLE && role <= kRoleDRE;
+    std::string header;
+    if (lineman) {
+        header = "Defensive Line";
+    } else {
+        const std::string who = std::string(position_str[role]) + ": " + sideLastName(def, roster);
+        header = who;
+        if (facingRunOrPass() && p) {
+            playerFullStats_s none{};
+            const playerFullStats_s* g =
+                (roster >= 0 && roster < kStatBlocks) ? &game.stats[def].player[roster] : &none;
+            char buf[300];
+            std::snprintf(buf, sizeof buf,
+                          "%s\n%d tkls, %d sks, %d ints, %d fums\nRun: %d, Pass: %d, Reaction: %d",
+                          who.c_str(), g->tackles, g->sacks, g->def_int, g->fum_rec, p->vs_run,
+                          p->vs_pass, p->reaction);
+            header = buf;
+        }
+    }
+    std::vector<Row> rows;
+    rows.push_back({formationRow(), HF(&DefensiveScene::clickFormationButton), "formation", true,
+                    &formationButton});
+    if (shiftSelectable())
+        rows.push_back(
+            {shiftRow(), HF(&DefensiveScene::clickShiftButton), "shift", true, &shiftButton});
+    rows.push_back(
+        {focusRow(), HF(&DefensiveScene::clickFocusButton), "focus", false, &focusButton});
+    rows.push_back({coverageRow(), HF(&DefensiveScene::clickCoverageButton), "coverage", true,
+                    &coverageButton});
+    if (role == kRoleWS || isLinebacker(role)) {
+        if (call().coverage != 0) {
+            rows.push_back({"Blitz (only in Man)", HF(&DefensiveScene::clickInvalidBlitz), "blitz",
+                            true, nullptr});
+        } else {
+            kv::Control::Handler fn = nullptr;
+            int flag = -1;
+            KvoFlexButton** keep = nullptr;
+            switch (role) {
+                case kRoleLOLB:
+                    fn = HF(&DefensiveScene::clickLolbButton), flag = 0, keep = &lolbButton;
+                    break;
+                case kRoleMLB:
+                case kRoleLILB:
+                    fn = HF(&DefensiveScene::clickLilbButton), flag = 1, keep = &lilbButton;
+                    break;
+                case kRoleRILB:
+                    fn = HF(&DefensiveScene::clickRilbButton), flag = 2, keep = &rilbButton;
+                    break;
+                case kRoleROLB:
+                    fn = HF(&DefensiveScene::clickRolbButton), flag = 3, keep = &rolbButton;
+                    break;
+                case kRoleWS:
+                    fn = HF(&DefensiveScene::clickSafetyButton), flag = 4, keep = &safetyButton;
+                    break;
+                default:
+                    break;
+            }
+            if (fn && flag >= 0)
+                rows.push_back(
+                    {call().blitz[flag] ? "Don't Blitz" : "Blitz", fn, "blitz", false, keep});
+        }
+    }
+    const float headerHeight = lineman ? 28 * s : 45 * s;
+    const float height = 2 * s + headerHeight + 1 * s + 29 * s * rows.size() + 2 * s;
+    kv::Scale9Sprite* menu = openMenu(204 * s, height);
+    if (!menu) return;
+    float y = height - 2 * s;
+    KvoButtonConfig ic = singleButtonConfig();
+    ic.width = 200 * s;
+    ic.height = headerHeight;
+    ic.graphicName.clear();
+    ic.valueText = header;
+    ic.valueScale = 0.92f;
+    if (KvoFlexButton* info = KvoFlexButton::create(ic, nullptr, nullptr)) {
+        info->setAnchorPoint({0, 1});
+        info->setPosition(2 * s, y);
+        info->setIgnoresTouches(true);
+        if (kv::Label* v = info->getValueLabel()) {
+            const float room = 194 * s;
+            if (v->getContentSize().width * 0.92f > room)
+                v->setScale(room / v->getContentSize().width);
+        }
+        menu->addChild(info, 2, "man");
+    }
+    y -= headerHeight + 1 * s;
+    for (Row& r : rows) {
+        KvoFlexButton* b = addMenuRow(menu, r.text, y, 200 * s, 28 * s, r.fn, r.name, r.arrow);
+        if (r.keep) *r.keep = b;
+        y -= 29 * s;
+    }
+    // Above the man, centred on him, or to his left near the right edge;
+    // kept below the top of the visible area.
+    const float k = fullDiagram->getScale();
+    kv::Vec2 at = tapped->getPosition();
+    if (tapped->getParent()) at = convertToNodeSpace(tapped->getParent()->convertToWorldSpace(at));
+    const float W = visibleSize().width;
+    float yb = at.y + 30 * s * k;
+    if (yb + height > screenTopY() - 12 * s) yb = screenTopY() - 12 * s - height;
+    if (at.x - screenLeftX() > 0.75f * W) {
+        menu->setAnchorPoint({1, 0});
+        menu->setPosition(at.x - 20 * s, yb);
+    } else {
+        menu->setAnchorPoint({0.5f, 0});
+        const float half = menu->getContentSize().width / 2;
+        menu->setPosition(std::clamp(at.x, screenLeftX() + half, screenRightX() - half), yb);
+    }
+    addChild(menu, 11, "playerMenu");
+}
+
+void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
+    kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
+    const float s = deviceScale();
+    if (tapped) {
+        popupAnchor = tapped->getAnchorPoint();
+        popupPosition = tapped->getPosition();
+    }
+    popupSubject = 1000;
+    std::vector<Row> rows;
+    const bool hard = game.hard_core != 0;
+    if (facingRunOrPass()) {
+        rows.push_back({formationRow(), HF(&DefensiveScene::clickFormationButton), "formation",
+                        true, &formationButton});
+        if (shiftSelectable())
+            rows.push_back(
+                {shiftRow(), HF(&DefensiveScene::clickShiftButton), "shift", true, &shiftButton});
+        rows.push_back(
+            {focusRow(), HF(&DefensiveScene::clickFocusButton), "focus", false, &focusButton});
+        rows.push_back({coverageRow(), HF(&DefensiveScene::clickCoverageButton), "coverage", true,
+                        &coverageButton});
+        rows.push_back({call().focus == 1 ? "Double Team" : "Run Keys",
+                        HF(&DefensiveScene::clickKeysButton), "keys", true, &keysButton});
+    } else if (facingKick()) {
+        rows.push_back({rushRow(), HF(&DefensiveScene::clickFormationButton), "formation", false,
+                        &formationButton});
+    }
+    rows.push_back({hard ? "Switch to Casual Play" : "Switch to Hard Core",
+                    HF(&DefensiveScene::clickDifficulty), "difficulty", false, nullptr});
+    rows.push_back({"Ask for Advice", HF(&DefensiveScene::clickAdvice), "advice", true, nullptr});
+    rows.push_back({"Suggest a Play for Me!", HF(&DefensiveScene::clickSuggestPlay), "suggest",
+                    true, &suggestButton});
+    rows.push_back(
+        {"SIM Rest of the Game", HF(&KvoBaseLayer::clickSimRestOfGame), "sim", true, nullptr});
+    const float height = 29 * s * rows.size() + 4 * s;
+    kv::Scale9Sprite* menu = openMenu(184 * s, height);
+    if (!menu) return;
+    float y = height - 2 * s;
+    for (Row& r : rows) {
+        KvoFlexButton* b = addMenuRow(menu, r.text, y, 180 * s, 28 * s, r.fn, r.name, r.arrow);
+        if (r.keep) *r.keep = b;
+        kv::Control::Handler info = nullptr;
+        if (r.name == "keys") info = HF(&DefensiveScene::clickKeyInfo);
+        if (r.name == "difficulty")
+            info = hard ? HF(&KvoBaseLayer::tapCasualPlayInfo)
+                        : HF(&KvoBaseLayer::tapHardCorePlayInfo);
+        if (r.name == "sim" && b) b->setValueColor(kRed);
+        if (b && info) {
+            if (KvoFlexButton* i = KvoFlexButton::createInfoButton(this, info, false, 26 * s)) {
+                i->setAnchorPoint({0, 1});
+                i->setPosition(184 * s, y - s);
+                menu->addChild(i, 3, r.name + "Info");
+            }
+        }
+        y -= 29 * s;
+    }
+    if (facingKick()) updateFormationButton();
+    const kv::Vec2 at =
+        tapped ? tapped->getPosition() : kv::Vec2(screenLeftX() + 14 * s, screenBottomY() + 54 * s);
+    menu->setAnchorPoint({0, 0});
+    // Beside the coach icon, clear of the tab bar.
+    menu->setPosition(at.x + 20 * s, std::max(at.y - 30 * s, screenBottomY() + 42 * s));
+    addChild(menu, 11, "playerMenu");
+}
+
+void DefensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
+    kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
+    const float s = deviceScale();
+    if (tapped) {
+        popupAnchor = tapped->getAnchorPoint();
+        popupPosition = tapped->getPosition();
+    }
+    popupSubject = 1001;
+    const std::pair<const char*, kv::Control::Handler> rows[6] = {
+        {"Current Situation", HF(&DefensiveScene::clickCurrentSituation)},
+        {"Previous Play", HF(&DefensiveScene::clickPreviousPlay)},
+        {"Game Stats", HF(&KvoBaseLayer::tapStatsButton)},
+        {"Injury Report", HF(&DefensiveScene::clickInjuries)},
+        {"Achievements Report", HF(&KvoBaseLayer::tapAchievementsButton)},
+        {"Scouting Reports", HF(&KvoBaseLayer::tapScoutingButton)},
+    };
+    const float height = 29 * s * 6 + 4 * s;
+    kv::Scale9Sprite* menu = openMenu(184 * s, height);
+    if (!menu) return;
+    float y = height - 2 * s;
+    for (int k = 0; k < 6; ++k) {
+        addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second,
+                   "report" + std::to_string(k), true);
+        y -= 29 * s;
+    }
+    const kv::Vec2 at =
+        tapped ? tapped->getPosition() : kv::Vec2(screenRightX() - 19 * s, screenTopY() - 65 * s);
+    menu->setAnchorPoint({1, 1});
+    // Beside the reports icon, below the scoreboard.
+    menu->setPosition(at.x - 10 * s, std::min(at.y + 28 * s, screenTopY() - 51 * s));
+    addChild(menu, 11, "playerMenu");
+}
