@@ -1,7 +1,6 @@
 #include "screens/play/casual_defensive_scene.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/choice_buttons.h"
 #include "playcalling/call_tables.h"
@@ -10,6 +9,7 @@
 #include "playcalling/formation_geometry.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
+#include "screens/play/call_screen_parts.h"
 #include "ui/button_config.h"
 #include "ui/call_texts.h"
 #include "ui/colors.h"
@@ -30,20 +30,6 @@ const kv::Color3B kLightBlue(156, 202, 255);
 
 constexpr int kNumGroups = 2;
 constexpr int kStrategiesPerGroup = 5;
-
-// The number a row's name ends with ("6", "info6"); -1 when it ends with
-// none. A strategy row and its info button share a parent, so the info
-// button carries a word before the number and each name stands for one
-// button.
-int nameNumber(kv::Ref* sender) {
-    kv::Node* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return -1;
-    const std::string& name = n->getName();
-    size_t i = name.size();
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == name.size()) return -1;
-    return std::atoi(name.c_str() + i);
-}
 
 bool facingPunt() {
     return game.offcall.kind == kKindPunt;
@@ -74,24 +60,6 @@ KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, kv::Re
     b->setAnchorPoint({0.5f, 1});
     b->setPosition(panel->getContentSize().width / 2, y);
     panel->addChild(b, 2, name);
-    return b;
-}
-
-// A row of a diagram menu: a button `width` wide, its top left at (2s, y).
-KvoFlexButton* menuRow(kv::Node* menu, kv::Ref* target, const std::string& text, float y,
-                       float width, float height, kv::Control::Handler fn,
-                       const std::string& graphic, const std::string& name) {
-    const float s = deviceScale();
-    KvoButtonConfig c = singleButtonConfig();
-    c.width = width;
-    c.height = height;
-    c.graphicName = graphic;
-    c.valueText = text;
-    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
-    if (!b) return nullptr;
-    b->setAnchorPoint({0, 1});
-    b->setPosition(2 * s, y);
-    menu->addChild(b, 2, name);
     return b;
 }
 
@@ -149,7 +117,10 @@ void CasualDefensiveScene::updateFormationTab() {
 
 void CasualDefensiveScene::clickStrategyButton(kv::Ref*, Event) {
     if (!facingKick()) {
-        addFormationDialogLayers();
+        // The group list, and beside it in the tabs the group's strategies.
+        addDialogTouchLayer();
+        addFormationCategoryDialog();
+        if (interfaceMode != 1) addFormationDialog();
         return;
     }
     // Against a kick the button steps through the rushes.
@@ -160,7 +131,7 @@ void CasualDefensiveScene::clickStrategyButton(kv::Ref*, Event) {
 }
 
 void CasualDefensiveScene::clickStrategyCategory(kv::Ref* sender, Event) {
-    const int group = nameNumber(sender);
+    const int group = callscreen::nameNumber(sender);
     if (group < 0 || group >= kNumGroups) return;
     buttontype_selected = 1;
     // Another group starts from its second preset: Focus on Middle Runs or
@@ -185,7 +156,7 @@ void CasualDefensiveScene::clickStrategyCategory(kv::Ref* sender, Event) {
 }
 
 void CasualDefensiveScene::clickStrategy(kv::Ref* sender, Event) {
-    const int index = nameNumber(sender);
+    const int index = callscreen::nameNumber(sender);
     if (index < 0 || index >= kNumStrategies) return;
     buttontype_selected = 1;
     assignDefensiveStrategy(index, curr_defcall);
@@ -201,7 +172,7 @@ void CasualDefensiveScene::clickStrategy(kv::Ref* sender, Event) {
 }
 
 void CasualDefensiveScene::clickStrategyInfo(kv::Ref* sender, Event) {
-    const int index = nameNumber(sender);
+    const int index = callscreen::nameNumber(sender);
     if (index < 0 || index >= kNumStrategies) return;
     openDetails(11, index);
 }
@@ -303,8 +274,9 @@ void CasualDefensiveScene::clickFormationTab(kv::Ref*, Event) {
             }
         }
     } else {
-        formationButton = addRow("12345678901234567890", 0,
-                                 HF(&DefensiveScene::clickFormationButton), "02-redo.png", "rush");
+        formationButton =
+            addRow("12345678901234567890", 0, HF(&CasualDefensiveScene::clickStrategyButton),
+                   "02-redo.png", "rush");
         updateFormationButton();
     }
     updateFormationTab();
@@ -388,13 +360,10 @@ void CasualDefensiveScene::addFormationDialog() {
 
 KvoFlexButton* CasualDefensiveScene::addStrategyRow(kv::Node* menu, float y, float width) {
     const float s = deviceScale();
-    if (facingKick())
-        formationButton = menuRow(menu, this, strategyCaption(), y, width, 28 * s,
-                                  HF(&DefensiveScene::clickFormationButton), "02-redo.png", "rush");
-    else
-        formationButton = menuRow(menu, this, strategyCaption(), y, width, 28 * s,
-                                  HF(&CasualDefensiveScene::clickStrategyButton),
-                                  "btn_icon_more_up.png", "strategy");
+    // Against a kick the row steps through the rushes.
+    formationButton = addMenuRow(menu, strategyCaption(), y, width, 28 * s,
+                                 HF(&CasualDefensiveScene::clickStrategyButton),
+                                 facingKick() ? "rush" : "strategy", !facingKick());
     return formationButton;
 }
 
@@ -406,17 +375,16 @@ void CasualDefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         popupPosition = tapped->getPosition();
     }
     popupSubject = 1000;
-    removeDiagramPlayerPopup();
     const float height = 5 * 29 * s + 4 * s;
-    popupMenu = createPanel(184 * s, height, 255, kv::Color3B::WHITE, "btn_white_up.png", true);
+    openMenu(184 * s, height);
+    if (!popupMenu) return;
     float y = height - 2 * s;
     addStrategyRow(popupMenu, y, 180 * s);
     y -= 29 * s;
     const bool hard = game.hard_core != 0;
-    KvoFlexButton* difficulty =
-        menuRow(popupMenu, this, hard ? "Switch to Casual Play" : "Switch to Hard Core", y,
-                180 * s - 28 * s, 28 * s, HF(&DefensiveScene::clickDifficulty), "02-redo.png",
-                "difficulty");
+    KvoFlexButton* difficulty = addMenuRow(
+        popupMenu, hard ? "Switch to Casual Play" : "Switch to Hard Core", y, 180 * s - 28 * s,
+        28 * s, HF(&DefensiveScene::clickDifficulty), "difficulty", false);
     if (difficulty) {
         KvoFlexButton* info = KvoFlexButton::createInfoButton(
             this,
@@ -429,15 +397,14 @@ void CasualDefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         }
     }
     y -= 29 * s;
-    menuRow(popupMenu, this, "Ask for Advice", y, 180 * s, 28 * s, HF(&DefensiveScene::clickAdvice),
-            "btn_icon_more_up.png", "advice");
+    addMenuRow(popupMenu, "Ask for Advice", y, 180 * s, 28 * s, HF(&DefensiveScene::clickAdvice),
+               "advice", true);
     y -= 29 * s;
-    menuRow(popupMenu, this, "Suggest a Play for Me!", y, 180 * s, 28 * s,
-            HF(&DefensiveScene::clickSuggestPlay), "btn_icon_more_up.png", "suggest");
+    addMenuRow(popupMenu, "Suggest a Play for Me!", y, 180 * s, 28 * s,
+               HF(&DefensiveScene::clickSuggestPlay), "suggest", true);
     y -= 29 * s;
-    if (KvoFlexButton* sim =
-            menuRow(popupMenu, this, "SIM Rest of the Game", y, 180 * s, 28 * s,
-                    HF(&KvoBaseLayer::clickSimRestOfGame), "btn_icon_more_up.png", "sim"))
+    if (KvoFlexButton* sim = addMenuRow(popupMenu, "SIM Rest of the Game", y, 180 * s, 28 * s,
+                                        HF(&KvoBaseLayer::clickSimRestOfGame), "sim", true))
         sim->setValueColor(kRed);
     // Beside the coach icon, on the side of the screen that has room.
     const kv::Vec2 at = tapped ? tapped->getPosition() : popupPosition;
@@ -457,18 +424,18 @@ void CasualDefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     if (!tapped) return;
     // The button's name is the man's role; only a defender who stands in
     // the line-up opens a menu.
-    const int role = nameNumber(sender);
-    bool found = false;
-    for (int slot = 11; slot <= 21 && !found; ++slot)
-        found = game.roles[slot] == role && defenderInLineup(slot);
-    if (!found) return;
+    const int role = callscreen::nameNumber(sender);
+    if (!defensiveRoleInLineup(role)) {
+        removeDiagramPlayerPopup();
+        return;
+    }
     const float s = deviceScale();
     popupAnchor = tapped->getAnchorPoint();
     popupPosition = tapped->getPosition();
     popupSubject = role;
-    removeDiagramPlayerPopup();
     const float height = 33 * s;
-    popupMenu = createPanel(204 * s, height, 255, kv::Color3B::WHITE, "btn_white_up.png", true);
+    openMenu(204 * s, height);
+    if (!popupMenu) return;
     addStrategyRow(popupMenu, height - 2 * s, 200 * s);
     // Above the man, in screen coordinates of the scaled diagram.
     const float k = fullDiagram ? fullDiagram->getScale() : 1.0f;

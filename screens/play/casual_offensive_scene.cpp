@@ -1,7 +1,6 @@
 #include "screens/play/casual_offensive_scene.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/kicks.h"
 #include "playcalling/call_tables.h"
@@ -9,6 +8,7 @@
 #include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
+#include "screens/play/call_screen_parts.h"
 #include "ui/button_config.h"
 #include "ui/call_texts.h"
 #include "ui/colors.h"
@@ -42,19 +42,6 @@ bool isPuntCode(int code) {
 bool isFieldGoalCode(int code) {
     return code == kPlayFieldGoal || code == kPlayFakeFGRun || code == kPlayFakeFGPass;
 }
-// The number a row's name ends with ("12", "info12"): a list's play row
-// and its info button share a parent, so the info button carries a word
-// before the number and each name stands for one button.
-int nameNumber(kv::Ref* sender) {
-    kv::Node* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return -1;
-    const std::string& name = n->getName();
-    size_t i = name.size();
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == name.size()) return -1;
-    return std::atoi(name.c_str() + i);
-}
-
 kv::Scale9Sprite* listPanel(float w, float h) {
     return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
 }
@@ -351,7 +338,7 @@ void CasualOffensiveScene::addPlayDialog() {
 
 void CasualOffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
     buttontype_selected = kOffEditCategory;
-    const int cat = nameNumber(sender);
+    const int cat = callscreen::nameNumber(sender);
     if (cat >= 0 && cat < kNumCasualCategories && cat != determineCasualOffensiveCategory()) {
         int first = casualOffensiveCategoryGroup[cat].codes[0];
         if (cat == kCategoryRuns) first = kPlayPlunge;
@@ -370,7 +357,7 @@ void CasualOffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
 }
 
 void CasualOffensiveScene::clickPlay(kv::Ref* sender, Event) {
-    const int code = nameNumber(sender);
+    const int code = callscreen::nameNumber(sender);
     if (code < 0) return;
     setPlay(code);
     removeDialogTouchLayer();

@@ -12,9 +12,11 @@
 #include "dispatch/state_machine.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/casual_calls.h"
+#include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
+#include "screens/play/casual_defensive_scene.h"
 #include "screens/play/casual_offensive_scene.h"
 #include "support/screen_fixture.h"
 #include "ui/flex_button.h"
@@ -27,9 +29,6 @@ class CasualSceneTest : public ScreenFixture {
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        // Both sides human, and the next call's state shows nothing, so
-        // Go leaves it on top.
-        scene_registry().add(DCSTATE, [](const SceneRequest&) {});
         game.comp_controlled[0] = game.comp_controlled[1] = 0;
         game.hard_core = 0;
         game.possession = 0;
@@ -63,6 +62,11 @@ class CasualSceneTest : public ScreenFixture {
 
 class CasualOffenceTest : public CasualSceneTest {
   protected:
+    void SetUp() override {
+        CasualSceneTest::SetUp();
+        // The defence's call shows nothing, so Go leaves it on top.
+        scene_registry().add(DCSTATE, [](const SceneRequest&) {});
+    }
     void open(int interface) {
         userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
         runStates({OCSTATE});
@@ -294,6 +298,201 @@ TEST_F(CasualOffenceTest, GoHandsOnACompletedCallAndTheComputerDefends) {
     // The computer's defence was its coach's call, made casual: one of the presets.
     EXPECT_NE(game.comp_defcall.formation, 0x7f);
     EXPECT_TRUE(isPreset(game.defcall));
+}
+
+// The home side defends against the visitor's call.
+class CasualDefenceTest : public CasualSceneTest {
+  protected:
+    void SetUp() override {
+        CasualSceneTest::SetUp();
+        game.possession = 1;
+        game.ball_on = 60;
+        game.offcall.kind = kKindRun;
+        game.offcall.play = kPlayOffRtTackle;
+    }
+    void open(int interface) {
+        userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
+        runStates({DCSTATE});
+        ASSERT_NE(screen(), nullptr);
+    }
+    CasualDefensiveScene* screen() { return running<CasualDefensiveScene>(); }
+    const uint8_t* defcallBytes() { return gameBytes() + 416; }
+    void pickStrategy(int index) {
+        tap("content/contentPanel/strategy");
+        tap("dialogTouchLayer/categoryDialog/" + std::to_string(index < 5 ? 0 : 1));
+        tap("dialogTouchLayer/specificsDialog/" + std::to_string(index));
+    }
+};
+
+TEST_F(CasualDefenceTest, EachStrategyWritesItsPreset) {
+    struct Case {
+        int formation, focus, coverage, shift, linebackersBlitz;
+    };
+    const Case presets[10] = {
+        {kDefShortYardage, kFocusRun, kCoverMan, kShiftNormal, 0},
+        {kDefFourThree, kFocusRun, kCoverTwoDeep, kShiftOver, 0},
+        {kDefFourThree, kFocusRun, kCoverTwoDeep, kShiftNormal, 0},
+        {kDefThreeFour, kFocusRun, kCoverTwoDeep, kShiftNormal, 0},
+        {kDefFourThree, kFocusRun, kCoverMan, kShiftNormal, 1},
+        {kDefThreeFour, kFocusRun, kCoverMan, kShiftNormal, 0},
+        {kDefThreeFour, kFocusPass, kCoverMan, kShiftNormal, 0},
+        {kDefNickel, kFocusPass, kCoverTwoDeep, kShiftStunt, 0},
+        {kDefPrevent, kFocusPass, kCoverThreeDeep, kShiftNormal, 0},
+        {kDefFourThree, kFocusPass, kCoverMan, kShiftStunt, 1},
+    };
+    open(0);
+    for (int index = 0; index < 10; ++index) {
+        SCOPED_TRACE(index);
+        // A hand-made key the preset clears.
+        game.defcall.keys = 1;
+        game.defcall.keyed_man = 2;
+        pickStrategy(index);
+        const Case& p = presets[index];
+        // Bytes 1 formation, 2 focus, 3 coverage, 11 shift, 9 keys, 10 keyed man,
+        // 4, 5 and 7 the LOLB, LILB/MLB and ROLB blitz.
+        EXPECT_EQ(defcallBytes()[1], p.formation);
+        EXPECT_EQ(defcallBytes()[2], p.focus);
+        EXPECT_EQ(defcallBytes()[3], p.coverage);
+        EXPECT_EQ(defcallBytes()[11], p.shift);
+        EXPECT_EQ(defcallBytes()[9], 0);
+        EXPECT_EQ(defcallBytes()[10], 0);
+        for (int b : {4, 5, 7}) EXPECT_EQ(defcallBytes()[b], p.linebackersBlitz) << b;
+        EXPECT_TRUE(shows(defStrategyTitle[index])) << labelText();
+        // The pick is the side's default call too.
+        EXPECT_EQ(std::memcmp(&game.team_defcall[0], &game.defcall, sizeof game.defcall), 0);
+    }
+}
+
+TEST_F(CasualDefenceTest, GroupPickTakesItsSecondPresetUnlessItIsCurrent) {
+    open(0);
+    pickStrategy(3);
+    tap("content/contentPanel/strategy");
+    tap("dialogTouchLayer/categoryDialog/1");
+    EXPECT_EQ(determineDefensiveStrategy(), 6);  // Defend Short Passes
+    EXPECT_TRUE(selected("dialogTouchLayer/categoryDialog/1"));
+    EXPECT_TRUE(selected("dialogTouchLayer/specificsDialog/6"));
+    tap("dialogTouchLayer/specificsDialog/8");
+    tap("content/contentPanel/strategy");
+    tap("dialogTouchLayer/categoryDialog/1");
+    EXPECT_EQ(determineDefensiveStrategy(), 8);
+    tap("dialogTouchLayer/categoryDialog/0");
+    EXPECT_EQ(determineDefensiveStrategy(), 1);  // Focus on Middle Runs
+}
+
+TEST_F(CasualDefenceTest, HandMadeCallSnapsToItsNearestPresetOnEntry) {
+    struct Case {
+        const char* label;
+        defcall_s call;
+        int preset;
+    };
+    // spare, formation, focus, coverage, blitz x5, keys, keyed man, shift, carried
+    const Case cases[] = {
+        {"pass blitz from a Nickel",
+         {0, kDefNickel, kFocusPass, kCoverMan, {0, 0, 1, 0, 1}, 2, 3, 0, 0},
+         9},
+        {"run blitz", {0, kDefFlex, kFocusRun, kCoverMan, {1, 0, 0, 0, 0}, 1, 1, 2, 0}, 4},
+        {"two-deep pass call",
+         {0, kDefNickel, kFocusPass, kCoverTwoDeep, {0, 0, 0, 0, 0}, 0, 1, 1, 0},
+         7},
+        {"goal-line run call",
+         {0, kDefGoalLine, kFocusRun, kCoverMan, {0, 0, 0, 0, 0}, 2, 1, 0, 0},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        game.defcall = c.call;
+        game.team_defcall[0] = c.call;
+        open(0);
+        defcall_s copy = game.defcall;
+        EXPECT_EQ(determineDefensiveStrategy(&copy), c.preset);
+        EXPECT_EQ(std::memcmp(&copy, &game.defcall, sizeof copy), 0) << "not a preset";
+        EXPECT_TRUE(isPreset(game.defcall));
+        EXPECT_EQ(game.defcall.keys, 0);
+        EXPECT_TRUE(shows(defStrategyTitle[c.preset])) << labelText();
+    }
+}
+
+TEST_F(CasualDefenceTest, AgainstAKickTheButtonStepsThroughTheRushes) {
+    struct Case {
+        int kind;
+        const char* heading;
+        const char* prefix;
+    };
+    for (const Case c :
+         {Case{kKindPunt, "Punt Defense", "Punt: "}, Case{kKindFieldGoal, "FG Defense", "FG: "}}) {
+        SCOPED_TRACE(c.heading);
+        game.offcall.kind = static_cast<int8_t>(c.kind);
+        game.offcall.play = c.kind == kKindPunt ? kPlayPunt : kPlayFieldGoal;
+        open(0);
+        EXPECT_TRUE(shows(c.heading)) << labelText();
+        EXPECT_EQ(probe.find("content/contentPanel/strategy"), nullptr);
+        EXPECT_EQ(game.defcall.formation, c.kind == kKindPunt ? kDefPuntReturn : kDefFieldGoal);
+        const char* rushes[4] = {"Normal Rush", "Heavy Rush", "Watch For Fake", "Normal Rush"};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(game.defcall.focus, k % 3);
+            EXPECT_TRUE(shows(std::string(c.prefix) + rushes[k])) << labelText();
+            EXPECT_TRUE(shows(rushes[k]));  // the tab's value
+            tap("content/contentPanel/rush");
+        }
+    }
+}
+
+TEST_F(CasualDefenceTest, DiagramMenusOfTheCoachAndTheLinebacker) {
+    open(1);
+    tap("content/coach");
+    for (const char* row : {"strategy", "difficulty", "advice", "suggest", "sim"})
+        EXPECT_NE(probe.find(std::string("playerMenu/") + row), nullptr) << row;
+    EXPECT_TRUE(shows("Switch to Hard Core"));
+    tap("playerMenu/strategy");
+    EXPECT_EQ(probe.find("dialogTouchLayer/specificsDialog"), nullptr);
+    tap("dialogTouchLayer/categoryDialog/1");
+    EXPECT_EQ(determineDefensiveStrategy(), 6);
+    tap("dialogTouchLayer/specificsDialog/9");
+    EXPECT_EQ(determineDefensiveStrategy(), 9);
+    EXPECT_EQ(probe.find("dialogTouchLayer"), nullptr);
+    // Only the middle (or left inside) linebacker has a button; his menu
+    // holds the strategy.
+    Diagram* d = screen()->fullDiagram;
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->defenseTapLayer, nullptr);
+    std::vector<std::string> names;
+    for (kv::Node* b : d->defenseTapLayer->getChildren()) names.push_back(b->getName());
+    ASSERT_FALSE(names.empty());
+    for (const std::string& n : names) EXPECT_TRUE(n == "16" || n == "27") << n;
+    tap("content/diagram/field/defenseTaps/" + names.front());
+    ASSERT_NE(probe.find("playerMenu/strategy"), nullptr);
+    EXPECT_EQ(probe.find("playerMenu/advice"), nullptr);
+    // A name that is no man of the defence's line-up opens nothing.
+    kv::Node* stray = kv::Node::create();
+    stray->setName("99");
+    screen()->clickPlayerOnDiagram(stray, kv::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(probe.find("playerMenu"), nullptr);
+}
+
+TEST_F(CasualDefenceTest, StrategyInfoExplainsThePreset) {
+    open(0);
+    tap("content/contentPanel/strategy");
+    tap("dialogTouchLayer/specificsDialog/info3");
+    ASSERT_NE(probe.find("detailsDialog"), nullptr);
+    EXPECT_TRUE(shows(defStrategyTitle[3])) << labelText();
+}
+
+TEST_F(CasualDefenceTest, ComputerOffenceCallsAndGoRunsThePlay) {
+    userPrefs[kPrefAnimation] = 0;
+    game.comp_controlled[1] = 1;
+    std::memset(&game.comp_offcall, 0x7f, sizeof game.comp_offcall);
+    userPrefs[kPrefPlayCallingMode] = 0;
+    runStates({OCSTATE});
+    // The visitor's coach called its offence without a screen.
+    ASSERT_EQ(top(), DCSTATE);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_NE(game.comp_offcall.kind, 0x7f);
+    EXPECT_EQ(game.offcall.kind, game.comp_offcall.kind);
+    ASSERT_TRUE(game.offcall.kind == kKindRun || game.offcall.kind == kKindPass);
+    pickStrategy(7);
+    tapText("Go!");
+    EXPECT_EQ(top(), RESULTSSTATE);
+    EXPECT_EQ(determineDefensiveStrategy(), 7);
 }
 
 }  // namespace
