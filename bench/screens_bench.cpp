@@ -23,6 +23,7 @@
 #include "league/draft.h"
 #include "league/season_record.h"
 #include "league/simulation.h"
+#include "records/call_codes.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
 #include "screens/career/career_player_history_scene.h"
@@ -204,6 +205,36 @@ void BM_OffensiveCallTabs(benchmark::State& s) {
 void BM_OffensiveCallDiagram(benchmark::State& s) {
     offence_screen(s, 1);
 }
+/// A casual call of the home side, in either interface: its offence's
+/// (OCSTATE) or, against the visitor's run, its defence's (DCSTATE).
+void casual_call_screen(benchmark::State& state, int16_t id, int interface) {
+    launch();
+    finished_game();
+    game.hard_core = 0;
+    game.possession = id == OCSTATE ? 0 : 1;
+    game.conversion_pending = 0;
+    if (id == DCSTATE) {
+        game.offcall.kind = kKindRun;
+        game.offcall.play = kPlayOffRtTackle;
+    }
+    userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
+    screen_state(state, id);
+    userPrefs[kPrefPlayCallingMode] = 0;
+    game.hard_core = 1;
+    game.possession = 0;
+}
+void BM_CasualOffensiveCallTabs(benchmark::State& s) {
+    casual_call_screen(s, OCSTATE, 0);
+}
+void BM_CasualOffensiveCallDiagram(benchmark::State& s) {
+    casual_call_screen(s, OCSTATE, 1);
+}
+void BM_CasualDefensiveCallTabs(benchmark::State& s) {
+    casual_call_screen(s, DCSTATE, 0);
+}
+void BM_CasualDefensiveCallDiagram(benchmark::State& s) {
+    casual_call_screen(s, DCSTATE, 1);
+}
 void BM_ClockDialog(benchmark::State& s) {
     launch();
     finished_game();
@@ -354,6 +385,10 @@ void BM_CareerPlayerHistory(benchmark::State& s) {
 BENCHMARK(BM_CoinTossScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffensiveCallTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffensiveCallDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CasualOffensiveCallTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CasualOffensiveCallDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CasualDefensiveCallTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CasualDefensiveCallDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClockDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickoffScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickReturnScreen)->Unit(benchmark::kMillisecond);

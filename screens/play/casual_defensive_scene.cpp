@@ -107,7 +107,15 @@ std::string CasualDefensiveScene::formationTabText() {
 }
 
 void CasualDefensiveScene::updateFormationButton() {
-    if (formationButton) formationButton->setValueString(strategyCaption());
+    if (formationButton) {
+        formationButton->setValueString(strategyCaption());
+        // The longer titles ("Focus on Outside Runs") are drawn smaller
+        // rather than under the button's arrow.
+        if (kv::Label* v = formationButton->getValueLabel()) {
+            v->setScale(1.0f);
+            fitLabelWidth(v, formationButton->getContentSize().width - 40 * deviceScale());
+        }
+    }
     if (interfaceMode != 1) updateFormationTab();
 }
 
@@ -298,8 +306,10 @@ void CasualDefensiveScene::addFormationCategoryDialog() {
             x = r.getMinX() + 40 * s;
             centreY = r.getMidY();
         } else {
+            // Beside the button, its top level with the button's, so the
+            // list leaves the scoreboard in sight.
             x = r.getMaxX() + s;
-            centreY = r.getMaxY() + 2 * r.size.height - 2 * s;
+            centreY = r.getMaxY() - h / 2;
         }
     }
     const float top = keepListOnScreen(centreY + h / 2, h, 28 * s, 24 * s);
