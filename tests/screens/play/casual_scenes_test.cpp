@@ -469,6 +469,18 @@ TEST_F(CasualDefenceTest, DiagramMenusOfTheCoachAndTheLinebacker) {
     EXPECT_EQ(probe.find("playerMenu"), nullptr);
 }
 
+TEST_F(CasualDefenceTest, SuggestTakesTheCoachsCallAsAPreset) {
+    game.down = 3;
+    game.to_go = 12;
+    open(0);
+    std::memset(&game.comp_defcall, 0x7f, sizeof game.comp_defcall);
+    tap("content/contentPanel/0");
+    EXPECT_NE(game.comp_defcall.formation, 0x7f);
+    EXPECT_TRUE(isPreset(game.defcall));
+    EXPECT_EQ(std::memcmp(&game.team_defcall[0], &game.defcall, sizeof game.defcall), 0);
+    EXPECT_TRUE(shows(defStrategyTitle[determineDefensiveStrategy()])) << labelText();
+}
+
 TEST_F(CasualDefenceTest, StrategyInfoExplainsThePreset) {
     open(0);
     tap("content/contentPanel/strategy");
