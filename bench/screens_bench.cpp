@@ -41,6 +41,7 @@
 #include "screens/menus/support_dialog.h"
 #include "screens/play/animate_scene.h"
 #include "screens/play/clock_dialog.h"
+#include "screens/play/defensive_scene.h"
 #include "screens/play/offensive_scene.h"
 #include "screens/play/play_screens.h"
 #include "screens/season/season_rankings_scene.h"
@@ -204,6 +205,26 @@ void BM_OffensiveCallTabs(benchmark::State& s) {
 }
 void BM_OffensiveCallDiagram(benchmark::State& s) {
     offence_screen(s, 1);
+}
+/// The defence's call of the home side, hard core, in either interface.
+void defence_screen(benchmark::State& state, int interface) {
+    launch();
+    finished_game();
+    game.hard_core = 1;
+    game.possession = 1;
+    game.conversion_pending = 0;
+    game.offcall.kind = kKindPass;
+    userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
+    currentDefcallTab = 0;
+    screen_state(state, DCSTATE);
+    userPrefs[kPrefPlayCallingMode] = 0;
+}
+
+void BM_DefensiveCallTabs(benchmark::State& s) {
+    defence_screen(s, 0);
+}
+void BM_DefensiveCallDiagram(benchmark::State& s) {
+    defence_screen(s, 1);
 }
 /// A casual call of the home side, in either interface: its offence's
 /// (OCSTATE) or, against the visitor's run, its defence's (DCSTATE).
@@ -385,6 +406,8 @@ void BM_CareerPlayerHistory(benchmark::State& s) {
 BENCHMARK(BM_CoinTossScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffensiveCallTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffensiveCallDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefensiveCallTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefensiveCallDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CasualOffensiveCallTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CasualOffensiveCallDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CasualDefensiveCallTabs)->Unit(benchmark::kMillisecond);

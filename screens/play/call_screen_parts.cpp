@@ -1,5 +1,6 @@
 #include "screens/play/call_screen_parts.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "animation/instant_replay.h"
@@ -161,6 +162,26 @@ void addSimOffer(kv::Node* panel, kv::Ref* target) {
         b->setPosition(w / 2, scaled(6));
         panel->addChild(b, 2, "finishIt");
     }
+}
+
+void fitMenu(kv::Node* menu) {
+    if (!menu) return;
+    const float s = deviceScale();
+    const float lo = screenBottomY() + 40 * s + 2 * s, hi = screenTopY() - 51 * s - 2 * s;
+    const float left = screenLeftX() + 2 * s, right = screenRightX() - 2 * s;
+    const kv::Size size = menu->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    float k = std::min({1.0f, (hi - lo) / size.height, (right - left) / size.width});
+    menu->setScale(k);
+    const kv::Vec2 a = menu->getAnchorPoint();
+    kv::Vec2 p = menu->getPosition();
+    const float w = size.width * k, h = size.height * k;
+    const float x0 = p.x - a.x * w, y0 = p.y - a.y * h;
+    if (x0 < left) p.x += left - x0;
+    if (x0 + w > right) p.x -= x0 + w - right;
+    if (y0 < lo) p.y += lo - y0;
+    if (y0 + h > hi) p.y -= y0 + h - hi;
+    menu->setPosition(p);
 }
 
 void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach,

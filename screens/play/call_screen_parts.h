@@ -49,6 +49,11 @@ void fillPreviousPlayDialog(FlexDialog* dialog);
 /// The offer to let the computer coaches finish the game, in a panel.
 void addSimOffer(kv::Node* panel, kv::Ref* target);
 
+/// Keeps an open menu, placed by its anchor and position, in the band
+/// between the tab bar and the scoreboard: scaled down when taller than the
+/// band, moved in where it sticks out.
+void fitMenu(kv::Node* menu);
+
 /// The diagram interface's four corner icons with their pulsing halos.
 void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach,
                      kv::Control::Handler clock, kv::Control::Handler reports,

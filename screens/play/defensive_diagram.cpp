@@ -252,22 +252,26 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         if (r.keep) *r.keep = b;
         y -= 29 * s;
     }
-    // Above the man, centred on him, or to his left near the right edge;
-    // kept below the top of the visible area.
+    // Above the man, centred on him, or to his left near the right edge.
+    // Where the room above him is too short the menu goes beside him, so
+    // it never hides him; and it stays clear of the scoreboard and tab bar.
     const float k = fullDiagram->getScale();
     kv::Vec2 at = tapped->getPosition();
     if (tapped->getParent()) at = convertToNodeSpace(tapped->getParent()->convertToWorldSpace(at));
     const float W = visibleSize().width;
-    float yb = at.y + 30 * s * k;
-    if (yb + height > screenTopY() - 12 * s) yb = screenTopY() - 12 * s - height;
-    if (at.x - screenLeftX() > 0.75f * W) {
-        menu->setAnchorPoint({1, 0});
-        menu->setPosition(at.x - 20 * s, yb);
+    const float above = at.y + 30 * s * k;
+    const bool rightSide = at.x - screenLeftX() > 0.75f * W;
+    if (above + height <= screenTopY() - 53 * s) {
+        menu->setAnchorPoint({rightSide ? 1.0f : 0.5f, 0});
+        menu->setPosition(rightSide ? at.x - 20 * s : at.x, above);
+    } else if (at.x - screenLeftX() > 0.5f * W) {
+        menu->setAnchorPoint({1, 0.5f});
+        menu->setPosition(at.x - 20 * s * k, at.y);
     } else {
-        menu->setAnchorPoint({0.5f, 0});
-        const float half = menu->getContentSize().width / 2;
-        menu->setPosition(std::clamp(at.x, screenLeftX() + half, screenRightX() - half), yb);
+        menu->setAnchorPoint({0, 0.5f});
+        menu->setPosition(at.x + 20 * s * k, at.y);
     }
+    callscreen::fitMenu(menu);
     addChild(menu, 11, "playerMenu");
 }
 
@@ -330,8 +334,8 @@ void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     const kv::Vec2 at =
         tapped ? tapped->getPosition() : kv::Vec2(screenLeftX() + 14 * s, screenBottomY() + 54 * s);
     menu->setAnchorPoint({0, 0});
-    // Beside the coach icon, clear of the tab bar.
-    menu->setPosition(at.x + 20 * s, std::max(at.y - 30 * s, screenBottomY() + 42 * s));
+    menu->setPosition(at.x + 20 * s, at.y - 30 * s);
+    callscreen::fitMenu(menu);
     addChild(menu, 11, "playerMenu");
 }
 
@@ -363,7 +367,7 @@ void DefensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
     const kv::Vec2 at =
         tapped ? tapped->getPosition() : kv::Vec2(screenRightX() - 19 * s, screenTopY() - 65 * s);
     menu->setAnchorPoint({1, 1});
-    // Beside the reports icon, below the scoreboard.
-    menu->setPosition(at.x - 10 * s, std::min(at.y + 28 * s, screenTopY() - 51 * s));
+    menu->setPosition(at.x - 10 * s, at.y + 28 * s);
+    callscreen::fitMenu(menu);
     addChild(menu, 11, "playerMenu");
 }

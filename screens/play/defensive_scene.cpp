@@ -862,7 +862,6 @@ void DefensiveScene::clickPreviousPlay(kv::Ref*, Event) {
 
 void DefensiveScene::displayPreviousPlayDialog() {
     DialogConfig_s c = callscreen::previousPlayDialogConfig();
-    c.target = this;
     FlexDialog* d = openDialog(c);
     callscreen::fillPreviousPlayDialog(d);
 }

@@ -26,6 +26,7 @@
 #include "records/game_record.h"
 #include "records/stats_records.h"
 #include "screens/menus/details_dialog.h"
+#include "screens/play/call_screen_parts.h"
 #include "screens/play/clock_dialog.h"
 #include "screens/play/results_scene.h"
 #include "ui/button_config.h"
@@ -69,18 +70,7 @@ bool runOrPass() {
 bool isPass() {
     return call().kind == kKindPass;
 }
-// The number a row's name ends with: "12", "-1", "route5", "info14". Rows
-// of different lists carry a word before the number where they share a
-// parent, so a name never stands for two buttons.
-int nameNumber(kv::Ref* sender) {
-    kv::Node* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return 0;
-    const std::string& name = n->getName();
-    size_t i = name.size();
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i > 0 && name[i - 1] == '-') --i;
-    return std::atoi(name.c_str() + i);
-}
+using callscreen::nameNumber;
 const player_s* manOfRole(int role) {
     if (role < 0 || role >= kLineupPositions) return nullptr;
     return sidePlayer(side(), game.lineup[side()][role]);
@@ -119,18 +109,6 @@ void addNote(kv::Node* panel, const std::string& text, float row_top) {
 }
 bool mediumOrLong() {
     return call().play == kPlayMediumPass || call().play == kPlayLongPass;
-}
-
-// During a conversion the last play is the scoring play: it is put back as
-// the play to show (text and frames) from the current drive's copy. A
-// drive index outside the table leaves the shown play as it is.
-void restoreScoringPlay() {
-    const int n = game.drive_count < 0 ? 0 : game.drive_count;
-    if (n >= kMaxDrives) return;
-    game.animation_state = 1;
-    game.play_display = game.drives[n].scoring_play;
-    describe_the_play(1);
-    instant_replay(game.animation_state != 2 ? 1 : 0);
 }
 
 }  // namespace
@@ -402,31 +380,7 @@ void OffensiveScene::clickSimGame(kv::Ref*, Event) {
     if (!descriptionPanel) return;
     descriptionPanel->removeAllChildren();
     setSituationButtons(simButton);
-    const float w = descriptionPanel->getContentSize().width;
-    const float h = descriptionPanel->getContentSize().height;
-    kv::Label* l = kv::Label::createWithBMFont(
-        smallFont,
-        "You can choose to let the computer coaches complete this game for "
-        "you. This can be a good option in a game that's a blowout.",
-        kv::TextHAlignment::LEFT, static_cast<int>(w - scaled(8)));
-    if (l) {
-        l->setAnchorPoint({0, 1});
-        l->setPosition(scaled(4), h - scaled(4));
-        descriptionPanel->addChild(l, 2, "simText");
-    }
-    KvoButtonConfig c = singleButtonConfig();
-    c.graphicName.clear();
-    c.teamColors = 0;
-    c.fillColor = kRed;
-    c.valueColor = kv::Color3B::WHITE;
-    c.valueText = "Yes, Finish it for me!";
-    c.valuePosition = {0.5f, 0.5f};
-    KvoFlexButton* b = KvoFlexButton::create(c, this, HF(&KvoBaseLayer::clickSimRestOfGame));
-    if (b) {
-        b->setAnchorPoint({0.5f, 0});
-        b->setPosition(w / 2, scaled(6));
-        descriptionPanel->addChild(b, 2, "finishIt");
-    }
+    callscreen::addSimOffer(descriptionPanel, this);
 }
 
 // ---- the dialog touch layer ----
@@ -470,12 +424,7 @@ void OffensiveScene::touchLayerTapped() {
 }
 
 void OffensiveScene::openDetails(int topic, int item) {
-    DetailsDialog* d = DetailsDialog::create(nullptr);
-    if (!d) return;
-    addChild(d, 25, "detailsDialog");
-    d->topic = topic;
-    d->item = item;
-    d->refreshScreen();
+    callscreen::openDetails(this, topic, item);
 }
 
 // ---- the tabbed panel ----
@@ -816,18 +765,7 @@ void OffensiveScene::addDescriptionPanel(int tab) {
 
 KvoFlexButton* OffensiveScene::addRow(const std::string& text, int row, kv::Control::Handler fn,
                                       const std::string& graphic, const std::string& name) {
-    const float s = deviceScale();
-    KvoButtonConfig c = singleButtonConfig();
-    c.graphicName = graphic;
-    c.valueText = text;
-    c.anchor = {0, 1};
-    KvoFlexButton* b = KvoFlexButton::create(c, this, fn);
-    if (!b) return nullptr;
-    const float h = b->getContentSize().height;
-    b->setAnchorPoint({0, 1});
-    b->setPosition(2 * s, contentTop - row * (h + 5 * s));
-    contentPanel->addChild(b, 3, name);
-    return b;
+    return callscreen::addTabRow(contentPanel, this, contentTop, text, row, fn, graphic, name);
 }
 
 // ---- Formation and Play tabs ----
@@ -1935,17 +1873,7 @@ void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
     currentDiagram = nullptr;
     setSituationButtons(previousPlayButton);
     const float pw = descriptionPanel->getContentSize().width;
-    const float ph = descriptionPanel->getContentSize().height;
-    const bool started =
-        game.stats[0].own.possession_seconds != 0 || game.stats[1].own.possession_seconds != 0;
-    if (!started) {
-        addLabel(descriptionPanel, "Game is starting", smallFont, 1.0f, kv::Color3B::WHITE, 2 * s,
-                 ph - 4 * s, 2, {0, 1});
-    } else {
-        if (game.conversion_pending != 0) restoreScoringPlay();
-        ResultsScene::addSmallResultsContent(descriptionPanel, ph - 4 * s, 0.95f,
-                                             kv::Color3B::WHITE);
-    }
+    callscreen::addPreviousPlay(descriptionPanel);
     if (game.conversion_pending == 0) {
         KvoButtonConfig c = singleButtonConfig();
         c.valueText = "Coaching Advice";
@@ -1959,28 +1887,9 @@ void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
 }
 
 void OffensiveScene::displayPreviousPlayDialog() {
-    DialogConfig_s c;
-    c.width = scaled(320);
-    c.height = scaled(240);
-    c.title = "Previous Play";
-    c.okLabel = "Ok, Thanks!";
-    c.titleBarColor = c.buttonBarColor = kBanner;
-    c.innerColor = kLightBlue;
-    c.frameColor = kv::Color3B::BLACK;
-    c.handler = HF(&KvoBaseLayer::tapAlertCloseButton);
-    const bool started =
-        game.stats[0].own.possession_seconds != 0 || game.stats[1].own.possession_seconds != 0;
-    if (!started) {
-        c.title = "Game is Starting";
-        c.body = "Teams are warmed up and ready to go!";
-        c.bodyAnchor = {0.5f, 0.5f};
-    }
-    if (started && game.conversion_pending != 0) restoreScoringPlay();
+    DialogConfig_s c = callscreen::previousPlayDialogConfig();
     FlexDialog* d = openDialog(c);
-    if (d && started && d->getInnerPanel())
-        ResultsScene::addSmallResultsContent(
-            d->getInnerPanel(), d->getInnerPanel()->getContentSize().height - scaled(40), 0.95f,
-            kv::Color3B::WHITE);
+    callscreen::fillPreviousPlayDialog(d);
 }
 
 void OffensiveScene::clickInjuries(kv::Ref* sender, Event event) {
@@ -2028,68 +1937,15 @@ void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
         fullDiagram->addHandlerForField("field", this,
                                         HF(&OffensiveScene::clickPlaycallingDiagramBackground));
     }
-    struct Icon {
-        const char* picture;
-        kv::Vec2 anchor;
-        kv::Vec2 at;
-        kv::Control::Handler fn;
-        const char* name;
-    };
-    const Icon icons[4] = {
-        {"fedora.png",
-         {0, 0},
-         {left + 14 * s, bottom + 54 * s},
-         HF(&OffensiveScene::clickCoachOnDiagram),
-         "coach"},
-        {"11-clock.png",
-         {0, 1},
-         {left + 19 * s, bottom + H - 65 * s},
-         HF(&OffensiveScene::clickClockOnDiagram),
-         "clock"},
-        {"btn_icon_report_up.png",
-         {1, 1},
-         {left + W - 19 * s, bottom + H - 65 * s},
-         HF(&OffensiveScene::clickReportsOnDiagram),
-         "reports"},
-        {"btn_icon_info_up.png",
-         {1, 0},
-         {left + W - 19 * s, bottom + 54 * s},
-         HF(&KvoBaseLayer::clickHelpOnDiagram),
-         "help"},
-    };
-    for (const Icon& ic : icons) {
-        KvoIconButton* b = KvoIconButton::create(ic.picture, iconTint, this, ic.fn);
-        if (!b) continue;
-        b->setAnchorPoint(ic.anchor);
-        b->setPosition(ic.at);
-        contentRoot->addChild(b, 12, ic.name);
-        if (kv::Sprite* halo = kv::Sprite::createWithSpriteFrameName("small_white_circle.png")) {
-            halo->setColor(iconHaloColor);
-            halo->setScale(2);
-            halo->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
-            b->addChild(halo, -2, "halo");
-            fadeInAndOut(halo, 76.5f, 204, 0.5f);
-        }
-    }
+    callscreen::addDiagramIcons(contentRoot, this, HF(&OffensiveScene::clickCoachOnDiagram),
+                                HF(&OffensiveScene::clickClockOnDiagram),
+                                HF(&OffensiveScene::clickReportsOnDiagram), iconHaloColor,
+                                iconTint);
     addPlayDescriptionToDiagram();
 }
 
 void OffensiveScene::addPlayDescriptionToDiagram() {
-    const float s = deviceScale();
-    contentRoot->removeChildByName("diagramPlayDescription");
-    contentRoot->removeChildByName("diagramPossessionTeamDescription");
-    kv::Label* l = kv::Label::createWithBMFont(smallFont, offcallDescription());
-    if (!l) return;
-    l->setColor(kv::Color3B::BLACK);
-    const kv::Size ts = l->getContentSize();
-    kv::Scale9Sprite* panel = createPanel(ts.width + 16 * s, ts.height + 8 * s, 204, kLightBlue,
-                                          "btn_white_up.png", false);
-    panel->setAnchorPoint({0.5f, 1});
-    panel->setPosition(screenCenterX(), screenBottomY() + visibleSize().height - 53 * s);
-    l->setAnchorPoint({0.5f, 0.5f});
-    l->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-    panel->addChild(l, 1, "text");
-    contentRoot->addChild(panel, 12, "diagramPlayDescription");
+    callscreen::addDiagramCaption(contentRoot, offcallDescription());
 }
 
 void OffensiveScene::updatePlaycallingDiagram(bool close_menu) {
@@ -2116,18 +1972,7 @@ kv::Scale9Sprite* OffensiveScene::openMenu(float width, float height) {
 KvoFlexButton* OffensiveScene::addMenuRow(kv::Node* menu, const std::string& text, float y,
                                           float width, float height, kv::Control::Handler fn,
                                           const std::string& name, bool arrow) {
-    const float s = deviceScale();
-    KvoButtonConfig c = singleButtonConfig();
-    c.width = width;
-    c.height = height;
-    if (!arrow) c.graphicName = "02-redo.png";
-    c.valueText = text;
-    KvoFlexButton* b = KvoFlexButton::create(c, this, fn);
-    if (!b) return nullptr;
-    b->setAnchorPoint({0, 1});
-    b->setPosition(2 * s, y);
-    menu->addChild(b, 2, name);
-    return b;
+    return callscreen::addMenuRow(menu, this, text, y, width, height, fn, name, arrow);
 }
 
 void OffensiveScene::retapOriginalDiagramButton() {

@@ -31,6 +31,8 @@ END = "# recorded game: end"
 # choices that the screen offers is taken.
 SUGGEST_AND_GO = ("tap content/coach\ntap playerMenu/suggest\nwait 0.05\n"
                   "expect-state 9\ntap-text Go!")  # the coach's call on the diagram
+DEFEND_AND_GO = ("tap content/coach\ntap playerMenu/suggest\nwait 0.05\n"
+                 "expect-state 10\ntap-text Go!")  # the same for the defence
 TAPS = {
     4: ["tap-text RECEIVE", "tap-text Go!"],  # coin toss: the user's call, or the computer's
     7: ["tap-text Go!"],                      # kickoff call
@@ -39,6 +41,9 @@ TAPS = {
         "tap-text OK",                        # a notice (the clock dialog),
         SUGGEST_AND_GO,                       # the call itself,
         "tap-text Go!"],                      # and a question it raises
+    10: ["tap-text OK",                       # defensive call: the offence's notice,
+         DEFEND_AND_GO,                       # the call itself,
+         "tap-text Go!"],                     # or Go! on the call it opens with
     12: ["tap-text Accept the Penalty", "tap-text Ok"],  # penalty: a choice, or news of one
     19: ["tap-text Back"], 20: ["tap-text Back"], 21: ["tap-text Back"],
     23: ["tap-text Back"],                    # period statistics
