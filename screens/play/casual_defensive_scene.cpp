@@ -426,6 +426,7 @@ void CasualDefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         popupMenu->setAnchorPoint({0, 0});
         popupMenu->setPosition(at.x + 10 * s, at.y + 10 * s);
     }
+    callscreen::fitMenu(popupMenu);
     addChild(popupMenu, 11, "playerMenu");
 }
 
@@ -459,5 +460,6 @@ void CasualDefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         popupMenu->setAnchorPoint({0.5f, 0});
         popupMenu->setPosition(at);
     }
+    callscreen::fitMenu(popupMenu);
     addChild(popupMenu, 11, "playerMenu");
 }

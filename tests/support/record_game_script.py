@@ -46,7 +46,7 @@ TAPS = {
          "tap-text Go!"],                     # or Go! on the call it opens with
     12: ["tap-text Accept the Penalty", "tap-text Ok"],  # penalty: a choice, or news of one
     19: ["tap-text Back"], 20: ["tap-text Back"], 21: ["tap-text Back"],
-    23: ["tap-text Back"],                    # period statistics
+    22: ["tap-text Back"], 23: ["tap-text Back"],  # period statistics
     32: ["tap-text Ok"],                      # drive card
     58: ["tap-text Ok"],                      # injury news
     68: ["tap-text Next"],                    # play results
