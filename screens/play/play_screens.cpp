@@ -13,7 +13,6 @@
 #include "screens/play/kickoff_scene.h"
 #include "screens/play/offensive_scene.h"
 #include "screens/play/penalty_scene.h"
-#include "screens/play/play_call_stand_in.h"
 #include "screens/play/results_scene.h"
 #include "ui/screen_hooks.h"
 
