@@ -113,6 +113,18 @@ TEST_F(DefensiveSceneTest, TabStripReadsTheCallAndFollowsTheOffencesKind) {
     EXPECT_NE(probe.find("content/contentPanel/descriptionPanel/diagram"), nullptr);
     EXPECT_NE(probe.find("content/contentPanel/descriptionPanel/offenseCaption"), nullptr);
 
+    // Blitzing is for man coverage: the Blitz tab offers None and All there,
+    // and reads N/A in a zone, where it still opens.
+    tap("content/three");
+    EXPECT_NE(probe.find("content/contentPanel/descriptionPanel/none"), nullptr);
+    EXPECT_NE(probe.find("content/contentPanel/descriptionPanel/all"), nullptr);
+    game.team_defcall[1].coverage = 1;
+    open(0);
+    EXPECT_EQ(tabValue(2), "N/A");
+    tap("content/three");
+    EXPECT_EQ(currentDefcallTab, 2);
+    EXPECT_EQ(probe.find("content/contentPanel/descriptionPanel/none"), nullptr);
+
     // Facing a punt only the Punt Defense and Situation tabs, a third wide each.
     game.offcall.kind = kKindPunt;
     game.offcall.play = kPlayPunt;
@@ -449,6 +461,12 @@ TEST_F(DefensiveSceneTest, CoachAndReportMenusOfferTheirRows) {
     tap("content/reports");
     for (int k = 0; k < 6; ++k)
         EXPECT_NE(probe.find("playerMenu/report" + std::to_string(k)), nullptr) << k;
+    // Before the first snap the previous play is a dialog of its own.
+    tap("playerMenu/report1");
+    EXPECT_EQ(probe.find("playerMenu"), nullptr);
+    EXPECT_TRUE(shows("Game is Starting"));
+    EXPECT_TRUE(shows("Teams are warmed up and ready to go!"));
+    tapText("Ok, Thanks!");
     // Facing a punt: the rush, then the call's other rows.
     game.offcall.kind = kKindPunt;
     game.offcall.play = kPlayPunt;
