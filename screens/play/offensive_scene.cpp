@@ -894,8 +894,8 @@ void OffensiveScene::clickHotReceiverOnTabs(kv::Ref*, Event) {
 void OffensiveScene::updateFakeKickOptions() {
     if (!fakeKickButton) return;
     const int play = call().play;
-    const bool kick = play >= 0 && play < kNumPlays && off_play[play].group == 5 &&
-                      game.forced_kick_try == 0;
+    const bool kick =
+        play >= 0 && play < kNumPlays && off_play[play].group == 5 && game.forced_kick_try == 0;
     fakeKickButton->setVisible(kick);
     fakeKickButton->setEnabled(kick);
     if (!kick) return;
