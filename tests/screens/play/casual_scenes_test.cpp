@@ -271,6 +271,31 @@ TEST_F(CasualOffenceTest, DiagramMenuOpensTheCasualLists) {
     EXPECT_TRUE(shows("Flea Flicker")) << labelText();
 }
 
+TEST_F(CasualOffenceTest, SwitchingStylesKeepsTheCallAndCasualCompletesIt) {
+    game.hard_core = 1;
+    userPrefs[kPrefPlayCallingMode] = 0;
+    runStates({OCSTATE});
+    ASSERT_EQ(screen(), nullptr);  // the hard-core screen
+    game.offcall.kind = kKindPass;
+    game.offcall.play = kPlayMediumPass;
+    game.offcall.formation = kFormTrips;
+    game.offcall.motion = 2;
+    tap("content/five");
+    tap("content/contentPanel/description/difficulty");
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(game.hard_core, 0);
+    // The coordinator's standard call around the same play.
+    EXPECT_EQ(game.offcall.play, kPlayMediumPass);
+    EXPECT_EQ(game.offcall.formation, kFormOneBack);
+    EXPECT_EQ(game.offcall.motion, 0);
+    tap("content/five");
+    tap("content/contentPanel/description/difficulty");
+    EXPECT_EQ(game.hard_core, 1);
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(game.offcall.play, kPlayMediumPass);
+    EXPECT_EQ(game.offcall.formation, kFormOneBack);
+}
+
 TEST_F(CasualOffenceTest, GoHandsOnACompletedCallAndTheComputerDefends) {
     scene_registry().clear();
     launch(1024, 768);
