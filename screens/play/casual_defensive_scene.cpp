@@ -113,7 +113,7 @@ void CasualDefensiveScene::updateFormationButton() {
         // rather than under the button's arrow.
         if (kv::Label* v = formationButton->getValueLabel()) {
             v->setScale(1.0f);
-            fitLabelWidth(v, formationButton->getContentSize().width - 40 * deviceScale());
+            fitLabelWidth(v, formationButton->getContentSize().width - 30 * deviceScale());
         }
     }
     if (interfaceMode != 1) updateFormationTab();

@@ -207,6 +207,9 @@ void CasualOffensiveScene::clickPlayTab(kv::Ref*, Event) {
     }
     addDescriptionPanel(1);
     refreshScreen();
+    // "Play: Fake Punt (Pass)" is drawn smaller rather than under the arrow.
+    if (kv::Label* v = playButton ? playButton->getValueLabel() : nullptr)
+        fitLabelWidth(v, playButton->getContentSize().width - 30 * s);
 }
 
 // ---- the lists ----
