@@ -247,6 +247,36 @@ void defensive_tab_screen(benchmark::State& state, int tab) {
 void BM_DefensiveCallTab(benchmark::State& s) {
     defensive_tab_screen(s, static_cast<int>(s.range(0)));
 }
+/// A casual call of the home side, in either interface: its offence's
+/// (OCSTATE) or, against the visitor's run, its defence's (DCSTATE).
+void casual_call_screen(benchmark::State& state, int16_t id, int interface) {
+    launch();
+    finished_game();
+    game.hard_core = 0;
+    game.possession = id == OCSTATE ? 0 : 1;
+    game.conversion_pending = 0;
+    if (id == DCSTATE) {
+        game.offcall.kind = kKindRun;
+        game.offcall.play = kPlayOffRtTackle;
+    }
+    userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
+    screen_state(state, id);
+    userPrefs[kPrefPlayCallingMode] = 0;
+    game.hard_core = 1;
+    game.possession = 0;
+}
+void BM_CasualOffensiveCallTabs(benchmark::State& s) {
+    casual_call_screen(s, OCSTATE, 0);
+}
+void BM_CasualOffensiveCallDiagram(benchmark::State& s) {
+    casual_call_screen(s, OCSTATE, 1);
+}
+void BM_CasualDefensiveCallTabs(benchmark::State& s) {
+    casual_call_screen(s, DCSTATE, 0);
+}
+void BM_CasualDefensiveCallDiagram(benchmark::State& s) {
+    casual_call_screen(s, DCSTATE, 1);
+}
 void BM_ClockDialog(benchmark::State& s) {
     launch();
     finished_game();
@@ -400,6 +430,10 @@ BENCHMARK(BM_OffensiveCallDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefensiveCallTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefensiveCallDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefensiveCallTab)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CasualOffensiveCallTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CasualOffensiveCallDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CasualDefensiveCallTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CasualDefensiveCallDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClockDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickoffScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KickReturnScreen)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "playcalling/call_tables.h"
+#include "playcalling/casual_calls.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
@@ -125,6 +126,8 @@ bool OffensiveScene::init() {
     render_clock();
     if (!both_sides_computer(game)) saveCurrentGame(0);
     prelogic();
+    // A casual call is completed before it is shown (nothing in hard core).
+    finalizeLiteOffense(0);
     displayDefensiveTimeout();
     addGoButton("Go!");
     simButton = nullptr;
@@ -394,6 +397,7 @@ void OffensiveScene::removeDialogs() {
     if (dialogTouchLayer) dialogTouchLayer->removeAllChildren();
     categoryDialog = nullptr;
     specificsDialog = nullptr;
+    for (KvoFlexButton*& b : listButtons) b = nullptr;
 }
 
 void OffensiveScene::removeDialogTouchLayer() {
@@ -401,6 +405,7 @@ void OffensiveScene::removeDialogTouchLayer() {
     dialogTouchLayer = nullptr;
     categoryDialog = nullptr;
     specificsDialog = nullptr;
+    for (KvoFlexButton*& b : listButtons) b = nullptr;
 }
 
 void OffensiveScene::touchLayerTapped() {
@@ -408,6 +413,7 @@ void OffensiveScene::touchLayerTapped() {
     dialogTouchLayer = nullptr;
     categoryDialog = nullptr;
     specificsDialog = nullptr;
+    for (KvoFlexButton*& b : listButtons) b = nullptr;
     if (turnNoticeShown) return;
     if (interfaceMode == 1)
         updatePlaycallingDiagram(true);
@@ -526,6 +532,7 @@ void OffensiveScene::emptyContent() {
     currentDiagram = nullptr;
     formationButton = motionButton = playButton = suggestButton = nullptr;
     playActionButton = hotReceiverButton = routeButton = nullptr;
+    fakeKickButton = puntOptionsButton = nullptr;
     hbBlockButton = fbBlockButton = rightEndBlockButton = leftEndBlockButton = nullptr;
     previousPlayButton = currentSituationButton = injuriesButton = simButton = clockButton =
         nullptr;
@@ -880,6 +887,55 @@ void OffensiveScene::clickHotReceiverOnTabs(kv::Ref*, Event) {
     list_offcall();
     updateHotReceiverOnTabs();
     refreshScreen();
+}
+
+// The kick rows of the casual Play tab: a fake kick (run, pass or none)
+// and, for a plain punt, its aim.
+void OffensiveScene::updateFakeKickOptions() {
+    if (!fakeKickButton) return;
+    const int play = call().play;
+    const bool kick =
+        play >= 0 && play < kNumPlays && off_play[play].group == 5 && game.forced_kick_try == 0;
+    fakeKickButton->setVisible(kick);
+    fakeKickButton->setEnabled(kick);
+    if (!kick) return;
+    if (play == kPlayFakeKickPass) {
+        make_assignments_for_fake_kick();
+        call().pass_category = kPassMedium;
+        determine_pass_route(call().carrier);
+        const int slot = std::clamp<int>(call().carrier < 1 ? 1 : call().carrier, 1, 6) - 1;
+        const int code = game.routes[side()][slot];
+        if (code >= 0 && code < kNumRoutes) oc_buttons[7].caption = pattern_str[code];
+    }
+    fakeKickButton->setValueString(play == kPlayFakeKickRun    ? "Fake: Run"
+                                   : play == kPlayFakeKickPass ? "Fake: Pass"
+                                                               : "Fake: No");
+}
+
+void OffensiveScene::updatePuntOutOfBounds() {
+    if (!puntOptionsButton) return;
+    const bool on = call().kind == kKindPunt && call().play == kPlayPunt;
+    puntOptionsButton->setVisible(on);
+    puntOptionsButton->setEnabled(on);
+    puntOptionsButton->setValueString(call().sideline_punt ? "Punt Toward Sideline"
+                                                           : "Punt for Distance");
+}
+
+void OffensiveScene::clickFakeKickOptionsButton(kv::Ref*, Event) {
+    offcall_s& c = call();
+    if (c.play == kPlayFakeKickRun)
+        c.play = kPlayFakeKickPass;
+    else if (c.play == kPlayFakeKickPass)
+        c.play = c.kind == kKindPunt ? kPlayPunt : kPlayFieldGoal;
+    else
+        c.play = kPlayFakeKickRun;
+    if (interfaceMode != 1) clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
+    refreshScreen();
+}
+
+void OffensiveScene::clickPuntOutOfBoundsButton(kv::Ref*, Event) {
+    call().sideline_punt = call().sideline_punt ? 0 : 1;
+    updatePuntOutOfBounds();
 }
 
 int OffensiveScene::yardsToGoal() {
@@ -1870,6 +1926,7 @@ void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
     for (auto& l : tabValueLabels) l = nullptr;
     formationButton = motionButton = playButton = suggestButton = nullptr;
     playActionButton = hotReceiverButton = routeButton = nullptr;
+    fakeKickButton = puntOptionsButton = nullptr;
     fullDiagram = currentDiagram =
         Diagram::create(0.98f * W, H - 91 * s, this, HF(&OffensiveScene::clickPlayerOnDiagram));
     if (fullDiagram) {

@@ -63,6 +63,10 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickPlayActionButton(kv::Ref* sender, Event event);
     virtual void clickHotReceiverOnTabs(kv::Ref* sender, Event event);
     virtual void clickMotionButton(kv::Ref* sender, Event event);
+    virtual void clickFakeKickOptionsButton(kv::Ref* sender, Event event);
+    virtual void clickPuntOutOfBoundsButton(kv::Ref* sender, Event event);
+    virtual void updateFakeKickOptions();
+    virtual void updatePuntOutOfBounds();
     virtual void createTabbedPanel();
     virtual void deselectAllTabsExcept(int tab);
     virtual void clickCurrentTab(kv::Ref* sender, Event event);
@@ -161,6 +165,11 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     KvoFlexButton* suggestButton = nullptr;
     KvoFlexButton* playActionButton = nullptr;
     KvoFlexButton* hotReceiverButton = nullptr;
+    /// The casual Play tab's kick rows; this class only recaptions them.
+    KvoFlexButton* fakeKickButton = nullptr;
+    KvoFlexButton* puntOptionsButton = nullptr;
+    /// The rows of the open lists: 0-7 categories by index, 8-15 their items.
+    KvoFlexButton* listButtons[16] = {};
     KvoFlexButton* routeButton = nullptr;
     KvoFlexButton* hbBlockButton = nullptr;
     KvoFlexButton* fbBlockButton = nullptr;

@@ -2,6 +2,8 @@
 
 #include "screens/menus/menu_screens.h"
 #include "screens/play/animate_scene.h"
+#include "screens/play/casual_defensive_scene.h"
+#include "screens/play/casual_offensive_scene.h"
 #include "screens/play/defensive_scene.h"
 #include "screens/play/drive_summary_scene.h"
 #include "screens/play/injury_report_dialog.h"
@@ -11,7 +13,6 @@
 #include "screens/play/kickoff_scene.h"
 #include "screens/play/offensive_scene.h"
 #include "screens/play/penalty_scene.h"
-#include "screens/play/play_call_stand_in.h"
 #include "screens/play/results_scene.h"
 #include "ui/screen_hooks.h"
 
@@ -20,19 +21,19 @@ void register_play_screens(SceneRegistry& registry) {
                  [](const SceneRequest&) { show_scene(KickOrReceiveScene::createScene()); });
     registry.add(KOSTATE, [](const SceneRequest&) { show_scene(KickoffScene::createScene()); });
     registry.add(KRSTATE, [](const SceneRequest&) { show_scene(KickReturnScene::createScene()); });
-    // A hard-core offence and defence call on their screens; casual
-    // calling still takes the computer coach's suggestion.
+    // A human offence or defence calls on the screen of the game's calling
+    // style: hard core or casual.
     registry.add(OCSTATE, [](const SceneRequest& r) {
-        if (r.variant == kSceneDefault)
-            show_scene(OffensiveScene::createScene());
+        if (r.variant == kSceneCasual)
+            show_scene(CasualOffensiveScene::createScene());
         else
-            standInOffensiveCall();
+            show_scene(OffensiveScene::createScene());
     });
     registry.add(DCSTATE, [](const SceneRequest& r) {
-        if (r.variant == kSceneDefault)
-            show_scene(DefensiveScene::createScene());
+        if (r.variant == kSceneCasual)
+            show_scene(CasualDefensiveScene::createScene());
         else
-            standInDefensiveCall();
+            show_scene(DefensiveScene::createScene());
     });
     // A replay's frames are rebuilt by the dispatcher, which then shows them as any play.
     registry.add(ANIMATE_STATE,

@@ -12,6 +12,9 @@ the state named by the first "expect-state" after the block is on top.
 
     record_game_script.py BUILD/bin/kelvorant tests/scripts/whole_game.kvs
 
+A line "#taps: casual" before the block has the human side call its plays
+through the casual screens' lists (CASUAL_TAPS) instead of the coach's call.
+
 The run is the one tests/support/run_script.sh makes: 1024 x 768, seed 1,
 a fresh data directory. Texts the script checks after the game (its score,
 the hub's lines) may need a new look once it is recorded.
@@ -43,10 +46,41 @@ TAPS = {
          "tap-text Go!"],                     # or Go! on the call it opens with
     12: ["tap-text Accept the Penalty", "tap-text Ok"],  # penalty: a choice, or news of one
     19: ["tap-text Back"], 20: ["tap-text Back"], 21: ["tap-text Back"],
-    23: ["tap-text Back"],                    # period statistics
+    22: ["tap-text Back"], 23: ["tap-text Back"],  # period statistics
     32: ["tap-text Ok"],                      # drive card
     58: ["tap-text Ok"],                      # injury news
     68: ["tap-text Next"],                    # play results
+}
+# Casual calling (a line "#taps: casual" in the script): the human side calls
+# through the casual screens' lists, in the tabs or on the diagram, whichever
+# the script's interface shows. Offence: on first and ten a run picked from
+# the lists, otherwise the coach's call; defence: a run defence on first and
+# ten, a pass defence otherwise, the heavy rush against a kick.
+def _lists(opener, category, item, state):
+    return (f"{opener}\ntap dialogTouchLayer/categoryDialog/{category}\n"
+            f"tap dialogTouchLayer/specificsDialog/{item}\nwait 0.05\n"
+            f"expect-state {state}\ntap-text Go!")
+
+
+FIRST_AND_TEN = "expect-text 1st & 10\n"
+OPEN_PLAYS = {"tabs": "tap content/contentPanel/play",
+              "diagram": "tap content/coach\ntap playerMenu/play"}
+OPEN_STRATEGIES = {"tabs": "tap content/contentPanel/strategy",
+                   "diagram": "tap content/coach\ntap playerMenu/strategy"}
+RUSH = {"tabs": "tap content/contentPanel/rush",
+        "diagram": "tap content/coach\ntap playerMenu/rush"}
+CASUAL_TAPS = {
+    9: ["tap-text Thanks", "tap-text OK",     # a tip, a notice,
+        "tap-text Yes, I Know, Go Ahead",     # the questions Go raises,
+        "tap-text Yeah, I don't care", "tap-text LOL, I don't care!", "tap-text Yes!"]
+       + [FIRST_AND_TEN + _lists(OPEN_PLAYS[i], 0, 5, 9) for i in OPEN_PLAYS]
+       + ["tap content/contentPanel/1\nwait 0.05\nexpect-state 9\ntap-text Go!",
+          SUGGEST_AND_GO, "tap-text Go!"],
+    10: ["tap-text Thanks", "tap-text OK"]
+        + [FIRST_AND_TEN + _lists(OPEN_STRATEGIES[i], 0, 2, 10) for i in OPEN_STRATEGIES]
+        + [_lists(OPEN_STRATEGIES[i], 1, 6, 10) for i in OPEN_STRATEGIES]
+        + [RUSH[i] + "\nwait 0.05\nexpect-state 10\ntap-text Go!" for i in RUSH]
+        + ["tap-text Go!"],
 }
 STEP = "expect-state {state}\n{action}\nwait 0.05\n"
 
@@ -69,7 +103,7 @@ def state_on_top(stderr):
     return int(found.group(1)) if found else None
 
 
-def record(program, before, until):
+def record(program, before, until, taps):
     steps = ""
     top = state_on_top(run_to_end(program, before))
     for _ in range(3000):
@@ -77,7 +111,7 @@ def record(program, before, until):
             sys.exit("the steps before the recorded game no longer run")
         if top == until:
             return steps
-        for action in TAPS.get(top, []):
+        for action in taps.get(top, []):
             step = STEP.format(state=top, action=action)
             after = state_on_top(run_to_end(program, before + steps + step))
             if after is not None:
@@ -94,7 +128,10 @@ def main():
     head, rest = text.split(BEGIN + "\n", 1)
     _, tail = rest.split(END + "\n", 1)
     until = int(re.search(r"^expect-state (\d+)$", tail, re.M).group(1))
-    steps = record(program, head, until)
+    taps = dict(TAPS)
+    if re.search(r"^#taps: casual$", head, re.M):
+        taps.update(CASUAL_TAPS)
+    steps = record(program, head, until, taps)
     with open(path, "w") as f:
         f.write(head + BEGIN + "\n" + steps + END + "\n" + tail)
 

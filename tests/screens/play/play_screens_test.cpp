@@ -617,5 +617,31 @@ TEST_F(PlayScreensTest, AWholeGameThroughTheScreensGivesTheSameTranscriptTwice) 
     }
 }
 
+TEST_F(PlayScreensTest, AWholeCasualGameThroughTheScreensGivesTheSameTranscriptTwice) {
+    std::string transcripts[2];
+    for (std::string& transcript : transcripts) {
+        launch(1024, 768);
+        userPrefs[kPrefAnimation] = 0;
+        userPrefs[kPrefPlayCallingMode] = 0;  // the tabs, whose labels name the screens
+        for (int32_t& seen : KvoTips::seen) seen = 1;
+        game.level = 3;
+        game.hard_core = 0;
+        game.comp_controlled[0] = 0, game.comp_controlled[1] = 1;
+        game.random_state = game.random_seed = 20261227;
+        game.weather = 5, game.precipitation = 2, game.wind_direction = 0;
+        game.possession = 0;
+        runStates({KOSTATE, KorRSTATE});
+        int steps = 0, defensiveCalls = 0;
+        transcript = playWholeGame(*this, probe, steps, defensiveCalls);
+        ASSERT_EQ(top(), FINAL_SUMMARY_STATE) << steps;
+        EXPECT_GT(defensiveCalls, 20);
+        // Both of the human side's calls were made on the casual screens.
+        EXPECT_NE(transcript.find("|Call Your Offense|"), std::string::npos);
+        EXPECT_NE(transcript.find("|Call Your Defense|"), std::string::npos);
+        EXPECT_EQ(transcript.find("|Offensive Play|"), std::string::npos);
+    }
+    EXPECT_TRUE(transcripts[0] == transcripts[1]) << "the two runs of one seed differ";
+}
+
 }  // namespace
 }  // namespace kvtest

@@ -1,0 +1,411 @@
+#include "screens/play/casual_offensive_scene.h"
+
+#include <algorithm>
+
+#include "core/kicks.h"
+#include "playcalling/call_tables.h"
+#include "playcalling/casual_calls.h"
+#include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
+#include "records/game_record.h"
+#include "screens/play/call_screen_parts.h"
+#include "ui/button_config.h"
+#include "ui/call_texts.h"
+#include "ui/colors.h"
+#include "ui/device.h"
+#include "ui/fonts.h"
+#include "ui/label_fit.h"
+#include "ui/node_helpers.h"
+#include "ui/screen_hooks.h"
+
+namespace {
+
+template <class T>
+kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
+    return kv::controlHandler(fn);
+}
+
+const kv::Color3B kLightBlue(156, 202, 255);
+
+constexpr int kNumCasualCategories = 5;
+constexpr int kCategoryRuns = 0;
+constexpr int kCategoryPasses = 1;
+constexpr int kCategoryPunt = 3;
+constexpr int kCategoryFieldGoal = 4;
+
+offcall_s& call() {
+    return game.offcall;
+}
+bool isPuntCode(int code) {
+    return code == kPlayPunt || (code >= kPlaySidelinePunt && code <= kPlayFakePuntPass);
+}
+bool isFieldGoalCode(int code) {
+    return code == kPlayFieldGoal || code == kPlayFakeFGRun || code == kPlayFakeFGPass;
+}
+kv::Scale9Sprite* listPanel(float w, float h) {
+    return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
+}
+
+KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, kv::Ref* target,
+                       kv::Control::Handler fn, const std::string& name, bool arrow) {
+    const float s = deviceScale();
+    KvoButtonConfig c = singleButtonConfig();
+    c.width = 136 * s;
+    c.height = 34 * s;
+    if (!arrow) c.graphicName.clear();
+    c.valueText = text;
+    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
+    if (!b) return nullptr;
+    // A long caption ("Punt Toward Sideline") is drawn smaller, never past the row.
+    fitLabelWidth(b->getValueLabel(), c.width - (arrow ? 36 : 10) * s);
+    b->setAnchorPoint({0.5f, 1});
+    b->setPosition(panel->getContentSize().width / 2, y);
+    panel->addChild(b, 2, name);
+    return b;
+}
+
+}  // namespace
+
+kv::Scene* CasualOffensiveScene::createScene() {
+    return kvoCreateScene<CasualOffensiveScene>();
+}
+
+bool CasualOffensiveScene::init() {
+    return OffensiveScene::init();
+}
+
+void CasualOffensiveScene::tweakOffensiveCall(bool final_call) {
+    finalizeLiteOffense(final_call ? 1 : 0);
+    list_offcall();
+}
+
+void CasualOffensiveScene::clickSuggestPlay(kv::Ref* sender, Event event) {
+    OffensiveScene::clickSuggestPlay(sender, event);
+    list_offcall();
+}
+
+// ---- the two tabs ----
+
+void CasualOffensiveScene::createTabbedPanel() {
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    const float W = vs.width, H = vs.height;
+    const float left = screenLeftX(), bottom = screenBottomY();
+    contentPanel = createPanel(W, H - 51 * s - 40 * s - 2 * s - 36 * s, 255, kv::Color3B::WHITE,
+                               "btn_white_up.png", false);
+    contentPanel->setAnchorPoint({0, 1});
+    contentPanel->setPosition(left, bottom + H - 52 * s - 36 * s);
+    contentRoot->addChild(contentPanel, 20, "contentPanel");
+    contentTop = contentPanel->getContentSize().height - 4 * s;
+    const float headScale = isIphone() ? 0.83f : (isIpadStd() || isIpadHd()) ? 0.88f : 0.9f;
+    const float valueScale = isIphone() ? 0.82f : (isIpadStd() || isIpadHd()) ? 0.87f : 0.9f;
+    struct Tab {
+        int slot;
+        const char* name;
+        kv::Control::Handler fn;
+        const char* heading;
+        const char* value;
+    };
+    const Tab tabs[2] = {
+        {1, "playTab", HF(&OffensiveScene::clickPlayTab),
+         game.conversion_pending != 0 ? "Attempt Point After" : "Call Your Offense", "Placeholder"},
+        {4, "five", HF(&OffensiveScene::clickSituationTab), "Situation", "Running"},
+    };
+    for (int k = 0; k < 2; ++k) {
+        const Tab& t = tabs[k];
+        KvoButtonConfig c;
+        initButtonConfig(c);
+        c.width = W / 2;
+        c.height = 36 * s;
+        c.anchor = {0, 0};
+        KvoFlexButton* b = KvoFlexButton::create(c, this, t.fn);
+        if (!b) continue;
+        b->setAnchorPoint({0, 0});
+        b->setPosition(left + k * W / 2, bottom + H - 88 * s - 1);
+        contentRoot->addChild(b, 20, t.name);
+        tabButtons[t.slot] = b;
+        kv::Label* head = kv::Label::createWithBMFont(smallFont, t.heading);
+        kv::Label* value = kv::Label::createWithBMFont(smallFont, t.value);
+        if (head) {
+            head->setScale(headScale);
+            head->setAnchorPoint({0, 1});
+            head->setPosition(2 * s, 36 * s - 2 * s);
+            b->addChild(head, 3, "heading");
+        }
+        if (value) {
+            value->setScale(valueScale);
+            value->setAnchorPoint({0, 0});
+            value->setPosition(2 * s, 2 * s);
+            b->addChild(value, 3, "value");
+        }
+        tabHeadingLabels[t.slot] = head;
+        tabValueLabels[t.slot] = value;
+    }
+    if (kv::Sprite* sep =
+            kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
+        sep->setAnchorPoint({0, 0});
+        sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
+                      36 * s / std::max(1.0f, sep->getContentSize().height));
+        sep->setPosition(left + W / 2 - s, bottom + H - 88 * s - 1);
+        contentRoot->addChild(sep, 21);
+    }
+    deselectAllTabsExcept(currentOffcallTab == 4 ? 4 : 1);
+    descriptionX = 6 * s + 150 * s + 4 * s;
+    descriptionWidth = W - 164 * s;
+    descriptionHeight = contentPanel->getContentSize().height - 8 * s;
+    addDescriptionPanel(1);
+}
+
+// The play's caption on the Play tab and its button.
+static std::string casualPlayTitle() {
+    const offcall_s& c = game.offcall;
+    if (c.play == kPlayFakeKickRun || c.play == kPlayFakeKickPass) {
+        const char* how = c.play == kPlayFakeKickRun ? "(Run)" : "(Pass)";
+        return std::string(c.kind == kKindPunt ? "Fake Punt " : "Fake FG ") + how;
+    }
+    if (c.kind == kKindPunt) return "Punt";
+    if (c.kind == kKindFieldGoal) return "Fieldgoal";
+    return getOffplayTitle(c.play);
+}
+
+void CasualOffensiveScene::clickPlayTab(kv::Ref*, Event) {
+    if (!contentPanel) return;
+    const float s = deviceScale();
+    deselectAllTabsExcept(1);
+    emptyContent();
+    const std::string title = casualPlayTitle();
+    const std::string caption = call().kind == kKindPunt        ? "Punt"
+                                : call().kind == kKindFieldGoal ? "Fieldgoal"
+                                                                : getOffplayTitle(call().play);
+    playButton = addRow(caption, 0, HF(&OffensiveScene::clickOffcallPlayButton),
+                        "btn_icon_more_up.png", "play");
+    if (tabValueLabels[1]) tabValueLabels[1]->setString(title);
+    int row = 1;
+    const int play = call().play;
+    if (play >= 0 && play < kNumPlays && off_play[play].group == 5 && game.forced_kick_try == 0) {
+        fakeKickButton =
+            addRow("Kick Options", row++, HF(&OffensiveScene::clickFakeKickOptionsButton),
+                   "02-redo.png", "fakeKick");
+        updateFakeKickOptions();
+    }
+    if (call().kind == kKindPunt && play == kPlayPunt) {
+        puntOptionsButton =
+            addRow("Punt Options", row++, HF(&OffensiveScene::clickPuntOutOfBoundsButton),
+                   "02-redo.png", "puntOptions");
+        updatePuntOutOfBounds();
+    }
+    suggestButton =
+        addRow("Suggest a Play", 4, HF(&OffensiveScene::clickSuggestPlay), "fedora.png", "1");
+    if (suggestButton) {
+        KvoFlexButton* info =
+            KvoFlexButton::createInfoButton(this, HF(&KvoBaseLayer::tapCasualPlayInfo), false, 0);
+        if (info) {
+            info->setAnchorPoint({0, 0});
+            info->setPosition(2 * s, suggestButton->getPositionY() + 4 * s);
+            contentPanel->addChild(info, 3, "casualInfo");
+        }
+    }
+    addDescriptionPanel(1);
+    refreshScreen();
+    // "Play: Fake Punt (Pass)" is drawn smaller rather than under the arrow.
+    if (kv::Label* v = playButton ? playButton->getValueLabel() : nullptr)
+        fitLabelWidth(v, playButton->getContentSize().width - 30 * s);
+}
+
+// ---- the lists ----
+
+std::vector<int> CasualOffensiveScene::offeredCategories(int L) {
+    std::vector<int> out;
+    for (int i = 0; i < kNumCasualCategories; ++i) {
+        if (i == kCategoryPunt && L <= 24) continue;
+        if (i == kCategoryFieldGoal && L >= 46) continue;
+        out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<int> CasualOffensiveScene::offeredPlays(int category, int L) {
+    std::vector<int> out;
+    if (category < 0 || category >= kNumCasualCategories) return out;
+    const code_group_s& g = casualOffensiveCategoryGroup[category];
+    for (int k = 0; k < g.count; ++k) {
+        const int code = g.codes[k];
+        const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
+                          code == kPlayFleaFlicker || code == kPlayHailMary;
+        if (deep && code > highest_pass) continue;
+        if (isPuntCode(code) && L <= 24) continue;
+        if (isFieldGoalCode(code) && L >= 46) continue;
+        out.push_back(code);
+    }
+    return out;
+}
+
+int CasualOffensiveScene::selectedPlayCode() {
+    const offcall_s& c = game.offcall;
+    if (c.play == kPlayPunt) return c.sideline_punt ? kPlaySidelinePunt : kPlayPunt;
+    if (c.play == kPlayFakeKickRun) return c.kind == kKindPunt ? kPlayFakePuntRun : kPlayFakeFGRun;
+    if (c.play == kPlayFakeKickPass)
+        return c.kind == kKindPunt ? kPlayFakePuntPass : kPlayFakeFGPass;
+    if (c.play == kPlayPlunge && c.carrier == 0) return -1;
+    return c.play;
+}
+
+void CasualOffensiveScene::clickOffcallPlayButton(kv::Ref*, Event) {
+    addDialogTouchLayer();
+    addPlayCategoryDialog();
+    if (interfaceMode != 1) addPlayDialog();
+}
+
+// Keeps a list panel whose top is `top` and height h on the screen.
+static float keepListOnScreen(float top, float h, float bottom_margin, float top_margin) {
+    const float s = deviceScale();
+    while (top - h < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
+    if (top > screenTopY() - top_margin) top = screenTopY() - top_margin;
+    return top;
+}
+
+void CasualOffensiveScene::addPlayCategoryDialog() {
+    if (!dialogTouchLayer) return;
+    const float s = deviceScale();
+    removeDialogs();
+    const std::vector<int> cats = offeredCategories(yardsToGoal());
+    const float h = cats.size() * 36 * s + 4 * s;
+    categoryDialog = listPanel(136 * s + 4 * s, h);
+    float x = screenCenterX(), centreY = screenCenterY();
+    if (interfaceMode == 1 && popupMenu && playButton) {
+        x = popupMenu->getPositionX() + playButton->getPositionX() -
+            popupMenu->getAnchorPoint().x * playButton->getContentSize().width + 40 * s;
+        centreY = popupMenu->getPositionY() -
+                  popupMenu->getAnchorPoint().y * popupMenu->getContentSize().height +
+                  playButton->getPositionY() - 40 * s;
+    } else if (interfaceMode != 1 && playButton) {
+        x = playButton->getWorldBoundingBox().getMaxX() + s;
+    }
+    // Anchored at its left centre; a menu low on the screen lifts it.
+    const float top = keepListOnScreen(centreY + h / 2, h, 28 * s, 24 * s);
+    categoryDialog->setAnchorPoint({0, 0.5f});
+    categoryDialog->setPosition(x, top - h / 2);
+    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    const int current = determineCasualOffensiveCategory();
+    float y = h - 2 * s;
+    for (int cat : cats) {
+        KvoFlexButton* b =
+            listRow(categoryDialog, casualOffensiveCategoryGroup[cat].name, y, this,
+                    HF(&OffensiveScene::clickPlayCategory), std::to_string(cat), true);
+        if (b) b->setSelected(cat == current);
+        listButtons[cat] = b;
+        y -= 36 * s;
+    }
+}
+
+void CasualOffensiveScene::addPlayDialog() {
+    if (!dialogTouchLayer || !categoryDialog) return;
+    const float s = deviceScale();
+    dialogTouchLayer->removeChildByName("specificsDialog");
+    for (int k = 8; k < 16; ++k) listButtons[k] = nullptr;
+    const int L = yardsToGoal();
+    const int cat = determineCasualOffensiveCategory();
+    const std::vector<int> plays = offeredPlays(cat, L);
+    const std::vector<int> cats = offeredCategories(L);
+    const float h = std::max<size_t>(plays.size(), 1) * 36 * s;
+    specificsDialog = listPanel(140 * s, h);
+    const float x = categoryDialog->getPositionX() +
+                    (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    int index = 0;
+    for (size_t k = 0; k < cats.size(); ++k)
+        if (cats[k] == cat) index = static_cast<int>(k);
+    const float categoryTop =
+        categoryDialog->getPositionY() + categoryDialog->getContentSize().height / 2;
+    const float top = keepListOnScreen(categoryTop - 36 * s * index - 2 * s, h, 40 * s, 32 * s);
+    specificsDialog->setAnchorPoint({0, 1});
+    specificsDialog->setPosition(x, top);
+    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    const int selected = selectedPlayCode();
+    float y = h - 1 * s;
+    int k = 8;
+    for (int code : plays) {
+        KvoFlexButton* b = listRow(specificsDialog, playRowCaption(code), y, this,
+                                   HF(&OffensiveScene::clickPlay), std::to_string(code), false);
+        if (b) b->setSelected(code == selected);
+        if (k < 16) listButtons[k++] = b;
+        KvoFlexButton* info =
+            KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickPlayInfo), false, 0);
+        if (info) {
+            info->setAnchorPoint({0, 1});
+            info->setPosition(specificsDialog->getContentSize().width, y);
+            specificsDialog->addChild(info, 2, "info" + std::to_string(code));
+        }
+        y -= 36 * s;
+    }
+}
+
+void CasualOffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
+    buttontype_selected = kOffEditCategory;
+    const int cat = callscreen::nameNumber(sender);
+    if (cat >= 0 && cat < kNumCasualCategories && cat != determineCasualOffensiveCategory()) {
+        int first = casualOffensiveCategoryGroup[cat].codes[0];
+        if (cat == kCategoryRuns) first = kPlayPlunge;
+        if (cat == kCategoryPasses) first = kPlayShortPass;
+        setPlay(first);
+    }
+    if (interfaceMode == 1) {
+        updatePlaycallingDiagram(true);
+        retapOriginalDiagramButton();
+    } else {
+        clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
+    }
+    addDialogTouchLayer();
+    addPlayCategoryDialog();
+    addPlayDialog();
+}
+
+void CasualOffensiveScene::clickPlay(kv::Ref* sender, Event) {
+    const int code = callscreen::nameNumber(sender);
+    if (code < 0) return;
+    setPlay(code);
+    removeDialogTouchLayer();
+    if (interfaceMode == 1)
+        updatePlaycallingDiagram(true);
+    else
+        clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+void CasualOffensiveScene::setPlay(int code) {
+    offcall_s& c = call();
+    buttontype_selected = kOffEditCategory;
+    // The field position turns a kick the ball's spot does not allow into the other kick.
+    const int L = yardsToGoal();
+    if (isPuntCode(code) && L <= 24) code = kPlayFieldGoal;
+    if (isFieldGoalCode(code) && L > 45) code = kPlayPunt;
+    c.sideline_punt = 0;
+    game.play_group = 0;
+    game.special_play = 0;
+    switch (code) {
+        case kPlaySidelinePunt:
+            c.kind = kKindPunt;
+            c.play = kPlayPunt;
+            c.sideline_punt = 1;
+            break;
+        case kPlayFakePuntRun:
+        case kPlayFakePuntPass:
+        case kPlayFakeFGRun:
+        case kPlayFakeFGPass: {
+            const bool punt = code == kPlayFakePuntRun || code == kPlayFakePuntPass;
+            const bool run = code == kPlayFakePuntRun || code == kPlayFakeFGRun;
+            c.kind = punt ? kKindPunt : kKindFieldGoal;
+            c.play = run ? kPlayFakeKickRun : kPlayFakeKickPass;
+            game.play_group = static_cast<uint8_t>(c.kind);
+            game.special_play = static_cast<uint8_t>(c.play);
+            break;
+        }
+        default:
+            // Plays 0-20 from the lists; anything else is not a casual code.
+            if (code < 0 || code > kPlayFieldGoal) code = kPlayPlunge;
+            c.play = static_cast<int8_t>(code);
+            set_offtype();
+            break;
+    }
+    finalizeLiteOffense(0);
+    if ((c.kind == kKindRun || c.kind == kKindPass) && incompatibleOffcall(&c)) c.formation = 0;
+    list_offcall();
+}
