@@ -126,9 +126,7 @@ void CasualDefensiveScene::updateFormationTab() {
 void CasualDefensiveScene::clickStrategyButton(kv::Ref*, Event) {
     if (!facingKick()) {
         // The group list, and beside it in the tabs the group's strategies.
-        addDialogTouchLayer();
-        addFormationCategoryDialog();
-        if (interfaceMode != 1) addFormationDialog();
+        addFormationDialogLayers();
         return;
     }
     // Against a kick the button steps through the rushes.
@@ -282,9 +280,8 @@ void CasualDefensiveScene::clickFormationTab(kv::Ref*, Event) {
             }
         }
     } else {
-        formationButton =
-            addRow("12345678901234567890", 0, HF(&CasualDefensiveScene::clickStrategyButton),
-                   "02-redo.png", "rush");
+        formationButton = addRow("12345678901234567890", 0,
+                                 HF(&DefensiveScene::clickFormationButton), "02-redo.png", "rush");
         updateFormationButton();
     }
     updateFormationTab();
@@ -372,7 +369,8 @@ KvoFlexButton* CasualDefensiveScene::addStrategyRow(kv::Node* menu, float y, flo
     const float s = deviceScale();
     // Against a kick the row steps through the rushes.
     formationButton = addMenuRow(menu, strategyCaption(), y, width, 28 * s,
-                                 HF(&CasualDefensiveScene::clickStrategyButton),
+                                 facingKick() ? HF(&DefensiveScene::clickFormationButton)
+                                              : HF(&CasualDefensiveScene::clickStrategyButton),
                                  facingKick() ? "rush" : "strategy", !facingKick());
     return formationButton;
 }
