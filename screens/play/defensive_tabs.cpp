@@ -21,6 +21,7 @@
 #include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
+#include "screens/play/call_screen_parts.h"
 #include "screens/play/defensive_scene.h"
 #include "ui/button_config.h"
 #include "ui/call_texts.h"
@@ -303,8 +304,9 @@ void DefensiveScene::updateCoverageButton() {
     if (interfaceMode == 1) {
         removeDiagramPlayerPopup();
         updatePlaycallingDiagram(true);
-    } else if (tabValueLabels[1] && facingRunOrPass()) {
-        tabValueLabels[1]->setString(coverageName(dc().coverage));
+    } else if (facingRunOrPass()) {
+        callscreen::setTabText(tabValueLabels[1], coverageName(dc().coverage),
+                               callscreen::tabTextScale(false, false));
     }
 }
 
