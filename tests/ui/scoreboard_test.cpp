@@ -214,6 +214,39 @@ TEST_F(ScoreboardTest, LongNamesStayOnTheirPanelsAtEverySize) {
     }
 }
 
+// The tall form's quarter table stands between the two scores and the coach
+// icons, on every device class.
+TEST_F(ScoreboardTest, TallTableLeavesTheScoresClearAtEverySize) {
+    for (const DeviceSize& d : kDeviceSizes) {
+        SCOPED_TRACE(d.name);
+        start(d.width, d.height);
+        game.team_idx[0] = 2;
+        game.team_idx[1] = 8;
+        game.stats[0].own.points = 28;
+        game.stats[1].own.points = 31;
+        initStates();
+        push(FINAL_SUMMARY_STATE);
+        ScoreboardLayer* s = board();
+        kv::Rect table;
+        std::vector<kv::Rect> marks;
+        for (kv::Node* n : s->getChildren()) {
+            if (auto* sp = dynamic_cast<kv::Sprite*>(n)) {
+                const std::string& src = sp->getSourceName();
+                if (src == "scoreboard_center_nolines.png") table = sp->getWorldBoundingBox();
+                if (src == "fedora.png" || src == "icon_scout_up.png")
+                    marks.push_back(sp->getWorldBoundingBox());
+            } else if (auto* l = dynamic_cast<kv::Label*>(n)) {
+                if (l->getString() == "28" || l->getString() == "31")
+                    marks.push_back(l->getWorldBoundingBox());
+            }
+        }
+        ASSERT_GT(table.size.width, 0);
+        ASSERT_EQ(marks.size(), 4u);
+        for (const kv::Rect& m : marks)
+            EXPECT_TRUE(m.getMaxX() < table.getMinX() || m.getMinX() > table.getMaxX());
+    }
+}
+
 // Achievement rows.
 class AchievementRowsTest : public UiTest {};
 
