@@ -1,6 +1,7 @@
 // The texts of the call screens on the smallest screen (480 x 320): the tab
 // strips' headings and values and the clock dialog's captions keep their
-// words and stay inside their tab or panel, drawn smaller where they must.
+// words and stay inside their tab or panel, drawn smaller where they must;
+// and the Coverage tab's note keeps between its rows on every size.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -97,6 +98,33 @@ TEST_F(CallScreenFitTest, DefenceTabStripKeepsItsTextsInsideTheTabs) {
     s->updateCoverageButton();
     s->updateClockButtons();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(outOfTab(s->tabButtons[i]), "") << i;
+}
+
+// The Coverage tab's note stands between its two rows on the larger
+// screens, where its lines are taller than half the panel.
+TEST_F(CallScreenFitTest, CoverageNoteStaysBetweenItsRows) {
+    for (const auto& size : {std::pair{480, 320}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(size.first);
+        launch(size.first, size.second);
+        game.comp_controlled[0] = game.comp_controlled[1] = 0;
+        game.hard_core = 1;
+        game.offcall.kind = kKindPass;
+        for (int32_t& seen : KvoTips::seen) seen = 1;
+        userPrefs[kPrefPlayCallingMode] = 0;
+        scene_registry().add(OCSTATE, [](const SceneRequest&) {});
+        currentDefcallTab = 1;
+        runStates({DCSTATE});
+        ASSERT_NE(running<DefensiveScene>(), nullptr);
+        kv::Node* note = probe.find("content/contentPanel/coverageNote");
+        kv::Node* row = probe.find("content/contentPanel/coverage");
+        kv::Node* suggest = probe.find("content/contentPanel/1");
+        ASSERT_NE(note, nullptr);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(suggest, nullptr);
+        const kv::Rect n = note->getWorldBoundingBox();
+        EXPECT_LT(n.getMaxY(), row->getWorldBoundingBox().getMinY());
+        EXPECT_GT(n.getMinY(), suggest->getWorldBoundingBox().getMaxY());
+    }
 }
 
 TEST_F(CallScreenFitTest, OffenceTabStripKeepsItsTextsInsideTheTabs) {
