@@ -6,6 +6,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 using kv::Color3B;
@@ -432,6 +433,8 @@ void KvoNavBarButton::applyConfig(const std::string& icon, const KvoButtonConfig
     if (valueLabel) {
         valueLabel->setAnchorPoint({0.5f, 0});
         valueLabel->setPosition(w / 2, 0);
+        // "Achievements" is wider than a sixth of the smallest screens.
+        fitLabelWidth(valueLabel, w - scaled(2));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 using kv::Color3B;
@@ -203,12 +204,18 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
     bool season = game.season_game == 1;
     float name_y = season ? Y1 + scaled(5) : Y1;
     kv::Vec2 mid(0.5f, 0.5f);
-    add(this, label(smallFont, name_of(0, false), 1, labelColorForTeam(0), mid, home_x, name_y), 4);
-    add(this, label(smallFont, name_of(1, false), 1, labelColorForTeam(1), mid, visitor_x, name_y),
-        4);
+    // A long team name is drawn smaller so that it stays on its side's panel.
+    const float name_room = left_w - scaled(4);
+    for (int side = 0; side < 2; ++side) {
+        kv::Label* name = label(smallFont, name_of(side, false), 1, labelColorForTeam(side), mid,
+                                side == 0 ? home_x : visitor_x, name_y);
+        if (left_w > 0) fitLabelWidth(name, name_room);
+        add(this, name, 4);
+    }
     add(this, label(largeFont, format("%0d", s.score[0]), 0.83f, Color3B::WHITE, mid, W - S, Y1),
         4);
     add(this, label(largeFont, format("%0d", s.score[1]), 0.83f, Color3B::WHITE, mid, S, Y1), 4);
+    float icon_w = 0;
     for (int side = 0; side < 2; ++side) {
         bool computer = game.comp_controlled[side] != 0;
         kv::Sprite* icon =
@@ -217,6 +224,7 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
         icon->setScale(computer ? 0.65f : 0.7f);
         icon->setAnchorPoint(mid);
         icon->setPosition(side == 0 ? W - S : S, icon_y);
+        icon_w = std::max(icon_w, icon->getContentSize().width * icon->getScaleX());
         addChild(icon, 4);
     }
     if (season) {
@@ -285,6 +293,10 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
     add(this, clockLabel_, 4);
     ballLabel_ =
         label(smallFont, getBallPosition(s.spot), 0.85f, Color3B(0, 240, 240), mid, W * 0.5f, Y2);
+    // "ON Marrowgate Moonrakers 43" is drawn smaller where it would run
+    // into the coach icons.
+    ballRoom_ = W - 2 * S - icon_w - scaled(4);
+    fitLabelWidth(ballLabel_, ballRoom_);
     add(this, ballLabel_, 4);
     downLabel_ =
         label(smallFont, s.downText, 0.88f, s.down == 4 ? warningColor_ : Color3B(219, 219, 219),
@@ -342,7 +354,11 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
 
 void ScoreboardLayer::updateScoreboard() {
     if (clockLabel_) clockLabel_->setString(getGameTime());
-    if (ballLabel_) ballLabel_->setString(getBallPosition());
+    if (ballLabel_) {
+        ballLabel_->setString(getBallPosition());
+        ballLabel_->setScale(0.85f);
+        fitLabelWidth(ballLabel_, ballRoom_);
+    }
 }
 
 void refreshRunningScoreboard() {

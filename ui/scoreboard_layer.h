@@ -51,6 +51,8 @@ class ScoreboardLayer : public kv::Layer {
     kv::Label* ballLabel_ = nullptr;
     kv::Label* downLabel_ = nullptr;
     kv::Label* quarterLabel_ = nullptr;
+    /// The width the ball-position caption has between the coach icons.
+    float ballRoom_ = 0;
     kv::Color3B pausedClockColor_, warningColor_, timeoutsColor_, stoppedClockColor_;
 };
 

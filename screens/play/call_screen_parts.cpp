@@ -13,6 +13,7 @@
 #include "ui/device.h"
 #include "ui/fonts.h"
 #include "ui/kvo_base_layer.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/small_widgets.h"
 
@@ -32,6 +33,23 @@ int nameNumber(kv::Ref* sender) {
     while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
     if (i > 0 && name[i - 1] == '-') --i;
     return std::atoi(name.c_str() + i);
+}
+
+float tabTextScale(bool offence, bool heading) {
+    const bool pad = isIpadStd() || isIpadHd();
+    if (heading) return isIphone() ? 0.83f : pad ? (offence ? 0.88f : 0.9f) : 0.9f;
+    if (offence) return isIphone() ? 0.82f : pad ? 0.87f : 0.9f;
+    return isIphone() ? 0.8f : pad ? 0.85f : 0.9f;
+}
+
+void setTabText(kv::Label* label, const std::string& text, float scale) {
+    if (!label) return;
+    label->setString(text);
+    label->setScale(scale);
+    // The tab's separator line takes the last point of its width.
+    if (const kv::Node* tab = label->getParent())
+        fitLabelWidth(label,
+                      tab->getContentSize().width - label->getPositionX() - 3 * deviceScale());
 }
 
 KvoFlexButton* addTabRow(kv::Node* panel, kv::Ref* target, float top, const std::string& text,

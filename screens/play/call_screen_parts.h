@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/control.h"
+#include "engine/label.h"
 #include "engine/node.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
@@ -18,6 +19,13 @@ namespace callscreen {
 /// of different lists carry a word before the number where they share a
 /// parent, so a name never stands for two buttons.
 int nameNumber(kv::Ref* sender);
+
+/// The scale of a tab's heading or value text on this device, on the
+/// offence's or the defence's tab strip.
+float tabTextScale(bool offence, bool heading);
+/// Sets a tab's heading or value text: at `scale`, or smaller where it would
+/// run past the tab's right edge (the tab is the label's parent).
+void setTabText(kv::Label* label, const std::string& text, float scale);
 
 /// A tab row: a single-line button anchored at its top left, 2s from the
 /// panel's left edge, row `row` of the rows that start at `top`.

@@ -13,6 +13,7 @@
 #include "ui/flex_button.h"
 #include "ui/fonts.h"
 #include "ui/kvo_base_layer.h"
+#include "ui/label_fit.h"
 
 namespace {
 bool greyed(int option) {
@@ -20,6 +21,16 @@ bool greyed(int option) {
 }
 int possessionSide() {
     return game.possession == 1 ? 1 : 0;
+}
+// An option's caption at its own size, or smaller where it would run past
+// the inner panel's right edge (the defence's timeout caption on the
+// smallest screens).
+void fitCaption(KvoButtonAndLabel* b, const kv::Node* panel) {
+    kv::Label* l = b ? b->getLabel() : nullptr;
+    if (!l || !panel) return;
+    l->setScale(1);
+    fitLabelWidth(
+        l, panel->getContentSize().width - b->getPositionX() - l->getPositionX() - scaled(8));
 }
 }  // namespace
 
@@ -112,9 +123,10 @@ void ClockDialog::addContent() {
 }
 
 void ClockDialog::updateTitle() {
-    if (titleLabel)
-        titleLabel->setString(
-            titleText(game.clock_running, game.clock_option, game.last_play_mode));
+    if (!titleLabel) return;
+    titleLabel->setString(titleText(game.clock_running, game.clock_option, game.last_play_mode));
+    titleLabel->setScale(config.titleScale);
+    if (titleBar) fitLabelWidth(titleLabel, titleBar->getContentSize().width - scaled(8));
 }
 
 void ClockDialog::drawClockRadioOptions() {
@@ -151,6 +163,7 @@ void ClockDialog::drawClockRadioOptions() {
         if (!b) continue;
         b->setAnchorPoint({0, 1});
         b->setPosition(scaled(12), row);
+        fitCaption(b, innerPanel);
         innerPanel->addChild(b, 2, std::to_string(option));
         b->setEnabled(!greyed(option));
         if (clock_buttons[option].state == 1) selectedOption = option;
@@ -194,6 +207,7 @@ void ClockDialog::drawClockCheckboxOptions() {
         b->setScale(1);
         b->setAnchorPoint({0, 1});
         b->setPosition(scaled(12), y);
+        fitCaption(b, innerPanel);
         innerPanel->addChild(b, 2, name);
         return b;
     };
@@ -231,7 +245,10 @@ void ClockDialog::clickLastPlay(kv::Ref*, Event) {
     render_clock();
     selectedOption = game.clock_option;
     for (int option : {2, 3})
-        if (radioButtons[option]) radioButtons[option]->setString(optionCaption(option));
+        if (radioButtons[option]) {
+            radioButtons[option]->setString(optionCaption(option));
+            fitCaption(radioButtons[option], innerPanel);
+        }
     updateTitle();
     updateClockRadioButtons();
     updateClockCheckboxButtons();

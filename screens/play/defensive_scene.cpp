@@ -426,8 +426,8 @@ void DefensiveScene::createTabbedPanel() {
                                : kind == kKindPunt    ? "Punt Defense"
                                                       : "Defense",
                                "Coverage", "Blitz", "Key", "Situation"};
-    const float headScale = isIphone() ? 0.83f : (isIpadStd() || isIpadHd()) ? 0.9f : 0.9f;
-    const float valueScale = isIphone() ? 0.8f : (isIpadStd() || isIpadHd()) ? 0.85f : 0.9f;
+    const float headScale = callscreen::tabTextScale(false, true);
+    const float valueScale = callscreen::tabTextScale(false, false);
     const int count = kick ? 2 : 5;
     const float tabWidth = W / (kick ? 3 : 5);
     for (int k = 0; k < count; ++k) {
@@ -535,13 +535,13 @@ void DefensiveScene::updateFormationTab() {
         text = formationName(f);
         if (f == 0 || f == 2 || f == 3) text += "," + focusName(call().focus);
     }
-    if (tabValueLabels[0]) tabValueLabels[0]->setString(text);
+    callscreen::setTabText(tabValueLabels[0], text, callscreen::tabTextScale(false, false));
 }
 
 void DefensiveScene::updateCoverageTab() {
     if (interfaceMode == 1 || !tabValueLabels[1]) return;
     const std::string text = facingRunOrPass() ? coverageName(call().coverage) : "N/A";
-    tabValueLabels[1]->setString(text);
+    callscreen::setTabText(tabValueLabels[1], text, callscreen::tabTextScale(false, false));
     if (currentDefcallTab == 1 && coverageButton) coverageButton->setValueString(text);
 }
 
@@ -552,7 +552,8 @@ void DefensiveScene::updateBlitzTab() {
         buildAbbreviatedBlitzersString(&call());
         text = blitz_str;
     }
-    tabValueLabels[2]->setString(text.empty() ? " " : text);
+    callscreen::setTabText(tabValueLabels[2], text.empty() ? " " : text,
+                           callscreen::tabTextScale(false, false));
     if (currentDefcallTab == 2) updateBlitzButtons();
 }
 
@@ -587,12 +588,15 @@ void DefensiveScene::updateKeyTab() {
             }
         }
     }
-    tabHeadingLabels[3]->setString(heading);
-    tabValueLabels[3]->setString(value.empty() ? " " : value);
+    callscreen::setTabText(tabHeadingLabels[3], heading, callscreen::tabTextScale(false, true));
+    callscreen::setTabText(tabValueLabels[3], value.empty() ? " " : value,
+                           callscreen::tabTextScale(false, false));
 }
 
 void DefensiveScene::updateSituationTab() {
-    if (interfaceMode != 1 && tabValueLabels[4]) tabValueLabels[4]->setString(clockCaption());
+    if (interfaceMode != 1)
+        callscreen::setTabText(tabValueLabels[4], clockCaption(),
+                               callscreen::tabTextScale(false, false));
 }
 
 void DefensiveScene::updateClockButtons() {

@@ -21,6 +21,7 @@
 #include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
+#include "screens/play/call_screen_parts.h"
 #include "screens/play/defensive_scene.h"
 #include "ui/button_config.h"
 #include "ui/call_texts.h"
@@ -252,12 +253,23 @@ void DefensiveScene::clickCoverageTab(kv::Ref*, Event) {
     addDescriptionPanel(1);
     coverageButton = addRow("Coverage", 0, HF(&DefensiveScene::clickCoverageButton),
                             "btn_icon_more_up.png", "coverage");
-    addWrappedLabel(contentPanel,
-                    "Note: Only Man coverage allows blitzing and double-teaming receivers", 146 * s,
-                    kBanner, {0, 0.5f}, {2 * s, contentPanel->getContentSize().height / 2},
-                    "coverageNote");
+    kv::Label* note = addWrappedLabel(
+        contentPanel, "Note: Only Man coverage allows blitzing and double-teaming receivers",
+        146 * s, kBanner, {0, 0.5f}, {2 * s, contentPanel->getContentSize().height / 2},
+        "coverageNote");
     suggestButton =
         addRow("Suggest a Play", 4, HF(&DefensiveScene::clickSuggestPlay), "fedora.png", "1");
+    // Where the note's lines are taller than half the panel, it stands in the
+    // middle of the room between the two rows, drawn smaller if it must.
+    if (note && coverageButton && suggestButton) {
+        const float top = coverageButton->getBoundingBox().getMinY() - 2 * s;
+        const float bottom = suggestButton->getBoundingBox().getMaxY() + 2 * s;
+        const float h = note->getContentSize().height * note->getScaleY();
+        if (note->getPositionY() - h / 2 < bottom || note->getPositionY() + h / 2 > top) {
+            if (h > top - bottom && h > 0) note->setScale(note->getScaleY() * (top - bottom) / h);
+            note->setPositionY((top + bottom) / 2);
+        }
+    }
     updateCoverageButton();
     updateCoverageTab();
 }
@@ -303,8 +315,9 @@ void DefensiveScene::updateCoverageButton() {
     if (interfaceMode == 1) {
         removeDiagramPlayerPopup();
         updatePlaycallingDiagram(true);
-    } else if (tabValueLabels[1] && facingRunOrPass()) {
-        tabValueLabels[1]->setString(coverageName(dc().coverage));
+    } else if (facingRunOrPass()) {
+        callscreen::setTabText(tabValueLabels[1], coverageName(dc().coverage),
+                               callscreen::tabTextScale(false, false));
     }
 }
 

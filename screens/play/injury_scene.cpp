@@ -128,7 +128,8 @@ void InjuryScene::announceInjuryExtent(float y) {
 
 void InjuryScene::announceInjuryUpdate() {
     addLine("INJURY UPDATE - " + teamRowName(game.injury.side), kRed, textTop);
-    announceInjuryExtent(textTop - 20);
+    // One line lower on every device class, as the other announcements.
+    announceInjuryExtent(textTop - scaled(20));
 }
 
 void InjuryScene::announceInjuryReturn() {

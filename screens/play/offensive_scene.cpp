@@ -456,8 +456,8 @@ void OffensiveScene::createTabbedPanel() {
         HF(&OffensiveScene::clickFormationTab), HF(&OffensiveScene::clickPlayTab),
         HF(&OffensiveScene::clickBallCarrierTab), HF(&OffensiveScene::clickBlockersTab),
         HF(&OffensiveScene::clickSituationTab)};
-    const float headScale = isIphone() ? 0.83f : (isIpadStd() || isIpadHd()) ? 0.88f : 0.9f;
-    const float valueScale = isIphone() ? 0.82f : (isIpadStd() || isIpadHd()) ? 0.87f : 0.9f;
+    const float headScale = callscreen::tabTextScale(true, true);
+    const float valueScale = callscreen::tabTextScale(true, false);
     for (int i = 0; i < 5; ++i) {
         KvoButtonConfig c;
         initButtonConfig(c);
@@ -495,11 +495,11 @@ void OffensiveScene::createTabbedPanel() {
             contentRoot->addChild(sep, 21);
         }
     }
-    if (tabHeadingLabels[0]) tabHeadingLabels[0]->setString("Off Formation");
-    if (tabHeadingLabels[1])
-        tabHeadingLabels[1]->setString(game.conversion_pending ? "Point After" : "Offensive Play");
-    if (tabHeadingLabels[3]) tabHeadingLabels[3]->setString("Extra Blockers");
-    if (tabHeadingLabels[4]) tabHeadingLabels[4]->setString("Situation");
+    callscreen::setTabText(tabHeadingLabels[0], "Off Formation", headScale);
+    callscreen::setTabText(tabHeadingLabels[1],
+                           game.conversion_pending ? "Point After" : "Offensive Play", headScale);
+    callscreen::setTabText(tabHeadingLabels[3], "Extra Blockers", headScale);
+    callscreen::setTabText(tabHeadingLabels[4], "Situation", headScale);
     deselectAllTabsExcept(currentOffcallTab);
     descriptionX = 160 * s;
     descriptionWidth = W - 160 * s - 4 * s;
@@ -578,7 +578,8 @@ void OffensiveScene::updateFormationTab() {
         text = "Punt";
     else if (call().kind == kKindFieldGoal)
         text = "Fieldgoal Att";
-    if (tabValueLabels[0]) tabValueLabels[0]->setString(text.empty() ? " " : text);
+    callscreen::setTabText(tabValueLabels[0], text.empty() ? " " : text,
+                           callscreen::tabTextScale(true, false));
     if (formationButton && currentOffcallTab == 0)
         formationButton->setValueString(runOrPass() ? "Formation: " + text : text);
 }
@@ -600,7 +601,7 @@ static std::string playTabText() {
 
 void OffensiveScene::updatePlayTab() {
     const std::string text = playTabText();
-    if (tabValueLabels[1]) tabValueLabels[1]->setString(text);
+    callscreen::setTabText(tabValueLabels[1], text, callscreen::tabTextScale(true, false));
     if (playButton && currentOffcallTab == 1) {
         std::string caption;
         if (game.conversion_pending != 0)
@@ -636,18 +637,20 @@ void OffensiveScene::updateBallCarrierTab() {
     } else {
         value = " ";
     }
-    if (tabHeadingLabels[2]) tabHeadingLabels[2]->setString(heading);
-    if (tabValueLabels[2]) tabValueLabels[2]->setString(value);
+    callscreen::setTabText(tabHeadingLabels[2], heading, callscreen::tabTextScale(true, true));
+    callscreen::setTabText(tabValueLabels[2], value, callscreen::tabTextScale(true, false));
 }
 
 void OffensiveScene::updateBlockersTab() {
     std::string text = "N/A";
     if (call().formation != 13 && mediumOrLong()) text = blockersString();
-    if (tabValueLabels[3]) tabValueLabels[3]->setString(text);
+    callscreen::setTabText(tabValueLabels[3], text, callscreen::tabTextScale(true, false));
 }
 
 void OffensiveScene::updateSituationTab() {
-    if (interfaceMode != 1 && tabValueLabels[4]) tabValueLabels[4]->setString(clockCaption());
+    if (interfaceMode != 1)
+        callscreen::setTabText(tabValueLabels[4], clockCaption(),
+                               callscreen::tabTextScale(true, false));
 }
 
 void OffensiveScene::updateClockButtons() {

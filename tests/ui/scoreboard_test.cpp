@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/league_file.h"
 #include "dispatch/state_machine.h"
@@ -160,6 +161,90 @@ TEST_F(ScoreboardTest, SeasonRecordsAndTallForm) {
     ScoreboardLayer* tall = board();
     for (const char* t : {"OT", "T", "HBR", "MSA"}) EXPECT_TRUE(shows(t)) << t;
     EXPECT_EQ(tall->getClockLabel(), nullptr);
+}
+
+// The longest names keep to the strip's panels and leave the coach icons
+// clear, on every device class.
+TEST_F(ScoreboardTest, LongNamesStayOnTheirPanelsAtEverySize) {
+    for (const DeviceSize& d : kDeviceSizes) {
+        SCOPED_TRACE(d.name);
+        start(d.width, d.height);
+        game.team_idx[0] = 2;
+        game.team_idx[1] = 8;
+        std::strcpy(team[0].h.name, "Marrowgate Moonrakers");
+        std::strcpy(team[1].h.name, "Marrowgate Moonrakers");
+        game.possession = 0;
+        game.ball_on = 43;
+        initStates();
+        push(KOSTATE);
+        push(OCSTATE);
+        ScoreboardLayer* s = board();
+        std::vector<kv::Rect> panels, icons;
+        std::vector<kv::Label*> names;
+        for (kv::Node* n : s->getChildren()) {
+            if (auto* sp = dynamic_cast<kv::Sprite*>(n)) {
+                const std::string& src = sp->getSourceName();
+                if (src.find("score_board_white_") == 0)
+                    panels.push_back(sp->getWorldBoundingBox());
+                if (src == "fedora.png" || src == "icon_scout_up.png")
+                    icons.push_back(sp->getWorldBoundingBox());
+            } else if (auto* l = dynamic_cast<kv::Label*>(n)) {
+                if (l->getString() == "Marrowgate Moonrakers") names.push_back(l);
+            }
+        }
+        ASSERT_EQ(panels.size(), 2u);
+        ASSERT_EQ(icons.size(), 2u);
+        ASSERT_EQ(names.size(), 2u);
+        for (kv::Label* l : names) {
+            const kv::Rect r = l->getWorldBoundingBox();
+            // The visitor's panel on the left, the home side's on the right.
+            const kv::Rect& p =
+                panels[(r.getMidX() < d.width / 2) == (panels[0].getMidX() < d.width / 2) ? 0 : 1];
+            EXPECT_GE(r.getMinX(), p.getMinX());
+            EXPECT_LE(r.getMaxX(), p.getMaxX());
+        }
+        kv::Label* ball = s->getBallPositionLabel();
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(ball->getString(), "ON Marrowgate Moonrakers 43");
+        // Refreshed in place as well as when built.
+        s->updateScoreboard();
+        const kv::Rect b = ball->getWorldBoundingBox();
+        for (const kv::Rect& icon : icons)
+            EXPECT_TRUE(b.getMaxX() < icon.getMinX() || b.getMinX() > icon.getMaxX());
+    }
+}
+
+// The tall form's quarter table stands between the two scores and the coach
+// icons, on every device class.
+TEST_F(ScoreboardTest, TallTableLeavesTheScoresClearAtEverySize) {
+    for (const DeviceSize& d : kDeviceSizes) {
+        SCOPED_TRACE(d.name);
+        start(d.width, d.height);
+        game.team_idx[0] = 2;
+        game.team_idx[1] = 8;
+        game.stats[0].own.points = 28;
+        game.stats[1].own.points = 31;
+        initStates();
+        push(FINAL_SUMMARY_STATE);
+        ScoreboardLayer* s = board();
+        kv::Rect table;
+        std::vector<kv::Rect> marks;
+        for (kv::Node* n : s->getChildren()) {
+            if (auto* sp = dynamic_cast<kv::Sprite*>(n)) {
+                const std::string& src = sp->getSourceName();
+                if (src == "scoreboard_center_nolines.png") table = sp->getWorldBoundingBox();
+                if (src == "fedora.png" || src == "icon_scout_up.png")
+                    marks.push_back(sp->getWorldBoundingBox());
+            } else if (auto* l = dynamic_cast<kv::Label*>(n)) {
+                if (l->getString() == "28" || l->getString() == "31")
+                    marks.push_back(l->getWorldBoundingBox());
+            }
+        }
+        ASSERT_GT(table.size.width, 0);
+        ASSERT_EQ(marks.size(), 4u);
+        for (const kv::Rect& m : marks)
+            EXPECT_TRUE(m.getMaxX() < table.getMinX() || m.getMinX() > table.getMaxX());
+    }
 }
 
 // Achievement rows.

@@ -163,6 +163,18 @@ TEST_F(WidgetTest, TabBarButtonPositionsAndLook) {
     EXPECT_EQ(b->getGraphic()->getColor(), kv::Color3B(151, 151, 151));
 }
 
+// The longest caption of the bar keeps inside its sixth of the smallest screen.
+TEST_F(WidgetTest, TabBarCaptionFitsItsButton) {
+    start(480, 320);
+    KvoNavBarButton* b = KvoNavBarButton::create("icon_achievements_up.png", "Achievements",
+                                                 nullptr, nullptr, false, 6);
+    ASSERT_NE(b, nullptr);
+    kv::Label* l = b->getValueLabel();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getString(), "Achievements");
+    EXPECT_LE(l->getContentSize().width * l->getScaleX(), b->getContentSize().width);
+}
+
 TEST_F(WidgetTest, WidgetButtonTapFilterInLists) {
     start(2048, 1536);
     kv::WidgetButton* b = createUiButton(400, 400, kv::Color3B::WHITE, "btn_white_up.png");

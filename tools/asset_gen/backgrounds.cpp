@@ -177,7 +177,9 @@ static void injury(Canvas& c) {
     stadium(c, Sky::clear, false);
     dim(c, 0.45f);
     float W = base_w(c), H = base_h(c);
-    float s = H * 0.16f, cx = W * 0.26f, cy = H * 0.52f;
+    // The first-aid card sits centred above the injury screen's lines of
+    // text, which start just below the middle of the screen.
+    float s = H * 0.16f, cx = W * 0.5f, cy = H * 0.36f;
     c.fill(rect(cx - s, cy - s, cx + s, cy + s, s * 0.22f), whole(c), pal("ui_white"));
     float a = s * 0.62f, b = s * 0.22f;
     c.fill(unite(rect(cx - a, cy - b, cx + a, cy + b), rect(cx - b, cy - a, cx + b, cy + a)),

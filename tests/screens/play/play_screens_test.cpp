@@ -416,6 +416,28 @@ TEST_F(PlayScreensTest, InjuryAnnouncements) {
     EXPECT_FALSE(shows("INJURY UPDATE - " + fieldString(tmname_str[0], 28)));
 }
 
+// A follow-up's two lines stand one under the other, not on top of each
+// other, on the larger screens too.
+TEST_F(PlayScreensTest, InjuryFollowUpLinesDoNotOverlap) {
+    injury_s j;
+    std::memset(&j, 0xff, sizeof j);
+    j.state = 2, j.extent = 1, j.side = 0, j.roster_slot = 3, j.lineup_pos = 1;
+    const int k = injury_category[1];
+    j.injured_slot[0][k] = 3, j.injured_pos[0][k] = 1, j.duration[0][k] = 105;
+    for (const auto& size : {std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(size.first);
+        launch(size.first, size.second);
+        std::memcpy(&game.injury, &j, sizeof j);
+        runStates({MAINSTATE, INJURYSTATE});
+        kv::Node* head = probe.findByText("INJURY UPDATE - " + fieldString(tmname_str[0], 28));
+        kv::Node* extent = probe.findByText("He'll miss about 5 weeks.");
+        ASSERT_NE(head, nullptr) << labelText();
+        ASSERT_NE(extent, nullptr) << labelText();
+        EXPECT_LE(
+            head->getWorldBoundingBox().intersection(extent->getWorldBoundingBox()).size.height, 0);
+    }
+}
+
 TEST_F(PlayScreensTest, InjuryReportListsEachSidesInjuredMen) {
     std::memset(&game.injury, 0xff, sizeof game.injury);
     game.injury.injured_slot[0][0] = 2, game.injury.injured_pos[0][0] = 1,
