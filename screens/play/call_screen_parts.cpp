@@ -13,6 +13,7 @@
 #include "ui/device.h"
 #include "ui/fonts.h"
 #include "ui/kvo_base_layer.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/small_widgets.h"
 
@@ -164,6 +165,39 @@ void addSimOffer(kv::Node* panel, kv::Ref* target) {
     }
 }
 
+SituationRows addSituationRows(kv::Node* panel, kv::Ref* target, float top,
+                               const SituationHandlers& fn) {
+    SituationRows rows;
+    if (!panel) return rows;
+    const float s = deviceScale();
+    float y = top;
+    auto row = [&](const std::string& text, kv::Control::Handler handler, const std::string& name,
+                   const std::string& graphic, bool red) -> KvoFlexButton* {
+        KvoButtonConfig c = singleButtonConfig();
+        c.graphicName = graphic;
+        c.valueText = text;
+        if (red) {
+            c.teamColors = 0;
+            c.fillColor = kRed;
+            c.valueColor = kv::Color3B::WHITE;
+        }
+        KvoFlexButton* b = KvoFlexButton::create(c, target, handler);
+        if (!b) return nullptr;
+        b->setAnchorPoint({0, 1});
+        b->setPosition(2 * s, y);
+        panel->addChild(b, 3, name);
+        y -= b->getContentSize().height + 6 * s;
+        return b;
+    };
+    rows.situation = row("Current Situation", fn.situation, "situation", "", false);
+    rows.previousPlay = row("Previous Play", fn.previousPlay, "previousPlay", "", false);
+    rows.injuries = row("Injuries Report", fn.injuries, "injuries", "", false);
+    row("Achievements", kv::controlHandler(&KvoBaseLayer::tapAchievementsButton), "achievements",
+        "btn_icon_more_up.png", false);
+    if (game.conversion_pending == 0) rows.sim = row("SIM Rest of Game", fn.sim, "sim", "", true);
+    return rows;
+}
+
 void fitMenu(kv::Node* menu) {
     if (!menu) return;
     const float s = deviceScale();
@@ -246,6 +280,118 @@ void addDiagramCaption(kv::Node* root, const std::string& text) {
     l->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
     panel->addChild(l, 1, "text");
     root->addChild(panel, 12, "diagramPlayDescription");
+}
+
+Diagram* addFullDiagram(kv::Node* root, kv::Ref* target, kv::Control::Handler tap,
+                        kv::Control::Handler background) {
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    const float W = vs.width, H = vs.height;
+    Diagram* d = Diagram::create(0.98f * W, H - 91 * s, target, tap);
+    if (!d) return nullptr;
+    d->setAnchorPoint({0.5f, 0.5f});
+    d->setPosition(screenLeftX() + W / 2 + 2 * s + (isIphone5() ? 4 * s : 0),
+                   screenBottomY() + 40 * s + (H - 91 * s) / 2);
+    root->addChild(d, 11, "diagram");
+    d->addHandlerForField("field", target, background);
+    return d;
+}
+
+kv::Scale9Sprite* listPanel(float width, float height) {
+    return createPanel(width, height, 255, kLightBlue, "btn_white_up.png", false);
+}
+
+float keepListOnScreen(float top, float height, float bottom_margin, float top_margin) {
+    const float s = deviceScale();
+    while (top - height < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
+    if (top > screenTopY() - top_margin) top = screenTopY() - top_margin;
+    return top;
+}
+
+KvoFlexButton* addCasualListRow(kv::Node* panel, const std::string& text, float y, kv::Ref* target,
+                                kv::Control::Handler fn, const std::string& name, bool arrow) {
+    const float s = deviceScale();
+    KvoButtonConfig c = singleButtonConfig();
+    c.width = 136 * s;
+    c.height = 34 * s;
+    if (!arrow) c.graphicName.clear();
+    c.valueText = text;
+    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
+    if (!b) return nullptr;
+    // A long caption ("Punt Toward Sideline") is drawn smaller, never past the row.
+    fitLabelWidth(b->getValueLabel(), c.width - (arrow ? 36 : 10) * s);
+    b->setAnchorPoint({0.5f, 1});
+    b->setPosition(panel->getContentSize().width / 2, y);
+    panel->addChild(b, 2, name);
+    return b;
+}
+
+void addListInfoButton(kv::Node* panel, float y, kv::Ref* target, kv::Control::Handler fn,
+                       const std::string& name) {
+    KvoFlexButton* info = KvoFlexButton::createInfoButton(target, fn, false, 0);
+    if (!info) return;
+    info->setAnchorPoint({0, 1});
+    info->setPosition(panel->getContentSize().width, y);
+    panel->addChild(info, 2, name);
+}
+
+CasualFrame addCasualTabs(kv::Node* root, kv::Ref* target, const CasualTab (&tabs)[2],
+                          KvoFlexButton* buttons[5], kv::Label* headings[5], kv::Label* values[5]) {
+    CasualFrame f;
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    const float W = vs.width, H = vs.height;
+    const float left = screenLeftX(), bottom = screenBottomY();
+    f.contentPanel = createPanel(W, H - 51 * s - 40 * s - 2 * s - 36 * s, 255, kv::Color3B::WHITE,
+                                 "btn_white_up.png", false);
+    f.contentPanel->setAnchorPoint({0, 1});
+    f.contentPanel->setPosition(left, bottom + H - 52 * s - 36 * s);
+    root->addChild(f.contentPanel, 20, "contentPanel");
+    f.contentTop = f.contentPanel->getContentSize().height - 4 * s;
+    const float headScale = isIphone() ? 0.83f : (isIpadStd() || isIpadHd()) ? 0.88f : 0.9f;
+    const float valueScale = isIphone() ? 0.82f : (isIpadStd() || isIpadHd()) ? 0.87f : 0.9f;
+    for (int k = 0; k < 2; ++k) {
+        const CasualTab& t = tabs[k];
+        KvoButtonConfig c;
+        initButtonConfig(c);
+        c.width = W / 2;
+        c.height = 36 * s;
+        c.anchor = {0, 0};
+        KvoFlexButton* b = KvoFlexButton::create(c, target, t.fn);
+        if (!b) continue;
+        b->setAnchorPoint({0, 0});
+        b->setPosition(left + k * W / 2, bottom + H - 88 * s - 1);
+        root->addChild(b, 20, t.name);
+        buttons[t.slot] = b;
+        kv::Label* head = kv::Label::createWithBMFont(smallFont, t.heading);
+        kv::Label* value = kv::Label::createWithBMFont(smallFont, t.value);
+        if (head) {
+            head->setScale(headScale);
+            head->setAnchorPoint({0, 1});
+            head->setPosition(2 * s, 36 * s - 2 * s);
+            b->addChild(head, 3, "heading");
+        }
+        if (value) {
+            value->setScale(valueScale);
+            value->setAnchorPoint({0, 0});
+            value->setPosition(2 * s, 2 * s);
+            b->addChild(value, 3, "value");
+        }
+        headings[t.slot] = head;
+        values[t.slot] = value;
+    }
+    if (kv::Sprite* sep =
+            kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
+        sep->setAnchorPoint({0, 0});
+        sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
+                      36 * s / std::max(1.0f, sep->getContentSize().height));
+        sep->setPosition(left + W / 2 - s, bottom + H - 88 * s - 1);
+        root->addChild(sep, 21);
+    }
+    f.descriptionX = 6 * s + 150 * s + 4 * s;
+    f.descriptionWidth = W - 164 * s;
+    f.descriptionHeight = f.contentPanel->getContentSize().height - 8 * s;
+    return f;
 }
 
 }  // namespace callscreen

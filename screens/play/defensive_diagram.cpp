@@ -71,41 +71,17 @@ struct Row {
 }  // namespace
 
 void DefensiveScene::displayDiagramPlaycalling(bool) {
-    const float s = deviceScale();
-    const kv::Size vs = visibleSize();
-    const float W = vs.width, H = vs.height;
-    const float left = screenLeftX(), bottom = screenBottomY();
     iconHaloColor = buttonColorForTeam(defendingSide());
     iconTint = kv::Color3B::WHITE;
     removeDiagramPlayerPopup();
     removeDialogTouchLayer();
-    contentRoot->removeAllChildren();
-    contentPanel = nullptr;
-    descriptionPanel = nullptr;
-    tabDiagram = nullptr;
-    for (auto& b : tabButtons) b = nullptr;
-    for (auto& l : tabHeadingLabels) l = nullptr;
-    for (auto& l : tabValueLabels) l = nullptr;
+    callscreen::dropTabbedPanel(this);
     focusButton = formationButton = shiftButton = keysButton = coverageButton = suggestButton =
         nullptr;
     lolbButton = lilbButton = rilbButton = rolbButton = safetyButton = nullptr;
     previousPlayButton = currentSituationButton = injuriesButton = adviceButton = simButton =
         clockButton = nullptr;
-    fullDiagram = currentDiagram =
-        Diagram::create(0.98f * W, H - 91 * s, this, HF(&DefensiveScene::clickPlayerOnDiagram));
-    if (fullDiagram) {
-        fullDiagram->setAnchorPoint({0.5f, 0.5f});
-        fullDiagram->setPosition(left + W / 2 + 2 * s + (isIphone5() ? 4 * s : 0),
-                                 bottom + 40 * s + (H - 91 * s) / 2);
-        contentRoot->addChild(fullDiagram, 11, "diagram");
-        fullDiagram->addHandlerForField("field", this,
-                                        HF(&DefensiveScene::clickPlaycallingDiagramBackground));
-    }
-    callscreen::addDiagramIcons(contentRoot, this, HF(&DefensiveScene::clickCoachOnDiagram),
-                                HF(&DefensiveScene::clickClockOnDiagram),
-                                HF(&DefensiveScene::clickReportsOnDiagram), iconHaloColor,
-                                iconTint);
-    addPlayDescriptionToDiagram();
+    callscreen::addDiagramInterface(this);
 }
 
 void DefensiveScene::addPlayDescriptionToDiagram() {

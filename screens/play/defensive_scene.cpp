@@ -729,40 +729,10 @@ void DefensiveScene::addDescriptionPanel(int tab) {
 
 void DefensiveScene::clickSituationTab(kv::Ref*, Event) {
     if (!contentPanel) return;
-    const float s = deviceScale();
     deselectAllTabsExcept(4);
     emptyContent();
     addDescriptionPanel(4);
-    float y = contentTop;
-    auto row = [&](const std::string& text, kv::Control::Handler fn, const std::string& name,
-                   const std::string& graphic, bool red) -> KvoFlexButton* {
-        KvoButtonConfig c = singleButtonConfig();
-        c.graphicName = graphic;
-        c.valueText = text;
-        if (red) {
-            c.teamColors = 0;
-            c.fillColor = kRed;
-            c.valueColor = kv::Color3B::WHITE;
-        }
-        KvoFlexButton* b = KvoFlexButton::create(c, this, fn);
-        if (!b) return nullptr;
-        b->setAnchorPoint({0, 1});
-        b->setPosition(2 * s, y);
-        contentPanel->addChild(b, 3, name);
-        y -= b->getContentSize().height + 6 * s;
-        return b;
-    };
-    currentSituationButton = row("Current Situation", HF(&DefensiveScene::clickCurrentSituation),
-                                 "situation", "", false);
-    previousPlayButton =
-        row("Previous Play", HF(&DefensiveScene::clickPreviousPlay), "previousPlay", "", false);
-    injuriesButton =
-        row("Injuries Report", HF(&DefensiveScene::clickInjuries), "injuries", "", false);
-    row("Achievements", HF(&KvoBaseLayer::tapAchievementsButton), "achievements",
-        "btn_icon_more_up.png", false);
-    simButton = game.conversion_pending == 0
-                    ? row("SIM Rest of Game", HF(&DefensiveScene::clickSimGame), "sim", "", true)
-                    : nullptr;
+    callscreen::addSituationColumn(this);
     clickCurrentSituation(nullptr, Event::TOUCH_UP_INSIDE);
 }
 

@@ -21,6 +21,7 @@
 #include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
+#include "screens/play/call_screen_parts.h"
 #include "screens/play/defensive_scene.h"
 #include "ui/button_config.h"
 #include "ui/call_texts.h"
@@ -158,9 +159,7 @@ void setFittedCaption(KvoFlexButton* b, const std::string& text) {
     fitLabelWidth(l, room);
 }
 
-kv::Scale9Sprite* listPanel(float w, float h) {
-    return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
-}
+using callscreen::listPanel;
 
 KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float width,
                        kv::Ref* target, kv::Control::Handler fn, const std::string& name,
@@ -177,25 +176,6 @@ KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float 
     b->setPosition(panel->getContentSize().width / 2, y);
     panel->addChild(b, 2, name);
     return b;
-}
-
-// Moves a list (anchored at its top, h high) up by whole rows until its
-// bottom clears the bottom margin (the tab bar is 40s high), and down
-// below the top margin.
-float keepOnScreen(float top, float h, float bottom_margin, float top_margin) {
-    const float s = deviceScale();
-    while (top - h < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
-    if (top > screenTopY() - top_margin) top = screenTopY() - top_margin;
-    return top;
-}
-
-void addInfoButton(kv::Node* panel, float y, kv::Ref* target, kv::Control::Handler fn,
-                   const std::string& name) {
-    KvoFlexButton* info = KvoFlexButton::createInfoButton(target, fn, false, 0);
-    if (!info) return;
-    info->setAnchorPoint({0, 1});
-    info->setPosition(panel->getContentSize().width, y);
-    panel->addChild(info, 2, name);
 }
 
 kv::Label* addWrappedLabel(kv::Node* parent, const std::string& text, float width,
@@ -398,7 +378,7 @@ void DefensiveScene::addFormationCategoryDialog() {
     // Room on the right for the formation list and its info buttons.
     const float right = screenLeftX() + visibleSize().width - 2 * s;
     if (x + 140 * s + 174 * s > right) x = std::max(screenLeftX() + 2 * s, right - 314 * s);
-    top = keepOnScreen(top, h, 42 * s, 24 * s);
+    top = callscreen::keepListOnScreen(top, h, 42 * s, 24 * s);
     categoryDialog->setAnchorPoint({0, 1});
     categoryDialog->setPosition(x, top);
     dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
@@ -424,7 +404,7 @@ static kv::Scale9Sprite* addSpecificsList(DefensiveScene* screen,
     const float s = deviceScale();
     const float h = std::max<size_t>(rows.size(), 1) * 36 * s;
     kv::Scale9Sprite* panel = listPanel(140 * s, h);
-    top = keepOnScreen(top, h, 42 * s, 32 * s);
+    top = callscreen::keepListOnScreen(top, h, 42 * s, 32 * s);
     panel->setAnchorPoint({0, 1});
     panel->setPosition(x, top);
     screen->dialogTouchLayer->addChild(panel, 3, "specificsDialog");
@@ -435,7 +415,9 @@ static kv::Scale9Sprite* addSpecificsList(DefensiveScene* screen,
                                    std::to_string(codes[k]), false, 34 * s);
         if (b) b->setSelected(codes[k] == selected);
         if (k < 8) screen->listButtons[8 + k] = b;
-        if (info) addInfoButton(panel, y, screen, info, "info" + std::to_string(codes[k]));
+        if (info)
+            callscreen::addListInfoButton(panel, y, screen, info,
+                                          "info" + std::to_string(codes[k]));
         y -= 36 * s;
     }
     return panel;
@@ -1176,7 +1158,7 @@ void DefensiveScene::addDefKeysDialog() {
     besideButton(this, keysButton, h, x, top);
     const float right = screenLeftX() + visibleSize().width - 2 * s;
     if (x + width > right) x = right - width;
-    top = keepOnScreen(top, h, 42 * s, 32 * s);
+    top = callscreen::keepListOnScreen(top, h, 42 * s, 32 * s);
     specificsDialog = listPanel(width, h);
     specificsDialog->setAnchorPoint({0, 1});
     specificsDialog->setPosition(x, top);

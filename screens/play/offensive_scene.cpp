@@ -991,9 +991,7 @@ std::string OffensiveScene::playRowCaption(int code) {
     }
 }
 
-static kv::Scale9Sprite* listPanel(float w, float h) {
-    return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
-}
+using callscreen::listPanel;
 
 static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float width,
                               kv::Ref* target, kv::Control::Handler fn, const std::string& name,
@@ -1009,14 +1007,6 @@ static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y,
     b->setPosition(panel->getContentSize().width / 2, y);
     panel->addChild(b, 2, name);
     return b;
-}
-
-// Keeps a list panel of height h (anchored at its top) on screen.
-static float keepOnScreen(float top, float h, float bottom_margin, float top_margin) {
-    const float s = deviceScale();
-    while (top - h < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
-    if (top > screenTopY() - top_margin) top = screenTopY() - top_margin;
-    return top;
 }
 
 void OffensiveScene::clickOffcallPlayButton(kv::Ref*, Event) {
@@ -1046,7 +1036,7 @@ void OffensiveScene::addPlayCategoryDialog() {
         x = screenCenterX();
         top = screenCenterY() + h / 2;
     }
-    top = keepOnScreen(top, h, 28 * s, 24 * s);
+    top = callscreen::keepListOnScreen(top, h, 28 * s, 24 * s);
     categoryDialog->setAnchorPoint({0, 1});
     categoryDialog->setPosition(x, top);
     dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
@@ -1076,7 +1066,7 @@ void OffensiveScene::addPlayDialog() {
     for (size_t k = 0; k < cats.size(); ++k)
         if (cats[k] == cat) index = static_cast<int>(k);
     float top = categoryDialog->getPositionY() - 36 * s * index - 2 * s;
-    top = keepOnScreen(top, h, 40 * s, 32 * s);
+    top = callscreen::keepListOnScreen(top, h, 40 * s, 32 * s);
     specificsDialog->setAnchorPoint({0, 1});
     specificsDialog->setPosition(x, top);
     dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
@@ -1090,13 +1080,8 @@ void OffensiveScene::addPlayDialog() {
         KvoFlexButton* b = listRow(specificsDialog, playRowCaption(code), y, 136 * s, this,
                                    HF(&OffensiveScene::clickPlay), std::to_string(code), false);
         if (b) b->setSelected(code == selected);
-        KvoFlexButton* info =
-            KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickPlayInfo), false, 0);
-        if (info) {
-            info->setAnchorPoint({0, 1});
-            info->setPosition(specificsDialog->getContentSize().width, y);
-            specificsDialog->addChild(info, 2, "info" + std::to_string(code));
-        }
+        callscreen::addListInfoButton(specificsDialog, y, this, HF(&OffensiveScene::clickPlayInfo),
+                                      "info" + std::to_string(code));
         y -= 36 * s;
     }
 }
@@ -1212,7 +1197,7 @@ void OffensiveScene::addFormationCategoryDialog() {
         x = popupMenu->getPositionX() + formationButton->getPositionX() -
             popupMenu->getAnchorPoint().x * formationButton->getContentSize().width + 40 * s;
         top = popupMenu->getPositionY() + formationButton->getPositionY() - 20 * s + h / 2;
-        top = keepOnScreen(top, h, 28 * s, 24 * s);
+        top = callscreen::keepListOnScreen(top, h, 28 * s, 24 * s);
     } else if (formationButton) {
         const kv::Rect r = formationButton->getWorldBoundingBox();
         x = r.getMaxX() + s;
@@ -1243,7 +1228,7 @@ void OffensiveScene::addFormationDialog() {
     const float x = categoryDialog->getPositionX() +
                     (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
     float top = categoryDialog->getPositionY() - 36 * s * std::clamp(group, 0, 2);
-    top = keepOnScreen(top, h, 28 * s, 32 * s);
+    top = callscreen::keepListOnScreen(top, h, 28 * s, 32 * s);
     specificsDialog->setAnchorPoint({0, 1});
     specificsDialog->setPosition(x, top);
     dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
@@ -1254,13 +1239,9 @@ void OffensiveScene::addFormationDialog() {
             listRow(specificsDialog, formation_str[code], y, 136 * s, this,
                     HF(&OffensiveScene::clickFormation), std::to_string(code), false);
         if (b) b->setSelected(code == call().formation);
-        KvoFlexButton* info = KvoFlexButton::createInfoButton(
-            this, HF(&OffensiveScene::clickFormationInfo), false, 0);
-        if (info) {
-            info->setAnchorPoint({0, 1});
-            info->setPosition(specificsDialog->getContentSize().width, y);
-            specificsDialog->addChild(info, 2, "info" + std::to_string(code));
-        }
+        callscreen::addListInfoButton(specificsDialog, y, this,
+                                      HF(&OffensiveScene::clickFormationInfo),
+                                      "info" + std::to_string(code));
         y -= 36 * s;
     }
 }
@@ -1531,7 +1512,7 @@ void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, i
     const int count = num_in_current_patterns + (with_block ? 1 : 0) + (with_hot ? 1 : 0);
     const float h = std::max(1, count) * 36 * s;
     specificsDialog = listPanel(140 * s, h);
-    y = keepOnScreen(y, h, 40 * s, 32 * s);
+    y = callscreen::keepListOnScreen(y, h, 40 * s, 32 * s);
     specificsDialog->setAnchorPoint({anchor_x, 1});
     specificsDialog->setPosition(x, y);
     dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
@@ -1749,41 +1730,9 @@ void OffensiveScene::clickHotReceiverInfo(kv::Ref*, Event) {
 
 void OffensiveScene::clickSituationTab(kv::Ref*, Event) {
     if (!contentPanel) return;
-    const float s = deviceScale();
     deselectAllTabsExcept(4);
     emptyContent();
-    KvoButtonConfig c = singleButtonConfig();
-    c.graphicName.clear();
-    float y = contentTop;
-    auto row = [&](const std::string& text, kv::Control::Handler fn, const std::string& name,
-                   const std::string& g, bool red) -> KvoFlexButton* {
-        KvoButtonConfig rc = c;
-        rc.graphicName = g;
-        rc.valueText = text;
-        if (red) {
-            rc.teamColors = 0;
-            rc.fillColor = kRed;
-            rc.valueColor = kv::Color3B::WHITE;
-        }
-        KvoFlexButton* b = KvoFlexButton::create(rc, this, fn);
-        if (!b) return nullptr;
-        b->setAnchorPoint({0, 1});
-        b->setPosition(2 * s, y);
-        contentPanel->addChild(b, 3, name);
-        y -= b->getContentSize().height + 6 * s;
-        return b;
-    };
-    currentSituationButton = row("Current Situation", HF(&OffensiveScene::clickCurrentSituation),
-                                 "situation", "", false);
-    previousPlayButton =
-        row("Previous Play", HF(&OffensiveScene::clickPreviousPlay), "previousPlay", "", false);
-    injuriesButton =
-        row("Injuries Report", HF(&OffensiveScene::clickInjuries), "injuries", "", false);
-    row("Achievements", HF(&KvoBaseLayer::tapAchievementsButton), "achievements",
-        "btn_icon_more_up.png", false);
-    simButton = game.conversion_pending == 0
-                    ? row("SIM Rest of Game", HF(&OffensiveScene::clickSimGame), "sim", "", true)
-                    : nullptr;
+    callscreen::addSituationColumn(this);
     addDescriptionPanel(4);
     clickCurrentSituation(nullptr, Event::TOUCH_UP_INSIDE);
 }
@@ -1909,39 +1858,15 @@ void OffensiveScene::clickClockOnDiagram(kv::Ref*, Event) {
 // ---- the diagram interface ----
 
 void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
-    const float s = deviceScale();
-    const kv::Size vs = visibleSize();
-    const float W = vs.width, H = vs.height;
-    const float left = screenLeftX(), bottom = screenBottomY();
     iconHaloColor = buttonColorOf(uiColorSet[uiColorsetSlot]);
     iconTint = kv::Color3B::WHITE;
     if (close_menu) removeDiagramPlayerPopup();
     removeDialogTouchLayer();
-    contentRoot->removeAllChildren();
-    contentPanel = nullptr;
-    descriptionPanel = nullptr;
-    tabDiagram = nullptr;
-    for (auto& b : tabButtons) b = nullptr;
-    for (auto& l : tabHeadingLabels) l = nullptr;
-    for (auto& l : tabValueLabels) l = nullptr;
+    callscreen::dropTabbedPanel(this);
     formationButton = motionButton = playButton = suggestButton = nullptr;
     playActionButton = hotReceiverButton = routeButton = nullptr;
     fakeKickButton = puntOptionsButton = nullptr;
-    fullDiagram = currentDiagram =
-        Diagram::create(0.98f * W, H - 91 * s, this, HF(&OffensiveScene::clickPlayerOnDiagram));
-    if (fullDiagram) {
-        fullDiagram->setAnchorPoint({0.5f, 0.5f});
-        fullDiagram->setPosition(left + W / 2 + 2 * s + (isIphone5() ? 4 * s : 0),
-                                 bottom + 40 * s + (H - 91 * s) / 2);
-        contentRoot->addChild(fullDiagram, 11, "diagram");
-        fullDiagram->addHandlerForField("field", this,
-                                        HF(&OffensiveScene::clickPlaycallingDiagramBackground));
-    }
-    callscreen::addDiagramIcons(contentRoot, this, HF(&OffensiveScene::clickCoachOnDiagram),
-                                HF(&OffensiveScene::clickClockOnDiagram),
-                                HF(&OffensiveScene::clickReportsOnDiagram), iconHaloColor,
-                                iconTint);
-    addPlayDescriptionToDiagram();
+    callscreen::addDiagramInterface(this);
 }
 
 void OffensiveScene::addPlayDescriptionToDiagram() {
