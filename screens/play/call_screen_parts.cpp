@@ -5,13 +5,17 @@
 
 #include "animation/instant_replay.h"
 #include "core/play_texts.h"
+#include "core/positions.h"
+#include "core/random.h"
 #include "records/game_record.h"
 #include "records/stats_records.h"
 #include "screens/menus/details_dialog.h"
 #include "screens/play/results_scene.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
+#include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/game_lookup.h"
 #include "ui/kvo_base_layer.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
@@ -33,6 +37,38 @@ int nameNumber(kv::Ref* sender) {
     while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
     if (i > 0 && name[i - 1] == '-') --i;
     return std::atoi(name.c_str() + i);
+}
+
+void addTabLabels(KvoFlexButton* tab, const char* heading, const char* value, float head_scale,
+                  float value_scale, kv::Label*& head_label, kv::Label*& value_label) {
+    const float s = deviceScale();
+    kv::Label* head = kv::Label::createWithBMFont(smallFont, heading);
+    kv::Label* val = kv::Label::createWithBMFont(smallFont, value);
+    if (head) {
+        head->setScale(head_scale);
+        head->setAnchorPoint({0, 1});
+        head->setPosition(2 * s, 36 * s - 2 * s);
+        tab->addChild(head, 3, "heading");
+    }
+    if (val) {
+        val->setScale(value_scale);
+        val->setAnchorPoint({0, 0});
+        val->setPosition(2 * s, 2 * s);
+        tab->addChild(val, 3, "value");
+    }
+    head_label = head;
+    value_label = val;
+}
+
+void addTabSeparator(kv::Node* root, float x, float y) {
+    const float s = deviceScale();
+    kv::Sprite* sep = kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png");
+    if (!sep) return;
+    sep->setAnchorPoint({0, 0});
+    sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
+                  36 * s / std::max(1.0f, sep->getContentSize().height));
+    sep->setPosition(x, y);
+    root->addChild(sep, 21);
 }
 
 KvoFlexButton* addTabRow(kv::Node* panel, kv::Ref* target, float top, const std::string& text,
@@ -163,6 +199,66 @@ void addSimOffer(kv::Node* panel, kv::Ref* target) {
         b->setPosition(w / 2, scaled(6));
         panel->addChild(b, 2, "finishIt");
     }
+}
+
+std::string situationText(const char* join, const char* wind) {
+    const int own = game.possession == 1 ? 1 : 0;
+    const std::string name = sideTeamName(own);
+    const char last = name.empty() ? ' ' : name.back();
+    const std::string possessive = name + ((last == 'S' || last == 's') ? "'" : "'S");
+    const int toward = own ^ (game.field_direction != 0 ? 1 : 0);
+    const std::string windPhrase =
+        game.wind_direction == toward ? "AT " + possessive + " BACK" : "IN " + possessive + " FACE";
+    std::string place;
+    if (game.ball_on == 50)
+        place = "at midfield";
+    else
+        place = "on the " + sideTeamName(game.ball_on > 50 ? 1 : 0) + " " +
+                std::to_string(get_yl(game.ball_on > 50 ? 1 : 0, game.ball_on));
+    const std::string text = name + " has the ball " + place + ", moving " +
+                             direction_str[toward & 1] + ".\n\nWe have " +
+                             weather_str[std::clamp<int>(game.precipitation, 0, 3)] + join + wind +
+                             " wind is blowing " + windPhrase;
+    return capitalizeString(text);
+}
+
+KvoFlexButton* addSituationPanel(kv::Node* panel, kv::Ref* target, const std::string& text,
+                                 float wrap, float margin, kv::Control::Handler difficulty,
+                                 kv::Control::Handler clock, int clock_depth) {
+    if (!panel) return nullptr;
+    const float s = deviceScale();
+    const float pw = panel->getContentSize().width;
+    const float ph = panel->getContentSize().height;
+    if (kv::Label* l = kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
+                                                   static_cast<int>(wrap))) {
+        l->setScale(0.95f);
+        l->setAnchorPoint({0, 1});
+        l->setPosition(margin, ph - margin);
+        panel->addChild(l, 2, "situationText");
+    }
+    if (game.conversion_pending == 0) {
+        KvoButtonConfig c = singleButtonConfig();
+        c.graphicName = "02-redo.png";
+        c.valueScale = 0.9f;
+        c.valueText = game.hard_core ? "Difficulty: Hard Core" : "Difficulty: Casual";
+        c.width = std::min(c.width, pw / 2 - 4 * s);
+        if (KvoFlexButton* b = KvoFlexButton::create(c, target, difficulty)) {
+            b->setAnchorPoint({0.5f, 0});
+            b->setPosition(pw / 4, margin);
+            panel->addChild(b, 2, "difficulty");
+        }
+    }
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName = "btn_icon_more_up.png";
+    c.valueText = clockCaption();
+    c.width = std::min(c.width, pw / 2 - 4 * s);
+    KvoFlexButton* b = KvoFlexButton::create(c, target, clock);
+    if (b) {
+        b->setAnchorPoint({0.5f, 0});
+        b->setPosition(pw * 0.75f, margin);
+        panel->addChild(b, clock_depth, "clockButton");
+    }
+    return b;
 }
 
 SituationRows addSituationRows(kv::Node* panel, kv::Ref* target, float top,
@@ -363,31 +459,10 @@ CasualFrame addCasualTabs(kv::Node* root, kv::Ref* target, const CasualTab (&tab
         b->setPosition(left + k * W / 2, bottom + H - 88 * s - 1);
         root->addChild(b, 20, t.name);
         buttons[t.slot] = b;
-        kv::Label* head = kv::Label::createWithBMFont(smallFont, t.heading);
-        kv::Label* value = kv::Label::createWithBMFont(smallFont, t.value);
-        if (head) {
-            head->setScale(headScale);
-            head->setAnchorPoint({0, 1});
-            head->setPosition(2 * s, 36 * s - 2 * s);
-            b->addChild(head, 3, "heading");
-        }
-        if (value) {
-            value->setScale(valueScale);
-            value->setAnchorPoint({0, 0});
-            value->setPosition(2 * s, 2 * s);
-            b->addChild(value, 3, "value");
-        }
-        headings[t.slot] = head;
-        values[t.slot] = value;
+        addTabLabels(b, t.heading, t.value, headScale, valueScale, headings[t.slot],
+                     values[t.slot]);
     }
-    if (kv::Sprite* sep =
-            kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
-        sep->setAnchorPoint({0, 0});
-        sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
-                      36 * s / std::max(1.0f, sep->getContentSize().height));
-        sep->setPosition(left + W / 2 - s, bottom + H - 88 * s - 1);
-        root->addChild(sep, 21);
-    }
+    addTabSeparator(root, left + W / 2 - s, bottom + H - 88 * s - 1);
     f.descriptionX = 6 * s + 150 * s + 4 * s;
     f.descriptionWidth = W - 164 * s;
     f.descriptionHeight = f.contentPanel->getContentSize().height - 8 * s;

@@ -20,6 +20,13 @@ namespace callscreen {
 /// parent, so a name never stands for two buttons.
 int nameNumber(kv::Ref* sender);
 
+/// A tab's upper (heading) and lower (value) labels on its button, at their
+/// scales; either is null when it cannot be made.
+void addTabLabels(KvoFlexButton* tab, const char* heading, const char* value, float head_scale,
+                  float value_scale, kv::Label*& head_label, kv::Label*& value_label);
+/// The line between two tabs, its lower left at (x, y), in `root`.
+void addTabSeparator(kv::Node* root, float x, float y);
+
 /// A tab row: a single-line button anchored at its top left, 2s from the
 /// panel's left edge, row `row` of the rows that start at `top`.
 KvoFlexButton* addTabRow(kv::Node* panel, kv::Ref* target, float top, const std::string& text,
@@ -49,6 +56,18 @@ void fillPreviousPlayDialog(FlexDialog* dialog);
 
 /// The offer to let the computer coaches finish the game, in a panel.
 void addSimOffer(kv::Node* panel, kv::Ref* target);
+
+/// The game situation in words, for the side with the ball: who has it
+/// where, the weather and the wind. `join` leads into the wind's name
+/// `wind` after the precipitation.
+std::string situationText(const char* join, const char* wind);
+/// The current situation in a description panel: the text, wrapped to
+/// `wrap` and `margin` in from the top left; along the bottom, `margin`
+/// above it, the difficulty switch (unless a conversion is pending) and the
+/// clock button at depth `clock_depth`, which is returned.
+KvoFlexButton* addSituationPanel(kv::Node* panel, kv::Ref* target, const std::string& text,
+                                 float wrap, float margin, kv::Control::Handler difficulty,
+                                 kv::Control::Handler clock, int clock_depth);
 
 /// The Situation tab's buttons that act as one group.
 struct SituationRows {

@@ -443,30 +443,10 @@ void DefensiveScene::createTabbedPanel() {
         b->setPosition(left + k * tabWidth, bottom + H - 88 * s - 1);
         contentRoot->addChild(b, 20, kNames[i]);
         tabButtons[i] = b;
-        kv::Label* head = kv::Label::createWithBMFont(smallFont, headings[i]);
-        kv::Label* value = kv::Label::createWithBMFont(smallFont, kPlaceholders[i]);
-        if (head) {
-            head->setScale(headScale);
-            head->setAnchorPoint({0, 1});
-            head->setPosition(2 * s, 36 * s - 2 * s);
-            b->addChild(head, 3, "heading");
-        }
-        if (value) {
-            value->setScale(valueScale);
-            value->setAnchorPoint({0, 0});
-            value->setPosition(2 * s, 2 * s);
-            b->addChild(value, 3, "value");
-        }
-        tabHeadingLabels[i] = head;
-        tabValueLabels[i] = value;
-        if (kv::Sprite* sep =
-                kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
-            sep->setAnchorPoint({0, 0});
-            sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
-                          36 * s / std::max(1.0f, sep->getContentSize().height));
-            sep->setPosition(left + (k + 1) * tabWidth - s, bottom + H - 88 * s - 1);
-            contentRoot->addChild(sep, 21);
-        }
+        callscreen::addTabLabels(b, headings[i], kPlaceholders[i], headScale, valueScale,
+                                 tabHeadingLabels[i], tabValueLabels[i]);
+        callscreen::addTabSeparator(contentRoot, left + (k + 1) * tabWidth - s,
+                                    bottom + H - 88 * s - 1);
     }
     descriptionX = 6 * s + 150 * s + 4 * s;
     descriptionWidth = W - descriptionX - 4 * s;
@@ -737,24 +717,7 @@ void DefensiveScene::clickSituationTab(kv::Ref*, Event) {
 }
 
 std::string DefensiveScene::situationText() {
-    const int own = game.possession == 1 ? 1 : 0;
-    const std::string name = sideTeamName(own);
-    const char last = name.empty() ? ' ' : name.back();
-    const std::string possessive = name + ((last == 'S' || last == 's') ? "'" : "'S");
-    const int toward = own ^ (game.field_direction != 0 ? 1 : 0);
-    const std::string windPhrase =
-        game.wind_direction == toward ? "AT " + possessive + " BACK" : "IN " + possessive + " FACE";
-    std::string place;
-    if (game.ball_on == 50)
-        place = "at midfield";
-    else
-        place = "on the " + sideTeamName(game.ball_on > 50 ? 1 : 0) + " " +
-                std::to_string(get_yl(game.ball_on > 50 ? 1 : 0, game.ball_on));
-    const std::string text =
-        name + " has the ball " + place + ", moving " + direction_str[toward & 1] +
-        ".\n\nWe have " + weather_str[std::clamp<int>(game.precipitation, 0, 3)] + ", and A " +
-        weather_str[std::clamp<int>(game.weather, 4, 6)] + " wind is blowing " + windPhrase;
-    return capitalizeString(text);
+    return callscreen::situationText(", and A ", weather_str[std::clamp<int>(game.weather, 4, 6)]);
 }
 
 void DefensiveScene::clickCurrentSituation(kv::Ref*, Event) {
@@ -770,39 +733,9 @@ void DefensiveScene::clickCurrentSituation(kv::Ref*, Event) {
     tabDiagram = currentDiagram = nullptr;
     clockButton = adviceButton = nullptr;
     setSituationButtons(currentSituationButton);
-    const float pw = descriptionPanel->getContentSize().width;
-    const float ph = descriptionPanel->getContentSize().height;
-    if (kv::Label* l =
-            kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
-                                        static_cast<int>((descriptionWidth - 8 * s) * 0.95f))) {
-        l->setScale(0.95f);
-        l->setAnchorPoint({0, 1});
-        l->setPosition(2 * s, ph - 2 * s);
-        descriptionPanel->addChild(l, 2, "situationText");
-    }
-    if (game.conversion_pending == 0) {
-        KvoButtonConfig c = singleButtonConfig();
-        c.graphicName = "02-redo.png";
-        c.valueScale = 0.9f;
-        c.valueText = game.hard_core ? "Difficulty: Hard Core" : "Difficulty: Casual";
-        c.width = std::min(c.width, pw / 2 - 4 * s);
-        if (KvoFlexButton* b =
-                KvoFlexButton::create(c, this, HF(&DefensiveScene::clickDifficulty))) {
-            b->setAnchorPoint({0.5f, 0});
-            b->setPosition(pw / 4, 2 * s);
-            descriptionPanel->addChild(b, 2, "difficulty");
-        }
-    }
-    KvoButtonConfig c = singleButtonConfig();
-    c.graphicName = "btn_icon_more_up.png";
-    c.valueText = clockCaption();
-    c.width = std::min(c.width, pw / 2 - 4 * s);
-    clockButton = KvoFlexButton::create(c, this, HF(&DefensiveScene::clickClockOnDiagram));
-    if (clockButton) {
-        clockButton->setAnchorPoint({0.5f, 0});
-        clockButton->setPosition(pw * 0.75f, 2 * s);
-        descriptionPanel->addChild(clockButton, 2, "clockButton");
-    }
+    clockButton = callscreen::addSituationPanel(
+        descriptionPanel, this, text, (descriptionWidth - 8 * s) * 0.95f, 2 * s,
+        HF(&DefensiveScene::clickDifficulty), HF(&DefensiveScene::clickClockOnDiagram), 2);
 }
 
 void DefensiveScene::clickPreviousPlay(kv::Ref*, Event) {

@@ -470,30 +470,10 @@ void OffensiveScene::createTabbedPanel() {
         b->setPosition(left + i * W / 5, bottom + H - 88 * s - 1);
         contentRoot->addChild(b, 20, kNames[i]);
         tabButtons[i] = b;
-        kv::Label* head = kv::Label::createWithBMFont(smallFont, " ");
-        kv::Label* value = kv::Label::createWithBMFont(smallFont, " ");
-        if (head) {
-            head->setScale(headScale);
-            head->setAnchorPoint({0, 1});
-            head->setPosition(2 * s, 36 * s - 2 * s);
-            b->addChild(head, 3, "heading");
-        }
-        if (value) {
-            value->setScale(valueScale);
-            value->setAnchorPoint({0, 0});
-            value->setPosition(2 * s, 2 * s);
-            b->addChild(value, 3, "value");
-        }
-        tabHeadingLabels[i] = head;
-        tabValueLabels[i] = value;
-        if (kv::Sprite* sep =
-                kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
-            sep->setAnchorPoint({0, 0});
-            sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
-                          36 * s / std::max(1.0f, sep->getContentSize().height));
-            sep->setPosition(left + (i + 1) * W / 5 - s, bottom + H - 88 * s - 1);
-            contentRoot->addChild(sep, 21);
-        }
+        callscreen::addTabLabels(b, " ", " ", headScale, valueScale, tabHeadingLabels[i],
+                                 tabValueLabels[i]);
+        callscreen::addTabSeparator(contentRoot, left + (i + 1) * W / 5 - s,
+                                    bottom + H - 88 * s - 1);
     }
     if (tabHeadingLabels[0]) tabHeadingLabels[0]->setString("Off Formation");
     if (tabHeadingLabels[1])
@@ -1743,24 +1723,8 @@ void OffensiveScene::setSituationButtons(KvoFlexButton* selected) {
 }
 
 std::string OffensiveScene::situationText() {
-    const int own = side();
-    std::string name = sideTeamName(own);
-    const char last = name.empty() ? ' ' : name.back();
-    const std::string possessive = name + ((last == 'S' || last == 's') ? "'" : "'S");
-    const int toward = own ^ (game.field_direction != 0 ? 1 : 0);
-    const std::string windPhrase =
-        game.wind_direction == toward ? "AT " + possessive + " BACK" : "IN " + possessive + " FACE";
-    std::string place;
-    if (game.ball_on == 50)
-        place = "at midfield";
-    else
-        place = "on the " + sideTeamName(game.ball_on < 50 ? 0 : 1) + " " +
-                std::to_string(get_yl(game.ball_on > 50 ? 1 : 0, game.ball_on));
-    std::string text = name + " has the ball " + place + ", moving " + direction_str[toward & 1] +
-                       ".\n\nWe have " + weather_str[std::clamp<int>(game.precipitation, 0, 3)] +
-                       ",\nand A " + wind_str[std::clamp<int>(game.weather - 4, 0, 2)] +
-                       " wind is blowing " + windPhrase;
-    return capitalizeString(text);
+    return callscreen::situationText(",\nand A ",
+                                     wind_str[std::clamp<int>(game.weather - 4, 0, 2)]);
 }
 
 void OffensiveScene::clickCurrentSituation(kv::Ref*, Event) {
@@ -1775,39 +1739,9 @@ void OffensiveScene::clickCurrentSituation(kv::Ref*, Event) {
     tabDiagram = nullptr;
     currentDiagram = nullptr;
     setSituationButtons(currentSituationButton);
-    const float pw = descriptionPanel->getContentSize().width;
-    const float ph = descriptionPanel->getContentSize().height;
-    kv::Label* l =
-        kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
-                                    static_cast<int>((descriptionWidth - 8 * s) / 0.95f));
-    if (l) {
-        l->setScale(0.95f);
-        l->setAnchorPoint({0, 1});
-        l->setPosition(4 * s, ph - 4 * s);
-        descriptionPanel->addChild(l, 2, "situationText");
-    }
-    if (game.conversion_pending == 0) {
-        KvoButtonConfig c = singleButtonConfig();
-        c.graphicName = "02-redo.png";
-        c.valueScale = 0.9f;
-        c.valueText = game.hard_core ? "Difficulty: Hard Core" : "Difficulty: Casual";
-        c.width = std::min(c.width, pw / 2 - 4 * s);
-        KvoFlexButton* b = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickDifficulty));
-        if (b) {
-            b->setAnchorPoint({0.5f, 0});
-            b->setPosition(pw / 4, 4 * s);
-            descriptionPanel->addChild(b, 2, "difficulty");
-        }
-    }
-    KvoButtonConfig c = singleButtonConfig();
-    c.valueText = clockCaption();
-    c.width = std::min(c.width, pw / 2 - 4 * s);
-    clockButton = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickClockOnDiagram));
-    if (clockButton) {
-        clockButton->setAnchorPoint({0.5f, 0});
-        clockButton->setPosition(pw * 0.75f, 4 * s);
-        descriptionPanel->addChild(clockButton, 1, "clockButton");
-    }
+    clockButton = callscreen::addSituationPanel(
+        descriptionPanel, this, text, (descriptionWidth - 8 * s) / 0.95f, 4 * s,
+        HF(&OffensiveScene::clickDifficulty), HF(&OffensiveScene::clickClockOnDiagram), 1);
 }
 
 void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
