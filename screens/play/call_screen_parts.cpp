@@ -39,38 +39,6 @@ int nameNumber(kv::Ref* sender) {
     return std::atoi(name.c_str() + i);
 }
 
-void addTabLabels(KvoFlexButton* tab, const char* heading, const char* value, float head_scale,
-                  float value_scale, kv::Label*& head_label, kv::Label*& value_label) {
-    const float s = deviceScale();
-    kv::Label* head = kv::Label::createWithBMFont(smallFont, heading);
-    kv::Label* val = kv::Label::createWithBMFont(smallFont, value);
-    if (head) {
-        head->setScale(head_scale);
-        head->setAnchorPoint({0, 1});
-        head->setPosition(2 * s, 36 * s - 2 * s);
-        tab->addChild(head, 3, "heading");
-    }
-    if (val) {
-        val->setScale(value_scale);
-        val->setAnchorPoint({0, 0});
-        val->setPosition(2 * s, 2 * s);
-        tab->addChild(val, 3, "value");
-    }
-    head_label = head;
-    value_label = val;
-}
-
-void addTabSeparator(kv::Node* root, float x, float y) {
-    const float s = deviceScale();
-    kv::Sprite* sep = kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png");
-    if (!sep) return;
-    sep->setAnchorPoint({0, 0});
-    sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
-                  36 * s / std::max(1.0f, sep->getContentSize().height));
-    sep->setPosition(x, y);
-    root->addChild(sep, 21);
-}
-
 KvoFlexButton* addTabRow(kv::Node* panel, kv::Ref* target, float top, const std::string& text,
                          int row, kv::Control::Handler fn, const std::string& graphic,
                          const std::string& name) {
@@ -105,6 +73,38 @@ KvoFlexButton* addMenuRow(kv::Node* menu, kv::Ref* target, const std::string& te
     b->setPosition(2 * s, y);
     menu->addChild(b, 2, name);
     return b;
+}
+
+void addTabLabels(KvoFlexButton* tab, const char* heading, const char* value, float head_scale,
+                  float value_scale, kv::Label*& head_label, kv::Label*& value_label) {
+    const float s = deviceScale();
+    kv::Label* head = kv::Label::createWithBMFont(smallFont, heading);
+    kv::Label* val = kv::Label::createWithBMFont(smallFont, value);
+    if (head) {
+        head->setScale(head_scale);
+        head->setAnchorPoint({0, 1});
+        head->setPosition(2 * s, 36 * s - 2 * s);
+        tab->addChild(head, 3, "heading");
+    }
+    if (val) {
+        val->setScale(value_scale);
+        val->setAnchorPoint({0, 0});
+        val->setPosition(2 * s, 2 * s);
+        tab->addChild(val, 3, "value");
+    }
+    head_label = head;
+    value_label = val;
+}
+
+void addTabSeparator(kv::Node* root, float x, float y) {
+    const float s = deviceScale();
+    kv::Sprite* sep = kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png");
+    if (!sep) return;
+    sep->setAnchorPoint({0, 0});
+    sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
+                  36 * s / std::max(1.0f, sep->getContentSize().height));
+    sep->setPosition(x, y);
+    root->addChild(sep, 21);
 }
 
 void openDetails(kv::Node* parent, int topic, int item) {

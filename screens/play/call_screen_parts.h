@@ -20,13 +20,6 @@ namespace callscreen {
 /// parent, so a name never stands for two buttons.
 int nameNumber(kv::Ref* sender);
 
-/// A tab's upper (heading) and lower (value) labels on its button, at their
-/// scales; either is null when it cannot be made.
-void addTabLabels(KvoFlexButton* tab, const char* heading, const char* value, float head_scale,
-                  float value_scale, kv::Label*& head_label, kv::Label*& value_label);
-/// The line between two tabs, its lower left at (x, y), in `root`.
-void addTabSeparator(kv::Node* root, float x, float y);
-
 /// A tab row: a single-line button anchored at its top left, 2s from the
 /// panel's left edge, row `row` of the rows that start at `top`.
 KvoFlexButton* addTabRow(kv::Node* panel, kv::Ref* target, float top, const std::string& text,
@@ -38,6 +31,13 @@ KvoFlexButton* addTabRow(kv::Node* panel, kv::Ref* target, float top, const std:
 KvoFlexButton* addMenuRow(kv::Node* menu, kv::Ref* target, const std::string& text, float y,
                           float width, float height, kv::Control::Handler fn,
                           const std::string& name, bool arrow);
+
+/// A tab's upper (heading) and lower (value) labels on its button, at their
+/// scales; either is null when it cannot be made.
+void addTabLabels(KvoFlexButton* tab, const char* heading, const char* value, float head_scale,
+                  float value_scale, kv::Label*& head_label, kv::Label*& value_label);
+/// The line between two tabs, its lower left at (x, y), in `root`.
+void addTabSeparator(kv::Node* root, float x, float y);
 
 /// The details dialog ("detailsDialog", depth 25) on a topic and an item.
 void openDetails(kv::Node* parent, int topic, int item);
