@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "animation/instant_replay.h"
 #include "core/play_texts.h"
@@ -312,6 +313,31 @@ void fitMenu(kv::Node* menu) {
     if (y0 < lo) p.y += lo - y0;
     if (y0 + h > hi) p.y -= y0 + h - hi;
     menu->setPosition(p);
+}
+
+void showMenu(kv::Node* screen, kv::Node* menu) {
+    fitMenu(menu);
+    screen->addChild(menu, 11, "playerMenu");
+}
+
+void addReportRows(kv::Node* menu, kv::Ref* target, kv::Control::Handler situation,
+                   kv::Control::Handler previous_play, kv::Control::Handler injuries) {
+    if (!menu) return;
+    const float s = deviceScale();
+    const std::pair<const char*, kv::Control::Handler> rows[kReportRows] = {
+        {"Current Situation", situation},
+        {"Previous Play", previous_play},
+        {"Game Stats", kv::controlHandler(&KvoBaseLayer::tapStatsButton)},
+        {"Injury Report", injuries},
+        {"Achievements Report", kv::controlHandler(&KvoBaseLayer::tapAchievementsButton)},
+        {"Scouting Reports", kv::controlHandler(&KvoBaseLayer::tapScoutingButton)},
+    };
+    float y = menu->getContentSize().height - 2 * s;
+    for (int k = 0; k < kReportRows; ++k) {
+        addMenuRow(menu, target, rows[k].first, y, 180 * s, 28 * s, rows[k].second,
+                   "report" + std::to_string(k), true);
+        y -= 29 * s;
+    }
 }
 
 void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach,

@@ -105,6 +105,27 @@ void addSituationColumn(Screen* screen) {
 /// band, moved in where it sticks out.
 void fitMenu(kv::Node* menu);
 
+/// Opens a diagram menu on the screen ("playerMenu", depth 11), kept in
+/// the band between the tab bar and the scoreboard.
+void showMenu(kv::Node* screen, kv::Node* menu);
+/// Remembers the diagram button whose menu opens (its anchor and position,
+/// when there is one) and what the menu is about, so the menu can be opened
+/// again after a redraw.
+template <class Screen>
+void rememberMenuButton(Screen* screen, const kv::Node* tapped, int32_t subject) {
+    if (tapped) {
+        screen->popupAnchor = tapped->getAnchorPoint();
+        screen->popupPosition = tapped->getPosition();
+    }
+    screen->popupSubject = subject;
+}
+/// The rows of the reports menu.
+constexpr int kReportRows = 6;
+/// The reports menu's rows ("report0" to "report5") from its top down: the
+/// screen's situation, previous play and injuries among the base's reports.
+void addReportRows(kv::Node* menu, kv::Ref* target, kv::Control::Handler situation,
+                   kv::Control::Handler previous_play, kv::Control::Handler injuries);
+
 /// The diagram interface's four corner icons with their pulsing halos.
 void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach,
                      kv::Control::Handler clock, kv::Control::Handler reports,

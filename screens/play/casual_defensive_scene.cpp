@@ -287,11 +287,7 @@ KvoFlexButton* CasualDefensiveScene::addStrategyRow(kv::Node* menu, float y, flo
 void CasualDefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
     const float s = deviceScale();
-    if (tapped) {
-        popupAnchor = tapped->getAnchorPoint();
-        popupPosition = tapped->getPosition();
-    }
-    popupSubject = 1000;
+    callscreen::rememberMenuButton(this, tapped, 1000);
     const float height = 5 * 29 * s + 4 * s;
     openMenu(184 * s, height);
     if (!popupMenu) return;
@@ -333,32 +329,20 @@ void CasualDefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         popupMenu->setAnchorPoint({0, 0});
         popupMenu->setPosition(at.x + 10 * s, at.y + 10 * s);
     }
-    callscreen::fitMenu(popupMenu);
-    addChild(popupMenu, 11, "playerMenu");
+    callscreen::showMenu(this, popupMenu);
 }
 
 void CasualDefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
-    kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
+    kv::Node* tapped = tappedDefender(sender);
     if (!tapped) return;
-    // The button's name is the man's role; only a defender who stands in
-    // the line-up opens a menu.
-    const int role = callscreen::nameNumber(sender);
-    if (!defensiveRoleInLineup(role)) {
-        removeDiagramPlayerPopup();
-        return;
-    }
     const float s = deviceScale();
-    popupAnchor = tapped->getAnchorPoint();
-    popupPosition = tapped->getPosition();
-    popupSubject = role;
     const float height = 33 * s;
     openMenu(204 * s, height);
     if (!popupMenu) return;
     addStrategyRow(popupMenu, height - 2 * s, 200 * s);
     // Above the man, in screen coordinates of the scaled diagram.
     const float k = fullDiagram ? fullDiagram->getScale() : 1.0f;
-    kv::Vec2 at = tapped->getPosition();
-    if (tapped->getParent()) at = convertToNodeSpace(tapped->getParent()->convertToWorldSpace(at));
+    kv::Vec2 at = tappedManPosition(tapped);
     at.y += 30 * s * k;
     if (at.x - screenLeftX() > 0.75f * visibleSize().width) {
         popupMenu->setAnchorPoint({1, 0});
@@ -367,6 +351,5 @@ void CasualDefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         popupMenu->setAnchorPoint({0.5f, 0});
         popupMenu->setPosition(at);
     }
-    callscreen::fitMenu(popupMenu);
-    addChild(popupMenu, 11, "playerMenu");
+    callscreen::showMenu(this, popupMenu);
 }

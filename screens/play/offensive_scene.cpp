@@ -2022,11 +2022,7 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
 void OffensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
     const float s = deviceScale();
-    if (tapped) {
-        popupAnchor = tapped->getAnchorPoint();
-        popupPosition = tapped->getPosition();
-    }
-    popupSubject = 1000;
+    callscreen::rememberMenuButton(this, tapped, 1000);
     std::vector<std::pair<std::string, kv::Control::Handler>> rows;
     if (game.hard_core && runOrPass())
         rows.push_back(
@@ -2078,22 +2074,10 @@ void OffensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
     kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
     const float s = deviceScale();
     popupSubject = 1001;
-    const std::pair<const char*, kv::Control::Handler> rows[6] = {
-        {"Current Situation", HF(&OffensiveScene::clickCurrentSituation)},
-        {"Previous Play", HF(&OffensiveScene::clickPreviousPlay)},
-        {"Game Stats", HF(&KvoBaseLayer::tapStatsButton)},
-        {"Injury Report", HF(&OffensiveScene::clickInjuries)},
-        {"Achievements Report", HF(&KvoBaseLayer::tapAchievementsButton)},
-        {"Scouting Reports", HF(&KvoBaseLayer::tapScoutingButton)},
-    };
-    const float height = 29 * s * 6 + 4 * s;
-    kv::Scale9Sprite* menu = openMenu(184 * s, height);
-    float y = height - 2 * s;
-    for (int k = 0; k < 6; ++k) {
-        addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second,
-                   "report" + std::to_string(k), true);
-        y -= 29 * s;
-    }
+    kv::Scale9Sprite* menu = openMenu(184 * s, 29 * s * callscreen::kReportRows + 4 * s);
+    callscreen::addReportRows(menu, this, HF(&OffensiveScene::clickCurrentSituation),
+                              HF(&OffensiveScene::clickPreviousPlay),
+                              HF(&OffensiveScene::clickInjuries));
     const kv::Vec2 at =
         tapped ? tapped->getPosition() : kv::Vec2(screenRightX() - 19 * s, screenTopY() - 65 * s);
     menu->setAnchorPoint({1, 1});
