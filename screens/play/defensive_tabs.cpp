@@ -449,20 +449,27 @@ void DefensiveScene::addDefShiftDialogLayers() {
     addDefShiftDialog();
 }
 
-void DefensiveScene::addDefShiftDialog() {
-    if (!dialogTouchLayer) return;
-    removeDialogs();
+// The list of a name table's entries (codes 0 to count - 1) beside the
+// button that opened it, in place of any open list.
+static void addTableList(DefensiveScene* screen, const char* const* names, int count,
+                         const char* prefix, const KvoFlexButton* beside, int selected,
+                         kv::Control::Handler pick, kv::Control::Handler info) {
+    if (!screen->dialogTouchLayer) return;
+    screen->removeDialogs();
     std::vector<std::string> rows;
     std::vector<int> codes;
-    for (int k = 0; k < kNumShifts; ++k) {
-        rows.push_back(std::string("Shift: ") + def_shift_str[k]);
+    for (int k = 0; k < count; ++k) {
+        rows.push_back(std::string(prefix) + names[k]);
         codes.push_back(k);
     }
     float x, top;
-    besideButton(this, shiftButton, rows.size() * 36 * deviceScale(), x, top);
-    specificsDialog =
-        addSpecificsList(this, rows, codes, dc().shift, x, top, HF(&DefensiveScene::clickShift),
-                         HF(&DefensiveScene::clickShiftInfo));
+    besideButton(screen, beside, rows.size() * 36 * deviceScale(), x, top);
+    screen->specificsDialog = addSpecificsList(screen, rows, codes, selected, x, top, pick, info);
+}
+
+void DefensiveScene::addDefShiftDialog() {
+    addTableList(this, def_shift_str, kNumShifts, "Shift: ", shiftButton, dc().shift,
+                 HF(&DefensiveScene::clickShift), HF(&DefensiveScene::clickShiftInfo));
 }
 
 void DefensiveScene::addCoverageDialogLayers() {
@@ -471,19 +478,8 @@ void DefensiveScene::addCoverageDialogLayers() {
 }
 
 void DefensiveScene::addCoverageDialog() {
-    if (!dialogTouchLayer) return;
-    removeDialogs();
-    std::vector<std::string> rows;
-    std::vector<int> codes;
-    for (int k = 0; k < 3; ++k) {
-        rows.push_back(def_coverage_str[k]);
-        codes.push_back(k);
-    }
-    float x, top;
-    besideButton(this, coverageButton, rows.size() * 36 * deviceScale(), x, top);
-    specificsDialog = addSpecificsList(this, rows, codes, dc().coverage, x, top,
-                                       HF(&DefensiveScene::clickCoverage),
-                                       HF(&DefensiveScene::clickCoverageInfo));
+    addTableList(this, def_coverage_str, 3, "", coverageButton, dc().coverage,
+                 HF(&DefensiveScene::clickCoverage), HF(&DefensiveScene::clickCoverageInfo));
 }
 
 // ---- the list handlers ----
