@@ -145,6 +145,18 @@ void addPreviousPlay(kv::Node* panel) {
     ResultsScene::addSmallResultsContent(panel, ph - 4 * s, 0.95f, kv::Color3B::WHITE);
 }
 
+KvoFlexButton* addAdviceButton(kv::Node* panel, kv::Ref* target, kv::Control::Handler fn) {
+    if (!panel) return nullptr;
+    KvoButtonConfig c = singleButtonConfig();
+    c.valueText = "Coaching Advice";
+    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
+    if (!b) return nullptr;
+    b->setAnchorPoint({0.5f, 0});
+    b->setPosition(panel->getContentSize().width / 2, 4 * deviceScale());
+    panel->addChild(b, 2, "advice");
+    return b;
+}
+
 DialogConfig_s previousPlayDialogConfig() {
     DialogConfig_s c;
     c.width = scaled(320);

@@ -50,6 +50,8 @@ void restoreScoringPlay();
 /// The previous play's results in a description panel: "Game is starting"
 /// before the first snap; the scoring play during a conversion.
 void addPreviousPlay(kv::Node* panel);
+/// The "Coaching Advice" button along a description panel's bottom.
+KvoFlexButton* addAdviceButton(kv::Node* panel, kv::Ref* target, kv::Control::Handler fn);
 /// The previous play as a dialog: its frame, and its results once shown.
 DialogConfig_s previousPlayDialogConfig();
 void fillPreviousPlayDialog(FlexDialog* dialog);

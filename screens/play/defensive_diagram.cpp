@@ -68,6 +68,20 @@ struct Row {
     KvoFlexButton** keep;
 };
 
+// The menu rows of the call against a run or pass: formation, shift (when
+// the rules leave it selectable), focus and coverage.
+void addCallRows(DefensiveScene* screen, std::vector<Row>& rows) {
+    rows.push_back({formationRow(), HF(&DefensiveScene::clickFormationButton), "formation", true,
+                    &screen->formationButton});
+    if (shiftSelectable())
+        rows.push_back({shiftRow(), HF(&DefensiveScene::clickShiftButton), "shift", true,
+                        &screen->shiftButton});
+    rows.push_back(
+        {focusRow(), HF(&DefensiveScene::clickFocusButton), "focus", false, &screen->focusButton});
+    rows.push_back({coverageRow(), HF(&DefensiveScene::clickCoverageButton), "coverage", true,
+                    &screen->coverageButton});
+}
+
 }  // namespace
 
 void DefensiveScene::displayDiagramPlaycalling(bool) {
@@ -171,15 +185,7 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         }
     }
     std::vector<Row> rows;
-    rows.push_back({formationRow(), HF(&DefensiveScene::clickFormationButton), "formation", true,
-                    &formationButton});
-    if (shiftSelectable())
-        rows.push_back(
-            {shiftRow(), HF(&DefensiveScene::clickShiftButton), "shift", true, &shiftButton});
-    rows.push_back(
-        {focusRow(), HF(&DefensiveScene::clickFocusButton), "focus", false, &focusButton});
-    rows.push_back({coverageRow(), HF(&DefensiveScene::clickCoverageButton), "coverage", true,
-                    &coverageButton});
+    addCallRows(this, rows);
     if (role == kRoleWS || isLinebacker(role)) {
         if (call().coverage != 0) {
             rows.push_back({"Blitz (only in Man)", HF(&DefensiveScene::clickInvalidBlitz), "blitz",
@@ -269,15 +275,7 @@ void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     std::vector<Row> rows;
     const bool hard = game.hard_core != 0;
     if (facingRunOrPass()) {
-        rows.push_back({formationRow(), HF(&DefensiveScene::clickFormationButton), "formation",
-                        true, &formationButton});
-        if (shiftSelectable())
-            rows.push_back(
-                {shiftRow(), HF(&DefensiveScene::clickShiftButton), "shift", true, &shiftButton});
-        rows.push_back(
-            {focusRow(), HF(&DefensiveScene::clickFocusButton), "focus", false, &focusButton});
-        rows.push_back({coverageRow(), HF(&DefensiveScene::clickCoverageButton), "coverage", true,
-                        &coverageButton});
+        addCallRows(this, rows);
         rows.push_back({call().focus == 1 ? "Double Team" : "Run Keys",
                         HF(&DefensiveScene::clickKeysButton), "keys", true, &keysButton});
     } else if (facingKick()) {

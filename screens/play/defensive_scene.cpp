@@ -384,6 +384,20 @@ void DefensiveScene::redrawDiagram() {
     if (currentDiagram) currentDiagram->redraw();
 }
 
+bool DefensiveScene::reopenDiagramMenu() {
+    if (interfaceMode != 1) return false;
+    updatePlaycallingDiagram(true);
+    retapOriginalDiagramButton();
+    return true;
+}
+
+void DefensiveScene::clearDescriptionFor(KvoFlexButton* selected) {
+    descriptionPanel->removeAllChildren();
+    tabDiagram = currentDiagram = nullptr;
+    clockButton = adviceButton = nullptr;
+    setSituationButtons(selected);
+}
+
 // ---- the tabbed panel ----
 
 void DefensiveScene::displayStdPlaycalling() {
@@ -729,10 +743,7 @@ void DefensiveScene::clickCurrentSituation(kv::Ref*, Event) {
     }
     if (!descriptionPanel) return;
     const float s = deviceScale();
-    descriptionPanel->removeAllChildren();
-    tabDiagram = currentDiagram = nullptr;
-    clockButton = adviceButton = nullptr;
-    setSituationButtons(currentSituationButton);
+    clearDescriptionFor(currentSituationButton);
     clockButton = callscreen::addSituationPanel(
         descriptionPanel, this, text, (descriptionWidth - 8 * s) * 0.95f, 2 * s,
         HF(&DefensiveScene::clickDifficulty), HF(&DefensiveScene::clickClockOnDiagram), 2);
@@ -745,22 +756,11 @@ void DefensiveScene::clickPreviousPlay(kv::Ref*, Event) {
         return;
     }
     if (!descriptionPanel) return;
-    const float s = deviceScale();
-    descriptionPanel->removeAllChildren();
-    tabDiagram = currentDiagram = nullptr;
-    clockButton = adviceButton = nullptr;
-    setSituationButtons(previousPlayButton);
+    clearDescriptionFor(previousPlayButton);
     callscreen::addPreviousPlay(descriptionPanel);
     if (game.conversion_pending != 0) return;
-    KvoButtonConfig c = singleButtonConfig();
-    c.graphicName = "btn_icon_more_up.png";
-    c.valueText = "Coaching Advice";
-    adviceButton = KvoFlexButton::create(c, this, HF(&DefensiveScene::clickAdvice));
-    if (adviceButton) {
-        adviceButton->setAnchorPoint({0.5f, 0});
-        adviceButton->setPosition(descriptionPanel->getContentSize().width / 2, 4 * s);
-        descriptionPanel->addChild(adviceButton, 2, "advice");
-    }
+    adviceButton =
+        callscreen::addAdviceButton(descriptionPanel, this, HF(&DefensiveScene::clickAdvice));
 }
 
 void DefensiveScene::displayPreviousPlayDialog() {
@@ -771,10 +771,7 @@ void DefensiveScene::displayPreviousPlayDialog() {
 
 void DefensiveScene::clickSimGame(kv::Ref*, Event) {
     if (!descriptionPanel) return;
-    descriptionPanel->removeAllChildren();
-    tabDiagram = currentDiagram = nullptr;
-    clockButton = adviceButton = nullptr;
-    setSituationButtons(simButton);
+    clearDescriptionFor(simButton);
     callscreen::addSimOffer(descriptionPanel, this);
 }
 

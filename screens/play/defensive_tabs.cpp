@@ -300,11 +300,7 @@ void DefensiveScene::clickFormationButton(kv::Ref*, Event) {
     dc().focus = static_cast<int8_t>(dc().focus >= 0 && dc().focus < 2 ? dc().focus + 1 : 0);
     buttontype_selected = kDefEditAll;
     list_defcall();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-        return;
-    }
+    if (reopenDiagramMenu()) return;
     updateFormationButton();
     if (currentDiagram) currentDiagram->displayDefensiveFormation(&dc());
 }
@@ -314,11 +310,7 @@ void DefensiveScene::clickFocusButton(kv::Ref*, Event) {
     buttontype_selected = kDefEditFocus;
     dc().focus = dc().focus == kFocusPass ? kFocusRun : kFocusPass;
     dc().keys = kKeysNormal;
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-        return;
-    }
+    if (reopenDiagramMenu()) return;
     updateFocusButton();
     refreshScreen();
     // The stunt warning follows the focus.
@@ -515,13 +507,9 @@ void DefensiveScene::clickFormation(kv::Ref* sender, Event) {
     defaultCall().formation = static_cast<int8_t>(code);
     list_defcall();
     removeDialogTouchLayer();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-        refreshScreen();
-    }
+    if (reopenDiagramMenu()) return;
+    clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+    refreshScreen();
 }
 
 void DefensiveScene::clickShift(kv::Ref* sender, Event) {
@@ -532,14 +520,10 @@ void DefensiveScene::clickShift(kv::Ref* sender, Event) {
     defaultCall().shift = static_cast<int8_t>(code);
     list_defcall();
     removeDialogTouchLayer();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        updateShiftButton();
-        refreshScreen();
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (reopenDiagramMenu()) return;
+    updateShiftButton();
+    refreshScreen();
+    clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void DefensiveScene::clickCoverage(kv::Ref* sender, Event) {
@@ -549,14 +533,10 @@ void DefensiveScene::clickCoverage(kv::Ref* sender, Event) {
     dc().coverage = static_cast<int8_t>(code);
     defaultCall().coverage = static_cast<int8_t>(code);
     removeDialogTouchLayer();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        updateCoverageButton();
-        refreshScreen();
-        clickCoverageTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (reopenDiagramMenu()) return;
+    updateCoverageButton();
+    refreshScreen();
+    clickCoverageTab(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void DefensiveScene::clickFormationInfo(kv::Ref* sender, Event) {

@@ -1750,23 +1750,13 @@ void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
         return;
     }
     if (!descriptionPanel) return;
-    const float s = deviceScale();
     descriptionPanel->removeAllChildren();
     tabDiagram = nullptr;
     currentDiagram = nullptr;
     setSituationButtons(previousPlayButton);
-    const float pw = descriptionPanel->getContentSize().width;
     callscreen::addPreviousPlay(descriptionPanel);
-    if (game.conversion_pending == 0) {
-        KvoButtonConfig c = singleButtonConfig();
-        c.valueText = "Coaching Advice";
-        KvoFlexButton* b = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickAdvice));
-        if (b) {
-            b->setAnchorPoint({0.5f, 0});
-            b->setPosition(pw / 2, 4 * s);
-            descriptionPanel->addChild(b, 2, "advice");
-        }
-    }
+    if (game.conversion_pending == 0)
+        callscreen::addAdviceButton(descriptionPanel, this, HF(&OffensiveScene::clickAdvice));
 }
 
 void OffensiveScene::displayPreviousPlayDialog() {
