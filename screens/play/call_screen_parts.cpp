@@ -24,12 +24,6 @@
 
 namespace callscreen {
 
-namespace {
-const kv::Color3B kRed(196, 1, 1);
-const kv::Color3B kLightBlue(156, 202, 255);
-const kv::Color3B kBanner(46, 100, 168);
-}  // namespace
-
 int nameNumber(kv::Ref* sender) {
     kv::Node* n = dynamic_cast<kv::Node*>(sender);
     if (!n) return 0;

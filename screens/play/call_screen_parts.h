@@ -15,6 +15,18 @@
 
 namespace callscreen {
 
+/// A button's handler on a call screen: `HF(&OffensiveScene::clickPlay)`.
+template <class T>
+kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
+    return kv::controlHandler(fn);
+}
+
+/// The call screens' colours: warnings and decisive captions, light panels
+/// and lists, banners and the description panel.
+inline const kv::Color3B kRed(196, 1, 1);
+inline const kv::Color3B kLightBlue(156, 202, 255);
+inline const kv::Color3B kBanner(46, 100, 168);
+
 /// The number a row's name ends with: "12", "-1", "route5", "info14". Rows
 /// of different lists carry a word before the number where they share a
 /// parent, so a name never stands for two buttons.

@@ -20,12 +20,8 @@
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
-
-const kv::Color3B kRed(196, 1, 1);
+using callscreen::HF;
+using callscreen::kRed;
 
 constexpr int kNumGroups = 2;
 constexpr int kStrategiesPerGroup = 5;

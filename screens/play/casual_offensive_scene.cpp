@@ -20,10 +20,7 @@
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
+using callscreen::HF;
 
 constexpr int kNumCasualCategories = 5;
 constexpr int kCategoryRuns = 0;

@@ -25,12 +25,8 @@
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
-
-const kv::Color3B kRed(196, 1, 1);
+using callscreen::HF;
+using callscreen::kRed;
 
 defcall_s& call() {
     return game.defcall;

@@ -35,15 +35,12 @@ uint8_t currentDefcallTab = 0;
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
+using callscreen::HF;
+using callscreen::kBanner;
+using callscreen::kRed;
 
 using callscreen::nameNumber;
 
-const kv::Color3B kRed(196, 1, 1);
-const kv::Color3B kBanner(46, 100, 168);
 const kv::Color3B kTabGrey(220, 220, 220);
 
 int offence() {

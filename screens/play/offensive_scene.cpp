@@ -48,14 +48,11 @@ int8_t activeFormation = 0;
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
+using callscreen::HF;
+using callscreen::kBanner;
+using callscreen::kLightBlue;
+using callscreen::kRed;
 
-const kv::Color3B kRed(196, 1, 1);
-const kv::Color3B kLightBlue(156, 202, 255);
-const kv::Color3B kBanner(46, 100, 168);
 const kv::Color3B kTabGrey(220, 220, 220);
 
 int side() {
