@@ -253,12 +253,7 @@ void CasualOffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
         if (cat == kCategoryPasses) first = kPlayShortPass;
         setPlay(first);
     }
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (!reopenDiagramMenu()) clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
     addDialogTouchLayer();
     addPlayCategoryDialog();
     addPlayDialog();

@@ -483,12 +483,7 @@ void DefensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
         defaultCall().formation = first;
     }
     list_defcall();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
     addDialogTouchLayer();
     addFormationCategoryDialog();
     addFormationDialog();
@@ -509,12 +504,19 @@ void DefensiveScene::clickFormation(kv::Ref* sender, Event) {
     refreshScreen();
 }
 
-void DefensiveScene::clickShift(kv::Ref* sender, Event) {
+// A pick from a list of `count` codes goes into the field of the live and
+// the default call; false for a name that is none of the codes.
+static bool takeListPick(kv::Ref* sender, int count, int edit, int8_t defcall_s::*field) {
     const int code = nameNumber(sender);
-    if (code < 0 || code >= kNumShifts) return;
-    buttontype_selected = kDefEditShift;
-    dc().shift = static_cast<int8_t>(code);
-    defaultCall().shift = static_cast<int8_t>(code);
+    if (code < 0 || code >= count) return false;
+    buttontype_selected = edit;
+    dc().*field = static_cast<int8_t>(code);
+    DefensiveScene::defaultCall().*field = static_cast<int8_t>(code);
+    return true;
+}
+
+void DefensiveScene::clickShift(kv::Ref* sender, Event) {
+    if (!takeListPick(sender, kNumShifts, kDefEditShift, &defcall_s::shift)) return;
     list_defcall();
     removeDialogTouchLayer();
     if (reopenDiagramMenu()) return;
@@ -524,11 +526,7 @@ void DefensiveScene::clickShift(kv::Ref* sender, Event) {
 }
 
 void DefensiveScene::clickCoverage(kv::Ref* sender, Event) {
-    const int code = nameNumber(sender);
-    if (code < 0 || code > 2) return;
-    buttontype_selected = kDefEditCoverage;
-    dc().coverage = static_cast<int8_t>(code);
-    defaultCall().coverage = static_cast<int8_t>(code);
+    if (!takeListPick(sender, 3, kDefEditCoverage, &defcall_s::coverage)) return;
     removeDialogTouchLayer();
     if (reopenDiagramMenu()) return;
     updateCoverageButton();

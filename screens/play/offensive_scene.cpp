@@ -849,12 +849,7 @@ void OffensiveScene::updateHotReceiverOnTabs() {
 void OffensiveScene::clickPlayActionButton(kv::Ref*, Event) {
     buttontype_selected = kOffEditPlayAction;
     call().play_action = call().play_action ? 0 : 1;
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        updatePlayActionOnTabs();
-    }
+    if (!reopenDiagramMenu()) updatePlayActionOnTabs();
 }
 
 void OffensiveScene::clickHotReceiverOnTabs(kv::Ref*, Event) {
@@ -1231,12 +1226,7 @@ void OffensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
         changeOffplayForFormationChange(&call());
     }
     list_offcall();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
     addDialogTouchLayer();
     addFormationCategoryDialog();
     addFormationDialog();
@@ -1250,12 +1240,7 @@ void OffensiveScene::clickFormation(kv::Ref* sender, Event) {
     changeOffplayForFormationChange(&call());
     list_offcall();
     removeDialogTouchLayer();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void OffensiveScene::clickFormationInfo(kv::Ref* sender, Event) {
@@ -1819,6 +1804,13 @@ KvoFlexButton* OffensiveScene::addMenuRow(kv::Node* menu, const std::string& tex
                                           float width, float height, kv::Control::Handler fn,
                                           const std::string& name, bool arrow) {
     return callscreen::addMenuRow(menu, this, text, y, width, height, fn, name, arrow);
+}
+
+bool OffensiveScene::reopenDiagramMenu() {
+    if (interfaceMode != 1) return false;
+    updatePlaycallingDiagram(true);
+    retapOriginalDiagramButton();
+    return true;
 }
 
 void OffensiveScene::retapOriginalDiagramButton() {

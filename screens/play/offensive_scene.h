@@ -204,4 +204,7 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
                           const std::string& yes, kv::Control::Handler fn);
     void openDetails(int topic, int item);
     void setSituationButtons(KvoFlexButton* selected);
+    /// In the diagram interface: redraws the diagram and opens the menu that
+    /// was open again, and returns true; in the tabs returns false.
+    bool reopenDiagramMenu();
 };
