@@ -168,9 +168,7 @@ int CasualOffensiveScene::selectedPlayCode() {
 }
 
 void CasualOffensiveScene::clickOffcallPlayButton(kv::Ref*, Event) {
-    addDialogTouchLayer();
-    addPlayCategoryDialog();
-    if (interfaceMode != 1) addPlayDialog();
+    addPlayDialogLayers();
 }
 
 void CasualOffensiveScene::addPlayCategoryDialog() {

@@ -983,6 +983,12 @@ static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y,
 
 void OffensiveScene::clickOffcallPlayButton(kv::Ref*, Event) {
     previousFormation = call().formation;
+    addPlayDialogLayers();
+}
+
+// The category list, and in the tabs the category's plays beside it (the
+// diagram interface shows the plays after a category is tapped).
+void OffensiveScene::addPlayDialogLayers() {
     addDialogTouchLayer();
     addPlayCategoryDialog();
     if (interfaceMode != 1) addPlayDialog();
@@ -1153,6 +1159,10 @@ void OffensiveScene::setPlay(int code) {
 
 void OffensiveScene::clickFormationButton(kv::Ref*, Event) {
     previousPlay = call().play;
+    addFormationDialogLayers();
+}
+
+void OffensiveScene::addFormationDialogLayers() {
     addDialogTouchLayer();
     addFormationCategoryDialog();
     if (interfaceMode != 1) addFormationDialog();
