@@ -188,17 +188,25 @@ void game_screen(benchmark::State& state, int16_t id, int stats_view = 0) {
     StatsScene::statsTeam = 0;
 }
 
-/// The offence's call of the home side, hard core, in either interface.
-void offence_screen(benchmark::State& state, int interface) {
+/// A call screen of the home side: its offence's call (OCSTATE) or, the
+/// visitor having the ball, its defence's (DCSTATE), hard core or casual, in
+/// either interface; `set_up` sets the rest of the situation first.
+void call_screen(benchmark::State& state, int16_t id, int hard_core, int interface,
+                 const std::function<void()>& set_up) {
     launch();
     finished_game();
-    game.hard_core = 1;
-    game.possession = 0;
+    game.hard_core = static_cast<uint8_t>(hard_core);
+    game.possession = id == OCSTATE ? 0 : 1;
     game.conversion_pending = 0;
+    set_up();
     userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
-    currentOffcallTab = 1;
-    screen_state(state, OCSTATE);
+    screen_state(state, id);
     userPrefs[kPrefPlayCallingMode] = 0;
+}
+
+/// The offence's call of the home side, hard core, in either interface.
+void offence_screen(benchmark::State& state, int interface) {
+    call_screen(state, OCSTATE, 1, interface, [] { currentOffcallTab = 1; });
 }
 
 void BM_OffensiveCallTabs(benchmark::State& s) {
@@ -209,16 +217,10 @@ void BM_OffensiveCallDiagram(benchmark::State& s) {
 }
 /// The defence's call of the home side, hard core, in either interface.
 void defence_screen(benchmark::State& state, int interface) {
-    launch();
-    finished_game();
-    game.hard_core = 1;
-    game.possession = 1;
-    game.conversion_pending = 0;
-    game.offcall.kind = kKindPass;
-    userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
-    currentDefcallTab = 0;
-    screen_state(state, DCSTATE);
-    userPrefs[kPrefPlayCallingMode] = 0;
+    call_screen(state, DCSTATE, 1, interface, [] {
+        game.offcall.kind = kKindPass;
+        currentDefcallTab = 0;
+    });
 }
 
 void BM_DefensiveCallTabs(benchmark::State& s) {
@@ -230,17 +232,12 @@ void BM_DefensiveCallDiagram(benchmark::State& s) {
 /// The home side's defensive call, hard core, opened on tab 0-3 (Defense,
 /// Coverage, Blitz, Key) against a pass in man coverage.
 void defensive_tab_screen(benchmark::State& state, int tab) {
-    launch();
-    finished_game();
-    game.hard_core = 1;
-    game.possession = 1;
-    game.conversion_pending = 0;
-    game.offcall.kind = kKindPass;
-    game.offcall.play = kPlayShortPass;
-    game.team_defcall[0].coverage = kCoverMan;
-    userPrefs[kPrefPlayCallingMode] = 0;
-    currentDefcallTab = static_cast<uint8_t>(tab);
-    screen_state(state, DCSTATE);
+    call_screen(state, DCSTATE, 1, 0, [tab] {
+        game.offcall.kind = kKindPass;
+        game.offcall.play = kPlayShortPass;
+        game.team_defcall[0].coverage = kCoverMan;
+        currentDefcallTab = static_cast<uint8_t>(tab);
+    });
     currentDefcallTab = 0;
 }
 
@@ -250,18 +247,11 @@ void BM_DefensiveCallTab(benchmark::State& s) {
 /// A casual call of the home side, in either interface: its offence's
 /// (OCSTATE) or, against the visitor's run, its defence's (DCSTATE).
 void casual_call_screen(benchmark::State& state, int16_t id, int interface) {
-    launch();
-    finished_game();
-    game.hard_core = 0;
-    game.possession = id == OCSTATE ? 0 : 1;
-    game.conversion_pending = 0;
-    if (id == DCSTATE) {
+    call_screen(state, id, 0, interface, [id] {
+        if (id != DCSTATE) return;
         game.offcall.kind = kKindRun;
         game.offcall.play = kPlayOffRtTackle;
-    }
-    userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
-    screen_state(state, id);
-    userPrefs[kPrefPlayCallingMode] = 0;
+    });
     game.hard_core = 1;
     game.possession = 0;
 }

@@ -2,28 +2,27 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "animation/instant_replay.h"
 #include "core/play_texts.h"
+#include "core/positions.h"
+#include "core/random.h"
 #include "records/game_record.h"
 #include "records/stats_records.h"
 #include "screens/menus/details_dialog.h"
 #include "screens/play/results_scene.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
+#include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/game_lookup.h"
 #include "ui/kvo_base_layer.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/small_widgets.h"
 
 namespace callscreen {
-
-namespace {
-const kv::Color3B kRed(196, 1, 1);
-const kv::Color3B kLightBlue(156, 202, 255);
-const kv::Color3B kBanner(46, 100, 168);
-}  // namespace
 
 int nameNumber(kv::Ref* sender) {
     kv::Node* n = dynamic_cast<kv::Node*>(sender);
@@ -88,6 +87,38 @@ KvoFlexButton* addMenuRow(kv::Node* menu, kv::Ref* target, const std::string& te
     return b;
 }
 
+void addTabLabels(KvoFlexButton* tab, const char* heading, const char* value, float head_scale,
+                  float value_scale, kv::Label*& head_label, kv::Label*& value_label) {
+    const float s = deviceScale();
+    kv::Label* head = kv::Label::createWithBMFont(smallFont, heading);
+    kv::Label* val = kv::Label::createWithBMFont(smallFont, value);
+    if (head) {
+        head->setScale(head_scale);
+        head->setAnchorPoint({0, 1});
+        head->setPosition(2 * s, 36 * s - 2 * s);
+        tab->addChild(head, 3, "heading");
+    }
+    if (val) {
+        val->setScale(value_scale);
+        val->setAnchorPoint({0, 0});
+        val->setPosition(2 * s, 2 * s);
+        tab->addChild(val, 3, "value");
+    }
+    head_label = head;
+    value_label = val;
+}
+
+void addTabSeparator(kv::Node* root, float x, float y) {
+    const float s = deviceScale();
+    kv::Sprite* sep = kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png");
+    if (!sep) return;
+    sep->setAnchorPoint({0, 0});
+    sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
+                  36 * s / std::max(1.0f, sep->getContentSize().height));
+    sep->setPosition(x, y);
+    root->addChild(sep, 21);
+}
+
 void openDetails(kv::Node* parent, int topic, int item) {
     if (!parent) return;
     DetailsDialog* d = DetailsDialog::create(nullptr);
@@ -123,6 +154,18 @@ void addPreviousPlay(kv::Node* panel) {
     }
     if (game.conversion_pending != 0) restoreScoringPlay();
     ResultsScene::addSmallResultsContent(panel, ph - 4 * s, 0.95f, kv::Color3B::WHITE);
+}
+
+KvoFlexButton* addAdviceButton(kv::Node* panel, kv::Ref* target, kv::Control::Handler fn) {
+    if (!panel) return nullptr;
+    KvoButtonConfig c = singleButtonConfig();
+    c.valueText = "Coaching Advice";
+    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
+    if (!b) return nullptr;
+    b->setAnchorPoint({0.5f, 0});
+    b->setPosition(panel->getContentSize().width / 2, 4 * deviceScale());
+    panel->addChild(b, 2, "advice");
+    return b;
 }
 
 DialogConfig_s previousPlayDialogConfig() {
@@ -182,6 +225,99 @@ void addSimOffer(kv::Node* panel, kv::Ref* target) {
     }
 }
 
+std::string situationText(const char* join, const char* wind) {
+    const int own = game.possession == 1 ? 1 : 0;
+    const std::string name = sideTeamName(own);
+    const char last = name.empty() ? ' ' : name.back();
+    const std::string possessive = name + ((last == 'S' || last == 's') ? "'" : "'S");
+    const int toward = own ^ (game.field_direction != 0 ? 1 : 0);
+    const std::string windPhrase =
+        game.wind_direction == toward ? "AT " + possessive + " BACK" : "IN " + possessive + " FACE";
+    std::string place;
+    if (game.ball_on == 50)
+        place = "at midfield";
+    else
+        place = "on the " + sideTeamName(game.ball_on > 50 ? 1 : 0) + " " +
+                std::to_string(get_yl(game.ball_on > 50 ? 1 : 0, game.ball_on));
+    const std::string text = name + " has the ball " + place + ", moving " +
+                             direction_str[toward & 1] + ".\n\nWe have " +
+                             weather_str[std::clamp<int>(game.precipitation, 0, 3)] + join + wind +
+                             " wind is blowing " + windPhrase;
+    return capitalizeString(text);
+}
+
+KvoFlexButton* addSituationPanel(kv::Node* panel, kv::Ref* target, const std::string& text,
+                                 float wrap, float margin, kv::Control::Handler difficulty,
+                                 kv::Control::Handler clock, int clock_depth) {
+    if (!panel) return nullptr;
+    const float s = deviceScale();
+    const float pw = panel->getContentSize().width;
+    const float ph = panel->getContentSize().height;
+    if (kv::Label* l = kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
+                                                   static_cast<int>(wrap))) {
+        l->setScale(0.95f);
+        l->setAnchorPoint({0, 1});
+        l->setPosition(margin, ph - margin);
+        panel->addChild(l, 2, "situationText");
+    }
+    if (game.conversion_pending == 0) {
+        KvoButtonConfig c = singleButtonConfig();
+        c.graphicName = "02-redo.png";
+        c.valueScale = 0.9f;
+        c.valueText = game.hard_core ? "Difficulty: Hard Core" : "Difficulty: Casual";
+        c.width = std::min(c.width, pw / 2 - 4 * s);
+        if (KvoFlexButton* b = KvoFlexButton::create(c, target, difficulty)) {
+            b->setAnchorPoint({0.5f, 0});
+            b->setPosition(pw / 4, margin);
+            panel->addChild(b, 2, "difficulty");
+        }
+    }
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName = "btn_icon_more_up.png";
+    c.valueText = clockCaption();
+    c.width = std::min(c.width, pw / 2 - 4 * s);
+    KvoFlexButton* b = KvoFlexButton::create(c, target, clock);
+    if (b) {
+        b->setAnchorPoint({0.5f, 0});
+        b->setPosition(pw * 0.75f, margin);
+        panel->addChild(b, clock_depth, "clockButton");
+    }
+    return b;
+}
+
+SituationRows addSituationRows(kv::Node* panel, kv::Ref* target, float top,
+                               const SituationHandlers& fn) {
+    SituationRows rows;
+    if (!panel) return rows;
+    const float s = deviceScale();
+    float y = top;
+    auto row = [&](const std::string& text, kv::Control::Handler handler, const std::string& name,
+                   const std::string& graphic, bool red) -> KvoFlexButton* {
+        KvoButtonConfig c = singleButtonConfig();
+        c.graphicName = graphic;
+        c.valueText = text;
+        if (red) {
+            c.teamColors = 0;
+            c.fillColor = kRed;
+            c.valueColor = kv::Color3B::WHITE;
+        }
+        KvoFlexButton* b = KvoFlexButton::create(c, target, handler);
+        if (!b) return nullptr;
+        b->setAnchorPoint({0, 1});
+        b->setPosition(2 * s, y);
+        panel->addChild(b, 3, name);
+        y -= b->getContentSize().height + 6 * s;
+        return b;
+    };
+    rows.situation = row("Current Situation", fn.situation, "situation", "", false);
+    rows.previousPlay = row("Previous Play", fn.previousPlay, "previousPlay", "", false);
+    rows.injuries = row("Injuries Report", fn.injuries, "injuries", "", false);
+    row("Achievements", kv::controlHandler(&KvoBaseLayer::tapAchievementsButton), "achievements",
+        "btn_icon_more_up.png", false);
+    if (game.conversion_pending == 0) rows.sim = row("SIM Rest of Game", fn.sim, "sim", "", true);
+    return rows;
+}
+
 void fitMenu(kv::Node* menu) {
     if (!menu) return;
     const float s = deviceScale();
@@ -200,6 +336,31 @@ void fitMenu(kv::Node* menu) {
     if (y0 < lo) p.y += lo - y0;
     if (y0 + h > hi) p.y -= y0 + h - hi;
     menu->setPosition(p);
+}
+
+void showMenu(kv::Node* screen, kv::Node* menu) {
+    fitMenu(menu);
+    screen->addChild(menu, 11, "playerMenu");
+}
+
+void addReportRows(kv::Node* menu, kv::Ref* target, kv::Control::Handler situation,
+                   kv::Control::Handler previous_play, kv::Control::Handler injuries) {
+    if (!menu) return;
+    const float s = deviceScale();
+    const std::pair<const char*, kv::Control::Handler> rows[kReportRows] = {
+        {"Current Situation", situation},
+        {"Previous Play", previous_play},
+        {"Game Stats", kv::controlHandler(&KvoBaseLayer::tapStatsButton)},
+        {"Injury Report", injuries},
+        {"Achievements Report", kv::controlHandler(&KvoBaseLayer::tapAchievementsButton)},
+        {"Scouting Reports", kv::controlHandler(&KvoBaseLayer::tapScoutingButton)},
+    };
+    float y = menu->getContentSize().height - 2 * s;
+    for (int k = 0; k < kReportRows; ++k) {
+        addMenuRow(menu, target, rows[k].first, y, 180 * s, 28 * s, rows[k].second,
+                   "report" + std::to_string(k), true);
+        y -= 29 * s;
+    }
 }
 
 void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach,
@@ -264,6 +425,97 @@ void addDiagramCaption(kv::Node* root, const std::string& text) {
     l->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
     panel->addChild(l, 1, "text");
     root->addChild(panel, 12, "diagramPlayDescription");
+}
+
+Diagram* addFullDiagram(kv::Node* root, kv::Ref* target, kv::Control::Handler tap,
+                        kv::Control::Handler background) {
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    const float W = vs.width, H = vs.height;
+    Diagram* d = Diagram::create(0.98f * W, H - 91 * s, target, tap);
+    if (!d) return nullptr;
+    d->setAnchorPoint({0.5f, 0.5f});
+    d->setPosition(screenLeftX() + W / 2 + 2 * s + (isIphone5() ? 4 * s : 0),
+                   screenBottomY() + 40 * s + (H - 91 * s) / 2);
+    root->addChild(d, 11, "diagram");
+    d->addHandlerForField("field", target, background);
+    return d;
+}
+
+kv::Scale9Sprite* listPanel(float width, float height) {
+    return createPanel(width, height, 255, kLightBlue, "btn_white_up.png", false);
+}
+
+float keepListOnScreen(float top, float height, float bottom_margin, float top_margin) {
+    const float s = deviceScale();
+    while (top - height < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
+    if (top > screenTopY() - top_margin) top = screenTopY() - top_margin;
+    return top;
+}
+
+KvoFlexButton* addCasualListRow(kv::Node* panel, const std::string& text, float y, kv::Ref* target,
+                                kv::Control::Handler fn, const std::string& name, bool arrow) {
+    const float s = deviceScale();
+    KvoButtonConfig c = singleButtonConfig();
+    c.width = 136 * s;
+    c.height = 34 * s;
+    if (!arrow) c.graphicName.clear();
+    c.valueText = text;
+    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
+    if (!b) return nullptr;
+    // A long caption ("Punt Toward Sideline") is drawn smaller, never past the row.
+    fitLabelWidth(b->getValueLabel(), c.width - (arrow ? 36 : 10) * s);
+    b->setAnchorPoint({0.5f, 1});
+    b->setPosition(panel->getContentSize().width / 2, y);
+    panel->addChild(b, 2, name);
+    return b;
+}
+
+void addListInfoButton(kv::Node* panel, float y, kv::Ref* target, kv::Control::Handler fn,
+                       const std::string& name) {
+    KvoFlexButton* info = KvoFlexButton::createInfoButton(target, fn, false, 0);
+    if (!info) return;
+    info->setAnchorPoint({0, 1});
+    info->setPosition(panel->getContentSize().width, y);
+    panel->addChild(info, 2, name);
+}
+
+CasualFrame addCasualTabs(kv::Node* root, kv::Ref* target, const CasualTab (&tabs)[2],
+                          KvoFlexButton* buttons[5], kv::Label* headings[5], kv::Label* values[5]) {
+    CasualFrame f;
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    const float W = vs.width, H = vs.height;
+    const float left = screenLeftX(), bottom = screenBottomY();
+    f.contentPanel = createPanel(W, H - 51 * s - 40 * s - 2 * s - 36 * s, 255, kv::Color3B::WHITE,
+                                 "btn_white_up.png", false);
+    f.contentPanel->setAnchorPoint({0, 1});
+    f.contentPanel->setPosition(left, bottom + H - 52 * s - 36 * s);
+    root->addChild(f.contentPanel, 20, "contentPanel");
+    f.contentTop = f.contentPanel->getContentSize().height - 4 * s;
+    const float headScale = isIphone() ? 0.83f : (isIpadStd() || isIpadHd()) ? 0.88f : 0.9f;
+    const float valueScale = isIphone() ? 0.82f : (isIpadStd() || isIpadHd()) ? 0.87f : 0.9f;
+    for (int k = 0; k < 2; ++k) {
+        const CasualTab& t = tabs[k];
+        KvoButtonConfig c;
+        initButtonConfig(c);
+        c.width = W / 2;
+        c.height = 36 * s;
+        c.anchor = {0, 0};
+        KvoFlexButton* b = KvoFlexButton::create(c, target, t.fn);
+        if (!b) continue;
+        b->setAnchorPoint({0, 0});
+        b->setPosition(left + k * W / 2, bottom + H - 88 * s - 1);
+        root->addChild(b, 20, t.name);
+        buttons[t.slot] = b;
+        addTabLabels(b, t.heading, t.value, headScale, valueScale, headings[t.slot],
+                     values[t.slot]);
+    }
+    addTabSeparator(root, left + W / 2 - s, bottom + H - 88 * s - 1);
+    f.descriptionX = 6 * s + 150 * s + 4 * s;
+    f.descriptionWidth = W - 164 * s;
+    f.descriptionHeight = f.contentPanel->getContentSize().height - 8 * s;
+    return f;
 }
 
 }  // namespace callscreen

@@ -10,10 +10,23 @@
 #include "engine/control.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "ui/diagram.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
 
 namespace callscreen {
+
+/// A button's handler on a call screen: `HF(&OffensiveScene::clickPlay)`.
+template <class T>
+kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
+    return kv::controlHandler(fn);
+}
+
+/// The call screens' colours: warnings and decisive captions, light panels
+/// and lists, banners and the description panel.
+inline const kv::Color3B kRed(196, 1, 1);
+inline const kv::Color3B kLightBlue(156, 202, 255);
+inline const kv::Color3B kBanner(46, 100, 168);
 
 /// The number a row's name ends with: "12", "-1", "route5", "info14". Rows
 /// of different lists carry a word before the number where they share a
@@ -39,6 +52,13 @@ KvoFlexButton* addMenuRow(kv::Node* menu, kv::Ref* target, const std::string& te
                           float width, float height, kv::Control::Handler fn,
                           const std::string& name, bool arrow);
 
+/// A tab's upper (heading) and lower (value) labels on its button, at their
+/// scales; either is null when it cannot be made.
+void addTabLabels(KvoFlexButton* tab, const char* heading, const char* value, float head_scale,
+                  float value_scale, kv::Label*& head_label, kv::Label*& value_label);
+/// The line between two tabs, its lower left at (x, y), in `root`.
+void addTabSeparator(kv::Node* root, float x, float y);
+
 /// The details dialog ("detailsDialog", depth 25) on a topic and an item.
 void openDetails(kv::Node* parent, int topic, int item);
 
@@ -50,6 +70,8 @@ void restoreScoringPlay();
 /// The previous play's results in a description panel: "Game is starting"
 /// before the first snap; the scoring play during a conversion.
 void addPreviousPlay(kv::Node* panel);
+/// The "Coaching Advice" button along a description panel's bottom.
+KvoFlexButton* addAdviceButton(kv::Node* panel, kv::Ref* target, kv::Control::Handler fn);
 /// The previous play as a dialog: its frame, and its results once shown.
 DialogConfig_s previousPlayDialogConfig();
 void fillPreviousPlayDialog(FlexDialog* dialog);
@@ -57,10 +79,74 @@ void fillPreviousPlayDialog(FlexDialog* dialog);
 /// The offer to let the computer coaches finish the game, in a panel.
 void addSimOffer(kv::Node* panel, kv::Ref* target);
 
+/// The game situation in words, for the side with the ball: who has it
+/// where, the weather and the wind. `join` leads into the wind's name
+/// `wind` after the precipitation.
+std::string situationText(const char* join, const char* wind);
+/// The current situation in a description panel: the text, wrapped to
+/// `wrap` and `margin` in from the top left; along the bottom, `margin`
+/// above it, the difficulty switch (unless a conversion is pending) and the
+/// clock button at depth `clock_depth`, which is returned.
+KvoFlexButton* addSituationPanel(kv::Node* panel, kv::Ref* target, const std::string& text,
+                                 float wrap, float margin, kv::Control::Handler difficulty,
+                                 kv::Control::Handler clock, int clock_depth);
+
+/// The Situation tab's buttons that act as one group.
+struct SituationRows {
+    KvoFlexButton* situation = nullptr;
+    KvoFlexButton* previousPlay = nullptr;
+    KvoFlexButton* injuries = nullptr;
+    KvoFlexButton* sim = nullptr;
+};
+/// The handlers of those buttons.
+struct SituationHandlers {
+    kv::Control::Handler situation, previousPlay, injuries, sim;
+};
+/// The Situation tab's column in the content panel, from `top` down, 2s from
+/// the left and 6s apart: "Current Situation", "Previous Play", "Injuries
+/// Report", "Achievements" and, unless a conversion is pending, the red
+/// "SIM Rest of Game".
+SituationRows addSituationRows(kv::Node* panel, kv::Ref* target, float top,
+                               const SituationHandlers& fn);
+/// The Situation column on a call screen, bound to the screen's handlers.
+template <class Screen>
+void addSituationColumn(Screen* screen) {
+    const SituationRows r = addSituationRows(
+        screen->contentPanel, screen, screen->contentTop,
+        {kv::controlHandler(&Screen::clickCurrentSituation),
+         kv::controlHandler(&Screen::clickPreviousPlay), kv::controlHandler(&Screen::clickInjuries),
+         kv::controlHandler(&Screen::clickSimGame)});
+    screen->currentSituationButton = r.situation;
+    screen->previousPlayButton = r.previousPlay;
+    screen->injuriesButton = r.injuries;
+    screen->simButton = r.sim;
+}
+
 /// Keeps an open menu, placed by its anchor and position, in the band
 /// between the tab bar and the scoreboard: scaled down when taller than the
 /// band, moved in where it sticks out.
 void fitMenu(kv::Node* menu);
+
+/// Opens a diagram menu on the screen ("playerMenu", depth 11), kept in
+/// the band between the tab bar and the scoreboard.
+void showMenu(kv::Node* screen, kv::Node* menu);
+/// Remembers the diagram button whose menu opens (its anchor and position,
+/// when there is one) and what the menu is about, so the menu can be opened
+/// again after a redraw.
+template <class Screen>
+void rememberMenuButton(Screen* screen, const kv::Node* tapped, int32_t subject) {
+    if (tapped) {
+        screen->popupAnchor = tapped->getAnchorPoint();
+        screen->popupPosition = tapped->getPosition();
+    }
+    screen->popupSubject = subject;
+}
+/// The rows of the reports menu.
+constexpr int kReportRows = 6;
+/// The reports menu's rows ("report0" to "report5") from its top down: the
+/// screen's situation, previous play and injuries among the base's reports.
+void addReportRows(kv::Node* menu, kv::Ref* target, kv::Control::Handler situation,
+                   kv::Control::Handler previous_play, kv::Control::Handler injuries);
 
 /// The diagram interface's four corner icons with their pulsing halos.
 void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach,
@@ -68,5 +154,81 @@ void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach
                      const kv::Color3B& halo, const kv::Color3B& tint);
 /// The caption of the call at the top of the diagram interface.
 void addDiagramCaption(kv::Node* root, const std::string& text);
+/// The diagram interface's full-screen diagram in `root`: a tap on a man
+/// goes to `tap`, a tap on the field to `background`.
+Diagram* addFullDiagram(kv::Node* root, kv::Ref* target, kv::Control::Handler tap,
+                        kv::Control::Handler background);
+
+/// Drops a call screen's tabbed panel: the content root emptied, the panel,
+/// tab and diagram pointers cleared.
+template <class Screen>
+void dropTabbedPanel(Screen* screen) {
+    screen->contentRoot->removeAllChildren();
+    screen->contentPanel = nullptr;
+    screen->descriptionPanel = nullptr;
+    screen->tabDiagram = nullptr;
+    for (auto& b : screen->tabButtons) b = nullptr;
+    for (auto& l : screen->tabHeadingLabels) l = nullptr;
+    for (auto& l : screen->tabValueLabels) l = nullptr;
+}
+/// The diagram interface on a call screen: the full-screen diagram, the
+/// corner icons and the call's caption, bound to the screen's handlers.
+template <class Screen>
+void addDiagramInterface(Screen* screen) {
+    screen->fullDiagram = screen->currentDiagram = addFullDiagram(
+        screen->contentRoot, screen, kv::controlHandler(&Screen::clickPlayerOnDiagram),
+        kv::controlHandler(&Screen::clickPlaycallingDiagramBackground));
+    addDiagramIcons(screen->contentRoot, screen, kv::controlHandler(&Screen::clickCoachOnDiagram),
+                    kv::controlHandler(&Screen::clickClockOnDiagram),
+                    kv::controlHandler(&Screen::clickReportsOnDiagram), screen->iconHaloColor,
+                    screen->iconTint);
+    screen->addPlayDescriptionToDiagram();
+}
+
+/// A light-blue panel of the call screens' choice lists.
+kv::Scale9Sprite* listPanel(float width, float height);
+/// Moves a list (anchored at its top `top`, `height` high) up by whole rows
+/// until its bottom clears `bottom_margin` above the screen's bottom, then
+/// down to at least `top_margin` below the screen's top.
+float keepListOnScreen(float top, float height, float bottom_margin, float top_margin);
+/// A casual list's row (136s x 34s), centred on the panel, its top at `y`;
+/// a long caption is drawn smaller rather than past the row.
+KvoFlexButton* addCasualListRow(kv::Node* panel, const std::string& text, float y, kv::Ref* target,
+                                kv::Control::Handler fn, const std::string& name, bool arrow);
+/// The info button at a list row's right edge, level with its top `y`.
+void addListInfoButton(kv::Node* panel, float y, kv::Ref* target, kv::Control::Handler fn,
+                       const std::string& name);
+
+/// One of the casual screens' two tabs: its slot of the five, node name,
+/// handler and first texts.
+struct CasualTab {
+    int slot;
+    const char* name;
+    kv::Control::Handler fn;
+    const char* heading;
+    const char* value;
+};
+/// The geometry of the casual screens' frame.
+struct CasualFrame {
+    kv::Scale9Sprite* contentPanel = nullptr;
+    float contentTop = 0, descriptionX = 0, descriptionWidth = 0, descriptionHeight = 0;
+};
+/// The casual screens' frame in `root`: the white content panel under two
+/// tabs of half the screen's width each, with the separator between them.
+/// The tabs and their labels go into their slots of the three arrays.
+CasualFrame addCasualTabs(kv::Node* root, kv::Ref* target, const CasualTab (&tabs)[2],
+                          KvoFlexButton* buttons[5], kv::Label* headings[5], kv::Label* values[5]);
+/// The casual frame on a call screen: its tab slots, content panel and
+/// description geometry filled.
+template <class Screen>
+void addCasualFrame(Screen* screen, const CasualTab (&tabs)[2]) {
+    const CasualFrame f = addCasualTabs(screen->contentRoot, screen, tabs, screen->tabButtons,
+                                        screen->tabHeadingLabels, screen->tabValueLabels);
+    screen->contentPanel = f.contentPanel;
+    screen->contentTop = f.contentTop;
+    screen->descriptionX = f.descriptionX;
+    screen->descriptionWidth = f.descriptionWidth;
+    screen->descriptionHeight = f.descriptionHeight;
+}
 
 }  // namespace callscreen

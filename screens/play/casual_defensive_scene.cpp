@@ -20,13 +20,8 @@
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
-
-const kv::Color3B kRed(196, 1, 1);
-const kv::Color3B kLightBlue(156, 202, 255);
+using callscreen::HF;
+using callscreen::kRed;
 
 constexpr int kNumGroups = 2;
 constexpr int kStrategiesPerGroup = 5;
@@ -41,35 +36,8 @@ std::string rushCaption() {
     return kick_buttons[i].caption;
 }
 
-kv::Scale9Sprite* listPanel(float w, float h) {
-    return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
-}
-
-KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, kv::Ref* target,
-                       kv::Control::Handler fn, const std::string& name, bool arrow) {
-    const float s = deviceScale();
-    KvoButtonConfig c = singleButtonConfig();
-    c.width = 136 * s;
-    c.height = 34 * s;
-    if (!arrow) c.graphicName.clear();
-    c.valueText = text;
-    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
-    if (!b) return nullptr;
-    // A long caption ("Punt Toward Sideline") is drawn smaller, never past the row.
-    fitLabelWidth(b->getValueLabel(), c.width - (arrow ? 36 : 10) * s);
-    b->setAnchorPoint({0.5f, 1});
-    b->setPosition(panel->getContentSize().width / 2, y);
-    panel->addChild(b, 2, name);
-    return b;
-}
-
-// Keeps a list panel whose top is `top` and height h on the screen.
-float keepListOnScreen(float top, float h, float bottom_margin, float top_margin) {
-    const float s = deviceScale();
-    while (top - h < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
-    if (top > screenTopY() - top_margin) top = screenTopY() - top_margin;
-    return top;
-}
+using callscreen::keepListOnScreen;
+using callscreen::listPanel;
 
 }  // namespace
 
@@ -186,74 +154,15 @@ void CasualDefensiveScene::clickStrategyInfo(kv::Ref* sender, Event) {
 // ---- the two tabs ----
 
 void CasualDefensiveScene::createTabbedPanel() {
-    const float s = deviceScale();
-    const kv::Size vs = visibleSize();
-    const float W = vs.width, H = vs.height;
-    const float left = screenLeftX(), bottom = screenBottomY();
-    contentPanel = createPanel(W, H - 51 * s - 40 * s - 2 * s - 36 * s, 255, kv::Color3B::WHITE,
-                               "btn_white_up.png", false);
-    contentPanel->setAnchorPoint({0, 1});
-    contentPanel->setPosition(left, bottom + H - 52 * s - 36 * s);
-    contentRoot->addChild(contentPanel, 20, "contentPanel");
-    contentTop = contentPanel->getContentSize().height - 4 * s;
-    const float headScale = isIphone() ? 0.83f : (isIpadStd() || isIpadHd()) ? 0.88f : 0.9f;
-    const float valueScale = isIphone() ? 0.82f : (isIpadStd() || isIpadHd()) ? 0.87f : 0.9f;
     const char* heading = facingPunt()                          ? "Punt Defense"
                           : game.offcall.kind == kKindFieldGoal ? "FG Defense"
                                                                 : "Call Your Defense";
-    struct Tab {
-        int slot;
-        const char* name;
-        kv::Control::Handler fn;
-        const char* heading;
-        const char* value;
-    };
-    const Tab tabs[2] = {
+    const callscreen::CasualTab tabs[2] = {
         {0, "formationTab", HF(&DefensiveScene::clickFormationTab), heading, "3-4 MTM"},
         {4, "five", HF(&DefensiveScene::clickSituationTab), "Situation", "Running"},
     };
-    for (int k = 0; k < 2; ++k) {
-        const Tab& t = tabs[k];
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.width = W / 2;
-        c.height = 36 * s;
-        c.anchor = {0, 0};
-        KvoFlexButton* b = KvoFlexButton::create(c, this, t.fn);
-        if (!b) continue;
-        b->setAnchorPoint({0, 0});
-        b->setPosition(left + k * W / 2, bottom + H - 88 * s - 1);
-        contentRoot->addChild(b, 20, t.name);
-        tabButtons[t.slot] = b;
-        kv::Label* head = kv::Label::createWithBMFont(smallFont, t.heading);
-        kv::Label* value = kv::Label::createWithBMFont(smallFont, t.value);
-        if (head) {
-            head->setScale(headScale);
-            head->setAnchorPoint({0, 1});
-            head->setPosition(2 * s, 36 * s - 2 * s);
-            b->addChild(head, 3, "heading");
-        }
-        if (value) {
-            value->setScale(valueScale);
-            value->setAnchorPoint({0, 0});
-            value->setPosition(2 * s, 2 * s);
-            b->addChild(value, 3, "value");
-        }
-        tabHeadingLabels[t.slot] = head;
-        tabValueLabels[t.slot] = value;
-    }
-    if (kv::Sprite* sep =
-            kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
-        sep->setAnchorPoint({0, 0});
-        sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
-                      36 * s / std::max(1.0f, sep->getContentSize().height));
-        sep->setPosition(left + W / 2 - s, bottom + H - 88 * s - 1);
-        contentRoot->addChild(sep, 21);
-    }
+    callscreen::addCasualFrame(this, tabs);
     deselectAllTabsExcept(currentDefcallTab == 4 ? 4 : 0);
-    descriptionX = 6 * s + 150 * s + 4 * s;
-    descriptionWidth = W - 164 * s;
-    descriptionHeight = contentPanel->getContentSize().height - 8 * s;
     addDescriptionPanel(0);
 }
 
@@ -316,9 +225,9 @@ void CasualDefensiveScene::addFormationCategoryDialog() {
     const int current = determineDefensiveStrategyCategory();
     float y = h - 2 * s;
     for (int g = 0; g < kNumGroups; ++g) {
-        KvoFlexButton* b =
-            listRow(categoryDialog, casualDefensiveStrategyGroup[g].name, y, this,
-                    HF(&CasualDefensiveScene::clickStrategyCategory), std::to_string(g), true);
+        KvoFlexButton* b = callscreen::addCasualListRow(
+            categoryDialog, casualDefensiveStrategyGroup[g].name, y, this,
+            HF(&CasualDefensiveScene::clickStrategyCategory), std::to_string(g), true);
         if (b) b->setSelected(g == current);
         listButtons[g] = b;
         y -= 36 * s;
@@ -347,18 +256,14 @@ void CasualDefensiveScene::addFormationDialog() {
     float y = h - 1 * s;
     for (int k = 0; k < g.count && k < kStrategiesPerGroup; ++k) {
         const int index = g.codes[k];
-        KvoFlexButton* b =
-            listRow(specificsDialog, defensiveStrategyString(index), y, this,
-                    HF(&CasualDefensiveScene::clickStrategy), std::to_string(index), false);
+        KvoFlexButton* b = callscreen::addCasualListRow(
+            specificsDialog, defensiveStrategyString(index), y, this,
+            HF(&CasualDefensiveScene::clickStrategy), std::to_string(index), false);
         if (b) b->setSelected(index == current);
         listButtons[8 + k] = b;
-        KvoFlexButton* info = KvoFlexButton::createInfoButton(
-            this, HF(&CasualDefensiveScene::clickStrategyInfo), false, 0);
-        if (info) {
-            info->setAnchorPoint({0, 1});
-            info->setPosition(specificsDialog->getContentSize().width, y);
-            specificsDialog->addChild(info, 2, "info" + std::to_string(index));
-        }
+        callscreen::addListInfoButton(specificsDialog, y, this,
+                                      HF(&CasualDefensiveScene::clickStrategyInfo),
+                                      "info" + std::to_string(index));
         y -= 36 * s;
     }
 }
@@ -378,11 +283,7 @@ KvoFlexButton* CasualDefensiveScene::addStrategyRow(kv::Node* menu, float y, flo
 void CasualDefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
     const float s = deviceScale();
-    if (tapped) {
-        popupAnchor = tapped->getAnchorPoint();
-        popupPosition = tapped->getPosition();
-    }
-    popupSubject = 1000;
+    callscreen::rememberMenuButton(this, tapped, 1000);
     const float height = 5 * 29 * s + 4 * s;
     openMenu(184 * s, height);
     if (!popupMenu) return;
@@ -424,32 +325,20 @@ void CasualDefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         popupMenu->setAnchorPoint({0, 0});
         popupMenu->setPosition(at.x + 10 * s, at.y + 10 * s);
     }
-    callscreen::fitMenu(popupMenu);
-    addChild(popupMenu, 11, "playerMenu");
+    callscreen::showMenu(this, popupMenu);
 }
 
 void CasualDefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
-    kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
+    kv::Node* tapped = tappedDefender(sender);
     if (!tapped) return;
-    // The button's name is the man's role; only a defender who stands in
-    // the line-up opens a menu.
-    const int role = callscreen::nameNumber(sender);
-    if (!defensiveRoleInLineup(role)) {
-        removeDiagramPlayerPopup();
-        return;
-    }
     const float s = deviceScale();
-    popupAnchor = tapped->getAnchorPoint();
-    popupPosition = tapped->getPosition();
-    popupSubject = role;
     const float height = 33 * s;
     openMenu(204 * s, height);
     if (!popupMenu) return;
     addStrategyRow(popupMenu, height - 2 * s, 200 * s);
     // Above the man, in screen coordinates of the scaled diagram.
     const float k = fullDiagram ? fullDiagram->getScale() : 1.0f;
-    kv::Vec2 at = tapped->getPosition();
-    if (tapped->getParent()) at = convertToNodeSpace(tapped->getParent()->convertToWorldSpace(at));
+    kv::Vec2 at = tappedManPosition(tapped);
     at.y += 30 * s * k;
     if (at.x - screenLeftX() > 0.75f * visibleSize().width) {
         popupMenu->setAnchorPoint({1, 0});
@@ -458,6 +347,5 @@ void CasualDefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         popupMenu->setAnchorPoint({0.5f, 0});
         popupMenu->setPosition(at);
     }
-    callscreen::fitMenu(popupMenu);
-    addChild(popupMenu, 11, "playerMenu");
+    callscreen::showMenu(this, popupMenu);
 }

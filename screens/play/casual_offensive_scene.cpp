@@ -20,12 +20,7 @@
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
-
-const kv::Color3B kLightBlue(156, 202, 255);
+using callscreen::HF;
 
 constexpr int kNumCasualCategories = 5;
 constexpr int kCategoryRuns = 0;
@@ -42,27 +37,8 @@ bool isPuntCode(int code) {
 bool isFieldGoalCode(int code) {
     return code == kPlayFieldGoal || code == kPlayFakeFGRun || code == kPlayFakeFGPass;
 }
-kv::Scale9Sprite* listPanel(float w, float h) {
-    return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
-}
-
-KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, kv::Ref* target,
-                       kv::Control::Handler fn, const std::string& name, bool arrow) {
-    const float s = deviceScale();
-    KvoButtonConfig c = singleButtonConfig();
-    c.width = 136 * s;
-    c.height = 34 * s;
-    if (!arrow) c.graphicName.clear();
-    c.valueText = text;
-    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
-    if (!b) return nullptr;
-    // A long caption ("Punt Toward Sideline") is drawn smaller, never past the row.
-    fitLabelWidth(b->getValueLabel(), c.width - (arrow ? 36 : 10) * s);
-    b->setAnchorPoint({0.5f, 1});
-    b->setPosition(panel->getContentSize().width / 2, y);
-    panel->addChild(b, 2, name);
-    return b;
-}
+using callscreen::keepListOnScreen;
+using callscreen::listPanel;
 
 }  // namespace
 
@@ -87,72 +63,13 @@ void CasualOffensiveScene::clickSuggestPlay(kv::Ref* sender, Event event) {
 // ---- the two tabs ----
 
 void CasualOffensiveScene::createTabbedPanel() {
-    const float s = deviceScale();
-    const kv::Size vs = visibleSize();
-    const float W = vs.width, H = vs.height;
-    const float left = screenLeftX(), bottom = screenBottomY();
-    contentPanel = createPanel(W, H - 51 * s - 40 * s - 2 * s - 36 * s, 255, kv::Color3B::WHITE,
-                               "btn_white_up.png", false);
-    contentPanel->setAnchorPoint({0, 1});
-    contentPanel->setPosition(left, bottom + H - 52 * s - 36 * s);
-    contentRoot->addChild(contentPanel, 20, "contentPanel");
-    contentTop = contentPanel->getContentSize().height - 4 * s;
-    const float headScale = isIphone() ? 0.83f : (isIpadStd() || isIpadHd()) ? 0.88f : 0.9f;
-    const float valueScale = isIphone() ? 0.82f : (isIpadStd() || isIpadHd()) ? 0.87f : 0.9f;
-    struct Tab {
-        int slot;
-        const char* name;
-        kv::Control::Handler fn;
-        const char* heading;
-        const char* value;
-    };
-    const Tab tabs[2] = {
+    const callscreen::CasualTab tabs[2] = {
         {1, "playTab", HF(&OffensiveScene::clickPlayTab),
          game.conversion_pending != 0 ? "Attempt Point After" : "Call Your Offense", "Placeholder"},
         {4, "five", HF(&OffensiveScene::clickSituationTab), "Situation", "Running"},
     };
-    for (int k = 0; k < 2; ++k) {
-        const Tab& t = tabs[k];
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.width = W / 2;
-        c.height = 36 * s;
-        c.anchor = {0, 0};
-        KvoFlexButton* b = KvoFlexButton::create(c, this, t.fn);
-        if (!b) continue;
-        b->setAnchorPoint({0, 0});
-        b->setPosition(left + k * W / 2, bottom + H - 88 * s - 1);
-        contentRoot->addChild(b, 20, t.name);
-        tabButtons[t.slot] = b;
-        kv::Label* head = kv::Label::createWithBMFont(smallFont, t.heading);
-        kv::Label* value = kv::Label::createWithBMFont(smallFont, t.value);
-        if (head) {
-            head->setScale(headScale);
-            head->setAnchorPoint({0, 1});
-            head->setPosition(2 * s, 36 * s - 2 * s);
-            b->addChild(head, 3, "heading");
-        }
-        if (value) {
-            value->setScale(valueScale);
-            value->setAnchorPoint({0, 0});
-            value->setPosition(2 * s, 2 * s);
-            b->addChild(value, 3, "value");
-        }
-        tabHeadingLabels[t.slot] = head;
-        tabValueLabels[t.slot] = value;
-    }
-    if (kv::Sprite* sep =
-            kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
-        sep->setAnchorPoint({0, 0});
-        sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
-                      36 * s / std::max(1.0f, sep->getContentSize().height));
-        sep->setPosition(left + W / 2 - s, bottom + H - 88 * s - 1);
-        contentRoot->addChild(sep, 21);
-    }
+    callscreen::addCasualFrame(this, tabs);
     deselectAllTabsExcept(currentOffcallTab == 4 ? 4 : 1);
-    descriptionX = 6 * s + 150 * s + 4 * s;
-    descriptionWidth = W - 164 * s;
-    descriptionHeight = contentPanel->getContentSize().height - 8 * s;
     addDescriptionPanel(1);
 }
 
@@ -251,17 +168,7 @@ int CasualOffensiveScene::selectedPlayCode() {
 }
 
 void CasualOffensiveScene::clickOffcallPlayButton(kv::Ref*, Event) {
-    addDialogTouchLayer();
-    addPlayCategoryDialog();
-    if (interfaceMode != 1) addPlayDialog();
-}
-
-// Keeps a list panel whose top is `top` and height h on the screen.
-static float keepListOnScreen(float top, float h, float bottom_margin, float top_margin) {
-    const float s = deviceScale();
-    while (top - h < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
-    if (top > screenTopY() - top_margin) top = screenTopY() - top_margin;
-    return top;
+    addPlayDialogLayers();
 }
 
 void CasualOffensiveScene::addPlayCategoryDialog() {
@@ -289,9 +196,9 @@ void CasualOffensiveScene::addPlayCategoryDialog() {
     const int current = determineCasualOffensiveCategory();
     float y = h - 2 * s;
     for (int cat : cats) {
-        KvoFlexButton* b =
-            listRow(categoryDialog, casualOffensiveCategoryGroup[cat].name, y, this,
-                    HF(&OffensiveScene::clickPlayCategory), std::to_string(cat), true);
+        KvoFlexButton* b = callscreen::addCasualListRow(
+            categoryDialog, casualOffensiveCategoryGroup[cat].name, y, this,
+            HF(&OffensiveScene::clickPlayCategory), std::to_string(cat), true);
         if (b) b->setSelected(cat == current);
         listButtons[cat] = b;
         y -= 36 * s;
@@ -324,17 +231,13 @@ void CasualOffensiveScene::addPlayDialog() {
     float y = h - 1 * s;
     int k = 8;
     for (int code : plays) {
-        KvoFlexButton* b = listRow(specificsDialog, playRowCaption(code), y, this,
-                                   HF(&OffensiveScene::clickPlay), std::to_string(code), false);
+        KvoFlexButton* b = callscreen::addCasualListRow(specificsDialog, playRowCaption(code), y,
+                                                        this, HF(&OffensiveScene::clickPlay),
+                                                        std::to_string(code), false);
         if (b) b->setSelected(code == selected);
         if (k < 16) listButtons[k++] = b;
-        KvoFlexButton* info =
-            KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickPlayInfo), false, 0);
-        if (info) {
-            info->setAnchorPoint({0, 1});
-            info->setPosition(specificsDialog->getContentSize().width, y);
-            specificsDialog->addChild(info, 2, "info" + std::to_string(code));
-        }
+        callscreen::addListInfoButton(specificsDialog, y, this, HF(&OffensiveScene::clickPlayInfo),
+                                      "info" + std::to_string(code));
         y -= 36 * s;
     }
 }
@@ -348,12 +251,7 @@ void CasualOffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
         if (cat == kCategoryPasses) first = kPlayShortPass;
         setPlay(first);
     }
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (!reopenDiagramMenu()) clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
     addDialogTouchLayer();
     addPlayCategoryDialog();
     addPlayDialog();

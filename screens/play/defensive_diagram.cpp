@@ -25,12 +25,8 @@
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
-
-const kv::Color3B kRed(196, 1, 1);
+using callscreen::HF;
+using callscreen::kRed;
 
 defcall_s& call() {
     return game.defcall;
@@ -68,44 +64,34 @@ struct Row {
     KvoFlexButton** keep;
 };
 
+// The menu rows of the call against a run or pass: formation, shift (when
+// the rules leave it selectable), focus and coverage.
+void addCallRows(DefensiveScene* screen, std::vector<Row>& rows) {
+    rows.push_back({formationRow(), HF(&DefensiveScene::clickFormationButton), "formation", true,
+                    &screen->formationButton});
+    if (shiftSelectable())
+        rows.push_back({shiftRow(), HF(&DefensiveScene::clickShiftButton), "shift", true,
+                        &screen->shiftButton});
+    rows.push_back(
+        {focusRow(), HF(&DefensiveScene::clickFocusButton), "focus", false, &screen->focusButton});
+    rows.push_back({coverageRow(), HF(&DefensiveScene::clickCoverageButton), "coverage", true,
+                    &screen->coverageButton});
+}
+
 }  // namespace
 
 void DefensiveScene::displayDiagramPlaycalling(bool) {
-    const float s = deviceScale();
-    const kv::Size vs = visibleSize();
-    const float W = vs.width, H = vs.height;
-    const float left = screenLeftX(), bottom = screenBottomY();
     iconHaloColor = buttonColorForTeam(defendingSide());
     iconTint = kv::Color3B::WHITE;
     removeDiagramPlayerPopup();
     removeDialogTouchLayer();
-    contentRoot->removeAllChildren();
-    contentPanel = nullptr;
-    descriptionPanel = nullptr;
-    tabDiagram = nullptr;
-    for (auto& b : tabButtons) b = nullptr;
-    for (auto& l : tabHeadingLabels) l = nullptr;
-    for (auto& l : tabValueLabels) l = nullptr;
+    callscreen::dropTabbedPanel(this);
     focusButton = formationButton = shiftButton = keysButton = coverageButton = suggestButton =
         nullptr;
     lolbButton = lilbButton = rilbButton = rolbButton = safetyButton = nullptr;
     previousPlayButton = currentSituationButton = injuriesButton = adviceButton = simButton =
         clockButton = nullptr;
-    fullDiagram = currentDiagram =
-        Diagram::create(0.98f * W, H - 91 * s, this, HF(&DefensiveScene::clickPlayerOnDiagram));
-    if (fullDiagram) {
-        fullDiagram->setAnchorPoint({0.5f, 0.5f});
-        fullDiagram->setPosition(left + W / 2 + 2 * s + (isIphone5() ? 4 * s : 0),
-                                 bottom + 40 * s + (H - 91 * s) / 2);
-        contentRoot->addChild(fullDiagram, 11, "diagram");
-        fullDiagram->addHandlerForField("field", this,
-                                        HF(&DefensiveScene::clickPlaycallingDiagramBackground));
-    }
-    callscreen::addDiagramIcons(contentRoot, this, HF(&DefensiveScene::clickCoachOnDiagram),
-                                HF(&DefensiveScene::clickClockOnDiagram),
-                                HF(&DefensiveScene::clickReportsOnDiagram), iconHaloColor,
-                                iconTint);
-    addPlayDescriptionToDiagram();
+    callscreen::addDiagramInterface(this);
 }
 
 void DefensiveScene::addPlayDescriptionToDiagram() {
@@ -146,19 +132,32 @@ void DefensiveScene::retapOriginalDiagramButton() {
     }
 }
 
-void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
+kv::Node* DefensiveScene::tappedDefender(kv::Ref* sender) {
     kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
-    if (!tapped || !fullDiagram) return;
+    if (!tapped) return nullptr;
+    // The button's name is the man's role; only a man of the defence on the
+    // field, in the line-up, has a menu.
     const int role = callscreen::nameNumber(sender);
-    // Only a man of the defence on the field, in the line-up, has a menu.
     if (!defensiveRoleInLineup(role)) {
         removeDiagramPlayerPopup();
-        return;
+        return nullptr;
     }
+    callscreen::rememberMenuButton(this, tapped, role);
+    return tapped;
+}
+
+kv::Vec2 DefensiveScene::tappedManPosition(const kv::Node* tapped) {
+    kv::Vec2 at = tapped->getPosition();
+    if (tapped->getParent()) at = convertToNodeSpace(tapped->getParent()->convertToWorldSpace(at));
+    return at;
+}
+
+void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
+    if (!fullDiagram) return;
+    kv::Node* tapped = tappedDefender(sender);
+    if (!tapped) return;
     const float s = deviceScale();
-    popupAnchor = tapped->getAnchorPoint();
-    popupPosition = tapped->getPosition();
-    popupSubject = role;
+    const int role = popupSubject;
     const int def = defendingSide();
     const int roster = game.lineup[def][role];
     const player_s* p = sidePlayer(def, roster);
@@ -182,15 +181,7 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         }
     }
     std::vector<Row> rows;
-    rows.push_back({formationRow(), HF(&DefensiveScene::clickFormationButton), "formation", true,
-                    &formationButton});
-    if (shiftSelectable())
-        rows.push_back(
-            {shiftRow(), HF(&DefensiveScene::clickShiftButton), "shift", true, &shiftButton});
-    rows.push_back(
-        {focusRow(), HF(&DefensiveScene::clickFocusButton), "focus", false, &focusButton});
-    rows.push_back({coverageRow(), HF(&DefensiveScene::clickCoverageButton), "coverage", true,
-                    &coverageButton});
+    addCallRows(this, rows);
     if (role == kRoleWS || isLinebacker(role)) {
         if (call().coverage != 0) {
             rows.push_back({"Blitz (only in Man)", HF(&DefensiveScene::clickInvalidBlitz), "blitz",
@@ -256,8 +247,7 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     // Where the room above him is too short the menu goes beside him, so
     // it never hides him; and it stays clear of the scoreboard and tab bar.
     const float k = fullDiagram->getScale();
-    kv::Vec2 at = tapped->getPosition();
-    if (tapped->getParent()) at = convertToNodeSpace(tapped->getParent()->convertToWorldSpace(at));
+    const kv::Vec2 at = tappedManPosition(tapped);
     const float W = visibleSize().width;
     const float above = at.y + 30 * s * k;
     const bool rightSide = at.x - screenLeftX() > 0.75f * W;
@@ -271,30 +261,17 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         menu->setAnchorPoint({0, 0.5f});
         menu->setPosition(at.x + 20 * s * k, at.y);
     }
-    callscreen::fitMenu(menu);
-    addChild(menu, 11, "playerMenu");
+    callscreen::showMenu(this, menu);
 }
 
 void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
     const float s = deviceScale();
-    if (tapped) {
-        popupAnchor = tapped->getAnchorPoint();
-        popupPosition = tapped->getPosition();
-    }
-    popupSubject = 1000;
+    callscreen::rememberMenuButton(this, tapped, 1000);
     std::vector<Row> rows;
     const bool hard = game.hard_core != 0;
     if (facingRunOrPass()) {
-        rows.push_back({formationRow(), HF(&DefensiveScene::clickFormationButton), "formation",
-                        true, &formationButton});
-        if (shiftSelectable())
-            rows.push_back(
-                {shiftRow(), HF(&DefensiveScene::clickShiftButton), "shift", true, &shiftButton});
-        rows.push_back(
-            {focusRow(), HF(&DefensiveScene::clickFocusButton), "focus", false, &focusButton});
-        rows.push_back({coverageRow(), HF(&DefensiveScene::clickCoverageButton), "coverage", true,
-                        &coverageButton});
+        addCallRows(this, rows);
         rows.push_back({call().focus == 1 ? "Double Team" : "Run Keys",
                         HF(&DefensiveScene::clickKeysButton), "keys", true, &keysButton});
     } else if (facingKick()) {
@@ -335,39 +312,21 @@ void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         tapped ? tapped->getPosition() : kv::Vec2(screenLeftX() + 14 * s, screenBottomY() + 54 * s);
     menu->setAnchorPoint({0, 0});
     menu->setPosition(at.x + 20 * s, at.y - 30 * s);
-    callscreen::fitMenu(menu);
-    addChild(menu, 11, "playerMenu");
+    callscreen::showMenu(this, menu);
 }
 
 void DefensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
     kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
     const float s = deviceScale();
-    if (tapped) {
-        popupAnchor = tapped->getAnchorPoint();
-        popupPosition = tapped->getPosition();
-    }
-    popupSubject = 1001;
-    const std::pair<const char*, kv::Control::Handler> rows[6] = {
-        {"Current Situation", HF(&DefensiveScene::clickCurrentSituation)},
-        {"Previous Play", HF(&DefensiveScene::clickPreviousPlay)},
-        {"Game Stats", HF(&KvoBaseLayer::tapStatsButton)},
-        {"Injury Report", HF(&DefensiveScene::clickInjuries)},
-        {"Achievements Report", HF(&KvoBaseLayer::tapAchievementsButton)},
-        {"Scouting Reports", HF(&KvoBaseLayer::tapScoutingButton)},
-    };
-    const float height = 29 * s * 6 + 4 * s;
-    kv::Scale9Sprite* menu = openMenu(184 * s, height);
+    callscreen::rememberMenuButton(this, tapped, 1001);
+    kv::Scale9Sprite* menu = openMenu(184 * s, 29 * s * callscreen::kReportRows + 4 * s);
     if (!menu) return;
-    float y = height - 2 * s;
-    for (int k = 0; k < 6; ++k) {
-        addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second,
-                   "report" + std::to_string(k), true);
-        y -= 29 * s;
-    }
+    callscreen::addReportRows(menu, this, HF(&DefensiveScene::clickCurrentSituation),
+                              HF(&DefensiveScene::clickPreviousPlay),
+                              HF(&DefensiveScene::clickInjuries));
     const kv::Vec2 at =
         tapped ? tapped->getPosition() : kv::Vec2(screenRightX() - 19 * s, screenTopY() - 65 * s);
     menu->setAnchorPoint({1, 1});
     menu->setPosition(at.x - 10 * s, at.y + 28 * s);
-    callscreen::fitMenu(menu);
-    addChild(menu, 11, "playerMenu");
+    callscreen::showMenu(this, menu);
 }

@@ -35,15 +35,12 @@ uint8_t currentDefcallTab = 0;
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
+using callscreen::HF;
+using callscreen::kBanner;
+using callscreen::kRed;
 
 using callscreen::nameNumber;
 
-const kv::Color3B kRed(196, 1, 1);
-const kv::Color3B kBanner(46, 100, 168);
 const kv::Color3B kTabGrey(220, 220, 220);
 
 int offence() {
@@ -384,6 +381,20 @@ void DefensiveScene::redrawDiagram() {
     if (currentDiagram) currentDiagram->redraw();
 }
 
+bool DefensiveScene::reopenDiagramMenu() {
+    if (interfaceMode != 1) return false;
+    updatePlaycallingDiagram(true);
+    retapOriginalDiagramButton();
+    return true;
+}
+
+void DefensiveScene::clearDescriptionFor(KvoFlexButton* selected) {
+    descriptionPanel->removeAllChildren();
+    tabDiagram = currentDiagram = nullptr;
+    clockButton = adviceButton = nullptr;
+    setSituationButtons(selected);
+}
+
 // ---- the tabbed panel ----
 
 void DefensiveScene::displayStdPlaycalling() {
@@ -443,30 +454,10 @@ void DefensiveScene::createTabbedPanel() {
         b->setPosition(left + k * tabWidth, bottom + H - 88 * s - 1);
         contentRoot->addChild(b, 20, kNames[i]);
         tabButtons[i] = b;
-        kv::Label* head = kv::Label::createWithBMFont(smallFont, headings[i]);
-        kv::Label* value = kv::Label::createWithBMFont(smallFont, kPlaceholders[i]);
-        if (head) {
-            head->setScale(headScale);
-            head->setAnchorPoint({0, 1});
-            head->setPosition(2 * s, 36 * s - 2 * s);
-            b->addChild(head, 3, "heading");
-        }
-        if (value) {
-            value->setScale(valueScale);
-            value->setAnchorPoint({0, 0});
-            value->setPosition(2 * s, 2 * s);
-            b->addChild(value, 3, "value");
-        }
-        tabHeadingLabels[i] = head;
-        tabValueLabels[i] = value;
-        if (kv::Sprite* sep =
-                kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
-            sep->setAnchorPoint({0, 0});
-            sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
-                          36 * s / std::max(1.0f, sep->getContentSize().height));
-            sep->setPosition(left + (k + 1) * tabWidth - s, bottom + H - 88 * s - 1);
-            contentRoot->addChild(sep, 21);
-        }
+        callscreen::addTabLabels(b, headings[i], kPlaceholders[i], headScale, valueScale,
+                                 tabHeadingLabels[i], tabValueLabels[i]);
+        callscreen::addTabSeparator(contentRoot, left + (k + 1) * tabWidth - s,
+                                    bottom + H - 88 * s - 1);
     }
     descriptionX = 6 * s + 150 * s + 4 * s;
     descriptionWidth = W - descriptionX - 4 * s;
@@ -733,62 +724,15 @@ void DefensiveScene::addDescriptionPanel(int tab) {
 
 void DefensiveScene::clickSituationTab(kv::Ref*, Event) {
     if (!contentPanel) return;
-    const float s = deviceScale();
     deselectAllTabsExcept(4);
     emptyContent();
     addDescriptionPanel(4);
-    float y = contentTop;
-    auto row = [&](const std::string& text, kv::Control::Handler fn, const std::string& name,
-                   const std::string& graphic, bool red) -> KvoFlexButton* {
-        KvoButtonConfig c = singleButtonConfig();
-        c.graphicName = graphic;
-        c.valueText = text;
-        if (red) {
-            c.teamColors = 0;
-            c.fillColor = kRed;
-            c.valueColor = kv::Color3B::WHITE;
-        }
-        KvoFlexButton* b = KvoFlexButton::create(c, this, fn);
-        if (!b) return nullptr;
-        b->setAnchorPoint({0, 1});
-        b->setPosition(2 * s, y);
-        contentPanel->addChild(b, 3, name);
-        y -= b->getContentSize().height + 6 * s;
-        return b;
-    };
-    currentSituationButton = row("Current Situation", HF(&DefensiveScene::clickCurrentSituation),
-                                 "situation", "", false);
-    previousPlayButton =
-        row("Previous Play", HF(&DefensiveScene::clickPreviousPlay), "previousPlay", "", false);
-    injuriesButton =
-        row("Injuries Report", HF(&DefensiveScene::clickInjuries), "injuries", "", false);
-    row("Achievements", HF(&KvoBaseLayer::tapAchievementsButton), "achievements",
-        "btn_icon_more_up.png", false);
-    simButton = game.conversion_pending == 0
-                    ? row("SIM Rest of Game", HF(&DefensiveScene::clickSimGame), "sim", "", true)
-                    : nullptr;
+    callscreen::addSituationColumn(this);
     clickCurrentSituation(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 std::string DefensiveScene::situationText() {
-    const int own = game.possession == 1 ? 1 : 0;
-    const std::string name = sideTeamName(own);
-    const char last = name.empty() ? ' ' : name.back();
-    const std::string possessive = name + ((last == 'S' || last == 's') ? "'" : "'S");
-    const int toward = own ^ (game.field_direction != 0 ? 1 : 0);
-    const std::string windPhrase =
-        game.wind_direction == toward ? "AT " + possessive + " BACK" : "IN " + possessive + " FACE";
-    std::string place;
-    if (game.ball_on == 50)
-        place = "at midfield";
-    else
-        place = "on the " + sideTeamName(game.ball_on > 50 ? 1 : 0) + " " +
-                std::to_string(get_yl(game.ball_on > 50 ? 1 : 0, game.ball_on));
-    const std::string text =
-        name + " has the ball " + place + ", moving " + direction_str[toward & 1] +
-        ".\n\nWe have " + weather_str[std::clamp<int>(game.precipitation, 0, 3)] + ", and A " +
-        weather_str[std::clamp<int>(game.weather, 4, 6)] + " wind is blowing " + windPhrase;
-    return capitalizeString(text);
+    return callscreen::situationText(", and A ", weather_str[std::clamp<int>(game.weather, 4, 6)]);
 }
 
 void DefensiveScene::clickCurrentSituation(kv::Ref*, Event) {
@@ -800,43 +744,10 @@ void DefensiveScene::clickCurrentSituation(kv::Ref*, Event) {
     }
     if (!descriptionPanel) return;
     const float s = deviceScale();
-    descriptionPanel->removeAllChildren();
-    tabDiagram = currentDiagram = nullptr;
-    clockButton = adviceButton = nullptr;
-    setSituationButtons(currentSituationButton);
-    const float pw = descriptionPanel->getContentSize().width;
-    const float ph = descriptionPanel->getContentSize().height;
-    if (kv::Label* l =
-            kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
-                                        static_cast<int>((descriptionWidth - 8 * s) * 0.95f))) {
-        l->setScale(0.95f);
-        l->setAnchorPoint({0, 1});
-        l->setPosition(2 * s, ph - 2 * s);
-        descriptionPanel->addChild(l, 2, "situationText");
-    }
-    if (game.conversion_pending == 0) {
-        KvoButtonConfig c = singleButtonConfig();
-        c.graphicName = "02-redo.png";
-        c.valueScale = 0.9f;
-        c.valueText = game.hard_core ? "Difficulty: Hard Core" : "Difficulty: Casual";
-        c.width = std::min(c.width, pw / 2 - 4 * s);
-        if (KvoFlexButton* b =
-                KvoFlexButton::create(c, this, HF(&DefensiveScene::clickDifficulty))) {
-            b->setAnchorPoint({0.5f, 0});
-            b->setPosition(pw / 4, 2 * s);
-            descriptionPanel->addChild(b, 2, "difficulty");
-        }
-    }
-    KvoButtonConfig c = singleButtonConfig();
-    c.graphicName = "btn_icon_more_up.png";
-    c.valueText = clockCaption();
-    c.width = std::min(c.width, pw / 2 - 4 * s);
-    clockButton = KvoFlexButton::create(c, this, HF(&DefensiveScene::clickClockOnDiagram));
-    if (clockButton) {
-        clockButton->setAnchorPoint({0.5f, 0});
-        clockButton->setPosition(pw * 0.75f, 2 * s);
-        descriptionPanel->addChild(clockButton, 2, "clockButton");
-    }
+    clearDescriptionFor(currentSituationButton);
+    clockButton = callscreen::addSituationPanel(
+        descriptionPanel, this, text, (descriptionWidth - 8 * s) * 0.95f, 2 * s,
+        HF(&DefensiveScene::clickDifficulty), HF(&DefensiveScene::clickClockOnDiagram), 2);
 }
 
 void DefensiveScene::clickPreviousPlay(kv::Ref*, Event) {
@@ -846,22 +757,11 @@ void DefensiveScene::clickPreviousPlay(kv::Ref*, Event) {
         return;
     }
     if (!descriptionPanel) return;
-    const float s = deviceScale();
-    descriptionPanel->removeAllChildren();
-    tabDiagram = currentDiagram = nullptr;
-    clockButton = adviceButton = nullptr;
-    setSituationButtons(previousPlayButton);
+    clearDescriptionFor(previousPlayButton);
     callscreen::addPreviousPlay(descriptionPanel);
     if (game.conversion_pending != 0) return;
-    KvoButtonConfig c = singleButtonConfig();
-    c.graphicName = "btn_icon_more_up.png";
-    c.valueText = "Coaching Advice";
-    adviceButton = KvoFlexButton::create(c, this, HF(&DefensiveScene::clickAdvice));
-    if (adviceButton) {
-        adviceButton->setAnchorPoint({0.5f, 0});
-        adviceButton->setPosition(descriptionPanel->getContentSize().width / 2, 4 * s);
-        descriptionPanel->addChild(adviceButton, 2, "advice");
-    }
+    adviceButton =
+        callscreen::addAdviceButton(descriptionPanel, this, HF(&DefensiveScene::clickAdvice));
 }
 
 void DefensiveScene::displayPreviousPlayDialog() {
@@ -872,10 +772,7 @@ void DefensiveScene::displayPreviousPlayDialog() {
 
 void DefensiveScene::clickSimGame(kv::Ref*, Event) {
     if (!descriptionPanel) return;
-    descriptionPanel->removeAllChildren();
-    tabDiagram = currentDiagram = nullptr;
-    clockButton = adviceButton = nullptr;
-    setSituationButtons(simButton);
+    clearDescriptionFor(simButton);
     callscreen::addSimOffer(descriptionPanel, this);
 }
 

@@ -227,4 +227,15 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     void setSituationButtons(KvoFlexButton* selected);
     /// Redraws the offence and the defence on the shown diagram.
     void redrawDiagram();
+    /// In the diagram interface: redraws the diagram and opens the menu that
+    /// was open again, and returns true; in the tabs returns false.
+    bool reopenDiagramMenu();
+    /// Empties the description panel for the Situation item `selected`.
+    void clearDescriptionFor(KvoFlexButton* selected);
+    /// The tapped man's diagram button when he is a defender in the line-up,
+    /// remembered for his menu; otherwise null (any open menu closed when
+    /// the button stands for no such man).
+    kv::Node* tappedDefender(kv::Ref* sender);
+    /// Where the tapped man stands, in the screen's coordinates.
+    kv::Vec2 tappedManPosition(const kv::Node* tapped);
 };

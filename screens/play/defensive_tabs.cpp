@@ -35,14 +35,11 @@
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
+using callscreen::HF;
+using callscreen::kBanner;
+using callscreen::kLightBlue;
+using callscreen::kRed;
 
-const kv::Color3B kRed(196, 1, 1);
-const kv::Color3B kLightBlue(156, 202, 255);
-const kv::Color3B kBanner(46, 100, 168);
 const kv::Color3B kRowGrey(217, 219, 218);
 
 // dc_buttons entries: the shift, then the five blitzers.
@@ -159,9 +156,7 @@ void setFittedCaption(KvoFlexButton* b, const std::string& text) {
     fitLabelWidth(l, room);
 }
 
-kv::Scale9Sprite* listPanel(float w, float h) {
-    return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
-}
+using callscreen::listPanel;
 
 KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float width,
                        kv::Ref* target, kv::Control::Handler fn, const std::string& name,
@@ -178,25 +173,6 @@ KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float 
     b->setPosition(panel->getContentSize().width / 2, y);
     panel->addChild(b, 2, name);
     return b;
-}
-
-// Moves a list (anchored at its top, h high) up by whole rows until its
-// bottom clears the bottom margin (the tab bar is 40s high), and down
-// below the top margin.
-float keepOnScreen(float top, float h, float bottom_margin, float top_margin) {
-    const float s = deviceScale();
-    while (top - h < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
-    if (top > screenTopY() - top_margin) top = screenTopY() - top_margin;
-    return top;
-}
-
-void addInfoButton(kv::Node* panel, float y, kv::Ref* target, kv::Control::Handler fn,
-                   const std::string& name) {
-    KvoFlexButton* info = KvoFlexButton::createInfoButton(target, fn, false, 0);
-    if (!info) return;
-    info->setAnchorPoint({0, 1});
-    info->setPosition(panel->getContentSize().width, y);
-    panel->addChild(info, 2, name);
 }
 
 kv::Label* addWrappedLabel(kv::Node* parent, const std::string& text, float width,
@@ -333,11 +309,7 @@ void DefensiveScene::clickFormationButton(kv::Ref*, Event) {
     dc().focus = static_cast<int8_t>(dc().focus >= 0 && dc().focus < 2 ? dc().focus + 1 : 0);
     buttontype_selected = kDefEditAll;
     list_defcall();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-        return;
-    }
+    if (reopenDiagramMenu()) return;
     updateFormationButton();
     if (currentDiagram) currentDiagram->displayDefensiveFormation(&dc());
 }
@@ -347,11 +319,7 @@ void DefensiveScene::clickFocusButton(kv::Ref*, Event) {
     buttontype_selected = kDefEditFocus;
     dc().focus = dc().focus == kFocusPass ? kFocusRun : kFocusPass;
     dc().keys = kKeysNormal;
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-        return;
-    }
+    if (reopenDiagramMenu()) return;
     updateFocusButton();
     refreshScreen();
     // The stunt warning follows the focus.
@@ -411,7 +379,7 @@ void DefensiveScene::addFormationCategoryDialog() {
     // Room on the right for the formation list and its info buttons.
     const float right = screenLeftX() + visibleSize().width - 2 * s;
     if (x + 140 * s + 174 * s > right) x = std::max(screenLeftX() + 2 * s, right - 314 * s);
-    top = keepOnScreen(top, h, 42 * s, 24 * s);
+    top = callscreen::keepListOnScreen(top, h, 42 * s, 24 * s);
     categoryDialog->setAnchorPoint({0, 1});
     categoryDialog->setPosition(x, top);
     dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
@@ -437,7 +405,7 @@ static kv::Scale9Sprite* addSpecificsList(DefensiveScene* screen,
     const float s = deviceScale();
     const float h = std::max<size_t>(rows.size(), 1) * 36 * s;
     kv::Scale9Sprite* panel = listPanel(140 * s, h);
-    top = keepOnScreen(top, h, 42 * s, 32 * s);
+    top = callscreen::keepListOnScreen(top, h, 42 * s, 32 * s);
     panel->setAnchorPoint({0, 1});
     panel->setPosition(x, top);
     screen->dialogTouchLayer->addChild(panel, 3, "specificsDialog");
@@ -448,7 +416,9 @@ static kv::Scale9Sprite* addSpecificsList(DefensiveScene* screen,
                                    std::to_string(codes[k]), false, 34 * s);
         if (b) b->setSelected(codes[k] == selected);
         if (k < 8) screen->listButtons[8 + k] = b;
-        if (info) addInfoButton(panel, y, screen, info, "info" + std::to_string(codes[k]));
+        if (info)
+            callscreen::addListInfoButton(panel, y, screen, info,
+                                          "info" + std::to_string(codes[k]));
         y -= 36 * s;
     }
     return panel;
@@ -480,20 +450,27 @@ void DefensiveScene::addDefShiftDialogLayers() {
     addDefShiftDialog();
 }
 
-void DefensiveScene::addDefShiftDialog() {
-    if (!dialogTouchLayer) return;
-    removeDialogs();
+// The list of a name table's entries (codes 0 to count - 1) beside the
+// button that opened it, in place of any open list.
+static void addTableList(DefensiveScene* screen, const char* const* names, int count,
+                         const char* prefix, const KvoFlexButton* beside, int selected,
+                         kv::Control::Handler pick, kv::Control::Handler info) {
+    if (!screen->dialogTouchLayer) return;
+    screen->removeDialogs();
     std::vector<std::string> rows;
     std::vector<int> codes;
-    for (int k = 0; k < kNumShifts; ++k) {
-        rows.push_back(std::string("Shift: ") + def_shift_str[k]);
+    for (int k = 0; k < count; ++k) {
+        rows.push_back(std::string(prefix) + names[k]);
         codes.push_back(k);
     }
     float x, top;
-    besideButton(this, shiftButton, rows.size() * 36 * deviceScale(), x, top);
-    specificsDialog =
-        addSpecificsList(this, rows, codes, dc().shift, x, top, HF(&DefensiveScene::clickShift),
-                         HF(&DefensiveScene::clickShiftInfo));
+    besideButton(screen, beside, rows.size() * 36 * deviceScale(), x, top);
+    screen->specificsDialog = addSpecificsList(screen, rows, codes, selected, x, top, pick, info);
+}
+
+void DefensiveScene::addDefShiftDialog() {
+    addTableList(this, def_shift_str, kNumShifts, "Shift: ", shiftButton, dc().shift,
+                 HF(&DefensiveScene::clickShift), HF(&DefensiveScene::clickShiftInfo));
 }
 
 void DefensiveScene::addCoverageDialogLayers() {
@@ -502,19 +479,8 @@ void DefensiveScene::addCoverageDialogLayers() {
 }
 
 void DefensiveScene::addCoverageDialog() {
-    if (!dialogTouchLayer) return;
-    removeDialogs();
-    std::vector<std::string> rows;
-    std::vector<int> codes;
-    for (int k = 0; k < 3; ++k) {
-        rows.push_back(def_coverage_str[k]);
-        codes.push_back(k);
-    }
-    float x, top;
-    besideButton(this, coverageButton, rows.size() * 36 * deviceScale(), x, top);
-    specificsDialog = addSpecificsList(this, rows, codes, dc().coverage, x, top,
-                                       HF(&DefensiveScene::clickCoverage),
-                                       HF(&DefensiveScene::clickCoverageInfo));
+    addTableList(this, def_coverage_str, 3, "", coverageButton, dc().coverage,
+                 HF(&DefensiveScene::clickCoverage), HF(&DefensiveScene::clickCoverageInfo));
 }
 
 // ---- the list handlers ----
@@ -529,12 +495,7 @@ void DefensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
         defaultCall().formation = first;
     }
     list_defcall();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
     addDialogTouchLayer();
     addFormationCategoryDialog();
     addFormationDialog();
@@ -550,48 +511,39 @@ void DefensiveScene::clickFormation(kv::Ref* sender, Event) {
     defaultCall().formation = static_cast<int8_t>(code);
     list_defcall();
     removeDialogTouchLayer();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-        refreshScreen();
-    }
+    if (reopenDiagramMenu()) return;
+    clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+    refreshScreen();
+}
+
+// A pick from a list of `count` codes goes into the field of the live and
+// the default call; false for a name that is none of the codes.
+static bool takeListPick(kv::Ref* sender, int count, int edit, int8_t defcall_s::*field) {
+    const int code = nameNumber(sender);
+    if (code < 0 || code >= count) return false;
+    buttontype_selected = edit;
+    dc().*field = static_cast<int8_t>(code);
+    DefensiveScene::defaultCall().*field = static_cast<int8_t>(code);
+    return true;
 }
 
 void DefensiveScene::clickShift(kv::Ref* sender, Event) {
-    const int code = nameNumber(sender);
-    if (code < 0 || code >= kNumShifts) return;
-    buttontype_selected = kDefEditShift;
-    dc().shift = static_cast<int8_t>(code);
-    defaultCall().shift = static_cast<int8_t>(code);
+    if (!takeListPick(sender, kNumShifts, kDefEditShift, &defcall_s::shift)) return;
     list_defcall();
     removeDialogTouchLayer();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        updateShiftButton();
-        refreshScreen();
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (reopenDiagramMenu()) return;
+    updateShiftButton();
+    refreshScreen();
+    clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void DefensiveScene::clickCoverage(kv::Ref* sender, Event) {
-    const int code = nameNumber(sender);
-    if (code < 0 || code > 2) return;
-    buttontype_selected = kDefEditCoverage;
-    dc().coverage = static_cast<int8_t>(code);
-    defaultCall().coverage = static_cast<int8_t>(code);
+    if (!takeListPick(sender, 3, kDefEditCoverage, &defcall_s::coverage)) return;
     removeDialogTouchLayer();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        updateCoverageButton();
-        refreshScreen();
-        clickCoverageTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (reopenDiagramMenu()) return;
+    updateCoverageButton();
+    refreshScreen();
+    clickCoverageTab(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void DefensiveScene::clickFormationInfo(kv::Ref* sender, Event) {
@@ -1189,7 +1141,7 @@ void DefensiveScene::addDefKeysDialog() {
     besideButton(this, keysButton, h, x, top);
     const float right = screenLeftX() + visibleSize().width - 2 * s;
     if (x + width > right) x = right - width;
-    top = keepOnScreen(top, h, 42 * s, 32 * s);
+    top = callscreen::keepListOnScreen(top, h, 42 * s, 32 * s);
     specificsDialog = listPanel(width, h);
     specificsDialog->setAnchorPoint({0, 1});
     specificsDialog->setPosition(x, top);

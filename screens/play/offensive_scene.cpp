@@ -48,14 +48,11 @@ int8_t activeFormation = 0;
 
 namespace {
 
-template <class T>
-kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
+using callscreen::HF;
+using callscreen::kBanner;
+using callscreen::kLightBlue;
+using callscreen::kRed;
 
-const kv::Color3B kRed(196, 1, 1);
-const kv::Color3B kLightBlue(156, 202, 255);
-const kv::Color3B kBanner(46, 100, 168);
 const kv::Color3B kTabGrey(220, 220, 220);
 
 int side() {
@@ -470,30 +467,10 @@ void OffensiveScene::createTabbedPanel() {
         b->setPosition(left + i * W / 5, bottom + H - 88 * s - 1);
         contentRoot->addChild(b, 20, kNames[i]);
         tabButtons[i] = b;
-        kv::Label* head = kv::Label::createWithBMFont(smallFont, " ");
-        kv::Label* value = kv::Label::createWithBMFont(smallFont, " ");
-        if (head) {
-            head->setScale(headScale);
-            head->setAnchorPoint({0, 1});
-            head->setPosition(2 * s, 36 * s - 2 * s);
-            b->addChild(head, 3, "heading");
-        }
-        if (value) {
-            value->setScale(valueScale);
-            value->setAnchorPoint({0, 0});
-            value->setPosition(2 * s, 2 * s);
-            b->addChild(value, 3, "value");
-        }
-        tabHeadingLabels[i] = head;
-        tabValueLabels[i] = value;
-        if (kv::Sprite* sep =
-                kv::Sprite::createWithSpriteFrameName("menu_bottom_separation_line.png")) {
-            sep->setAnchorPoint({0, 0});
-            sep->setScale(1 * s / std::max(1.0f, sep->getContentSize().width),
-                          36 * s / std::max(1.0f, sep->getContentSize().height));
-            sep->setPosition(left + (i + 1) * W / 5 - s, bottom + H - 88 * s - 1);
-            contentRoot->addChild(sep, 21);
-        }
+        callscreen::addTabLabels(b, " ", " ", headScale, valueScale, tabHeadingLabels[i],
+                                 tabValueLabels[i]);
+        callscreen::addTabSeparator(contentRoot, left + (i + 1) * W / 5 - s,
+                                    bottom + H - 88 * s - 1);
     }
     callscreen::setTabText(tabHeadingLabels[0], "Off Formation", headScale);
     callscreen::setTabText(tabHeadingLabels[1],
@@ -875,12 +852,7 @@ void OffensiveScene::updateHotReceiverOnTabs() {
 void OffensiveScene::clickPlayActionButton(kv::Ref*, Event) {
     buttontype_selected = kOffEditPlayAction;
     call().play_action = call().play_action ? 0 : 1;
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        updatePlayActionOnTabs();
-    }
+    if (!reopenDiagramMenu()) updatePlayActionOnTabs();
 }
 
 void OffensiveScene::clickHotReceiverOnTabs(kv::Ref*, Event) {
@@ -994,9 +966,7 @@ std::string OffensiveScene::playRowCaption(int code) {
     }
 }
 
-static kv::Scale9Sprite* listPanel(float w, float h) {
-    return createPanel(w, h, 255, kLightBlue, "btn_white_up.png", false);
-}
+using callscreen::listPanel;
 
 static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float width,
                               kv::Ref* target, kv::Control::Handler fn, const std::string& name,
@@ -1014,16 +984,14 @@ static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y,
     return b;
 }
 
-// Keeps a list panel of height h (anchored at its top) on screen.
-static float keepOnScreen(float top, float h, float bottom_margin, float top_margin) {
-    const float s = deviceScale();
-    while (top - h < screenBottomY() + bottom_margin && top < screenTopY()) top += 36 * s;
-    if (top > screenTopY() - top_margin) top = screenTopY() - top_margin;
-    return top;
-}
-
 void OffensiveScene::clickOffcallPlayButton(kv::Ref*, Event) {
     previousFormation = call().formation;
+    addPlayDialogLayers();
+}
+
+// The category list, and in the tabs the category's plays beside it (the
+// diagram interface shows the plays after a category is tapped).
+void OffensiveScene::addPlayDialogLayers() {
     addDialogTouchLayer();
     addPlayCategoryDialog();
     if (interfaceMode != 1) addPlayDialog();
@@ -1049,7 +1017,7 @@ void OffensiveScene::addPlayCategoryDialog() {
         x = screenCenterX();
         top = screenCenterY() + h / 2;
     }
-    top = keepOnScreen(top, h, 28 * s, 24 * s);
+    top = callscreen::keepListOnScreen(top, h, 28 * s, 24 * s);
     categoryDialog->setAnchorPoint({0, 1});
     categoryDialog->setPosition(x, top);
     dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
@@ -1079,7 +1047,7 @@ void OffensiveScene::addPlayDialog() {
     for (size_t k = 0; k < cats.size(); ++k)
         if (cats[k] == cat) index = static_cast<int>(k);
     float top = categoryDialog->getPositionY() - 36 * s * index - 2 * s;
-    top = keepOnScreen(top, h, 40 * s, 32 * s);
+    top = callscreen::keepListOnScreen(top, h, 40 * s, 32 * s);
     specificsDialog->setAnchorPoint({0, 1});
     specificsDialog->setPosition(x, top);
     dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
@@ -1093,13 +1061,8 @@ void OffensiveScene::addPlayDialog() {
         KvoFlexButton* b = listRow(specificsDialog, playRowCaption(code), y, 136 * s, this,
                                    HF(&OffensiveScene::clickPlay), std::to_string(code), false);
         if (b) b->setSelected(code == selected);
-        KvoFlexButton* info =
-            KvoFlexButton::createInfoButton(this, HF(&OffensiveScene::clickPlayInfo), false, 0);
-        if (info) {
-            info->setAnchorPoint({0, 1});
-            info->setPosition(specificsDialog->getContentSize().width, y);
-            specificsDialog->addChild(info, 2, "info" + std::to_string(code));
-        }
+        callscreen::addListInfoButton(specificsDialog, y, this, HF(&OffensiveScene::clickPlayInfo),
+                                      "info" + std::to_string(code));
         y -= 36 * s;
     }
 }
@@ -1199,6 +1162,10 @@ void OffensiveScene::setPlay(int code) {
 
 void OffensiveScene::clickFormationButton(kv::Ref*, Event) {
     previousPlay = call().play;
+    addFormationDialogLayers();
+}
+
+void OffensiveScene::addFormationDialogLayers() {
     addDialogTouchLayer();
     addFormationCategoryDialog();
     if (interfaceMode != 1) addFormationDialog();
@@ -1215,7 +1182,7 @@ void OffensiveScene::addFormationCategoryDialog() {
         x = popupMenu->getPositionX() + formationButton->getPositionX() -
             popupMenu->getAnchorPoint().x * formationButton->getContentSize().width + 40 * s;
         top = popupMenu->getPositionY() + formationButton->getPositionY() - 20 * s + h / 2;
-        top = keepOnScreen(top, h, 28 * s, 24 * s);
+        top = callscreen::keepListOnScreen(top, h, 28 * s, 24 * s);
     } else if (formationButton) {
         const kv::Rect r = formationButton->getWorldBoundingBox();
         x = r.getMaxX() + s;
@@ -1246,7 +1213,7 @@ void OffensiveScene::addFormationDialog() {
     const float x = categoryDialog->getPositionX() +
                     (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
     float top = categoryDialog->getPositionY() - 36 * s * std::clamp(group, 0, 2);
-    top = keepOnScreen(top, h, 28 * s, 32 * s);
+    top = callscreen::keepListOnScreen(top, h, 28 * s, 32 * s);
     specificsDialog->setAnchorPoint({0, 1});
     specificsDialog->setPosition(x, top);
     dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
@@ -1257,13 +1224,9 @@ void OffensiveScene::addFormationDialog() {
             listRow(specificsDialog, formation_str[code], y, 136 * s, this,
                     HF(&OffensiveScene::clickFormation), std::to_string(code), false);
         if (b) b->setSelected(code == call().formation);
-        KvoFlexButton* info = KvoFlexButton::createInfoButton(
-            this, HF(&OffensiveScene::clickFormationInfo), false, 0);
-        if (info) {
-            info->setAnchorPoint({0, 1});
-            info->setPosition(specificsDialog->getContentSize().width, y);
-            specificsDialog->addChild(info, 2, "info" + std::to_string(code));
-        }
+        callscreen::addListInfoButton(specificsDialog, y, this,
+                                      HF(&OffensiveScene::clickFormationInfo),
+                                      "info" + std::to_string(code));
         y -= 36 * s;
     }
 }
@@ -1276,12 +1239,7 @@ void OffensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
         changeOffplayForFormationChange(&call());
     }
     list_offcall();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
     addDialogTouchLayer();
     addFormationCategoryDialog();
     addFormationDialog();
@@ -1295,12 +1253,7 @@ void OffensiveScene::clickFormation(kv::Ref* sender, Event) {
     changeOffplayForFormationChange(&call());
     list_offcall();
     removeDialogTouchLayer();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void OffensiveScene::clickFormationInfo(kv::Ref* sender, Event) {
@@ -1534,7 +1487,7 @@ void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, i
     const int count = num_in_current_patterns + (with_block ? 1 : 0) + (with_hot ? 1 : 0);
     const float h = std::max(1, count) * 36 * s;
     specificsDialog = listPanel(140 * s, h);
-    y = keepOnScreen(y, h, 40 * s, 32 * s);
+    y = callscreen::keepListOnScreen(y, h, 40 * s, 32 * s);
     specificsDialog->setAnchorPoint({anchor_x, 1});
     specificsDialog->setPosition(x, y);
     dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
@@ -1752,41 +1705,9 @@ void OffensiveScene::clickHotReceiverInfo(kv::Ref*, Event) {
 
 void OffensiveScene::clickSituationTab(kv::Ref*, Event) {
     if (!contentPanel) return;
-    const float s = deviceScale();
     deselectAllTabsExcept(4);
     emptyContent();
-    KvoButtonConfig c = singleButtonConfig();
-    c.graphicName.clear();
-    float y = contentTop;
-    auto row = [&](const std::string& text, kv::Control::Handler fn, const std::string& name,
-                   const std::string& g, bool red) -> KvoFlexButton* {
-        KvoButtonConfig rc = c;
-        rc.graphicName = g;
-        rc.valueText = text;
-        if (red) {
-            rc.teamColors = 0;
-            rc.fillColor = kRed;
-            rc.valueColor = kv::Color3B::WHITE;
-        }
-        KvoFlexButton* b = KvoFlexButton::create(rc, this, fn);
-        if (!b) return nullptr;
-        b->setAnchorPoint({0, 1});
-        b->setPosition(2 * s, y);
-        contentPanel->addChild(b, 3, name);
-        y -= b->getContentSize().height + 6 * s;
-        return b;
-    };
-    currentSituationButton = row("Current Situation", HF(&OffensiveScene::clickCurrentSituation),
-                                 "situation", "", false);
-    previousPlayButton =
-        row("Previous Play", HF(&OffensiveScene::clickPreviousPlay), "previousPlay", "", false);
-    injuriesButton =
-        row("Injuries Report", HF(&OffensiveScene::clickInjuries), "injuries", "", false);
-    row("Achievements", HF(&KvoBaseLayer::tapAchievementsButton), "achievements",
-        "btn_icon_more_up.png", false);
-    simButton = game.conversion_pending == 0
-                    ? row("SIM Rest of Game", HF(&OffensiveScene::clickSimGame), "sim", "", true)
-                    : nullptr;
+    callscreen::addSituationColumn(this);
     addDescriptionPanel(4);
     clickCurrentSituation(nullptr, Event::TOUCH_UP_INSIDE);
 }
@@ -1797,24 +1718,8 @@ void OffensiveScene::setSituationButtons(KvoFlexButton* selected) {
 }
 
 std::string OffensiveScene::situationText() {
-    const int own = side();
-    std::string name = sideTeamName(own);
-    const char last = name.empty() ? ' ' : name.back();
-    const std::string possessive = name + ((last == 'S' || last == 's') ? "'" : "'S");
-    const int toward = own ^ (game.field_direction != 0 ? 1 : 0);
-    const std::string windPhrase =
-        game.wind_direction == toward ? "AT " + possessive + " BACK" : "IN " + possessive + " FACE";
-    std::string place;
-    if (game.ball_on == 50)
-        place = "at midfield";
-    else
-        place = "on the " + sideTeamName(game.ball_on < 50 ? 0 : 1) + " " +
-                std::to_string(get_yl(game.ball_on > 50 ? 1 : 0, game.ball_on));
-    std::string text = name + " has the ball " + place + ", moving " + direction_str[toward & 1] +
-                       ".\n\nWe have " + weather_str[std::clamp<int>(game.precipitation, 0, 3)] +
-                       ",\nand A " + wind_str[std::clamp<int>(game.weather - 4, 0, 2)] +
-                       " wind is blowing " + windPhrase;
-    return capitalizeString(text);
+    return callscreen::situationText(",\nand A ",
+                                     wind_str[std::clamp<int>(game.weather - 4, 0, 2)]);
 }
 
 void OffensiveScene::clickCurrentSituation(kv::Ref*, Event) {
@@ -1829,39 +1734,9 @@ void OffensiveScene::clickCurrentSituation(kv::Ref*, Event) {
     tabDiagram = nullptr;
     currentDiagram = nullptr;
     setSituationButtons(currentSituationButton);
-    const float pw = descriptionPanel->getContentSize().width;
-    const float ph = descriptionPanel->getContentSize().height;
-    kv::Label* l =
-        kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT,
-                                    static_cast<int>((descriptionWidth - 8 * s) / 0.95f));
-    if (l) {
-        l->setScale(0.95f);
-        l->setAnchorPoint({0, 1});
-        l->setPosition(4 * s, ph - 4 * s);
-        descriptionPanel->addChild(l, 2, "situationText");
-    }
-    if (game.conversion_pending == 0) {
-        KvoButtonConfig c = singleButtonConfig();
-        c.graphicName = "02-redo.png";
-        c.valueScale = 0.9f;
-        c.valueText = game.hard_core ? "Difficulty: Hard Core" : "Difficulty: Casual";
-        c.width = std::min(c.width, pw / 2 - 4 * s);
-        KvoFlexButton* b = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickDifficulty));
-        if (b) {
-            b->setAnchorPoint({0.5f, 0});
-            b->setPosition(pw / 4, 4 * s);
-            descriptionPanel->addChild(b, 2, "difficulty");
-        }
-    }
-    KvoButtonConfig c = singleButtonConfig();
-    c.valueText = clockCaption();
-    c.width = std::min(c.width, pw / 2 - 4 * s);
-    clockButton = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickClockOnDiagram));
-    if (clockButton) {
-        clockButton->setAnchorPoint({0.5f, 0});
-        clockButton->setPosition(pw * 0.75f, 4 * s);
-        descriptionPanel->addChild(clockButton, 1, "clockButton");
-    }
+    clockButton = callscreen::addSituationPanel(
+        descriptionPanel, this, text, (descriptionWidth - 8 * s) / 0.95f, 4 * s,
+        HF(&OffensiveScene::clickDifficulty), HF(&OffensiveScene::clickClockOnDiagram), 1);
 }
 
 void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
@@ -1870,23 +1745,13 @@ void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
         return;
     }
     if (!descriptionPanel) return;
-    const float s = deviceScale();
     descriptionPanel->removeAllChildren();
     tabDiagram = nullptr;
     currentDiagram = nullptr;
     setSituationButtons(previousPlayButton);
-    const float pw = descriptionPanel->getContentSize().width;
     callscreen::addPreviousPlay(descriptionPanel);
-    if (game.conversion_pending == 0) {
-        KvoButtonConfig c = singleButtonConfig();
-        c.valueText = "Coaching Advice";
-        KvoFlexButton* b = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickAdvice));
-        if (b) {
-            b->setAnchorPoint({0.5f, 0});
-            b->setPosition(pw / 2, 4 * s);
-            descriptionPanel->addChild(b, 2, "advice");
-        }
-    }
+    if (game.conversion_pending == 0)
+        callscreen::addAdviceButton(descriptionPanel, this, HF(&OffensiveScene::clickAdvice));
 }
 
 void OffensiveScene::displayPreviousPlayDialog() {
@@ -1912,39 +1777,15 @@ void OffensiveScene::clickClockOnDiagram(kv::Ref*, Event) {
 // ---- the diagram interface ----
 
 void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
-    const float s = deviceScale();
-    const kv::Size vs = visibleSize();
-    const float W = vs.width, H = vs.height;
-    const float left = screenLeftX(), bottom = screenBottomY();
     iconHaloColor = buttonColorOf(uiColorSet[uiColorsetSlot]);
     iconTint = kv::Color3B::WHITE;
     if (close_menu) removeDiagramPlayerPopup();
     removeDialogTouchLayer();
-    contentRoot->removeAllChildren();
-    contentPanel = nullptr;
-    descriptionPanel = nullptr;
-    tabDiagram = nullptr;
-    for (auto& b : tabButtons) b = nullptr;
-    for (auto& l : tabHeadingLabels) l = nullptr;
-    for (auto& l : tabValueLabels) l = nullptr;
+    callscreen::dropTabbedPanel(this);
     formationButton = motionButton = playButton = suggestButton = nullptr;
     playActionButton = hotReceiverButton = routeButton = nullptr;
     fakeKickButton = puntOptionsButton = nullptr;
-    fullDiagram = currentDiagram =
-        Diagram::create(0.98f * W, H - 91 * s, this, HF(&OffensiveScene::clickPlayerOnDiagram));
-    if (fullDiagram) {
-        fullDiagram->setAnchorPoint({0.5f, 0.5f});
-        fullDiagram->setPosition(left + W / 2 + 2 * s + (isIphone5() ? 4 * s : 0),
-                                 bottom + 40 * s + (H - 91 * s) / 2);
-        contentRoot->addChild(fullDiagram, 11, "diagram");
-        fullDiagram->addHandlerForField("field", this,
-                                        HF(&OffensiveScene::clickPlaycallingDiagramBackground));
-    }
-    callscreen::addDiagramIcons(contentRoot, this, HF(&OffensiveScene::clickCoachOnDiagram),
-                                HF(&OffensiveScene::clickClockOnDiagram),
-                                HF(&OffensiveScene::clickReportsOnDiagram), iconHaloColor,
-                                iconTint);
-    addPlayDescriptionToDiagram();
+    callscreen::addDiagramInterface(this);
 }
 
 void OffensiveScene::addPlayDescriptionToDiagram() {
@@ -1976,6 +1817,13 @@ KvoFlexButton* OffensiveScene::addMenuRow(kv::Node* menu, const std::string& tex
                                           float width, float height, kv::Control::Handler fn,
                                           const std::string& name, bool arrow) {
     return callscreen::addMenuRow(menu, this, text, y, width, height, fn, name, arrow);
+}
+
+bool OffensiveScene::reopenDiagramMenu() {
+    if (interfaceMode != 1) return false;
+    updatePlaycallingDiagram(true);
+    retapOriginalDiagramButton();
+    return true;
 }
 
 void OffensiveScene::retapOriginalDiagramButton() {
@@ -2166,11 +2014,7 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
 void OffensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
     const float s = deviceScale();
-    if (tapped) {
-        popupAnchor = tapped->getAnchorPoint();
-        popupPosition = tapped->getPosition();
-    }
-    popupSubject = 1000;
+    callscreen::rememberMenuButton(this, tapped, 1000);
     std::vector<std::pair<std::string, kv::Control::Handler>> rows;
     if (game.hard_core && runOrPass())
         rows.push_back(
@@ -2222,22 +2066,10 @@ void OffensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
     kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
     const float s = deviceScale();
     popupSubject = 1001;
-    const std::pair<const char*, kv::Control::Handler> rows[6] = {
-        {"Current Situation", HF(&OffensiveScene::clickCurrentSituation)},
-        {"Previous Play", HF(&OffensiveScene::clickPreviousPlay)},
-        {"Game Stats", HF(&KvoBaseLayer::tapStatsButton)},
-        {"Injury Report", HF(&OffensiveScene::clickInjuries)},
-        {"Achievements Report", HF(&KvoBaseLayer::tapAchievementsButton)},
-        {"Scouting Reports", HF(&KvoBaseLayer::tapScoutingButton)},
-    };
-    const float height = 29 * s * 6 + 4 * s;
-    kv::Scale9Sprite* menu = openMenu(184 * s, height);
-    float y = height - 2 * s;
-    for (int k = 0; k < 6; ++k) {
-        addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second,
-                   "report" + std::to_string(k), true);
-        y -= 29 * s;
-    }
+    kv::Scale9Sprite* menu = openMenu(184 * s, 29 * s * callscreen::kReportRows + 4 * s);
+    callscreen::addReportRows(menu, this, HF(&OffensiveScene::clickCurrentSituation),
+                              HF(&OffensiveScene::clickPreviousPlay),
+                              HF(&OffensiveScene::clickInjuries));
     const kv::Vec2 at =
         tapped ? tapped->getPosition() : kv::Vec2(screenRightX() - 19 * s, screenTopY() - 65 * s);
     menu->setAnchorPoint({1, 1});

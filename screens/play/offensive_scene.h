@@ -79,6 +79,7 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickPlayTab(kv::Ref* sender, Event event);
     virtual void updatePlayTab();
     virtual void clickOffcallPlayButton(kv::Ref* sender, Event event);
+    virtual void addPlayDialogLayers();
     virtual void addPlayCategoryDialog();
     virtual void addPlayDialog();
     virtual void clickPlayCategory(kv::Ref* sender, Event event);
@@ -88,6 +89,7 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickFormationTab(kv::Ref* sender, Event event);
     virtual void updateFormationTab();
     virtual void clickFormationButton(kv::Ref* sender, Event event);
+    virtual void addFormationDialogLayers();
     virtual void addFormationCategoryDialog();
     virtual void addFormationDialog();
     virtual void clickFormationCategory(kv::Ref* sender, Event event);
@@ -204,4 +206,7 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
                           const std::string& yes, kv::Control::Handler fn);
     void openDetails(int topic, int item);
     void setSituationButtons(KvoFlexButton* selected);
+    /// In the diagram interface: redraws the diagram and opens the menu that
+    /// was open again, and returns true; in the tabs returns false.
+    bool reopenDiagramMenu();
 };

@@ -18,32 +18,20 @@
 #include "records/game_record.h"
 #include "screens/play/casual_defensive_scene.h"
 #include "screens/play/casual_offensive_scene.h"
-#include "support/screen_fixture.h"
+#include "support/call_screen_fixture.h"
 #include "ui/flex_button.h"
 #include "ui/kvo_tips.h"
 
 namespace kvtest {
 namespace {
 
-class CasualSceneTest : public ScreenFixture {
+class CasualSceneTest : public CallScreenFixture {
   protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
-        game.comp_controlled[0] = game.comp_controlled[1] = 0;
+        CallScreenFixture::SetUp();
         game.hard_core = 0;
-        game.possession = 0;
-        game.quarter = 1;
-        game.clock = 600;
-        game.down = 1;
-        game.to_go = 10;
         for (int32_t& seen : KvoTips::seen) seen = 1;
         setYardsToGoal(70);
-    }
-    // Side 0 attacks the goal at spot 100.
-    void setYardsToGoal(int L) { game.ball_on = static_cast<int16_t>(100 - L); }
-    void tap(const std::string& path) {
-        ASSERT_TRUE(probe.tap(path)) << path << ": " << probe.error();
-        probe.runFrames(2);
     }
     const uint8_t* gameBytes() { return reinterpret_cast<const uint8_t*>(&game); }
     const uint8_t* offcallBytes() { return gameBytes() + 274; }
@@ -68,8 +56,7 @@ class CasualOffenceTest : public CasualSceneTest {
         scene_registry().add(DCSTATE, [](const SceneRequest&) {});
     }
     void open(int interface) {
-        userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
-        runStates({OCSTATE});
+        openCall(OCSTATE, interface);
         ASSERT_NE(screen(), nullptr);
     }
     CasualOffensiveScene* screen() { return running<CasualOffensiveScene>(); }
@@ -119,21 +106,7 @@ TEST_F(CasualOffenceTest, EachOfferedPlayAndKickLandsInTheCall) {
 }
 
 TEST_F(CasualOffenceTest, KicksFollowTheFieldPosition) {
-    struct Case {
-        int L;
-        bool punt, fieldGoal;
-    };
-    const Case cases[] = {{24, false, true}, {25, true, true}, {45, true, true}, {46, true, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.L);
-        setYardsToGoal(c.L);
-        open(0);
-        tap("content/contentPanel/play");
-        EXPECT_EQ(probe.find("dialogTouchLayer/categoryDialog/3") != nullptr, c.punt);
-        EXPECT_EQ(probe.find("dialogTouchLayer/categoryDialog/4") != nullptr, c.fieldGoal);
-        EXPECT_EQ(!CasualOffensiveScene::offeredPlays(3, c.L).empty(), c.punt);
-        EXPECT_EQ(!CasualOffensiveScene::offeredPlays(4, c.L).empty(), c.fieldGoal);
-    }
+    expectKicksByFieldPosition<CasualOffensiveScene>("", 3, 4);
     // A kick code the spot does not allow becomes the other kick.
     struct Turn {
         int L, code, kind, play;

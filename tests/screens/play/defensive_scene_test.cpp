@@ -18,7 +18,7 @@
 #include "records/call_codes.h"
 #include "records/game_record.h"
 #include "records/stats_records.h"
-#include "support/screen_fixture.h"
+#include "support/call_screen_fixture.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
@@ -33,19 +33,13 @@ void setName(char (&field)[24], const char* text) {
     std::strncpy(field, text, sizeof field - 1);
 }
 
-class DefensiveSceneTest : public ScreenFixture {
+class DefensiveSceneTest : public CallScreenFixture {
   protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
-        // Both sides human; the offence's call screen is not wanted here.
+        CallScreenFixture::SetUp();
+        // The offence's call screen is not wanted here; side 1 defends.
         scene_registry().add(OCSTATE, [](const SceneRequest&) {});
-        game.comp_controlled[0] = game.comp_controlled[1] = 0;
         game.hard_core = 1;
-        game.possession = 0;  // side 1 defends
-        game.quarter = 1;
-        game.clock = 600;
-        game.down = 1;
-        game.to_go = 10;
         game.ball_on = 30;
         game.offcall = offcall_s{};
         game.offcall.kind = kKindPass;
@@ -56,13 +50,8 @@ class DefensiveSceneTest : public ScreenFixture {
         setName(team[1].h.name, "Iron Bay");
     }
     void open(int interface) {
-        userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
-        runStates({DCSTATE});
+        openCall(DCSTATE, interface);
         ASSERT_NE(screen(), nullptr);
-    }
-    void tap(const std::string& path) {
-        ASSERT_TRUE(probe.tap(path)) << path << ": " << probe.error();
-        probe.runFrames(2);
     }
     DefensiveScene* screen() { return running<DefensiveScene>(); }
     std::string tabHeading(int i) {

@@ -16,7 +16,7 @@
 #include "records/call_codes.h"
 #include "records/game_record.h"
 #include "screens/play/clock_dialog.h"
-#include "support/screen_fixture.h"
+#include "support/call_screen_fixture.h"
 #include "ui/game_lookup.h"
 #include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
@@ -24,32 +24,19 @@
 namespace kvtest {
 namespace {
 
-class OffensiveSceneTest : public ScreenFixture {
+class OffensiveSceneTest : public CallScreenFixture {
   protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
-        // Both sides human, and the defence's call shows nothing, so Go
-        // leaves the defence's state on top.
+        CallScreenFixture::SetUp();
+        // The defence's call shows nothing, so Go leaves the defence's
+        // state on top.
         scene_registry().add(DCSTATE, [](const SceneRequest&) {});
-        game.comp_controlled[0] = game.comp_controlled[1] = 0;
         game.hard_core = 1;
-        game.possession = 0;
-        game.quarter = 1;
-        game.clock = 600;
-        game.down = 1;
-        game.to_go = 10;
         setYardsToGoal(70);
     }
-    // Side 0 attacks the goal at spot 100.
-    void setYardsToGoal(int L) { game.ball_on = static_cast<int16_t>(100 - L); }
     void open(int interface) {
-        userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
-        runStates({OCSTATE});
+        openCall(OCSTATE, interface);
         ASSERT_NE(running<OffensiveScene>(), nullptr);
-    }
-    void tap(const std::string& path) {
-        ASSERT_TRUE(probe.tap(path)) << path << ": " << probe.error();
-        probe.runFrames(2);
     }
     OffensiveScene* screen() { return running<OffensiveScene>(); }
     const uint8_t* callBytes() { return reinterpret_cast<const uint8_t*>(&game) + 274; }
@@ -86,22 +73,7 @@ TEST_F(OffensiveSceneTest, PlayChosenThroughTheTabsLandsInTheCallAndGoHandsOn) {
 }
 
 TEST_F(OffensiveSceneTest, KickCategoriesByFieldPosition) {
-    struct Case {
-        int L;
-        bool punt, fieldGoal;
-    };
-    const Case cases[] = {{24, false, true}, {25, true, true}, {45, true, true}, {46, true, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.L);
-        setYardsToGoal(c.L);
-        open(0);
-        tap("content/two");
-        tap("content/contentPanel/play");
-        EXPECT_EQ(probe.find("dialogTouchLayer/categoryDialog/5") != nullptr, c.punt);
-        EXPECT_EQ(probe.find("dialogTouchLayer/categoryDialog/6") != nullptr, c.fieldGoal);
-        EXPECT_EQ(!OffensiveScene::offeredPlays(5, c.L).empty(), c.punt);
-        EXPECT_EQ(!OffensiveScene::offeredPlays(6, c.L).empty(), c.fieldGoal);
-    }
+    expectKicksByFieldPosition<OffensiveScene>("content/two", 5, 6);
 }
 
 TEST_F(OffensiveSceneTest, GoChecksAskBeforeHandingOn) {

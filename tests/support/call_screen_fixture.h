@@ -1,0 +1,66 @@
+// The play-calling screens' tests start from one situation: both sides
+// coached by people, the home side with the ball on first and ten, ten
+// minutes into the first quarter.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/settings_files.h"
+#include "records/game_record.h"
+#include "support/screen_fixture.h"
+
+namespace kvtest {
+
+class CallScreenFixture : public ScreenFixture {
+  protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        game.comp_controlled[0] = game.comp_controlled[1] = 0;
+        game.possession = 0;
+        game.quarter = 1;
+        game.clock = 600;
+        game.down = 1;
+        game.to_go = 10;
+    }
+    /// Side 0 attacks the goal at spot 100.
+    void setYardsToGoal(int L) { game.ball_on = static_cast<int16_t>(100 - L); }
+    /// Runs the call state in the classic (0) or diagram (1) interface.
+    void openCall(int16_t state, int interface) {
+        userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
+        runStates({state});
+    }
+    void tap(const std::string& path) {
+        ASSERT_TRUE(probe.tap(path)) << path << ": " << probe.error();
+        probe.runFrames(2);
+    }
+    /// The Punt and Fieldgoal categories are listed only where the spot
+    /// allows them (no punt inside the 25, no field goal beyond the 45), on
+    /// the screen's list and by the screen's own rule.
+    template <class Screen>
+    void expectKicksByFieldPosition(const std::string& play_tab, int punt, int field_goal) {
+        struct Case {
+            int L;
+            bool punt, fieldGoal;
+        };
+        const Case cases[] = {
+            {24, false, true}, {25, true, true}, {45, true, true}, {46, true, false}};
+        const std::string list = "dialogTouchLayer/categoryDialog/";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.L);
+            setYardsToGoal(c.L);
+            openCall(OCSTATE, 0);
+            ASSERT_NE(running<Screen>(), nullptr);
+            if (!play_tab.empty()) tap(play_tab);
+            tap("content/contentPanel/play");
+            EXPECT_EQ(probe.find(list + std::to_string(punt)) != nullptr, c.punt);
+            EXPECT_EQ(probe.find(list + std::to_string(field_goal)) != nullptr, c.fieldGoal);
+            EXPECT_EQ(!Screen::offeredPlays(punt, c.L).empty(), c.punt);
+            EXPECT_EQ(!Screen::offeredPlays(field_goal, c.L).empty(), c.fieldGoal);
+        }
+    }
+};
+
+}  // namespace kvtest
