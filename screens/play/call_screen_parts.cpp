@@ -493,8 +493,8 @@ CasualFrame addCasualTabs(kv::Node* root, kv::Ref* target, const CasualTab (&tab
     f.contentPanel->setPosition(left, bottom + H - 52 * s - 36 * s);
     root->addChild(f.contentPanel, 20, "contentPanel");
     f.contentTop = f.contentPanel->getContentSize().height - 4 * s;
-    const float headScale = isIphone() ? 0.83f : (isIpadStd() || isIpadHd()) ? 0.88f : 0.9f;
-    const float valueScale = isIphone() ? 0.82f : (isIpadStd() || isIpadHd()) ? 0.87f : 0.9f;
+    const float headScale = tabTextScale(true, true);
+    const float valueScale = tabTextScale(true, false);
     for (int k = 0; k < 2; ++k) {
         const CasualTab& t = tabs[k];
         KvoButtonConfig c;

@@ -88,7 +88,8 @@ void CasualDefensiveScene::updateFormationButton() {
 }
 
 void CasualDefensiveScene::updateFormationTab() {
-    if (tabValueLabels[0]) tabValueLabels[0]->setString(formationTabText());
+    callscreen::setTabText(tabValueLabels[0], formationTabText(),
+                           callscreen::tabTextScale(true, false));
 }
 
 void CasualDefensiveScene::clickStrategyButton(kv::Ref*, Event) {

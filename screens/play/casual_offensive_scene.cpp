@@ -96,7 +96,7 @@ void CasualOffensiveScene::clickPlayTab(kv::Ref*, Event) {
                                                                 : getOffplayTitle(call().play);
     playButton = addRow(caption, 0, HF(&OffensiveScene::clickOffcallPlayButton),
                         "btn_icon_more_up.png", "play");
-    if (tabValueLabels[1]) tabValueLabels[1]->setString(title);
+    callscreen::setTabText(tabValueLabels[1], title, callscreen::tabTextScale(true, false));
     int row = 1;
     const int play = call().play;
     if (play >= 0 && play < kNumPlays && off_play[play].group == 5 && game.forced_kick_try == 0) {

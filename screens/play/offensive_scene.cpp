@@ -1718,8 +1718,7 @@ void OffensiveScene::setSituationButtons(KvoFlexButton* selected) {
 }
 
 std::string OffensiveScene::situationText() {
-    return callscreen::situationText(",\nand A ",
-                                     wind_str[std::clamp<int>(game.weather - 4, 0, 2)]);
+    return callscreen::situationText(",\nand A ", weather_str[std::clamp<int>(game.weather, 4, 6)]);
 }
 
 void OffensiveScene::clickCurrentSituation(kv::Ref*, Event) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/choice_buttons.h"
@@ -70,6 +72,19 @@ TEST_F(OffensiveSceneTest, PlayChosenThroughTheTabsLandsInTheCallAndGoHandsOn) {
     EXPECT_EQ(top(), DCSTATE);
     EXPECT_EQ(game.notify_offense, 1);
     EXPECT_EQ(currentOffcallTab, 1);
+}
+
+// The offence's situation text names the wind as the defence's does, from
+// the weather names ("Very Strong"), and breaks its line before "And".
+TEST_F(OffensiveSceneTest, SituationTextNamesTheWindByTheWeatherNames) {
+    game.precipitation = 3;
+    for (const auto& [weather, name] : {std::pair{4, "Mild"}, {5, "Strong"}, {6, "Very Strong"}}) {
+        game.weather = static_cast<int8_t>(weather);
+        const std::string text = OffensiveScene::situationText();
+        EXPECT_NE(text.find("We Have Snow,\nAnd A " + std::string(name) + " Wind Is Blowing"),
+                  std::string::npos)
+            << text;
+    }
 }
 
 TEST_F(OffensiveSceneTest, KickCategoriesByFieldPosition) {
