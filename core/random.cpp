@@ -48,9 +48,8 @@ int forced_value(uint32_t value) {
 
 int Random(int n) {
     if (n <= 0) return 0;
-    const Jump& j = both_sides_computer(game)
-                        ? kJumpSimulated
-                        : (connected != 0 ? kJumpConnected : kJumpLocal);
+    const Jump& j =
+        both_sides_computer(game) ? kJumpSimulated : (connected != 0 ? kJumpConnected : kJumpLocal);
     const uint32_t state = game.random_state * j.mul + j.add;
     game.random_state = state;
     const uint32_t value = (state % (static_cast<uint32_t>(n) * 10000u)) / 10000u;
