@@ -109,6 +109,20 @@ int createSeasonFile(int kind, int force) {
     return write_new_season_file(name) ? 1 : 0;
 }
 
+// What a read puts aside before it is checked: a season record and the review
+// area, 13 MB kept for the thread's life, since fresh pages for them on every
+// read cost more than the read itself.
+namespace {
+struct ReadAside {
+    std::unique_ptr<new_season_s> record{new new_season_s};
+    std::unique_ptr<review_slot_s[]> reviews{new review_slot_s[kSeasonGames]};
+};
+ReadAside& read_aside() {
+    thread_local ReadAside aside;
+    return aside;
+}
+}  // namespace
+
 // Season `n` of the file, with the review area when `reviews` is set.
 static int read_season(int n, new_season_s& season, bool with_reviews) {
     bind_season_hooks();
@@ -123,18 +137,16 @@ static int read_season(int n, new_season_s& season, bool with_reviews) {
     FILE* f = openFile(getSeasonFilename(), "rb");
     if (f == nullptr) return 0;
     // Everything is read aside first: a short or damaged file changes nothing.
-    auto record = std::make_unique<new_season_s>();
-    std::unique_ptr<review_slot_s[]> reviews;
-    bool ok = read_at(f, season_offset(n), record.get(), sizeof(new_season_s));
-    if (with_reviews) {
-        reviews = std::make_unique<review_slot_s[]>(kSeasonGames);
-        ok = ok && read_at(f, season_file::kReviews, reviews.get(), sizeof reviewGames);
-    }
+    ReadAside& aside = read_aside();
+    new_season_s* record = aside.record.get();
+    review_slot_s* reviews = aside.reviews.get();
+    bool ok = read_at(f, season_offset(n), record, sizeof(new_season_s));
+    if (with_reviews) ok = ok && read_at(f, season_file::kReviews, reviews, sizeof reviewGames);
     std::fclose(f);
     if (!ok || !season_record_valid(*record)) return 0;
 
     season = *record;
-    if (with_reviews) std::memcpy(reviewGames, reviews.get(), sizeof reviewGames);
+    if (with_reviews) std::memcpy(reviewGames, reviews, sizeof reviewGames);
     season.career_flag = career;
     if (career != 0) {
         season.primary_team = curr_career.user_team;
@@ -243,11 +255,11 @@ int saveSeasonReviewArray() {
 int loadSeasonReviewArray() {
     FILE* f = openFile(getSeasonFilename(), "rb");
     if (f == nullptr) return 0;
-    auto reviews = std::make_unique<review_slot_s[]>(kSeasonGames);
-    bool ok = read_at(f, season_file::kReviews, reviews.get(), sizeof reviewGames);
+    review_slot_s* reviews = read_aside().reviews.get();
+    bool ok = read_at(f, season_file::kReviews, reviews, sizeof reviewGames);
     std::fclose(f);
     if (!ok) return 0;
-    std::memcpy(reviewGames, reviews.get(), sizeof reviewGames);
+    std::memcpy(reviewGames, reviews, sizeof reviewGames);
     return 1;
 }
 
