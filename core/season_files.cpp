@@ -71,6 +71,15 @@ static const roster_idx_s* current_season_roster(int t) {
     return (t >= 0 && t < kNumTeams) ? &curr_season.roster[t] : nullptr;
 }
 
+static_assert(season_file::kReviews == kSavedGamesBytes);  // the game slots come first
+
+static bool all_zero(const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i)
+        if (bytes[i] != 0) return false;
+    return true;
+}
+
 // A new season file is written under a temporary name and renamed over the
 // old one, so a crash while writing never leaves a short file behind.
 static bool write_new_season_file(const char* name) {
@@ -79,10 +88,15 @@ static bool write_new_season_file(const char* name) {
     std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (f == nullptr) return false;
-    std::vector<uint8_t> zero_slots(kSavedGamesBytes, 0);
-    bool ok = std::fwrite(zero_slots.data(), 1, zero_slots.size(), f) == zero_slots.size();
-    ok = ok && std::fwrite(reviewGames, 1, sizeof reviewGames, f) == sizeof reviewGames;
-    ok = ok && std::fwrite(&curr_season, 1, sizeof curr_season, f) == sizeof curr_season;
+    // The empty game slots and empty review slots are zeros, which a write
+    // past them leaves in the file without writing them.
+    bool ok = true;
+    for (int g = 0; g < kSeasonGames && ok; ++g) {
+        if (all_zero(&reviewGames[g], sizeof reviewGames[g])) continue;
+        ok = write_at(f, season_file::kReviews + static_cast<long>(g) * sizeof(review_slot_s),
+                      &reviewGames[g], sizeof reviewGames[g]);
+    }
+    ok = ok && write_at(f, season_file::kSeasons, &curr_season, sizeof curr_season);
     ok = std::fflush(f) == 0 && ok;
     ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
@@ -168,6 +182,21 @@ int readSeasonStruct() {
     return readSeasonStruct(INT_MAX, curr_season);
 }
 
+// The review area as it stands in memory, each slot written only where the
+// file holds something else: most writes change few of the 267 slots. A file
+// whose review area cannot be read is written whole.
+static bool write_changed_reviews(FILE* f) {
+    review_slot_s* on_file = read_aside().reviews.get();
+    if (!read_at(f, season_file::kReviews, on_file, sizeof reviewGames))
+        return write_at(f, season_file::kReviews, reviewGames, sizeof reviewGames);
+    for (int g = 0; g < kSeasonGames; ++g) {
+        if (std::memcmp(&on_file[g], &reviewGames[g], sizeof reviewGames[g]) == 0) continue;
+        const long at = season_file::kReviews + static_cast<long>(g) * sizeof(review_slot_s);
+        if (!write_at(f, at, &reviewGames[g], sizeof reviewGames[g])) return false;
+    }
+    return true;
+}
+
 int writeSeasonStruct() {
     int n = 0;
     if (season_is_career()) {
@@ -177,7 +206,7 @@ int writeSeasonStruct() {
     FILE* f = openFile(getSeasonFilename(), "rb+");
     if (f == nullptr) return 0;
     bool ok = write_at(f, season_offset(n), &curr_season, sizeof curr_season);
-    ok = ok && write_at(f, season_file::kReviews, reviewGames, sizeof reviewGames);
+    ok = ok && write_changed_reviews(f);
     return finish(f, ok) ? 1 : 0;
 }
 
