@@ -73,11 +73,9 @@ static const roster_idx_s* current_season_roster(int t) {
 
 static_assert(season_file::kReviews == kSavedGamesBytes);  // the game slots come first
 
-static bool all_zero(const void* data, size_t size) {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i)
-        if (bytes[i] != 0) return false;
-    return true;
+static bool slot_empty(const review_slot_s& slot) {
+    static const review_slot_s kEmpty{};
+    return std::memcmp(&slot, &kEmpty, sizeof slot) == 0;
 }
 
 // A new season file is written under a temporary name and renamed over the
@@ -92,7 +90,7 @@ static bool write_new_season_file(const char* name) {
     // past them leaves in the file without writing them.
     bool ok = true;
     for (int g = 0; g < kSeasonGames && ok; ++g) {
-        if (all_zero(&reviewGames[g], sizeof reviewGames[g])) continue;
+        if (slot_empty(reviewGames[g])) continue;
         ok = write_at(f, season_file::kReviews + static_cast<long>(g) * sizeof(review_slot_s),
                       &reviewGames[g], sizeof reviewGames[g]);
     }
