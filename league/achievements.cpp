@@ -1,6 +1,8 @@
 #include "league/achievements.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 #include "league/game_stats.h"
 #include "league/season_record.h"
@@ -326,10 +328,17 @@ struct NoticeMask {
     uint8_t keep[N];
 };
 
+// The same mask as words, one AND a word.
+template <size_t N>
+struct NoticeWords {
+    static_assert(N % sizeof(uint64_t) == 0);
+    uint64_t keep[N / sizeof(uint64_t)];
+};
+
 // 0 on the notice bytes of `streaks` streaks then `milestones` milestones
 // (the streaks' left alone unless `with_streaks`), 0xff elsewhere.
 template <size_t N>
-constexpr NoticeMask<N> notice_mask(int streaks, int milestones, bool with_streaks) {
+constexpr NoticeWords<N> notice_mask(int streaks, int milestones, bool with_streaks) {
     NoticeMask<N> m{};
     for (uint8_t& b : m.keep) b = 0xff;
     size_t at = 0;
@@ -342,19 +351,22 @@ constexpr NoticeMask<N> notice_mask(int streaks, int milestones, bool with_strea
         m.keep[at + offsetof(milestone_s, notice)] = 0;
         m.keep[at + offsetof(milestone_s, notice2)] = 0;
     }
-    return m;
+    return std::bit_cast<NoticeWords<N>>(m);
 }
 
-constexpr NoticeMask<kPlayerBytes> kPlayerMasks[2] = {
+constexpr NoticeWords<kPlayerBytes> kPlayerMasks[2] = {
     notice_mask<kPlayerBytes>(kPlayerStreaks, kPlayerMilestones + kPlayerGameMilestones, false),
     notice_mask<kPlayerBytes>(kPlayerStreaks, kPlayerMilestones + kPlayerGameMilestones, true)};
-constexpr NoticeMask<kTeamBytes> kTeamMasks[2] = {
+constexpr NoticeWords<kTeamBytes> kTeamMasks[2] = {
     notice_mask<kTeamBytes>(kTeamStreaks, kTeamMilestones, false),
     notice_mask<kTeamBytes>(kTeamStreaks, kTeamMilestones, true)};
 
 template <size_t N>
-void apply(uint8_t* bytes, const NoticeMask<N>& mask) {
-    for (size_t i = 0; i < N; ++i) bytes[i] &= mask.keep[i];
+void apply(uint8_t* bytes, const NoticeWords<N>& mask) {
+    uint64_t words[N / sizeof(uint64_t)];
+    std::memcpy(words, bytes, N);
+    for (size_t i = 0; i < N / sizeof(uint64_t); ++i) words[i] &= mask.keep[i];
+    std::memcpy(bytes, words, N);
 }
 
 }  // namespace
