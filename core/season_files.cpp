@@ -71,6 +71,13 @@ static const roster_idx_s* current_season_roster(int t) {
     return (t >= 0 && t < kNumTeams) ? &curr_season.roster[t] : nullptr;
 }
 
+static_assert(season_file::kReviews == kSavedGamesBytes);  // the game slots come first
+
+static bool slot_empty(const review_slot_s& slot) {
+    static const review_slot_s kEmpty{};
+    return std::memcmp(&slot, &kEmpty, sizeof slot) == 0;
+}
+
 // A new season file is written under a temporary name and renamed over the
 // old one, so a crash while writing never leaves a short file behind.
 static bool write_new_season_file(const char* name) {
@@ -79,10 +86,15 @@ static bool write_new_season_file(const char* name) {
     std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (f == nullptr) return false;
-    std::vector<uint8_t> zero_slots(kSavedGamesBytes, 0);
-    bool ok = std::fwrite(zero_slots.data(), 1, zero_slots.size(), f) == zero_slots.size();
-    ok = ok && std::fwrite(reviewGames, 1, sizeof reviewGames, f) == sizeof reviewGames;
-    ok = ok && std::fwrite(&curr_season, 1, sizeof curr_season, f) == sizeof curr_season;
+    // The empty game slots and empty review slots are zeros, which a write
+    // past them leaves in the file without writing them.
+    bool ok = true;
+    for (int g = 0; g < kSeasonGames && ok; ++g) {
+        if (slot_empty(reviewGames[g])) continue;
+        ok = write_at(f, season_file::kReviews + static_cast<long>(g) * sizeof(review_slot_s),
+                      &reviewGames[g], sizeof reviewGames[g]);
+    }
+    ok = ok && write_at(f, season_file::kSeasons, &curr_season, sizeof curr_season);
     ok = std::fflush(f) == 0 && ok;
     ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
@@ -109,6 +121,20 @@ int createSeasonFile(int kind, int force) {
     return write_new_season_file(name) ? 1 : 0;
 }
 
+// What a read puts aside before it is checked: a season record and the review
+// area, 13 MB kept for the thread's life, since fresh pages for them on every
+// read cost more than the read itself.
+namespace {
+struct ReadAside {
+    std::unique_ptr<new_season_s> record{new new_season_s};
+    std::unique_ptr<review_slot_s[]> reviews{new review_slot_s[kSeasonGames]};
+};
+ReadAside& read_aside() {
+    thread_local ReadAside aside;
+    return aside;
+}
+}  // namespace
+
 // Season `n` of the file, with the review area when `reviews` is set.
 static int read_season(int n, new_season_s& season, bool with_reviews) {
     bind_season_hooks();
@@ -123,18 +149,16 @@ static int read_season(int n, new_season_s& season, bool with_reviews) {
     FILE* f = openFile(getSeasonFilename(), "rb");
     if (f == nullptr) return 0;
     // Everything is read aside first: a short or damaged file changes nothing.
-    auto record = std::make_unique<new_season_s>();
-    std::unique_ptr<review_slot_s[]> reviews;
-    bool ok = read_at(f, season_offset(n), record.get(), sizeof(new_season_s));
-    if (with_reviews) {
-        reviews = std::make_unique<review_slot_s[]>(kSeasonGames);
-        ok = ok && read_at(f, season_file::kReviews, reviews.get(), sizeof reviewGames);
-    }
+    ReadAside& aside = read_aside();
+    new_season_s* record = aside.record.get();
+    review_slot_s* reviews = aside.reviews.get();
+    bool ok = read_at(f, season_offset(n), record, sizeof(new_season_s));
+    if (with_reviews) ok = ok && read_at(f, season_file::kReviews, reviews, sizeof reviewGames);
     std::fclose(f);
     if (!ok || !season_record_valid(*record)) return 0;
 
     season = *record;
-    if (with_reviews) std::memcpy(reviewGames, reviews.get(), sizeof reviewGames);
+    if (with_reviews) std::memcpy(reviewGames, reviews, sizeof reviewGames);
     season.career_flag = career;
     if (career != 0) {
         season.primary_team = curr_career.user_team;
@@ -156,6 +180,21 @@ int readSeasonStruct() {
     return readSeasonStruct(INT_MAX, curr_season);
 }
 
+// The review area as it stands in memory, each slot written only where the
+// file holds something else: most writes change few of the 267 slots. A file
+// whose review area cannot be read is written whole.
+static bool write_changed_reviews(FILE* f) {
+    review_slot_s* on_file = read_aside().reviews.get();
+    if (!read_at(f, season_file::kReviews, on_file, sizeof reviewGames))
+        return write_at(f, season_file::kReviews, reviewGames, sizeof reviewGames);
+    for (int g = 0; g < kSeasonGames; ++g) {
+        if (std::memcmp(&on_file[g], &reviewGames[g], sizeof reviewGames[g]) == 0) continue;
+        const long at = season_file::kReviews + static_cast<long>(g) * sizeof(review_slot_s);
+        if (!write_at(f, at, &reviewGames[g], sizeof reviewGames[g])) return false;
+    }
+    return true;
+}
+
 int writeSeasonStruct() {
     int n = 0;
     if (season_is_career()) {
@@ -165,7 +204,7 @@ int writeSeasonStruct() {
     FILE* f = openFile(getSeasonFilename(), "rb+");
     if (f == nullptr) return 0;
     bool ok = write_at(f, season_offset(n), &curr_season, sizeof curr_season);
-    ok = ok && write_at(f, season_file::kReviews, reviewGames, sizeof reviewGames);
+    ok = ok && write_changed_reviews(f);
     return finish(f, ok) ? 1 : 0;
 }
 
@@ -243,11 +282,11 @@ int saveSeasonReviewArray() {
 int loadSeasonReviewArray() {
     FILE* f = openFile(getSeasonFilename(), "rb");
     if (f == nullptr) return 0;
-    auto reviews = std::make_unique<review_slot_s[]>(kSeasonGames);
-    bool ok = read_at(f, season_file::kReviews, reviews.get(), sizeof reviewGames);
+    review_slot_s* reviews = read_aside().reviews.get();
+    bool ok = read_at(f, season_file::kReviews, reviews, sizeof reviewGames);
     std::fclose(f);
     if (!ok) return 0;
-    std::memcpy(reviewGames, reviews.get(), sizeof reviewGames);
+    std::memcpy(reviewGames, reviews, sizeof reviewGames);
     return 1;
 }
 

@@ -1,5 +1,9 @@
 #include "league/achievements.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
 #include "league/game_stats.h"
 #include "league/season_record.h"
 #include "league/streaks.h"
@@ -89,12 +93,6 @@ void fold_streak(streak_s& g, streak_s& s) {
 void fold_milestone(milestone_s& g, milestone_s& s) {
     s.count = static_cast<int16_t>(s.count + g.count);
     g.count = s.count;
-}
-
-template <class R>
-void clear_notices(R& r) {
-    r.notice = 0;
-    r.notice2 = 0;
 }
 
 }  // namespace
@@ -303,19 +301,83 @@ void updateSeasonAchievements(int side, TeamFullStats_s& S) {
     }
 }
 
+namespace {
+
+// The notices of a play are cleared after every play: over a quarter of the
+// game record's bytes in a few hundred small fields. The fields lie in two
+// stretches, a player block's streaks and milestones and a team's streaks and
+// milestones, so a byte mask a stretch clears them in one pass of wide ANDs.
+constexpr size_t kPlayerFirst = offsetof(playerFullStats_s, streaks);
+constexpr size_t kPlayerBytes = sizeof(playerFullStats_s) - kPlayerFirst;
+constexpr size_t kTeamFirst = offsetof(TeamFullStats_s, streaks);
+constexpr size_t kTeamBytes = sizeof(TeamFullStats_s) - kTeamFirst;
+static_assert(offsetof(playerFullStats_s, milestones) ==
+              kPlayerFirst + kPlayerStreaks * sizeof(streak_s));
+static_assert(offsetof(playerFullStats_s, game_milestones) ==
+              offsetof(playerFullStats_s, milestones) + kPlayerMilestones * sizeof(milestone_s));
+static_assert(kPlayerBytes ==
+              kPlayerStreaks * sizeof(streak_s) +
+                  (kPlayerMilestones + kPlayerGameMilestones) * sizeof(milestone_s));
+static_assert(offsetof(TeamFullStats_s, milestones) ==
+              kTeamFirst + kTeamStreaks * sizeof(streak_s));
+static_assert(kTeamBytes ==
+              kTeamStreaks * sizeof(streak_s) + kTeamMilestones * sizeof(milestone_s));
+
+template <size_t N>
+struct NoticeMask {
+    uint8_t keep[N];
+};
+
+// The same mask as words, one AND a word.
+template <size_t N>
+struct NoticeWords {
+    static_assert(N % sizeof(uint64_t) == 0);
+    uint64_t keep[N / sizeof(uint64_t)];
+};
+
+// 0 on the notice bytes of `streaks` streaks then `milestones` milestones
+// (the streaks' left alone unless `with_streaks`), 0xff elsewhere.
+template <size_t N>
+constexpr NoticeWords<N> notice_mask(int streaks, int milestones, bool with_streaks) {
+    NoticeMask<N> m{};
+    for (uint8_t& b : m.keep) b = 0xff;
+    size_t at = 0;
+    for (int i = 0; i < streaks; ++i, at += sizeof(streak_s)) {
+        if (!with_streaks) continue;
+        m.keep[at + offsetof(streak_s, notice)] = 0;
+        m.keep[at + offsetof(streak_s, notice2)] = 0;
+    }
+    for (int i = 0; i < milestones; ++i, at += sizeof(milestone_s)) {
+        m.keep[at + offsetof(milestone_s, notice)] = 0;
+        m.keep[at + offsetof(milestone_s, notice2)] = 0;
+    }
+    return std::bit_cast<NoticeWords<N>>(m);
+}
+
+constexpr NoticeWords<kPlayerBytes> kPlayerMasks[2] = {
+    notice_mask<kPlayerBytes>(kPlayerStreaks, kPlayerMilestones + kPlayerGameMilestones, false),
+    notice_mask<kPlayerBytes>(kPlayerStreaks, kPlayerMilestones + kPlayerGameMilestones, true)};
+constexpr NoticeWords<kTeamBytes> kTeamMasks[2] = {
+    notice_mask<kTeamBytes>(kTeamStreaks, kTeamMilestones, false),
+    notice_mask<kTeamBytes>(kTeamStreaks, kTeamMilestones, true)};
+
+template <size_t N>
+void apply(uint8_t* bytes, const NoticeWords<N>& mask) {
+    uint64_t words[N / sizeof(uint64_t)];
+    std::memcpy(words, bytes, N);
+    for (size_t i = 0; i < N / sizeof(uint64_t); ++i) words[i] &= mask.keep[i];
+    std::memcpy(bytes, words, N);
+}
+
+}  // namespace
+
+// Streak notices are cleared in season games only: elsewhere they stand.
 int checkForNotifications(int v) {
-    const bool season = game.season_game != 0;
+    const int season = game.season_game != 0 ? 1 : 0;
     for (TeamFullStats_s& G : game.stats) {
-        for (milestone_s& m : G.milestones) clear_notices(m);
-        if (season)
-            for (streak_s& s : G.streaks) clear_notices(s);
-        for (int b = 0; b < kOffenceBlocks; ++b) {
-            playerFullStats_s& p = G.player[b];
-            for (milestone_s& m : p.milestones) clear_notices(m);
-            for (milestone_s& m : p.game_milestones) clear_notices(m);
-            if (season)
-                for (streak_s& s : p.streaks) clear_notices(s);
-        }
+        apply(reinterpret_cast<uint8_t*>(&G) + kTeamFirst, kTeamMasks[season]);
+        for (int b = 0; b < kOffenceBlocks; ++b)
+            apply(reinterpret_cast<uint8_t*>(&G.player[b]) + kPlayerFirst, kPlayerMasks[season]);
     }
     return v;
 }

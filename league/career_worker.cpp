@@ -15,7 +15,14 @@ namespace {
 // The draft by the computer from the pick on the clock: a draft not begun
 // starts with round 1, a draft in progress goes on from its stored round and
 // pick, so no round is drafted twice and no team picks twice in a round.
+// Nobody watches the picks here, so the files are written once a round, at
+// its end: a crash within a round resumes from the end of the round before,
+// the pool and "draftInfo" agreeing.
 void computer_finishes_draft() {
+    struct HeldPool {
+        HeldPool() { DraftPoolManager::heldInMemory = true; }
+        ~HeldPool() { DraftPoolManager::heldInMemory = false; }
+    } held;
     if (draftInfo.round < 1) {
         draftInfo.round = 1;
         draftInfo.selector = 0;
@@ -27,9 +34,10 @@ void computer_finishes_draft() {
                 ++draftInfo.selector;  // an order entry naming no team passes its turn
                 continue;
             }
-            DraftManager::computerDraftsForTeam(t);
+            DraftManager::computerPicksForTeam(t);
             publishSimulationProgress();
         }
+        DraftManager::save();
         if (draftInfo.round >= kDraftRounds) break;
         ++draftInfo.round;
         draftInfo.selector = 0;

@@ -440,12 +440,17 @@ void DraftManager::createDraftPool() {
 
 void DraftManager::computerDraftsForTeam(int t) {
     if (!team_ok(t)) return;
+    computerPicksForTeam(t);
+    save();
+}
+
+void DraftManager::computerPicksForTeam(int t) {
+    if (!team_ok(t)) return;
     if (draftInfo.round > 5) {
         draftHighestPlayerForTeam(t);
     } else {
         draftForNeedForTeam(t);
     }
-    save();
 }
 
 void DraftManager::draftHighestPlayerForTeam(int t) {

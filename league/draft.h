@@ -78,6 +78,9 @@ class DraftManager {
     /// The computer's pick for `team` (by need in rounds 1-5, best available
     /// later), then saved; nothing for a team outside 0-31.
     static void computerDraftsForTeam(int team);
+    /// `computerDraftsForTeam` without the save: for a draft without a screen,
+    /// which saves once a round.
+    static void computerPicksForTeam(int team);
     /// The best prospect the team has room for; the selector moves on.
     static void draftHighestPlayerForTeam(int team);
     /// The prospect the team needs most, else the best available; the selector moves on.

@@ -13,6 +13,7 @@
 Draftee DraftPoolManager::draftPool[kPoolSize] = {};
 Draftee* DraftPoolManager::draftPoolPtr[kPoolSize] = {};
 int32_t DraftPoolManager::specificPositionId = -1;
+bool DraftPoolManager::heldInMemory = false;
 
 static constexpr const char* kPoolFile = "draftPool";
 static constexpr int kUndrafted = -1;
@@ -21,6 +22,7 @@ void reset_draft_pool_records() {
     std::memset(DraftPoolManager::draftPool, 0, sizeof DraftPoolManager::draftPool);
     DraftPoolManager::resetView();
     DraftPoolManager::specificPositionId = -1;
+    DraftPoolManager::heldInMemory = false;
 }
 
 namespace {
@@ -1201,7 +1203,22 @@ bool DraftPoolManager::poolValid(const Draftee* pool) {
     return true;
 }
 
+// The pool as a load leaves it: the text fields terminated, the view in pool order.
+static void settle_loaded_pool() {
+    for (Draftee& d : DraftPoolManager::draftPool) {
+        terminateField(d.first_name, sizeof d.first_name);
+        terminateField(d.last_name, sizeof d.last_name);
+        terminateField(d.number, sizeof d.number);
+        terminateField(d.position, sizeof d.position);
+    }
+    DraftPoolManager::resetView();
+}
+
 void DraftPoolManager::load() {
+    if (heldInMemory) {
+        settle_loaded_pool();
+        return;
+    }
     FILE* f = openFile(kPoolFile, "rb");
     if (f == nullptr) return;
     auto stored = std::make_unique<Draftee[]>(kPoolSize);
@@ -1209,13 +1226,7 @@ void DraftPoolManager::load() {
     std::fclose(f);
     if (got == kPoolSize && poolValid(stored.get())) {
         std::memcpy(draftPool, stored.get(), sizeof draftPool);
-        for (Draftee& d : draftPool) {
-            terminateField(d.first_name, sizeof d.first_name);
-            terminateField(d.last_name, sizeof d.last_name);
-            terminateField(d.number, sizeof d.number);
-            terminateField(d.position, sizeof d.position);
-        }
-        resetView();
+        settle_loaded_pool();
     } else {
         // A short or damaged pool is replaced by a new one.
         createDraftPool();

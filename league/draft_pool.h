@@ -284,6 +284,10 @@ class DraftPoolManager {
     static Draftee draftPool[kPoolSize];      ///< the prospects in pool-index order
     static Draftee* draftPoolPtr[kPoolSize];  ///< the sorted view the screens walk
     static int32_t specificPositionId;        ///< type the sorts put first; -1 none
+    /// Set while a draft without a screen saves once a round: the pool in
+    /// memory is then the newest, and `load` takes it as if read back from
+    /// its file instead of reading the older file.
+    static bool heldInMemory;
 
     /// A new pool of 640 prospects, saved.
     static void createDraftPool();

@@ -43,6 +43,35 @@ TEST_F(RandomTest, StepCountsDependOnControl) {
     EXPECT_EQ(game.random_state, advance(0, 100));
 }
 
+TEST_F(RandomTest, EachDrawMatchesTheSteppedGenerator) {
+    // Every step count against the generator run step by step, over states
+    // spread across the whole range and the draws that follow them.
+    struct Control {
+        uint8_t computer0, computer1;
+        int16_t connected;
+        int steps;
+    };
+    const Control controls[] = {{1, 1, 0, 30}, {1, 0, 1, 100}, {0, 1, 0, 200}, {0, 0, 1, 100}};
+    for (const Control& c : controls) {
+        game.comp_controlled[0] = c.computer0;
+        game.comp_controlled[1] = c.computer1;
+        connected = c.connected;
+        uint32_t seed = 0x9e3779b9u;
+        for (int k = 0; k < 2000; ++k) {
+            seed = seed * 2654435761u + 0x7f4a7c15u;
+            const uint32_t start = k == 0 ? 0u : (k == 1 ? 0xffffffffu : seed);
+            uint32_t stepped = start;
+            for (int i = 0; i < c.steps; ++i) stepped = stepped * 1103515245u + 12345u;
+            const int n = 1 + k % 400;
+            game.random_state = start;
+            const int got = Random(n);
+            ASSERT_EQ(game.random_state, stepped) << c.steps << " steps from " << start;
+            ASSERT_EQ(got, static_cast<int>((stepped % (n * 10000u)) / 10000u)) << n;
+        }
+    }
+    connected = 0;
+}
+
 TEST_F(RandomTest, ForcedDrawsStillAdvanceTheState) {
     game.random_state = 0;
     random_testing::force_next({7, 99});

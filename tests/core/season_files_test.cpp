@@ -265,6 +265,47 @@ TEST_F(ReviewTest, FinishedGamesAreCopiedOnceIntoTheirSlot) {
     EXPECT_EQ(reviewGames[40].game.ball_on, 13);
 }
 
+// A season write puts on file only the review slots that differ from it, so
+// the file must end as a whole write would leave it: after slots are filled,
+// changed and emptied, and when the file's review area is cut short.
+TEST_F(ReviewTest, TheFileHoldsEveryReviewAsInMemoryAfterEachWrite) {
+    // The season record as in memory too, but for the new file, which the
+    // set-up's schedule changed after.
+    auto expect_file_as_memory = [this](const char* when, bool with_season = true) {
+        SCOPED_TRACE(when);
+        std::vector<uint8_t> bytes = file("singleSeason");
+        ASSERT_EQ(bytes.size(), static_cast<size_t>(season_file::kSingleSeasonBytes));
+        for (size_t i = 0; i < static_cast<size_t>(season_file::kReviews); ++i)
+            ASSERT_EQ(bytes[i], 0) << i;
+        EXPECT_EQ(
+            std::memcmp(bytes.data() + season_file::kReviews, reviewGames, sizeof reviewGames), 0);
+        if (with_season) {
+            EXPECT_EQ(
+                std::memcmp(bytes.data() + season_file::kSeasons, &curr_season, sizeof curr_season),
+                0);
+        }
+    };
+    expect_file_as_memory("new file", false);
+    play(3, 5);
+    saveSeasonReviewInMemory();
+    play(7, 6);
+    saveSeasonReviewInMemory();
+    ASSERT_EQ(writeSeasonStruct(), 1);
+    expect_file_as_memory("two slots filled");
+
+    reviewGames[40].game.ball_on = 77;
+    std::memset(&reviewGames[266], 0, sizeof reviewGames[266]);
+    reviewGames[0].used = 1;
+    curr_season.week = 3;
+    ASSERT_EQ(writeSeasonStruct(), 1);
+    expect_file_as_memory("one changed, one emptied, one new");
+
+    fs::resize_file(writable("singleSeason"), season_file::kReviews + 1000);
+    reviewGames[12].used = 1;
+    ASSERT_EQ(writeSeasonStruct(), 1);
+    expect_file_as_memory("review area cut short");
+}
+
 TEST_F(ReviewTest, LoadingAReview) {
     play(3, 5);
     saveSeasonReviewInMemory();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "league/game_stats.h"
 #include "league/streaks.h"
 #include "stats_fixture.h"
@@ -31,6 +33,33 @@ class SeasonGame : public StatsGame {
         updateAchievementsAtEndOfQtr();
     }
 };
+
+// Every notice of both sides set, every other byte a pattern: the clearing
+// after a play zeroes the notices (the streaks' in season games only) and
+// leaves every other byte of the record as it was.
+TEST_F(StatsGame, NoticesClearedAfterAPlayAndNothingElse) {
+    for (int season : {0, 1}) {
+        game.season_game = static_cast<uint8_t>(season);
+        auto* bytes = reinterpret_cast<uint8_t*>(game.stats);
+        for (size_t i = 0; i < sizeof game.stats; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+        game_s expected = game;
+        for (TeamFullStats_s& G : expected.stats) {
+            auto clear = [](auto& r) { r.notice = r.notice2 = 0; };
+            for (milestone_s& m : G.milestones) clear(m);
+            if (season != 0)
+                for (streak_s& r : G.streaks) clear(r);
+            for (int b = 0; b < kOffenceBlocks; ++b) {
+                for (milestone_s& m : G.player[b].milestones) clear(m);
+                for (milestone_s& m : G.player[b].game_milestones) clear(m);
+                if (season != 0)
+                    for (streak_s& r : G.player[b].streaks) clear(r);
+            }
+        }
+        EXPECT_EQ(checkForNotifications(9), 9);
+        EXPECT_EQ(std::memcmp(game.stats, expected.stats, sizeof game.stats), 0)
+            << "season game " << season;
+    }
+}
 
 TEST_F(SeasonGame, TouchdownExtendsTheSeasonsTouchdownStreak) {
     season(0).streaks[kStreakTdGames].count = 4;

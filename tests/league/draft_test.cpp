@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "core/random.h"
 #include "league/season_fixture.h"
@@ -152,6 +155,10 @@ TEST_F(SeasonFixture, DraftStateFilesAreCheckedOnLoad) {
     EXPECT_EQ(draftInfo.selector, 32);
 }
 
+struct DraftPoolSnapshot {
+    Draftee pool[kPoolSize];
+};
+
 class DraftPickTest : public SeasonFixture {
   protected:
     static constexpr int kTeam = 6;
@@ -184,6 +191,61 @@ class DraftPickTest : public SeasonFixture {
         return n;
     }
 };
+
+// A round drafted without a screen keeps the pool in memory and writes
+// nothing until the round's end, yet makes the very picks a round saved after
+// every pick makes; the files then hold the whole round.
+TEST_F(DraftPickTest, ARoundHeldInMemoryPicksAsARoundSavedPickByPick) {
+    auto file_bytes = [this](const char* name) {
+        std::vector<char> bytes;
+        if (FILE* f = std::fopen(dirs_->writable(name).c_str(), "rb")) {
+            char buf[4096];
+            for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+                bytes.insert(bytes.end(), buf, buf + n);
+            std::fclose(f);
+        }
+        return bytes;
+    };
+    for (int round : {1, 6}) {
+        SCOPED_TRACE(round);
+        DraftPoolManager::createDraftPool();
+        draftInfo.round = round;
+        draftInfo.selector = 0;
+        DraftManager::clearDraftChoices();
+        ASSERT_TRUE(DraftManager::save());
+        const auto start_pool = std::make_unique<DraftPoolSnapshot>();
+        std::memcpy(start_pool->pool, DraftPoolManager::draftPool, sizeof start_pool->pool);
+        const DraftStatus_s start_info = draftInfo;
+
+        for (int s = 0; s < kPicksPerRound; ++s)
+            DraftManager::computerDraftsForTeam(draftInfo.order[s]);
+        const auto saved_pool = std::make_unique<DraftPoolSnapshot>();
+        std::memcpy(saved_pool->pool, DraftPoolManager::draftPool, sizeof saved_pool->pool);
+        const DraftStatus_s saved_info = draftInfo;
+        ASSERT_EQ(saved_info.selector, kPicksPerRound);
+
+        std::memcpy(DraftPoolManager::draftPool, start_pool->pool, sizeof start_pool->pool);
+        draftInfo = start_info;
+        ASSERT_TRUE(DraftManager::save());
+        const std::vector<char> pool_file = file_bytes("draftPool");
+        const std::vector<char> info_file = file_bytes("draftInfo");
+        DraftPoolManager::heldInMemory = true;
+        for (int s = 0; s < kPicksPerRound; ++s)
+            DraftManager::computerPicksForTeam(draftInfo.order[s]);
+        DraftPoolManager::heldInMemory = false;
+        EXPECT_EQ(file_bytes("draftPool"), pool_file);
+        EXPECT_EQ(file_bytes("draftInfo"), info_file);
+        EXPECT_EQ(
+            std::memcmp(DraftPoolManager::draftPool, saved_pool->pool, sizeof saved_pool->pool), 0);
+        EXPECT_EQ(std::memcmp(&draftInfo, &saved_info, sizeof draftInfo), 0);
+
+        ASSERT_TRUE(DraftManager::save());
+        DraftManager::load();
+        EXPECT_EQ(
+            std::memcmp(DraftPoolManager::draftPool, saved_pool->pool, sizeof saved_pool->pool), 0);
+        EXPECT_EQ(std::memcmp(&draftInfo, &saved_info, sizeof draftInfo), 0);
+    }
+}
 
 TEST_F(DraftPickTest, FirstRoundReturnersOnlyAsTouchdownThreatsForWeakTeams) {
     struct Case {
