@@ -4,6 +4,7 @@
 // recovery from the tab bar, and the coach screen's Go.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -188,7 +189,9 @@ TEST_F(CareerScreens, BackupEnablesRecoverAndRecoveryRestores) {
     tapText("Week 1");
     tapText("Sim it");
     EXPECT_TRUE(shows("Simulating Week's games"));
-    for (int i = 0; i < 6000 && !shows("Week 2"); ++i) probe.runFrames(1);
+    // The worker's pace depends on the machine: wait for it, within a bound.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!shows("Week 2") && std::chrono::steady_clock::now() < give_up) probe.runFrames(1);
     ASSERT_TRUE(shows("Week 2"));
     EXPECT_FALSE(shows("Simulating Week's games"));
     tapText("Recover");
