@@ -21,6 +21,10 @@ bool isIpadStd() {
     return side_is(1024);
 }
 
+bool isIpad() {
+    return isIpadStd() || isIpadHd();
+}
+
 bool isIphone5() {
     kv::Size v = visibleSize();
     for (float s : {1136.0f, 1334.0f, 2208.0f})

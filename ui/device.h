@@ -11,6 +11,8 @@
 bool isIpadHd();
 /// Visible width or height is 1024.
 bool isIpadStd();
+/// Either tablet class: 1024 or 2048.
+bool isIpad();
 /// A visible side of 1136, 1334 or 2208 (the wide phones).
 bool isIphone5();
 /// Visible width or height is 960.

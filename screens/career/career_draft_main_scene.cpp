@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/league_file.h"
+#include "engine/file_utils.h"
 #include "league/career_manager.h"
 #include "league/draft.h"
 #include "records/career_record.h"
@@ -26,11 +27,7 @@ kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
     return kv::controlHandler(fn);
 }
 
-std::string format(const char* fmt, auto... args) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
+using kv::format;
 
 const kv::Color3B kGreen{0, 153, 76};
 const kv::Color3B kRed{196, 1, 1};

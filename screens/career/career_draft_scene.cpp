@@ -6,6 +6,7 @@
 #include "core/file_layer.h"
 #include "core/league_file.h"
 #include "core/positions.h"
+#include "engine/file_utils.h"
 #include "league/career_manager.h"
 #include "league/draft.h"
 #include "records/career_record.h"
@@ -27,11 +28,7 @@ kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
     return kv::controlHandler(fn);
 }
 
-std::string format(const char* fmt, auto... args) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
+using kv::format;
 
 std::string field(const char* p, size_t n) {
     return std::string(p, strnlen(p, n));

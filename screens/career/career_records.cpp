@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/league_file.h"
+#include "engine/file_utils.h"
 #include "league/stat_format.h"
 #include "ui/display_texts.h"
 
@@ -13,11 +14,7 @@ namespace {
 
 constexpr int kChampionshipWeek = 20;
 
-std::string format(const char* fmt, auto... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
+using kv::format;
 
 // An entry names a player of the league and his team; a list filled before
 // any game has neither, and its counts are 0.

@@ -7,6 +7,7 @@
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/career_manager.h"
 #include "league/leaders.h"
 #include "records/career_record.h"
@@ -30,11 +31,7 @@ namespace {
 constexpr int kSeasonPlay = 3;
 constexpr int kLastRegularWeek = 16;
 
-std::string format(const char* fmt, auto... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
+using kv::format;
 
 struct HistoryColumn {
     const char* title;

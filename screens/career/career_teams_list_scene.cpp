@@ -4,6 +4,7 @@
 
 #include "core/league_file.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/career_manager.h"
 #include "league/leaders.h"
 #include "records/career_record.h"
@@ -25,11 +26,7 @@ const char* const kTitles[] = {"Team",  "W",        "L",        "T",
                                "W/L %", "Playoffs", "Won Conf", "Champions!"};
 constexpr int kColumns = 8;
 
-std::string format(const char* fmt, auto... args) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
+using kv::format;
 }  // namespace
 
 kv::Scene* CareerTeamsListScene::createScene() {

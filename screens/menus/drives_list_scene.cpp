@@ -7,6 +7,7 @@
 #include "core/play_texts.h"
 #include "core/positions.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -20,11 +21,7 @@ bool DrivesListScene::resetScrollerToTop = false;
 
 namespace {
 
-std::string format(const char* fmt, auto... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
+using kv::format;
 
 int creditedSide(const drive_s& d) {
     return d.side == 1 ? 1 : 0;

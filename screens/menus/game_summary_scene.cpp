@@ -8,6 +8,7 @@
 #include "core/settings_files.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/season_record.h"
 #include "records/game_record.h"
 #include "ui/colors.h"
@@ -25,11 +26,7 @@ kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
     return kv::controlHandler(fn);
 }
 
-std::string format(const char* fmt, auto... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
+using kv::format;
 
 int score(int side) {
     return game.stats[side].own.points;

@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/stat_format.h"
 #include "league/stats_sort.h"
 #include "records/game_record.h"
@@ -30,11 +31,7 @@ kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
     return kv::controlHandler(fn);
 }
 
-std::string format(const char* fmt, auto... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
+using kv::format;
 
 std::string padded(int value, int width) {
     char buf[32];

@@ -4,6 +4,7 @@
 
 #include "core/drives.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "records/game_record.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
@@ -15,11 +16,7 @@
 
 namespace {
 
-std::string format(const char* fmt, auto... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
+using kv::format;
 
 std::string clockText(int seconds) {
     if (seconds < 0) seconds = 0;

@@ -5,6 +5,7 @@
 
 #include "core/league_file.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/leaders.h"
 #include "league/season_record.h"
 #include "league/stat_format.h"
@@ -32,11 +33,7 @@ kv::Control::Handler H(F fn) {
     return kv::controlHandler(fn);
 }
 
-std::string format(const char* fmt, auto... args) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
+using kv::format;
 
 std::string num(int v, int width) {
     char buf[32];

@@ -27,10 +27,6 @@ kv::Control::Handler H(F fn) {
     return kv::controlHandler(fn);
 }
 
-bool isIpad() {
-    return isIpadStd() || isIpadHd();
-}
-
 }  // namespace
 
 kv::Scene* SeasonMainScene::createScene() {

@@ -6,6 +6,7 @@
 #include "core/league_file.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/standings.h"
 #include "records/career_record.h"
 #include "screens/season/season_screens.h"
@@ -28,15 +29,7 @@ const kv::Color3B kYellow(255, 228, 2);
 const kv::Color3B kHint(0, 190, 242);
 constexpr int kStandingsViewPref = 22;
 
-std::string format(const char* fmt, auto... args) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
-
-bool isIpad() {
-    return isIpadStd() || isIpadHd();
-}
+using kv::format;
 
 }  // namespace
 

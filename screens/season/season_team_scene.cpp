@@ -9,6 +9,7 @@
 #include "core/season_files.h"
 #include "core/state_stack.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/achievement_lists.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"
@@ -43,15 +44,7 @@ kv::Control::Handler H(F fn) {
     return kv::controlHandler(fn);
 }
 
-std::string format(const char* fmt, auto... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
-
-bool isIpad() {
-    return isIpadStd() || isIpadHd();
-}
+using kv::format;
 
 std::string num(int v, int width) {
     char buf[32];

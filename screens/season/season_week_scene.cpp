@@ -9,6 +9,7 @@
 #include "core/side_setup.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/achievement_lists.h"
 #include "league/career_manager.h"
 #include "league/divisions.h"
@@ -41,15 +42,7 @@ kv::Control::Handler H(F fn) {
     return kv::controlHandler(fn);
 }
 
-std::string format(const char* fmt, auto... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
-
-bool isIpad() {
-    return isIpadStd() || isIpadHd();
-}
+using kv::format;
 
 // The away slot of a game: an opponent code naming a team.
 bool awaySlot(const new_opp_s& s) {
