@@ -260,6 +260,7 @@ int loadSavedGame(const game_s* g, int /*unused*/) {
     auto copy = std::make_unique<game_s>(*g);
     init_newgame();
     game = *copy;
+    markGameNoticesPending();
     readTeam(game.team_idx[1], team[1]);
     readTeam(game.team_idx[0], team[0]);
     if (game.conversion_pending != 0) {
@@ -371,6 +372,7 @@ int loadSeasonGameForTeamAndWeek(int team_index, int week) {
     if (found < 0) return 0;
     found_game->save_slot = found;
     game = *found_game;
+    markGameNoticesPending();
     readTeam(game.team_idx[1], team[1]);
     readTeam(game.team_idx[0], team[0]);
     repair_pending_try();

@@ -258,6 +258,7 @@ int loadSeasonReview(int week, int team_index) {
     if (g < 0 || reviewGames[g].used != 1) return 1;
     if (!gameRecordIndexesValid(reviewGames[g].game)) return 0;
     game = reviewGames[g].game;
+    markGameNoticesPending();
     initOffensiveClockOption();
     loadTeamsAndBindNames(static_cast<int8_t>(game.team_idx[0]),
                           static_cast<int8_t>(game.team_idx[1]));

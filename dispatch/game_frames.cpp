@@ -39,6 +39,7 @@ void build_and_show() {
     if (g_on_play != nullptr && *g_on_play) (*g_on_play)(g_plays);
 
     game = s.record;
+    markGameNoticesPending();
     frames_computed = s.built;
     tackler = s.tackle;
     restore_placement_tables(s.tables);

@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "league/game_stats.h"
@@ -44,6 +46,7 @@ void reach_game_milestone(milestone_s& m) {
     m.notice = 1;
     m.notice2 = 1;
     m.state = 1;
+    markGameNoticesPending();
 }
 
 // Points of `side` in quarter `q` (5 and later: overtime).
@@ -369,15 +372,47 @@ void apply(uint8_t* bytes, const NoticeWords<N>& mask) {
     std::memcpy(bytes, words, N);
 }
 
+// Runs `fn` on the notice stretch of every team and offence player block of
+// the game record, with its mask for `season`.
+template <typename Fn>
+void for_each_stretch(int season, Fn fn) {
+    for (TeamFullStats_s& G : game.stats) {
+        fn(reinterpret_cast<uint8_t*>(&G) + kTeamFirst, kTeamMasks[season]);
+        for (int b = 0; b < kOffenceBlocks; ++b)
+            fn(reinterpret_cast<uint8_t*>(&G.player[b]) + kPlayerFirst, kPlayerMasks[season]);
+    }
+}
+
+#ifndef NDEBUG
+// A skipped clearing must have had nothing to clear: a notice set in the
+// record without the mark would otherwise stand for good. Debug builds check.
+void check_nothing_to_clear(int season) {
+    bool set = false;
+    for_each_stretch(season, [&set]<size_t N>(const uint8_t* bytes, const NoticeWords<N>& mask) {
+        uint64_t words[N / sizeof(uint64_t)];
+        std::memcpy(words, bytes, N);
+        for (size_t i = 0; i < N / sizeof(uint64_t); ++i)
+            set = set || (words[i] & ~mask.keep[i]) != 0;
+    });
+    if (!set) return;
+    std::fprintf(stderr, "a notice stands in the game record without markGameNoticesPending()\n");
+    std::abort();
+}
+#endif
+
 }  // namespace
 
 // Streak notices are cleared in season games only: elsewhere they stand.
 int checkForNotifications(int v) {
     const int season = game.season_game != 0 ? 1 : 0;
-    for (TeamFullStats_s& G : game.stats) {
-        apply(reinterpret_cast<uint8_t*>(&G) + kTeamFirst, kTeamMasks[season]);
-        for (int b = 0; b < kOffenceBlocks; ++b)
-            apply(reinterpret_cast<uint8_t*>(&G.player[b]) + kPlayerFirst, kPlayerMasks[season]);
+    if (game_notices_cleared_as >= season) {
+#ifndef NDEBUG
+        check_nothing_to_clear(season);
+#endif
+        return v;
     }
+    for_each_stretch(
+        season, []<size_t N>(uint8_t* bytes, const NoticeWords<N>& mask) { apply(bytes, mask); });
+    game_notices_cleared_as = static_cast<int8_t>(season);
     return v;
 }

@@ -116,6 +116,7 @@ void report(streak_s& r, uint8_t state) {
     r.state = state;
     r.notice = state;
     r.notice2 = state;
+    markGameNoticesPending();
 }
 
 int season_count(const streak_s* s) {
@@ -182,6 +183,7 @@ void milestone_reach(milestone_s& g, const milestone_s* s) {
         g.notice = 1;
         g.notice2 = 1;
         g.state = 1;
+        markGameNoticesPending();
     }
 }
 
@@ -316,6 +318,7 @@ void checkPlayerCrossingGameMilestone(int kind, int mark, int before, int after,
         m.notice = 1;
         m.notice2 = 1;
         m.state = 1;
+        markGameNoticesPending();
     } else if (after < mark && mark <= before) {
         m.count = 0;
         m.state = 0;

@@ -1,6 +1,7 @@
 #include "records/game_record.h"
 
 game_s game{};
+int8_t game_notices_cleared_as = -1;
 offcall_s* curr_offcall = &game.offcall;
 defcall_s* curr_defcall = &game.defcall;
 int32_t tackler = -1;

@@ -401,7 +401,17 @@ inline bool both_sides_computer(const game_s& g) {
     return comp_controlled_word(g) == 257;
 }
 
-extern game_s game;              ///< the game being played or simulated
+extern game_s game;  ///< the game being played or simulated
+
+// The notices of `game.stats` are cleared after every play, but a play posts
+// one only now and then, so the clearing runs only when one may stand: each
+// posting of a notice, and each replacement of the record as a whole (a saved
+// game, a review, a stored frame), marks the record. The value is the season
+// flag of the last clearing (1 clears more than 0), or -1 when marked.
+extern int8_t game_notices_cleared_as;
+inline void markGameNoticesPending() {
+    game_notices_cleared_as = -1;
+}
 extern offcall_s* curr_offcall;  ///< always &game.offcall
 extern defcall_s* curr_defcall;  ///< always &game.defcall
 // The defender credited with the tackle: the field position code (11-29) of

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/game_fixture.h"
+#include "league/achievements.h"
 
 namespace fs = std::filesystem;
 
@@ -86,6 +87,22 @@ TEST_F(SavedGamesTest, SaveThenLoadGivesTheSameRecord) {
     std::memset(expected.result_text, 0, sizeof expected.result_text);
     EXPECT_EQ(std::memcmp(&game, &expected, sizeof game), 0);
     EXPECT_EQ(team[0].h.roster.offence[0], allTeams[3].h.roster.offence[0]);
+}
+
+// A record saved with notices standing (a save during a play) has them
+// cleared after the first play once it is loaded.
+TEST_F(SavedGamesTest, LoadedGameClearsTheNoticesItWasSavedWith) {
+    game.season_game = 1;
+    game.stats[1].milestones[2].notice = 1;
+    game.stats[0].player[3].streaks[1].notice2 = 1;
+    const game_s stored = game;
+    new_game(10, 11);
+    checkForNotifications(0);
+    ASSERT_EQ(loadSavedGame(&stored, 0), 1);
+    EXPECT_EQ(game.stats[1].milestones[2].notice, 1);
+    checkForNotifications(0);
+    EXPECT_EQ(game.stats[1].milestones[2].notice, 0);
+    EXPECT_EQ(game.stats[0].player[3].streaks[1].notice2, 0);
 }
 
 TEST_F(SavedGamesTest, NewGamesTakeFreeSlotsThenKeepTheirOwn) {

@@ -42,6 +42,7 @@ TEST_F(StatsGame, NoticesClearedAfterAPlayAndNothingElse) {
         game.season_game = static_cast<uint8_t>(season);
         auto* bytes = reinterpret_cast<uint8_t*>(game.stats);
         for (size_t i = 0; i < sizeof game.stats; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+        markGameNoticesPending();
         game_s expected = game;
         for (TeamFullStats_s& G : expected.stats) {
             auto clear = [](auto& r) { r.notice = r.notice2 = 0; };
@@ -60,6 +61,42 @@ TEST_F(StatsGame, NoticesClearedAfterAPlayAndNothingElse) {
             << "season game " << season;
     }
 }
+
+// The clearing runs only after a mark, and a clearing of an exhibition game
+// (streak notices kept) does not count as one of a season game.
+TEST_F(StatsGame, ClearingFollowsTheMarkAndTheKindOfGame) {
+    streak_s& r = game.stats[1].player[kQbSlot].streaks[0];
+    milestone_s& m = game.stats[0].milestones[0];
+    game.season_game = 0;
+    r.notice = 1;
+    m.notice = 1;
+    markGameNoticesPending();
+    checkForNotifications(0);
+    EXPECT_EQ(m.notice, 0);
+    EXPECT_EQ(r.notice, 1);  // an exhibition keeps its streak notices
+    checkForNotifications(0);
+    EXPECT_EQ(r.notice, 1);
+
+    game.season_game = 1;  // the same record, now cleared as a season game's
+    checkForNotifications(0);
+    EXPECT_EQ(r.notice, 0);
+
+    // Posted by a play: the 100-yard mark of the game.
+    checkYardsRushingGameAchievements(0, kHbSlot, 95, 104);
+    EXPECT_EQ(game.stats[0].player[kHbSlot].game_milestones[kGameMilestone100Rush].notice, 1);
+    checkForNotifications(0);
+    EXPECT_EQ(game.stats[0].player[kHbSlot].game_milestones[kGameMilestone100Rush].notice, 0);
+}
+
+#ifndef NDEBUG
+// A notice written into the record without the mark would never be cleared;
+// debug builds stop at the clearing that skips it.
+TEST_F(StatsGame, UnmarkedNoticeStopsADebugBuild) {
+    checkForNotifications(0);
+    game.stats[0].player[kHbSlot].milestones[0].notice2 = 1;
+    EXPECT_DEATH(checkForNotifications(0), "without markGameNoticesPending");
+}
+#endif
 
 TEST_F(SeasonGame, TouchdownExtendsTheSeasonsTouchdownStreak) {
     season(0).streaks[kStreakTdGames].count = 4;

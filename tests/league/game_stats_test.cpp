@@ -670,6 +670,7 @@ TEST_F(StatsGame, LongestPlayKeepsTheStoredValueOnATie) {
 
 TEST_F(StatsGame, ResultZeroPostsNoNotices) {
     game.stats[0].milestones[0].notice = 1;
+    markGameNoticesPending();
     script(5, 4, kHbPos, 5, 0);
     update_stats(5);
     EXPECT_EQ(game.stats[0].milestones[0].notice, 1);
