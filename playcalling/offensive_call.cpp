@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "core/choice_buttons.h"
@@ -617,15 +618,9 @@ void set_pass_routes(offcall_s* call) {
 void redetermine_default_route(offcall_s* call, int slot) {
     if (slot < 1 || slot > 5) return;
     int category = category_for_routes(call);
-    route_list_s list = route_list(receiver_class(call, slot), category);
     int side = offence_side();
-    int code = game.routes[side][slot - 1];
-    for (int i = 0; i < list.count; ++i) {
-        if (list.codes[i] == code) {
-            route[side][memory_index(category, slot)] = static_cast<int8_t>(i);
-            return;
-        }
-    }
+    int at = route_position(receiver_class(call, slot), category, game.routes[side][slot - 1]);
+    if (at >= 0) route[side][memory_index(category, slot)] = static_cast<int8_t>(at);
 }
 
 void reset_pass_routes(offcall_s* call) {
@@ -716,45 +711,48 @@ void make_assignments_for_fake_kick() {
 
 void set_offense() {
     offcall_s* c = curr_offcall;
-    uint8_t* roles = game.roles;
-    for (int s = 0; s <= 10; ++s) roles[s] = static_cast<uint8_t>(s);
+    // The roles are worked out in a local array and copied once: the placement
+    // below writes through byte pointers, which would otherwise make the
+    // compiler read every role back from the game record.
+    uint8_t placed[11];
+    for (int s = 0; s <= 10; ++s) placed[s] = static_cast<uint8_t>(s);
     int f = c->formation;
     bool scrimmage = false;
     switch (c->kind) {
         case kKindKickoff:
             c->strength = kStrengthRight;
-            for (int s = 0; s <= 10; ++s) roles[s] = static_cast<uint8_t>(kRoleKickoffFirst + s);
+            for (int s = 0; s <= 10; ++s) placed[s] = static_cast<uint8_t>(kRoleKickoffFirst + s);
             break;
         case kKindFieldGoal:
             c->strength = kStrengthRight;
-            for (int s = 0; s <= 10; ++s) roles[s] = static_cast<uint8_t>(kRoleFieldGoalFirst + s);
-            roles[4] = kRoleTE2;
-            roles[5] = kRoleTE;
+            for (int s = 0; s <= 10; ++s) placed[s] = static_cast<uint8_t>(kRoleFieldGoalFirst + s);
+            placed[4] = kRoleTE2;
+            placed[5] = kRoleTE;
             break;
         case kKindPunt:
             c->strength = kStrengthRight;
-            for (int s = 0; s <= 10; ++s) roles[s] = static_cast<uint8_t>(kRolePuntFirst + s);
-            roles[3] = kRoleFL;
-            roles[4] = kRoleSE;
+            for (int s = 0; s <= 10; ++s) placed[s] = static_cast<uint8_t>(kRolePuntFirst + s);
+            placed[3] = kRoleFL;
+            placed[4] = kRoleSE;
             break;
         default: {
             scrimmage = true;
             bool left = c->strength == kStrengthLeft;
-            roles[4] = left ? kRoleTE2 : kRoleSE;
-            roles[5] = left ? kRoleSE2 : kRoleTE;
-            if (one_back(f)) roles[2] = kRoleFL2;
+            placed[4] = left ? kRoleTE2 : kRoleSE;
+            placed[5] = left ? kRoleSE2 : kRoleTE;
+            if (one_back(f)) placed[2] = kRoleFL2;
             switch (f) {
                 case kFormShortYardage:
                 case kFormWildcat:
-                    roles[4] = kRoleTE2;
-                    roles[5] = kRoleTE;
+                    placed[4] = kRoleTE2;
+                    placed[5] = kRoleTE;
                     break;
                 case kFormTwins:
                 case kFormShotgun4WR:
                 case kFormTrips:
                 case kFormNoBack:
-                    roles[4] = kRoleSE;
-                    roles[5] = kRoleSE2;
+                    placed[4] = kRoleSE;
+                    placed[5] = kRoleSE2;
                     break;
                 default:
                     break;
@@ -762,6 +760,8 @@ void set_offense() {
             break;
         }
     }
+    std::memcpy(game.roles, placed, sizeof placed);
+    const uint8_t* roles = placed;
     int8_t* x = x_pos_on_field;
     int8_t* y = y_pos_on_field;
     int8_t* d = diagram_y;
@@ -771,8 +771,10 @@ void set_offense() {
         int r = roles[s];
         x[r] = bx[r];
         y[r] = by[r];
-        if (scrimmage && r < kScrimmageRoles) d[r] = static_cast<int8_t>(symbol[r].row);
     }
+    // Every scrimmage role (0-10, 22-24) has a diagram row.
+    if (scrimmage)
+        for (int s = 0; s <= 10; ++s) d[roles[s]] = static_cast<int8_t>(symbol[roles[s]].row);
     if (!scrimmage) return;
 
     bool left = c->strength == kStrengthLeft;
