@@ -75,15 +75,15 @@ const char* const pattern_str[kNumRoutes] = {
     "Corner",    "Out And Up", "Screen",    "Hot",
 };
 
-const int8_t RB_sp_patterns[5] = {0, 1, 2, 3, 4};
-const int8_t TE_sp_patterns[3] = {9, 10, 3};
-const int8_t WR_sp_patterns[4] = {5, 6, 7, 8};
-const int8_t RB_mp_patterns[4] = {11, 12, 15, 16};
-const int8_t TE_mp_patterns[5] = {11, 12, 15, 16, 14};
-const int8_t WR_mp_patterns[7] = {11, 12, 15, 16, 13, 17, 14};
-const int8_t RB_lp_patterns[4] = {18, 20, 21, 22};
-const int8_t TE_lp_patterns[4] = {19, 18, 20, 21};
-const int8_t WR_lp_patterns[4] = {19, 18, 20, 21};
+constexpr int8_t RB_sp_patterns[5] = {0, 1, 2, 3, 4};
+constexpr int8_t TE_sp_patterns[3] = {9, 10, 3};
+constexpr int8_t WR_sp_patterns[4] = {5, 6, 7, 8};
+constexpr int8_t RB_mp_patterns[4] = {11, 12, 15, 16};
+constexpr int8_t TE_mp_patterns[5] = {11, 12, 15, 16, 14};
+constexpr int8_t WR_mp_patterns[7] = {11, 12, 15, 16, 13, 17, 14};
+constexpr int8_t RB_lp_patterns[4] = {18, 20, 21, 22};
+constexpr int8_t TE_lp_patterns[4] = {19, 18, 20, 21};
+constexpr int8_t WR_lp_patterns[4] = {19, 18, 20, 21};
 
 int code_group_of(const code_group_s* groups, int count, int code) {
     for (int g = 0; g < count; ++g)
@@ -92,16 +92,31 @@ int code_group_of(const code_group_s* groups, int count, int code) {
     return -1;
 }
 
-route_list_s route_list(int route_class, int pass_category) {
-    static const route_list_s lists[3][3] = {
-        {{RB_sp_patterns, 5}, {RB_mp_patterns, 4}, {RB_lp_patterns, 4}},
-        {{TE_sp_patterns, 3}, {TE_mp_patterns, 5}, {TE_lp_patterns, 4}},
-        {{WR_sp_patterns, 4}, {WR_mp_patterns, 7}, {WR_lp_patterns, 4}},
-    };
-    if (route_class < 0 || route_class > 2) route_class = kClassWideReceiver;
-    if (pass_category < 0 || pass_category > 2) pass_category = kPassLong;
-    return lists[route_class][pass_category];
+constexpr route_list_s route_lists[3][3] = {
+    {{RB_sp_patterns, 5}, {RB_mp_patterns, 4}, {RB_lp_patterns, 4}},
+    {{TE_sp_patterns, 3}, {TE_mp_patterns, 5}, {TE_lp_patterns, 4}},
+    {{WR_sp_patterns, 4}, {WR_mp_patterns, 7}, {WR_lp_patterns, 4}},
+};
+
+namespace {
+
+// The offence looks the places up after each call, five routes at a time.
+constexpr route_places_s make_route_places() {
+    route_places_s p{};
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 3; ++k) {
+            for (int8_t& place : p.at[c][k]) place = -1;
+            // From the back, so that a route listed twice keeps its first place.
+            const route_list_s& list = route_lists[c][k];
+            for (int i = list.count - 1; i >= 0; --i)
+                p.at[c][k][list.codes[i]] = static_cast<int8_t>(i);
+        }
+    return p;
 }
+
+}  // namespace
+
+constexpr route_places_s route_places = make_route_places();
 
 const char* const def_formation_str[kNumDefFormations] = {
     "Four-Three", "Flex", "Three-Four", "Nickel", "Prevent", "Short Yardage", "Goal Line",

@@ -70,8 +70,28 @@ enum RouteClass : int {
     kClassTightEnd = 1,
     kClassWideReceiver = 2,
 };
+/// The route lists by receiver class and pass category.
+extern const route_list_s route_lists[3][3];
 /// The route list of a receiver class (0-2) and pass category (0-2).
-route_list_s route_list(int route_class, int pass_category);
+inline route_list_s route_list(int route_class, int pass_category) {
+    if (route_class < 0 || route_class > 2) route_class = kClassWideReceiver;
+    if (pass_category < 0 || pass_category > 2) pass_category = kPassLong;
+    return route_lists[route_class][pass_category];
+}
+/// Every route's place in every list (-1: the list does not offer it),
+/// worked out from the lists when the program is built.
+struct route_places_s {
+    int8_t at[3][3][kNumRoutes];
+};
+extern const route_places_s route_places;
+/// The place of route `code` in that list (the first, should it repeat);
+/// -1 when the list does not offer it.
+inline int route_position(int route_class, int pass_category, int code) {
+    if (route_class < 0 || route_class > 2) route_class = kClassWideReceiver;
+    if (pass_category < 0 || pass_category > 2) pass_category = kPassLong;
+    if (code < 0 || code >= kNumRoutes) return -1;
+    return route_places.at[route_class][pass_category][code];
+}
 
 extern const char* const def_formation_str[kNumDefFormations];
 extern const char* const defcall_str[2];  ///< "Run", "Pass"

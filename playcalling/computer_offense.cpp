@@ -1254,8 +1254,9 @@ void pick_receiver(offcall_s* call) {
             w[2] = 0;
             w[1] = 100;
         } else {
-            int d =
-                2 * (off_player(1).spd + off_player(1).qck - off_player(2).spd - off_player(2).qck);
+            const player_s& hb = off_player(1);
+            const player_s& fb = off_player(2);
+            int d = 2 * (hb.spd + hb.qck - fb.spd - fb.qck);
             w[1] = 50 + d;
             w[2] = 50 - d;
         }
@@ -1272,11 +1273,13 @@ void pick_receiver(offcall_s* call) {
         share_rest();
     } else if (p == kPlayShortPass || p == kPlayMediumPass || p == kPlayLongPass ||
                p == kPlayFleaFlicker || p == kPlayHailMary) {
+        const bool early_down = down() <= 2 && urgency == kUrgencyNormal;
         for (int s = 1; s <= 5; ++s) {
-            if (down() <= 2 && urgency == kUrgencyNormal)
-                w[s] += (2 * off_player(s).rcv + off_player(s).spd - 15) * 2;
+            const player_s& man = off_player(s);
+            if (early_down)
+                w[s] += (2 * man.rcv + man.spd - 15) * 2;
             else
-                w[s] += (off_player(s).rcv - 3) * 5;
+                w[s] += (man.rcv - 3) * 5;
         }
     }
     if (p == kPlayMediumPass && dc_pct[4] > 70) {

@@ -617,15 +617,9 @@ void set_pass_routes(offcall_s* call) {
 void redetermine_default_route(offcall_s* call, int slot) {
     if (slot < 1 || slot > 5) return;
     int category = category_for_routes(call);
-    route_list_s list = route_list(receiver_class(call, slot), category);
     int side = offence_side();
-    int code = game.routes[side][slot - 1];
-    for (int i = 0; i < list.count; ++i) {
-        if (list.codes[i] == code) {
-            route[side][memory_index(category, slot)] = static_cast<int8_t>(i);
-            return;
-        }
-    }
+    int at = route_position(receiver_class(call, slot), category, game.routes[side][slot - 1]);
+    if (at >= 0) route[side][memory_index(category, slot)] = static_cast<int8_t>(at);
 }
 
 void reset_pass_routes(offcall_s* call) {
@@ -716,45 +710,56 @@ void make_assignments_for_fake_kick() {
 
 void set_offense() {
     offcall_s* c = curr_offcall;
-    uint8_t* roles = game.roles;
-    for (int s = 0; s <= 10; ++s) roles[s] = static_cast<uint8_t>(s);
+    // Slot s takes the role `first` + s, but for the men of slots 2-5 whom
+    // the unit or the formation puts elsewhere. The roles are kept in
+    // variables while the men are placed: the placement writes through byte
+    // pointers, so roles read back from the game record would have to be
+    // fetched again after every store.
+    int first = 0;
+    int r2 = 2, r3 = 3, r4 = 4, r5 = 5;
+    // A kicking unit lines up strength right, its roles counted from its first.
+    auto unit = [&](int first_role) {
+        c->strength = kStrengthRight;
+        first = first_role;
+        r2 = first + 2;
+        r3 = first + 3;
+        r4 = first + 4;
+        r5 = first + 5;
+    };
     int f = c->formation;
     bool scrimmage = false;
     switch (c->kind) {
         case kKindKickoff:
-            c->strength = kStrengthRight;
-            for (int s = 0; s <= 10; ++s) roles[s] = static_cast<uint8_t>(kRoleKickoffFirst + s);
+            unit(kRoleKickoffFirst);
             break;
         case kKindFieldGoal:
-            c->strength = kStrengthRight;
-            for (int s = 0; s <= 10; ++s) roles[s] = static_cast<uint8_t>(kRoleFieldGoalFirst + s);
-            roles[4] = kRoleTE2;
-            roles[5] = kRoleTE;
+            unit(kRoleFieldGoalFirst);
+            r4 = kRoleTE2;
+            r5 = kRoleTE;
             break;
         case kKindPunt:
-            c->strength = kStrengthRight;
-            for (int s = 0; s <= 10; ++s) roles[s] = static_cast<uint8_t>(kRolePuntFirst + s);
-            roles[3] = kRoleFL;
-            roles[4] = kRoleSE;
+            unit(kRolePuntFirst);
+            r3 = kRoleFL;
+            r4 = kRoleSE;
             break;
         default: {
             scrimmage = true;
             bool left = c->strength == kStrengthLeft;
-            roles[4] = left ? kRoleTE2 : kRoleSE;
-            roles[5] = left ? kRoleSE2 : kRoleTE;
-            if (one_back(f)) roles[2] = kRoleFL2;
+            r4 = left ? kRoleTE2 : kRoleSE;
+            r5 = left ? kRoleSE2 : kRoleTE;
+            if (one_back(f)) r2 = kRoleFL2;
             switch (f) {
                 case kFormShortYardage:
                 case kFormWildcat:
-                    roles[4] = kRoleTE2;
-                    roles[5] = kRoleTE;
+                    r4 = kRoleTE2;
+                    r5 = kRoleTE;
                     break;
                 case kFormTwins:
                 case kFormShotgun4WR:
                 case kFormTrips:
                 case kFormNoBack:
-                    roles[4] = kRoleSE;
-                    roles[5] = kRoleSE2;
+                    r4 = kRoleSE;
+                    r5 = kRoleSE2;
                     break;
                 default:
                     break;
@@ -762,16 +767,19 @@ void set_offense() {
             break;
         }
     }
+    uint8_t* roles = game.roles;
     int8_t* x = x_pos_on_field;
     int8_t* y = y_pos_on_field;
     int8_t* d = diagram_y;
     const int8_t* bx = base_x_pos_on_field;
     const int8_t* by = base_y_pos_on_field;
     for (int s = 0; s <= 10; ++s) {
-        int r = roles[s];
+        int r = s == 2 ? r2 : s == 3 ? r3 : s == 4 ? r4 : s == 5 ? r5 : first + s;
+        roles[s] = static_cast<uint8_t>(r);
         x[r] = bx[r];
         y[r] = by[r];
-        if (scrimmage && r < kScrimmageRoles) d[r] = static_cast<int8_t>(symbol[r].row);
+        // Every scrimmage role (0-10, 22-24) has a diagram row.
+        if (scrimmage) d[r] = static_cast<int8_t>(symbol[r].row);
     }
     if (!scrimmage) return;
 
@@ -845,7 +853,7 @@ void set_offense() {
     if (left) {
         // The flankers line up on the other side, mirrored about the centre.
         set(y[kRoleFL], 2 * y[kRoleCTR] - y[kRoleFL]);
-        if (roles[2] == kRoleFL2) set(y[kRoleFL2], 2 * y[kRoleCTR] - y[kRoleFL2]);
+        if (r2 == kRoleFL2) set(y[kRoleFL2], 2 * y[kRoleCTR] - y[kRoleFL2]);
     }
     if (f == kFormProSet) std::swap(y[kRoleHB], y[kRoleFB]);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "call_fixture.h"
@@ -388,6 +390,45 @@ TEST_F(OffensiveCall, FormationPlacements) {
     EXPECT_EQ(game.roles[4], kRoleSE);
     EXPECT_EQ(game.roles[5], kRoleSE2);
     EXPECT_EQ(y[kRoleFL2], 10);
+}
+
+TEST_F(OffensiveCall, PlacementWritesOnlyTheMenOfTheCall) {
+    // Every kind, formation and strength: the positions of the eleven roles
+    // placed are written (their diagram rows only for runs and passes), every
+    // other role keeps what it had.
+    constexpr int8_t kUntouched = 77;
+    for (int kind : {kKindKickoff, kKindFieldGoal, kKindPunt, kKindRun, kKindPass})
+        for (int f = 0; f < kNumOffFormations; ++f)
+            for (int strength : {kStrengthRight, kStrengthLeft}) {
+                SCOPED_TRACE(testing::Message() << kind << " " << f << " " << strength);
+                std::fill(std::begin(x_pos_on_field), std::end(x_pos_on_field), kUntouched);
+                std::fill(std::begin(y_pos_on_field), std::end(y_pos_on_field), kUntouched);
+                std::fill(std::begin(diagram_y), std::end(diagram_y), kUntouched);
+                curr_offcall->kind = static_cast<int8_t>(kind);
+                curr_offcall->formation = static_cast<int8_t>(f);
+                curr_offcall->strength = static_cast<int8_t>(strength);
+                set_offense();
+                const bool scrimmage = kind == kKindRun || kind == kKindPass;
+                bool placed[kNumRoles] = {};
+                for (int s = 0; s <= 10; ++s) placed[game.roles[s]] = true;
+                for (int r = 0; r < kNumRoles; ++r) {
+                    SCOPED_TRACE(r);
+                    if (!placed[r]) {
+                        EXPECT_EQ(x_pos_on_field[r], kUntouched);
+                        EXPECT_EQ(y_pos_on_field[r], kUntouched);
+                    }
+                    if (!placed[r] || !scrimmage) {
+                        EXPECT_EQ(diagram_y[r], kUntouched);
+                    }
+                    if (placed[r] && !scrimmage) {
+                        EXPECT_EQ(x_pos_on_field[r], base_x_pos_on_field[r]);
+                        EXPECT_EQ(y_pos_on_field[r], base_y_pos_on_field[r]);
+                    }
+                    if (placed[r] && scrimmage) {
+                        EXPECT_NE(diagram_y[r], kUntouched);
+                    }
+                }
+            }
 }
 
 TEST_F(OffensiveCall, StrengthSwapsTheEnds) {
