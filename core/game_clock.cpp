@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "core/choice_buttons.h"
 #include "core/core_hooks.h"
@@ -219,16 +218,29 @@ void compute_time_for_play() {
 // ---------------------------------------------------------------------------
 // Ends of periods
 
+/// States taken off the stack, bottom first.
+namespace {
+struct kept_states {
+    int16_t ids[kStateStackSize];
+    int count = 0;
+
+    const int16_t* begin() const { return ids; }
+    const int16_t* end() const { return ids + count; }
+    bool empty() const { return count == 0; }
+    int16_t front() const { return ids[0]; }
+};
+}  // namespace
+
 /// Takes every state off the stack, bottom first.
-static std::vector<int16_t> take_all_states() {
-    std::vector<int16_t> kept;
+static kept_states take_all_states() {
+    kept_states kept;
     for (int i = 0; i <= game.stack_top && i < kStateStackSize; ++i)
-        kept.push_back(game.state_stack[i]);
+        kept.ids[kept.count++] = game.state_stack[i];
     initStates();
     return kept;
 }
 
-static void push_all(const std::vector<int16_t>& states) {
+static void push_all(const kept_states& states) {
     for (int16_t s : states) push(s);
 }
 
@@ -247,7 +259,7 @@ static bool playoff_rules() {
 }
 
 /// A new quarter within a half: the teams change ends.
-static void change_ends(int16_t next_state, const std::vector<int16_t>& kept) {
+static void change_ends(int16_t next_state, const kept_states& kept) {
     push(next_state);
     push(QTRSTATE);
     game.field_direction = game.field_direction != 0 ? 0 : 1;
@@ -311,7 +323,7 @@ int check_clock(int before_snap, int score) {
         // The try is played first; a warning that fell on the touchdown is
         // shown once the try and its summaries are done.
         if (game.two_minute_warning != 0) {
-            std::vector<int16_t> kept = take_all_states();
+            kept_states kept = take_all_states();
             push(TWOMINSTATE);
             for (int16_t s : kept) {
                 if (s != TWOMINSTATE) push(s);
@@ -320,7 +332,7 @@ int check_clock(int before_snap, int score) {
         return 0;
     }
 
-    std::vector<int16_t> kept = take_all_states();
+    kept_states kept = take_all_states();
     int result = 0;
     bool period_over = false;  // the kept states give way to the period's states
     bool init_option = true;

@@ -49,7 +49,7 @@ constexpr int kDiscardedDraws = 40;
 /// changes the outcome.
 void restart_random() {
     game.random_state = game.random_seed;
-    for (int i = 0; i < kDiscardedDraws; ++i) Random(100);
+    skip_draws(kDiscardedDraws);
 }
 
 /// Step 5: the time before the snap. Returns true when the two-minute

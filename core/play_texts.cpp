@@ -1,12 +1,12 @@
 #include "core/play_texts.h"
 
-#include <cstdio>
 #include <cstring>
-#include <string>
+#include <string_view>
 
 #include "core/league_file.h"
 #include "core/penalties.h"
 #include "core/state_stack.h"
+#include "core/text_line.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 
@@ -28,38 +28,19 @@ int snap_side() {
     return pd().offense_side != 0 ? 1 : 0;
 }
 
-std::string field_text(const char* field, size_t width) {
-    return std::string(field, strnlen(field, width));
+std::string_view field_text(const char* field, size_t width) {
+    return std::string_view(field, strnlen(field, width));
 }
 
 /// Last name of team slot `slot` (0-35) of `side`; empty for a bad slot.
-std::string last_name(int side, int slot) {
+std::string_view last_name(int side, int slot) {
     if (slot < 0 || slot >= kRosterSize) return {};
     const player_s& p = team[side].players[slot];
     return field_text(p.c.last_name, sizeof p.c.last_name);
 }
 
-std::string team_name(int side) {
+std::string_view team_name(int side) {
     return field_text(team[side].h.name, sizeof team[side].h.name);
-}
-
-/// Each word with a capital first letter and the rest in small letters.
-std::string capitalized(const std::string& text) {
-    std::string out = text;
-    bool word_start = true;
-    for (char& ch : out) {
-        char c = ch;
-        bool upper = c >= 'A' && c <= 'Z';
-        bool lower = c >= 'a' && c <= 'z';
-        if (upper || lower) {
-            if (word_start && lower) ch = static_cast<char>(c - 'a' + 'A');
-            if (!word_start && upper) ch = static_cast<char>(c - 'A' + 'a');
-            word_start = false;
-        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') {
-            word_start = true;
-        }
-    }
-    return out;
 }
 
 /// The yard line a text names for a spot: counted from the nearer goal,
@@ -72,25 +53,21 @@ int half_of(int spot) {
     return spot > 50 ? 1 : 0;
 }
 
-template <typename... Args>
-std::string format(const char* fmt, Args... args) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
-
-void write_line(int line, const std::string& text) {
+void write_line(int line, const TextLine& text) {
     write_descrip_str(text.c_str(), 0, line);
 }
+void write_line(int line, const char* text) {
+    write_descrip_str(text, 0, line);
+}
 
-std::string carrier_name() {
+std::string_view carrier_name() {
     return last_name(snap_side(), pd().carrier_slot);
 }
-std::string passer_name() {
+std::string_view passer_name() {
     return last_name(snap_side(), pd().passer_slot);
 }
 
-bool ends_with(const std::string& s, char c) {
+bool ends_with(std::string_view s, char c) {
     return !s.empty() && s.back() == c;
 }
 
@@ -103,8 +80,9 @@ bool is_fake_kick() {
 void write_descrip_str(const char* text, int, int line) {
     if (text == nullptr || line < 0 || line > 1) return;
     char* dest = game.result_text[line];
-    if (std::strlen(text) < kResultLineWidth) {
-        std::snprintf(dest, kResultLineWidth, "%s", text);
+    size_t length = std::strlen(text);
+    if (length < kResultLineWidth) {
+        std::memmove(dest, text, length + 1);
     } else {
         dest[0] = '\0';
     }
@@ -116,38 +94,36 @@ void wipe_result_strings() {
 
 void get_result_str(char lines[2][kResultLineWidth], int spot_choice, int type) {
     const result_s r = shown_result();
-    std::string l0;
-    std::string l1;
+    TextLine l0;
+    TextLine l1;
     int y = r.yards;
     switch (type) {
         case kKindRun: {
-            std::string n = carrier_name();
+            std::string_view n = carrier_name();
             bool plain_run =
                 (is_fake_kick() && pd().offcall.play != kPlayFakeKickPassAs) || r.sacked == 0;
             if (y < 0) {
-                l0 = plain_run ? format("%s, %d yard loss", n.c_str(), -y)
-                               : format("%s is sacked, %d yard loss", n.c_str(), -y);
+                l0 << n << (plain_run ? ", " : " is sacked, ") << -y << " yard loss";
             } else if (y > 0) {
-                l0 = plain_run ? format("%s, %d yard gain", n.c_str(), y)
-                               : format("%s scrambles for a %d yard gain", n.c_str(), y);
+                l0 << n << (plain_run ? ", " : " scrambles for a ") << y << " yard gain";
             } else {
-                l0 = format("%s is hit at the line", n.c_str());
+                l0 << n << " is hit at the line";
             }
             break;
         }
         case kKindPass:
-            l0 = format("%s to %s for %d yard%s", passer_name().c_str(), carrier_name().c_str(), y,
-                        (y == 1 || y == -1) ? "" : "s");
+            l0 << passer_name() << " to " << carrier_name() << " for " << y << " yard"
+               << ((y == 1 || y == -1) ? "" : "s");
             break;
         case kResultInterception:
-            l0 = format("Intercepted by %s!",
-                        last_name(1 - snap_side(), kSlotFirstDefender + r.interceptor).c_str());
+            l0 << "Intercepted by "
+               << last_name(1 - snap_side(), kSlotFirstDefender + r.interceptor) << "!";
             if (r.scoring_code == kScoringFumbleLost || r.scoring_code == kScoringFumbleKept)
-                l1 = "and he fumbles the ball!";
+                l1 << "and he fumbles the ball!";
             break;
         case kResultPuntBlocked:
         case kResultKickBlocked:
-            l0 = "IT'S BLOCKED!";
+            l0 << "IT'S BLOCKED!";
             break;
         default:
             break;
@@ -156,25 +132,28 @@ void get_result_str(char lines[2][kResultLineWidth], int spot_choice, int type) 
     int code = spot_choice == 0 ? r.result_code : r.scoring_code;
     // The result and the scoring code name a touchdown and a touchback alike.
     if (r.scoring_code == kScoringSafety) {
-        l1 = "SAFETY!";
+        l1 = TextLine("SAFETY!");
     } else if (code == kResultTouchdown) {
-        l1 = pd().is_try != 0 ? "THE CONVERSION IS GOOD!" : "TOUCHDOWN!";
+        l1 = TextLine(pd().is_try != 0 ? "THE CONVERSION IS GOOD!" : "TOUCHDOWN!");
     } else if (code == kResultTouchback) {
-        l1 = "TOUCHBACK";
+        l1 = TextLine("TOUCHBACK");
     }
     int spot = spot_choice == 0 ? r.end_spot : r.return_spot;
     if (spot_choice == 1 || r.end_spot != pd().ball_spot) {
         if (l1.empty()) {
-            l1 = spot == 50 ? std::string("to midfield")
-                            : format("to the %s %d", capitalized(team_name(half_of(spot))).c_str(),
-                                     yard_line(spot));
-            if (r.out_of_bounds != 0) l1 += ", out of bounds";
+            if (spot == 50) {
+                l1 << "to midfield";
+            } else {
+                l1 << "to the ";
+                l1.capitalized(team_name(half_of(spot))) << " " << yard_line(spot);
+            }
+            if (r.out_of_bounds != 0) l1 << ", out of bounds";
         }
     } else if (l1.empty()) {
-        l1 = r.out_of_bounds != 0 ? "Out of bounds" : "No Gain";
+        l1 << (r.out_of_bounds != 0 ? "Out of bounds" : "No Gain");
     }
-    std::snprintf(lines[0], kResultLineWidth, "%s", l0.size() < kResultLineWidth ? l0.c_str() : "");
-    std::snprintf(lines[1], kResultLineWidth, "%s", l1.size() < kResultLineWidth ? l1.c_str() : "");
+    l0.copy_to(lines[0]);
+    l1.copy_to(lines[1]);
 }
 
 void post_result(int spot_choice, int type, int) {
@@ -186,14 +165,18 @@ void post_result(int spot_choice, int type, int) {
 
 void describe_the_return(int) {
     const result_s r = shown_result();
-    std::string text =
-        r.return_yards != 0 ? format("%d YD return", r.return_yards) : std::string("No Return");
-    if (r.scoring_code == kScoringFumbleKept || r.scoring_code == kScoringFumbleLost) {
-        text += " - FUMBLE!";
-    } else if (r.scoring_code == kScoringTouchdown) {
-        text += " - TOUCHDOWN!";
+    TextLine text;
+    if (r.return_yards != 0) {
+        text << r.return_yards << " YD return";
     } else {
-        text += format(", %s the %d", r.return_yards != 0 ? "to" : "on", yard_line(r.return_spot));
+        text << "No Return";
+    }
+    if (r.scoring_code == kScoringFumbleKept || r.scoring_code == kScoringFumbleLost) {
+        text << " - FUMBLE!";
+    } else if (r.scoring_code == kScoringTouchdown) {
+        text << " - TOUCHDOWN!";
+    } else {
+        text << ", " << (r.return_yards != 0 ? "to" : "on") << " the " << yard_line(r.return_spot);
     }
     write_line(1, text);
 }
@@ -207,10 +190,10 @@ void describe_the_kickoff(int) {
             write_line(0, "TOUCHBACK");
             return;
         case kResultOnsideKept:
-            write_line(0, format("%s has it at the %d!!", team_name(kicker).c_str(), b));
+            write_line(0, TextLine(team_name(kicker)) << " has it at the " << b << "!!");
             return;
         case kResultOnsideLost:
-            write_line(0, format("%s has it at the %d!!", team_name(1 - kicker).c_str(), b));
+            write_line(0, TextLine(team_name(1 - kicker)) << " has it at the " << b << "!!");
             return;
         default:
             break;
@@ -220,7 +203,7 @@ void describe_the_kickoff(int) {
     } else if (b == 0) {
         write_line(0, "Taken at the goal line");
     } else {
-        write_line(0, format("Taken at the %d", b));
+        write_line(0, TextLine("Taken at the ") << b);
     }
     describe_the_return(0);
 }
@@ -231,7 +214,7 @@ void describe_the_fieldgoal(int) {
         post_result(1, kResultKickBlocked, 0);
         return;
     }
-    std::string kicker = last_name(snap_side(), kSlotKicker);
+    std::string_view kicker = last_name(snap_side(), kSlotKicker);
     const char* verdict;
     switch (r.result_code) {
         case kResultKickGood:
@@ -250,8 +233,8 @@ void describe_the_fieldgoal(int) {
             verdict = "No Good!";
             break;
     }
-    write_line(
-        0, format("%s'%s Kick is %s", kicker.c_str(), ends_with(kicker, 's') ? "" : "s", verdict));
+    write_line(0, TextLine(kicker)
+                      << "'" << (ends_with(kicker, 's') ? "" : "s") << " Kick is " << verdict);
 }
 
 void describe_the_punt(int) {
@@ -260,12 +243,12 @@ void describe_the_punt(int) {
         post_result(1, kResultPuntBlocked, 0);
         return;
     }
-    std::string text =
-        format("%s %d yard kick", last_name(snap_side(), kSlotPunter).c_str(), r.yards);
+    TextLine text(last_name(snap_side(), kSlotPunter));
+    text << " " << r.yards << " yard kick";
     if (r.scoring_code == kScoringTouchback) {
-        write_line(0, text + " - Touchback");
+        write_line(0, text << " - Touchback");
     } else if (r.out_of_bounds != 0) {
-        write_line(0, text + " - Out of bounds");
+        write_line(0, text << " - Out of bounds");
     } else {
         write_line(0, text);
         describe_the_return(0);
@@ -274,30 +257,31 @@ void describe_the_punt(int) {
 
 void describe_the_fumble(int) {
     const result_s r = shown_result();
-    std::string n = carrier_name();
+    std::string_view n = carrier_name();
     int y = r.yards;
-    std::string l0;
+    TextLine l0(n);
     if (y < 0) {
-        l0 = format("%s loses %d", n.c_str(), -y);
+        l0 << " loses " << -y;
     } else if (y > 0) {
-        l0 = format("%s gets %d", n.c_str(), y);
+        l0 << " gets " << y;
     } else {
-        l0 = format("%s is STUFFED", n.c_str());
+        l0 << " is STUFFED";
     }
-    write_line(0, l0 + " - FUMBLE!");
+    write_line(0, l0 << " - FUMBLE!");
     int holder = (r.result_code == kResultFumbleLost || r.scoring_code == kScoringFumbleKept)
                      ? 1 - snap_side()
                      : snap_side();
-    std::string name = team_name(holder);
-    std::string l1 = format("%s'%s BALL", name.c_str(), ends_with(name, 'S') ? "" : "s");
+    std::string_view name = team_name(holder);
+    TextLine l1(name);
+    l1 << "'" << (ends_with(name, 'S') ? "" : "s") << " BALL";
     if (r.scoring_code == kScoringSafety) {
-        l1 += " - SAFETY!";
+        l1 << " - SAFETY!";
     } else if (r.scoring_code == kScoringTouchdown) {
-        l1 += " - TOUCHDOWN!";
+        l1 << " - TOUCHDOWN!";
     } else if (r.return_spot == 50) {
-        l1 += " At Midfield!";
+        l1 << " At Midfield!";
     } else {
-        l1 += format(" at the %d!", yard_line(r.return_spot));
+        l1 << " at the " << yard_line(r.return_spot) << "!";
     }
     write_line(1, l1);
 }
@@ -333,7 +317,7 @@ void describe_the_pass(int) {
 /// Line 1 of a play the clock ran out on. The clock after the huddle is the
 /// clock at the snap less the huddle's time: 120 when the warning stopped it,
 /// 0 when the period ended.
-static std::string time_expired_line() {
+static const char* time_expired_line() {
     int clock = pd().clock - game.time_used;
     if (clock != 0) return (clock >= 100 && clock <= 120) ? "TWO MINUTE WARNING" : "NO PLAY";
     switch (pd().quarter) {

@@ -4,38 +4,8 @@
 
 namespace play {
 
-namespace {
-
-const player_s kBlank{};
-
-}  // namespace
-
 int yards_from_own_goal() {
     return get_yl(offense(), game.ball_on);
-}
-
-const player_s& blank_player() {
-    return kBlank;
-}
-
-bool is_defensive_position(int position) {
-    return (position >= 11 && position <= 21) || (position >= 25 && position <= 29);
-}
-
-int lineup_entry(int side, int position) {
-    if (side < 0 || side > 1 || position < 0 || position >= kLineupPositions) return -1;
-    return game.lineup[side][position];
-}
-
-const player_s& player_at(int side, int position) {
-    int v = lineup_entry(side, position);
-    if (v < 0) return kBlank;
-    if (is_defensive_position(position)) {
-        if (v >= kDefenceSlots) return kBlank;  // damaged line-up, not an index
-        return team[side].players[kSlotFirstDefender + v];
-    }
-    if (v >= kOffenceSlots) return kBlank;
-    return team[side].players[v];
 }
 
 int role_of(int slot) {
@@ -55,14 +25,8 @@ int cover_of(int slot) {
 }
 
 const player_s& team_player(int side, int slot) {
-    if (side < 0 || side > 1 || slot < 0 || slot >= kRosterSize) return kBlank;
+    if (side < 0 || side > 1 || slot < 0 || slot >= kRosterSize) return kBlankPlayer;
     return team[side].players[slot];
-}
-
-const team_header_s& team_of(int side) {
-    static const team_header_s kBlankHeader{};
-    if (side < 0 || side > 1) return kBlankHeader;
-    return team[side].h;
 }
 
 bool blitz_flag(int i) {

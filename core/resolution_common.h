@@ -34,16 +34,33 @@ inline int yards_to_goal() {
 }
 
 /// A player with every rating 0: what an empty or damaged line-up entry reads.
-const player_s& blank_player();
+inline const player_s kBlankPlayer{};
+inline const player_s& blank_player() {
+    return kBlankPlayer;
+}
 /// Field positions 11-21 and 25-29 belong to the defence.
-bool is_defensive_position(int position);
+inline bool is_defensive_position(int position) {
+    return (position >= 11 && position <= 21) || (position >= 25 && position <= 29);
+}
+/// The roster entry `lineup` holds at that position, -1 when out of range.
+inline int lineup_entry(int side, int position) {
+    if (side < 0 || side > 1 || position < 0 || position >= kLineupPositions) return -1;
+    return game.lineup[side][position];
+}
 /// The player whom side `side`'s line-up puts at field position `position`
 /// (0-29). Offensive positions hold offence roster slots 0-13, defensive
 /// positions defence indexes 0-15 (team slots 14-29); anything else reads as
 /// the blank player.
-const player_s& player_at(int side, int position);
-/// The roster entry `lineup` holds at that position, -1 when out of range.
-int lineup_entry(int side, int position);
+inline const player_s& player_at(int side, int position) {
+    int v = lineup_entry(side, position);
+    if (v < 0) return kBlankPlayer;
+    if (is_defensive_position(position)) {
+        if (v >= kDefenceSlots) return kBlankPlayer;  // damaged line-up, not an index
+        return team[side].players[kSlotFirstDefender + v];
+    }
+    if (v >= kOffenceSlots) return kBlankPlayer;
+    return team[side].players[v];
+}
 /// The player of formation slot `slot` (0-10) of the offence: the line-up
 /// entry for the slot's role. On a fake kick slot 0 carries a kicking-unit
 /// role (30 and above) and reads line-up place 0, which the play state lends
@@ -59,7 +76,11 @@ const player_s& team_player(int side, int slot);
 
 /// The team header of side `side` (its line ratings, climate and calling
 /// tendencies); a header of zeros outside 0-1.
-const team_header_s& team_of(int side);
+inline const team_header_s kBlankHeader{};
+inline const team_header_s& team_of(int side) {
+    if (side < 0 || side > 1) return kBlankHeader;
+    return team[side].h;
+}
 
 /// Blitz flag i (0 LOLB, 1 LILB/MLB, 2 RILB, 3 ROLB, 4 free safety) of the
 /// defensive call; flags count only in man coverage.

@@ -17,27 +17,8 @@ void reset_state_stack_records() {
 // ---------------------------------------------------------------------------
 // The stack
 
-// Number of entries, read defensively: `stack_top` is -1 when empty and at
-// most 14; anything else counts as the nearest end.
-static int stack_depth() {
-    int t = game.stack_top;
-    if (t < -1) return 0;
-    if (t >= kStateStackSize) return kStateStackSize;
-    return t + 1;
-}
-
 void initStates() {
     game.stack_top = -1;
-}
-
-int16_t top() {
-    int n = stack_depth();
-    return n == 0 ? int16_t{0} : game.state_stack[n - 1];
-}
-
-int16_t prevState() {
-    int n = stack_depth();
-    return n < 2 ? int16_t{0} : game.state_stack[n - 2];
 }
 
 static bool is_call_state(int16_t id) {

@@ -6,15 +6,30 @@
 #include <cstdint>
 
 #include "core/state_ids.h"
+#include "records/game_record.h"
 
 // Stack operations, all on the global game record.
 
 /// Empties the stack.
 void initStates();
+/// Number of entries, read defensively: `stack_top` is -1 when empty and at
+/// most 14; anything else counts as the nearest end.
+inline int stack_depth() {
+    int t = game.stack_top;
+    if (t < -1) return 0;
+    if (t >= kStateStackSize) return kStateStackSize;
+    return t + 1;
+}
 /// The id on top; 0 when the stack is empty.
-int16_t top();
+inline int16_t top() {
+    int n = stack_depth();
+    return n == 0 ? int16_t{0} : game.state_stack[n - 1];
+}
 /// The id just below the top; 0 with fewer than two entries.
-int16_t prevState();
+inline int16_t prevState() {
+    int n = stack_depth();
+    return n < 2 ? int16_t{0} : game.state_stack[n - 2];
+}
 /// Pushes an id by the stack's rules: 69 first pops a 68 on top; 68 is dropped
 /// while play animation is on; a full stack drops the push; 7-10 clean the stack.
 void push(int16_t id);

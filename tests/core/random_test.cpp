@@ -72,6 +72,39 @@ TEST_F(RandomTest, EachDrawMatchesTheSteppedGenerator) {
     connected = 0;
 }
 
+TEST_F(RandomTest, SkippedDrawsLeaveTheStateOfTheDrawsTheyReplace) {
+    const uint8_t controls[][2] = {{1, 1}, {1, 0}, {0, 0}};
+    for (int16_t two_devices : {0, 1}) {
+        connected = two_devices;
+        for (const auto& c : controls) {
+            game.comp_controlled[0] = c[0];
+            game.comp_controlled[1] = c[1];
+            uint32_t seed = 12345u;
+            for (int count = -1; count <= 130; ++count) {
+                seed = seed * 2654435761u + 0x7f4a7c15u;
+                game.random_state = seed;
+                for (int i = 0; i < count; ++i) Random(100);
+                const uint32_t drawn = game.random_state;
+                game.random_state = seed;
+                skip_draws(count);
+                ASSERT_EQ(game.random_state, drawn) << count << " draws, " << two_devices;
+            }
+        }
+    }
+    connected = 0;
+
+    // Forced values are used up by skipped draws as by the draws themselves.
+    game.comp_controlled[0] = game.comp_controlled[1] = 1;
+    game.random_state = 0;
+    random_testing::force_next({7, 99, 4});
+    skip_draws(2);
+    EXPECT_EQ(random_testing::pending(), 1);
+    EXPECT_EQ(Random(10), 4);
+    uint32_t stepped = 0;
+    for (int i = 0; i < 3 * 30; ++i) stepped = stepped * 1103515245u + 12345u;
+    EXPECT_EQ(game.random_state, stepped);
+}
+
 TEST_F(RandomTest, ForcedDrawsStillAdvanceTheState) {
     game.random_state = 0;
     random_testing::force_next({7, 99});
