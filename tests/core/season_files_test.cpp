@@ -306,6 +306,70 @@ TEST_F(ReviewTest, TheFileHoldsEveryReviewAsInMemoryAfterEachWrite) {
     expect_file_as_memory("review area cut short");
 }
 
+// The season file's review slots are compared with memory slot by slot,
+// each as far as its first difference, and a slot in a hole of the new
+// (sparse) file is taken for zeros unread: whatever each side holds, a write
+// leaves the file as memory and a read leaves memory as the file.
+TEST_F(ReviewTest, TheReviewComparisonMissesNoDifference) {
+    constexpr long kSlot = sizeof(review_slot_s);
+    enum Holds { kHole, kZeros, kGame, kGameLastByte, kGameFirstByte };
+    // What slot g holds under each case, in the file or in memory.
+    auto fill = [&](Holds holds, review_slot_s& slot, int g) {
+        std::memset(&slot, 0, sizeof slot);
+        if (holds == kHole || holds == kZeros) return;
+        slot.used = 1;
+        std::memset(&slot.game, g + 1, sizeof slot.game);
+        auto* bytes = reinterpret_cast<uint8_t*>(&slot);
+        if (holds == kGameLastByte) bytes[kSlot - 1] ^= 0x40;
+        if (holds == kGameFirstByte) bytes[8] ^= 0x40;
+    };
+    const std::pair<Holds, Holds> cases[] = {
+        // {file, memory}
+        {kHole, kHole},         {kHole, kGame},         {kZeros, kHole},
+        {kZeros, kGame},        {kGame, kHole},         {kGame, kGame},
+        {kGame, kGameLastByte}, {kGameLastByte, kGame}, {kGame, kGameFirstByte},
+    };
+    const int n = static_cast<int>(std::size(cases));
+    // Slot 3k + 1 holds case k; the file is written in place, keeping its holes.
+    auto set_up = [&] {
+        ASSERT_EQ(createSeasonFile(0, 1), 1);
+        FILE* f = std::fopen(writable("singleSeason").c_str(), "rb+");
+        ASSERT_NE(f, nullptr);
+        review_slot_s slot;
+        for (int k = 0; k < n; ++k) {
+            const int g = 3 * k + 1;
+            if (cases[k].first == kHole) continue;
+            fill(cases[k].first, slot, g);
+            ASSERT_EQ(std::fseek(f, season_file::kReviews + g * kSlot, SEEK_SET), 0);
+            ASSERT_EQ(std::fwrite(&slot, 1, sizeof slot, f), sizeof slot);
+        }
+        ASSERT_EQ(std::fclose(f), 0);
+        for (int k = 0; k < n; ++k) fill(cases[k].second, reviewGames[3 * k + 1], 3 * k + 1);
+    };
+    auto file_reviews = [&] {
+        std::vector<uint8_t> bytes = file("singleSeason");
+        return std::vector<uint8_t>(bytes.begin() + season_file::kReviews,
+                                    bytes.begin() + season_file::kSeasons);
+    };
+    auto memory_reviews = [] {
+        const auto* p = reinterpret_cast<const uint8_t*>(reviewGames);
+        return std::vector<uint8_t>(p, p + sizeof reviewGames);
+    };
+
+    set_up();
+    ASSERT_EQ(writeSeasonStruct(), 1);
+    EXPECT_TRUE(file_reviews() == memory_reviews());
+
+    set_up();
+    const std::vector<uint8_t> on_file = file_reviews();
+    ASSERT_EQ(readSeasonStruct(), 1);
+    EXPECT_TRUE(memory_reviews() == on_file);
+
+    set_up();
+    ASSERT_EQ(loadSeasonReviewArray(), 1);
+    EXPECT_TRUE(memory_reviews() == on_file);
+}
+
 TEST_F(ReviewTest, LoadingAReview) {
     play(3, 5);
     saveSeasonReviewInMemory();
