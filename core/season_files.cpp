@@ -377,14 +377,28 @@ int loadSeasonReviewArray() {
     return ok ? 1 : 0;
 }
 
+// Empties the review area in memory and in an open season file. A file that
+// holds the whole area has it punched into a hole, which reads as the same
+// zeros with nothing written and is then compared unread; where the file
+// system cannot, the zeros are written.
 int clearSeasonReviews(FILE* f) {
     std::memset(reviewGames, 0, sizeof reviewGames);
+    if (f == nullptr) return 0;
+    struct stat st {};
+    if (std::fflush(f) == 0 && fstat(fileno(f), &st) == 0 && st.st_size >= season_file::kSeasons &&
+        fallocate(fileno(f), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, season_file::kReviews,
+                  season_file::kReviewBytes) == 0)
+        return 1;
     return saveSeasonReviewArray(f);
 }
 
 int initReviews() {
-    std::memset(reviewGames, 0, sizeof reviewGames);
-    return saveSeasonReviewArray();
+    FILE* f = openFile(getSeasonFilename(), "rb+");
+    if (f == nullptr) {
+        std::memset(reviewGames, 0, sizeof reviewGames);
+        return 0;
+    }
+    return finish(f, clearSeasonReviews(f) == 1) ? 1 : 0;
 }
 
 void checkSeasonReviews(int /*week*/) {}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -368,6 +369,37 @@ TEST_F(ReviewTest, TheReviewComparisonMissesNoDifference) {
     set_up();
     ASSERT_EQ(loadSeasonReviewArray(), 1);
     EXPECT_TRUE(memory_reviews() == on_file);
+}
+
+// Emptying the reviews leaves zeros on file, the record around them as it
+// was; a file cut inside the review area is written out to its whole length.
+TEST_F(ReviewTest, EmptiedReviewsReadAsZerosOnFile) {
+    play(3, 5);
+    saveSeasonReviewInMemory();
+    ASSERT_EQ(writeSeasonStruct(), 1);
+    const std::vector<uint8_t> before = file("singleSeason");
+    ASSERT_EQ(initReviews(), 1);
+    std::vector<uint8_t> bytes = file("singleSeason");
+    ASSERT_EQ(bytes.size(), before.size());
+    EXPECT_EQ(reviewGames[40].used, 0);
+    EXPECT_TRUE(std::equal(before.begin(), before.begin() + season_file::kReviews, bytes.begin()));
+    EXPECT_TRUE(std::all_of(bytes.begin() + season_file::kReviews,
+                            bytes.begin() + season_file::kSeasons,
+                            [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::equal(before.begin() + season_file::kSeasons, before.end(),
+                           bytes.begin() + season_file::kSeasons));
+    reviewGames[40].used = 1;
+    ASSERT_EQ(loadSeasonReviewArray(), 1);
+    EXPECT_EQ(reviewGames[40].used, 0);
+
+    fs::resize_file(writable("singleSeason"), season_file::kReviews + 1000);
+    reviewGames[40].used = 1;
+    ASSERT_EQ(initReviews(), 1);
+    bytes = file("singleSeason");
+    EXPECT_EQ(bytes.size(), static_cast<size_t>(season_file::kSeasons));
+    EXPECT_TRUE(std::all_of(bytes.begin() + season_file::kReviews, bytes.end(),
+                            [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(reviewGames[40].used, 0);
 }
 
 TEST_F(ReviewTest, LoadingAReview) {
