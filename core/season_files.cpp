@@ -1,12 +1,14 @@
 #include "core/season_files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <bitset>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -35,8 +37,28 @@ const char* const careerBackupFileNames[kCareerFileCount] = {
 static constexpr const char* kSingleSeason = "singleSeason";
 static constexpr const char* kCareerSeasons = "careerSeasons";
 
+// Empties the review area in memory. Its whole pages are handed back to the
+// kernel, which gives zero pages again on their next use: pages not touched
+// since the last emptying cost nothing, where a memset would fault in and
+// dirty all 12.5 MB. The area lies in the program's zero-initialised data,
+// whose whole pages are private anonymous memory.
+static void empty_review_memory() {
+    auto* begin = reinterpret_cast<unsigned char*>(reviewGames);
+    unsigned char* end = begin + sizeof reviewGames;
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    auto* from = reinterpret_cast<unsigned char*>((reinterpret_cast<uintptr_t>(begin) + page - 1) &
+                                                  ~(page - 1));
+    auto* to = reinterpret_cast<unsigned char*>(reinterpret_cast<uintptr_t>(end) & ~(page - 1));
+    if (from >= to || madvise(from, static_cast<size_t>(to - from), MADV_DONTNEED) != 0) {
+        std::memset(begin, 0, sizeof reviewGames);
+        return;
+    }
+    std::memset(begin, 0, static_cast<size_t>(from - begin));
+    std::memset(to, 0, static_cast<size_t>(end - to));
+}
+
 void reset_season_files_records() {
-    std::memset(reviewGames, 0, sizeof reviewGames);
+    empty_review_memory();
 }
 
 const char* getSeasonFilename() {

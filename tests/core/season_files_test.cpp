@@ -433,6 +433,31 @@ TEST_F(ReviewTest, LoadingAReview) {
     EXPECT_EQ(game.team_idx[1], 5);
 }
 
+// The reset empties the review area in memory to its last byte, whether the
+// bytes were written just now or long before, in whole pages or at the ends.
+TEST(ReviewMemory, TheResetLeavesNoByteOfTheReviews) {
+    auto* bytes = reinterpret_cast<uint8_t*>(reviewGames);
+    const size_t size = sizeof reviewGames;
+    auto all_zero = [&] {
+        return std::all_of(bytes, bytes + size, [](uint8_t b) { return b == 0; });
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0) {
+            std::memset(bytes, 0x5a, size);
+        } else {
+            for (size_t at : {size_t{0}, size_t{1}, size_t{4095}, size_t{4096}, size / 2,
+                              size - 4097, size - 1})
+                bytes[at] = 0x5a;
+            reviewGames[100].used = 1;
+        }
+        reset_season_files_records();
+        EXPECT_TRUE(all_zero());
+    }
+    reset_season_files_records();  // nothing to empty
+    EXPECT_TRUE(all_zero());
+}
+
 TEST_F(SeasonFilesTest, SeasonGamesReadTheirTeamsFromTheSeasonRosters) {
     ASSERT_EQ(createSeasonFile(0, 1), 1);
     curr_season.roster[4].kicker = 77;
