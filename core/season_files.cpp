@@ -200,7 +200,6 @@ struct ReviewComparison {
 bool compare_reviews(int fd, ReviewComparison& out, review_slot_s* keep) {
     struct stat st {};
     if (fstat(fd, &st) != 0 || st.st_size < season_file::kSeasons) return false;
-    static const review_slot_s kEmpty{};
     constexpr size_t kHead = 4096;
     constexpr size_t kSlot = sizeof(review_slot_s);
     auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kSlot);
@@ -210,7 +209,7 @@ bool compare_reviews(int fd, ReviewComparison& out, review_slot_s* keep) {
         const auto* memory = reinterpret_cast<const unsigned char*>(&reviewGames[g]);
         if (in_hole(fd, at, at + static_cast<long>(kSlot))) {
             out.hole[g] = true;
-            out.differs[g] = std::memcmp(memory, &kEmpty, kSlot) != 0;
+            out.differs[g] = !slot_empty(reviewGames[g]);
             continue;
         }
         unsigned char* into =
@@ -225,7 +224,8 @@ bool compare_reviews(int fd, ReviewComparison& out, review_slot_s* keep) {
         ok = pread_fully(fd, at + kHead, into + kHead, kSlot - kHead);
         out.differs[g] = ok && std::memcmp(into + kHead, memory + kHead, kSlot - kHead) != 0;
     }
-    lseek(fd, 0, SEEK_SET);  // where the opening left it, for the stream's own reads and writes
+    // The hole search moved the descriptor: back to where an opening leaves it.
+    lseek(fd, 0, SEEK_SET);
     return ok;
 }
 
