@@ -1,8 +1,14 @@
 #include "core/season_files.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <bitset>
+#include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -31,8 +37,28 @@ const char* const careerBackupFileNames[kCareerFileCount] = {
 static constexpr const char* kSingleSeason = "singleSeason";
 static constexpr const char* kCareerSeasons = "careerSeasons";
 
+// Empties the review area in memory. Its whole pages are handed back to the
+// kernel, which gives zero pages again on their next use: pages not touched
+// since the last emptying cost nothing, where a memset would fault in and
+// dirty all 12.5 MB. The area lies in the program's zero-initialised data,
+// whose whole pages are private anonymous memory.
+static void empty_review_memory() {
+    auto* begin = reinterpret_cast<unsigned char*>(reviewGames);
+    unsigned char* end = begin + sizeof reviewGames;
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    auto* from = reinterpret_cast<unsigned char*>((reinterpret_cast<uintptr_t>(begin) + page - 1) &
+                                                  ~(page - 1));
+    auto* to = reinterpret_cast<unsigned char*>(reinterpret_cast<uintptr_t>(end) & ~(page - 1));
+    if (from >= to || madvise(from, static_cast<size_t>(to - from), MADV_DONTNEED) != 0) {
+        std::memset(begin, 0, sizeof reviewGames);
+        return;
+    }
+    std::memset(begin, 0, static_cast<size_t>(from - begin));
+    std::memset(to, 0, static_cast<size_t>(end - to));
+}
+
 void reset_season_files_records() {
-    std::memset(reviewGames, 0, sizeof reviewGames);
+    empty_review_memory();
 }
 
 const char* getSeasonFilename() {
@@ -122,8 +148,9 @@ int createSeasonFile(int kind, int force) {
 }
 
 // What a read puts aside before it is checked: a season record and the review
-// area, 13 MB kept for the thread's life, since fresh pages for them on every
-// read cost more than the read itself.
+// slots that differ from memory, kept for the thread's life, since fresh pages
+// for them on every read cost more than the read itself. Only the slots put
+// aside are ever touched.
 namespace {
 struct ReadAside {
     std::unique_ptr<new_season_s> record{new new_season_s};
@@ -132,6 +159,91 @@ struct ReadAside {
 ReadAside& read_aside() {
     thread_local ReadAside aside;
     return aside;
+}
+
+long review_offset(int g) {
+    return season_file::kReviews + static_cast<long>(g) * static_cast<long>(sizeof(review_slot_s));
+}
+
+// `size` bytes at `offset`, or false.
+bool pread_fully(int fd, long offset, void* data, size_t size) {
+    auto* p = static_cast<unsigned char*>(data);
+    while (size > 0) {
+        ssize_t n = pread(fd, p, size, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        offset += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Whether [from, to) of a file at least `to` bytes long lies in a hole, which
+// reads as zeros. A file system that keeps no holes reports data everywhere.
+bool in_hole(int fd, long from, long to) {
+    const off_t data = lseek(fd, from, SEEK_DATA);
+    if (data < 0) return errno == ENXIO;  // no data from `from` to the end
+    return data >= to;
+}
+
+// Which review slots of a season file differ from `reviewGames`. Each slot is
+// read only as far as its first differing page, and a slot in a hole (the
+// empty slots of a new file) is known to be zeros without being read, so a
+// comparison costs far less than reading the whole area. With `keep`, a
+// differing slot's file bytes are read whole into keep[g] (a hole's are not).
+// False when the file does not hold the whole area or a read fails.
+struct ReviewComparison {
+    std::bitset<kSeasonGames> differs;
+    std::bitset<kSeasonGames> hole;
+};
+bool compare_reviews(int fd, ReviewComparison& out, review_slot_s* keep) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || st.st_size < season_file::kSeasons) return false;
+    constexpr size_t kHead = 4096;
+    constexpr size_t kSlot = sizeof(review_slot_s);
+    auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kSlot);
+    bool ok = true;
+    for (int g = 0; g < kSeasonGames && ok; ++g) {
+        const long at = review_offset(g);
+        const auto* memory = reinterpret_cast<const unsigned char*>(&reviewGames[g]);
+        if (in_hole(fd, at, at + static_cast<long>(kSlot))) {
+            out.hole[g] = true;
+            out.differs[g] = !slot_empty(reviewGames[g]);
+            continue;
+        }
+        unsigned char* into =
+            keep != nullptr ? reinterpret_cast<unsigned char*>(&keep[g]) : buffer.get();
+        ok = pread_fully(fd, at, into, kHead);
+        if (!ok) break;
+        if (std::memcmp(into, memory, kHead) != 0) {
+            out.differs[g] = true;
+            if (keep != nullptr) ok = pread_fully(fd, at + kHead, into + kHead, kSlot - kHead);
+            continue;
+        }
+        ok = pread_fully(fd, at + kHead, into + kHead, kSlot - kHead);
+        out.differs[g] = ok && std::memcmp(into + kHead, memory + kHead, kSlot - kHead) != 0;
+    }
+    // The hole search moved the descriptor: back to where an opening leaves it.
+    lseek(fd, 0, SEEK_SET);
+    return ok;
+}
+
+// Makes `reviewGames` what the file's review area holds, changing nothing
+// unless the whole area could be read.
+bool read_reviews(int fd) {
+    review_slot_s* aside = read_aside().reviews.get();
+    ReviewComparison c;
+    if (!compare_reviews(fd, c, aside)) return false;
+    for (int g = 0; g < kSeasonGames; ++g) {
+        if (!c.differs[g]) continue;
+        if (c.hole[g]) {
+            std::memset(&reviewGames[g], 0, sizeof reviewGames[g]);
+        } else {
+            std::memcpy(&reviewGames[g], &aside[g], sizeof reviewGames[g]);
+        }
+    }
+    return true;
 }
 }  // namespace
 
@@ -149,16 +261,15 @@ static int read_season(int n, new_season_s& season, bool with_reviews) {
     FILE* f = openFile(getSeasonFilename(), "rb");
     if (f == nullptr) return 0;
     // Everything is read aside first: a short or damaged file changes nothing.
-    ReadAside& aside = read_aside();
-    new_season_s* record = aside.record.get();
-    review_slot_s* reviews = aside.reviews.get();
-    bool ok = read_at(f, season_offset(n), record, sizeof(new_season_s));
-    if (with_reviews) ok = ok && read_at(f, season_file::kReviews, reviews, sizeof reviewGames);
+    new_season_s* record = read_aside().record.get();
+    bool ok =
+        read_at(f, season_offset(n), record, sizeof(new_season_s)) && season_record_valid(*record);
+    // The reviews last: they change only once the record is known sound.
+    if (ok && with_reviews) ok = read_reviews(fileno(f));
     std::fclose(f);
-    if (!ok || !season_record_valid(*record)) return 0;
+    if (!ok) return 0;
 
     season = *record;
-    if (with_reviews) std::memcpy(reviewGames, reviews, sizeof reviewGames);
     season.career_flag = career;
     if (career != 0) {
         season.primary_team = curr_career.user_team;
@@ -181,16 +292,15 @@ int readSeasonStruct() {
 }
 
 // The review area as it stands in memory, each slot written only where the
-// file holds something else: most writes change few of the 267 slots. A file
-// whose review area cannot be read is written whole.
-static bool write_changed_reviews(FILE* f) {
-    review_slot_s* on_file = read_aside().reviews.get();
-    if (!read_at(f, season_file::kReviews, on_file, sizeof reviewGames))
+// file holds something else (`changed`, found before anything was written):
+// most writes change few of the 267 slots. A file whose review area could
+// not be read is written whole.
+static bool write_changed_reviews(FILE* f, const ReviewComparison* changed) {
+    if (changed == nullptr)
         return write_at(f, season_file::kReviews, reviewGames, sizeof reviewGames);
     for (int g = 0; g < kSeasonGames; ++g) {
-        if (std::memcmp(&on_file[g], &reviewGames[g], sizeof reviewGames[g]) == 0) continue;
-        const long at = season_file::kReviews + static_cast<long>(g) * sizeof(review_slot_s);
-        if (!write_at(f, at, &reviewGames[g], sizeof reviewGames[g])) return false;
+        if (!changed->differs[g]) continue;
+        if (!write_at(f, review_offset(g), &reviewGames[g], sizeof reviewGames[g])) return false;
     }
     return true;
 }
@@ -203,8 +313,10 @@ int writeSeasonStruct() {
     }
     FILE* f = openFile(getSeasonFilename(), "rb+");
     if (f == nullptr) return 0;
+    ReviewComparison changed;
+    const bool compared = compare_reviews(fileno(f), changed, nullptr);
     bool ok = write_at(f, season_offset(n), &curr_season, sizeof curr_season);
-    ok = ok && write_changed_reviews(f);
+    ok = ok && write_changed_reviews(f, compared ? &changed : nullptr);
     return finish(f, ok) ? 1 : 0;
 }
 
@@ -283,22 +395,33 @@ int saveSeasonReviewArray() {
 int loadSeasonReviewArray() {
     FILE* f = openFile(getSeasonFilename(), "rb");
     if (f == nullptr) return 0;
-    review_slot_s* reviews = read_aside().reviews.get();
-    bool ok = read_at(f, season_file::kReviews, reviews, sizeof reviewGames);
+    const bool ok = read_reviews(fileno(f));
     std::fclose(f);
-    if (!ok) return 0;
-    std::memcpy(reviewGames, reviews, sizeof reviewGames);
-    return 1;
+    return ok ? 1 : 0;
 }
 
+// Empties the review area in memory and in an open season file. A file that
+// holds the whole area has it punched into a hole, which reads as the same
+// zeros with nothing written and is then compared unread; where the file
+// system cannot, the zeros are written.
 int clearSeasonReviews(FILE* f) {
     std::memset(reviewGames, 0, sizeof reviewGames);
+    if (f == nullptr) return 0;
+    struct stat st {};
+    if (std::fflush(f) == 0 && fstat(fileno(f), &st) == 0 && st.st_size >= season_file::kSeasons &&
+        fallocate(fileno(f), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, season_file::kReviews,
+                  season_file::kReviewBytes) == 0)
+        return 1;
     return saveSeasonReviewArray(f);
 }
 
 int initReviews() {
-    std::memset(reviewGames, 0, sizeof reviewGames);
-    return saveSeasonReviewArray();
+    FILE* f = openFile(getSeasonFilename(), "rb+");
+    if (f == nullptr) {
+        std::memset(reviewGames, 0, sizeof reviewGames);
+        return 0;
+    }
+    return finish(f, clearSeasonReviews(f) == 1) ? 1 : 0;
 }
 
 void checkSeasonReviews(int /*week*/) {}

@@ -83,10 +83,17 @@ static void clear_results(new_season_s& s, bool playoff_codes) {
 
 int createNewSeasonOnly(int kind) {
     // 1. What a new season keeps: the career flag, then the stored primary
-    // team and quarter option (both re-read the stored season).
+    // team and quarter option, as getSeasonPrimaryTeam and
+    // getSeasonQtrLengthOption give them. Both come from one read of the
+    // stored record without the review area: the record in memory is rebuilt
+    // below, and the reviews in memory stay as they are.
     const uint8_t career = curr_season.career_flag;
-    const int primary = getSeasonPrimaryTeam();
-    const int option = getSeasonQtrLengthOption();
+    int primary = -1;
+    int option = 0;
+    if (readSeasonRecord(season_is_career() ? seasonViewing : 0, curr_season) == 1) {
+        primary = curr_season.primary_team;
+        option = curr_season.qtr_length_option < 4 ? curr_season.qtr_length_option : 0;
+    }
 
     // 2-3. A clean record with its schedule.
     std::memset(&curr_season, 0, sizeof curr_season);

@@ -100,6 +100,11 @@ void joinFinishedSimulationWorker() {
     if (g_worker.joinable()) g_worker.join();
 }
 
+void waitForSimulationWorker() {
+    std::lock_guard<std::mutex> lock(g_worker_mutex);
+    if (g_worker.joinable()) g_worker.join();
+}
+
 void joinAllSimulationWorkers() {
     std::lock_guard<std::mutex> lock(g_worker_mutex);
     if (!g_worker.joinable()) return;

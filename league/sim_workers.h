@@ -43,6 +43,9 @@ bool startSimulationWorker(void (*body)(int), int arg);
 /// Joins a worker whose body has returned; the polling screen calls it once
 /// the flags read 0. Nothing when none runs or it is still working.
 void joinFinishedSimulationWorker();
+/// Waits for the worker's body to return and joins it, without asking it to
+/// stop: for a caller with nothing to show meanwhile. Nothing when none runs.
+void waitForSimulationWorker();
 /// At the program's exit: asks a running worker to stop after its current
 /// game or step, and joins it.
 void joinAllSimulationWorkers();

@@ -88,9 +88,10 @@ int cmdCareer(int argc, char** argv, JsonWriter& out) {
         simulatingCareerThread.store(1, std::memory_order_release);
         runOnWorker(simCareerThread, 4);
 
-        // The season just finished, read back from the career's file.
+        // The season just finished, read back from the career's file (its
+        // record: the reviews are not printed).
         auto finished = std::make_unique<new_season_s>();
-        const bool read = readSeasonStruct(season, *finished) == 1;
+        const bool read = readSeasonRecord(season, *finished) == 1;
         const season_standing_s user = finished->standings[team];
         out.beginObject();
         out.key("season").value(season);

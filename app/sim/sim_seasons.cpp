@@ -1,8 +1,5 @@
 #include "sim/sim_seasons.h"
 
-#include <chrono>
-#include <thread>
-
 #include "core/file_layer.h"
 #include "core/saved_games.h"
 #include "league/sim_workers.h"
@@ -19,13 +16,8 @@ void runOnWorker(void (*body)(int), int arg) {
         body(arg);
         return;
     }
-    while (simulationRunning()) {
-        (void)simulationProgress();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    joinFinishedSimulationWorker();
-    // The flags are clear: only the join is left, which waits for the body's return.
-    joinAllSimulationWorkers();
+    // Nobody watches the progress here: the join returns as the body does.
+    waitForSimulationWorker();
 }
 
 int seasonChampion(const new_season_s& s) {

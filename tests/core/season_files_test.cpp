@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -306,6 +307,101 @@ TEST_F(ReviewTest, TheFileHoldsEveryReviewAsInMemoryAfterEachWrite) {
     expect_file_as_memory("review area cut short");
 }
 
+// The season file's review slots are compared with memory slot by slot,
+// each as far as its first difference, and a slot in a hole of the new
+// (sparse) file is taken for zeros unread: whatever each side holds, a write
+// leaves the file as memory and a read leaves memory as the file.
+TEST_F(ReviewTest, TheReviewComparisonMissesNoDifference) {
+    constexpr long kSlot = sizeof(review_slot_s);
+    enum Holds { kHole, kZeros, kGame, kGameLastByte, kGameFirstByte };
+    // What slot g holds under each case, in the file or in memory.
+    auto fill = [&](Holds holds, review_slot_s& slot, int g) {
+        std::memset(&slot, 0, sizeof slot);
+        if (holds == kHole || holds == kZeros) return;
+        slot.used = 1;
+        std::memset(&slot.game, g + 1, sizeof slot.game);
+        auto* bytes = reinterpret_cast<uint8_t*>(&slot);
+        if (holds == kGameLastByte) bytes[kSlot - 1] ^= 0x40;
+        if (holds == kGameFirstByte) bytes[8] ^= 0x40;
+    };
+    const std::pair<Holds, Holds> cases[] = {
+        // {file, memory}
+        {kHole, kHole},         {kHole, kGame},         {kZeros, kHole},
+        {kZeros, kGame},        {kGame, kHole},         {kGame, kGame},
+        {kGame, kGameLastByte}, {kGameLastByte, kGame}, {kGame, kGameFirstByte},
+    };
+    const int n = static_cast<int>(std::size(cases));
+    // Slot 3k + 1 holds case k; the file is written in place, keeping its holes.
+    auto set_up = [&] {
+        ASSERT_EQ(createSeasonFile(0, 1), 1);
+        FILE* f = std::fopen(writable("singleSeason").c_str(), "rb+");
+        ASSERT_NE(f, nullptr);
+        review_slot_s slot;
+        for (int k = 0; k < n; ++k) {
+            const int g = 3 * k + 1;
+            if (cases[k].first == kHole) continue;
+            fill(cases[k].first, slot, g);
+            ASSERT_EQ(std::fseek(f, season_file::kReviews + g * kSlot, SEEK_SET), 0);
+            ASSERT_EQ(std::fwrite(&slot, 1, sizeof slot, f), sizeof slot);
+        }
+        ASSERT_EQ(std::fclose(f), 0);
+        for (int k = 0; k < n; ++k) fill(cases[k].second, reviewGames[3 * k + 1], 3 * k + 1);
+    };
+    auto file_reviews = [&] {
+        std::vector<uint8_t> bytes = file("singleSeason");
+        return std::vector<uint8_t>(bytes.begin() + season_file::kReviews,
+                                    bytes.begin() + season_file::kSeasons);
+    };
+    auto memory_reviews = [] {
+        const auto* p = reinterpret_cast<const uint8_t*>(reviewGames);
+        return std::vector<uint8_t>(p, p + sizeof reviewGames);
+    };
+
+    set_up();
+    ASSERT_EQ(writeSeasonStruct(), 1);
+    EXPECT_TRUE(file_reviews() == memory_reviews());
+
+    set_up();
+    const std::vector<uint8_t> on_file = file_reviews();
+    ASSERT_EQ(readSeasonStruct(), 1);
+    EXPECT_TRUE(memory_reviews() == on_file);
+
+    set_up();
+    ASSERT_EQ(loadSeasonReviewArray(), 1);
+    EXPECT_TRUE(memory_reviews() == on_file);
+}
+
+// Emptying the reviews leaves zeros on file, the record around them as it
+// was; a file cut inside the review area is written out to its whole length.
+TEST_F(ReviewTest, EmptiedReviewsReadAsZerosOnFile) {
+    play(3, 5);
+    saveSeasonReviewInMemory();
+    ASSERT_EQ(writeSeasonStruct(), 1);
+    const std::vector<uint8_t> before = file("singleSeason");
+    ASSERT_EQ(initReviews(), 1);
+    std::vector<uint8_t> bytes = file("singleSeason");
+    ASSERT_EQ(bytes.size(), before.size());
+    EXPECT_EQ(reviewGames[40].used, 0);
+    EXPECT_TRUE(std::equal(before.begin(), before.begin() + season_file::kReviews, bytes.begin()));
+    EXPECT_TRUE(std::all_of(bytes.begin() + season_file::kReviews,
+                            bytes.begin() + season_file::kSeasons,
+                            [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::equal(before.begin() + season_file::kSeasons, before.end(),
+                           bytes.begin() + season_file::kSeasons));
+    reviewGames[40].used = 1;
+    ASSERT_EQ(loadSeasonReviewArray(), 1);
+    EXPECT_EQ(reviewGames[40].used, 0);
+
+    fs::resize_file(writable("singleSeason"), season_file::kReviews + 1000);
+    reviewGames[40].used = 1;
+    ASSERT_EQ(initReviews(), 1);
+    bytes = file("singleSeason");
+    EXPECT_EQ(bytes.size(), static_cast<size_t>(season_file::kSeasons));
+    EXPECT_TRUE(std::all_of(bytes.begin() + season_file::kReviews, bytes.end(),
+                            [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(reviewGames[40].used, 0);
+}
+
 TEST_F(ReviewTest, LoadingAReview) {
     play(3, 5);
     saveSeasonReviewInMemory();
@@ -335,6 +431,31 @@ TEST_F(ReviewTest, LoadingAReview) {
     play(20, 21);
     EXPECT_EQ(loadSeasonReview(2, 5), 1);
     EXPECT_EQ(game.team_idx[1], 5);
+}
+
+// The reset empties the review area in memory to its last byte, whether the
+// bytes were written just now or long before, in whole pages or at the ends.
+TEST(ReviewMemory, TheResetLeavesNoByteOfTheReviews) {
+    auto* bytes = reinterpret_cast<uint8_t*>(reviewGames);
+    const size_t size = sizeof reviewGames;
+    auto all_zero = [&] {
+        return std::all_of(bytes, bytes + size, [](uint8_t b) { return b == 0; });
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0) {
+            std::memset(bytes, 0x5a, size);
+        } else {
+            for (size_t at : {size_t{0}, size_t{1}, size_t{4095}, size_t{4096}, size / 2,
+                              size - 4097, size - 1})
+                bytes[at] = 0x5a;
+            reviewGames[100].used = 1;
+        }
+        reset_season_files_records();
+        EXPECT_TRUE(all_zero());
+    }
+    reset_season_files_records();  // nothing to empty
+    EXPECT_TRUE(all_zero());
 }
 
 TEST_F(SeasonFilesTest, SeasonGamesReadTheirTeamsFromTheSeasonRosters) {

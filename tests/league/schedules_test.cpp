@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -133,6 +135,47 @@ TEST_F(SeasonFixture, NewSeasonClearsByesAndPlayoffsAndKeepsTheStoredOptions) {
             byes += slot.opponent == kOppBye;
         }
     EXPECT_EQ(byes, 32);
+}
+
+// The kept options come from the stored record alone: an option past 3 is
+// 0, a missing or damaged file gives no primary team, and the reviews in
+// memory stay as they were. A career keeps its coach's team and option.
+TEST_F(SeasonFixture, NewSeasonTakesTheKeptOptionsFromTheStoredRecord) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        int primary;
+        int option;
+    };
+    const Case cases[] = {
+        {"option past 3", [] { curr_season.qtr_length_option = 7; }, 4, 0},
+        {"no file", [this] { std::filesystem::remove(dirs_->writable("singleSeason")); }, -1, 0},
+        {"damaged record", [] { curr_season.week = 40; }, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        new_single_season();
+        curr_season.primary_team = 4;
+        c.store();
+        if (std::filesystem::exists(dirs_->writable("singleSeason"))) {
+            ASSERT_EQ(actuallySaveSeason(), 1);
+        }
+        reviewGames[30].used = 1;
+        reviewGames[30].game.ball_on = 44;
+        EXPECT_EQ(createNewSeasonOnly(1), 0);
+        EXPECT_EQ(curr_season.primary_team, c.primary);
+        EXPECT_EQ(curr_season.qtr_length_option, c.option);
+        EXPECT_EQ(curr_season.week, 0);
+        EXPECT_EQ(reviewGames[30].game.ball_on, 44);
+    }
+
+    new_career(12);
+    curr_career.qtr_length_option = 3;
+    ASSERT_EQ(writeCareer(), 1);
+    EXPECT_EQ(createNewSeasonOnly(1), 0);
+    EXPECT_EQ(curr_season.primary_team, 12);
+    EXPECT_EQ(curr_season.qtr_length_option, 3);
+    EXPECT_EQ(curr_season.career_flag, 1);
 }
 
 TEST_F(SeasonFixture, QuarterLengthOfASeasonGame) {

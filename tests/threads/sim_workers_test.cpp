@@ -86,3 +86,17 @@ TEST_F(SeasonFixture, ExitJoinStopsARunningSeason) {
     poll_until_done();
     EXPECT_EQ(curr_season.week, 17);
 }
+
+// A caller with no screen waits for the worker's end: the whole run is
+// played, not stopped, and the flags are clear when the wait returns.
+TEST_F(SeasonFixture, WaitingForTheWorkerLetsItFinish) {
+    new_single_season();
+    simulatingSeasonThread.store(1, std::memory_order_release);
+    ASSERT_TRUE(startSimulationWorker(season_body, 1));
+    waitForSimulationWorker();
+    EXPECT_FALSE(simulationRunning());
+    EXPECT_FALSE(simulationStopRequested());
+    EXPECT_EQ(curr_season.week, 20);
+    EXPECT_EQ(determineScheduleWeek(1), 1);
+    waitForSimulationWorker();  // none runs: nothing to wait for
+}
