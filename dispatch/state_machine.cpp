@@ -171,7 +171,9 @@ Outcome defensive_call_step() {
     game.prev_defcall = game.defcall;
     init_dc_gads();
     set_offense();
-    set_defense();
+    // No placement here: comp_play places the computer's call once it is
+    // made and exit_defcalls places it again. A placement depends on the calls
+    // alone, so one made before those would only be overwritten.
     comp_play(DCSTATE, 0);
     if (game.comp_clock_choice == 3 && side_is_human(offence_side())) {
         // The computer defence called a timeout: the human offence calls again.
@@ -179,7 +181,6 @@ Outcome defensive_call_step() {
         pop();
         push(OCSTATE);
     } else {
-        set_defense();
         exit_defcalls(0);
     }
     return next();
