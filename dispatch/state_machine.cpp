@@ -171,9 +171,9 @@ Outcome defensive_call_step() {
     game.prev_defcall = game.defcall;
     init_dc_gads();
     set_offense();
-    // No placement here: comp_play places the computer's call once it is
-    // made and exit_defcalls places it again. A placement depends on the calls
-    // alone, so one made before those would only be overwritten.
+    // comp_play places the computer's call once it is made, and nothing
+    // changes either call before the commit. A placement depends on the calls
+    // alone: one made before, or again at the commit, would give the same men.
     comp_play(DCSTATE, 0);
     if (game.comp_clock_choice == 3 && side_is_human(offence_side())) {
         // The computer defence called a timeout: the human offence calls again.
@@ -181,7 +181,7 @@ Outcome defensive_call_step() {
         pop();
         push(OCSTATE);
     } else {
-        exit_defcalls(0);
+        commit_placed_defcall();
     }
     return next();
 }
