@@ -171,7 +171,9 @@ Outcome defensive_call_step() {
     game.prev_defcall = game.defcall;
     init_dc_gads();
     set_offense();
-    set_defense();
+    // comp_play places the computer's call once it is made, and nothing
+    // changes either call before the commit. A placement depends on the calls
+    // alone: one made before, or again at the commit, would give the same men.
     comp_play(DCSTATE, 0);
     if (game.comp_clock_choice == 3 && side_is_human(offence_side())) {
         // The computer defence called a timeout: the human offence calls again.
@@ -179,8 +181,7 @@ Outcome defensive_call_step() {
         pop();
         push(OCSTATE);
     } else {
-        set_defense();
-        exit_defcalls(0);
+        commit_placed_defcall();
     }
     return next();
 }

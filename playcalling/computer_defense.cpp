@@ -543,7 +543,9 @@ void comp_defense(int advice) {
     d.shift = static_cast<int8_t>(draw_shift(d));
     draw_keys(d, advice != 0);
 
-    // 12, 13. The men placed, and a timeout when the clock works for the offence.
-    if (advice == 0) set_defense();
+    // 12, 13. A timeout when the clock works for the offence. The men are
+    // placed by the caller once the call is committed: placing them here
+    // would place the previous call (`curr_defcall`), and that placement is
+    // overwritten before anything reads it.
     defensive_timeouts();
 }

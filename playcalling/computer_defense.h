@@ -9,6 +9,7 @@
 /// downs of the current distance category (or the first-quarter pattern).
 extern int8_t observed_play_pct[18];
 
-/// The defensive call of a scrimmage down into `comp_defcall`. With `advice`
-/// set nothing outside the proposal changes (no placement, no line-up fix).
+/// The defensive call of a scrimmage down into `comp_defcall`; the men are
+/// placed by the caller once the call is committed. With `advice` set nothing
+/// outside the proposal changes (no line-up fix).
 void comp_defense(int advice = 0);

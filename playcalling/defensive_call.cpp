@@ -864,6 +864,10 @@ void list_defcall() {
 
 void exit_defcalls(int) {
     set_defense();
+    commit_placed_defcall();
+}
+
+void commit_placed_defcall() {
     if (top() == DCSTATE) save_default_dc();
     int kind = game.offcall.kind;
     if (kind == kKindFieldGoal || kind == kKindPunt) {

@@ -90,6 +90,9 @@ void init_dc_gads();
 void list_defcall();
 /// Commits the defensive call: pops DCSTATE and pushes PLAYSTATE.
 void exit_defcalls(int unused);
+/// The same for a call whose men are already placed (`set_defense` since the
+/// last change of either call): the commit without placing them again.
+void commit_placed_defcall();
 
 /// Back to the launch state of this unit's globals; called by `reset_all_records`.
 void reset_defensive_call_records();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "call_fixture.h"
@@ -460,4 +461,138 @@ TEST_F(DefensiveCall, PreparingAndCommitting) {
     game.comp_controlled[1] = 1;
     render_dc();
     EXPECT_EQ(top(), PLAYSTATE);
+}
+
+// The placement and the coverage map over every defensive front, coverage,
+// shift and set of blitzers, against every offensive formation, strength and
+// a spread of routes, one call after another in a fixed order (so that what a
+// call leaves for the next one counts too). The digest was taken from the
+// plain form of the rules; a faster form must give the same bytes.
+TEST_F(DefensiveCall, PlacementDigestOverEveryCall) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    auto record = [&]() {
+        mix(x_pos_on_field, sizeof x_pos_on_field);
+        mix(y_pos_on_field, sizeof y_pos_on_field);
+        mix(diagram_y, sizeof diagram_y);
+        mix(game.roles, sizeof game.roles);
+        mix(curr_pass_assignment, sizeof curr_pass_assignment);
+        for (const zone_s& z : zone) mix(&z.defender, 1);
+    };
+    uint32_t seed = 12345;
+    auto next_route = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        // Now and then a code that is no route.
+        return static_cast<int8_t>(static_cast<int>((seed >> 16) % (kNumRoutes + 2)) - 1);
+    };
+    int calls = 0;
+    for (int off = 0; off < kNumOffFormations; ++off) {
+        for (int strength : {int{kStrengthRight}, int{kStrengthLeft}}) {
+            for (bool punt : {false, true}) {
+                offcall_s* o = call(kPlayMediumPass, off, 3, strength);
+                if (punt) {
+                    o->kind = kKindPunt;
+                    o->play = kPlayPunt;
+                }
+                for (int f = -1; f <= 10; ++f) {
+                    for (int coverage = 0; coverage <= 2; ++coverage) {
+                        for (int shift = 0; shift < kNumShifts; ++shift) {
+                            const bool man = coverage == kCoverMan && !punt;
+                            for (int mask = 0; mask < 32; mask += man ? 1 : 31) {
+                                for (int8_t& r : o->routes) r = next_route();
+                                o->route_slot1_copy = o->routes[0];
+                                defcall_s* d = defence(f, kFocusPass, coverage);
+                                d->shift = static_cast<int8_t>(shift);
+                                for (int b = 0; b < kNumBlitzers; ++b)
+                                    d->blitz[b] = static_cast<int8_t>((mask >> b) & 1);
+                                set_defense();
+                                record();
+                                ++calls;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(calls, 90720);
+    EXPECT_EQ(h, 12363942923605182082ull);
+}
+
+// What a placement leaves for the men of the call (their spots, the roles,
+// the coverage map and the zones) depends on the two calls and the offence's
+// spots alone, never on what an earlier placement left behind: the calling
+// code places a call once where it used to place it again unchanged.
+TEST_F(DefensiveCall, PlacementDoesNotDependOnTheEarlierOne) {
+    struct Seen {
+        int8_t x[11], y[11], d[11];
+        uint8_t roles[22];
+        int8_t map[30];
+        int8_t zones[kNumZones];
+        bool operator==(const Seen&) const = default;
+    };
+    auto seen = []() {
+        Seen s{};
+        for (int i = 0; i < 11; ++i) {
+            const int r = game.roles[11 + i];
+            s.x[i] = x_pos_on_field[r];
+            s.y[i] = y_pos_on_field[r];
+            s.d[i] = diagram_y[r];
+        }
+        std::memcpy(s.roles, game.roles, sizeof s.roles);
+        std::memcpy(s.map, curr_pass_assignment, sizeof s.map);
+        for (int z = 0; z < kNumZones; ++z) s.zones[z] = zone[z].defender;
+        return s;
+    };
+    // Everything a placement writes, the defence's spots of every front,
+    // filled with other values.
+    uint8_t fill = 0;
+    auto scramble = [&fill]() {
+        for (int r = kRoleDLE; r < kScrimmageRoles; ++r) {
+            if (r >= kRoleFL2 && r <= kRoleSE2) continue;  // the offence's
+            x_pos_on_field[r] = static_cast<int8_t>(fill += 37);
+            y_pos_on_field[r] = static_cast<int8_t>(fill += 37);
+            diagram_y[r] = static_cast<int8_t>(fill += 37);
+        }
+        for (int8_t& c : curr_pass_assignment) c = static_cast<int8_t>(fill += 37);
+        for (zone_s& z : zone) z.defender = static_cast<int8_t>(fill += 37);
+    };
+    for (int off = 0; off < kNumOffFormations; ++off) {
+        for (int strength : {int{kStrengthRight}, int{kStrengthLeft}}) {
+            offcall_s* o = call(kPlayMediumPass, off, 3, strength);
+            for (int f = 0; f <= 9; ++f) {
+                for (int coverage = 0; coverage <= 2; ++coverage) {
+                    for (int shift = 0; shift < kNumShifts; ++shift) {
+                        const bool man = coverage == kCoverMan;
+                        for (int mask = 0; mask < 32; mask += man ? 1 : 31) {
+                            for (int i = 0; i < 5; ++i)
+                                o->routes[i] = static_cast<int8_t>(
+                                    (off + 3 * i + 7 * shift + mask) % kNumRoutes);
+                            o->route_slot1_copy = o->routes[0];
+                            defcall_s* d = defence(f, kFocusPass, coverage);
+                            d->shift = static_cast<int8_t>(shift);
+                            for (int b = 0; b < kNumBlitzers; ++b)
+                                d->blitz[b] = static_cast<int8_t>((mask >> b) & 1);
+                            set_defense();
+                            const Seen once = seen();
+                            set_defense();
+                            const auto where = [&]() {
+                                return ::testing::Message()
+                                       << "offence " << off << " strength " << strength << " front "
+                                       << f << " coverage " << coverage << " shift " << shift
+                                       << " blitz " << mask;
+                            };
+                            ASSERT_TRUE(seen() == once) << "placed again: " << where();
+                            scramble();
+                            set_defense();
+                            ASSERT_TRUE(seen() == once) << "placed over other values: " << where();
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
