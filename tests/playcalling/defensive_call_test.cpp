@@ -39,6 +39,28 @@ class DefensiveCall : public CallFixture {
         buttontype_selected = edit;
         list_defcall();
     }
+
+    // Places front `f` in every coverage and shift, and in man coverage (where
+    // `blitzers` allows it) with every set of blitzers; `before` runs ahead of
+    // each set-up, `after` after each placement, both given the coverage, the
+    // shift and the blitzers' mask.
+    template <typename Before, typename After>
+    void each_defence(int f, bool blitzers, Before before, After after) {
+        for (int coverage = 0; coverage <= 2; ++coverage) {
+            for (int shift = 0; shift < kNumShifts; ++shift) {
+                const bool man = coverage == kCoverMan && blitzers;
+                for (int mask = 0; mask < 32; mask += man ? 1 : 31) {
+                    before(coverage, shift, mask);
+                    defcall_s* d = defence(f, kFocusPass, coverage);
+                    d->shift = static_cast<int8_t>(shift);
+                    for (int b = 0; b < kNumBlitzers; ++b)
+                        d->blitz[b] = static_cast<int8_t>((mask >> b) & 1);
+                    set_defense();
+                    after(coverage, shift, mask);
+                }
+            }
+        }
+    }
 };
 
 }  // namespace
@@ -498,22 +520,16 @@ TEST_F(DefensiveCall, PlacementDigestOverEveryCall) {
                     o->play = kPlayPunt;
                 }
                 for (int f = -1; f <= 10; ++f) {
-                    for (int coverage = 0; coverage <= 2; ++coverage) {
-                        for (int shift = 0; shift < kNumShifts; ++shift) {
-                            const bool man = coverage == kCoverMan && !punt;
-                            for (int mask = 0; mask < 32; mask += man ? 1 : 31) {
-                                for (int8_t& r : o->routes) r = next_route();
-                                o->route_slot1_copy = o->routes[0];
-                                defcall_s* d = defence(f, kFocusPass, coverage);
-                                d->shift = static_cast<int8_t>(shift);
-                                for (int b = 0; b < kNumBlitzers; ++b)
-                                    d->blitz[b] = static_cast<int8_t>((mask >> b) & 1);
-                                set_defense();
-                                record();
-                                ++calls;
-                            }
-                        }
-                    }
+                    each_defence(
+                        f, !punt,
+                        [&](int, int, int) {
+                            for (int8_t& r : o->routes) r = next_route();
+                            o->route_slot1_copy = o->routes[0];
+                        },
+                        [&](int, int, int) {
+                            record();
+                            ++calls;
+                        });
                 }
             }
         }
@@ -564,34 +580,28 @@ TEST_F(DefensiveCall, PlacementDoesNotDependOnTheEarlierOne) {
         for (int strength : {int{kStrengthRight}, int{kStrengthLeft}}) {
             offcall_s* o = call(kPlayMediumPass, off, 3, strength);
             for (int f = 0; f <= 9; ++f) {
-                for (int coverage = 0; coverage <= 2; ++coverage) {
-                    for (int shift = 0; shift < kNumShifts; ++shift) {
-                        const bool man = coverage == kCoverMan;
-                        for (int mask = 0; mask < 32; mask += man ? 1 : 31) {
-                            for (int i = 0; i < 5; ++i)
-                                o->routes[i] = static_cast<int8_t>(
-                                    (off + 3 * i + 7 * shift + mask) % kNumRoutes);
-                            o->route_slot1_copy = o->routes[0];
-                            defcall_s* d = defence(f, kFocusPass, coverage);
-                            d->shift = static_cast<int8_t>(shift);
-                            for (int b = 0; b < kNumBlitzers; ++b)
-                                d->blitz[b] = static_cast<int8_t>((mask >> b) & 1);
-                            set_defense();
-                            const Seen once = seen();
-                            set_defense();
-                            const auto where = [&]() {
-                                return ::testing::Message()
-                                       << "offence " << off << " strength " << strength << " front "
-                                       << f << " coverage " << coverage << " shift " << shift
-                                       << " blitz " << mask;
-                            };
-                            ASSERT_TRUE(seen() == once) << "placed again: " << where();
-                            scramble();
-                            set_defense();
-                            ASSERT_TRUE(seen() == once) << "placed over other values: " << where();
-                        }
-                    }
-                }
+                each_defence(
+                    f, true,
+                    [&](int, int shift, int mask) {
+                        for (int i = 0; i < 5; ++i)
+                            o->routes[i] =
+                                static_cast<int8_t>((off + 3 * i + 7 * shift + mask) % kNumRoutes);
+                        o->route_slot1_copy = o->routes[0];
+                    },
+                    [&](int coverage, int shift, int mask) {
+                        const Seen once = seen();
+                        set_defense();
+                        const auto where = [&]() {
+                            return ::testing::Message()
+                                   << "offence " << off << " strength " << strength << " front "
+                                   << f << " coverage " << coverage << " shift " << shift
+                                   << " blitz " << mask;
+                        };
+                        EXPECT_TRUE(seen() == once) << "placed again: " << where();
+                        scramble();
+                        set_defense();
+                        EXPECT_TRUE(seen() == once) << "placed over other values: " << where();
+                    });
             }
         }
     }
