@@ -68,16 +68,6 @@ bool is_pass_kind(const offcall_s& c) {
     return c.kind == kKindPass;
 }
 
-// Receiver class of the man in a formation slot, as the route lists know it.
-int receiver_class(const offcall_s* call, int slot) {
-    int r = coach::role_of(slot);
-    if (r == kRoleTE || r == kRoleTE2) return kClassTightEnd;
-    // From No Back the halfback lines up as a tight end would.
-    if (r == kRoleHB && call->formation == kFormNoBack) return kClassTightEnd;
-    if (r >= kRoleQB && r <= kRoleFB) return kClassBack;
-    return kClassWideReceiver;
-}
-
 // ---------------------------------------------------------------------------
 // Tables
 

@@ -74,15 +74,6 @@ int yards_from_own_goal() {
     return offence_side() == 0 ? game.ball_on : 100 - game.ball_on;
 }
 
-int receiver_class(const offcall_s* call, int slot) {
-    int r = role_of(slot);
-    if (r == kRoleTE || r == kRoleTE2) return kClassTightEnd;
-    // From No Back the halfback lines up as a tight end would.
-    if (r == kRoleHB && call->formation == kFormNoBack) return kClassTightEnd;
-    if (r >= kRoleQB && r <= kRoleFB) return kClassBack;
-    return kClassWideReceiver;
-}
-
 int category_for_routes(const offcall_s* call) {
     int c = call->pass_category;
     return c == kPassShort || c == kPassMedium ? c : kPassLong;
@@ -207,6 +198,15 @@ void write_caption(int entry, int slot) {
 }
 
 }  // namespace
+
+int receiver_class(const offcall_s* call, int slot) {
+    int r = role_of(slot);
+    if (r == kRoleTE || r == kRoleTE2) return kClassTightEnd;
+    // From No Back the halfback lines up as a tight end would.
+    if (r == kRoleHB && call->formation == kFormNoBack) return kClassTightEnd;
+    if (r >= kRoleQB && r <= kRoleFB) return kClassBack;
+    return kClassWideReceiver;
+}
 
 bool isFake(int play) {
     return play >= kPlayFakePuntRun && play <= kPlayFakeFGPass;

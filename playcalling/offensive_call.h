@@ -87,6 +87,9 @@ void setBlocking(int slot, int value);
 void determine_pass_route(int slot);
 /// Copies the offence's current routes into the call.
 void set_pass_routes(offcall_s* call);
+/// Receiver class of the man in formation slot `slot`, as the route lists
+/// know him (`RouteClass`).
+int receiver_class(const offcall_s* call, int slot);
 /// Remembers the position of the slot's current route within its list.
 void redetermine_default_route(offcall_s* call, int slot);
 /// Takes the call's routes as the offence's current routes and remembers them.
