@@ -37,6 +37,101 @@ enum Facing : int8_t {
     kFaceNW = 7,
 };
 
+/// A figure's task: what it is trying to do this frame (the function each code runs).
+enum AnimTask : int16_t {
+    kTaskNone = 0,            ///< no task
+    kTaskBallKick = 1,        ///< ball_kick_T
+    kTaskCoverKo = 2,         ///< cover_ko_T
+    kTaskKick = 3,            ///< kick_T
+    kTaskReceiveKo = 4,       ///< receive_ko_T
+    kTaskDefendKo = 5,        ///< defend_ko_T
+    kTaskPuntBlock = 6,       ///< punt_block_T
+    kTaskPretBlock = 7,       ///< pret_block_T
+    kTaskBallToHolder = 8,    ///< ball_to_holder_T
+    kTaskPunt = 9,            ///< punt_T
+    kTaskHoldBall = 10,       ///< hold_ball_T
+    kTaskKickFg = 11,         ///< kick_fg_T
+    kTaskFgBlock = 12,        ///< fg_block_T
+    kTaskRushFg = 13,         ///< rush_fg_T
+    kTaskRespondToFg = 14,    ///< respond_to_fg_T
+    kTaskBlockedKick = 15,    ///< blocked_kick_T
+    kTaskPass = 16,           ///< pass_T
+    kTaskHbPass = 17,         ///< hb_pass_T
+    kTaskRunPattern = 18,     ///< run_pattern_T
+    kTaskWatchForBall = 19,   ///< watch_for_ball_T
+    kTaskBallPass = 20,       ///< ball_pass_T
+    kTaskCoverMan = 21,       ///< cover_man_T
+    kTaskCoverZone = 22,      ///< cover_zone_T
+    kTaskBallToQb = 23,       ///< ball_to_qb_T
+    kTaskTakeSnap = 24,       ///< take_snap_T
+    kTaskScramble = 25,       ///< scramble_T
+    kTaskHandoff = 26,        ///< handoff_T
+    kTaskPitch = 27,          ///< pitch_T
+    kTaskTakeHandoff = 28,    ///< take_handoff_T
+    kTaskTakePitch = 29,      ///< take_pitch_T
+    kTaskQbDraw = 30,         ///< qb_draw_T
+    kTaskQbDrop = 31,         ///< qb_drop_T
+    kTaskBlockSweep = 32,     ///< block_sweep_T
+    kTaskPullRight = 33,      ///< pull_right_T
+    kTaskPullLeft = 34,       ///< pull_left_T
+    kTaskPitchedBall = 35,    ///< pitched_ball_T
+    kTaskGoToBall = 36,       ///< go_to_ball_T
+    kTaskBlockAssigned = 37,  ///< block_assigned_T
+    kTaskBlockMan = 38,       ///< block_man_T
+    kTaskRunFast = 39,        ///< run_fast_T
+    kTaskDiveAtMan = 40,      ///< dive_at_man_T
+    kTaskTackler = 41,        ///< tackler_T
+    kTaskThrowPass = 42,      ///< throw_pass_T
+    kTaskCelebrate = 43,      ///< celebrate_T
+    kTaskWalkSouth = 44,      ///< walk_south_T
+    kTaskWalkNorth = 45,      ///< walk_north_T
+    kTaskReachForBall = 46,   ///< reach_for_ball_T
+    kTaskRough = 47,          ///< rough_T
+    kTaskStartRunning = 48,   ///< start_running_T
+    kTaskBfBlock = 49,        ///< bf_block_T
+};
+/// One more than the highest AnimTask code.
+inline constexpr int kAnimTaskCount = 50;
+
+/// A figure's action: how it moves this frame (the function each code runs).
+enum AnimAction : int32_t {
+    kActStill = 0,           ///< stands still
+    kActKicking = 1,         ///< kicking_A
+    kActBallKick = 2,        ///< ball_kick_A
+    kActBallToHolder = 3,    ///< ball_to_holder_A
+    kActDropBack = 4,        ///< drop_back_A
+    kActBallPass = 5,        ///< ball_pass_A
+    kActBallToQb = 6,        ///< ball_to_qb_A
+    kActRollout = 7,         ///< rollout_A
+    kActCatchBall = 8,       ///< catch_ball_A
+    kActPumpFake = 9,        ///< pump_fake_A
+    kActQbDrop = 10,         ///< qb_drop_A
+    kActHandoff = 11,        ///< handoff_A
+    kActRunOption = 12,      ///< run_option_A
+    kActPitchedBall = 13,    ///< pitched_ball_A
+    kActRunNorth = 14,       ///< run_north_A
+    kActRunSouth = 15,       ///< run_south_A
+    kActRunEast = 16,        ///< run_east_A
+    kActRunWest = 17,        ///< run_west_A
+    kActRunNortheast = 18,   ///< run_northeast_A
+    kActRunNorthwest = 19,   ///< run_northwest_A
+    kActRunSoutheast = 20,   ///< run_southeast_A
+    kActRunSouthwest = 21,   ///< run_southwest_A
+    kActDefBackPeddle = 22,  ///< def_back_peddle_A
+    kActCoverBall = 23,      ///< cover_ball_A
+    kActBallOnGround = 24,   ///< ball_on_ground_A
+    kActBlock = 25,          ///< block_A
+    kActDiveAtMan = 26,      ///< dive_at_man_A
+    kActShoTackle = 27,      ///< shoTackle_A
+    kActCelebrate = 28,      ///< celebrate_A
+    kActWalkSouth = 29,      ///< walk_south_A
+    kActWalkNorth = 30,      ///< walk_north_A
+    kActReachForBall = 31,   ///< reach_for_ball_A
+    kActRough = 32,          ///< rough_A
+};
+/// One more than the highest AnimAction code.
+inline constexpr int kAnimActionCount = 33;
+
 /// One figure of the animation.
 struct man_s {
     int16_t x;       ///< field x
@@ -54,8 +149,8 @@ struct man_s {
     int8_t engaged_with;  ///< partner in a block; -1 none
     int8_t block_kind;  ///< strength 1-4 of the block; for the ball 1 once a blocked kick flies on
     int8_t delay;       ///< frames still to stand; while engaged, frames the block still holds
-    int16_t task;       ///< 0-49, 0 none
-    int32_t action;     ///< 0-32, 0 stand still
+    int16_t task;       ///< AnimTask
+    int32_t action;     ///< AnimAction
 };
 
 /// One figure in one frame: where the playback draws it and which picture.

@@ -32,7 +32,7 @@ bool run_or_pass_call() {
 void blocking_assignments() {
     const defcall_s& d = game.defcall;
     const bool run = call_kind() == kKindRun;
-    for (int f = 6; f <= 10; ++f) man[f].task = 37;
+    for (int f = 6; f <= 10; ++f) man[f].task = kTaskBlockAssigned;
     man[6].target = 14;
     man[10].target = 11;
     const int r16 = role_of(16);
@@ -58,13 +58,13 @@ void blocking_assignments() {
         man[4].target = 21;
         man[5].target = static_cast<int8_t>(role_of(5) == 5 ? 15 : 20);
         man[3].target = 18;
-        for (int f : {3, 4, 5}) man[f].task = 37;
+        for (int f : {3, 4, 5}) man[f].task = kTaskBlockAssigned;
     }
 }
 
 void assign(int blocker, int target) {
     man[blocker].target = static_cast<int8_t>(target);
-    man[blocker].task = 37;
+    man[blocker].task = kTaskBlockAssigned;
 }
 
 /// The figures on their marks, from the formation positions by role.
@@ -334,7 +334,7 @@ void build_play() {
         man[f].engaged_with = -1;
         man[f].block_kind = -1;
         if (f <= 10) {
-            man[f].task = 37;
+            man[f].task = kTaskBlockAssigned;
             man[f].facing = kFaceN;
         } else {
             man[f].facing = kFaceS;
@@ -371,7 +371,7 @@ void build_play() {
     man_s& bl = man[kBallFig];
     bl.dx = 0;
     bl.dy = 0;
-    bl.action = 24;
+    bl.action = kActBallOnGround;
     ball_path = ball_path_s{};
     ball_path.countdown = 1;
 
@@ -438,7 +438,7 @@ void compute_animation(int) {
     num_frames = 1;
     end_frame = 245;
     left_edge[1] = left_edge[0];
-    for (int f = 0; f <= kBallFig; ++f) man[f].action = 0;
+    for (int f = 0; f <= kBallFig; ++f) man[f].action = kActStill;
 
     // 2.
     const int kind = call_kind();
@@ -472,7 +472,7 @@ void compute_animation(int) {
                 man[6].target = 14;
             }
         }
-        man[mover].task = 47;
+        man[mover].task = kTaskRough;
     } else if (id == kPenOffenseOffsides) {
         mover = 6 + Random(5);
     } else if (id == kPenIllegalProcedure) {
@@ -501,7 +501,7 @@ void compute_animation(int) {
         for (int k = 0; k < 6 && num_frames <= kLastFrame; ++k) {
             for (int f = 0; f <= kBallFig; ++f) man[f].hold = 0;
             if (k < 4) {
-                if (safety && man[19].task == 36) {
+                if (safety && man[19].task == kTaskGoToBall) {
                     anim_task(19);
                     anim_action(19);
                 }
@@ -509,7 +509,7 @@ void compute_animation(int) {
                 if (anim_blitz != 0) {
                     for (int f = 11; f <= 21; ++f) {
                         const int r = role_of(f);
-                        if (man[f].task == 36 &&
+                        if (man[f].task == kTaskGoToBall &&
                             (f == 19 || r == 15 || r == 16 || r == 17 || r == 26 || r == 27)) {
                             anim_task(f);
                             anim_action(f);
@@ -564,7 +564,7 @@ void compute_animation(int) {
                 remain_still_A(f);
             }
         }
-        if (bl.action == 24 && !fumble_return) {
+        if (bl.action == kActBallOnGround && !fumble_return) {
             int down = 0;
             for (int f = 0; f <= 21; ++f)
                 if (man_on_ground(f)) ++down;
@@ -572,9 +572,9 @@ void compute_animation(int) {
         }
         man_s& sh = man[kShadowFig];
         sh.step = bl.step;
-        if (bl.action != 24 && bl.pose == 59) {
+        if (bl.action != kActBallOnGround && bl.pose == 59) {
             sh.pose = 61;
-        } else if (bl.action != 24 && bl.pose == 60) {
+        } else if (bl.action != kActBallOnGround && bl.pose == 60) {
             sh.pose = 62;
         } else {
             sh.pose = 75;
@@ -615,7 +615,7 @@ void compute_frames() {
     const int h = ball >= 0 && ball <= kBallFig ? ball : kBallFig;
     const man_s& hm = man[h];
     man_s& arrow = man[kArrowFig];
-    if (h == kBallFig || hike_frame >= f || hm.task == 43) {
+    if (h == kBallFig || hike_frame >= f || hm.task == kTaskCelebrate) {
         arrow.pose = 75;
         arrow.step = 0;
     } else {
@@ -645,7 +645,7 @@ void compute_frames() {
     int8_t* o = order[f];
     o[0] = kShadowFig;
     int first_slot;
-    if (bl.action == 24 || bl.action == 0) {
+    if (bl.action == kActBallOnGround || bl.action == kActStill) {
         o[1] = kBallFig;
         for (int i = 0; i <= 21; ++i) o[2 + i] = static_cast<int8_t>(i);
         first_slot = 2;

@@ -29,7 +29,7 @@ int receiving_figure(int role, int unit_first) {
 /// The punt returner, the figure with the returning task; -1 none.
 int punt_returner() {
     for (int f = 11; f <= 21; ++f)
-        if (man[f].task == 4) return f;
+        if (man[f].task == kTaskReceiveKo) return f;
     return -1;
 }
 
@@ -50,7 +50,7 @@ bool real_punt() {
 void run_straight(int fig) {
     man[fig].dx = static_cast<int8_t>(man[fig].speed * off_sign());
     man[fig].dy = 0;
-    man[fig].action = 14;
+    man[fig].action = kActRunNorth;
 }
 
 void move_toward_dest(int fig) {
@@ -96,11 +96,11 @@ void sho_ko() {
     bl.dest_y = static_cast<int16_t>(returner_role == kKickReturner1 ? 28 + Random(106)
                                                                      : 198 - Random(106));
     for (int f = 0; f <= 10; ++f) {
-        man[f].task = 2;
+        man[f].task = kTaskCoverKo;
         man[f].speed = 6;
     }
     for (int f = 11; f <= 21; ++f) {
-        man[f].task = 5;
+        man[f].task = kTaskDefendKo;
         man[f].speed = 6;
     }
     // The return unit's lanes, from the front five to the two deep men.
@@ -126,7 +126,7 @@ void sho_ko() {
     } else {
         bl.speed = call_play() == 2 ? 9 : 10;
         int r = receiving_figure(returner_role, 41);
-        if (r >= 0) man[r].task = 4;
+        if (r >= 0) man[r].task = kTaskReceiveKo;
         if (anim_result.yards > 60) bl.speed = static_cast<int8_t>(bl.speed - 1);
         if (anim_result.return_yards < 20) {
             bl.speed = static_cast<int8_t>(bl.speed - 1);
@@ -137,8 +137,8 @@ void sho_ko() {
             bl.speed = static_cast<int8_t>(bl.speed + 1);
     }
     compute_vector(kBallFig, kBallFig, 2, 2);
-    man[5].task = 3;
-    bl.task = 0;
+    man[5].task = kTaskKick;
+    bl.task = kTaskNone;
 }
 
 void sho_punt() {
@@ -147,8 +147,8 @@ void sho_punt() {
     const int rc = anim_result.result_code;
     kicked = 0;
     ball_x0 = std::clamp(ball_x0, -18, 1098);
-    for (int f = 0; f <= 10; ++f) man[f].task = 6;
-    for (int f = 11; f <= 21; ++f) man[f].task = 7;
+    for (int f = 0; f <= 10; ++f) man[f].task = kTaskPuntBlock;
+    for (int f = 11; f <= 21; ++f) man[f].task = kTaskPretBlock;
     for (int f : {4, 5}) {
         man[f].dest_x = clamp_x(line + 144 * s);
         man[f].dest_y = man[f].y;
@@ -168,7 +168,7 @@ void sho_punt() {
     const int r = Random(106);
     for (int f : {11, 12}) {
         man[f].speed = 6;
-        man[f].task = 5;
+        man[f].task = kTaskDefendKo;
     }
     if (anim_result.detail_code == kPuntReturner1) {
         man[11].dest_x = clamp_x(deep_x);
@@ -194,23 +194,23 @@ void sho_punt() {
     const int role = anim_result.detail_code;
     if (call_play() == kPlayPunt && !ends_out_of_bounds() && role >= 85 && role <= 95) {
         int f = receiving_figure(role, 85);
-        if (f >= 0) man[f].task = 4;
+        if (f >= 0) man[f].task = kTaskReceiveKo;
     }
-    bl.task = 8;
-    bl.action = 3;
+    bl.task = kTaskBallToHolder;
+    bl.action = kActBallToHolder;
     bl.dest_x = clamp_x(man[0].x + 9 * s);
     bl.dest_y = man[0].y;
     if (Random(100) <= 14) bl.dest_y = clamp_y(man[0].y - 4);
     compute_ball_trajectory();
-    man[0].task = 9;
+    man[0].task = kTaskPunt;
     if (call_play() != 19) {
         // A fake: the up-back takes the snap and runs or throws.
         qb_idx = 1;
-        for (int f = 13; f <= 21; ++f) man[f].task = 36;
+        for (int f = 13; f <= 21; ++f) man[f].task = kTaskGoToBall;
         game.defcall.coverage = 0;
         if (call_play() == 9) {
             game.offcall.carrier = 1;
-            man[1].task = 28;
+            man[1].task = kTaskTakeHandoff;
             handle_shotgun();
             man[1].dest_x = man[1].x;
             man[1].dest_y = clamp_y(man[1].y + 9 * s);
@@ -221,11 +221,11 @@ void sho_punt() {
             int c = game.offcall.carrier;
             if (c >= 0 && c <= 5 && c != 4 && c != 5) init_pass_pattern(c);
             man[13].target = 5;
-            man[13].task = 21;
+            man[13].task = kTaskCoverMan;
             man[21].target = 4;
-            man[21].task = 21;
+            man[21].task = kTaskCoverMan;
         }
-        man[0].task = 0;
+        man[0].task = kTaskNone;
     }
 }
 
@@ -234,13 +234,13 @@ void sho_fg() {
     kicked = 0;
     man_s& bl = man[kBallFig];
     if (call_play() == kPlayFieldGoal) {
-        for (int f = 0; f <= 10; ++f) man[f].task = 37;
-        for (int f = 11; f <= 21; ++f) man[f].task = 13;
-        man[1].task = 10;
-        man[0].task = 11;
+        for (int f = 0; f <= 10; ++f) man[f].task = kTaskBlockAssigned;
+        for (int f = 11; f <= 21; ++f) man[f].task = kTaskRushFg;
+        man[1].task = kTaskHoldBall;
+        man[0].task = kTaskKickFg;
         bl.speed = 13;
-        bl.task = 8;
-        bl.action = 3;
+        bl.task = kTaskBallToHolder;
+        bl.action = kActBallToHolder;
         bl.dest_x = clamp_x(man[1].x + 4 * s);
         bl.dest_y = man[1].y;
         man[0].dest_x = man[1].x;
@@ -249,24 +249,24 @@ void sho_fg() {
         kick_x = man[1].x - 9 * s;
         return;
     }
-    for (int f = 11; f <= 21; ++f) man[f].task = 36;
+    for (int f = 11; f <= 21; ++f) man[f].task = kTaskGoToBall;
     init_pass_anim();
     init_pass_pattern(4);
     init_pass_pattern(5);
     man[20].target = 5;
-    man[20].task = 21;
+    man[20].task = kTaskCoverMan;
     man[19].target = 4;
-    man[19].task = 21;
+    man[19].task = kTaskCoverMan;
 }
 
 // ---- the kicker and the punter ------------------------------------------------------
 
 void punt_T(int fig) {
     man_s& m = man[fig];
-    m.action = 0;
+    m.action = kActStill;
     if (ball != fig) return;
     const int s = off_sign();
-    m.task = 3;
+    m.task = kTaskKick;
     m.hold = 1;
     kick_x = m.x + 3 * m.speed * s;
     man_s& bl = man[kBallFig];
@@ -292,11 +292,11 @@ void kick_T(int fig) {
     const int s = off_sign();
     m.dx = static_cast<int8_t>(m.speed * s);
     m.dy = 0;
-    m.action = 0;
+    m.action = kActStill;
     // Once the ball is away he counts as past the spot: it is kicked once.
     const int f = kicked != 0 ? -1 : (kick_x - m.x) * s;
     if (f >= m.speed) {
-        m.action = 14;
+        m.action = kActRunNorth;
         return;
     }
     man_s& bl = man[kBallFig];
@@ -335,20 +335,20 @@ void kick_T(int fig) {
     } else {
         bl.y = static_cast<int16_t>(bl.y - 9);
     }
-    m.action = 1;
-    bl.action = 2;
+    m.action = kActKicking;
+    bl.action = kActBallKick;
     if (is_blocked_kick()) {
         bl.target = -1;  // the defender nearest the ball gets a hand on it
         bl.block_kind = 0;
         bl.speed = 9;
-        bl.task = 15;
+        bl.task = kTaskBlockedKick;
         blocked_kick_T(kBallFig);
         compute_ball_trajectory();
     } else {
         compute_vector(kBallFig, kBallFig, 1, 2);
         compute_ball_trajectory();
-        bl.task = 1;
-        bl.action = 2;
+        bl.task = kTaskBallKick;
+        bl.action = kActBallKick;
         ball_kick_T(kBallFig);
     }
     anim_action(kBallFig);
@@ -365,7 +365,7 @@ void kick_T(int fig) {
     if (pen == kPenRanIntoKicker || pen == kPenRoughingKicker) {
         dm.speed = static_cast<int8_t>(std::min(dm.speed + 1, 6));
         dm.target = static_cast<int8_t>(fig);
-        dm.task = 47;
+        dm.task = kTaskRough;
         rough_T(d);
     } else {
         dm.step = 1;
@@ -381,7 +381,7 @@ void kicking_A(int fig) {
 // ---- the ball -------------------------------------------------------------------------
 
 void ball_to_holder_T(int) {
-    man[kBallFig].action = 3;
+    man[kBallFig].action = kActBallToHolder;
 }
 
 void ball_to_holder_A(int) {
@@ -426,7 +426,7 @@ void ball_to_holder_A(int) {
 void ball_kick_T(int) {
     man_s& bl = man[kBallFig];
     if (distance_to_dest(kBallFig, kBallFig) >= bl.speed) {
-        bl.action = 2;
+        bl.action = kActBallKick;
         return;
     }
     bl.x = bl.dest_x;
@@ -435,16 +435,16 @@ void ball_kick_T(int) {
     bl.dy = 0;
     if (real_field_goal()) {
         bl.pose = 75;
-        bl.task = 0;
-        bl.action = 0;
+        bl.task = kTaskNone;
+        bl.action = kActStill;
         end_frame = std::min(end_frame, num_frames + 6);
     } else if (real_punt() &&
                (ends_out_of_bounds() || anim_result.result_code == kResultTouchback)) {
-        bl.task = 0;
-        bl.action = 0;
+        bl.task = kTaskNone;
+        bl.action = kActStill;
         end_frame = std::min(end_frame, num_frames + 2);
     } else {
-        bl.action = 24;
+        bl.action = kActBallOnGround;
     }
 }
 
@@ -457,7 +457,7 @@ void ball_kick_A(int) {
 
 void blocked_kick_T(int) {
     man_s& bl = man[kBallFig];
-    bl.action = 2;
+    bl.action = kActBallKick;
     if (bl.block_kind <= 0) {
         int b = bl.target;
         if (!is_man(b) || is_offence(b)) {
@@ -499,7 +499,7 @@ void blocked_kick_T(int) {
         bl.block_kind = static_cast<int8_t>(bl.block_kind + 1);
         compute_ball_trajectory();
         for (int f = 0; f <= 10; ++f) release_block(f);
-        for (int f = 0; f <= 21; ++f) man[f].task = 36;
+        for (int f = 0; f <= 21; ++f) man[f].task = kTaskGoToBall;
         closest_man_to_ball(anim_result.ball_loose != 0 ? 0 : 11, 2);
         return;
     }
@@ -513,7 +513,7 @@ void blocked_kick_T(int) {
         bl.y = static_cast<int16_t>(std::clamp<int>(bl.dest_y, 23, 202));
         bl.dx = 0;
         bl.dy = 0;
-        bl.action = 0;
+        bl.action = kActStill;
         if (bl.x < 1 || bl.x > 1080 || ends_out_of_bounds())
             end_frame = std::min(end_frame, num_frames + 2);
         if (is_man(t) && distance_to_current(t, kBallFig) <= 9) {
@@ -567,11 +567,11 @@ void defend_ko_T(int fig) {
 void receive_ko_T(int fig) {
     man_s& m = man[fig];
     man_s& bl = man[kBallFig];
-    if (bl.task == 0 || bl.task == 8) {
+    if (bl.task == kTaskNone || bl.task == kTaskBallToHolder) {
         remain_still_A(fig);
         return;
     }
-    if (bl.task == 15) {
+    if (bl.task == kTaskBlockedKick) {
         go_to_ball_T(fig);
         return;
     }
@@ -600,7 +600,7 @@ void receive_ko_T(int fig) {
     ball = fig;
     chg_p(fig);
     if (punt && anim_result.result_code == kResultTouchback) {
-        m.task = 0;
+        m.task = kTaskNone;
         remain_still_A(fig);
         ball = kBallFig;
         return;
@@ -612,12 +612,12 @@ void punt_block_T(int fig) {
     man_s& m = man[fig];
     const man_s& bl = man[kBallFig];
     const int s = off_sign();
-    if (is_man(ball) && man[ball].task == 39) {
+    if (is_man(ball) && man[ball].task == kTaskRunFast) {
         go_to_ball_T(fig);
         return;
     }
     if (kicked != 0) {
-        if (bl.action != 0 && bl.action != 3) {
+        if (bl.action != kActStill && bl.action != kActBallToHolder) {
             int px = bl.dest_x - 18 * s;
             int py = bl.dest_y + (m.y < bl.dest_y ? -18 : 18);
             m.dest_x = clamp_x(px);
@@ -633,7 +633,7 @@ void punt_block_T(int fig) {
     }
     if (fig == 4 || fig == 5) {
         compute_vector(fig, fig, 1, 2);
-        m.action = 14;
+        m.action = kActRunNorth;
         return;
     }
     block_man_T(fig);
@@ -659,7 +659,7 @@ void pret_block_T(int fig) {
 
 void hold_ball_T(int fig) {
     man[fig].step = ball == fig ? 1 : 0;
-    man[fig].action = 0;
+    man[fig].action = kActStill;
     man[fig].dx = 0;
     man[fig].dy = 0;
 }
@@ -667,8 +667,8 @@ void hold_ball_T(int fig) {
 void kick_fg_T(int fig) {
     man_s& m = man[fig];
     compute_vector(fig, fig, 1, 2);
-    m.action = dframes >= 4 ? 14 : 0;
-    if (ball == 1) m.task = 3;
+    m.action = dframes >= 4 ? kActRunNorth : kActStill;
+    if (ball == 1) m.task = kTaskKick;
 }
 
 void rush_fg_T(int fig) {
@@ -707,8 +707,8 @@ void respond_to_fg_T(int fig) {
         m.step = 0;
     }
     m.facing = kFaceN;
-    m.task = 0;
-    m.action = 0;
+    m.task = kTaskNone;
+    m.action = kActStill;
 }
 
 void reset_kick_animation_records() {

@@ -203,7 +203,8 @@ bool same_direction(int a, int b) {
 int turn(int row, int dir) {
     man_s& r = man[row];
     int f = r.facing;
-    if (f < 0 || f > 7 || dir == f || same_direction(f, dir) || row == ball || r.task == 18) {
+    if (f < 0 || f > 7 || dir == f || same_direction(f, dir) || row == ball ||
+        r.task == kTaskRunPattern) {
         r.facing = static_cast<int8_t>(dir);
         return 0;
     }
@@ -261,7 +262,7 @@ void move_man(int row, int pose_a, int pose_b) {
     // Only a carrier going out of bounds, close to his spot, steps off the field.
     bool wide = row == ball && row != kBallFig && ends_out_of_bounds() && dist <= 8;
     r.y = static_cast<int16_t>(std::clamp(r.y + r.dy, wide ? 23 : 28, wide ? 202 : 198));
-    if (r.action == 25) {
+    if (r.action == kActBlock) {
         r.step = 0;
         return;
     }
@@ -327,8 +328,8 @@ void remain_still_A(int row) {
     man_s& r = man[row];
     r.dx = 0;
     r.dy = 0;
-    if (r.action == 14 || r.action == 15) r.step = 0;
-    r.action = 0;
+    if (r.action == kActRunNorth || r.action == kActRunSouth) r.step = 0;
+    r.action = kActStill;
 }
 
 // ---- down and up ------------------------------------------------------------
@@ -342,7 +343,7 @@ bool get_up(int row) {
     if (r.step > 2) return true;
     // A man down gets up over a few frames, one image every other frame.
     if (num_frames % 2 != 0) r.step = static_cast<int8_t>(r.step + 1);
-    r.action = 0;
+    r.action = kActStill;
     return false;
 }
 
@@ -358,7 +359,7 @@ void fall_down(int row) {
         r.pose = forward ? 52 : 53;
     r.delay = 1;
     r.step = 0;
-    r.action = 0;
+    r.action = kActStill;
 }
 
 // ---- blocks -------------------------------------------------------------------
@@ -381,7 +382,7 @@ void release_block(int row) {
 
 void block_nearest(int row) {
     man_s& r = man[row];
-    r.task = 37;
+    r.task = kTaskBlockAssigned;
     r.target = -1;
     r.engaged_with = -1;
     r.block_kind = -1;
@@ -560,7 +561,7 @@ void block_A(int row) {
     }
     int chance;
     int role = role_of(row);
-    if (role < 5 || role > 10 || man[kBallFig].action == 2) {
+    if (role < 5 || role > 10 || man[kBallFig].action == kActBallKick) {
         chance = 15;
         openfield_block(row);
     } else {
@@ -598,13 +599,13 @@ void compute_ball_trajectory() {
     p.period = 1;
     const int s = off_sign();
     const int kind = call_kind();
-    if (bl.action == 24) {
+    if (bl.action == kActBallOnGround) {
         // Lying or bouncing: no height.
         p.shadow_start = 0;
         p.shadow_end = 0;
         p.period = 3;
         p.countdown = 0;
-    } else if (bl.task == 8 || bl.task == 23) {
+    } else if (bl.task == kTaskBallToHolder || bl.task == kTaskBallToQb) {
         // The snap leaves the centre's hands behind the line.
         bl.x = static_cast<int16_t>(scrimmage() - 27 * s);
         bl.y = static_cast<int16_t>(man[8].y + 9);
@@ -613,13 +614,13 @@ void compute_ball_trajectory() {
         p.total = static_cast<int16_t>(std::abs(bl.dest_x - bl.x));
         p.period = 6;
         p.countdown = 0;
-    } else if (bl.task == 35) {
+    } else if (bl.task == kTaskPitchedBall) {
         p.shadow_end = 10;
         compute_vector(kBallFig, kBallFig, 1, 2);
         p.total = static_cast<int16_t>(std::abs(bl.dest_x - bl.x));
         p.period = 6;
         p.countdown = 0;
-    } else if (bl.task == 20) {
+    } else if (bl.task == kTaskBallPass) {
         p.shadow_end = 10;
         if (bl.speed > 13)
             p.period = Random(100) >= 40 ? 4 : 2;
@@ -627,7 +628,7 @@ void compute_ball_trajectory() {
             p.period = 2;
         else
             p.period = 1;
-    } else if (bl.task == 15 && bl.block_kind > 0) {
+    } else if (bl.task == kTaskBlockedKick && bl.block_kind > 0) {
         p.shadow_end = 2;
         p.period = 4;
         p.countdown = 0;
@@ -676,7 +677,7 @@ void move_ball(int pose) {
         static_cast<int16_t>(std::clamp(ball_path.travelled + std::abs(bl.dx), -30000, 30000));
     ball_path.countdown =
         static_cast<int16_t>(std::clamp(ball_path.countdown - std::abs(bl.dx), -30000, 30000));
-    if (pose == 59 || (bl.task != 20 && bl.task != 35)) {
+    if (pose == 59 || (bl.task != kTaskBallPass && bl.task != kTaskPitchedBall)) {
         if (bl.pose == pose)
             bl.step = static_cast<int8_t>((bl.step + 1) % img_set_size[pose]);
         else {
@@ -689,7 +690,7 @@ void move_ball(int pose) {
         ((kind == kKindKickoff || kind == kKindPunt) && ends_out_of_bounds()) || incomplete_pass();
     bl.y = static_cast<int16_t>(std::clamp<int>(bl.y, wide ? 23 : 28, wide ? 202 : 198));
     man_s& sh = man[kShadowFig];
-    if (!(bl.action == 24 && bl.dx == 0 && bl.dy == 0)) {
+    if (!(bl.action == kActBallOnGround && bl.dx == 0 && bl.dy == 0)) {
         sh.speed = bl.speed;
         compute_vector(kShadowFig, kShadowFig, 1, 2);
         sh.x = to_coord(sh.x + sh.dx);
@@ -705,8 +706,8 @@ void ball_in_hand() {
     man_s& bl = man[kBallFig];
     bl.pose = 75;
     bl.step = 0;
-    bl.task = 0;
-    bl.action = 0;
+    bl.task = kTaskNone;
+    bl.action = kActStill;
     bl.dx = 0;
     bl.dy = 0;
 }
@@ -762,9 +763,10 @@ void cover_ball_A(int row) {
     man_s& bl = man[kBallFig];
     bl.pose = 75;
     bl.step = 0;
-    r.task = 0;
-    r.action = 0;
-    int y = bl.action == 24 ? bl.y + Random(5) - 2 : (row == tackler ? bl.dest_y : r.y) + 4;
+    r.task = kTaskNone;
+    r.action = kActStill;
+    int y = bl.action == kActBallOnGround ? bl.y + Random(5) - 2
+                                          : (row == tackler ? bl.dest_y : r.y) + 4;
     r.y = static_cast<int16_t>(std::clamp(y, 28, 198));
     if (!(animation_phase == 0 && anim_result.result_code == kResultFumbleLost &&
           anim_result.return_yards > 0)) {
@@ -773,7 +775,7 @@ void cover_ball_A(int row) {
     }
     // A lost fumble that is run back: the man who picks it up runs.
     if (row == tackler) {
-        r.task = 48;
+        r.task = kTaskStartRunning;
         r.delay = 0;
         r.dest_x = static_cast<int16_t>(ball_x1);
         remain_still_A(row);
@@ -787,13 +789,13 @@ void dive_at_man_A(int row) {
     man_s& r = man[row];
     if (!is_man(ball) && ball != kBallFig) ball = kBallFig;
     const int h = ball;
-    if (man_on_ground(row) && (r.task == 44 || r.task == 45)) {
-        r.action = 0;
+    if (man_on_ground(row) && (r.task == kTaskWalkSouth || r.task == kTaskWalkNorth)) {
+        r.action = kActStill;
         anim_task(row);
         return;
     }
-    if (man_on_ground(row) && man[h].task == 0) {
-        r.task = 0;
+    if (man_on_ground(row) && man[h].task == kTaskNone) {
+        r.task = kTaskNone;
         remain_still_A(row);
         return;
     }
@@ -818,7 +820,7 @@ void dive_at_man_A(int row) {
     if (row == tackler) r.dx = static_cast<int8_t>(9 * poss_sign());
     move_man(row, r.pose, r.pose);
     fall_down(row);
-    r.task = man[h].task != 0 ? 36 : 0;
+    r.task = man[h].task != kTaskNone ? kTaskGoToBall : kTaskNone;
 }
 
 void shoTackle_A(int row) {
@@ -827,8 +829,8 @@ void shoTackle_A(int row) {
     r.pose = off ? 26 : 38;
     r.facing = off ? kFaceN : kFaceS;
     move_man(row, r.pose, r.pose);
-    r.task = 0;
-    r.action = 0;
+    r.task = kTaskNone;
+    r.action = kActStill;
     r.y = r.dest_y;
     r.x = static_cast<int16_t>(std::clamp(r.dest_x - 4 * poss_sign(), 9, 1071));
     end_frame = std::min(end_frame, num_frames + Random(4));
@@ -875,14 +877,14 @@ void rough_A(int row) {
     man_s& r = man[row];
     int t = r.target;
     fall_down(row);
-    r.task = 0;
-    r.action = 0;
+    r.task = kTaskNone;
+    r.action = kActStill;
     if (is_man(t)) {
         fall_down(t);
         man[t].pose = 26;
         man[t].step = 0;
-        man[t].task = 0;
-        man[t].action = 0;
+        man[t].task = kTaskNone;
+        man[t].action = kActStill;
     }
 }
 
@@ -902,7 +904,7 @@ int nearest_man(int row, int mode, int kind) {
     int best_d = 900;
     int best_dy = 900;
     for (int f = first; f <= first + 10; ++f) {
-        if (man[f].task == 40) continue;
+        if (man[f].task == kTaskDiveAtMan) continue;
         int d = vector_distance(compute_vector(f, row, mode, kind));
         int dy = std::abs(man[f].y - man[row].y);
         if (d < best_d || (d == best_d && best >= 0 && dy < best_dy)) {
@@ -952,10 +954,10 @@ void chg_p(int r) {
     int theirs = 11 - mine;
     for (int f = theirs; f <= theirs + 10; ++f) {
         release_block(f);
-        if (f != ball && man[f].task != 47) man[f].task = 36;
+        if (f != ball && man[f].task != kTaskRough) man[f].task = kTaskGoToBall;
     }
     for (int f = mine; f <= mine + 10; ++f) {
         release_block(f);
-        if (f != ball) man[f].task = 37;
+        if (f != ball) man[f].task = kTaskBlockAssigned;
     }
 }

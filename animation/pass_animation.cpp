@@ -153,12 +153,12 @@ void init_pass_anim() {
     const int s = off_sign();
     const int line = scrimmage();
     man_s& bl = man[kBallFig];
-    bl.task = 0;
+    bl.task = kTaskNone;
     const int kind = call_kind();
     const int play = call_play();
     qb_idx = (kind == kKindFieldGoal || kind == kKindPunt || play == kPlayHBPass) ? 1 : 0;
     man_s& p = man[qb_idx];
-    p.task = 16;
+    p.task = kTaskPass;
     if (!passer_keeps_ball()) {
         // The ball was thrown: a receiver slot naming the passer himself (or
         // no man at all) throws to the widest man instead.
@@ -174,10 +174,10 @@ void init_pass_anim() {
         }
     }
     if (play == kPlayHBPass) {
-        man[0].task = 26;
+        man[0].task = kTaskHandoff;
         man[0].dest_x = man[0].x;
         man[0].dest_y = man[0].y;
-        man[1].task = 28;
+        man[1].task = kTaskTakeHandoff;
     }
     if (shotgun_formation(formation()) || kind != kKindPass)
         handle_shotgun();
@@ -232,10 +232,10 @@ void pass_tasks() {
             int f = 7 + i;
             man[f].dest_x = clamp_x(line - 9 * s);
             if (west) {
-                man[f].task = 34;
+                man[f].task = kTaskPullLeft;
                 man[f].dest_y = clamp_y(man[6].y - kWest[i] * s);
             } else {
-                man[f].task = 33;
+                man[f].task = kTaskPullRight;
                 man[f].dest_y = clamp_y(man[10].y + kEast[i] * s);
             }
         }
@@ -250,8 +250,8 @@ void pass_tasks() {
             man[1].dest_x = clamp_x(man[1].x - 9 * s);
         }
         route_no[0] = call_route(0);
-        man[0].task = 26;
-        man[1].task = 17;
+        man[0].task = kTaskHandoff;
+        man[1].task = kTaskHbPass;
         if (shotgun_formation(formation()))
             handle_shotgun();
         else
@@ -263,22 +263,22 @@ void pass_tasks() {
             man[1].dest_y = clamp_y((man[10].y + 199) / 2);
     } else if (play == kPlayFleaFlicker) {
         man[0].dest_x = clamp_x(man[0].x - 36 * s);
-        man[0].task = 26;
+        man[0].task = kTaskHandoff;
         man[1].dest_x = clamp_x(line - 9 * s);
         man[1].dest_y = clamp_y(man[8].y - 9 * s);
-        man[1].task = 28;
+        man[1].task = kTaskTakeHandoff;
     }
     if (play != kPlayHBPass && play != kPlayFleaFlicker) init_pass_pattern(1);
     for (int f = 2; f <= 5; ++f) init_pass_pattern(f);
     if (play == kPlayMediumPass || play == kPlayLongPass) {
         for (int slot : {1, 2, 4, 5})
-            if (isBlocking(&game.offcall, slot)) man[slot].task = 49;
+            if (isBlocking(&game.offcall, slot)) man[slot].task = kTaskBfBlock;
     }
 }
 
 void init_pass_pattern(int fig) {
     if (fig < 0 || fig > 5 || is_passer(fig)) return;
-    man[fig].task = 18;
+    man[fig].task = kTaskRunPattern;
     choreograph_pass_route(fig);
 }
 
@@ -627,13 +627,13 @@ void defensive_tasks() {
     const int line = scrimmage();
     const defcall_s& d = game.defcall;
     const int8_t* cover = anim_cover;
-    for (int f = 11; f <= 21; ++f) man[f].task = 36;
+    for (int f = 11; f <= 21; ++f) man[f].task = kTaskGoToBall;
     auto drop_to_zone = [&](int f, int z) {
         if (z < 0 || z >= kNumZones) return;
         int depth = zone[z].depth * 9;
         if (d.formation == kDefPrevent) depth += 45;
         if (call_play() == kPlayHailMary && z <= 6) depth += 27;
-        man[f].task = 22;
+        man[f].task = kTaskCoverZone;
         man[f].dest_x = static_cast<int16_t>(std::clamp(line + depth * s, 18, 1062));
         man[f].dest_y =
             static_cast<int16_t>(std::clamp(anim_lateral + zone[z].lateral * 9 * s, 28, 198));
@@ -663,7 +663,7 @@ void defensive_tasks() {
             }
             if (mark >= 1 && mark <= 10) {
                 man[f].target = static_cast<int8_t>(mark);
-                man[f].task = 21;
+                man[f].task = kTaskCoverMan;
                 continue;
             }
             int z;
@@ -690,7 +690,7 @@ void defensive_tasks() {
     }
     // Blitzers go for the passer.
     auto rush = [](int f) {
-        man[f].task = 36;
+        man[f].task = kTaskGoToBall;
         man[f].target = -1;
     };
     if (d.blitz[kBlitzLOLB] != 0) rush(15);
@@ -719,15 +719,15 @@ void handle_shotgun() {
     man_s& p = man[snap_target];
     bl.dest_x = clamp_x(p.x + 9 * s);
     bl.dest_y = clamp_y(p.y + (Random(100) <= 14 ? -4 : 4));
-    bl.task = 23;
-    bl.action = 6;
+    bl.task = kTaskBallToQb;
+    bl.action = kActBallToQb;
     task_after_snap = p.task;
-    p.task = 24;
+    p.task = kTaskTakeSnap;
     compute_ball_trajectory();
 }
 
 void ball_to_qb_T(int) {
-    man[kBallFig].action = 6;
+    man[kBallFig].action = kActBallToQb;
 }
 
 void ball_to_qb_A(int) {
@@ -751,7 +751,7 @@ void take_snap_T(int fig) {
     m.task = static_cast<int16_t>(task_after_snap);
     if (call_play() != kPlayHBPass && man[kBallFig].y < m.y) {
         catching_snap = 1;
-        m.action = 8;
+        m.action = kActCatchBall;
     } else {
         anim_task(fig);
     }
@@ -779,14 +779,14 @@ void pass_T(int fig) {
     const int rroute = is_offence(rcv) && rcv <= 5 ? route_no[rcv] : -1;
     if (vector_distance(v) >= m.speed &&
         (num_frames < throw_timing[0] || (rroute >= 11 && rroute <= 22))) {
-        m.action = 4;
+        m.action = kActDropBack;
         return;
     }
     tackler = game.defcall.blitz[kBlitzSafety] != 0 ? 19 : nearest_man(fig, 0, 0);
     if (game.offcall.carrier == fig) {
         // He keeps it and looks for room.
         m.pose = 11;
-        m.task = 25;
+        m.task = kTaskScramble;
         m.step = 0;
         if (Random(100) < 40 && is_man(tackler)) release_block(tackler);
         scramble_T(fig);
@@ -803,20 +803,20 @@ void pass_T(int fig) {
         man_s& bl = man[kBallFig];
         bl.x = clamp_x(m.x + 4 * s);
         bl.y = m.y;
-        m.task = 42;
+        m.task = kTaskThrowPass;
         if (rroute == kRouteShovel)
             throw_pass_T(fig);
         else
-            m.action = 0;
+            m.action = kActStill;
         return;
     }
     if (is_man(tackler) && distance_to_current(fig, tackler) <= 17) {
-        m.action = 7;
+        m.action = kActRollout;
         return;
     }
     m.pose = 11;
     m.step = 0;
-    m.action = pump != 0 ? 9 : 0;
+    m.action = pump != 0 ? kActPumpFake : kActStill;
     m.dx = 0;
     m.dy = 0;
 }
@@ -845,15 +845,15 @@ void throw_pass_T(int fig) {
         ball_thrown = 1;
         ball_arcx = throw_timing[1] * s;
         ball_arcy = 0;
-        bl.task = 20;
-        bl.action = 5;
+        bl.task = kTaskBallPass;
+        bl.action = kActBallPass;
         bl.y = m.y;
         ball = kBallFig;
-        m.action = 0;
+        m.action = kActStill;
         m.step = static_cast<int8_t>(m.step + 1);
         int arms = nearest_man(fig, 1, 0);
         if (is_man(arms)) {
-            man[arms].task = 46;
+            man[arms].task = kTaskReachForBall;
             man[arms].step = 1;
         }
         const bool spike = shown_play().spiked != 0;
@@ -895,7 +895,7 @@ void throw_pass_T(int fig) {
         }
         if (is_man(ar)) {
             man[ar].dest_x = clamp_x(bl.dest_x);
-            if (!spike) man[ar].task = 19;
+            if (!spike) man[ar].task = kTaskWatchForBall;
         }
         if (incomplete()) {
             bl.dest_x = static_cast<int16_t>(bl.dest_x + 9 * s);
@@ -938,13 +938,13 @@ void throw_pass_T(int fig) {
         dm.dest_x = m.x;
         dm.dest_y = m.y;
         compute_vector(d, d, 1, 2);
-        if (dm.task == 46 && std::abs(dm.x - m.x) < 9 && std::abs(dm.y - m.y) < 9 &&
+        if (dm.task == kTaskReachForBall && std::abs(dm.x - m.x) < 9 && std::abs(dm.y - m.y) < 9 &&
             Random(100) <= 4) {
             fall_down(fig);
             fall_down(d);
             m.pose = 26;
-            dm.task = 0;
-            dm.action = 0;
+            dm.task = kTaskNone;
+            dm.action = kActStill;
         } else {
             m.pose = 2;
             m.step = 0;
@@ -959,12 +959,12 @@ void throw_pass_T(int fig) {
             rm.dest_y = m.y;
             release_block(r);
             rm.target = static_cast<int8_t>(fig);
-            rm.task = 47;
+            rm.task = kTaskRough;
             rough_T(r);
         }
     }
-    m.task = 0;
-    m.action = 0;
+    m.task = kTaskNone;
+    m.action = kActStill;
 }
 
 void scramble_T(int fig) {
@@ -977,10 +977,10 @@ void scramble_T(int fig) {
         if ((m.x - ball_x0) * off_sign() < 10)
             start_running(fig);
         else
-            m.action = 7;
+            m.action = kActRollout;
         return;
     }
-    m.action = (is_man(t) && distance_to_current(fig, t) < 18) ? 7 : 0;
+    m.action = (is_man(t) && distance_to_current(fig, t) < 18) ? kActRollout : kActStill;
 }
 
 void rollout_A(int fig) {
@@ -989,7 +989,7 @@ void rollout_A(int fig) {
     const int t = tackler;
     m.dx = 0;
     const bool keeps = game.offcall.carrier == fig;
-    if (keeps && is_man(t) && std::abs(m.x - man[t].x) <= 9) m.task = 25;
+    if (keeps && is_man(t) && std::abs(m.x - man[t].x) <= 9) m.task = kTaskScramble;
     bool no_side = !is_man(t) || (man[t].x - m.x) * s > 9;
     int room = 0;
     bool west = false;
@@ -1035,7 +1035,7 @@ void snag_ball(int fig) {
     m.delay = 0;
     ball_in_hand();
     if (shown_play_kind() == kKindPass)
-        m.action = 8;
+        m.action = kActCatchBall;
     else
         start_running(fig);
 }
@@ -1086,7 +1086,7 @@ void run_pattern_T(int fig) {
         }
         if (m.delay > 0) return;
         if (k == n && fig == actual_receiver) {
-            m.task = 19;
+            m.task = kTaskWatchForBall;
             watch_for_ball_T(fig);
             return;
         }
@@ -1095,7 +1095,7 @@ void run_pattern_T(int fig) {
                 m.dest_x = clamp_x(m.x - 9 * s);
                 m.dest_y = clamp_y(m.y + 9 * sgn(anim_lateral - m.y));
             }
-            m.task = 19;
+            m.task = kTaskWatchForBall;
             return;
         }
         move_toward_dest(fig);
@@ -1118,14 +1118,14 @@ void watch_for_ball_T(int fig) {
         const bool ar_off = is_offence(ar);
         for (int f = 0; f <= 21; ++f) {
             if (f == ar) continue;
-            man[f].task = is_offence(f) == ar_off ? 37 : 36;
+            man[f].task = is_offence(f) == ar_off ? kTaskBlockAssigned : kTaskGoToBall;
             man[f].delay = 0;
         }
-        man[ar].task = 48;
+        man[ar].task = kTaskStartRunning;
         man[ar].delay = 0;
         return;
     }
-    const bool thrown = ball == kBallFig && bl.task == 20;
+    const bool thrown = ball == kBallFig && bl.task == kTaskBallPass;
     if (fig == ar) {
         if (thrown && !incomplete()) {
             m.dest_x = clamp_x(bl.dest_x);
@@ -1133,24 +1133,25 @@ void watch_for_ball_T(int fig) {
         }
     } else if (thrown && distance_to_dest(kBallFig, kBallFig) <= 17) {
         if (distance_to_current(fig, kBallFig) > 9) {
-            m.task = is_offence(fig) == is_offence(ar) ? 37 : 36;
+            m.task = is_offence(fig) == is_offence(ar) ? kTaskBlockAssigned : kTaskGoToBall;
         } else {
             m.step = 1;
-            m.task = 46;
+            m.task = kTaskReachForBall;
         }
         return;
     }
     if (call_play() == kPlayFleaFlicker && fig == 0) {
-        if (bl.task == 35 && ball == kBallFig && distance_to_current(0, kBallFig) < 9) {
+        if (bl.task == kTaskPitchedBall && ball == kBallFig &&
+            distance_to_current(0, kBallFig) < 9) {
             ball = 0;
             ball_in_hand();
-            m.task = 16;
+            m.task = kTaskPass;
             m.dest_x = clamp_x(scrimmage() - 72 * s);
-            m.action = 4;
+            m.action = kActDropBack;
             compute_vector(0, 0, 1, 2);
             return;
         }
-        if (bl.task == 35) {
+        if (bl.task == kTaskPitchedBall) {
             remain_still_A(fig);
             return;
         }
@@ -1195,13 +1196,13 @@ void catch_ball_A(int fig) {
         catching_snap = 0;
         m.pose = 23;
         m.step = 0;
-        m.action = 0;
+        m.action = kActStill;
         m.dx = 0;
         m.dy = 0;
         return;
     }
     int pose = off ? 23 : 35;
-    if (!is_passer(fig) && m.task != 9) {
+    if (!is_passer(fig) && m.task != kTaskPunt) {
         if (m.facing != kFaceS && distance_to_dest(fig, fig) <= 17 && !ends_out_of_bounds() &&
             Random(100) <= 37) {
             pose = off ? 22 : 37;
@@ -1219,7 +1220,7 @@ void catch_ball_A(int fig) {
     }
     tackler = nearest_man(fig, 1, 2);
     if (off && distance_to_dest(fig, fig) > 144) tackler = 18 + Random(3);
-    if (is_man(tackler)) man[tackler].task = 41;
+    if (is_man(tackler)) man[tackler].task = kTaskTackler;
     const int near = nearest_man(fig, 0, 0);
     if (is_man(near) && (phase_result() == kResultTouchdown ||
                          (near != tackler && near != nearest_man_in_front(fig, 0, 36)))) {
@@ -1234,13 +1235,13 @@ void ball_pass_T(int) {
     if (ball != kBallFig) {
         bl.pose = 75;
         bl.step = 0;
-        bl.task = 0;
-        bl.action = 0;
+        bl.task = kTaskNone;
+        bl.action = kActStill;
         return;
     }
     ball_arcx = bl.dx;
     ball_arcy = bl.dy;
-    bl.action = 5;
+    bl.action = kActBallPass;
 }
 
 void ball_pass_A(int) {
@@ -1252,9 +1253,9 @@ void ball_pass_A(int) {
         bl.dest_x = static_cast<int16_t>(bl.x + ball_arcx);
         bl.dest_y = static_cast<int16_t>(bl.y + ball_arcy);
         compute_vector(kBallFig, kBallFig, 1, 2);
-        bl.task = 1;
+        bl.task = kTaskBallKick;
         end_frame = std::min(end_frame, num_frames + 5 + Random(5));
-        bl.action = 24;
+        bl.action = kActBallOnGround;
         ball_on_ground_A(kBallFig);
         return;
     }
@@ -1276,7 +1277,7 @@ void ball_pass_A(int) {
             if (f == actual_receiver) continue;
             if (distance_to_current(f, kBallFig) < 9) {
                 man[f].step = 1;
-                man[f].task = 46;
+                man[f].task = kTaskReachForBall;
             }
         }
     }
@@ -1289,10 +1290,10 @@ static bool reacting_to_ball(int fig) {
     const man_s& bl = man[kBallFig];
     const int h = is_man(ball) ? ball : kBallFig;
     const man_s& hm = man[h];
-    const bool runner = is_man(ball) && hm.task == 39;
-    const bool pass_in_air = ball == kBallFig && bl.task == 20;
+    const bool runner = is_man(ball) && hm.task == kTaskRunFast;
+    const bool pass_in_air = ball == kBallFig && bl.task == kTaskBallPass;
     bool holds = !runner && (anim_result.yards > 2 || ball != game.offcall.carrier || ball == 0) &&
-                 !(bl.task == 35 && shown_play_kind() == kKindRun);
+                 !(bl.task == kTaskPitchedBall && shown_play_kind() == kKindRun);
     if (holds && pass_in_air) {
         holds = call_play() != kPlayHailMary &&
                 distance_to_dest(fig, kBallFig) * bl.speed <=
@@ -1310,7 +1311,7 @@ static bool reacting_to_ball(int fig) {
     }
     if (std::abs(m.y - hm.y) <= 45 || (runner && (m.x - hm.x) * poss_sign() >= 45)) {
         m.hold = 1;
-        m.task = 36;
+        m.task = kTaskGoToBall;
         return true;
     }
     return false;
@@ -1318,7 +1319,7 @@ static bool reacting_to_ball(int fig) {
 
 static void check_for_db_waiting(int fig) {
     man_s& m = man[fig];
-    if (m.delay != 0 || m.action != 0 || m.hold != 0) return;
+    if (m.delay != 0 || m.action != kActStill || m.hold != 0) return;
     if (Random(100) >= 50) {
         if (m.pose != 40 && m.pose != 41) m.pose = 41;
         m.step = static_cast<int8_t>(Random(100) < 50 ? 2 : 0);
@@ -1356,7 +1357,7 @@ void cover_man_T(int fig) {
             m.dest_y = clamp_y(tm.y + tm.dy);
             const int32_t v = compute_vector(fig, fig, 1, 2);
             if (m.dx * s >= 0)
-                m.action = 22;
+                m.action = kActDefBackPeddle;
             else
                 move_in_direction_A(fig, find_facing(fig, v));
         }
@@ -1369,7 +1370,7 @@ void cover_man_T(int fig) {
         } else if (Random(100) <= 3) {
             fall_down(fig);
         } else if (m.dx * s > 0 && (m.x - tm.x) * s > 0) {
-            m.action = 22;
+            m.action = kActDefBackPeddle;
         } else {
             move_in_direction_A(fig, find_facing(fig, v));
         }
@@ -1431,7 +1432,7 @@ void cover_zone_T(int fig) {
         remain_still_A(fig);
         m.step = 0;
     } else {
-        m.action = 22;
+        m.action = kActDefBackPeddle;
     }
     check_for_db_waiting(fig);
 }

@@ -69,7 +69,7 @@ void sweepr_tasks() {
     const int s = off_sign();
     const int line = scrimmage();
     const int c = game.offcall.carrier;
-    man[0].task = 27;
+    man[0].task = kTaskPitch;
     man[1].dest_x = man[1].x;
     const int y10 = man[10].y;
     if (role2_present()) {
@@ -89,24 +89,24 @@ void sweepr_tasks() {
         set_dest_y_only(1, y10 + east(36));
     }
     if (c != 1 && c != 2) {
-        man[1].task = 32;
+        man[1].task = kTaskBlockSweep;
         if (role2_present()) {
-            man[2].task = 32;
+            man[2].task = kTaskBlockSweep;
             man[2].dest_x = man[1].x;
         }
     } else {
         if ((man[c].y - man[0].y) * s < -2) {
-            man[0].task = 26;
-            man[c].task = 28;
+            man[0].task = kTaskHandoff;
+            man[c].task = kTaskTakeHandoff;
         } else {
-            man[0].task = 27;
-            man[c].task = 29;
+            man[0].task = kTaskPitch;
+            man[c].task = kTaskTakePitch;
         }
         if (c == 1 && role2_present()) {
-            man[2].task = 32;
+            man[2].task = kTaskBlockSweep;
             man[2].dest_x = clamp_x(line);
         } else if (c == 2 && strength_left() && (formation() == 4 || formation() == 5)) {
-            man[1].task = 32;
+            man[1].task = kTaskBlockSweep;
             man[1].dest_x = clamp_x(line);
         }
     }
@@ -116,9 +116,9 @@ void sweepr_tasks() {
     } else {
         set_dest_y_only(0, man[0].y + east(9));
         if (play == kPlaySweepRt) {
-            man[7].task = 33;
+            man[7].task = kTaskPullRight;
             set_dest(7, man[7].x - 4 * s, y10 + east(27));
-            man[6].task = 33;
+            man[6].task = kTaskPullRight;
             set_dest(6, man[6].x - 4 * s, y10 + east(18));
         }
     }
@@ -129,7 +129,7 @@ void sweepl_tasks() {
     const int line = scrimmage();
     const int cr = game.offcall.carrier;
     option_side = 3;
-    man[0].task = 27;
+    man[0].task = kTaskPitch;
     man[1].dest_x = man[1].x;
     const int f = formation();
     const bool c = f == 1 || f == 3 || f == 6 || (strength_left() && (f == 4 || f == 5));
@@ -151,21 +151,21 @@ void sweepl_tasks() {
         set_dest_y_only(1, y6 - east(36));
     }
     if (cr != 1 && cr != 2) {
-        man[1].task = 32;
-        if (role2_present()) man[2].task = 32;
+        man[1].task = kTaskBlockSweep;
+        if (role2_present()) man[2].task = kTaskBlockSweep;
     } else {
         if ((man[cr].y - man[0].y) * s > 2) {
-            man[0].task = 26;
-            man[cr].task = 28;
+            man[0].task = kTaskHandoff;
+            man[cr].task = kTaskTakeHandoff;
         } else {
-            man[0].task = 27;
-            man[cr].task = 29;
+            man[0].task = kTaskPitch;
+            man[cr].task = kTaskTakePitch;
         }
         if (cr == 2 && !c) {
-            man[1].task = 32;
+            man[1].task = kTaskBlockSweep;
             man[1].dest_x = clamp_x(line);
         } else if (cr == 1 && role2_present() && c) {
-            man[2].task = 32;
+            man[2].task = kTaskBlockSweep;
             man[2].dest_x = clamp_x(line);
         }
     }
@@ -175,9 +175,9 @@ void sweepl_tasks() {
     } else {
         set_dest_y_only(0, man[0].y - east(9));
         if (play == kPlaySweepLt) {
-            man[9].task = 34;
+            man[9].task = kTaskPullLeft;
             set_dest(9, man[9].x - 4 * s, y6 - east(18));
-            man[10].task = 34;
+            man[10].task = kTaskPullLeft;
             set_dest(10, man[10].x - 4 * s, y6 - east(27));
         }
     }
@@ -187,14 +187,14 @@ void plunge_tasks() {
     sweepr_tasks();
     const int c = game.offcall.carrier;
     if (c != 0 && is_offence(c)) {
-        man[0].task = 26;
-        man[c].task = 28;
+        man[0].task = kTaskHandoff;
+        man[c].task = kTaskTakeHandoff;
         if (role2_present() && c == 1) set_dest(2, scrimmage(), anim_lateral);
         man[c].dest_y = man[c].y;
         set_dest_y_only(0, man[c].y + 4 * sgn(man[0].y - man[c].y));
     } else {
         // The sneak: he stays put and goes on the snap.
-        man[0].task = 30;
+        man[0].task = kTaskQbDraw;
         man[0].dest_x = man[0].x;
         man[0].dest_y = man[0].y;
     }
@@ -206,7 +206,7 @@ void draw_tasks() {
     const int c = game.offcall.carrier;
     man[0].dest_x = shotgun_formation(formation()) ? man[0].x : clamp_x(man[0].x - 36 * s);
     if (c == 0 || !is_offence(c)) {
-        man[0].task = 30;
+        man[0].task = kTaskQbDraw;
     } else {
         man[c].dest_x = man[0].dest_x;
     }
@@ -217,7 +217,7 @@ void drop_tasks() {
     const int s = off_sign();
     man[0].dest_x = static_cast<int16_t>(std::clamp(ball_x0, -300, 1400));
     set_dest_x(0);
-    man[0].task = 31;
+    man[0].task = kTaskQbDrop;
     man[0].dest_y = man[0].y;
     set_dest(1, man[2].x, man[0].y - 9 * s);
     set_dest(2, man[2].x, man[0].y + 9 * s);
@@ -229,9 +229,9 @@ void slantr_tasks() {
     const int line = scrimmage();
     const int c = carrier_fig();
     set_dest_y_only(0, (man[8].y + man[9].y) / 2);
-    man[0].task = 26;
+    man[0].task = kTaskHandoff;
     set_dest(c, man[0].x, man[9].y + east(9));
-    man[c].task = 28;
+    man[c].task = kTaskTakeHandoff;
     if (role2_present()) {
         if (c == 1) {
             set_dest(2, line, man[1].dest_y);
@@ -243,7 +243,7 @@ void slantr_tasks() {
         }
     }
     if (call_play() == kPlayCounterRt) {
-        man[7].task = 33;
+        man[7].task = kTaskPullRight;
         set_dest(7, man[9].x - 4 * s, man[9].y + east(9));
     }
 }
@@ -256,9 +256,9 @@ void slantl_tasks() {
     const int f = formation();
     const bool cc = f == 1 || f == 3 || f == 6 || (strength_left() && (f == 4 || f == 5));
     set_dest_y_only(0, (man[8].y + man[7].y) / 2);
-    man[0].task = 26;
+    man[0].task = kTaskHandoff;
     set_dest(c, man[0].x, man[7].y - east(9));
-    man[c].task = 28;
+    man[c].task = kTaskTakeHandoff;
     if (role2_present()) {
         if (c == 2 && !cc) {
             man[1].dest_x = clamp_x(line);
@@ -271,7 +271,7 @@ void slantl_tasks() {
         }
     }
     if (call_play() == kPlayCounterLt) {
-        man[9].task = 34;
+        man[9].task = kTaskPullLeft;
         set_dest(9, man[7].x - 4 * s, man[7].y);
     }
 }
@@ -286,8 +286,8 @@ void reverse_tasks() {
         sweepl_tasks();
         set_dest_y_only(c, man[10].y + east(27));
     }
-    man[0].task = 27;
-    man[c].task = 28;
+    man[0].task = kTaskPitch;
+    man[c].task = kTaskTakeHandoff;
     man[c].dest_x = clamp_x(man[0].dest_x - 9 * s);
 }
 
@@ -301,7 +301,7 @@ void sho_run() {
     if (call_play() == kPlayReverse ? !(c >= 1 && c <= 5) : !(c >= 0 && c <= 2))
         game.offcall.carrier = 1;
     ball = 0;
-    man[kBallFig].task = 0;
+    man[kBallFig].task = kTaskNone;
     set_dest(0, man[0].x - 9 * s, man[0].y);
     option_side = 2;
     cutback = 0;
@@ -357,7 +357,7 @@ void handoff_T(int fig) {
     m.facing = kFaceN;
     const int32_t v = compute_vector(fig, fig, 1, 2);
     if (ball == fig) {
-        m.action = 11;
+        m.action = kActHandoff;
         return;
     }
     if (vector_distance(v) > m.speed) {
@@ -370,7 +370,7 @@ void handoff_T(int fig) {
         init_pass_pattern(fig);
     } else {
         remain_still_A(fig);
-        m.task = 0;
+        m.task = kTaskNone;
         m.pose = 2;
         m.step = 0;
     }
@@ -412,7 +412,7 @@ void pitch_T(int fig) {
             m.dest_y = man[c].y;
             compute_vector(fig, fig, 1, 2);
             if (distance_to_current(fig, c) <= 9) {
-                m.task = 26;
+                m.task = kTaskHandoff;
                 handoff_T(fig);
                 return;
             }
@@ -424,7 +424,7 @@ void pitch_T(int fig) {
                 block_nearest(back);
                 m.dest_x = static_cast<int16_t>(std::clamp(ball_x0, -300, 1400));
                 start_running(fig);
-                if (is_man(tackler)) man[tackler].task = 41;
+                if (is_man(tackler)) man[tackler].task = kTaskTackler;
             } else {
                 pitch_ball(fig);
             }
@@ -435,11 +435,11 @@ void pitch_T(int fig) {
             if (play != kPlayReverse)
                 m.dy = static_cast<int8_t>(m.dy >= 0 ? m.dy / 2 : -((1 - m.dy) / 2));
         }
-        m.action = 12;
+        m.action = kActRunOption;
         return;
     }
     if (distance_to_current(fig, c) <= 8) {
-        m.task = 26;
+        m.task = kTaskHandoff;
         handoff_T(fig);
         return;
     }
@@ -447,7 +447,7 @@ void pitch_T(int fig) {
         if (dframes <= 1) {
             remain_still_A(fig);
         } else if (dframes <= 5) {
-            m.action = 12;
+            m.action = kActRunOption;
         } else {
             pitch_ball(fig);
         }
@@ -471,8 +471,8 @@ void pitch_ball(int fig) {
     man_s& bl = man[kBallFig];
     bl.x = man[fig].x;
     bl.y = man[fig].y;
-    bl.task = 35;
-    bl.action = 13;
+    bl.task = kTaskPitchedBall;
+    bl.action = kActPitchedBall;
     bl.speed = 12;
     ball = kBallFig;
     compute_vector(kBallFig, c, 2, 1);
@@ -493,7 +493,7 @@ void pitched_ball_T(int) {
     man_s& bl = man[kBallFig];
     int to = call_play() == kPlayFleaFlicker ? 0 : carrier_fig();
     compute_vector(kBallFig, to, 1, 1);
-    bl.action = 13;
+    bl.action = kActPitchedBall;
 }
 
 void pitched_ball_A(int) {
@@ -505,7 +505,7 @@ void qb_draw_T(int fig) {
     m.facing = kFaceN;
     const int32_t v = compute_vector(fig, fig, 1, 2);
     if (vector_distance(v) > 9) {
-        m.action = 4;
+        m.action = kActDropBack;
         return;
     }
     m.dest_x = static_cast<int16_t>(std::clamp(ball_x0, -300, 1400));
@@ -513,7 +513,7 @@ void qb_draw_T(int fig) {
 }
 
 void qb_drop_T(int fig) {
-    man[fig].action = 10;
+    man[fig].action = kActQbDrop;
 }
 
 void qb_drop_A(int fig) {
@@ -545,10 +545,10 @@ void take_handoff_T(int fig) {
         m.dx = static_cast<int8_t>(m.speed * s);
         if (play == kPlayCounterLt) {
             m.dy = static_cast<int8_t>(m.speed * s);
-            m.action = 18;
+            m.action = kActRunNortheast;
         } else {
             m.dy = static_cast<int8_t>(-m.speed * s);
-            m.action = 19;
+            m.action = kActRunNorthwest;
         }
         return;
     }
@@ -559,14 +559,14 @@ void take_handoff_T(int fig) {
             return;
         }
         if (play == kPlayHBPass) {
-            m.task = 16;
-            m.action = 0;
+            m.task = kTaskPass;
+            m.action = kActStill;
         } else if (play == kPlayFleaFlicker) {
             man_s& bl = man[kBallFig];
             bl.x = m.x;
             bl.y = m.y;
-            bl.task = 35;
-            bl.action = 13;
+            bl.task = kTaskPitchedBall;
+            bl.action = kActPitchedBall;
             bl.speed = 12;
             bl.pose = 59;
             bl.step = 0;
@@ -579,7 +579,7 @@ void take_handoff_T(int fig) {
             m.pose = 5;
             m.step = 0;
             init_pass_pattern(fig);
-            man[0].task = 19;
+            man[0].task = kTaskWatchForBall;
             move_ball(59);
             anim_task(0);
         } else if (cutback != 0) {
@@ -589,7 +589,7 @@ void take_handoff_T(int fig) {
         } else {
             m.dest_x = static_cast<int16_t>(std::clamp(ball_x0, -300, 1400));
             start_running(fig);
-            if (is_man(tackler)) man[tackler].task = 41;
+            if (is_man(tackler)) man[tackler].task = kTaskTackler;
         }
         return;
     }
@@ -659,10 +659,11 @@ void go_to_hole(int fig) {
 void take_pitch_T(int fig) {
     man_s& m = man[fig];
     const man_s& bl = man[kBallFig];
-    const bool flying = bl.action == 13 && ball == kBallFig && fig == carrier_fig();
+    const bool flying = bl.action == kActPitchedBall && ball == kBallFig && fig == carrier_fig();
     int px = flying ? bl.dest_x : m.dest_x;
     int py = flying ? bl.dest_y : m.dest_y;
-    if (bl.action == 13 && ball == kBallFig && distance_to_current(fig, kBallFig) <= 8) {
+    if (bl.action == kActPitchedBall && ball == kBallFig &&
+        distance_to_current(fig, kBallFig) <= 8) {
         snag_ball(fig);
         return;
     }
@@ -695,7 +696,8 @@ static void pull(int fig, int toward_e) {
         if (call_play() != kPlayScreen) {
             m.speed = 4;
             block_nearest(fig);
-        } else if (man[kBallFig].task == 20 && distance_to_dest(kBallFig, kBallFig) <= 36) {
+        } else if (man[kBallFig].task == kTaskBallPass &&
+                   distance_to_dest(kBallFig, kBallFig) <= 36) {
             m.speed = 4;
             block_nearest(fig);
         } else {
@@ -709,7 +711,7 @@ static void pull(int fig, int toward_e) {
         m.dx = static_cast<int8_t>(-m.speed * s);
         m.dy = static_cast<int8_t>((toward_e ? m.speed : -m.speed) * s);
         m.facing = toward_e ? kFaceSE : kFaceSW;
-        m.action = toward_e ? 20 : 21;
+        m.action = toward_e ? kActRunSoutheast : kActRunSouthwest;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "animation/animation_records.h"
 #include "animation/kick_animation.h"
@@ -46,265 +47,129 @@ bool holder_behind_line() {
 
 // ---- dispatch ----------------------------------------------------------------
 
+/// A task or an action of one figure.
+using FigureStep = void (*)(int fig);
+
+/// One row of a dispatch table: a code and what it runs.
+template <typename Code>
+struct Step {
+    Code code;
+    FigureStep step;
+};
+
+/// Each row stands at its own code, so a table indexes by code.
+template <typename Code, std::size_t N>
+constexpr bool in_code_order(const Step<Code> (&table)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i].code != static_cast<Code>(i)) return false;
+    return true;
+}
+
+/// What each code runs; 0 and unknown codes stand still.
+constexpr Step<AnimTask> kAnimTaskSteps[] = {
+    {kTaskNone, nullptr},
+    {kTaskBallKick, ball_kick_T},
+    {kTaskCoverKo, cover_ko_T},
+    {kTaskKick, kick_T},
+    {kTaskReceiveKo, receive_ko_T},
+    {kTaskDefendKo, defend_ko_T},
+    {kTaskPuntBlock, punt_block_T},
+    {kTaskPretBlock, pret_block_T},
+    {kTaskBallToHolder, ball_to_holder_T},
+    {kTaskPunt, punt_T},
+    {kTaskHoldBall, hold_ball_T},
+    {kTaskKickFg, kick_fg_T},
+    {kTaskFgBlock, fg_block_T},
+    {kTaskRushFg, rush_fg_T},
+    {kTaskRespondToFg, respond_to_fg_T},
+    {kTaskBlockedKick, blocked_kick_T},
+    {kTaskPass, pass_T},
+    {kTaskHbPass, hb_pass_T},
+    {kTaskRunPattern, run_pattern_T},
+    {kTaskWatchForBall, watch_for_ball_T},
+    {kTaskBallPass, ball_pass_T},
+    {kTaskCoverMan, cover_man_T},
+    {kTaskCoverZone, cover_zone_T},
+    {kTaskBallToQb, ball_to_qb_T},
+    {kTaskTakeSnap, take_snap_T},
+    {kTaskScramble, scramble_T},
+    {kTaskHandoff, handoff_T},
+    {kTaskPitch, pitch_T},
+    {kTaskTakeHandoff, take_handoff_T},
+    {kTaskTakePitch, take_pitch_T},
+    {kTaskQbDraw, qb_draw_T},
+    {kTaskQbDrop, qb_drop_T},
+    {kTaskBlockSweep, block_sweep_T},
+    {kTaskPullRight, pull_right_T},
+    {kTaskPullLeft, pull_left_T},
+    {kTaskPitchedBall, pitched_ball_T},
+    {kTaskGoToBall, go_to_ball_T},
+    {kTaskBlockAssigned, block_assigned_T},
+    {kTaskBlockMan, block_man_T},
+    {kTaskRunFast, run_fast_T},
+    {kTaskDiveAtMan, dive_at_man_T},
+    {kTaskTackler, tackler_T},
+    {kTaskThrowPass, throw_pass_T},
+    {kTaskCelebrate, celebrate_T},
+    {kTaskWalkSouth, walk_south_T},
+    {kTaskWalkNorth, walk_north_T},
+    {kTaskReachForBall, reach_for_ball_T},
+    {kTaskRough, rough_T},
+    {kTaskStartRunning, start_running_T},
+    {kTaskBfBlock, bf_block_T},
+};
+static_assert(std::size(kAnimTaskSteps) == kAnimTaskCount && in_code_order(kAnimTaskSteps));
+
 void anim_task(int fig) {
     if (fig < 0 || fig >= kNumFigures) return;
-    switch (man[fig].task) {
-        case 1:
-            ball_kick_T(fig);
-            break;
-        case 2:
-            cover_ko_T(fig);
-            break;
-        case 3:
-            kick_T(fig);
-            break;
-        case 4:
-            receive_ko_T(fig);
-            break;
-        case 5:
-            defend_ko_T(fig);
-            break;
-        case 6:
-            punt_block_T(fig);
-            break;
-        case 7:
-            pret_block_T(fig);
-            break;
-        case 8:
-            ball_to_holder_T(fig);
-            break;
-        case 9:
-            punt_T(fig);
-            break;
-        case 10:
-            hold_ball_T(fig);
-            break;
-        case 11:
-            kick_fg_T(fig);
-            break;
-        case 12:
-            fg_block_T(fig);
-            break;
-        case 13:
-            rush_fg_T(fig);
-            break;
-        case 14:
-            respond_to_fg_T(fig);
-            break;
-        case 15:
-            blocked_kick_T(fig);
-            break;
-        case 16:
-            pass_T(fig);
-            break;
-        case 17:
-            hb_pass_T(fig);
-            break;
-        case 18:
-            run_pattern_T(fig);
-            break;
-        case 19:
-            watch_for_ball_T(fig);
-            break;
-        case 20:
-            ball_pass_T(fig);
-            break;
-        case 21:
-            cover_man_T(fig);
-            break;
-        case 22:
-            cover_zone_T(fig);
-            break;
-        case 23:
-            ball_to_qb_T(fig);
-            break;
-        case 24:
-            take_snap_T(fig);
-            break;
-        case 25:
-            scramble_T(fig);
-            break;
-        case 26:
-            handoff_T(fig);
-            break;
-        case 27:
-            pitch_T(fig);
-            break;
-        case 28:
-            take_handoff_T(fig);
-            break;
-        case 29:
-            take_pitch_T(fig);
-            break;
-        case 30:
-            qb_draw_T(fig);
-            break;
-        case 31:
-            qb_drop_T(fig);
-            break;
-        case 32:
-            block_sweep_T(fig);
-            break;
-        case 33:
-            pull_right_T(fig);
-            break;
-        case 34:
-            pull_left_T(fig);
-            break;
-        case 35:
-            pitched_ball_T(fig);
-            break;
-        case 36:
-            go_to_ball_T(fig);
-            break;
-        case 37:
-            block_assigned_T(fig);
-            break;
-        case 38:
-            block_man_T(fig);
-            break;
-        case 39:
-            run_fast_T(fig);
-            break;
-        case 40:
-            dive_at_man_T(fig);
-            break;
-        case 41:
-            tackler_T(fig);
-            break;
-        case 42:
-            throw_pass_T(fig);
-            break;
-        case 43:
-            celebrate_T(fig);
-            break;
-        case 44:
-            walk_south_T(fig);
-            break;
-        case 45:
-            walk_north_T(fig);
-            break;
-        case 46:
-            reach_for_ball_T(fig);
-            break;
-        case 47:
-            rough_T(fig);
-            break;
-        case 48:
-            start_running_T(fig);
-            break;
-        case 49:
-            bf_block_T(fig);
-            break;
-        default:
-            remain_still_A(fig);
-            break;
-    }
+    const int code = man[fig].task;
+    FigureStep step = code > 0 && code < kAnimTaskCount ? kAnimTaskSteps[code].step : nullptr;
+    (step != nullptr ? step : remain_still_A)(fig);
 }
+
+/// What each code runs; 0 and unknown codes stand still.
+constexpr Step<AnimAction> kAnimActionSteps[] = {
+    {kActStill, nullptr},
+    {kActKicking, kicking_A},
+    {kActBallKick, ball_kick_A},
+    {kActBallToHolder, ball_to_holder_A},
+    {kActDropBack, drop_back_A},
+    {kActBallPass, ball_pass_A},
+    {kActBallToQb, ball_to_qb_A},
+    {kActRollout, rollout_A},
+    {kActCatchBall, catch_ball_A},
+    {kActPumpFake, pump_fake_A},
+    {kActQbDrop, qb_drop_A},
+    {kActHandoff, handoff_A},
+    {kActRunOption, run_option_A},
+    {kActPitchedBall, pitched_ball_A},
+    {kActRunNorth, run_north_A},
+    {kActRunSouth, run_south_A},
+    {kActRunEast, run_east_A},
+    {kActRunWest, run_west_A},
+    {kActRunNortheast, run_northeast_A},
+    {kActRunNorthwest, run_northwest_A},
+    {kActRunSoutheast, run_southeast_A},
+    {kActRunSouthwest, run_southwest_A},
+    {kActDefBackPeddle, def_back_peddle_A},
+    {kActCoverBall, cover_ball_A},
+    {kActBallOnGround, ball_on_ground_A},
+    {kActBlock, block_A},
+    {kActDiveAtMan, dive_at_man_A},
+    {kActShoTackle, shoTackle_A},
+    {kActCelebrate, celebrate_A},
+    {kActWalkSouth, walk_south_A},
+    {kActWalkNorth, walk_north_A},
+    {kActReachForBall, reach_for_ball_A},
+    {kActRough, rough_A},
+};
+static_assert(std::size(kAnimActionSteps) == kAnimActionCount && in_code_order(kAnimActionSteps));
 
 void anim_action(int fig) {
     if (fig < 0 || fig >= kNumFigures) return;
-    switch (man[fig].action) {
-        case 1:
-            kicking_A(fig);
-            break;
-        case 2:
-            ball_kick_A(fig);
-            break;
-        case 3:
-            ball_to_holder_A(fig);
-            break;
-        case 4:
-            drop_back_A(fig);
-            break;
-        case 5:
-            ball_pass_A(fig);
-            break;
-        case 6:
-            ball_to_qb_A(fig);
-            break;
-        case 7:
-            rollout_A(fig);
-            break;
-        case 8:
-            catch_ball_A(fig);
-            break;
-        case 9:
-            pump_fake_A(fig);
-            break;
-        case 10:
-            qb_drop_A(fig);
-            break;
-        case 11:
-            handoff_A(fig);
-            break;
-        case 12:
-            run_option_A(fig);
-            break;
-        case 13:
-            pitched_ball_A(fig);
-            break;
-        case 14:
-            run_north_A(fig);
-            break;
-        case 15:
-            run_south_A(fig);
-            break;
-        case 16:
-            run_east_A(fig);
-            break;
-        case 17:
-            run_west_A(fig);
-            break;
-        case 18:
-            run_northeast_A(fig);
-            break;
-        case 19:
-            run_northwest_A(fig);
-            break;
-        case 20:
-            run_southeast_A(fig);
-            break;
-        case 21:
-            run_southwest_A(fig);
-            break;
-        case 22:
-            def_back_peddle_A(fig);
-            break;
-        case 23:
-            cover_ball_A(fig);
-            break;
-        case 24:
-            ball_on_ground_A(fig);
-            break;
-        case 25:
-            block_A(fig);
-            break;
-        case 26:
-            dive_at_man_A(fig);
-            break;
-        case 27:
-            shoTackle_A(fig);
-            break;
-        case 28:
-            celebrate_A(fig);
-            break;
-        case 29:
-            walk_south_A(fig);
-            break;
-        case 30:
-            walk_north_A(fig);
-            break;
-        case 31:
-            reach_for_ball_A(fig);
-            break;
-        case 32:
-            rough_A(fig);
-            break;
-        default:
-            remain_still_A(fig);
-            break;
-    }
+    const int code = man[fig].action;
+    FigureStep step = code > 0 && code < kAnimActionCount ? kAnimActionSteps[code].step : nullptr;
+    (step != nullptr ? step : remain_still_A)(fig);
 }
 
 // ---- starting a run ------------------------------------------------------------
@@ -322,9 +187,9 @@ void start_running_T(int fig) {
     int mine = is_offence(fig) ? 0 : 11;
     int theirs = 11 - mine;
     for (int f = mine; f <= mine + 10; ++f)
-        if (f != fig) man[f].task = 37;
+        if (f != fig) man[f].task = kTaskBlockAssigned;
     for (int f = theirs; f <= theirs + 10; ++f)
-        if (man[f].task != 47) man[f].task = 36;
+        if (man[f].task != kTaskRough) man[f].task = kTaskGoToBall;
     start_running(fig);
 }
 
@@ -334,8 +199,8 @@ void start_running(int r) {
     m.dest_x = static_cast<int16_t>(animation_phase == 0 ? ball_x0 : ball_x1);
     ball = r;
     man_s& bl = man[kBallFig];
-    bl.task = 0;
-    bl.action = 0;
+    bl.task = kTaskNone;
+    bl.action = kActStill;
     bl.pose = 75;
     bl.step = 0;
     remain_still_A(kBallFig);
@@ -351,12 +216,12 @@ void start_running(int r) {
     if (!touchback) {
         set_dest_x(r);
         set_dest_y(r);
-        m.task = 39;
+        m.task = kTaskRunFast;
         m.block_kind = -1;
         tackler = nearest_man(r, 1, 2);
-        if (m.action == 8 && distance_to_dest(r, r) <= 8) {
+        if (m.action == kActCatchBall && distance_to_dest(r, r) <= 8) {
             // Caught at the spot: he stops there.
-            m.action = 0;
+            m.action = kActStill;
             m.dest_x = m.x;
             m.dest_y = m.y;
         } else {
@@ -368,8 +233,8 @@ void start_running(int r) {
     if (rc == kResultInterception && sc == kScoringTouchback) set_end_of_play_tasks(1, 0);
     m.pose = animation_phase == 0 ? 25 : 36;
     m.step = 0;
-    m.task = 0;
-    m.action = 0;
+    m.task = kTaskNone;
+    m.action = kActStill;
     m.dx = 0;
     m.dy = 0;
     m.delay = 2;
@@ -424,7 +289,7 @@ void run_fast_T(int r) {
     const int ps = poss_sign();
     const bool arrived = D <= S;
     const bool in_end_zone = ps < 0 ? m.x <= 90 : m.x >= 990;
-    const bool td_run = arrived && in_end_zone && m.action != 8;
+    const bool td_run = arrived && in_end_zone && m.action != kActCatchBall;
     const bool td_phase = phase_result() == kResultTouchdown;
 
     // 2. The man who will make the tackle speeds up when the runner gets away.
@@ -467,7 +332,7 @@ void run_fast_T(int r) {
     // 5. On his way.
     if (!arrived) {
         if (D < 18 && is_man(t) && distance_to_current(t, r) < 18) dive_at_man_T(t);
-        move_in_direction_A(r, m.action == 8 ? m.facing : find_facing(r, v));
+        move_in_direction_A(r, m.action == kActCatchBall ? m.facing : find_facing(r, v));
         return;
     }
 
@@ -492,14 +357,14 @@ void run_fast_T(int r) {
         if (pr != kResultFumbleLost && pr != kResultFumbleKept) {
             if (!ends_out_of_bounds() || play_penalty_id() == kPenPersonalFoul ||
                 (is_man(t) && distance_to_current(t, r) <= 18)) {
-                m.action = 27;
+                m.action = kActShoTackle;
             } else {
                 stops = true;
                 bool one = (m.y > 105) != (current_poss == shown_play().direction);
                 bool off = is_offence(r);
                 m.pose = one ? (off ? 7 : 50) : (off ? 8 : 51);
                 m.step = 0;
-                m.action = 0;
+                m.action = kActStill;
                 m.dx = 0;
                 m.dy = 0;
                 end_frame = std::min(end_frame, num_frames + 1);
@@ -514,8 +379,8 @@ void run_fast_T(int r) {
         if (rc == kResultLoss && (passer_keeps_ball() || shown_play().down == 4) &&
             is_man(tackler)) {
             man_s& tk = man[tackler];
-            tk.task = 43;
-            tk.action = 28;
+            tk.task = kTaskCelebrate;
+            tk.action = kActCelebrate;
             tk.step = 0;
         }
     } else if (sc == kScoringFumbleLost) {
@@ -528,8 +393,8 @@ void run_fast_T(int r) {
     if (td_run) {
         set_end_of_play_tasks(is_offence(r) ? 0 : 1, 1);
         if (play_penalty_id() == kPenPersonalFoul && is_man(tackler)) {
-            man[tackler].task = 36;
-            if (distance_to_current(tackler, r) <= 8) m.action = 27;
+            man[tackler].task = kTaskGoToBall;
+            if (distance_to_current(tackler, r) <= 8) m.action = kActShoTackle;
         }
     }
 }
@@ -541,8 +406,8 @@ void set_end_of_play_tasks(int side, int stopped) {
                      (side == 0 && f == tackler && !(f == ball && stopped != 0));
         if (alone) continue;
         man_s& m = man[f];
-        m.task = 43;
-        m.action = 28;
+        m.task = kTaskCelebrate;
+        m.action = kActCelebrate;
         m.dx = 0;
         m.dy = 0;
         m.pose = side == 0 ? 64 : 65;
@@ -553,9 +418,9 @@ void set_end_of_play_tasks(int side, int stopped) {
     const bool walk_north = (shown_play().offense_side == shown_play().direction) != (hx < 540);
     for (int f = other; f <= other + 10; ++f) {
         man_s& m = man[f];
-        m.task = walk_north ? 45 : 44;
+        m.task = walk_north ? kTaskWalkNorth : kTaskWalkSouth;
         if (f == ball) {
-            if (m.action != 27) m.delay = 2;
+            if (m.action != kActShoTackle) m.delay = 2;
         } else if (Random(100) <= 49) {
             anim_task(f);
             anim_action(f);
@@ -572,14 +437,14 @@ void shoFumble(int phase) {
     bl.dest_x = m.dest_x;
     bl.y = m.y;
     bl.dest_y = m.y;
-    bl.task = 1;
-    bl.action = 24;
+    bl.task = kTaskBallKick;
+    bl.action = kActBallOnGround;
     bl.speed = 9;
     ball = kBallFig;
-    for (int f = 0; f <= 21; ++f) man[f].task = 36;
+    for (int f = 0; f <= 21; ++f) man[f].task = kTaskGoToBall;
     cover_ball_A(h);
     m.delay = 3;
-    m.task = 0;
+    m.task = kTaskNone;
     const int rc = anim_result.result_code;
     const int sc = anim_result.scoring_code;
     const bool defence_recovers = phase == 0 ? rc == kResultFumbleLost : sc == kScoringFumbleKept;
@@ -591,7 +456,7 @@ void shoFumble(int phase) {
 
 void go_to_ball_T(int fig) {
     man_s& m = man[fig];
-    m.task = 36;
+    m.task = kTaskGoToBall;
     const man_s& bl = man[kBallFig];
     if (dframes <= 0) {
         // Before the snap: creep toward the ball.
@@ -602,7 +467,8 @@ void go_to_ball_T(int fig) {
     const man_s& hm = man[h];
     const int d = (m.x - hm.x) * poss_sign();
     int kind;
-    if (h == kBallFig || (hm.task == 39 && !(distance_to_dest(fig, h) < distance_to_dest(h, h))))
+    if (h == kBallFig ||
+        (hm.task == kTaskRunFast && !(distance_to_dest(fig, h) < distance_to_dest(h, h))))
         kind = 2;
     else if (d < 73)
         kind = 1;
@@ -612,12 +478,12 @@ void go_to_ball_T(int fig) {
     const int dir = find_facing(fig, v);
     if (man_on_ground(fig) && !get_up(fig)) return;
 
-    if (h == kBallFig && bl.task == 20) {
+    if (h == kBallFig && bl.task == kTaskBallPass) {
         // A pass in the air: stop under its landing point.
         if (distance_to_dest(fig, kBallFig) < m.speed) {
             m.pose = is_offence(fig) ? 5 : 48;
             m.step = 0;
-            m.action = 0;
+            m.action = kActStill;
             m.facing = kFaceS;
         } else {
             move_in_direction_A(fig, dir);
@@ -628,16 +494,16 @@ void go_to_ball_T(int fig) {
         // Too far behind to catch him: he gives up.
         m.pose = is_offence(fig) ? 5 : 45;
         m.step = static_cast<int8_t>(Random(2) * 2);
-        m.task = 0;
-        m.action = 0;
+        m.task = kTaskNone;
+        m.action = kActStill;
         return;
     }
-    if (h == kBallFig && bl.action == 24) {
+    if (h == kBallFig && bl.action == kActBallOnGround) {
         int dist = distance_to_current(fig, kBallFig);
-        bool falls =
-            bl.task == 15 ? (fig != bl.target && dist < 19) : dist < (fig == tackler ? 9 : 18);
+        bool falls = bl.task == kTaskBlockedKick ? (fig != bl.target && dist < 19)
+                                                 : dist < (fig == tackler ? 9 : 18);
         if (falls)
-            m.action = 23;
+            m.action = kActCoverBall;
         else
             move_in_direction_A(fig, dir);
         return;
@@ -652,10 +518,10 @@ void go_to_ball_T(int fig) {
                 move_in_direction_A(fig, m.dy * off_sign() > 0 ? kFaceE : kFaceW);
             } else {
                 m.pose = is_offence(fig) ? 19 : 40;
-                m.action = 0;
+                m.action = kActStill;
                 m.facing = is_offence(fig) ? kFaceN : kFaceS;
             }
-        } else if (distance_to_current(fig, h) <= 13 && hm.action != 8) {
+        } else if (distance_to_current(fig, h) <= 13 && hm.action != kActCatchBall) {
             m.facing = static_cast<int8_t>(dir);
             if (fig != tackler || td_phase)
                 dive_at_man_T(fig);
@@ -725,7 +591,7 @@ int find_block_target(int b, bool near_line, bool backfield, int limit) {
 }
 
 void block_assigned_T(int fig) {
-    man[fig].task = 37;
+    man[fig].task = kTaskBlockAssigned;
     block_man_T(fig);
 }
 
@@ -741,7 +607,7 @@ void block_man_T(int fig) {
     const int t = (m.x - hm.x) * ps;
     const bool play_phase = animation_phase == 0;
     const bool behind_line = holder_behind_line();
-    const bool backfield = m.task == 49 && behind_line;
+    const bool backfield = m.task == kTaskBfBlock && behind_line;
     const bool pocket = shown_play_kind() == kKindPass && play_phase && behind_line;
     const bool behind = (shown_play_kind() == kKindRun || shown_play_kind() == kKindPass) &&
                         play_phase && behind_line;
@@ -752,8 +618,8 @@ void block_man_T(int fig) {
         release_block(fig);
         m.pose = anim_result.result_code == kResultTouchdown ? 64 : 2;
         m.step = 0;
-        m.task = 0;
-        m.action = 0;
+        m.task = kTaskNone;
+        m.action = kActStill;
         return;
     }
     if (!is_man(m.target)) {
@@ -768,10 +634,11 @@ void block_man_T(int fig) {
     if (!is_man(m.target)) {
         const man_s& bl = man[kBallFig];
         if (shown_play_kind() == kKindPass && call_play() == 15) {
-            if (ball == kBallFig && bl.task == 20 && distance_to_dest(kBallFig, kBallFig) > 27)
+            if (ball == kBallFig && bl.task == kTaskBallPass &&
+                distance_to_dest(kBallFig, kBallFig) > 27)
                 remain_still_A(fig);
             else if (m.x >= 73 && m.x <= 1007)
-                run_downfield(fig, m.speed, 14);
+                run_downfield(fig, m.speed, kActRunNorth);
             else {
                 remain_still_A(fig);
                 m.pose = 2;
@@ -781,13 +648,13 @@ void block_man_T(int fig) {
             int py = hm.dest_y + side_y;
             if (find_block_target(fig, false, true, 18) >= 0 ||
                 xy_dist(m.x, m.y, px, py) <= m.speed) {
-                m.task = 37;
+                m.task = kTaskBlockAssigned;
                 remain_still_A(fig);
             } else {
                 m.dest_x = static_cast<int16_t>(std::clamp(px, 9, 1071));
                 m.dest_y = static_cast<int16_t>(std::clamp(py, 28, 198));
                 compute_vector(fig, fig, 1, 2);
-                m.action = 14;
+                m.action = kActRunNorth;
             }
         } else if (backfield) {
             remain_still_A(fig);
@@ -808,7 +675,7 @@ void block_man_T(int fig) {
                 m.dest_x = static_cast<int16_t>(std::clamp(hm.dest_x + 9 * s, 9, 1071));
                 m.dest_y = static_cast<int16_t>(std::clamp(hm.dest_y + side_y, 28, 198));
                 compute_vector(fig, fig, 1, 2);
-                m.action = 14;
+                m.action = kActRunNorth;
             }
         } else if ((!is_offence(fig) && play_phase) || (is_offence(fig) && !play_phase) ||
                    m.x < 73 || m.x > 1007) {
@@ -816,7 +683,7 @@ void block_man_T(int fig) {
         } else if (t < 0 || nearest_man_in_front(fig, 0, 135) < 0) {
             move_along(fig, compute_vector(fig, h, 1, 0));
         } else {
-            run_downfield(fig, m.speed - 2, is_offence(fig) ? 14 : 15);
+            run_downfield(fig, m.speed - 2, is_offence(fig) ? kActRunNorth : kActRunSouth);
         }
     } else {
         const int tg = m.target;
@@ -828,12 +695,12 @@ void block_man_T(int fig) {
             release_block(fig);
             remain_still_A(fig);
         } else if (distance_to_current(fig, tg) <= 18) {
-            m.action = 25;
+            m.action = kActBlock;
         } else {
             move_in_direction_A(fig, dir);
         }
     }
-    if (m.action == 0 && !man_on_ground(fig)) {
+    if (m.action == kActStill && !man_on_ground(fig)) {
         m.pose = is_offence(fig) ? 2 : 48;
         m.step = 0;
     }
@@ -843,8 +710,8 @@ void block_man_T(int fig) {
 
 void dive_at_man_T(int fig) {
     if (!is_man(fig)) return;
-    man[fig].task = 40;
-    man[fig].action = 26;
+    man[fig].task = kTaskDiveAtMan;
+    man[fig].action = kActDiveAtMan;
 }
 
 void celebrate_T(int fig) {
@@ -852,33 +719,34 @@ void celebrate_T(int fig) {
     if (man_on_ground(fig)) m.step = 0;
     m.pose = is_offence(fig) ? 64 : 65;
     if (fig == ball || fig == tackler) {
-        m.action = 28;
+        m.action = kActCelebrate;
     } else {
-        m.task = 0;
-        m.action = 0;
+        m.task = kTaskNone;
+        m.action = kActStill;
         m.step = static_cast<int8_t>(Random(3));
     }
 }
 
 void walk_south_T(int fig) {
     if (man_on_ground(fig) && !get_up(fig)) return;
-    if (man[fig].action != 26) man[fig].action = 29;
+    if (man[fig].action != kActDiveAtMan) man[fig].action = kActWalkSouth;
 }
 
 void walk_north_T(int fig) {
     if (man_on_ground(fig) && !get_up(fig)) return;
-    if (man[fig].action != 26) man[fig].action = 30;
+    if (man[fig].action != kActDiveAtMan) man[fig].action = kActWalkNorth;
 }
 
 void reach_for_ball_T(int fig) {
     man_s& m = man[fig];
     if (man_on_ground(fig)) {
-        m.task = (!is_offence(fig) && is_offence(actual_receiver)) ? 36 : 37;
-        m.action = 31;
+        m.task =
+            (!is_offence(fig) && is_offence(actual_receiver)) ? kTaskGoToBall : kTaskBlockAssigned;
+        m.action = kActReachForBall;
         return;
     }
-    m.task = 46;
-    m.action = 31;
+    m.task = kTaskReachForBall;
+    m.action = kActReachForBall;
 }
 
 void rough_T(int fig) {
@@ -886,7 +754,7 @@ void rough_T(int fig) {
     const int t = shown_play_kind() == kKindPass && is_man(qb_idx) ? qb_idx : 0;
     m.target = static_cast<int8_t>(t);
     if (distance_to_current(fig, t) < m.speed) {
-        m.action = 32;
+        m.action = kActRough;
     } else {
         head_for(fig, man[t].x, man[t].y);
     }

@@ -224,7 +224,7 @@ inline std::string ending_fault() {
                          r.scoring_code == kScoringFumbleKept ||
                          r.scoring_code == kScoringFumbleLost;
     if (r.result_code == kResultIncomplete) {
-        if (ball != kBallFig || man[kBallFig].task == 20) {
+        if (ball != kBallFig || man[kBallFig].task == kTaskBallPass) {
             std::snprintf(buf, sizeof buf, "incomplete pass still held by %d (ball task %d)", ball,
                           man[kBallFig].task);
             return buf;

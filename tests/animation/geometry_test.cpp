@@ -133,15 +133,15 @@ TEST_F(AnimationTest, TurningMoreThanAnEighthGoesThroughASideDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         man[4].facing = static_cast<int8_t>(c.from);
-        man[4].task = 37;
+        man[4].task = kTaskBlockAssigned;
         EXPECT_EQ(turn(4, c.to), c.turned);
         EXPECT_EQ(man[4].facing, c.facing);
     }
     // The ball carrier and a receiver on his route turn at once.
-    for (int task : {18, 0}) {
+    for (AnimTask task : {kTaskRunPattern, kTaskNone}) {
         man[5].facing = kFaceN;
-        man[5].task = static_cast<int16_t>(task);
-        ball = task == 0 ? 5 : kBallFig;
+        man[5].task = task;
+        ball = task == kTaskNone ? 5 : kBallFig;
         EXPECT_EQ(turn(5, kFaceS), 0);
         EXPECT_EQ(man[5].facing, kFaceS);
     }
@@ -154,7 +154,7 @@ TEST_F(AnimationTest, TurningMoreThanAnEighthGoesThroughASideDirection) {
     EXPECT_EQ(man[6].dx, 0);
     EXPECT_EQ(man[6].dy, 0);
     EXPECT_EQ(man[6].facing, kFaceE);
-    EXPECT_EQ(man[6].action, 16);  // runs E this frame
+    EXPECT_EQ(man[6].action, kActRunEast);  // runs E this frame
 }
 
 TEST_F(AnimationTest, StepVectorsAimAtTheTarget) {
