@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "records/call_codes.h"
 #include "records/call_records.h"
 
 man_s man[kNumFigures] = {};
@@ -111,6 +112,15 @@ int call_kind() {
 
 int call_play() {
     return game.offcall.play;
+}
+
+int formation() {
+    return game.offcall.formation;
+}
+
+bool snaps_through_the_air(int f) {
+    return f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat || f == kFormNoBack ||
+           f == kFormPistol;
 }
 
 int phase_result() {

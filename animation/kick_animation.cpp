@@ -119,12 +119,12 @@ void sho_ko() {
             m.speed = 6;
         }
     }
-    if (call_play() == 1) {
+    if (call_play() == kKickoffOnside) {
         // Onside: a short bouncer to the kicking side's left.
         bl.speed = 6;
         bl.dest_y = clamp_y(anim_lateral - Random(72) * s);
     } else {
-        bl.speed = call_play() == 2 ? 9 : 10;
+        bl.speed = call_play() == kKickoffSquib ? 9 : 10;
         int r = receiving_figure(returner_role, 41);
         if (r >= 0) man[r].task = kTaskReceiveKo;
         if (anim_result.yards > 60) bl.speed = static_cast<int8_t>(bl.speed - 1);
@@ -203,12 +203,12 @@ void sho_punt() {
     if (Random(100) <= 14) bl.dest_y = clamp_y(man[0].y - 4);
     compute_ball_trajectory();
     man[0].task = kTaskPunt;
-    if (call_play() != 19) {
+    if (call_play() != kPlayPunt) {
         // A fake: the up-back takes the snap and runs or throws.
         qb_idx = 1;
         for (int f = 13; f <= 21; ++f) man[f].task = kTaskGoToBall;
-        game.defcall.coverage = 0;
-        if (call_play() == 9) {
+        game.defcall.coverage = kCoverMan;
+        if (call_play() == kPlayFakeKickRunAs) {
             game.offcall.carrier = 1;
             man[1].task = kTaskTakeHandoff;
             handle_shotgun();
@@ -533,7 +533,7 @@ void cover_ko_T(int fig) {
         remain_still_A(fig);
         return;
     }
-    if (call_play() == 1) {
+    if (call_play() == kKickoffOnside) {
         go_to_ball_T(fig);
         return;
     }
@@ -551,7 +551,7 @@ void defend_ko_T(int fig) {
         remain_still_A(fig);
         return;
     }
-    if (call_kind() == kKindKickoff && call_play() == 1) {
+    if (call_kind() == kKindKickoff && call_play() == kKickoffOnside) {
         go_to_ball_T(fig);
         return;
     }

@@ -647,7 +647,7 @@ void compute_ball_trajectory() {
         p.period = 2;
         if (kind == kKindKickoff) {
             p.shadow_start = 1;
-            if (call_play() == 1 || call_play() == 2) {
+            if (call_play() == kKickoffOnside || call_play() == kKickoffSquib) {
                 p.shadow_end = 2;
                 p.period = 8;
             }

@@ -11,6 +11,7 @@
 #include "animation/tasks.h"
 #include "core/penalties.h"
 #include "core/random.h"
+#include "playcalling/coach_common.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
@@ -40,14 +41,6 @@ int snap_target = 0;
 int catching_snap = 0;
 /// The pass is away: from now on the man holding the ball has caught it.
 int ball_thrown = 0;
-
-int formation() {
-    return game.offcall.formation;
-}
-
-bool shotgun_formation(int f) {
-    return f == 9 || f == 10 || f == 12 || f == 13 || f == 14;
-}
 
 bool incomplete() {
     return anim_result.result_code == kResultIncomplete;
@@ -100,8 +93,8 @@ bool on_west_side(int fig) {
     const int role = role_of(fig);
     const bool left = game.offcall.strength == kStrengthLeft;
     if (call_play() == kPlayHBPass && role == 0) return !left;
-    if (role == 2) return formation() == 4 && left;
-    return !(formation() == 5 && left);
+    if (role == 2) return formation() == kFormFar && left;
+    return !(formation() == kFormNear && left);
 }
 
 }  // namespace
@@ -135,7 +128,7 @@ int interceptor_figure(int role) {
 // ---- set-up ---------------------------------------------------------------------
 
 void sho_pass() {
-    is_playaction = game.offcall.play_action != 0 && call_play() < 15 ? 1 : 0;
+    is_playaction = game.offcall.play_action != 0 && call_play() < kPlayScreen ? 1 : 0;
     init_pass_anim();
     pass_tasks();
     defensive_tasks();
@@ -179,7 +172,7 @@ void init_pass_anim() {
         man[0].dest_y = man[0].y;
         man[1].task = kTaskTakeHandoff;
     }
-    if (shotgun_formation(formation()) || kind != kKindPass)
+    if (snaps_through_the_air(formation()) || kind != kKindPass)
         handle_shotgun();
     else
         ball = 0;
@@ -187,7 +180,7 @@ void init_pass_anim() {
     for (int slot = 1; slot <= 5; ++slot) route_no[slot] = call_route(slot);
     const int c = called_receiver();
     const int rcv_route = c >= 0 ? call_route(c) : -1;
-    const bool deep_set = formation() == 9 || formation() == 10 || formation() == 13;
+    const bool deep_set = coach::shotgun_formation(formation());
     if (kind == kKindFieldGoal || kind == kKindPunt) {
         p.dest_x = clamp_x(p.x - p.speed);
     } else if (shown_play().spiked != 0) {
@@ -240,7 +233,7 @@ void pass_tasks() {
             }
         }
     } else if (play == kPlayHBPass) {
-        if (shotgun_formation(formation())) {
+        if (snaps_through_the_air(formation())) {
             man[0].dest_x = man[0].x;
             man[0].dest_y = man[0].y;
             man[1].dest_x = clamp_x(man[0].x - 9 * s);
@@ -252,7 +245,7 @@ void pass_tasks() {
         route_no[0] = call_route(0);
         man[0].task = kTaskHandoff;
         man[1].task = kTaskHbPass;
-        if (shotgun_formation(formation()))
+        if (snaps_through_the_air(formation()))
             handle_shotgun();
         else
             ball = 0;
@@ -714,7 +707,7 @@ void handle_shotgun() {
     const int s = off_sign();
     man_s& bl = man[kBallFig];
     ball = kBallFig;
-    bl.speed = static_cast<int8_t>(formation() == 14 ? 5 : 10);
+    bl.speed = static_cast<int8_t>(formation() == kFormPistol ? 5 : 10);
     snap_target = call_play() == kPlayHBPass ? 0 : qb_idx;
     man_s& p = man[snap_target];
     bl.dest_x = clamp_x(p.x + 9 * s);

@@ -16,14 +16,6 @@ int cutback = 0;
 
 namespace {
 
-bool shotgun_formation(int f) {
-    return f == 9 || f == 10 || f == 12 || f == 13 || f == 14;
-}
-
-int formation() {
-    return game.offcall.formation;
-}
-
 bool strength_left() {
     return game.offcall.strength == kStrengthLeft;
 }
@@ -105,7 +97,8 @@ void sweepr_tasks() {
         if (c == 1 && role2_present()) {
             man[2].task = kTaskBlockSweep;
             man[2].dest_x = clamp_x(line);
-        } else if (c == 2 && strength_left() && (formation() == 4 || formation() == 5)) {
+        } else if (c == 2 && strength_left() &&
+                   (formation() == kFormFar || formation() == kFormNear)) {
             man[1].task = kTaskBlockSweep;
             man[1].dest_x = clamp_x(line);
         }
@@ -204,7 +197,7 @@ void draw_tasks() {
     plunge_tasks();
     const int s = off_sign();
     const int c = game.offcall.carrier;
-    man[0].dest_x = shotgun_formation(formation()) ? man[0].x : clamp_x(man[0].x - 36 * s);
+    man[0].dest_x = snaps_through_the_air(formation()) ? man[0].x : clamp_x(man[0].x - 36 * s);
     if (c == 0 || !is_offence(c)) {
         man[0].task = kTaskQbDraw;
     } else {
@@ -235,7 +228,8 @@ void slantr_tasks() {
     if (role2_present()) {
         if (c == 1) {
             set_dest(2, line, man[1].dest_y);
-        } else if (c == 2 && strength_left() && (formation() == 4 || formation() == 5)) {
+        } else if (c == 2 && strength_left() &&
+                   (formation() == kFormFar || formation() == kFormNear)) {
             set_dest(1, line, man[2].dest_y);
         } else {
             int sideline = s > 0 ? 0 : 199;
@@ -347,7 +341,7 @@ void sho_run() {
             break;
     }
     defensive_tasks();
-    if (shotgun_formation(formation())) handle_shotgun();
+    if (snaps_through_the_air(formation())) handle_shotgun();
 }
 
 // ---- the quarterback --------------------------------------------------------------
@@ -380,7 +374,7 @@ void handoff_A(int fig) {
     man_s& m = man[fig];
     const int play = call_play();
     int pose;
-    if (play == kPlayDraw || formation() == 14) {
+    if (play == kPlayDraw || formation() == kFormPistol) {
         pose = 10;
     } else if ((play == kPlayCounterLt || play == kPlayCounterRt) && num_frames <= hike_frame) {
         m.dy = 0;
@@ -406,7 +400,7 @@ void pitch_T(int fig) {
     const int c = carrier_fig();
     const int32_t v = compute_vector(fig, fig, 1, 2);
     m.dy = static_cast<int8_t>((m.speed - 1) * (option_side == 2 ? s : -s));
-    if (!shotgun_formation(formation())) {
+    if (!snaps_through_the_air(formation())) {
         if (dframes >= 3 && play == kPlayReverse) {
             m.dest_x = man[c].x;
             m.dest_y = man[c].y;
@@ -443,7 +437,7 @@ void pitch_T(int fig) {
         handoff_T(fig);
         return;
     }
-    if (formation() == 14) {
+    if (formation() == kFormPistol) {
         if (dframes <= 1) {
             remain_still_A(fig);
         } else if (dframes <= 5) {
@@ -601,7 +595,7 @@ void take_handoff_T(int fig) {
             wait_set(fig, 19);
             return;
         }
-        if (shotgun_formation(f)) m.dest_x = clamp_x(qb.x + 9 * s);
+        if (snaps_through_the_air(f)) m.dest_x = clamp_x(qb.x + 9 * s);
     } else if (play > kPlayCounterRt) {
         if (ball != 0) {
             wait_set(fig, 19);
@@ -650,7 +644,7 @@ void go_to_hole(int fig) {
             hole = Random(100) < 60 ? 9 : 8;
     } else {
         if (play <= kPlayCounterRt && Random(100) < 15) cutback = 1;
-        hole = play >= 0 && play <= 11 ? play : 0;
+        hole = play >= kPlayPlunge && play <= kPlayQBOption ? play : 0;
     }
     set_dest(fig, hx, anim_lateral + hole_y[hole] * 9 * s);
     (void)m;

@@ -11,6 +11,7 @@
 #include "animation/run_animation.h"
 #include "core/penalties.h"
 #include "core/random.h"
+#include "records/call_codes.h"
 
 namespace {
 
@@ -633,7 +634,7 @@ void block_man_T(int fig) {
     const int side_y = (fig == 1 ? -13 : 13) * s;
     if (!is_man(m.target)) {
         const man_s& bl = man[kBallFig];
-        if (shown_play_kind() == kKindPass && call_play() == 15) {
+        if (shown_play_kind() == kKindPass && call_play() == kPlayScreen) {
             if (ball == kBallFig && bl.task == kTaskBallPass &&
                 distance_to_dest(kBallFig, kBallFig) > 27)
                 remain_still_A(fig);
