@@ -18,9 +18,11 @@ using play::clamp;
 
 namespace {
 
+/// The route byte of formation slot 0-5: slot 0 reads the copy that stands
+/// just before the five routes, slots 1-5 their own routes.
 int route_of_slot(const offcall_s& call, int slot) {
     if (slot < 0 || slot > 5) return 0;
-    return reinterpret_cast<const int8_t*>(&call)[11 + slot];
+    return slot == 0 ? call.route_slot1_copy : call.routes[slot - 1];
 }
 
 bool short_yardage_front(int formation) {
