@@ -643,65 +643,96 @@ void DraftBuilder::createPoorPunter(Draftee& d) {
     computePunterGrade(d);
 }
 
+namespace {
+
+/// A span of a rating: drawn as lo-hi, or the fixed value when lo == hi.
+struct Span {
+    int8_t lo, hi;
+};
+
+int8_t draw(Span s) {
+    return s.lo == s.hi ? s.lo : range(s.lo, s.hi);
+}
+
+/// One level of kick or punt returner. Where `big_chance` is set, a draw of
+/// Random(100) below it gives the big-play returner his own touchdown and
+/// longest-return spans.
+struct ReturnerLevel {
+    Span avg;            ///< average return, yards
+    int8_t big_chance;   ///< percent; 0: no such draw
+    Span td_big, td;     ///< touchdown rating
+    Span long_big, lng;  ///< longest return, yards
+    int8_t used;         ///< share of the returns he takes
+};
+
+/// Great, very good, good, fair and poor kick returners.
+constexpr ReturnerLevel kKretLevels[5] = {
+    {{31, 36}, 0, {}, {1, 6}, {}, {101, 108}, 90},
+    {{24, 29}, 20, {1, 1}, {0, 0}, {90, 101}, {35, 64}, 60},
+    {{20, 23}, 0, {}, {0, 0}, {}, {28, 31}, 50},
+    {{15, 18}, 0, {}, {0, 0}, {}, {20, 23}, 30},
+    {{13, 15}, 0, {}, {0, 0}, {}, {16, 19}, 10},
+};
+/// The same levels of punt returners.
+constexpr ReturnerLevel kPretLevels[5] = {
+    {{10, 15}, 25, {2, 7}, {1, 3}, {68, 83}, {68, 83}, 90},
+    {{7, 9}, 15, {1, 1}, {0, 0}, {60, 76}, {28, 65}, 60},
+    {{5, 7}, 0, {}, {0, 0}, {}, {19, 25}, 50},
+    {{3, 4}, 0, {}, {0, 0}, {}, {13, 18}, 30},
+    {{1, 2}, 0, {}, {0, 0}, {}, {7, 12}, 10},
+};
+
+/// Draws a returner of one level: the average, the big-play draw, the
+/// touchdown rating and the longest return, in that order.
+void returner_of_level(return_ratings_s& r, const ReturnerLevel& level) {
+    const int8_t avg = draw(level.avg);
+    const bool big = level.big_chance > 0 && Random(100) < level.big_chance;
+    const int8_t td = draw(big ? level.td_big : level.td);
+    const int8_t longest = draw(big ? level.long_big : level.lng);
+    returner(r, avg, td, longest, level.used);
+}
+
+}  // namespace
+
 void DraftBuilder::createGreatKret(Draftee& d) {
-    int8_t avg = range(31, 36);
-    int8_t td = range(1, 6);
-    int8_t longest = range(101, 108);
-    returner(d.kr, avg, td, longest, 90);
+    returner_of_level(d.kr, kKretLevels[0]);
     computeKretGrade(d);
 }
 void DraftBuilder::createVeryGoodKret(Draftee& d) {
-    int8_t avg = range(24, 29);
-    int r = Random(100);
-    int8_t td = r < 20 ? 1 : 0;
-    int8_t longest = r < 20 ? range(90, 101) : range(35, 64);
-    returner(d.kr, avg, td, longest, 60);
+    returner_of_level(d.kr, kKretLevels[1]);
     computeKretGrade(d);
 }
 void DraftBuilder::createGoodKret(Draftee& d) {
-    int8_t avg = range(20, 23);
-    returner(d.kr, avg, 0, range(28, 31), 50);
+    returner_of_level(d.kr, kKretLevels[2]);
     computeKretGrade(d);
 }
 void DraftBuilder::createFairKret(Draftee& d) {
-    int8_t avg = range(15, 18);
-    returner(d.kr, avg, 0, range(20, 23), 30);
+    returner_of_level(d.kr, kKretLevels[3]);
     computeKretGrade(d);
 }
 void DraftBuilder::createPoorKret(Draftee& d) {
-    int8_t avg = range(13, 15);
-    returner(d.kr, avg, 0, range(16, 19), 10);
+    returner_of_level(d.kr, kKretLevels[4]);
     computeKretGrade(d);
 }
 
 void DraftBuilder::createGreatPret(Draftee& d) {
-    int8_t avg = range(10, 15);
-    int8_t td = Random(100) < 25 ? range(2, 7) : range(1, 3);
-    int8_t longest = range(68, 83);
-    returner(d.pr, avg, td, longest, 90);
+    returner_of_level(d.pr, kPretLevels[0]);
     computePretGrade(d);
 }
 void DraftBuilder::createVeryGoodPret(Draftee& d) {
-    int8_t avg = range(7, 9);
-    int r = Random(100);
-    int8_t td = r < 15 ? 1 : 0;
-    int8_t longest = r < 15 ? range(60, 76) : range(28, 65);
-    returner(d.pr, avg, td, longest, 60);
+    returner_of_level(d.pr, kPretLevels[1]);
     computePretGrade(d);
 }
 void DraftBuilder::createGoodPret(Draftee& d) {
-    int8_t avg = range(5, 7);
-    returner(d.pr, avg, 0, range(19, 25), 50);
+    returner_of_level(d.pr, kPretLevels[2]);
     computePretGrade(d);
 }
 void DraftBuilder::createFairPret(Draftee& d) {
-    int8_t avg = range(3, 4);
-    returner(d.pr, avg, 0, range(13, 18), 30);
+    returner_of_level(d.pr, kPretLevels[3]);
     computePretGrade(d);
 }
 void DraftBuilder::createPoorPret(Draftee& d) {
-    int8_t avg = range(1, 2);
-    returner(d.pr, avg, 0, range(7, 12), 10);
+    returner_of_level(d.pr, kPretLevels[4]);
     computePretGrade(d);
 }
 
