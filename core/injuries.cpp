@@ -60,7 +60,7 @@ bool return_injured_men() {
             int8_t position = b.injured_pos[side][cat];
             b.injured_slot[side][cat] = kFree;
             if (position < 0 || position >= kLineupPositions) continue;
-            b.state = 3;
+            b.state = kInjuryReturns;
             b.side = static_cast<uint8_t>(side);
             b.roster_slot = static_cast<uint8_t>(slot);
             b.lineup_pos = static_cast<uint8_t>(position);
@@ -104,7 +104,7 @@ bool an_offensive_player(int position) {
 }
 
 void check_for_injury_report() {
-    block().state = 0;
+    block().state = kInjuryNone;
     if (return_injured_men()) return;
     if (injury_free_play()) return;
     if (Random(100) <= 8) determine_injury();
@@ -112,7 +112,7 @@ void check_for_injury_report() {
 
 void determine_injury() {
     injury_s& b = block();
-    b.state = 1;
+    b.state = kInjuryOnLastPlay;
     int poss = snap_side();
     int side;
     int position;
@@ -131,7 +131,7 @@ void determine_injury() {
         offence = true;
         int formation_slot = offensive_slot();
         if (formation_slot < 0 || formation_slot > 21) {
-            b.state = 0;
+            b.state = kInjuryNone;
             return;
         }
         position = game.roles[formation_slot];
@@ -140,7 +140,7 @@ void determine_injury() {
         stands = Random(20) < 12 - durability_of(side, slot, true);
     }
     if (!stands || position >= kLineupPositions) {
-        b.state = 0;
+        b.state = kInjuryNone;
         return;
     }
     int category = injury_category[position];
@@ -150,7 +150,7 @@ void determine_injury() {
     // No replacement for the position (the offensive line): nobody leaves.
     if (category < 0 || category >= kInjuryCategories || b.injured_slot[side][category] != kFree ||
         replacement < 0) {
-        b.state = 0;
+        b.state = kInjuryNone;
         return;
     }
     b.injured_slot[side][category] = man;

@@ -321,7 +321,7 @@ int render_play() {
         game.possession_changed = possession_changes() ? 1 : 0;
         check_penalty(report);
         check_for_injury_report();
-        pd.injury = game.injury.state == 1 ? 1 : 0;
+        pd.injury = game.injury.state == kInjuryOnLastPlay ? 1 : 0;
     } else {
         pd.injury = 0;
     }
@@ -344,7 +344,7 @@ int render_play() {
 
     // Steps 14-17.
     game.lineup[at_snap.side][0] = static_cast<int8_t>(current_qb);
-    if (game.injury.state != 0 && !both_sides_computer(game)) push(INJURYSTATE);
+    if (game.injury.state != kInjuryNone && !both_sides_computer(game)) push(INJURYSTATE);
     game.last_play_mode = 0;
     initOffensiveClockOption();
     if (game.result.penalty[3] == kPenNone &&

@@ -76,7 +76,7 @@ bool gameRecordIndexesValid(const game_s& g) {
     int16_t possession = g.possession;
     int16_t kicker = g.second_half_kicker;
     if (possession < 0 || possession > 1 || kicker < 0 || kicker > 1) return false;
-    if (g.injury.state != 0 && g.injury.side > 1) return false;
+    if (g.injury.state != kInjuryNone && g.injury.side > 1) return false;
     return true;
 }
 

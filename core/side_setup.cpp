@@ -166,7 +166,7 @@ void reset_flags() {
     r.ball_loose = 0;
     tackler = -1;
     game.possession_changed = 0;
-    game.injury.state = 0;
+    game.injury.state = kInjuryNone;
     missed_fg_yds = 0;
 }
 

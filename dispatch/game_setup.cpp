@@ -95,7 +95,7 @@ void init_newgame() {
     // 3. Weather, injuries and the clock between plays.
     game.weather = 4;
     game.precipitation = 0;
-    game.injury.state = 0;
+    game.injury.state = kInjuryNone;
     game.injury.extent = 255;
     game.lateral_spot = 106;
     game.clock_running = 0;

@@ -102,12 +102,20 @@ KV_AT(result_s, ball_loose, 14);
 KV_AT(result_s, penalty, 15);
 KV_AT(result_s, penalty_result, 19);
 
+/// What the injury block has to report (injury_s::state).
+enum InjuryState : uint8_t {
+    kInjuryNone = 0,
+    kInjuryOnLastPlay = 1,  ///< a man was hurt on the last play
+    kInjuryUpdate = 2,      ///< a further report on the man hurt
+    kInjuryReturns = 3,     ///< a man hurt earlier is back
+};
+
 /// The injury block of the last play (36 bytes).
 struct injury_s {
-    uint8_t state;        // +0  0 none, 1 injured on the last play, 2 further report, 3 returns
-    uint8_t extent;       // +1  255 none
-    uint8_t side;         // +2
-    uint8_t roster_slot;  // +3
+    uint8_t state;              // +0  InjuryState
+    uint8_t extent;             // +1  255 none
+    uint8_t side;               // +2
+    uint8_t roster_slot;        // +3
     uint8_t replacement_slot;   // +4
     uint8_t lineup_pos;         // +5
     int8_t injured_slot[2][5];  // +6  per side and injury category; 255 (-1) none

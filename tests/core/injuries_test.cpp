@@ -53,7 +53,7 @@ TEST_F(InjuryTest, PlaysOnWhichNobodyGetsHurt) {
         game.conversion_pending = c.try_pending;
         game.injuries_on = c.injuries_on;
         check({});
-        EXPECT_EQ(block().state, 0);
+        EXPECT_EQ(block().state, kInjuryNone);
     }
     game.offcall = offcall_s{};
     game.offcall.kind = kKindRun;
@@ -63,14 +63,14 @@ TEST_F(InjuryTest, PlaysOnWhichNobodyGetsHurt) {
     game.conversion_pending = 0;
     game.injuries_on = 1;
     check({9});  // the 9% chance missed
-    EXPECT_EQ(block().state, 0);
+    EXPECT_EQ(block().state, kInjuryNone);
 }
 
 TEST_F(InjuryTest, ALinebackerIsHurtAndReplaced) {
     // Entry 16 is the MLB (roster index 6); his first replacement is himself,
     // so the second (index 8) comes in.
     check({8, 55, 49, 1, 7, 40});
-    EXPECT_EQ(block().state, 1);
+    EXPECT_EQ(block().state, kInjuryOnLastPlay);
     EXPECT_EQ(block().side, 1);
     EXPECT_EQ(block().roster_slot, 6);
     EXPECT_EQ(block().replacement_slot, 8);
@@ -84,13 +84,13 @@ TEST_F(InjuryTest, ALinebackerIsHurtAndReplaced) {
 
 TEST_F(InjuryTest, TheInjuryMustStand) {
     check({8, 55, 49, 1, 8});  // 8 > 12 - 5
-    EXPECT_EQ(block().state, 0);
+    EXPECT_EQ(block().state, kInjuryNone);
     EXPECT_EQ(game.lineup[1][16], 6);
 }
 
 TEST_F(InjuryTest, TheQuarterbackIsHurt) {
     check({8, 54, 57, 6, 99});
-    EXPECT_EQ(block().state, 1);
+    EXPECT_EQ(block().state, kInjuryOnLastPlay);
     EXPECT_EQ(block().side, 0);
     EXPECT_EQ(block().lineup_pos, 0);
     EXPECT_EQ(game.lineup[0][0], 1);
@@ -120,7 +120,7 @@ TEST_F(InjuryTest, DurabilityDecides) {
         team[0].players[2].c.durability = static_cast<int8_t>(c.durability);
         team[1].players[14 + 4].c.durability = static_cast<int8_t>(c.durability);  // LOLB, entry 15
         check(c.draws);
-        EXPECT_EQ(block().state == 1, c.injured);
+        EXPECT_EQ(block().state == kInjuryOnLastPlay, c.injured);
     }
 }
 
@@ -128,14 +128,14 @@ TEST_F(InjuryTest, AnOccupiedCategoryTakesNoSecondMan) {
     game.injury.injured_slot[1][3] = 5;
     game.injury.duration[1][3] = 100;
     check({8, 55, 49, 1, 0});
-    EXPECT_EQ(block().state, 0);
+    EXPECT_EQ(block().state, kInjuryNone);
     EXPECT_EQ(game.lineup[1][16], 6);
 }
 
 TEST_F(InjuryTest, AnOffensiveLinemanHasNoReplacementAndStaysIn) {
     game.roles[3] = 6;  // formation slot 3 plays left tackle here
     check({8, 0, 80, 25, 0, 0});
-    EXPECT_EQ(block().state, 0);
+    EXPECT_EQ(block().state, kInjuryNone);
     EXPECT_EQ(game.lineup[0][6], 6);
 }
 

@@ -227,7 +227,7 @@ TEST_F(GameSetupTest, PlayRecordReset) {
     game.ball_on = 300;  // the spots take the low byte
     game.result = result_s{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, {3, 3, 3, 3}, 1};
     game.possession_changed = 1;
-    game.injury.state = 1;
+    game.injury.state = kInjuryOnLastPlay;
     game.penalty_accepted = 1;
     tackler = 4;
     missed_fg_yds = 30;
