@@ -218,6 +218,7 @@ void ClockSpeedDialog::exit() {
     game.clock = static_cast<int16_t>(quarterLength());
     // The opener shows the length of the option this dialog set (the
     // career's, the season's or the match's).
-    if (KvoFlexButton* b = openerButton.get()) b->setValueString(quarterLengthString(optionInForce()));
+    if (KvoFlexButton* b = openerButton.get())
+        b->setValueString(quarterLengthString(optionInForce()));
     DialogLayer::exit();
 }

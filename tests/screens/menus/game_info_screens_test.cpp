@@ -223,8 +223,8 @@ TEST_F(GameInfoScreensTest, CategoryMenuShowsTheCurrentCategoryInTheLabelColour)
             const kv::Color3B want = i == 2 ? labelColorForTeam(side) : buttonColorForTeam(side);
             const kv::Color3B got = b->getValueLabel()->getColor();
             EXPECT_EQ(b->isSelected(), i == 2) << i;
-            EXPECT_TRUE(got == want) << i << ": " << int(got.r) << "," << int(got.g) << ","
-                                     << int(got.b);
+            EXPECT_TRUE(got == want)
+                << i << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
         }
     }
     StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
@@ -298,14 +298,14 @@ TEST_F(DrivesListTest, LongDescriptionsWrapBeforeTheScores) {
                 for (size_t b = a + 1; b < texts.size(); ++b) {
                     // Lines that only touch (one under the other) do not overlap.
                     const kv::Rect rb = texts[b]->getWorldBoundingBox();
-                    const bool overlap =
-                        std::min(ra.getMaxX(), rb.getMaxX()) - std::max(ra.getMinX(), rb.getMinX()) >
-                            0.5f &&
-                        std::min(ra.getMaxY(), rb.getMaxY()) - std::max(ra.getMinY(), rb.getMinY()) >
-                            0.5f;
-                    EXPECT_FALSE(overlap)
-                        << "\"" << texts[a]->getString() << "\" and \"" << texts[b]->getString()
-                        << "\"";
+                    const bool overlap = std::min(ra.getMaxX(), rb.getMaxX()) -
+                                                 std::max(ra.getMinX(), rb.getMinX()) >
+                                             0.5f &&
+                                         std::min(ra.getMaxY(), rb.getMaxY()) -
+                                                 std::max(ra.getMinY(), rb.getMinY()) >
+                                             0.5f;
+                    EXPECT_FALSE(overlap) << "\"" << texts[a]->getString() << "\" and \""
+                                          << texts[b]->getString() << "\"";
                 }
             }
         }

@@ -2,15 +2,14 @@
 // its level question, the team lists, the customization, options and
 // quarter-length dialogs, settings, the in-game menu, help, details and
 // the about dialog.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
-
-#include <SDL.h>
 
 #include "core/league_file.h"
 #include "core/random.h"
@@ -385,9 +384,9 @@ TEST_F(SetupScreensTest, TwoTapsInOneFrameOpenOneDialog) {
     const struct {
         int16_t state;
         const char* button;
-    } kCases[] = {{MAINSTATE, "Settings"},      {MAINSTATE, "KVO Games"},
-                  {NEWGAME_STATE, "Customize"}, {NEWGAME_STATE, "Options"},
-                  {NEWGAME_STATE, "Help"},      {NEWGAME_STATE, "Settings"},
+    } kCases[] = {{MAINSTATE, "Settings"},           {MAINSTATE, "KVO Games"},
+                  {NEWGAME_STATE, "Customize"},      {NEWGAME_STATE, "Options"},
+                  {NEWGAME_STATE, "Help"},           {NEWGAME_STATE, "Settings"},
                   {NEWGAME_STATE, "Let's Do This!"}, {SELECT_HOME_STATE, "Help"}};
     for (const auto& k : kCases) {
         SCOPED_TRACE(testing::Message() << k.state << " " << k.button);
@@ -401,7 +400,8 @@ TEST_F(SetupScreensTest, TwoTapsInOneFrameOpenOneDialog) {
         button->sendActionsForControlEvents(kv::Control::EventType::TOUCH_UP_INSIDE);
         kv::Node* screen = kv::Director::getInstance()->getRunningScene()->getChildren().front();
         int dialogs = 0;
-        for (kv::Node* n : screen->getChildren()) dialogs += dynamic_cast<DialogLayer*>(n) != nullptr;
+        for (kv::Node* n : screen->getChildren())
+            dialogs += dynamic_cast<DialogLayer*>(n) != nullptr;
         EXPECT_EQ(dialogs, 1);
     }
 }
@@ -650,8 +650,7 @@ TEST_F(SetupScreensTest, NewGameCaptionsStandClearOfTheGoalPostAndTheLights) {
                         int ty = int((field.getMaxY() - y) / field.size.height * float(px->h));
                         if (tx < 0 || ty < 0 || tx >= px->w || ty >= px->h) continue;
                         uint32_t v = 0;
-                        std::memcpy(&v,
-                                    static_cast<uint8_t*>(px->pixels) + ty * px->pitch + tx * 4,
+                        std::memcpy(&v, static_cast<uint8_t*>(px->pixels) + ty * px->pitch + tx * 4,
                                     4);
                         kv::Color3B c;
                         SDL_GetRGB(v, px->format, &c.r, &c.g, &c.b);
