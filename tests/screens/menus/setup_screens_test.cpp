@@ -51,6 +51,14 @@ class SetupScreensTest : public MenuScreensFixture {
         pushAndShow(NEWGAME_STATE);
         return running<NewGameScene>();
     }
+    /// A fresh launch with the new game screen shown and `state` put on top
+    /// of the stack in its place, as the dialogs read it.
+    void newGameScreenUnder(int16_t state) {
+        launch(1024, 768);
+        toHome();
+        pushAndShow(NEWGAME_STATE);
+        game.state_stack[game.stack_top] = state;
+    }
     template <class T>
     T* child(kv::Node* parent, const std::string& name) {
         return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
@@ -354,10 +362,7 @@ TEST_F(SetupScreensTest, QuarterLengthDialogTellsItsOpenerTheOptionOfItsMode) {
     };
     for (const auto& k : kCases) {
         SCOPED_TRACE(k.what);
-        launch(1024, 768);
-        toHome();
-        pushAndShow(NEWGAME_STATE);
-        game.state_stack[game.stack_top] = k.top;
+        newGameScreenUnder(k.top);
         game.level = 0;
         curr_career.qtr_length_option = 0;
         curr_season.qtr_length_option = 0;
@@ -457,10 +462,7 @@ TEST_F(SetupScreensTest, MenuEntriesByCase) {
                                           "Settings"};
     for (const auto& k : kCases) {
         SCOPED_TRACE(k.what);
-        launch(1024, 768);
-        toHome();
-        pushAndShow(NEWGAME_STATE);
-        game.state_stack[game.stack_top] = k.top;
+        newGameScreenUnder(k.top);
         game.season_game = k.season_game;
         MenuDialog* m = MenuDialog::create();
         ASSERT_NE(m, nullptr);
