@@ -97,10 +97,12 @@ void EditBox::setContentSize(const Size& s) {
 
 void EditBox::setText(const std::string& text) {
     text_.clear();
-    // Set text obeys the same limits as typed text, without telling the delegate.
+    // Set text keeps to one line and the maximum length, without telling the
+    // delegate; the input mode limits only what is typed, so a numeric box
+    // can show a formatted value such as a clock's "15:00".
     EditBoxDelegate* d = delegate_;
     delegate_ = nullptr;
-    insertText(text);
+    append(text, false);
     delegate_ = d;
     textDirty_ = true;
 }
@@ -169,6 +171,10 @@ static void append_utf8(std::string& out, uint32_t cp) {
 }
 
 void EditBox::insertText(const std::string& text) {
+    append(text, true);
+}
+
+void EditBox::append(const std::string& text, bool typed) {
     std::vector<uint32_t> have = decodeUtf8(text_);
     size_t count = text_.empty() ? 0 : have.size();
     std::string added;
@@ -177,7 +183,7 @@ void EditBox::insertText(const std::string& text) {
         if (maxLength_ > 0 && static_cast<int>(count) >= maxLength_) break;
         if (cp < 0x20 || cp == 0x7F || cp == 0xFFFD) continue;  // no control characters in one line
         bool digit = cp >= '0' && cp <= '9';
-        switch (mode_) {
+        switch (typed ? mode_ : InputMode::ANY) {
             case InputMode::NUMERIC:
                 if (!digit) continue;
                 break;

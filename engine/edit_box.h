@@ -79,6 +79,9 @@ class EditBox : public Node {
     bool initWith(const Size& size, Scale9Sprite* background);
     void renderText();
     void notifyChanged();
+    /// Adds text within one line and the maximum length; typed text is also
+    /// filtered by the input mode.
+    void append(const std::string& text, bool typed);
 
     RefPtr<Scale9Sprite> background_;
     RefPtr<EventListenerTouchOneByOne> listener_;

@@ -126,9 +126,12 @@ int qtrLengthOption() {
 
 static const char* const kQtrLengths[4] = {"15:00", "10:00", "7:30", "5:00"};
 
-static const char* qtr_length_text() {
-    int o = qtrLengthOption();
+static const char* qtr_length_text(int o) {
     return kQtrLengths[(o >= 0 && o <= 2) ? o : 3];
+}
+
+static const char* qtr_length_text() {
+    return qtr_length_text(qtrLengthOption());
 }
 
 std::string qtrLengthForScoreboard() {
@@ -142,10 +145,13 @@ std::string getQtrLength(bool with_prefix) {
 const char* const quarterLengthLabels[4] = {"15:00 Minute Quarters", "10:00 Minute Quarters",
                                             "7:30 Minute Quarters", "5:00 Minute Quarters"};
 
-std::string quarterLengthString() {
-    int o = qtrLengthOption();
+std::string quarterLengthString(int option) {
     // The shorter quarters carry a mark: their statistics are not comparable.
-    return format("%s Minute Qtrs%s", qtr_length_text(), o == 0 ? "" : "**");
+    return format("%s Minute Qtrs%s", qtr_length_text(option), option == 0 ? "" : "**");
+}
+
+std::string quarterLengthString() {
+    return quarterLengthString(qtrLengthOption());
 }
 
 std::string clockCaption() {

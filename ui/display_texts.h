@@ -43,7 +43,9 @@ std::string getReplayDownAndDist();
 int qtrLengthOption();
 std::string qtrLengthForScoreboard();
 std::string getQtrLength(bool with_prefix);
+/// "15:00 Minute Qtrs", the shorter lengths marked "**": of the option in use, or of `option`.
 std::string quarterLengthString();
+std::string quarterLengthString(int option);
 /// The quarter-length options' labels, "15:00 Minute Quarters" ... "5:00 Minute Quarters".
 extern const char* const quarterLengthLabels[4];
 /// The clock status of the play-calling screens.

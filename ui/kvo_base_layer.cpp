@@ -435,7 +435,7 @@ void KvoBaseLayer::tapSimRestOfGameOption(kv::Ref* sender, Event) {
 }
 
 static void add_dialog(kv::Node* screen, DialogLayer* (*factory)(), const char* name = nullptr) {
-    if (!factory) return;
+    if (!factory || dialogOpenOn(screen)) return;
     if (DialogLayer* d = factory()) {
         if (name)
             screen->addChild(d, 25, name);

@@ -156,6 +156,13 @@ void DialogLayer::tapCloseButton(kv::Ref*, kv::Control::EventType) {
     exit();
 }
 
+bool dialogOpenOn(const kv::Node* screen) {
+    if (!screen) return false;
+    for (const kv::Node* c : screen->getChildren())
+        if (dynamic_cast<const DialogLayer*>(c)) return true;
+    return false;
+}
+
 TouchLayer* addSimulationOverlay(kv::Node* screen, const std::string& text) {
     if (!screen) return nullptr;
     screen->removeChildByName("simLayer", true);

@@ -87,3 +87,8 @@ class DialogLayer : public TouchLayer {
     kv::Label* titleLabel = nullptr;
     DialogConfig_s config;
 };
+
+/// True while a dialog is open on `screen` (one of its own children). A tap
+/// that opens a dialog does nothing then, so two taps that reach a button in
+/// one frame never stack a second dialog over the first.
+bool dialogOpenOn(const kv::Node* screen);

@@ -34,12 +34,13 @@ static const char* const kShortQuarterWarning =
     "WARNING: Using Shorter Quarters can affect AI coaching and Suggested Plays from the Assistant "
     "Coach";
 
-ClockSpeedDialog* ClockSpeedDialog::create() {
+ClockSpeedDialog* ClockSpeedDialog::create(KvoFlexButton* opener) {
     auto* d = new (std::nothrow) ClockSpeedDialog();
     if (!d || !d->init()) {
         delete d;
         return nullptr;
     }
+    d->openerButton = opener;
     d->autorelease();
     d->addDialog();
     d->setOpacity(120);
@@ -112,23 +113,23 @@ void ClockSpeedDialog::drawClockRadioOptions() {
     }
 }
 
-void ClockSpeedDialog::updateClockRadioButtons() {
-    for (KvoButtonAndLabel* r : radios)
-        if (r) r->setSelected(false);
-    int option = 0;
+int ClockSpeedDialog::optionInForce() {
     switch (dialog_mode()) {
         case kCareer:
             if (curr_career.qtr_length_option > 3) curr_career.qtr_length_option = 0;
-            option = curr_career.qtr_length_option;
-            break;
+            return curr_career.qtr_length_option;
         case kSeason:
             if (curr_season.qtr_length_option > 3) curr_season.qtr_length_option = 0;
-            option = curr_season.qtr_length_option;
-            break;
+            return curr_season.qtr_length_option;
         default:
-            option = game.level > 3 ? 3 : game.level;
-            break;
+            return game.level > 3 ? 3 : game.level;
     }
+}
+
+void ClockSpeedDialog::updateClockRadioButtons() {
+    for (KvoButtonAndLabel* r : radios)
+        if (r) r->setSelected(false);
+    const int option = optionInForce();
     if (radios[option]) radios[option]->setSelected(true);
 }
 
@@ -215,6 +216,9 @@ void ClockSpeedDialog::clickClockInfo(kv::Ref*, Event) {
 
 void ClockSpeedDialog::exit() {
     game.clock = static_cast<int16_t>(quarterLength());
-    if (KvoFlexButton* b = openerButton.get()) b->setValueString(quarterLengthString());
+    // The opener shows the length of the option this dialog set (the
+    // career's, the season's or the match's).
+    if (KvoFlexButton* b = openerButton.get())
+        b->setValueString(quarterLengthString(optionInForce()));
     DialogLayer::exit();
 }

@@ -12,7 +12,9 @@ class ClockSpeedDialog : public DialogLayer {
   public:
     using Event = kv::Control::EventType;
     /// A built dialog (the visible size less 16 x 28); null when it cannot be made.
-    static ClockSpeedDialog* create();
+    /// `opener`, the quarter-length button that opened it, shows the new
+    /// length when the dialog closes.
+    static ClockSpeedDialog* create(KvoFlexButton* opener = nullptr);
 
     void addContent() override;
     /// Sets the clock to a full quarter of the option in force, then closes.
@@ -22,6 +24,8 @@ class ClockSpeedDialog : public DialogLayer {
     void updateClockRadioButtons();
     void clickClockRadio(kv::Ref* sender, Event event);
     void addWarning();
+    /// The option of the mode, 0 to 3 (a stored career or season option above 3 is reset to 0).
+    static int optionInForce();
     void clickClockInfo(kv::Ref* sender, Event event);
 
     /// Set by the screen that opens the dialog: its quarter-length button,

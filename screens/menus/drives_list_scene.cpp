@@ -246,6 +246,9 @@ void DrivesListScene::addContent() {
     float y = 0;
     int last_quarter = -1000;
     const int n = listedDrives();
+    float score_room = 0;
+    if (kv::Label* widest = kv::Label::createWithBMFont(smallFont, "000"))
+        score_room = widest->getContentSize().width;
     for (int i = 0; i < n; ++i) {
         const drive_s& d = game.drives[i];
         const int side = creditedSide(d);
@@ -284,16 +287,29 @@ void DrivesListScene::addContent() {
         auto right = [&](const std::string& text, const kv::Color3B& c, float x) {
             return addLabel(labels, text, smallFont, 1.0f, c, x * f, ly, 2, {1, 1});
         };
+        // A long description wraps a gap before the visitor's score, whose
+        // right edge stands on its column (three digits of room).
+        auto description = [&](const std::string& text) {
+            kv::Label* l =
+                kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT, 0);
+            if (!l) return kv::Size{};
+            l->setMaxLineWidth(col.visitor * f - score_room - 8 * f - col.text * f);
+            l->setColor(kv::Color3B::BLACK);
+            l->setAnchorPoint({0, 1});
+            l->setPosition(col.text * f, ly);
+            labels->addChild(l, 2);
+            return l->getContentSize();
+        };
         left(driveAbbr(side), buttonColorForTeam(side), col.abbr);
         left(row.code, kv::Color3B::BLACK, col.code);
         const int end = d.end_clock < 0 ? 0 : d.end_clock;
         right(format("%02d:%02d", end / 60, end % 60), kv::Color3B::BLACK, col.clock);
         right(format("%d", running[1]), kv::Color3B::BLACK, col.visitor);
         kv::Size line = right(format("%d", running[0]), kv::Color3B::BLACK, col.home);
-        if (!row.line1.empty()) line = left(row.line1, kv::Color3B::BLACK, col.text);
+        if (!row.line1.empty()) line = description(row.line1);
         if (!row.line1.empty() && !row.line2.empty()) {
             ly -= line.height;
-            line = left(row.line2, kv::Color3B::BLACK, col.text);
+            line = description(row.line2);
             ly -= line.height + 16 * f;
         } else {
             ly -= line.height;
@@ -324,6 +340,23 @@ void DrivesListScene::addContent() {
     scrollContentNode->setPosition(0, total);
     if (scrollView) scrollView->setContentSize(kv::Size(W, total));
     resetScrollview();
+    showNote();
+}
+
+// Before the first drive has ended the list is empty: a note says so in the
+// middle of the list's place instead of leaving a bare field.
+void DrivesListScene::showNote() {
+    removeChildByName("note", true);
+    if (listedDrives() > 0) return;
+    kv::Label* l = kv::Label::createWithBMFont(largeFont, "There are no\nplays to review",
+                                               kv::TextHAlignment::CENTER, 0);
+    if (!l) return;
+    l->setScale(0.8f);
+    l->setColor(kv::Color3B(0, 240, 240));
+    l->enableShadow(kv::Color4B(0, 0, 0, 255), kv::Size(scaled(1), -scaled(1)));
+    l->setAnchorPoint({0.5f, 0.5f});
+    l->setPosition(visibleSize().width / 2, (scrollTop + scrollBottom) / 2);
+    addChild(l, 3, "note");
 }
 
 void DrivesListScene::tapDriveReplay(kv::Ref* sender, kv::WidgetButton::TouchEventType type) {

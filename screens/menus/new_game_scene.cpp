@@ -325,15 +325,18 @@ void NewGameScene::tapVisitor(kv::Ref*, Event) {
 }
 
 void NewGameScene::tapCustomize(kv::Ref*, Event) {
+    if (dialogOpenOn(this)) return;
     if (GameCustomizationDialog* d = GameCustomizationDialog::create())
         addChild(d, 25, "customizeDialog");
 }
 
 void NewGameScene::tapOptions(kv::Ref*, Event) {
+    if (dialogOpenOn(this)) return;
     if (GameOptionsDialog* d = GameOptionsDialog::create()) addChild(d, 25, "optionsDialog");
 }
 
 void NewGameScene::tapHelpButton(kv::Ref*, Event) {
+    if (dialogOpenOn(this)) return;
     DetailsDialog* d = DetailsDialog::create(nullptr);
     if (!d) return;
     addChild(d, 25, "detailsDialog");
@@ -363,8 +366,7 @@ void NewGameScene::tapGoButton(kv::Ref*, Event) {
         processGoButton();
         return;
     }
-    FlexDialog* open = currentDialog.get();
-    if (open && open->getParent()) return;  // the level question is already asked
+    if (dialogOpenOn(this)) return;  // the level question (or another dialog) is open
     DialogConfig_s c;
     c.width = scaled(380);
     c.height = scaled(260);

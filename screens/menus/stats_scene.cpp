@@ -347,7 +347,12 @@ void StatsScene::tapPlayerStatsCategoryButton(kv::Ref*, Event) {
         KvoFlexButton* b = KvoFlexButton::create(c, this, H(&StatsScene::tapPlayerStatsCategory));
         if (!b) continue;
         b->setPosition(scaled(138) / 2, scaled(297) - scaled(33) * static_cast<float>(i));
-        if (i == statsCategory) b->setSelected(true);
+        if (i == statsCategory) {
+            // Selected, the caption would turn white on the grey filter: it
+            // takes the side's label colour instead.
+            b->setSelected(true);
+            b->setValueColor(labelColorForTeam(t));
+        }
         panel->addChild(b, 1, std::to_string(i));
     }
 }

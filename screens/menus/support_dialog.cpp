@@ -133,6 +133,7 @@ void SupportDialog::updateContent(int tab) {
 }
 
 void SupportDialog::openDetails(int topic) {
+    if (dialogOpenOn(this)) return;
     DetailsDialog* d = DetailsDialog::create(nullptr);
     if (!d) return;
     addChild(d, 25, "detailsDialog");

@@ -564,6 +564,7 @@ void TeamSelectionScene::tapHelpButton(kv::Ref* sender, Event event) {
 }
 
 void TeamSelectionScene::tapInfo(kv::Ref*, Event) {
+    if (dialogOpenOn(this)) return;
     DialogConfig_s c;
     c.width = scaled(400);
     c.height = scaled(220);

@@ -81,6 +81,11 @@ KvoFlexButton* addMenuRow(kv::Node* menu, kv::Ref* target, const std::string& te
     c.valueText = text;
     KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
     if (!b) return nullptr;
+    // A row shortened for an info button keeps its text clear of its graphic.
+    kv::Label* value = b->getValueLabel();
+    if (kv::Node* g = b->getGraphic(); value && g)
+        fitLabelWidth(value,
+                      g->getBoundingBox().getMinX() - value->getBoundingBox().getMinX() - 2 * s);
     b->setAnchorPoint({0, 1});
     b->setPosition(2 * s, y);
     menu->addChild(b, 2, name);

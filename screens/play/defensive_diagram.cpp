@@ -290,18 +290,20 @@ void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     if (!menu) return;
     float y = height - 2 * s;
     for (Row& r : rows) {
-        KvoFlexButton* b = addMenuRow(menu, r.text, y, 180 * s, 28 * s, r.fn, r.name, r.arrow);
-        if (r.keep) *r.keep = b;
         kv::Control::Handler info = nullptr;
         if (r.name == "keys") info = HF(&DefensiveScene::clickKeyInfo);
         if (r.name == "difficulty")
             info = hard ? HF(&KvoBaseLayer::tapCasualPlayInfo)
                         : HF(&KvoBaseLayer::tapHardCorePlayInfo);
+        // A row with an info button leaves it room at its right, inside the menu.
+        const float width = info ? 180 * s - 28 * s : 180 * s;
+        KvoFlexButton* b = addMenuRow(menu, r.text, y, width, 28 * s, r.fn, r.name, r.arrow);
+        if (r.keep) *r.keep = b;
         if (r.name == "sim" && b) b->setValueColor(kRed);
         if (b && info) {
             if (KvoFlexButton* i = KvoFlexButton::createInfoButton(this, info, false, 26 * s)) {
-                i->setAnchorPoint({0, 1});
-                i->setPosition(184 * s, y - s);
+                i->setAnchorPoint({1, 1});
+                i->setPosition(182 * s, y - s);
                 menu->addChild(i, 3, r.name + "Info");
             }
         }

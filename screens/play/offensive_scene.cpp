@@ -2035,8 +2035,10 @@ void OffensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     const int offset = (game.hard_core && runOrPass()) ? 0 : 1;
     for (size_t k = 0; k < rows.size(); ++k) {
         const std::string name = kNames[k + offset];
-        KvoFlexButton* b = addMenuRow(menu, rows[k].first, y, 180 * s, 28 * s, rows[k].second, name,
-                                      name != "difficulty");
+        // The style row leaves its info button room at its right, inside the menu.
+        KvoFlexButton* b =
+            addMenuRow(menu, rows[k].first, y, name == "difficulty" ? 180 * s - 28 * s : 180 * s,
+                       28 * s, rows[k].second, name, name != "difficulty");
         if (name == "formation") formationButton = b;
         if (name == "play") playButton = b;
         if (name == "difficulty" && b) {
@@ -2047,7 +2049,7 @@ void OffensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
                 false, 26 * s);
             if (info) {
                 info->setAnchorPoint({1, 1});
-                info->setPosition(180 * s, y - s);
+                info->setPosition(182 * s, y - s);
                 menu->addChild(info, 3, "styleInfo");
             }
         }

@@ -129,6 +129,9 @@ TEST_F(ProbeTest, EditBoxTakesTypingWithinItsLimits) {
     EXPECT_EQ(box->getText(), "123");
     probe.pressKey(kv::KeyCode::Backspace);
     EXPECT_EQ(box->getText(), "12");
+    // The program may show a formatted value; only the length still limits it.
+    box->setText("12:30:45");
+    EXPECT_EQ(box->getText(), "12:30");
     probe.tapAt({900, 700});  // a tap elsewhere ends the editing
     EXPECT_FALSE(box->isEditing());
 }

@@ -129,7 +129,9 @@ static void goal_post(Canvas& c, const SceneLayout& L) {
     float base_y = H * (L.horizon + 0.08f);
     float cx = W * 0.62f;
     Rgba post = pal("goal_post"), shade_c = pal("goal_post_shade");
-    float bar_y = base_y - H * 0.16f, top_y = base_y - H * 0.52f, half = W * 0.13f;
+    // The uprights end below the top third, under the row of captions
+    // ("Visitor", "vs", "Home") that the set-up screens put there.
+    float bar_y = base_y - H * 0.16f, top_y = base_y - H * 0.40f, half = W * 0.13f;
     float t = std::max(1.0f, W * 0.006f);
     c.fill(capsule({cx, base_y}, {cx, bar_y}, t * 1.3f), whole(c), shade_c);
     c.fill(capsule({cx - half, bar_y}, {cx + half, bar_y}, t), whole(c), post);
@@ -160,7 +162,9 @@ static void weather_overlay(Canvas& c, Sky sky) {
 
 static void stadium(Canvas& c, Sky sky, bool field_level) {
     float W = base_w(c), H = base_h(c);
-    SceneLayout L = field_level ? SceneLayout{0.66f, 0.40f, 0.10f, true}
+    // At field level the floodlight towers stand near the edges, clear of
+    // the captions over the two side columns of the set-up screens.
+    SceneLayout L = field_level ? SceneLayout{0.66f, 0.40f, 0.065f, true}
                                 : SceneLayout{0.58f, 0.30f, 0.16f, false};
     c.shade_all([&](float x, float y) { return scene_pixel(x, y, W, H, sky, L); });
     light_banks(c, L);

@@ -2,6 +2,7 @@
 // against the simulator's totals, the drives list and the achievements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -15,7 +16,9 @@
 #include "screens/menus/stats_scene.h"
 #include "support/json.h"
 #include "support/screen_fixture.h"
+#include "ui/colors.h"
 #include "ui/display_texts.h"
+#include "ui/flex_button.h"
 
 namespace kvtest {
 namespace {
@@ -203,6 +206,30 @@ TEST_F(GameInfoScreensTest, StatisticsTabsCategoriesAndTitles) {
     StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
 }
 
+// The category menu marks the current category: selected, in the side's
+// label colour; the other captions keep the side's button colour.
+TEST_F(GameInfoScreensTest, CategoryMenuShowsTheCurrentCategoryInTheLabelColour) {
+    for (int view : {1, 2}) {
+        SCOPED_TRACE(view);
+        const int side = view == 1 ? 1 : 0;
+        StatsScene::statsTeam = view, StatsScene::statsCategory = 2;
+        runStates({OCSTATE, GAMESTATSTATE});
+        tapText("Receiving");
+        kv::Node* menu = probe.find("dialogTouchLayer/statsCategoriesMenu");
+        ASSERT_NE(menu, nullptr);
+        for (int i = 0; i < 9; ++i) {
+            auto* b = dynamic_cast<KvoFlexButton*>(menu->getChildByName(std::to_string(i)));
+            ASSERT_NE(b, nullptr);
+            const kv::Color3B want = i == 2 ? labelColorForTeam(side) : buttonColorForTeam(side);
+            const kv::Color3B got = b->getValueLabel()->getColor();
+            EXPECT_EQ(b->isSelected(), i == 2) << i;
+            EXPECT_TRUE(got == want)
+                << i << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+        }
+    }
+    StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
+}
+
 class DrivesListTest : public GameInfoScreensTest {
   protected:
     drive_s& add(int quarter, int how, int kind, int try_result, int try_kind) {
@@ -234,6 +261,67 @@ TEST_F(DrivesListTest, RowsAddTheirPointsAndTheTry) {
     for (const char* t : {"First Quarter", "Second Quarter", "OVERTIME", "7", "13", "16", "22",
                           "(kick is good)", "6 plays, 70 yards in 3:10", "Watch Replay"})
         EXPECT_TRUE(shows(t)) << t;
+}
+
+// At every class a row's texts keep apart: the longest description wraps
+// before the score columns instead of running into them.
+TEST_F(DrivesListTest, LongDescriptionsWrapBeforeTheScores) {
+    for (auto [w, h] : {std::pair{480, 320}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        launch(w, h);
+        for (player_s& p : team[0].players) {
+            std::strcpy(p.c.first_name, "Maximilian");
+            std::strcpy(p.c.last_name, "Vanderkellenberg");
+        }
+        game.drive_count = 0;
+        drive_s& pass = add(1, 3, 2, 3, 2);  // a touchdown pass and a two-point pass
+        pass.scorer_slot = pass.try_carrier_slot = 5;
+        pass.passer_slot = pass.try_passer_slot = 0;
+        pass.scoring_yards = 45;
+        add(1, 3, 9, 4, 3).scoring_yards = 88;  // a blocked kick returned
+        add(2, 14, 0, 0, 0).scorer_slot = 3;    // an interception
+        runStates({OCSTATE, LIST_DRIVES_STATE});
+        DrivesListScene* list = running<DrivesListScene>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(probe.find("note"), nullptr);
+        int rows = 0;
+        for (kv::Node* row : list->scrollContentNode->getChildren()) {
+            kv::Node* labels = row->getChildByName("labels");
+            if (!labels) continue;
+            ++rows;
+            std::vector<kv::Label*> texts;
+            for (kv::Node* n : labels->getChildren())
+                if (auto* l = dynamic_cast<kv::Label*>(n)) texts.push_back(l);
+            for (size_t a = 0; a < texts.size(); ++a) {
+                const kv::Rect ra = texts[a]->getWorldBoundingBox();
+                EXPECT_LE(ra.getMaxX(), float(w)) << texts[a]->getString();
+                for (size_t b = a + 1; b < texts.size(); ++b) {
+                    // Lines that only touch (one under the other) do not overlap.
+                    const kv::Rect rb = texts[b]->getWorldBoundingBox();
+                    const bool overlap = std::min(ra.getMaxX(), rb.getMaxX()) -
+                                                 std::max(ra.getMinX(), rb.getMinX()) >
+                                             0.5f &&
+                                         std::min(ra.getMaxY(), rb.getMaxY()) -
+                                                 std::max(ra.getMinY(), rb.getMinY()) >
+                                             0.5f;
+                    EXPECT_FALSE(overlap) << "\"" << texts[a]->getString() << "\" and \""
+                                          << texts[b]->getString() << "\"";
+                }
+            }
+        }
+        EXPECT_EQ(rows, 3);
+    }
+}
+
+// Before any drive has ended the list says so instead of showing a bare field.
+TEST_F(DrivesListTest, AnEmptyListSaysThereIsNothingToReview) {
+    game.drive_count = 0;
+    runStates({OCSTATE, LIST_DRIVES_STATE});
+    ASSERT_NE(running<DrivesListScene>(), nullptr);
+    EXPECT_TRUE(shows("There are no\nplays to review"));
+    add(1, 4, 0, 0, 0);
+    runStates({OCSTATE, LIST_DRIVES_STATE});
+    EXPECT_FALSE(shows("There are no\nplays to review"));
 }
 
 TEST_F(DrivesListTest, ADamagedDriveCountListsOnlyTheRecordsThatExist) {

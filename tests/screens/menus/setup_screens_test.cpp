@@ -2,10 +2,13 @@
 // its level question, the team lists, the customization, options and
 // quarter-length dialogs, settings, the in-game menu, help, details and
 // the about dialog.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/league_file.h"
@@ -13,6 +16,7 @@
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
 #include "engine/scroll_view.h"
+#include "engine/texture.h"
 #include "league/career_manager.h"
 #include "league/divisions.h"
 #include "league/season_record.h"
@@ -30,6 +34,7 @@
 #include "screens/menus/settings_dialog.h"
 #include "screens/menus/support_dialog.h"
 #include "screens/menus/team_selection_scene.h"
+#include "ui/button_config.h"
 #include "ui/display_texts.h"
 #include "ui/kvo_tips.h"
 
@@ -45,6 +50,14 @@ class SetupScreensTest : public MenuScreensFixture {
         toHome();
         pushAndShow(NEWGAME_STATE);
         return running<NewGameScene>();
+    }
+    /// A fresh launch with the new game screen shown and `state` put on top
+    /// of the stack in its place, as the dialogs read it.
+    void newGameScreenUnder(int16_t state) {
+        launch(1024, 768);
+        toHome();
+        pushAndShow(NEWGAME_STATE);
+        game.state_stack[game.stack_top] = state;
     }
     template <class T>
     T* child(kv::Node* parent, const std::string& name) {
@@ -274,6 +287,18 @@ TEST_F(SetupScreensTest, SituationBoxesFollowTheirRulesAndEmptyBoxesKeepTheirVal
     ASSERT_NE(d, nullptr);
     d->clickScenarioTab(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
     ASSERT_NE(d->clockBox, nullptr);
+    // The numeric box shows the clock with its colon; typing gives digits only.
+    const struct {
+        int clock;
+        const char* shown;
+    } kClocks[] = {{900, "15:00"}, {450, " 7:30"}, {5, " 0:05"}};
+    for (const auto& k : kClocks) {
+        game.clock = static_cast<int16_t>(k.clock);
+        d->refreshScreen();
+        EXPECT_EQ(d->clockBox->getText(), k.shown);
+    }
+    ASSERT_TRUE(probe.type(d->clockBox, "12:3a0"));
+    EXPECT_EQ(game.clock, 750);
     game.possession = 0;
     game.ball_on = 90;
     game.clock = 500;
@@ -320,6 +345,70 @@ TEST_F(SetupScreensTest, QuarterLengthDialogModes) {
     game.clock = 17;
     d->exit();
     EXPECT_EQ(game.clock, 450);
+}
+
+// "OK" gives the button that opened the dialog the length of the option
+// the dialog set: the career's, the season's or the match's.
+TEST_F(SetupScreensTest, QuarterLengthDialogTellsItsOpenerTheOptionOfItsMode) {
+    const struct {
+        const char* what;
+        int16_t top;
+        const char* choice;
+        const char* shown;
+    } kCases[] = {
+        {"career", CAREER_MAIN_STATE, "7:30 Minute Quarters", "7:30 Minute Qtrs**"},
+        {"season", SEASONMAINSTATE, "10:00 Minute Quarters", "10:00 Minute Qtrs**"},
+        {"match", NEWGAME_STATE, "5:00 Minute Quarters", "5:00 Minute Qtrs**"},
+    };
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.what);
+        newGameScreenUnder(k.top);
+        game.level = 0;
+        curr_career.qtr_length_option = 0;
+        curr_season.qtr_length_option = 0;
+        KvoButtonConfig c = doubleButtonConfig();
+        c.captionText = "Default Qtr Length";
+        c.valueText = "15:00 Minute Qtrs";
+        KvoFlexButton* opener = KvoFlexButton::create(c, nullptr, nullptr);
+        ASSERT_NE(opener, nullptr);
+        running<NewGameScene>()->addChild(opener, 3, "opener");
+        ClockSpeedDialog* d = ClockSpeedDialog::create();
+        ASSERT_NE(d, nullptr);
+        d->openerButton = opener;
+        running<NewGameScene>()->addChild(d, 25, "clockSpeed");
+        ASSERT_TRUE(probe.tapText(k.choice)) << probe.error();
+        ASSERT_TRUE(probe.tapText("OK")) << probe.error();
+        EXPECT_EQ(running<NewGameScene>()->getChildByName("clockSpeed"), nullptr);
+        EXPECT_EQ(opener->displayedText(), k.shown);
+    }
+}
+
+// Two taps that reach a dialog's button before the screen has drawn again
+// open one dialog, never a second over the first.
+TEST_F(SetupScreensTest, TwoTapsInOneFrameOpenOneDialog) {
+    const struct {
+        int16_t state;
+        const char* button;
+    } kCases[] = {{MAINSTATE, "Settings"},           {MAINSTATE, "KVO Games"},
+                  {NEWGAME_STATE, "Customize"},      {NEWGAME_STATE, "Options"},
+                  {NEWGAME_STATE, "Help"},           {NEWGAME_STATE, "Settings"},
+                  {NEWGAME_STATE, "Let's Do This!"}, {SELECT_HOME_STATE, "Help"}};
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(testing::Message() << k.state << " " << k.button);
+        launch(1024, 768);
+        toHome();
+        TeamSelectionScene::showHelpAtStart = 0;
+        if (k.state != MAINSTATE) pushAndShow(k.state);
+        auto* button = dynamic_cast<kv::Control*>(probe.findByText(k.button));
+        ASSERT_NE(button, nullptr);
+        button->sendActionsForControlEvents(kv::Control::EventType::TOUCH_UP_INSIDE);
+        button->sendActionsForControlEvents(kv::Control::EventType::TOUCH_UP_INSIDE);
+        kv::Node* screen = kv::Director::getInstance()->getRunningScene()->getChildren().front();
+        int dialogs = 0;
+        for (kv::Node* n : screen->getChildren())
+            dialogs += dynamic_cast<DialogLayer*>(n) != nullptr;
+        EXPECT_EQ(dialogs, 1);
+    }
 }
 
 TEST_F(SetupScreensTest, SettingsSwitchesWriteTheFileOnDismiss) {
@@ -373,10 +462,7 @@ TEST_F(SetupScreensTest, MenuEntriesByCase) {
                                           "Settings"};
     for (const auto& k : kCases) {
         SCOPED_TRACE(k.what);
-        launch(1024, 768);
-        toHome();
-        pushAndShow(NEWGAME_STATE);
-        game.state_stack[game.stack_top] = k.top;
+        newGameScreenUnder(k.top);
         game.season_game = k.season_game;
         MenuDialog* m = MenuDialog::create();
         ASSERT_NE(m, nullptr);
@@ -508,6 +594,76 @@ TEST_F(SetupScreensTest, CareerTeamScoutedThenCancelledLeavesTheStoredCareer) {
     EXPECT_EQ(read_bytes(data.path() / "careerLeague"), stored);
     EXPECT_EQ(curr_career.user_team, stored_team);
     EXPECT_EQ(top(), MAINSTATE);
+}
+
+/// A colour of the art's palette file, by its name.
+static kv::Color3B paletteColour(const std::string& name) {
+    std::ifstream in(source_dir() / "assets" / "art" / "palette.txt");
+    std::string key;
+    int r = 0, g = 0, b = 0;
+    while (in >> key) {
+        if (key[0] == '#') {
+            std::getline(in, key);
+            continue;
+        }
+        if (!(in >> r >> g >> b)) break;
+        if (key == name) return kv::Color3B(uint8_t(r), uint8_t(g), uint8_t(b));
+    }
+    ADD_FAILURE() << "no colour " << name << " in the palette";
+    return {};
+}
+
+// The new game screen's captions stand on the sky of its background at every
+// class: neither the goal post nor a floodlight bank runs through them.
+TEST_F(SetupScreensTest, NewGameCaptionsStandClearOfTheGoalPostAndTheLights) {
+    const kv::Color3B post = paletteColour("goal_post"), light = paletteColour("floodlight");
+    auto near = [](const kv::Color3B& a, uint8_t r, uint8_t g, uint8_t b) {
+        return std::abs(a.r - r) < 48 && std::abs(a.g - g) < 48 && std::abs(a.b - b) < 48;
+    };
+    for (auto [w, h] : {std::pair{480, 320}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        for (uint8_t sky : {0, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " sky " << int(sky));
+            launchAtClass(w, h);
+            toHome();
+            game.precipitation = sky;
+            pushAndShow(NEWGAME_STATE);
+            NewGameScene* screen = running<NewGameScene>();
+            ASSERT_NE(screen, nullptr);
+            kv::Sprite* back = nullptr;
+            for (kv::Node* n : screen->getChildren())
+                if (auto* sp = dynamic_cast<kv::Sprite*>(n);
+                    sp && sp->getTexture() &&
+                    sp->getTexture()->getKey().find(screen->backgroundImageName()) !=
+                        std::string::npos)
+                    back = sp;
+            ASSERT_NE(back, nullptr);
+            SDL_Surface* px = back->getTexture()->surface();
+            ASSERT_NE(px, nullptr);
+            const kv::Rect field = back->getWorldBoundingBox();
+            for (const char* caption : {"Visitor", "vs", "Home"}) {
+                SCOPED_TRACE(caption);
+                kv::Node* l = probe.findByText(caption);
+                ASSERT_NE(l, nullptr);
+                const kv::Rect r = l->getWorldBoundingBox();
+                int hits = 0;
+                for (float y = r.getMinY(); y < r.getMaxY(); y += 1)
+                    for (float x = r.getMinX(); x < r.getMaxX(); x += 1) {
+                        int tx = int((x - field.getMinX()) / field.size.width * float(px->w));
+                        int ty = int((field.getMaxY() - y) / field.size.height * float(px->h));
+                        if (tx < 0 || ty < 0 || tx >= px->w || ty >= px->h) continue;
+                        uint32_t v = 0;
+                        std::memcpy(&v, static_cast<uint8_t*>(px->pixels) + ty * px->pitch + tx * 4,
+                                    4);
+                        kv::Color3B c;
+                        SDL_GetRGB(v, px->format, &c.r, &c.g, &c.b);
+                        // Snowflakes are as white as the lamps: in snow only the post counts.
+                        hits += near(c, post.r, post.g, post.b) ||
+                                (sky != 3 && near(c, light.r, light.g, light.b));
+                    }
+                EXPECT_EQ(hits, 0);
+            }
+        }
+    }
 }
 
 // Every screen and dialog of the set-up at each device class: no label runs
