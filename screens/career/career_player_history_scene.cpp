@@ -211,7 +211,8 @@ void CareerPlayerHistoryScene::buildVectors() {
     const int id = selectedCareerPlayer;
     const int team = viewedTeamIndex();
     const int first = m->first_season;
-    int last = m->last_season;
+    // The season that has not begun yet is left out; a season in play is shown.
+    int last = careerLastSeason(*m);
     if (last == curr_career.seasons_completed && curr_career.phase != kSeasonPlay) --last;
     // His role: the slot of his last season with the team in which he holds one.
     for (int s = last; s >= first && role == Role::kNone; --s) {
@@ -372,10 +373,9 @@ void CareerPlayerHistoryScene::addContent() {
                 position = "Punt Returner";
                 break;
         }
-        const bool retired = m->last_season < curr_career.seasons_completed;
         const std::string text = fieldString(m->p.c.first_name) + " " +
                                  fieldString(m->p.c.last_name) + ", " + position + " (" +
-                                 CareerManager::playerCareerStatus(retired) + ")";
+                                 CareerManager::playerCareerStatus(careerPlayerRetired(*m)) + ")";
         const kv::Color3B label(set.label[0], set.label[1], set.label[2]);
         if (offense) {
             addFittedLabel(banner, text, 1.0f, label, W / 2, historyBannerHeight - scaled(3),

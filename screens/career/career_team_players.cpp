@@ -161,7 +161,7 @@ std::vector<std::string> CareerTeamScene::playerCells(int category, const Master
         name = std::string(fieldString(m.p.c.first_name).substr(0, 1)) + " " +
                fieldString(m.p.c.last_name);
     std::vector<std::string> cells = {name, num(curr_career.first_year + m.first_season),
-                                      num(curr_career.first_year + m.last_season)};
+                                      num(curr_career.first_year + careerLastSeason(m))};
     auto add = [&](std::initializer_list<std::string> more) { cells.insert(cells.end(), more); };
     switch (category) {
         case 1:

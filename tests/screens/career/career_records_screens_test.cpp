@@ -319,3 +319,65 @@ TEST_F(CareerRecordsTest, APlayerDraftedThisYearShowsOnlyHisCareerTotals) {
 
 }  // namespace
 }  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+/// The status that ends a shown label "First Last, Position (Status)" of the player.
+std::string shownStatus(const std::vector<std::string>& labels, const MasterPlayer_s& m) {
+    const std::string start = fieldString(m.p.c.first_name) + " " + fieldString(m.p.c.last_name);
+    for (const std::string& l : labels)
+        if (l.rfind(start, 0) == 0 && l.size() > 2 && l.back() == ')')
+            return l.substr(l.rfind('(') + 1, l.size() - l.rfind('(') - 2);
+    return "?";
+}
+
+// In Season Play a player still on his team is in the season being played:
+// his history opens on it, "To" reaches it and he is Active. A player who
+// was let go keeps the seasons he played and reads Retired from his flag.
+TEST_F(CareerRecordsTest, TheSeasonInPlayBelongsToThePlayersStillOnTheTeam) {
+    teamViewing = kUserTeam;
+    const int in_play = curr_career.seasons_completed;
+    ASSERT_EQ(curr_career.phase, 3);
+    const int active = rosterPlayer(in_play, 0);  // the starting quarterback
+    int released = -1;
+    for (size_t i = 0; i < allPlayers.size() && released < 0; ++i) {
+        const MasterPlayer_s& m = allPlayers[i];
+        if (m.p.c.roster_status != 0 && m.p.c.career_rostered == kUserTeam &&
+            careerStats(m).rush_att + careerStats(m).rec + careerStats(m).pass_att > 0)
+            released = static_cast<int>(i);
+    }
+    ASSERT_GE(released, 0) << "nobody of the user's offence was let go in three years";
+    struct Case {
+        const char* what;
+        int id;
+        const char* status;
+        int last;  // the newest season shown
+    };
+    const Case cases[] = {
+        {"on the roster", active, "Active", in_play},
+        {"let go", released, "Retired", allPlayers[static_cast<size_t>(released)].last_season},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MasterPlayer_s& m = allPlayers[static_cast<size_t>(c.id)];
+        EXPECT_EQ(CareerTeamScene::playerCells(1, m)[2],
+                  std::to_string(curr_career.first_year + c.last));
+        CareerPlayerHistoryScene::selectedCareerPlayer = c.id;
+        CareerPlayerHistoryScene::offStatsCategory = 1;
+        runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
+        auto* screen = running<CareerPlayerHistoryScene>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(shownStatus(probe.labels(), m), c.status);
+        ASSERT_GE(screen->rows.size(), 2u);
+        EXPECT_FALSE(screen->rows[0].total);
+        EXPECT_LE(screen->rows[0].season, c.last);
+        if (c.last == in_play) {
+            EXPECT_EQ(screen->rows[0].season, in_play);
+            EXPECT_TRUE(shows(std::to_string(curr_career.first_year + in_play)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvtest
