@@ -22,6 +22,7 @@
 #include "screens/career/career_seasons_list_scene.h"
 #include "screens/career/career_team_scene.h"
 #include "screens/career/career_teams_list_scene.h"
+#include "simulated_career.h"
 #include "support/json.h"
 #include "support/screen_fixture.h"
 #include "ui/display_texts.h"
@@ -31,41 +32,13 @@ namespace fs = std::filesystem;
 namespace kvtest {
 namespace {
 
-constexpr int kUserTeam = 3;
-
-// Made once for every test: the simulator writes into a directory of its
-// own, which is renamed into place when it is complete.
-const fs::path& careerFixture() {
-    static const fs::path dir = [] {
-        const fs::path target = bin_dir() / "fixtures" / "career-seed7-team3-years3";
-        if (!fs::exists(target / "done.json")) {
-            fs::create_directories(target.parent_path());
-            const fs::path work = target.string() + ".work" + std::to_string(::getpid());
-            fs::create_directories(work);
-            const CommandResult r =
-                run_command((bin_dir() / "kelvorant-sim").string() +
-                            " career --seed 7 --team 3 --years 3 --dir " + work.string());
-            if (r.status == 0) {
-                std::ofstream(work / "done.json") << r.out;
-                std::error_code ec;
-                fs::rename(work, target, ec);
-                if (ec) fs::remove_all(work);
-            }
-        }
-        return target;
-    }();
-    return dir;
-}
+constexpr int kUserTeam = kSimulatedCareerTeam;
 
 class CareerRecordsTest : public ScreenFixture {
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        const fs::path from = careerFixture();
-        ASSERT_TRUE(fs::exists(from / "done.json")) << "the simulator made no career";
-        for (const auto& e : fs::directory_iterator(from))
-            fs::copy_file(e.path(), data.path() / e.path().filename(),
-                          fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(copySimulatedCareer(data.path())) << "the simulator made no career";
         register_career_records_screens(scene_registry());
         // As the home screen's "Play Your Career!" enters a career.
         curr_season.career_flag = 1;
@@ -79,10 +52,7 @@ class CareerRecordsTest : public ScreenFixture {
         CareerTeamScene::teamSortingCategory = 0;
         CareerTeamScene::teamSortOrder = 1;
     }
-    Json simulated() {
-        std::ifstream in(careerFixture() / "done.json");
-        return parse_json(std::string(std::istreambuf_iterator<char>(in), {}));
-    }
+    Json simulated() { return simulatedCareerJson(); }
 };
 
 TEST_F(CareerRecordsTest, SeasonsListHasARowASeasonWithItsChampionAndLeaders) {

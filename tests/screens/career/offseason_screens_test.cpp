@@ -27,6 +27,7 @@
 #include "support/screen_fixture.h"
 #include "ui/display_texts.h"
 #include "ui/flex_button.h"
+#include "ui/kvo_tips.h"
 
 namespace kvtest {
 namespace {
@@ -191,6 +192,37 @@ TEST_F(OffseasonScreensTest, ReviewOpensWithItsHelpAndLeadsToTheDraft) {
                       std::to_string(curr_career.first_year + curr_career.seasons_completed) +
                       " Draft!"));
     EXPECT_NE(probe.findByText("Start the Draft!"), nullptr);
+}
+
+// The hub's action opens the ratings review and the preseason roster at
+// their tops, wherever they were left scrolled.
+TEST_F(OffseasonScreensTest, HubOpensTheReviewAndTheRosterAtTheirTops) {
+    auto atTop = [this] {
+        auto* s = running<KvoScrollLayer>();
+        if (!s || !s->scrollView) return false;
+        return s->scrollView->getContentOffset().y == s->scrollView->minContainerOffset().y;
+    };
+    KvoTips::turnTipsOff();
+    runStates({MAINSTATE, CAREER_MAIN_STATE});
+    kv::UserDefault::getInstance()->setFloatForKey("scrollPositionForCareerOffseasonRoster", -1);
+    CareerOffseasonScene::resetScrollerToTop = 0;
+    ASSERT_TRUE(probe.tap("actionButton")) << probe.error();
+    probe.runFrames(2);
+    ASSERT_EQ(top(), CAREER_OFFSEASON_ROSTER);
+    EXPECT_TRUE(atTop());
+
+    tapText("Dismiss");
+    tapText("Advance to the Draft!");
+    tapText("Yes, Let's Go!");
+    tapText("Start the Draft!");
+    CareerManager::advancePhase();
+    runStates({MAINSTATE, CAREER_MAIN_STATE});
+    kv::UserDefault::getInstance()->setFloatForKey("", -1);  // the roster's own key
+    CareerRosterManagementScene::resetScrollerToTop = 0;
+    ASSERT_TRUE(probe.tap("actionButton")) << probe.error();
+    probe.runFrames(2);
+    ASSERT_EQ(top(), CAREER_PRESEASON_ROSTER);
+    EXPECT_TRUE(atTop());
 }
 
 TEST_F(OffseasonScreensTest, ConfirmedPickIsTheUsersPlaceInTheRound) {
