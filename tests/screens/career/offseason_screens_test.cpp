@@ -781,3 +781,28 @@ TEST_F(OffseasonScreensTest, ListsStayUncrowdedAndReachableOnEveryScreenSize) {
 
 }  // namespace
 }  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+// The pick screen on a data folder without a draft: it says there is no
+// pool, and its back button still leads away.
+class PickScreenWithoutADraft : public ScreenFixture {};
+
+TEST_F(PickScreenWithoutADraft, SaysSoAndGoesBack) {
+    register_offseason_screens(scene_registry());
+    // The sorted view as the program's launch leaves it: no pool behind it.
+    std::fill(std::begin(DraftPoolManager::draftPoolPtr), std::end(DraftPoolManager::draftPoolPtr),
+              nullptr);
+    runStates({MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE});
+    ASSERT_NE(running<CareerDraftScene>(), nullptr);
+    EXPECT_TRUE(shows("No Draft Pool"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.str()) / "draftPool"));
+    tapText("Ok");
+    ASSERT_TRUE(probe.tapText("Draft Main")) << probe.error();
+    probe.runFrames(1);
+    EXPECT_EQ(top(), CAREER_DRAFT_MAIN);
+}
+
+}  // namespace
+}  // namespace kvtest
