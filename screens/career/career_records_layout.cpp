@@ -61,6 +61,8 @@ kv::Node* addSortHeader(KvoBaseLayer* screen, float top, float height,
         c.width = columns[i].width;
         c.height = height;
         c.anchor = {0, 0};
+        // The first title stands over the names, left-aligned; the others are centred.
+        if (i == 0) c.valuePosition = {0.0f, 0.5f};
         KvoFlexButton* b = KvoFlexButton::create(c, screen, handler);
         if (!b) continue;
         b->setPosition(x, 0);

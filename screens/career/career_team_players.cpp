@@ -260,7 +260,6 @@ void CareerTeamScene::tapIndStatsCategoryButton(kv::Ref*, Event) {
     TouchLayer* layer = TouchLayer::create(this);
     if (!layer) return;
     layer->removeOnTap = true;
-    layer->setOpacity(0);
     addChild(layer, 24, "dialogTouchLayer");
     const float W = visibleSize().width;
     const float ph = scaled(33) * 8 + scaled(1);

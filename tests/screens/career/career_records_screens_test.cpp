@@ -25,7 +25,10 @@
 #include "simulated_career.h"
 #include "support/json.h"
 #include "support/screen_fixture.h"
+#include "ui/colors.h"
 #include "ui/display_texts.h"
+#include "ui/flex_button.h"
+#include "ui/flex_panel.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +111,15 @@ TEST_F(CareerRecordsTest, OneSeasonShowsItsOutcomeAndItsLinksActOnce) {
     EXPECT_EQ(title.rfind("2016: ", 0), 0u);
     EXPECT_NE(title.find(" Defeated "), std::string::npos) << title;
     EXPECT_TRUE(shows(title));
+    // The career banner in the user team's colours, its own career line hidden.
+    auto* banner = dynamic_cast<KvoFlexPanel*>(probe.find("bannerLayer"));
+    ASSERT_NE(banner, nullptr);
+    UIColorSet_s set;
+    loadColors(set, allTeams[kUserTeam].h.colour_set);
+    const kv::Color3B fill = banner->getFillSprite()->getColor();
+    EXPECT_EQ(fill, kv::Color3B(set.button[0], set.button[1], set.button[2]));
+    ASSERT_NE(banner->getChildByName("label"), nullptr);
+    EXPECT_FALSE(banner->getChildByName("label")->isVisible());
     EXPECT_EQ(CareerOneSeasonScene::boxscoresWeek(), 20);
     // Two taps before the next screen is built push one state.
     auto* screen = running<CareerOneSeasonScene>();
@@ -212,6 +224,10 @@ TEST_F(CareerRecordsTest, PlayersModeListsTheTeamsPlayersByCategory) {
     for (const MasterPlayer_s* m : screen->players[4]) EXPECT_GT(careerStats(*m).fg_att, 0);
     ASSERT_FALSE(screen->players[0].empty());
     tapText("Rushing");
+    // The menu dims the screen behind it, as every menu on a touch layer does.
+    kv::Node* dim = probe.find("dialogTouchLayer");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_GT(dim->getOpacity(), 0);
     tapText("Passing");
     EXPECT_EQ(CareerTeamScene::indCategory, 0);
     tapText("Int");
@@ -347,6 +363,52 @@ TEST_F(CareerRecordsTest, TheSeasonInPlayBelongsToThePlayersStillOnTheTeam) {
             EXPECT_TRUE(shows(std::to_string(curr_career.first_year + in_play)));
         }
     }
+}
+
+}  // namespace
+}  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+// Every sortable header of the records screens puts its first title at the
+// left, over the names, and centres the others in their columns.
+TEST_F(CareerRecordsTest, HeadersLeftAlignTheFirstTitle) {
+    teamViewing = kUserTeam;
+    CareerPlayerHistoryScene::selectedCareerPlayer = rosterPlayer(curr_career.seasons_completed, 0);
+    struct Case {
+        const char* what;
+        int mode;  // of the career team screen
+        std::initializer_list<int16_t> states;
+    };
+    const Case cases[] = {
+        {"teams list", 0, {MAINSTATE, CAREER_ALL_TEAMS_STATE}},
+        {"team history", 0, {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS}},
+        {"team players", 1, {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS}},
+        {"player history",
+         0,
+         {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CareerTeamScene::mode = c.mode;
+        runStates(c.states);
+        kv::Node* header = probe.find("categoriesHeader");
+        ASSERT_NE(header, nullptr);
+        for (const char* column : {"0", "1"}) {
+            auto* b = dynamic_cast<KvoFlexButton*>(header->getChildByName(column));
+            ASSERT_NE(b, nullptr);
+            ASSERT_NE(b->getValueLabel(), nullptr);
+            const kv::Rect cell = b->getWorldBoundingBox();
+            const kv::Rect title = b->getValueLabel()->getWorldBoundingBox();
+            if (column[0] == '0') {
+                EXPECT_LT(title.getMinX() - cell.getMinX(), cell.size.width / 8);
+            } else {
+                EXPECT_NEAR(title.getMidX(), cell.getMidX(), cell.size.width / 8);
+            }
+        }
+    }
+    CareerTeamScene::mode = 0;
 }
 
 }  // namespace
