@@ -4,6 +4,7 @@
 
 #include "records/career_record.h"
 #include "screens/career/career_main_scene.h"
+#include "screens/season/season_screens.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
@@ -129,6 +130,7 @@ kv::Label* addFittedLabel(kv::Node* node, const std::string& text, float scale,
     l->setAnchorPoint(anchor);
     l->setPosition(x, y);
     fitLabelWidth(l, room);
+    keepTouchdownMarkRoom(l);
     node->addChild(l, 2);
     return l;
 }

@@ -125,13 +125,6 @@ std::string num(int v) {
     return std::to_string(v);
 }
 
-std::string longest(int v) {
-    char digits[16];
-    const bool td = v > 100;
-    itostr(digits, td ? v - 100 : v, 7, 0);
-    return std::string(digits) + (td ? "T" : "  ");
-}
-
 name_s nameOf(const MasterPlayer_s& m) {
     name_s n{};
     std::memcpy(n.first, m.p.c.first_name, sizeof n.first);
@@ -166,11 +159,11 @@ std::vector<std::string> CareerTeamScene::playerCells(int category, const Master
     switch (category) {
         case 1:
             add({num(s.rush_att), num(s.rush_yds), careerFractionText(s.rush_yds, s.rush_att, true),
-                 num(s.rush_td), longest(s.rush_long), num(s.fumbles)});
+                 num(s.rush_td), longest_text(s.rush_long), num(s.fumbles)});
             break;
         case 2:
             add({num(s.rec), num(s.rec_yds), careerFractionText(s.rec_yds, s.rec, true),
-                 num(s.rec_td), longest(s.rec_long)});
+                 num(s.rec_td), longest_text(s.rec_long)});
             break;
         case 3:
             add({num(s.tackles), num(s.sacks), num(s.def_int), num(s.fum_rec), num(s.def_td)});
