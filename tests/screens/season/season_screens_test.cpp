@@ -28,6 +28,7 @@
 #include "screens/season/season_team_scene.h"
 #include "screens/season/season_week_scene.h"
 #include "support/screen_fixture.h"
+#include "ui/display_texts.h"
 #include "ui/fonts.h"
 
 namespace kvtest {
@@ -314,6 +315,20 @@ TEST_F(SeasonScreensTest, LongestGainsLineUpByTheirDigits) {
         EXPECT_GT(c.plain, 0);
         for (float e : c.edges) EXPECT_NEAR(e, c.edges.front(), 0.5f);
     }
+}
+
+// The hub's quarter-length button shows the length chosen in the dialog it opens.
+TEST_F(SeasonScreensTest, QuarterLengthDialogRelabelsTheHubsButton) {
+    runStates({MAINSTATE, SEASONMAINSTATE});
+    const std::string before = quarterLengthString();
+    ASSERT_TRUE(shows(before));
+    tapText(before);
+    const int other = (qtrLengthOption() + 1) % 4;
+    tapText(quarterLengthLabels[other]);
+    tapText("OK");
+    EXPECT_EQ(qtrLengthOption(), other);
+    EXPECT_TRUE(shows(quarterLengthString())) << labelText();
+    EXPECT_FALSE(shows(before));
 }
 
 TEST_F(SeasonScreensTest, SortingAColumnTwiceReversesIt) {
