@@ -155,6 +155,27 @@ class OffseasonScreensTest : public ScreenFixture {
         }
     }
 
+    // The row of the first promote or demote arrow that reaches under the
+    // scroll bar; empty when none does.
+    static std::string arrowUnderTheScrollBar(KvoScrollLayer* s) {
+        kv::Node* bar = nullptr;
+        std::vector<kv::Node*> open = {s};
+        while (!open.empty() && !bar) {
+            kv::Node* n = open.back();
+            open.pop_back();
+            if (n->getName() == "scrollbar_container") bar = n;
+            for (kv::Node* c : n->getChildren()) open.push_back(c);
+        }
+        if (!bar) return "no scroll bar";
+        const float left = bar->getWorldBoundingBox().getMinX() - 1;
+        for (kv::Node* row : s->scrollContentNode->getChildren())
+            for (kv::Node* n : row->getChildren())
+                if (dynamic_cast<KvoFlexButton*>(n) && n->getRotation() != 0 &&
+                    n->getWorldBoundingBox().getMaxX() > left)
+                    return row->getName();
+        return "";
+    }
+
     int userChoiceCount() {
         int n = 0;
         for (const Draftee& d : DraftPoolManager::draftPool)
@@ -429,6 +450,11 @@ TEST_F(OffseasonScreensTest, ChooseForMeKeepsEveryGroupWithinItsSpareEntries) {
         if (round < kDraftRounds) tapText("Continue Until My Turn");
     }
     EXPECT_NE(probe.findByText("Advance to Preseason"), nullptr);
+    // Its text is black on the button's light blue, where white would not read.
+    auto* advance = dynamic_cast<KvoFlexButton*>(probe.findByText("Advance to Preseason"));
+    ASSERT_NE(advance, nullptr);
+    ASSERT_NE(advance->getValueLabel(), nullptr);
+    EXPECT_EQ(advance->getValueLabel()->getColor(), kv::Color3B::BLACK);
     // Spare entries per position type: one, two for receivers, linebackers
     // and defensive backs.
     const int spares[kDraftPositionTypes] = {1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 1};
@@ -765,6 +791,7 @@ TEST_F(OffseasonScreensTest, ListsStayUncrowdedAndReachableOnEveryScreenSize) {
         auto* s = running<CareerRosterManagementScene>();
         ASSERT_NE(s, nullptr);
         expectUncrowded(s->scrollContentNode->getChildren());
+        EXPECT_EQ(arrowUnderTheScrollBar(s), "");
         for (const char* band : {"QBs", "Kicker", "Punter"}) {
             kv::Node* b = s->scrollContentNode->getChildByName(band);
             ASSERT_NE(b, nullptr);
