@@ -262,7 +262,11 @@ void CareerDraftMainScene::updateActionButtonLabel() {
     }
     actionButton->setValueString(text);
     actionButton->setColor(tint);
-    if (kv::Label* l = actionButton->getValueLabel()) fitLabelWidth(l, scaled(152) - scaled(8));
+    if (kv::Label* l = actionButton->getValueLabel()) {
+        // White does not read on the light blue of the last step: black does.
+        l->setColor(tint == kBlue ? kv::Color3B::BLACK : kv::Color3B::WHITE);
+        fitLabelWidth(l, scaled(152) - scaled(8));
+    }
 }
 
 void CareerDraftMainScene::clickActionButton(kv::Ref* sender, Event event) {

@@ -302,6 +302,16 @@ int CareerDraftScene::positionTypeOf(int mode, int category) {
 
 bool CareerDraftScene::init() {
     if (!KvoScrollLayer::init()) return false;
+    // The pool shown is the stored draft's; without one (no draft has been
+    // set up) there is nobody to choose, and the screen says so.
+    if (!DraftPoolManager::heldInMemory && !fileExists("draftPool")) {
+        addOffseasonHeader(this, bannerHeight, "Draft");
+        addTabLayer(255);
+        addHomeBackButton("Draft Main");
+        displayAlert("No Draft Pool",
+                     "There is no draft under way, so there are no players to choose from.", "Ok");
+        return true;
+    }
     // The roster with the user's draftees so far; a file that cannot be
     // written still leaves it built in memory.
     // Rewritten only when it changed (a draftee since the last visit): the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "core/league_file.h"
 #include "core/saved_games.h"
@@ -13,6 +14,8 @@
 #include "league/sim_workers.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
+#include "screens/career/career_offseason_scene.h"
+#include "screens/career/career_roster_management_scene.h"
 #include "screens/career/career_teams_list_scene.h"
 #include "screens/menus/team_selection_scene.h"
 #include "ui/button_config.h"
@@ -68,6 +71,22 @@ std::string record_line(const char* prefix, const season_standing_s& s) {
     const int games = w + l + t;
     const double pct = games > 0 ? (w + t / 2.0) / games : 0.0;
     return kv::format("%s%d-%d-%d (%0.03f)", prefix, w, l, t, pct);
+}
+
+// The user team's standings in the season before the current one; false
+// when there is none or it cannot be read.
+bool completed_season_standing(season_standing_s& out) {
+    const int n = curr_career.seasons_completed - 1;
+    if (n < 0) return false;
+    const int team = user_team();
+    // The read takes the career record from its file as well: the one in
+    // memory stays as it is.
+    const career_s career = curr_career;
+    auto season = std::make_unique<new_season_s>();
+    const bool read = readSeasonRecord(n, *season) == 1;
+    curr_career = career;
+    if (read) out = season->standings[team];
+    return read;
 }
 
 // A label of the sidebar, shrunk to its column when its text is wider; a
@@ -129,13 +148,15 @@ std::string CareerMainScene::seasonText() {
 }
 
 std::string CareerMainScene::seasonRecordText() {
-    const season_standing_s& s = curr_season.standings[user_team()];
     if (curr_career.phase == kPhaseDraft || curr_career.phase == kPhasePreseason) {
-        const std::string prefix =
-            kv::format("%d Season: ", curr_career.first_year + curr_career.seasons_completed - 1);
-        return record_line(prefix.c_str(), s);
+        // The season in memory is the new one, not begun yet: the line is
+        // the record of the season just completed, read from its file.
+        const int year = curr_career.first_year + curr_career.seasons_completed - 1;
+        season_standing_s completed{};
+        if (!completed_season_standing(completed)) return kv::format("%d Season", year);
+        return record_line(kv::format("%d Season: ", year).c_str(), completed);
     }
-    return record_line("Season Record: ", s);
+    return record_line("Season Record: ", curr_season.standings[user_team()]);
 }
 
 std::string CareerMainScene::actionText() {
@@ -510,6 +531,7 @@ void CareerMainScene::clickNextAction(kv::Ref*, Event) {
 
 void CareerMainScene::goOffseason() {
     if (!takeTap()) return;
+    CareerOffseasonScene::resetScrollerToTop = 1;
     push(CAREER_OFFSEASON_ROSTER);
     runSceneWithID(top());
 }
@@ -522,6 +544,7 @@ void CareerMainScene::goDraft() {
 
 void CareerMainScene::goPreseason() {
     if (!takeTap()) return;
+    CareerRosterManagementScene::resetScrollerToTop = 1;
     push(CAREER_PRESEASON_ROSTER);
     runSceneWithID(top());
 }
@@ -733,6 +756,6 @@ kv::Node* CareerMainScene::careerHeader(int team, float height) {
     const std::string text =
         curr_career.phase == kPhaseSeasonPlay
             ? kv::format("Season %d (%d)", count + 1, curr_career.first_year + count)
-            : kv::format("You've completed %d seasons", count);
+            : kv::format("You've completed %d season%s", count, count == 1 ? "" : "s");
     return careerHeader(team, height, text);
 }

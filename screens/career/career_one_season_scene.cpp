@@ -68,13 +68,13 @@ int CareerOneSeasonScene::boxscoresWeek() {
 void CareerOneSeasonScene::addContent() {
     const float W = visibleSize().width;
     const float bh = scaled(44);
-    // The career banner, with the season's own title in place of the career line.
-    KvoFlexPanel* banner =
-        createBannerLayer(bh, false, kv::Color3B(46, 100, 168), kv::Color3B::WHITE, true);
-    if (banner) {
-        banner->setAnchorPoint({0, 1});
-        banner->setPosition(0, visibleSize().height);
-        addChild(banner, 5, "bannerLayer");
+    // The career banner in the user team's colours, with the season's own
+    // title in place of the career line.
+    if (kv::Node* banner = addCareerHeader(this, bh)) {
+        if (kv::Node* career_line = banner->getChildByName("label")) {
+            career_line->setPositionY(bh * 0.75f);
+            career_line->setVisible(false);
+        }
         addFittedLabel(banner, titleText(), 1.0f, kv::Color3B(255, 228, 2), W / 2, bh / 2,
                        {0.5f, 0.5f}, W - scaled(8));
     }

@@ -124,13 +124,6 @@ std::string oneDecimal(double v) {
     std::snprintf(buf, sizeof buf, "%.1f", v);
     return buf;
 }
-std::string longest(int v) {
-    char digits[16];
-    const bool td = v > 100;
-    itostr(digits, td ? v - 100 : v, 7, 0);
-    return std::string(digits) + (td ? "T" : "  ");
-}
-
 const MasterPlayer_s* viewedPlayer() {
     const int i = CareerPlayerHistoryScene::selectedCareerPlayer;
     return i >= 0 && static_cast<size_t>(i) < allPlayers.size()
@@ -211,7 +204,8 @@ void CareerPlayerHistoryScene::buildVectors() {
     const int id = selectedCareerPlayer;
     const int team = viewedTeamIndex();
     const int first = m->first_season;
-    int last = m->last_season;
+    // The season that has not begun yet is left out; a season in play is shown.
+    int last = careerLastSeason(*m);
     if (last == curr_career.seasons_completed && curr_career.phase != kSeasonPlay) --last;
     // His role: the slot of his last season with the team in which he holds one.
     for (int s = last; s >= first && role == Role::kNone; --s) {
@@ -296,16 +290,16 @@ std::vector<std::string> CareerPlayerHistoryScene::rowCells(int table, const Row
             add({num(s.pass_comp), num(s.pass_att),
                  careerFractionText(100 * s.pass_comp, s.pass_att, true), num(s.pass_yds),
                  careerFractionText(s.pass_yds, s.pass_att, true), num(s.pass_td), num(s.pass_int),
-                 longest(s.pass_long), rating});
+                 longest_text(s.pass_long), rating});
             break;
         }
         case 1:
             add({num(s.rush_att), num(s.rush_yds), careerFractionText(s.rush_yds, s.rush_att, true),
-                 num(s.rush_td), longest(s.rush_long), num(s.fumbles)});
+                 num(s.rush_td), longest_text(s.rush_long), num(s.fumbles)});
             break;
         case 2:
             add({num(s.rec), num(s.rec_yds), careerFractionText(s.rec_yds, s.rec, true),
-                 num(s.rec_td), longest(s.rec_long)});
+                 num(s.rec_td), longest_text(s.rec_long)});
             break;
         case 3:
             add({num(s.tackles), num(s.sacks), num(s.def_int), num(s.fum_rec), num(s.def_td)});
@@ -372,10 +366,9 @@ void CareerPlayerHistoryScene::addContent() {
                 position = "Punt Returner";
                 break;
         }
-        const bool retired = m->last_season < curr_career.seasons_completed;
         const std::string text = fieldString(m->p.c.first_name) + " " +
                                  fieldString(m->p.c.last_name) + ", " + position + " (" +
-                                 CareerManager::playerCareerStatus(retired) + ")";
+                                 CareerManager::playerCareerStatus(careerPlayerRetired(*m)) + ")";
         const kv::Color3B label(set.label[0], set.label[1], set.label[2]);
         if (offense) {
             addFittedLabel(banner, text, 1.0f, label, W / 2, historyBannerHeight - scaled(3),

@@ -7,7 +7,9 @@
 
 #include "core/league_file.h"
 #include "engine/file_utils.h"
+#include "league/career_manager.h"
 #include "league/stat_format.h"
+#include "records/career_record.h"
 #include "ui/display_texts.h"
 
 namespace {
@@ -178,6 +180,21 @@ career_player_stats_s careerStats(const MasterPlayer_s& m) {
     return s;
 }
 
+bool careerPlayerRetired(const MasterPlayer_s& m) {
+    return m.p.c.roster_status != 0;
+}
+
+int careerLastSeason(const MasterPlayer_s& m) {
+    const int last = m.last_season;
+    if (careerPlayerRetired(m) || curr_career.phase != kPhaseSeasonPlay) return last;
+    const int team = m.p.c.career_rostered;
+    if (team < 0 || team >= kNumTeams || m.list_idx < 0) return last;
+    for (int k = 0; k < kRosterSize; ++k)
+        if (roster_entry(allTeams[team].h.roster, k) == m.list_idx)
+            return std::max<int>(last, curr_career.seasons_completed);
+    return last;
+}
+
 namespace {
 
 using S = career_player_stats_s;
@@ -221,10 +238,12 @@ int sort_team_career_players_by_name(const M& p, const M& q, int d) {
     return nameOrder(p, q) * d;
 }
 int sort_team_career_players_by_fromSeason(const M& p, const M& q, int d) {
-    return chain({desc(p.first_season, q.first_season, d), desc(p.last_season, q.last_season, d)});
+    return chain({desc(p.first_season, q.first_season, d),
+                  desc(careerLastSeason(p), careerLastSeason(q), d)});
 }
 int sort_team_career_players_by_toSeason(const M& p, const M& q, int d) {
-    return chain({desc(p.last_season, q.last_season, d), desc(p.first_season, q.first_season, d)});
+    return chain({desc(careerLastSeason(p), careerLastSeason(q), d),
+                  desc(p.first_season, q.first_season, d)});
 }
 
 KV_CAREER_CMP(sort_team_career_rushers_by_rushes,

@@ -78,3 +78,10 @@ void sortCareerPlayers(std::vector<const MasterPlayer_s*>& players, CareerTable 
 std::string careerFractionText(int numerator, int denominator, bool with_sign);
 /// The player's career counts.
 career_player_stats_s careerStats(const MasterPlayer_s& m);
+/// Whether the player's career is over: his retired flag (byte 56) is set.
+bool careerPlayerRetired(const MasterPlayer_s& m);
+/// The last season of the player's career segment as the screens show it.
+/// The stored one is written when a season is wrapped up or he is let go,
+/// so during Season Play a player still on his team's roster is also in the
+/// season being played.
+int careerLastSeason(const MasterPlayer_s& m);

@@ -4,6 +4,7 @@
 
 #include "records/career_record.h"
 #include "screens/career/career_main_scene.h"
+#include "screens/season/season_screens.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
@@ -61,6 +62,8 @@ kv::Node* addSortHeader(KvoBaseLayer* screen, float top, float height,
         c.width = columns[i].width;
         c.height = height;
         c.anchor = {0, 0};
+        // The first title stands over the names, left-aligned; the others are centred.
+        if (i == 0) c.valuePosition = {0.0f, 0.5f};
         KvoFlexButton* b = KvoFlexButton::create(c, screen, handler);
         if (!b) continue;
         b->setPosition(x, 0);
@@ -127,6 +130,7 @@ kv::Label* addFittedLabel(kv::Node* node, const std::string& text, float scale,
     l->setAnchorPoint(anchor);
     l->setPosition(x, y);
     fitLabelWidth(l, room);
+    keepTouchdownMarkRoom(l);
     node->addChild(l, 2);
     return l;
 }

@@ -1,5 +1,6 @@
 #include "screens/career/career_roster_management_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -345,6 +346,11 @@ std::string CareerRosterManagementScene::nameText(int g, int i) {
     return name;
 }
 
+float CareerRosterManagementScene::clearOfScrollBar(kv::Node* button, float x) {
+    const float half = button ? button->getBoundingBox().size.width / 2 : 0;
+    return std::min(x, rightEdgeWithScrollbar() - half);
+}
+
 KvoButtonConfig CareerRosterManagementScene::upDownConfig() {
     KvoButtonConfig c;
     c.frameName = "btn_white_up.png";
@@ -523,7 +529,7 @@ void CareerRosterManagementScene::addLineRatings(int g, float& y) {
         b->setName(format("%d", i));
         b->setScale(0.7f, 0.4f);
         b->setRotation(i == 0 ? -90 : 90);
-        b->setPosition(i == 0 ? down_x : up_x, rowHeight / 2);
+        b->setPosition(clearOfScrollBar(b, i == 0 ? down_x : up_x), rowHeight / 2);
         row->addChild(b, 4);
     }
     y -= rowHeight;
@@ -665,7 +671,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
             b->setName(format("%d", i));
             b->setScale(0.8f, 0.4f);
             b->setRotation(down ? -90 : 90);
-            b->setPosition(x, rowHeight / 2);
+            b->setPosition(clearOfScrollBar(b, x), rowHeight / 2);
             row->addChild(b, 4);
         };
         if (i + 1 < layout.rows && entryId(editRoster, g, i + 1) != kRowEmpty)

@@ -90,6 +90,8 @@ class CareerRosterManagementScene : public KvoScrollLayer {
     }
     /// The promote and demote buttons' configuration.
     virtual KvoButtonConfig upDownConfig();
+    /// `x`, or less where an arrow button there would reach under the scroll bar.
+    float clearOfScrollBar(kv::Node* button, float x);
     virtual void addAdvanceButton();
     virtual void addTabMessage();
 

@@ -125,13 +125,6 @@ std::string num(int v) {
     return std::to_string(v);
 }
 
-std::string longest(int v) {
-    char digits[16];
-    const bool td = v > 100;
-    itostr(digits, td ? v - 100 : v, 7, 0);
-    return std::string(digits) + (td ? "T" : "  ");
-}
-
 name_s nameOf(const MasterPlayer_s& m) {
     name_s n{};
     std::memcpy(n.first, m.p.c.first_name, sizeof n.first);
@@ -161,16 +154,16 @@ std::vector<std::string> CareerTeamScene::playerCells(int category, const Master
         name = std::string(fieldString(m.p.c.first_name).substr(0, 1)) + " " +
                fieldString(m.p.c.last_name);
     std::vector<std::string> cells = {name, num(curr_career.first_year + m.first_season),
-                                      num(curr_career.first_year + m.last_season)};
+                                      num(curr_career.first_year + careerLastSeason(m))};
     auto add = [&](std::initializer_list<std::string> more) { cells.insert(cells.end(), more); };
     switch (category) {
         case 1:
             add({num(s.rush_att), num(s.rush_yds), careerFractionText(s.rush_yds, s.rush_att, true),
-                 num(s.rush_td), longest(s.rush_long), num(s.fumbles)});
+                 num(s.rush_td), longest_text(s.rush_long), num(s.fumbles)});
             break;
         case 2:
             add({num(s.rec), num(s.rec_yds), careerFractionText(s.rec_yds, s.rec, true),
-                 num(s.rec_td), longest(s.rec_long)});
+                 num(s.rec_td), longest_text(s.rec_long)});
             break;
         case 3:
             add({num(s.tackles), num(s.sacks), num(s.def_int), num(s.fum_rec), num(s.def_td)});
@@ -260,7 +253,6 @@ void CareerTeamScene::tapIndStatsCategoryButton(kv::Ref*, Event) {
     TouchLayer* layer = TouchLayer::create(this);
     if (!layer) return;
     layer->removeOnTap = true;
-    layer->setOpacity(0);
     addChild(layer, 24, "dialogTouchLayer");
     const float W = visibleSize().width;
     const float ph = scaled(33) * 8 + scaled(1);

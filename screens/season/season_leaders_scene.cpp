@@ -117,7 +117,7 @@ std::vector<std::string> passingCells(const leader_s& e, bool team) {
     if (!team) r.push_back(leaderName(e));
     r.push_back(teamAbbr(e.team));
     r.insert(r.end(), {num(comp, 4), num(att, 5), pct(comp, att), num(yds, 7), avg(yds, att, true),
-                       num(td, 7), num(ints, 5), longestShort(lng)});
+                       num(td, 7), num(ints, 5), longestCell(lng)});
     if (!team) r.push_back(format("%0.2f", qbRatingFromValues(att, comp, ints, yds, td)));
     return r;
 }
@@ -144,7 +144,7 @@ const Table kTables[13] = {
                                          num(e.c[1], 8),
                                          avg(e.c[1], e.c[0], true),
                                          num(e.c[2], 7),
-                                         longestShort(e.c[3]),
+                                         longestCell(e.c[3]),
                                          num(e.c[4], 5)};
      },
      true},
@@ -156,9 +156,9 @@ const Table kTables[13] = {
      firstPositive,
      [](const leader_s& e) {
          return std::vector<std::string>{
-             leaderName(e),       teamAbbr(e.team),          num(e.c[0], 5),
-             num(e.c[1], 8),      avg(e.c[1], e.c[0], true), num(e.c[2], 7),
-             longestShort(e.c[3])};
+             leaderName(e),      teamAbbr(e.team),          num(e.c[0], 5),
+             num(e.c[1], 8),     avg(e.c[1], e.c[0], true), num(e.c[2], 7),
+             longestCell(e.c[3])};
      },
      true},
     {{"Man", "Team", "Rushing", "Passing", "Receiving", "YDs", "TDs"},
@@ -257,7 +257,7 @@ const Table kTables[13] = {
      [](const leader_s& e) {
          return std::vector<std::string>{teamAbbr(e.team), num(e.c[0], 5),
                                          num(e.c[1], 8),   avg(e.c[1], e.c[0], true),
-                                         num(e.c[2], 7),   longestShort(e.c[3])};
+                                         num(e.c[2], 7),   longestCell(e.c[3])};
      },
      false},
     {{"Team", "Rushing", "Passing", "Penalty", "Total", "3rd Downs", "Converted", "Pct"},

@@ -193,7 +193,11 @@ void SeasonMainScene::clickPrimary(kv::Ref*, Event) {
 
 void SeasonMainScene::clickQtrLengthButton(kv::Ref*, Event) {
     if (simulationRunning()) return;
-    if (ClockSpeedDialog* d = ClockSpeedDialog::create()) addChild(d, 24);
+    // The dialog gives the button that opened it the new length when it closes.
+    if (ClockSpeedDialog* d = ClockSpeedDialog::create()) {
+        d->openerButton = qtrLengthButton;
+        addChild(d, 24);
+    }
 }
 
 // -- a new season -----------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "screens/season/season_screens.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/league_file.h"
@@ -61,8 +62,20 @@ std::string puntsText(int punts, int yards) {
     return buf;
 }
 
-std::string longestShort(int value) {
-    return trimString(longest_text(value));
+std::string longestCell(int value) {
+    const std::string text = longest_text(value);
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+void keepTouchdownMarkRoom(kv::Label* label) {
+    if (!label || label->getAnchorPoint().x != 1) return;
+    const std::string& text = label->getString();
+    if (text.size() < 3 || text.compare(text.size() - 2, 2, "  ") != 0) return;
+    // The engine gives a line's closing blanks no width, so the room is the mark's own.
+    kv::Label* mark = kv::Label::createWithBMFont(label->getBMFontFilePath(), "T");
+    const float room = mark ? mark->getContentSize().width * label->getScaleX() : 0;
+    label->setString(trimString(text));
+    label->setPositionX(label->getPositionX() - room);
 }
 
 std::string recordText(int team) {
@@ -103,6 +116,7 @@ kv::Label* addRoomLabel(kv::Node* node, const std::string& text, const std::stri
     label->setAnchorPoint(anchor);
     label->setPosition(x, y);
     fitLabelWidth(label, room);
+    keepTouchdownMarkRoom(label);
     node->addChild(label, z);
     return label;
 }

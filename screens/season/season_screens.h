@@ -38,8 +38,13 @@ extern const char* const divName[8];
 std::string possessionText(int seconds);
 /// Punts and their whole-yard average ("5-42"), "0-0.0" without a punt.
 std::string puntsText(int punts, int yards);
-/// A longest play without its padding ("45T" for a scoring 45, "45" otherwise).
-std::string longestShort(int value);
+/// A longest play without its leading padding: "45T" for a scoring 45,
+/// else "45" and the two blanks that stand where the "T" would.
+std::string longestCell(int value);
+/// A right-aligned label whose text ends in those two blanks (a longest gain
+/// that did not score) drops them and stands the width of the "T" further
+/// left, so that plain and scoring gains line up by their digits.
+void keepTouchdownMarkRoom(kv::Label* label);
 /// A team's record "(%d-%d-%d)" from its standings record; blank for a bad index.
 std::string recordText(int team);
 /// The team-name row, or "" for an index outside the table.

@@ -68,7 +68,7 @@ std::string pct(int a, int b) {
 }
 
 std::string longest(int v) {
-    return longestShort(v);
+    return longestCell(v);
 }
 
 int week_code(int team, int week) {

@@ -22,50 +22,26 @@
 #include "screens/career/career_seasons_list_scene.h"
 #include "screens/career/career_team_scene.h"
 #include "screens/career/career_teams_list_scene.h"
+#include "simulated_career.h"
 #include "support/json.h"
 #include "support/screen_fixture.h"
+#include "ui/colors.h"
 #include "ui/display_texts.h"
+#include "ui/flex_button.h"
+#include "ui/flex_panel.h"
 
 namespace fs = std::filesystem;
 
 namespace kvtest {
 namespace {
 
-constexpr int kUserTeam = 3;
-
-// Made once for every test: the simulator writes into a directory of its
-// own, which is renamed into place when it is complete.
-const fs::path& careerFixture() {
-    static const fs::path dir = [] {
-        const fs::path target = bin_dir() / "fixtures" / "career-seed7-team3-years3";
-        if (!fs::exists(target / "done.json")) {
-            fs::create_directories(target.parent_path());
-            const fs::path work = target.string() + ".work" + std::to_string(::getpid());
-            fs::create_directories(work);
-            const CommandResult r =
-                run_command((bin_dir() / "kelvorant-sim").string() +
-                            " career --seed 7 --team 3 --years 3 --dir " + work.string());
-            if (r.status == 0) {
-                std::ofstream(work / "done.json") << r.out;
-                std::error_code ec;
-                fs::rename(work, target, ec);
-                if (ec) fs::remove_all(work);
-            }
-        }
-        return target;
-    }();
-    return dir;
-}
+constexpr int kUserTeam = kSimulatedCareerTeam;
 
 class CareerRecordsTest : public ScreenFixture {
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        const fs::path from = careerFixture();
-        ASSERT_TRUE(fs::exists(from / "done.json")) << "the simulator made no career";
-        for (const auto& e : fs::directory_iterator(from))
-            fs::copy_file(e.path(), data.path() / e.path().filename(),
-                          fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(copySimulatedCareer(data.path())) << "the simulator made no career";
         register_career_records_screens(scene_registry());
         // As the home screen's "Play Your Career!" enters a career.
         curr_season.career_flag = 1;
@@ -79,10 +55,7 @@ class CareerRecordsTest : public ScreenFixture {
         CareerTeamScene::teamSortingCategory = 0;
         CareerTeamScene::teamSortOrder = 1;
     }
-    Json simulated() {
-        std::ifstream in(careerFixture() / "done.json");
-        return parse_json(std::string(std::istreambuf_iterator<char>(in), {}));
-    }
+    Json simulated() { return simulatedCareerJson(); }
 };
 
 TEST_F(CareerRecordsTest, SeasonsListHasARowASeasonWithItsChampionAndLeaders) {
@@ -138,6 +111,15 @@ TEST_F(CareerRecordsTest, OneSeasonShowsItsOutcomeAndItsLinksActOnce) {
     EXPECT_EQ(title.rfind("2016: ", 0), 0u);
     EXPECT_NE(title.find(" Defeated "), std::string::npos) << title;
     EXPECT_TRUE(shows(title));
+    // The career banner in the user team's colours, its own career line hidden.
+    auto* banner = dynamic_cast<KvoFlexPanel*>(probe.find("bannerLayer"));
+    ASSERT_NE(banner, nullptr);
+    UIColorSet_s set;
+    loadColors(set, allTeams[kUserTeam].h.colour_set);
+    const kv::Color3B fill = banner->getFillSprite()->getColor();
+    EXPECT_EQ(fill, kv::Color3B(set.button[0], set.button[1], set.button[2]));
+    ASSERT_NE(banner->getChildByName("label"), nullptr);
+    EXPECT_FALSE(banner->getChildByName("label")->isVisible());
     EXPECT_EQ(CareerOneSeasonScene::boxscoresWeek(), 20);
     // Two taps before the next screen is built push one state.
     auto* screen = running<CareerOneSeasonScene>();
@@ -242,6 +224,10 @@ TEST_F(CareerRecordsTest, PlayersModeListsTheTeamsPlayersByCategory) {
     for (const MasterPlayer_s* m : screen->players[4]) EXPECT_GT(careerStats(*m).fg_att, 0);
     ASSERT_FALSE(screen->players[0].empty());
     tapText("Rushing");
+    // The menu dims the screen behind it, as every menu on a touch layer does.
+    kv::Node* dim = probe.find("dialogTouchLayer");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_GT(dim->getOpacity(), 0);
     tapText("Passing");
     EXPECT_EQ(CareerTeamScene::indCategory, 0);
     tapText("Int");
@@ -315,6 +301,114 @@ TEST_F(CareerRecordsTest, APlayerDraftedThisYearShowsOnlyHisCareerTotals) {
     if (screen->shownTable() >= 0) {
         EXPECT_TRUE(shows("Career Totals"));
     }
+}
+
+}  // namespace
+}  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+/// The status that ends a shown label "First Last, Position (Status)" of the player.
+std::string shownStatus(const std::vector<std::string>& labels, const MasterPlayer_s& m) {
+    const std::string start = fieldString(m.p.c.first_name) + " " + fieldString(m.p.c.last_name);
+    for (const std::string& l : labels)
+        if (l.rfind(start, 0) == 0 && l.size() > 2 && l.back() == ')')
+            return l.substr(l.rfind('(') + 1, l.size() - l.rfind('(') - 2);
+    return "?";
+}
+
+// In Season Play a player still on his team is in the season being played:
+// his history opens on it, "To" reaches it and he is Active. A player who
+// was let go keeps the seasons he played and reads Retired from his flag.
+TEST_F(CareerRecordsTest, TheSeasonInPlayBelongsToThePlayersStillOnTheTeam) {
+    teamViewing = kUserTeam;
+    const int in_play = curr_career.seasons_completed;
+    ASSERT_EQ(curr_career.phase, 3);
+    const int active = rosterPlayer(in_play, 0);  // the starting quarterback
+    int released = -1;
+    for (size_t i = 0; i < allPlayers.size() && released < 0; ++i) {
+        const MasterPlayer_s& m = allPlayers[i];
+        if (m.p.c.roster_status != 0 && m.p.c.career_rostered == kUserTeam &&
+            careerStats(m).rush_att + careerStats(m).rec + careerStats(m).pass_att > 0)
+            released = static_cast<int>(i);
+    }
+    ASSERT_GE(released, 0) << "nobody of the user's offence was let go in three years";
+    struct Case {
+        const char* what;
+        int id;
+        const char* status;
+        int last;  // the newest season shown
+    };
+    const Case cases[] = {
+        {"on the roster", active, "Active", in_play},
+        {"let go", released, "Retired", allPlayers[static_cast<size_t>(released)].last_season},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MasterPlayer_s& m = allPlayers[static_cast<size_t>(c.id)];
+        EXPECT_EQ(CareerTeamScene::playerCells(1, m)[2],
+                  std::to_string(curr_career.first_year + c.last));
+        CareerPlayerHistoryScene::selectedCareerPlayer = c.id;
+        CareerPlayerHistoryScene::offStatsCategory = 1;
+        runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
+        auto* screen = running<CareerPlayerHistoryScene>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(shownStatus(probe.labels(), m), c.status);
+        ASSERT_GE(screen->rows.size(), 2u);
+        EXPECT_FALSE(screen->rows[0].total);
+        EXPECT_LE(screen->rows[0].season, c.last);
+        if (c.last == in_play) {
+            EXPECT_EQ(screen->rows[0].season, in_play);
+            EXPECT_TRUE(shows(std::to_string(curr_career.first_year + in_play)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+// Every sortable header of the records screens puts its first title at the
+// left, over the names, and centres the others in their columns.
+TEST_F(CareerRecordsTest, HeadersLeftAlignTheFirstTitle) {
+    teamViewing = kUserTeam;
+    CareerPlayerHistoryScene::selectedCareerPlayer = rosterPlayer(curr_career.seasons_completed, 0);
+    struct Case {
+        const char* what;
+        int mode;  // of the career team screen
+        std::initializer_list<int16_t> states;
+    };
+    const Case cases[] = {
+        {"teams list", 0, {MAINSTATE, CAREER_ALL_TEAMS_STATE}},
+        {"team history", 0, {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS}},
+        {"team players", 1, {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS}},
+        {"player history",
+         0,
+         {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CareerTeamScene::mode = c.mode;
+        runStates(c.states);
+        kv::Node* header = probe.find("categoriesHeader");
+        ASSERT_NE(header, nullptr);
+        for (const char* column : {"0", "1"}) {
+            auto* b = dynamic_cast<KvoFlexButton*>(header->getChildByName(column));
+            ASSERT_NE(b, nullptr);
+            ASSERT_NE(b->getValueLabel(), nullptr);
+            const kv::Rect cell = b->getWorldBoundingBox();
+            const kv::Rect title = b->getValueLabel()->getWorldBoundingBox();
+            if (column[0] == '0') {
+                EXPECT_LT(title.getMinX() - cell.getMinX(), cell.size.width / 8);
+            } else {
+                EXPECT_NEAR(title.getMidX(), cell.getMidX(), cell.size.width / 8);
+            }
+        }
+    }
+    CareerTeamScene::mode = 0;
 }
 
 }  // namespace

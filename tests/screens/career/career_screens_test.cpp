@@ -17,6 +17,7 @@
 #include "records/career_record.h"
 #include "screens/career/career_coach_scene.h"
 #include "screens/career/career_main_scene.h"
+#include "simulated_career.h"
 #include "support/screen_fixture.h"
 #include "ui/display_texts.h"
 #include "ui/kvo_tips.h"
@@ -124,6 +125,54 @@ TEST_F(CareerScreens, RecordLinesAndPhases) {
     EXPECT_EQ(CareerMainScene::seasonRecordText(), "2015 Season: 0-0-0 (0.000)");
     EXPECT_EQ(CareerMainScene::lastGameText(), "Offseason");
     EXPECT_EQ(CareerMainScene::actionText(), "2016 Draft");
+}
+
+// In the Draft and the Preseason the season in memory is the new one, not
+// begun: the record line is the season just completed, as it ended.
+TEST_F(CareerScreens, DraftAndPreseasonShowTheSeasonJustCompleted) {
+    ASSERT_TRUE(copySimulatedCareer(data.path())) << "the simulator made no career";
+    curr_season.career_flag = 1;
+    loadCareerLeague();
+    ASSERT_EQ(readCareer(), 1);
+    const int last = curr_career.seasons_completed - 1;
+    const Json record = simulatedCareerJson()["years"][static_cast<size_t>(last)]["user_record"];
+    const int w = static_cast<int>(record[0].integer()), l = static_cast<int>(record[1].integer()),
+              t = static_cast<int>(record[2].integer());
+    const std::string line =
+        kv::format("%d Season: %d-%d-%d (%0.03f)", curr_career.first_year + last, w, l, t,
+                   (w + t / 2.0) / (w + l + t));
+    for (const int phase : {kPhaseDraft, kPhasePreseason}) {
+        SCOPED_TRACE(phase);
+        curr_career.phase = static_cast<int8_t>(phase);
+        ASSERT_EQ(writeCareer(), 1);
+        runStates({MAINSTATE, CAREER_MAIN_STATE});
+        ASSERT_NE(running<CareerMainScene>(), nullptr);
+        EXPECT_TRUE(shows(line)) << labelText();
+        EXPECT_EQ(curr_career.phase, phase);
+    }
+}
+
+TEST_F(CareerScreens, CareerBannerTexts) {
+    newCareerHub();
+    struct Case {
+        int phase, completed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kPhaseSeasonPlay, 1, "Season 2 (2016)"},
+        {kPhaseOffseason, 1, "You've completed 1 season"},
+        {kPhaseDraft, 3, "You've completed 3 seasons"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        curr_career.phase = static_cast<int8_t>(c.phase);
+        curr_career.seasons_completed = static_cast<int8_t>(c.completed);
+        kv::Node* banner = CareerMainScene::careerHeader(kUser, 44);
+        ASSERT_NE(banner, nullptr);
+        auto* label = dynamic_cast<kv::Label*>(banner->getChildByName("label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), c.text);
+    }
 }
 
 TEST_F(CareerScreens, ThisWeekDialogs) {

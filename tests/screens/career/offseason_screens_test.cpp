@@ -27,6 +27,7 @@
 #include "support/screen_fixture.h"
 #include "ui/display_texts.h"
 #include "ui/flex_button.h"
+#include "ui/kvo_tips.h"
 
 namespace kvtest {
 namespace {
@@ -154,6 +155,27 @@ class OffseasonScreensTest : public ScreenFixture {
         }
     }
 
+    // The row of the first promote or demote arrow that reaches under the
+    // scroll bar; empty when none does.
+    static std::string arrowUnderTheScrollBar(KvoScrollLayer* s) {
+        kv::Node* bar = nullptr;
+        std::vector<kv::Node*> open = {s};
+        while (!open.empty() && !bar) {
+            kv::Node* n = open.back();
+            open.pop_back();
+            if (n->getName() == "scrollbar_container") bar = n;
+            for (kv::Node* c : n->getChildren()) open.push_back(c);
+        }
+        if (!bar) return "no scroll bar";
+        const float left = bar->getWorldBoundingBox().getMinX() - 1;
+        for (kv::Node* row : s->scrollContentNode->getChildren())
+            for (kv::Node* n : row->getChildren())
+                if (dynamic_cast<KvoFlexButton*>(n) && n->getRotation() != 0 &&
+                    n->getWorldBoundingBox().getMaxX() > left)
+                    return row->getName();
+        return "";
+    }
+
     int userChoiceCount() {
         int n = 0;
         for (const Draftee& d : DraftPoolManager::draftPool)
@@ -191,6 +213,37 @@ TEST_F(OffseasonScreensTest, ReviewOpensWithItsHelpAndLeadsToTheDraft) {
                       std::to_string(curr_career.first_year + curr_career.seasons_completed) +
                       " Draft!"));
     EXPECT_NE(probe.findByText("Start the Draft!"), nullptr);
+}
+
+// The hub's action opens the ratings review and the preseason roster at
+// their tops, wherever they were left scrolled.
+TEST_F(OffseasonScreensTest, HubOpensTheReviewAndTheRosterAtTheirTops) {
+    auto atTop = [this] {
+        auto* s = running<KvoScrollLayer>();
+        if (!s || !s->scrollView) return false;
+        return s->scrollView->getContentOffset().y == s->scrollView->minContainerOffset().y;
+    };
+    KvoTips::turnTipsOff();
+    runStates({MAINSTATE, CAREER_MAIN_STATE});
+    kv::UserDefault::getInstance()->setFloatForKey("scrollPositionForCareerOffseasonRoster", -1);
+    CareerOffseasonScene::resetScrollerToTop = 0;
+    ASSERT_TRUE(probe.tap("actionButton")) << probe.error();
+    probe.runFrames(2);
+    ASSERT_EQ(top(), CAREER_OFFSEASON_ROSTER);
+    EXPECT_TRUE(atTop());
+
+    tapText("Dismiss");
+    tapText("Advance to the Draft!");
+    tapText("Yes, Let's Go!");
+    tapText("Start the Draft!");
+    CareerManager::advancePhase();
+    runStates({MAINSTATE, CAREER_MAIN_STATE});
+    kv::UserDefault::getInstance()->setFloatForKey("", -1);  // the roster's own key
+    CareerRosterManagementScene::resetScrollerToTop = 0;
+    ASSERT_TRUE(probe.tap("actionButton")) << probe.error();
+    probe.runFrames(2);
+    ASSERT_EQ(top(), CAREER_PRESEASON_ROSTER);
+    EXPECT_TRUE(atTop());
 }
 
 TEST_F(OffseasonScreensTest, ConfirmedPickIsTheUsersPlaceInTheRound) {
@@ -397,6 +450,11 @@ TEST_F(OffseasonScreensTest, ChooseForMeKeepsEveryGroupWithinItsSpareEntries) {
         if (round < kDraftRounds) tapText("Continue Until My Turn");
     }
     EXPECT_NE(probe.findByText("Advance to Preseason"), nullptr);
+    // Its text is black on the button's light blue, where white would not read.
+    auto* advance = dynamic_cast<KvoFlexButton*>(probe.findByText("Advance to Preseason"));
+    ASSERT_NE(advance, nullptr);
+    ASSERT_NE(advance->getValueLabel(), nullptr);
+    EXPECT_EQ(advance->getValueLabel()->getColor(), kv::Color3B::BLACK);
     // Spare entries per position type: one, two for receivers, linebackers
     // and defensive backs.
     const int spares[kDraftPositionTypes] = {1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 1};
@@ -733,6 +791,7 @@ TEST_F(OffseasonScreensTest, ListsStayUncrowdedAndReachableOnEveryScreenSize) {
         auto* s = running<CareerRosterManagementScene>();
         ASSERT_NE(s, nullptr);
         expectUncrowded(s->scrollContentNode->getChildren());
+        EXPECT_EQ(arrowUnderTheScrollBar(s), "");
         for (const char* band : {"QBs", "Kicker", "Punter"}) {
             kv::Node* b = s->scrollContentNode->getChildByName(band);
             ASSERT_NE(b, nullptr);
@@ -745,6 +804,31 @@ TEST_F(OffseasonScreensTest, ListsStayUncrowdedAndReachableOnEveryScreenSize) {
         }
         expectUncrowded(s->scrollContentNode->getChildren());
     }
+}
+
+}  // namespace
+}  // namespace kvtest
+
+namespace kvtest {
+namespace {
+
+// The pick screen on a data folder without a draft: it says there is no
+// pool, and its back button still leads away.
+class PickScreenWithoutADraft : public ScreenFixture {};
+
+TEST_F(PickScreenWithoutADraft, SaysSoAndGoesBack) {
+    register_offseason_screens(scene_registry());
+    // The sorted view as the program's launch leaves it: no pool behind it.
+    std::fill(std::begin(DraftPoolManager::draftPoolPtr), std::end(DraftPoolManager::draftPoolPtr),
+              nullptr);
+    runStates({MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE});
+    ASSERT_NE(running<CareerDraftScene>(), nullptr);
+    EXPECT_TRUE(shows("No Draft Pool"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.str()) / "draftPool"));
+    tapText("Ok");
+    ASSERT_TRUE(probe.tapText("Draft Main")) << probe.error();
+    probe.runFrames(1);
+    EXPECT_EQ(top(), CAREER_DRAFT_MAIN);
 }
 
 }  // namespace
