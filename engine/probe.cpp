@@ -160,7 +160,8 @@ std::string Probe::whyNotTappable(const Node* node, Vec2& at) const {
     }
     at = Vec2(r.getMidX(), r.getMidY());
     if (const Node* c = cover_at(node, at))
-        return "covered by " + c->typeName() + (c->getName().empty() ? "" : " \"" + c->getName() + "\"");
+        return "covered by " + c->typeName() +
+               (c->getName().empty() ? "" : " \"" + c->getName() + "\"");
     return {};
 }
 

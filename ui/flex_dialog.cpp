@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/scroll_view.h"
-
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/fonts.h"

@@ -124,7 +124,8 @@ void DialogLayer::keepOnScreen(kv::Node* frame) {
     const kv::Vec2 hi = lo + kv::Vec2(visibleSize().width, visibleSize().height);
     kv::Vec2 p = frame->getPosition();
     // The frame's edges, with its anchor at p, held inside [lo, hi].
-    p.x = std::clamp(p.x, lo.x + s.width * a.x, std::max(lo.x + s.width * a.x, hi.x - s.width * (1 - a.x)));
+    p.x = std::clamp(p.x, lo.x + s.width * a.x,
+                     std::max(lo.x + s.width * a.x, hi.x - s.width * (1 - a.x)));
     p.y = std::clamp(p.y, lo.y + s.height * a.y,
                      std::max(lo.y + s.height * a.y, hi.y - s.height * (1 - a.y)));
     frame->setPosition(p);
