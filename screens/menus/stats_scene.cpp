@@ -573,12 +573,13 @@ void StatsScene::showTable(int category) {
             n->setColor(name_colour);
             n->setAnchorPoint({0, 0.5f});
             n->setPosition(xs[0], h / 2);
+            // The first number's padding blanks are room for the name too.
             const std::string first = cells.size() > 1 ? cells[1] : std::string();
             const size_t digits = first.find_first_not_of(' ');
-            const float blanks =
-                first.empty() || digits == std::string::npos
-                    ? 0
-                    : (xs[1] - first_number_left) * float(digits) / float(first.size());
+            float blanks = 0;
+            if (digits != std::string::npos && digits > 0)
+                if (kv::Label* pad = kv::Label::createWithBMFont(smallFont, first.substr(0, digits)))
+                    blanks = pad->getContentSize().width;
             fitLabelWidth(n, first_number_left + blanks - xs[0] - scaled(4));
             row->addChild(n, 2);
         }
