@@ -361,8 +361,8 @@ void StatsScene::createPlayerStatsCategoryBanner() {
             banner->addChild(b, 3, "categoryButton");
         }
     }
-    tableBackground = createPanel(W, VH - tabBarHeight() - statsBannerHeight, 38, kv::Color3B::WHITE,
-                                  "btn_white_up.png", false);
+    tableBackground = createPanel(W, VH - tabBarHeight() - statsBannerHeight, 38,
+                                  kv::Color3B::WHITE, "btn_white_up.png", false);
     tableBackground->setAnchorPoint({0, 1});
     tableBackground->setPosition(screenLeftX(), screenBottomY() + VH - statsBannerHeight);
     contentNode->addChild(tableBackground, 20, "tableBackground");
@@ -578,7 +578,8 @@ void StatsScene::showTable(int category) {
             const size_t digits = first.find_first_not_of(' ');
             float blanks = 0;
             if (digits != std::string::npos && digits > 0)
-                if (kv::Label* pad = kv::Label::createWithBMFont(smallFont, first.substr(0, digits)))
+                if (kv::Label* pad =
+                        kv::Label::createWithBMFont(smallFont, first.substr(0, digits)))
                     blanks = pad->getContentSize().width;
             fitLabelWidth(n, first_number_left + blanks - xs[0] - scaled(4));
             row->addChild(n, 2);

@@ -42,8 +42,8 @@ inline std::vector<std::string> unreachableDialogButtons(const kv::Probe& probe)
     std::function<void(const kv::Node*, bool)> walk = [&](const kv::Node* n, bool in_dialog) {
         if (!n->isVisible()) return;
         in_dialog = in_dialog || dynamic_cast<const DialogLayer*>(n);
-        const bool button = dynamic_cast<const kv::Control*>(n) ||
-                            dynamic_cast<const kv::WidgetButton*>(n);
+        const bool button =
+            dynamic_cast<const kv::Control*>(n) || dynamic_cast<const kv::WidgetButton*>(n);
         if (in_dialog && button) {
             kv::Vec2 at;
             const std::string why = probe.whyNotTappable(n, at);

@@ -340,8 +340,8 @@ TEST_F(CareerRecordsTest, TheRoadIsReadableAndItsDialogsReachableAtEveryClass) {
         {"team history", {MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS}},
         {"leaders", {MAINSTATE, CAREER_LEADERS_STATE}},
     };
-    for (auto [w, h] : {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768},
-                        std::pair{2048, 1536}}) {
+    for (auto [w, h] :
+         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         for (const auto& c : kScreens) {
             SCOPED_TRACE(c.what);

@@ -2,8 +2,8 @@
 // against the simulator's totals, the drives list and the achievements.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <sstream>
 
 #include "core/league_file.h"
@@ -225,8 +225,8 @@ kv::Rect inked(kv::Label* l) {
 // lies inside the screen, no name runs into the first number, and every
 // text (the team tabs' captions among them) is drawn at a readable size.
 TEST_F(GameInfoScreensTest, StatisticsFitEveryClass) {
-    for (auto [w, h] : {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768},
-                        std::pair{2048, 1536}}) {
+    for (auto [w, h] :
+         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         launchAtClass(w, h);
         computer_game_options_s o;
