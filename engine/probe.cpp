@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/edit_box.h"
 #include "engine/label.h"
+#include "engine/scale9_sprite.h"
 #include "engine/scene.h"
 #include "engine/scroll_view.h"
 #include "engine/view.h"
@@ -73,54 +74,106 @@ Node* Probe::findByText(const std::string& text) const {
     return const_cast<Node*>(button ? button : label);
 }
 
-bool Probe::tapPoint(const Node* node, Vec2& at) const {
-    Size vs = Director::getInstance()->getVisibleSize();
-    Vec2 vo = Director::getInstance()->getVisibleOrigin();
+// The rectangle a tap on the node aims at: its own box, or for a widget
+// without a size of its own (a radio button around its label), which is hit
+// through its direct children, the box around those.
+static Rect target_rect(const Node* node) {
     Rect r = node->getWorldBoundingBox();
-    // A widget without a size of its own (a radio button around its label)
-    // is hit through its direct children, so it is tapped through them too.
-    if (r.size.width <= 0 || r.size.height <= 0) {
-        bool any = false;
-        for (const Node* c : node->getChildren()) {
-            if (!c->isVisible()) continue;
-            Rect b = c->getWorldBoundingBox();
-            if (b.size.width <= 0 || b.size.height <= 0) continue;
-            if (any) {
-                float x0 = std::min(r.getMinX(), b.getMinX()),
-                      y0 = std::min(r.getMinY(), b.getMinY());
-                float x1 = std::max(r.getMaxX(), b.getMaxX()),
-                      y1 = std::max(r.getMaxY(), b.getMaxY());
-                b = Rect(x0, y0, x1 - x0, y1 - y0);
-            }
-            r = b;
-            any = true;
+    if (r.size.width > 0 && r.size.height > 0) return r;
+    bool any = false;
+    for (const Node* c : node->getChildren()) {
+        if (!c->isVisible()) continue;
+        Rect b = c->getWorldBoundingBox();
+        if (b.size.width <= 0 || b.size.height <= 0) continue;
+        if (any) {
+            float x0 = std::min(r.getMinX(), b.getMinX()), y0 = std::min(r.getMinY(), b.getMinY());
+            float x1 = std::max(r.getMaxX(), b.getMaxX()), y1 = std::max(r.getMaxY(), b.getMaxY());
+            b = Rect(x0, y0, x1 - x0, y1 - y0);
         }
+        r = b;
+        any = true;
     }
-    r = r.intersection(Rect(vo, vs));
+    return r;
+}
+
+static bool is_ancestor(const Node* a, const Node* n) {
+    for (; n; n = n->getParent())
+        if (n == a) return true;
+    return false;
+}
+
+static bool inside_clips(const Node* n, const Vec2& at) {
+    for (const Node* p = n->getParent(); p; p = p->getParent()) {
+        Rect clip;
+        if (p->getClippingRect(clip) && !clip.containsPoint(at)) return false;
+    }
+    return true;
+}
+
+/// Opacity from which a panel drawn over a node hides it.
+static constexpr uint8_t kCoverOpacity = 200;
+
+// A panel or a coloured layer drawn over the point hides what lies beneath
+// from a person's eye; a dimming layer (the touch layer's 120) does not, nor
+// does a picture, which may be a transparent icon on a button.
+static const Node* cover_at(const Node* target, const Vec2& at) {
+    const Node* cover = nullptr;
+    bool after = false;
+    walk(Director::getInstance()->getRunningScene(), [&](const Node* n) {
+        if (n == target) {
+            after = true;
+            return;
+        }
+        if (!after || cover || is_ancestor(target, n) || !shown(n)) return;
+        if (!dynamic_cast<const Scale9Sprite*>(n) && !dynamic_cast<const LayerColor*>(n)) return;
+        if (n->getDisplayedOpacity() < kCoverOpacity) return;
+        if (n->getWorldBoundingBox().containsPoint(at) && inside_clips(n, at)) cover = n;
+    });
+    return cover;
+}
+
+std::string Probe::whyNotTappable(const Node* node, Vec2& at) const {
+    if (!node) return "no such node";
+    if (!shown(node) || !node->isRunning()) return "not shown";
+    const Rect whole = target_rect(node);
+    if (whole.size.width <= 0 || whole.size.height <= 0) return "not on the screen";
+    Rect r = whole;
     for (const Node* p = node->getParent(); p; p = p->getParent()) {
         Rect clip;
         if (p->getClippingRect(clip)) r = r.intersection(clip);
     }
-    if (r.size.width <= 0 || r.size.height <= 0) return false;
+    // Half of it at least must show inside the list around it; a row
+    // scrolled further away is brought in first (scroll-to), as a finger would.
+    if (r.size.width < whole.size.width / 2 - 0.5f || r.size.height < whole.size.height / 2 - 0.5f)
+        return "scrolled out of its list";
+    // And what shows must lie on the screen, all of it: a button cut by the
+    // screen's edge is a layout fault, not something to press at its rim.
+    Size vs = Director::getInstance()->getVisibleSize();
+    Vec2 vo = Director::getInstance()->getVisibleOrigin();
+    const Rect screen(vo.x - 1, vo.y - 1, vs.width + 2, vs.height + 2);
+    if (r.getMinX() < screen.getMinX() || r.getMinY() < screen.getMinY() ||
+        r.getMaxX() > screen.getMaxX() || r.getMaxY() > screen.getMaxY()) {
+        char where[96];
+        std::snprintf(where, sizeof where, "off the screen at (%.1f, %.1f, %.1f, %.1f)",
+                      whole.origin.x, whole.origin.y, whole.size.width, whole.size.height);
+        return where;
+    }
     at = Vec2(r.getMidX(), r.getMidY());
-    return true;
+    if (const Node* c = cover_at(node, at))
+        return "covered by " + c->typeName() +
+               (c->getName().empty() ? "" : " \"" + c->getName() + "\"");
+    return {};
+}
+
+bool Probe::tapPoint(const Node* node, Vec2& at) const {
+    return whyNotTappable(node, at).empty();
 }
 
 bool Probe::tap(Node* node) {
     error_.clear();
-    if (!node) {
-        error_ = "no such node";
-        return false;
-    }
-    if (!shown(node) || !node->isRunning()) {
-        error_ = "not shown";
-        return false;
-    }
     Vec2 at;
-    if (!tapPoint(node, at)) {
-        error_ = "not on the screen";
-        return false;
-    }
+    error_ = whyNotTappable(node, at);
+    if (!error_.empty()) return false;
     tapAt(at);
     return true;
 }
@@ -177,6 +230,9 @@ bool Probe::scrollTo(Node* node) {
     for (Node* p = node->getParent(); p && !view; p = p->getParent())
         view = dynamic_cast<ScrollView*>(p);
     if (!view) {
+        // Nothing to scroll: fine when it already shows whole, as a person sees it.
+        Vec2 at;
+        if (whyNotTappable(node, at).empty()) return true;
         error_ = "not in a scroll view";
         return false;
     }

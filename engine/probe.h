@@ -30,7 +30,8 @@ class Probe {
     Node* findByText(const std::string& text) const;
 
     /// Taps the middle of the node's visible part; false (with `error()`) when
-    /// the node is not shown anywhere on the screen.
+    /// a person could not press it: hidden, scrolled out of its list, cut by
+    /// the screen's edge or covered by a panel drawn over it.
     bool tap(Node* node);
     bool tap(const std::string& path);
     bool tapText(const std::string& text);
@@ -40,6 +41,7 @@ class Probe {
     void drag(const Vec2& from, const Vec2& to, int steps = 4);
     /// Drags the scroll view that holds the node, as a finger would, until
     /// the node lies wholly inside the view (or as far as the list goes);
+    /// true at once for a node outside any list that already shows whole;
     /// false (with `error()`) when it is in no scroll view or cannot be shown.
     bool scrollTo(Node* node);
     bool scrollToText(const std::string& text);
@@ -55,8 +57,12 @@ class Probe {
     static std::string dump(const Node* root);
     /// Draws the current frame and writes it as a PNG.
     bool savePng(const std::string& path);
-    /// Where a tap on the node would land (the middle of its shown part).
+    /// Where a tap on the node would land (the middle of its shown part);
+    /// false when it could not be tapped.
     bool tapPoint(const Node* node, Vec2& at) const;
+    /// Why a person could not tap the node as it stands; empty when they
+    /// could, with `at` where the finger goes.
+    std::string whyNotTappable(const Node* node, Vec2& at) const;
 
     const std::string& error() const { return error_; }
 

@@ -1,7 +1,9 @@
 #include "ui/flex_dialog.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "engine/scroll_view.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/fonts.h"
@@ -39,11 +41,13 @@ bool FlexDialog::init(const DialogConfig_s& c) {
 
 void FlexDialog::addDialog() {
     createDialog();
+    keepOnScreen(framePanel);
     addChild(framePanel);
 }
 
 void FlexDialog::createDialog() {
     // A dialog without a title has no title bar either.
+    fitToScreen(config);
     buildPanels(!config.title.empty());
     addContent();
 }
@@ -59,9 +63,12 @@ void FlexDialog::addContent() {
         if (bodyLabel_) {
             float title_h = has_title ? titleBar->getContentSize().height : 0;
             float bar_h = buttonBar->getContentSize().height;
+            const float text_h = bodyLabel_->getContentSize().height;
             if (config.fitToBody) {
                 float w = config.width;
-                float h = title_h + bar_h + bodyLabel_->getContentSize().height + 2 * scaled(12);
+                // As tall as the text needs, but never taller than the screen:
+                // a longer text scrolls between the bars.
+                float h = std::min(title_h + bar_h + text_h + 2 * scaled(12), maxDialogHeight());
                 framePanel->setContentSize(kv::Size(w, h));
                 innerPanel->setContentSize(
                     kv::Size(w - 2 * config.marginX, h - 2 * config.marginY));
@@ -73,16 +80,37 @@ void FlexDialog::addContent() {
             bodyLabel_->setColor(config.bodyColor);
             kv::Size inner = innerPanel->getContentSize();
             float x = config.bodyAnchor.x == 0 ? scaled(2) : inner.width / 2;
-            float y;
-            if (config.bodyAnchor.y == 1)
-                y = inner.height - scaled(2) - title_h;
-            else
-                y = (inner.height + bar_h - title_h) / 2;
-            bodyLabel_->setPosition(x, y);
-            innerPanel->addChild(bodyLabel_, 2, "bodyLabel");
+            // The room between the bars, less a small gap at either end.
+            const float room = inner.height - title_h - bar_h - 2 * scaled(4);
+            if (text_h > room && room > 0) {
+                addScrolledBody(x, bar_h + scaled(4), room);
+            } else {
+                float y;
+                if (config.bodyAnchor.y == 1)
+                    y = inner.height - scaled(2) - title_h;
+                else
+                    y = (inner.height + bar_h - title_h) / 2;
+                bodyLabel_->setPosition(x, y);
+                innerPanel->addChild(bodyLabel_, 2, "bodyLabel");
+            }
         }
     }
     refreshScreen();
+}
+
+void FlexDialog::addScrolledBody(float x, float bottom, float height) {
+    const kv::Size inner = innerPanel->getContentSize();
+    const float text_h = bodyLabel_->getContentSize().height;
+    kv::Node* content = kv::Node::create();
+    content->setContentSize(kv::Size(inner.width, text_h));
+    bodyLabel_->setPosition(x, text_h * config.bodyAnchor.y);
+    content->addChild(bodyLabel_, 2, "bodyLabel");
+    kv::ScrollView* view = kv::ScrollView::create(kv::Size(inner.width, height), content);
+    if (!view) return;
+    view->setDirection(kv::ScrollView::Direction::VERTICAL);
+    view->setPosition(0, bottom);
+    view->setContentOffset(view->minContainerOffset());  // the text's first lines
+    innerPanel->addChild(view, 2, "bodyScroll");
 }
 
 void FlexDialog::addOkButton(const std::string& ok_label, bool ok_first,

@@ -32,6 +32,9 @@ class FlexDialog : public DialogLayer {
 
   protected:
     FlexDialog() = default;
+    /// The body in a scroll view of that height between the bars (its
+    /// bottom at `bottom` in the inner panel), its first lines in view.
+    void addScrolledBody(float x, float bottom, float height);
     kv::Label* bodyLabel_ = nullptr;
 };
 

@@ -1,19 +1,92 @@
 // Keeping a label inside the room it has: a text wider than that (a long
 // team name on the smallest screens) is drawn smaller, never past an edge
-// or over the next column.
+// or over the next column, and never smaller than a person can read: at
+// the smallest readable size a text that still does not fit is shortened.
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/label.h"
 #include "engine/node.h"
+#include "ui/device.h"
 
-/// Scales the label down (never up) so that its width is at most `room`.
+/// The smallest height a line of text is drawn at (9 pixels on the 480 x
+/// 320 class, scaled with the class like every layout size).
+inline float minimumLineHeight() {
+    return scaled(9);
+}
+
+/// How tall a line of the label is drawn on the screen (world units).
+inline float drawnLineHeight(const kv::Label* label) {
+    if (!label || !label->font()) return 0;
+    float scale = label->getScaleY();
+    for (const kv::Node* p = label->getParent(); p; p = p->getParent()) scale *= p->getScaleY();
+    return float(label->font()->lineHeight()) * scale;
+}
+
+/// The smallest own scale at which the label's lines are still readable.
+inline float minimumLabelScale(const kv::Label* label) {
+    const float at_one = label ? drawnLineHeight(label) / std::max(label->getScaleY(), 1e-6f) : 0;
+    return at_one > 0 ? minimumLineHeight() / at_one : 0;
+}
+
+/// Cuts each line of the label's text until the label is at most `room`
+/// wide at its present scale; a cut line ends in ".". Nothing changes for
+/// a text that fits.
+inline void shortenLabelToWidth(kv::Label* label, float room) {
+    if (!label || room <= 0) return;
+    auto wide = [&] { return label->getContentSize().width * label->getScaleX() > room + 0.01f; };
+    if (!wide()) return;
+    std::vector<std::string> lines;
+    const std::string text = label->getString();
+    for (size_t b = 0;;) {
+        const size_t e = text.find('\n', b);
+        lines.push_back(text.substr(b, e == std::string::npos ? e : e - b));
+        if (e == std::string::npos) break;
+        b = e + 1;
+    }
+    auto join = [&] {
+        std::string out;
+        for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
+        return out;
+    };
+    // The longest line loses a letter at a time (its last before the ".").
+    while (wide()) {
+        size_t longest = 0;
+        for (size_t i = 1; i < lines.size(); ++i)
+            if (lines[i].size() > lines[longest].size()) longest = i;
+        std::string& l = lines[longest];
+        if (l.size() <= 2) break;
+        const bool cut = l.back() == '.' && l.size() > 1;
+        l.erase(l.size() - (cut ? 2 : 1));
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        l += ".";
+        label->setString(join());
+    }
+}
+
+/// Draws the label at `scale` of its present size, but never below the
+/// readable size; what is then still wider than `room` is shortened.
+inline void shrinkLabel(kv::Label* label, float scale, float room) {
+    if (!label) return;
+    const float want = label->getScaleX() * scale;
+    const float least = minimumLabelScale(label);
+    if (want >= least) {
+        label->setScale(want);
+        return;
+    }
+    label->setScale(least);
+    shortenLabelToWidth(label, room);
+}
+
+/// Scales the label down (never up) so that its width is at most `room`,
+/// not below the readable size, shortening what still does not fit.
 inline void fitLabelWidth(kv::Label* label, float room) {
     if (!label || room <= 0) return;
     const float w = label->getContentSize().width * label->getScaleX();
-    if (w > room) label->setScale(label->getScaleX() * room / w);
+    if (w > room) shrinkLabel(label, room / w, room);
 }
 
 /// Shrinks labels that stand side by side on one line of one parent so that
@@ -49,7 +122,10 @@ inline void keepLabelsApart(std::vector<kv::Label*> labels, float gap, float rig
             }
             s = std::min(s, room / e[k].right);
         }
-        if (s < 1) labels[k]->setScale(labels[k]->getScaleX() * std::max(s, 0.25f));
+        if (s < 1) {
+            const float w = labels[k]->getContentSize().width * labels[k]->getScaleX();
+            shrinkLabel(labels[k], std::max(s, 0.0f), w * std::max(s, 0.0f));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/touch_layer.h"
 
+#include <algorithm>
+
 #include "engine/director.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -102,9 +104,38 @@ void DialogLayer::buildPanels(bool with_title_bar) {
     framePanel->setPosition(config.position);
 }
 
+/// Space kept free between a dialog and the screen's edges (base units).
+static constexpr float kScreenMargin = 4;
+
+float DialogLayer::maxDialogHeight() {
+    return visibleSize().height - 2 * scaled(kScreenMargin);
+}
+
+void DialogLayer::fitToScreen(DialogConfig_s& c) {
+    c.width = std::min(c.width, visibleSize().width - 2 * scaled(kScreenMargin));
+    c.height = std::min(c.height, maxDialogHeight());
+}
+
+void DialogLayer::keepOnScreen(kv::Node* frame) {
+    if (!frame) return;
+    const kv::Size s = frame->getContentSize();
+    const kv::Vec2 a = frame->getAnchorPoint();
+    const kv::Vec2 lo = visibleOrigin();
+    const kv::Vec2 hi = lo + kv::Vec2(visibleSize().width, visibleSize().height);
+    kv::Vec2 p = frame->getPosition();
+    // The frame's edges, with its anchor at p, held inside [lo, hi].
+    p.x = std::clamp(p.x, lo.x + s.width * a.x,
+                     std::max(lo.x + s.width * a.x, hi.x - s.width * (1 - a.x)));
+    p.y = std::clamp(p.y, lo.y + s.height * a.y,
+                     std::max(lo.y + s.height * a.y, hi.y - s.height * (1 - a.y)));
+    frame->setPosition(p);
+}
+
 void DialogLayer::addDialog() {
+    fitToScreen(config);
     buildPanels(true);
     addContent();
+    keepOnScreen(framePanel);
     addChild(framePanel);
 }
 

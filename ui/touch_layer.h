@@ -72,6 +72,14 @@ class DialogLayer : public TouchLayer {
     kv::Label* getTitleLabel() const { return titleLabel; }
     DialogConfig_s& getConfig() { return config; }
 
+    /// The tallest a dialog may be: the visible height less a small margin
+    /// at top and bottom, so both bars and their buttons stay on screen.
+    static float maxDialogHeight();
+    /// Narrows and shortens the configuration's frame to the screen.
+    static void fitToScreen(DialogConfig_s& config);
+    /// Moves a frame that reaches past an edge of the visible area back inside.
+    static void keepOnScreen(kv::Node* frame);
+
   protected:
     DialogLayer() = default;
     bool init() override;

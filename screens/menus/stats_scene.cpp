@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
+#include "engine/scroll_view.h"
 #include "league/stat_format.h"
 #include "league/stats_sort.h"
 #include "records/game_record.h"
@@ -98,6 +99,21 @@ std::vector<int> offenceList(TeamFullStats_s& s, OffenceList list,
     std::array<int, kOffenceBlocks> order = sorted_offence_blocks(s, list);
     for (int i = 0; i < std::min(k, 10); ++i) out.push_back(order[i]);
     return out;
+}
+
+// A list of rows of `content_h` in a view of `view_h` whose bottom-left
+// corner is at `at` in `parent`: a list longer than the room scrolls, its
+// first rows in view. Returns the node the rows go on (top at content_h).
+kv::Node* addRowsView(kv::Node* parent, const kv::Vec2& at, float width, float view_h,
+                      float content_h) {
+    kv::Node* rows = kv::Node::create();
+    rows->setContentSize(kv::Size(width, std::max(content_h, view_h)));
+    kv::ScrollView* view = kv::ScrollView::create(kv::Size(width, view_h), rows);
+    view->setDirection(kv::ScrollView::Direction::VERTICAL);
+    view->setPosition(at);
+    view->setContentOffset(view->minContainerOffset());
+    parent->addChild(view, 1, "rowsView");
+    return rows;
 }
 
 }  // namespace
@@ -257,14 +273,21 @@ std::vector<StatsScene::ComparisonRow> StatsScene::comparisonRows() {
 void StatsScene::showGameStats() {
     const float W = visibleSize().width, VH = visibleSize().height;
     const float h = scaled(22);
-    float y = VH;
+    const std::vector<ComparisonRow> rows = comparisonRows();
+    // The rows run from the top of the screen down to the tab bar, and
+    // scroll where the screen is too short for all of them.
+    const float bottom = tabBarHeight();
+    const float content_h = h * float(rows.size() + 1);
+    kv::Node* list = addRowsView(contentNode, {screenLeftX(), screenBottomY() + bottom}, W,
+                                 VH - bottom, content_h);
+    float y = list->getContentSize().height;
     auto addRow = [&](const std::string& caption, const std::string& vt, const std::string& ht,
                       const kv::Color3B& bar, const kv::Color3B& cc, const kv::Color3B& vc,
                       const kv::Color3B& hc) {
         kv::Scale9Sprite* row = createPanel(W, h, 255, bar, "btn_white_rectangle_up.png", false);
         row->setAnchorPoint({0, 1});
-        row->setPosition(screenLeftX(), screenBottomY() + y);
-        contentNode->addChild(row, 1);
+        row->setPosition(0, y);
+        list->addChild(row, 1);
         addLabel(row, caption, smallFont, 1.0f, cc, W * 0.5f, h / 2, 2, {0.5f, 0.5f});
         addLabel(row, vt, smallFont, 1.0f, vc, W * 0.15f, h / 2, 2, {0.5f, 0.5f});
         addLabel(row, ht, smallFont, 1.0f, hc, W * 0.85f, h / 2, 2, {0.5f, 0.5f});
@@ -277,10 +300,35 @@ void StatsScene::showGameStats() {
            kv::Color3B(46, 100, 168), white, white, white);
     const kv::Color3B lead(127, 0, 255), black = kv::Color3B::BLACK;
     int n = 0;
-    for (const ComparisonRow& r : comparisonRows()) {
+    for (const ComparisonRow& r : rows) {
         addRow(r.caption, r.visitor, r.home, rowColor((n++ % 2) == 0 ? 1 : 0), rowTextColor(),
                r.leader == 1 ? lead : black, r.leader == 0 ? lead : black);
     }
+}
+
+std::vector<float> StatsScene::columnXs(int category) {
+    const CategoryInfo& info = kCategories[std::clamp(category, 0, 8)];
+    const float margin = scaled(4);
+    std::vector<float> xs = {margin};
+    // The tablets' offset is a length of its own, not a base value.
+    float x = margin + scaled(info.base) + firstColumnIPadOffset();
+    xs.push_back(x);
+    for (float step : info.steps) xs.push_back(x += scaled(step));
+    if (isIphone5()) {
+        // The wide phone's spare width goes to the numbers: the first column
+        // moves half of it right, giving the names with their positions
+        // room, and each further column a little more, the last ending at
+        // the right margin.
+        const float spare = visibleSize().width - margin - xs.back();
+        const size_t n = xs.size() - 1;
+        for (size_t i = 1; i <= n; ++i)
+            xs[i] += spare * (0.5f + 0.5f * float(i - 1) / float(std::max<size_t>(n - 1, 1)));
+    }
+    return xs;
+}
+
+float StatsScene::tabBarHeight() const {
+    return tabLayer ? tabLayer->getContentSize().height : scaled(40);
 }
 
 void StatsScene::createPlayerStatsCategoryBanner() {
@@ -313,8 +361,8 @@ void StatsScene::createPlayerStatsCategoryBanner() {
             banner->addChild(b, 3, "categoryButton");
         }
     }
-    tableBackground = createPanel(W, VH - scaled(40) - statsBannerHeight, 38, kv::Color3B::WHITE,
-                                  "btn_white_up.png", false);
+    tableBackground = createPanel(W, VH - tabBarHeight() - statsBannerHeight, 38,
+                                  kv::Color3B::WHITE, "btn_white_up.png", false);
     tableBackground->setAnchorPoint({0, 1});
     tableBackground->setPosition(screenLeftX(), screenBottomY() + VH - statsBannerHeight);
     contentNode->addChild(tableBackground, 20, "tableBackground");
@@ -503,19 +551,21 @@ void StatsScene::showTable(int category) {
     statsCategory = category;
     tableBackground->removeAllChildrenWithCleanup(true);
     const Table t = categoryTable(category, shownSide());
-    const CategoryInfo& info = kCategories[category];
-    std::vector<float> xs = {leftMargin};
-    float x = leftMargin + scaled(info.base + firstColumnIPadOffset());
-    xs.push_back(x);
-    for (float step : info.steps) xs.push_back(x += scaled(step));
+    const std::vector<float> xs = columnXs(category);
     const float W = visibleSize().width;
+    const float header_h = scaled(32), row_h = scaled(22);
+    // The header stays at the top of the table; the rows under it scroll
+    // when there are more than the room between it and the tab bar holds.
+    const float room = tableBackground->getContentSize().height - header_h;
+    kv::Node* list = addRowsView(tableBackground, {0, 0}, W, room, row_h * float(t.rows.size()));
+    kv::Node* parent = tableBackground;
     float y = tableBackground->getContentSize().height;
     auto addRow = [&](const std::vector<std::string>& cells, float h, const kv::Color3B& bar,
                       const kv::Color3B& name_colour, const kv::Color3B& number_colour) {
         kv::Scale9Sprite* row = createPanel(W, h, 255, bar, "btn_white_rectangle_up.png", false);
         row->setAnchorPoint({0, 1});
         row->setPosition(0, y);
-        tableBackground->addChild(row, 1);
+        parent->addChild(row, 1);
         float first_number_left = W;
         for (size_t c = 1; c < cells.size() && c < xs.size(); ++c) {
             kv::Size sz =
@@ -528,21 +578,25 @@ void StatsScene::showTable(int category) {
             n->setColor(name_colour);
             n->setAnchorPoint({0, 0.5f});
             n->setPosition(xs[0], h / 2);
+            // The first number's padding blanks are room for the name too.
             const std::string first = cells.size() > 1 ? cells[1] : std::string();
             const size_t digits = first.find_first_not_of(' ');
-            const float blanks =
-                first.empty() || digits == std::string::npos
-                    ? 0
-                    : (xs[1] - first_number_left) * float(digits) / float(first.size());
+            float blanks = 0;
+            if (digits != std::string::npos && digits > 0)
+                if (kv::Label* pad =
+                        kv::Label::createWithBMFont(smallFont, first.substr(0, digits)))
+                    blanks = pad->getContentSize().width;
             fitLabelWidth(n, first_number_left + blanks - xs[0] - scaled(4));
             row->addChild(n, 2);
         }
         y -= h;
     };
-    addRow(t.captions, scaled(32), tableHeaderColor, kv::Color3B::WHITE, kv::Color3B::WHITE);
+    addRow(t.captions, header_h, tableHeaderColor, kv::Color3B::WHITE, kv::Color3B::WHITE);
+    parent = list;
+    y = list->getContentSize().height;
     int n = 0;
     for (const auto& cells : t.rows)
-        addRow(cells, scaled(22), rowColor((n++ % 2) == 0 ? 1 : 0), kv::Color3B(46, 100, 168),
+        addRow(cells, row_h, rowColor((n++ % 2) == 0 ? 1 : 0), kv::Color3B(46, 100, 168),
                rowTextColor());
 }
 

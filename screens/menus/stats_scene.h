@@ -35,6 +35,11 @@ class StatsScene : public KvoBaseLayer, public TouchLayerDelegate {
     void createPlayerStatsCategoryBanner();
     static std::string categoryLabel(int index);
     static float firstColumnIPadOffset();
+    /// The x of each column of a category's table: the names' left edge,
+    /// then the right edges of the numbers.
+    static std::vector<float> columnXs(int category);
+    /// Height of the tab bar along the bottom, which the lists end above.
+    float tabBarHeight() const;
     void showGameStats();
 
     void tapPassing(kv::Ref* sender, Event event);

@@ -80,6 +80,53 @@ TEST_F(ProbeTest, ScrollsAListByDragsUntilARowIsInView) {
     EXPECT_NE(probe.error().find("scroll view"), std::string::npos);
 }
 
+TEST_F(ProbeTest, RefusesWhatAPersonCouldNotPress) {
+    kv::Scene* scene = runScene();
+    const Size vs = kv::Director::getInstance()->getVisibleSize();
+    int taps = 0;
+    const struct {
+        const char* what;
+        kv::Vec2 at;  ///< bottom-left corner of a 100 x 40 button
+        const char* why;
+    } kCases[] = {
+        {"whole on the screen", {300, 300}, nullptr},
+        {"its rim above the top edge", {300, vs.height - 38}, "off the screen"},
+        {"below the bottom edge", {300, -30}, "off the screen"},
+        {"past the right edge", {vs.width - 60, 300}, "off the screen"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        kv::ControlButton* b = addButton(scene, c.at, {100, 40}, &taps);
+        b->setAnchorPoint({0, 0});
+        b->setPosition(c.at);
+        probe.runFrames(1);
+        const int before = taps;
+        EXPECT_EQ(probe.tap(b), c.why == nullptr);
+        if (c.why) {
+            EXPECT_NE(probe.error().find(c.why), std::string::npos) << probe.error();
+        }
+        EXPECT_EQ(taps, before + (c.why ? 0 : 1));
+        b->removeFromParent();
+    }
+    // A panel drawn over a button hides it; a dimming layer does not.
+    kv::ControlButton* b = addButton(scene, {300, 300}, {100, 40}, &taps);
+    probe.runFrames(1);
+    kv::LayerColor* dim = kv::LayerColor::create(kv::Color4B(0, 0, 0, 120), vs.width, vs.height);
+    scene->addChild(dim, 5);
+    probe.runFrames(1);
+    EXPECT_TRUE(probe.tap(b)) << probe.error();
+    kv::LayerColor* panel =
+        kv::LayerColor::create(kv::Color4B(0, 0, 255, 255), vs.width, vs.height);
+    scene->addChild(panel, 6, "panel");
+    probe.runFrames(1);
+    EXPECT_FALSE(probe.tap(b));
+    EXPECT_NE(probe.error().find("covered by"), std::string::npos) << probe.error();
+    // Nothing to scroll for a button that already shows whole outside a list.
+    panel->removeFromParent();
+    probe.runFrames(1);
+    EXPECT_TRUE(probe.scrollTo(b)) << probe.error();
+}
+
 TEST_F(ProbeTest, DumpShowsTypeNameZTextRectVisibilityOpacity) {
     kv::Scene* scene = runScene();
     kv::Sprite* s = kv::Sprite::createWithSpriteFrameName("red.png");

@@ -70,6 +70,13 @@ class ScreenFixture : public ::testing::Test {
         probe.runSeconds(2.1);
         probe.runFrames(1);
     }
+    /// Launches again at another class, with that class's fonts and
+    /// pictures (the caches of the last launch are dropped first).
+    void launchAtClass(int w, int h) {
+        kv::BitmapFont::clearCache();
+        kv::SpriteFrameCache::destroyInstance();
+        launch(w, h);
+    }
     /// Replaces the stack by these states (bottom first) and runs the top.
     void runStates(std::initializer_list<int16_t> states) {
         initStates();

@@ -222,5 +222,63 @@ TEST_F(TipsTest, DialogWidthsAndFittedBody) {
     }
 }
 
+TEST_F(TipsTest, EveryTipFitsItsScreenAndItsButtonCanBePressed) {
+    for (const DeviceSize& size : kDeviceSizes) {
+        SCOPED_TRACE(size.name);
+        start(size.width, size.height);
+        KvoTips::resetTips();
+        for (int slot : {0, 1, 2, 4}) {
+            SCOPED_TRACE(slot);
+            FlexDialog* d = KvoTips::displayTip(scene, slot);
+            ASSERT_NE(d, nullptr);
+            probe.runFrames(1);
+            const kv::Rect frame = d->getFramePanel()->getWorldBoundingBox();
+            EXPECT_GE(frame.getMinY(), 0);
+            EXPECT_LE(frame.getMaxY(), float(size.height));
+            EXPECT_GE(frame.getMinX(), 0);
+            EXPECT_LE(frame.getMaxX(), float(size.width));
+            // A body taller than the room scrolls: its last lines can be
+            // brought into view, and then the button still takes the tap.
+            kv::Label* body = d->getBodyLabel();
+            ASSERT_NE(body, nullptr);
+            if (kv::Node* view = d->getInnerPanel()->getChildByName("bodyScroll")) {
+                EXPECT_GT(body->getContentSize().height, view->getBoundingBox().size.height);
+                kv::Node* end = kv::Node::create();
+                end->setContentSize(kv::Size(body->getContentSize().width, 1));
+                body->addChild(end);
+                ASSERT_TRUE(probe.scrollTo(end)) << probe.error();
+            }
+            ASSERT_TRUE(probe.tapText("Thanks")) << probe.error();
+            EXPECT_FALSE(DialogLayer::displayingDialog);
+        }
+    }
+}
+
+TEST_F(DialogTest, ALongBodyScrollsAndAFrameSetPastTheEdgeComesBack) {
+    for (const DeviceSize& size : kDeviceSizes) {
+        SCOPED_TRACE(size.name);
+        start(size.width, size.height);
+        rec = TapRecorder::create();
+        scene->addChild(rec);
+        DialogConfig_s cfg;
+        cfg.title = "Long";
+        cfg.fitToBody = true;
+        cfg.okLabel = "Ok";
+        cfg.width = 2 * visibleSize().width;  // wider than the screen
+        for (int i = 0; i < 60; ++i) cfg.body += "A line of the body\n";
+        cfg.anchor = {0.5f, 0};
+        cfg.position = {visibleSize().width / 2, visibleSize().height * 0.8f};
+        FlexDialog* d = open(cfg);
+        probe.runFrames(1);
+        const kv::Rect frame = d->getFramePanel()->getWorldBoundingBox();
+        EXPECT_LE(frame.size.width, visibleSize().width);
+        EXPECT_GE(frame.getMinY(), 0);
+        EXPECT_LE(frame.getMaxY(), visibleSize().height);
+        EXPECT_NE(d->getInnerPanel()->getChildByName("bodyScroll"), nullptr);
+        ASSERT_TRUE(probe.tapText("Ok")) << probe.error();
+        EXPECT_EQ(rec->names, std::vector<std::string>{"-1"});
+    }
+}
+
 }  // namespace
 }  // namespace kvtest

@@ -24,11 +24,13 @@
 #include "screens/career/career_teams_list_scene.h"
 #include "simulated_career.h"
 #include "support/json.h"
+#include "support/layout_checks.h"
 #include "support/screen_fixture.h"
 #include "ui/colors.h"
 #include "ui/display_texts.h"
 #include "ui/flex_button.h"
 #include "ui/flex_panel.h"
+#include "ui/kvo_tips.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +43,10 @@ class CareerRecordsTest : public ScreenFixture {
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        enterCareer();
+    }
+    /// The simulator's career copied into the writable directory and entered.
+    void enterCareer() {
         ASSERT_TRUE(copySimulatedCareer(data.path())) << "the simulator made no career";
         register_career_records_screens(scene_registry());
         // As the home screen's "Play Your Career!" enters a career.
@@ -300,6 +306,43 @@ TEST_F(CareerRecordsTest, APlayerDraftedThisYearShowsOnlyHisCareerTotals) {
     EXPECT_TRUE(screen->rows[0].total);
     if (screen->shownTable() >= 0) {
         EXPECT_TRUE(shows("Career Totals"));
+    }
+}
+
+// The career's road at every class: each screen's texts are drawn at a
+// readable size, and the buttons of the dialogs it opens (the hub's first
+// tip, the team list's notice) lie on the screen.
+TEST_F(CareerRecordsTest, TheRoadIsReadableAndItsDialogsReachableAtEveryClass) {
+    const struct {
+        const char* what;
+        std::vector<int16_t> states;
+    } kScreens[] = {
+        {"hub with its first tip", {MAINSTATE, CAREER_MAIN_STATE}},
+        {"team selection", {MAINSTATE, CAREER_SELECT_PRIMARY_TEAM_STATE}},
+        {"seasons", {MAINSTATE, CAREER_ALL_SEASONS_STATE}},
+        {"one season", {MAINSTATE, CAREER_ALL_SEASONS_STATE, CAREER_ONE_SEASON_STATE}},
+        {"week results", {MAINSTATE, CAREER_ALL_SEASONS_STATE, SEASON_WEEK_STATE}},
+        {"teams", {MAINSTATE, CAREER_ALL_TEAMS_STATE}},
+        {"team history", {MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS}},
+        {"leaders", {MAINSTATE, CAREER_LEADERS_STATE}},
+    };
+    for (auto [w, h] :
+         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        for (const auto& c : kScreens) {
+            SCOPED_TRACE(c.what);
+            launchAtClass(w, h);
+            enterCareer();
+            KvoTips::resetTips();
+            teamViewing = kUserTeam;
+            initStates();
+            for (int16_t st : c.states) push(st);
+            runSceneWithID(top());
+            probe.runFrames(2);
+            ASSERT_EQ(top(), c.states.back());
+            for (const std::string& l : unreadableLabels()) ADD_FAILURE() << l;
+            for (const std::string& b : unreachableDialogButtons(probe)) ADD_FAILURE() << b;
+        }
     }
 }
 

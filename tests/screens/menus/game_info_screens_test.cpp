@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <sstream>
 
 #include "core/league_file.h"
@@ -15,6 +16,7 @@
 #include "screens/menus/game_summary_scene.h"
 #include "screens/menus/stats_scene.h"
 #include "support/json.h"
+#include "support/layout_checks.h"
 #include "support/screen_fixture.h"
 #include "ui/colors.h"
 #include "ui/display_texts.h"
@@ -225,6 +227,84 @@ TEST_F(GameInfoScreensTest, CategoryMenuShowsTheCurrentCategoryInTheLabelColour)
             EXPECT_EQ(b->isSelected(), i == 2) << i;
             EXPECT_TRUE(got == want)
                 << i << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+        }
+    }
+    StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
+}
+
+// Where a cell's text is inked: its box without the blanks that pad it.
+kv::Rect inked(kv::Label* l) {
+    const std::string& t = l->getString();
+    const size_t b = t.find_first_not_of(' '), e = t.find_last_not_of(' ');
+    const kv::Rect box = l->getWorldBoundingBox();
+    if (b == std::string::npos) return kv::Rect(box.getMinX(), box.getMinY(), 0, 0);
+    auto width = [&](const std::string& part) {
+        kv::Label* m = kv::Label::createWithBMFont(l->getBMFontFilePath(), part);
+        return m ? m->getContentSize().width * box.size.width / l->getContentSize().width : 0;
+    };
+    const float lead = b > 0 ? width(t.substr(0, b)) : 0;
+    return kv::Rect(box.getMinX() + lead, box.getMinY(), width(t.substr(b, e - b + 1)),
+                    box.size.height);
+}
+
+// The statistics of a whole game at every class: the comparison's last rows
+// and every table's rows can be scrolled above the tab bar, every column
+// lies inside the screen, no name runs into the first number, and every
+// text (the team tabs' captions among them) is drawn at a readable size.
+TEST_F(GameInfoScreensTest, StatisticsFitEveryClass) {
+    for (auto [w, h] :
+         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        launchAtClass(w, h);
+        computer_game_options_s o;
+        o.seed = 4242, o.home = 5, o.visitor = 12;
+        ASSERT_TRUE(play_computer_game(o, nullptr).finished);
+        StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
+        runStates({FINAL_SUMMARY_STATE, GAMESTATSTATE});
+        for (const auto& r : StatsScene::comparisonRows()) {
+            SCOPED_TRACE(r.caption);
+            kv::Node* l = probe.findByText(r.caption);
+            ASSERT_NE(l, nullptr);
+            ASSERT_TRUE(probe.scrollTo(l)) << probe.error();
+            kv::Vec2 at;
+            EXPECT_EQ(probe.whyNotTappable(l, at), "");
+        }
+        for (const std::string& l : unreadableLabels()) ADD_FAILURE() << l;
+        for (int side : {1, 2}) {
+            for (int category = 0; category < 9; ++category) {
+                SCOPED_TRACE(testing::Message() << "side " << side << " category " << category);
+                StatsScene::statsTeam = side, StatsScene::statsCategory = category;
+                runStates({FINAL_SUMMARY_STATE, GAMESTATSTATE});
+                kv::Node* table = probe.find("contentNode/tableBackground");
+                ASSERT_NE(table, nullptr);
+                std::function<void(kv::Node*)> rows = [&](kv::Node* n) {
+                    std::vector<kv::Rect> cells;
+                    for (kv::Node* c : n->getChildren())
+                        if (auto* l = dynamic_cast<kv::Label*>(c)) {
+                            const kv::Rect r = inked(l);
+                            EXPECT_LE(r.getMaxX(), float(w) + 0.5f) << l->getString();
+                            for (const kv::Rect& o : cells)
+                                EXPECT_TRUE(r.getMaxX() <= o.getMinX() + 0.5f ||
+                                            o.getMaxX() <= r.getMinX() + 0.5f)
+                                    << "\"" << l->getString() << "\" runs into another cell";
+                            cells.push_back(r);
+                        }
+                    for (kv::Node* c : n->getChildren()) rows(c);
+                };
+                rows(table);
+                // The last row can be brought above the tab bar.
+                if (kv::Node* list = probe.find("contentNode/tableBackground/rowsView")) {
+                    auto* view = dynamic_cast<kv::ScrollView*>(list);
+                    ASSERT_NE(view, nullptr);
+                    const auto& kids = view->getContainer()->getChildren();
+                    if (!kids.empty()) {
+                        ASSERT_TRUE(probe.scrollTo(kids.back())) << probe.error();
+                        kv::Vec2 at;
+                        EXPECT_EQ(probe.whyNotTappable(kids.back(), at), "");
+                    }
+                }
+                for (const std::string& l : unreadableLabels()) ADD_FAILURE() << l;
+            }
         }
     }
     StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;

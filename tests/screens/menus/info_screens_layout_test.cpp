@@ -12,10 +12,18 @@
 #include "core/saved_games.h"
 #include "core/state_ids.h"
 #include "engine/scroll_view.h"
+#include "screens/menus/debug_scene.h"
 #include "screens/menus/menus_fixture.h"
+#include "screens/menus/saved_games_scene.h"
+#include "screens/menus/scouting_scene.h"
 
 namespace kvtest {
 namespace {
+
+template <class T>
+bool is(kv::Node* n) {
+    return dynamic_cast<T*>(n) != nullptr;
+}
 
 class InfoScreensLayoutTest : public MenuScreensFixture {
   protected:
@@ -97,21 +105,27 @@ TEST_F(InfoScreensLayoutTest, NothingOffScreenAtEveryClass) {
         const struct {
             const char* what;
             int16_t state;
-            const char* tab;  ///< a tab to open first, or null
-        } kViews[] = {{"team ratings", SCOUT_ONE_TEAM_STATE, nullptr},
-                      {"offense", SCOUT_ONE_TEAM_STATE, "tab1"},
-                      {"defense", SCOUT_ONE_TEAM_STATE, "tab2"},
-                      {"kicking", SCOUT_ONE_TEAM_STATE, "tab3"},
-                      {"returns", SCOUT_ONE_TEAM_STATE, "tab4"},
-                      {"both teams", SCOUTSTATE, "tab1"},
-                      {"saved games", SAVED_GAMES_STATE, nullptr},
-                      {"developer", DEBUGSTATE, nullptr}};
+            const char* tab;           ///< a tab to open first, or null
+            bool (*meant)(kv::Node*);  ///< the screen that must be running
+        } kViews[] = {{"team ratings", SCOUT_ONE_TEAM_STATE, nullptr, is<ScoutingScene>},
+                      {"offense", SCOUT_ONE_TEAM_STATE, "tab1", is<ScoutingScene>},
+                      {"defense", SCOUT_ONE_TEAM_STATE, "tab2", is<ScoutingScene>},
+                      {"kicking", SCOUT_ONE_TEAM_STATE, "tab3", is<ScoutingScene>},
+                      {"returns", SCOUT_ONE_TEAM_STATE, "tab4", is<ScoutingScene>},
+                      {"both teams", SCOUTSTATE, "tab1", is<ScoutingScene>},
+                      {"saved games", SAVED_GAMES_STATE, nullptr, is<SavedGamesScene>},
+                      {"developer", DEBUGSTATE, nullptr, is<DebugScene>}};
         for (const auto& v : kViews) {
             SCOPED_TRACE(v.what);
             launchAtClass(w, h);
             toHome();
             writeSaves();
             pushAndShow(v.state);
+            // The walk below checks whatever runs: it must be the screen meant.
+            kv::Scene* scene = kv::Director::getInstance()->getRunningScene();
+            ASSERT_TRUE(scene && !scene->getChildren().empty() &&
+                        v.meant(scene->getChildren().front()))
+                << "the screen of state " << v.state << " is not running";
             if (v.tab) {
                 ASSERT_TRUE(probe.tap(v.tab)) << probe.error();
             }

@@ -21,6 +21,7 @@
 #include "screens/menus/menus_fixture.h"
 #include "screens/menus/splash_scene.h"
 #include "screens/menus/team_selection_scene.h"
+#include "support/layout_checks.h"
 #include "support/test_support.h"
 #include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
@@ -152,6 +153,38 @@ TEST_F(MenuScreensTest, HomeLayoutAtEveryClass) {
         ASSERT_NE(help, nullptr);
         EXPECT_FLOAT_EQ(help->getContentSize().width, z.w / 6.0f);
         EXPECT_FLOAT_EQ(help->getContentSize().height, 40 * z.s);
+    }
+}
+
+// The dialogs a person opens from home and from the new game screen, at
+// every class: each lies on the screen with every button of it pressable,
+// and its texts are drawn at a readable size.
+TEST_F(MenuScreensTest, DialogsFitEveryClass) {
+    const struct {
+        const char* what;
+        int16_t state;       ///< pushed over home first, or 0
+        const char* button;  ///< what opens the dialog
+    } kDialogs[] = {
+        {"about and support", 0, "KVO Games"},
+        {"settings", 0, "Settings"},
+        {"customization", NEWGAME_STATE, "Customize"},
+        {"options", NEWGAME_STATE, "Options"},
+        {"settings in a match", NEWGAME_STATE, "Settings"},
+    };
+    for (auto [w, h] :
+         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        for (const auto& d : kDialogs) {
+            SCOPED_TRACE(d.what);
+            launchAtClass(w, h);
+            toHome();
+            if (d.state) pushAndShow(d.state);
+            ASSERT_TRUE(probe.tapText(d.button)) << probe.error();
+            probe.runFrames(1);
+            ASSERT_TRUE(DialogLayer::displayingDialog);
+            for (const std::string& b : unreachableDialogButtons(probe)) ADD_FAILURE() << b;
+            for (const std::string& l : unreadableLabels()) ADD_FAILURE() << l;
+        }
     }
 }
 
