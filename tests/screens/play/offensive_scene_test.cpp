@@ -14,6 +14,8 @@
 #include "core/choice_buttons.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "playcalling/call_tables.h"
+#include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
@@ -196,6 +198,58 @@ TEST_F(OffensiveSceneTest, GiveHimTheBallFromTheDiagramMakesHimTheCarrier) {
     d->redraw();
     d->redraw();
     EXPECT_EQ(d->tapLayer->getChildrenCount(), buttons);
+}
+
+// The quarterback can be made the receiver of an HB Pass only from the
+// formations that set him away from the centre.
+TEST_F(OffensiveSceneTest, QuarterbackIsOfferedAsReceiverOnlyFromTheDeepFormations) {
+    open(1);
+    for (int f = 0; f < kNumOffFormations; ++f) {
+        SCOPED_TRACE(formation_str[f]);
+        game.offcall.kind = kKindPass;
+        game.offcall.play = kPlayHBPass;
+        game.offcall.formation = static_cast<int8_t>(f);
+        game.offcall.carrier = 3;  // the pass goes to a receiver, not the quarterback
+        screen()->updatePlaycallingDiagram(true);
+        probe.runFrames(1);
+        ASSERT_NE(game.offcall.carrier, 0);
+        tap("content/diagram/field/taps/0");
+        const bool deep = f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat ||
+                          f == kFormNoBack || f == kFormPistol;
+        EXPECT_EQ(probe.find("playerMenu/0") != nullptr, deep);
+    }
+}
+
+// An edit from a man's menu reopens his menu where it was, beside him.
+TEST_F(OffensiveSceneTest, AnEditReopensTheMansMenuInItsPlace) {
+    open(1);
+    game.offcall.kind = kKindPass;
+    game.offcall.play = kPlayShortPass;
+    game.offcall.formation = 0;
+    game.offcall.carrier = 3;
+    game.offcall.motion = 0;
+    screen()->updatePlaycallingDiagram(true);
+    probe.runFrames(1);
+    int slot = -1;
+    for (int k = 0; k <= 5; ++k)
+        if (game.roles[k] == kRoleFL) slot = k;
+    ASSERT_GE(slot, 0);
+    const std::string man = "content/diagram/field/taps/" + std::to_string(kRoleFL);
+    tap(man);
+    kv::Node* menu = probe.find("playerMenu");
+    ASSERT_NE(menu, nullptr);
+    const kv::Rect before = menu->getBoundingBox();
+    tap("playerMenu/motion" + std::to_string(slot));
+    EXPECT_EQ(game.offcall.motion, 1);
+    menu = probe.find("playerMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getBoundingBox().origin, before.origin);
+    EXPECT_TRUE(shows("Don't Motion"));
+    // It does not cover him.
+    kv::Node* button = probe.find(man);
+    ASSERT_NE(button, nullptr);
+    const kv::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    EXPECT_FALSE(menu->getBoundingBox().containsPoint(at));
 }
 
 TEST_F(OffensiveSceneTest, ChangedRouteAndBlockerShowOnTheDiagram) {
