@@ -83,7 +83,10 @@ bool PenaltyScene::init() {
     if (!KvoBaseLayer::init()) return false;
     prelogic();
     addContent();
+    // The screen's own tab bar replaces the one the base built, and with
+    // it the base's Replay button: add it again.
     addTabLayer(255);
+    if (includeReplay) addReplayButton(4);
     return true;
 }
 

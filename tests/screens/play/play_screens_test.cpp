@@ -11,6 +11,7 @@
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "records/game_record.h"
+#include "screens/play/animate_scene.h"
 #include "screens/play/drive_summary_scene.h"
 #include "screens/play/injury_report_dialog.h"
 #include "screens/play/injury_scene.h"
@@ -546,6 +547,38 @@ TEST_F(DriveCardTest, ScreenShowsTheCardAndADamagedIndexShowsTheScoreOnly) {
     game.drive_count = 500;
     runStates({OCSTATE, DRIVESUMMARYSTATE});
     EXPECT_TRUE(shows("Drive Summary"));
+}
+
+// The penalty and drive screens show the Replay button once a play has been
+// shown, and it replays that play and comes back to the screen.
+TEST_F(DriveCardTest, PenaltyAndDriveScreensReplayTheLastPlay) {
+    game.comp_controlled[0] = 0, game.comp_controlled[1] = 1;
+    struct Case {
+        const char* label;
+        int16_t state;
+    };
+    for (const Case c : {Case{"penalty", PENSTATE}, Case{"drive summary", DRIVESUMMARYSTATE}}) {
+        SCOPED_TRACE(c.label);
+        drive();
+        game.conversion_pending = 0;
+        game.result.penalty[0] = 1;  // a dead-ball foul: nothing to choose
+        game.result.penalty[3] = 3;
+        game.animation_state = 0;  // no play shown yet: nothing to replay
+        runStates({OCSTATE, c.state});
+        EXPECT_EQ(probe.findByText("Replay"), nullptr);
+        game.animation_state = 2;
+        runStates({OCSTATE, c.state});
+        ASSERT_NE(probe.findByText("Replay"), nullptr);
+        tapText("Replay");
+        probe.runFrames(2);
+        EXPECT_EQ(top(), ANIMATE_STATE);
+        EXPECT_NE(running<AnimateScene>(), nullptr);
+        probe.runSeconds(1.0);
+        tapText("Skip");
+        tapText("Done");
+        probe.runFrames(2);
+        EXPECT_EQ(top(), c.state);
+    }
 }
 
 // Taps the button each screen offers to go on, until the game summary.
