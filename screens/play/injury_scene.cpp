@@ -140,7 +140,9 @@ void InjuryScene::announceInjuryReturn() {
         game.lineup[side][pos] = static_cast<int8_t>(game.injury.roster_slot);
     addLine("INJURY UPDATE - " + teamRowName(side), kRed, textTop);
     const bool offensive = an_offensive_player(pos);
-    const bool on_offence = side == game.possession;
+    // The offence of the play just shown, not the side that has the ball
+    // now (a turnover on that play has already changed possession).
+    const bool on_offence = side == game.play_display.offense_side;
     const char* verb = offensive == on_offence ? " has returned" : " is back";
     addLine("Their " + positionLong(pos) + verb, colour_, textTop - scaled(40));
 }

@@ -394,15 +394,28 @@ TEST_F(PlayScreensTest, InjuryAnnouncements) {
     tapText("Ok");
     EXPECT_EQ(top(), MAINSTATE);
 
-    // A defender back while his side defends "has returned", and his slot goes back in.
-    j.state = 3, j.side = 1, j.lineup_pos = 16, j.roster_slot = 5;
-    game.possession = 0;
-    runStates({OCSTATE, INJURYSTATE});
-    EXPECT_TRUE(shows("Their MLB has returned"));
-    EXPECT_EQ(game.lineup[1][16], 5);
-    game.possession = 1;
-    runStates({OCSTATE, INJURYSTATE});
-    EXPECT_TRUE(shows("Their MLB is back"));
+    // A defender back while his side defended on the play just shown "has
+    // returned", else "is back", whoever has the ball now; his slot goes
+    // back in.
+    struct Return {
+        int8_t shown_offence;
+        int16_t possession;
+        const char* text;
+    };
+    const Return returns[] = {{0, 0, "Their MLB has returned"},
+                              {0, 1, "Their MLB has returned"},  // the play ended in a turnover
+                              {1, 1, "Their MLB is back"},
+                              {1, 0, "Their MLB is back"}};
+    for (const Return& r : returns) {
+        SCOPED_TRACE(r.text);
+        j.state = 3, j.side = 1, j.lineup_pos = 16, j.roster_slot = 5;
+        game.lineup[1][16] = 0;
+        game.play_display.offense_side = r.shown_offence;
+        game.possession = r.possession;
+        runStates({OCSTATE, INJURYSTATE});
+        EXPECT_TRUE(shows(r.text));
+        EXPECT_EQ(game.lineup[1][16], 5);
+    }
 
     // A damaged side or position changes nothing and reads the fallback.
     const auto lineup = std::vector<int8_t>(&game.lineup[0][0], &game.lineup[0][0] + 60);
