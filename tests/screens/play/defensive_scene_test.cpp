@@ -423,6 +423,22 @@ TEST_F(DefensiveSceneTest, TappingADefenderOpensHisMenu) {
     EXPECT_EQ(menuText("blitz"), "Blitz (only in Man)");
 }
 
+// The defenders' position letters stay inside their symbols at every
+// device class.
+TEST_F(DefensiveSceneTest, PositionLettersStayInsideTheMen) {
+    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
+        SCOPED_TRACE(w);
+        launch(w, h);
+        scene_registry().add(OCSTATE, [](const SceneRequest&) {});
+        game.hard_core = 1;
+        game.comp_controlled[0] = game.comp_controlled[1] = 0;
+        game.offcall.kind = kKindPass;
+        game.team_defcall[1] = defcall_s{};
+        open(1);
+        expectLettersInsideTheMen(screen()->fullDiagram);
+    }
+}
+
 TEST_F(DefensiveSceneTest, ManNumbersOutsideTheDefenceOpenNoMenu) {
     open(1);
     for (const char* name : {"7", "99", "-4", "24", "x"}) {

@@ -220,6 +220,22 @@ TEST_F(OffensiveSceneTest, QuarterbackIsOfferedAsReceiverOnlyFromTheDeepFormatio
     }
 }
 
+// The offence's position letters stay inside the men's circles at every
+// device class.
+TEST_F(OffensiveSceneTest, PositionLettersStayInsideTheMen) {
+    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
+        SCOPED_TRACE(w);
+        launch(w, h);
+        scene_registry().add(DCSTATE, [](const SceneRequest&) {});
+        game.hard_core = 1;
+        game.comp_controlled[0] = game.comp_controlled[1] = 0;
+        game.offcall.kind = kKindPass;
+        game.offcall.play = kPlayShortPass;
+        open(1);
+        expectLettersInsideTheMen(screen()->fullDiagram);
+    }
+}
+
 // An edit from a man's menu reopens his menu where it was, beside him.
 TEST_F(OffensiveSceneTest, AnEditReopensTheMansMenuInItsPlace) {
     open(1);
