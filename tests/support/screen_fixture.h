@@ -97,6 +97,14 @@ class ScreenFixture : public ::testing::Test {
         for (const std::string& l : probe.labels()) out += l + "\n";
         return out;
     }
+    /// A node's bounding box on the screen.
+    static kv::Rect worldBox(const kv::Node* n) {
+        const kv::Rect r = n->getBoundingBox();
+        if (!n->getParent()) return r;
+        const kv::Vec2 a = n->getParent()->convertToWorldSpace({r.getMinX(), r.getMinY()});
+        const kv::Vec2 b = n->getParent()->convertToWorldSpace({r.getMaxX(), r.getMaxY()});
+        return kv::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    }
     TempDir data;
     kv::Probe probe;
 };
