@@ -173,14 +173,29 @@ TEST_F(PlayScreensTest, KickInformationWeighsReturnersByTheirShare) {
     EXPECT_NE(kickInfoText().find("averages 21.05 yards per return, 0.50% TDs."),
               std::string::npos);
     EXPECT_FALSE(kickInfoHasWindLine());
+    // A strong wind at the kicker's back or in his face; a name ending in
+    // s takes the apostrophe alone.
+    struct Wind {
+        const char* team;
+        int8_t direction;
+        const char* line;
+    };
+    const Wind winds[] = {
+        {"Oldhaven Lancers", 0, "\nA Strong wind is at Oldhaven Lancers' back"},
+        {"Oldhaven Lancers", 1, "\nA Strong wind is in Oldhaven Lancers' face"},
+        {"Iron Bay", 0, "\nA Strong wind is at Iron Bay's back"},
+        {"Iron Bay", 1, "\nA Strong wind is in Iron Bay's face"},
+    };
     game.weather = 5;
-    game.wind_direction = 0;
     game.field_direction = 0;
-    EXPECT_NE(kickInfoText().find("\nA Strong wind is at " + name(0) + "'s back"),
-              std::string::npos);
-    game.wind_direction = 1;
-    EXPECT_NE(kickInfoText().find("\nA Strong wind is in " + name(0) + "'s face"),
-              std::string::npos);
+    for (const Wind& c : winds) {
+        SCOPED_TRACE(c.line);
+        std::memset(team[0].h.name, 0, sizeof team[0].h.name);
+        std::strncpy(team[0].h.name, c.team, sizeof team[0].h.name - 1);
+        game.wind_direction = c.direction;
+        const std::string text = kickInfoText();
+        EXPECT_EQ(text.substr(text.find('\n', text.find('\n') + 1)), c.line);
+    }
 }
 
 // A run by the halfback on an Off Tackle Left against a Four-Three.
