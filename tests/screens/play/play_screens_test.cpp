@@ -10,7 +10,9 @@
 #include "core/settings_files.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
+#include "core/random.h"
 #include "records/game_record.h"
+#include "screens/menus/stats_scene.h"
 #include "screens/play/animate_scene.h"
 #include "screens/play/drive_summary_scene.h"
 #include "screens/play/injury_report_dialog.h"
@@ -195,6 +197,35 @@ TEST_F(PlayScreensTest, KickInformationWeighsReturnersByTheirShare) {
         game.wind_direction = c.direction;
         const std::string text = kickInfoText();
         EXPECT_EQ(text.substr(text.find('\n', text.find('\n') + 1)), c.line);
+    }
+}
+
+// The statistics the game stops for at a period's end open on the
+// comparison, whose heading says why, whatever view was last shown; opened
+// from a tab they keep the last view.
+TEST_F(PlayScreensTest, PeriodStatisticsOpenOnTheirHeading) {
+    struct Case {
+        int16_t state;
+        int quarter;
+        const char* heading;
+        int view;  // the view shown, after the home team's players were last shown
+    };
+    const Case cases[] = {
+        {QTRSTATE, 2, "END OF THE QUARTER", 0},
+        {HALFSTATE, 3, "HALF TIME STATS", 0},
+        {GAMESTATSTATE, 2, nullptr, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        StatsScene::statsTeam = 2;
+        game.quarter = static_cast<int16_t>(c.quarter);
+        game.clock = static_cast<int16_t>(quarterLength());
+        runStates({OCSTATE, c.state});
+        ASSERT_NE(running<StatsScene>(), nullptr);
+        EXPECT_EQ(StatsScene::statsTeam, c.view);
+        if (c.heading) {
+            EXPECT_TRUE(shows(c.heading));
+        }
     }
 }
 
