@@ -26,7 +26,6 @@
 namespace {
 
 using callscreen::HF;
-using callscreen::kRed;
 
 defcall_s& call() {
     return game.defcall;
@@ -300,7 +299,6 @@ void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         if (r.name == "difficulty")
             info = hard ? HF(&KvoBaseLayer::tapCasualPlayInfo)
                         : HF(&KvoBaseLayer::tapHardCorePlayInfo);
-        if (r.name == "sim" && b) b->setValueColor(kRed);
         if (b && info) {
             if (KvoFlexButton* i = KvoFlexButton::createInfoButton(this, info, false, 26 * s)) {
                 i->setAnchorPoint({0, 1});

@@ -19,7 +19,8 @@ using kv::Color3B;
 namespace {
 
 const Color3B kRed(196, 1, 1);
-const Color3B kBlue(46, 100, 168);
+// A light blue: the lines stand on the dark night stadium of the picture.
+const Color3B kBlue(130, 190, 255);
 
 /// How long a man is out in this game, by injury type.
 const char* const extent_str[4] = {"He should return soon", "Can't tell how long he'll miss",

@@ -483,6 +483,13 @@ TEST_F(DefensiveSceneTest, CoachAndReportMenusOfferTheirRows) {
         EXPECT_NE(probe.find(std::string("playerMenu/") + row), nullptr) << row;
     EXPECT_EQ(menuText("keys"), "Run Keys");  // the default call is against the run
     EXPECT_EQ(menuText("difficulty"), "Switch to Casual Play");
+    // The simulation row reads in the rows' own colour, which is chosen to
+    // stand on the team's buttons.
+    auto valueColour = [this](const std::string& row) {
+        auto* b = dynamic_cast<KvoFlexButton*>(probe.find("playerMenu/" + row));
+        return b && b->getValueLabel() ? b->getValueLabel()->getColor() : kv::Color3B(1, 2, 3);
+    };
+    EXPECT_EQ(valueColour("sim"), valueColour("advice"));
     tap("content/reports");
     for (int k = 0; k < 6; ++k)
         EXPECT_NE(probe.find("playerMenu/report" + std::to_string(k)), nullptr) << k;

@@ -3,6 +3,7 @@
 // fixture play records, and a whole game taken through the screens by taps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "core/league_file.h"
@@ -454,6 +455,20 @@ TEST_F(PlayScreensTest, InjuryAnnouncements) {
     runStates({MAINSTATE, INJURYSTATE});
     ASSERT_NE(running<InjuryScene>(), nullptr);
     EXPECT_TRUE(shows("Their Halfback is down"));
+    // The title keeps its red; the lines stand out of the dark night stadium
+    // behind them (a contrast of 4.5 against black at least).
+    auto luminance = [](kv::Color3B c) {
+        auto channel = [](uint8_t v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    kv::Node* title = probe.findByText("INJURY, " + fieldString(tmname_str[1], 28));
+    kv::Node* line = probe.findByText("Their Halfback is down");
+    ASSERT_TRUE(title && line);
+    EXPECT_EQ(title->getColor(), kv::Color3B(196, 1, 1));
+    EXPECT_GE((luminance(line->getColor()) + 0.05) / 0.05, 4.5);
     EXPECT_TRUE(shows("It looks like his hamstring") || shows("They're taping his ankle"));
     EXPECT_TRUE(shows("He'll be out next week."));
     tapText("Ok");
