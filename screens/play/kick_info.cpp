@@ -50,11 +50,9 @@ std::string kickInfoText() {
         const int kicker_direction = (game.field_direction ^ kicker) & 1;
         std::snprintf(buf, sizeof buf, "\nA %s wind is ", weather_str[w]);
         text += buf;
-        text +=
-            (game.wind_direction == kicker_direction ? "at " + possessive(sideTeamName(kicker)) +
-                                                           " back"
-                                                     : "in " + possessive(sideTeamName(kicker)) +
-                                                           " face");
+        text += (game.wind_direction == kicker_direction
+                     ? "at " + possessive(sideTeamName(kicker)) + " back"
+                     : "in " + possessive(sideTeamName(kicker)) + " face");
     }
     return text;
 }

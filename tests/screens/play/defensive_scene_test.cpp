@@ -13,9 +13,9 @@
 
 #include "core/league_file.h"
 #include "core/positions.h"
-#include "league/game_stats.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "league/game_stats.h"
 #include "playcalling/formation_geometry.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"

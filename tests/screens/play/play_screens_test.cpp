@@ -8,10 +8,10 @@
 
 #include "core/league_file.h"
 #include "core/penalties.h"
+#include "core/random.h"
 #include "core/settings_files.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
-#include "core/random.h"
 #include "records/game_record.h"
 #include "screens/menus/stats_scene.h"
 #include "screens/play/animate_scene.h"
