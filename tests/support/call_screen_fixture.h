@@ -19,6 +19,15 @@ class CallScreenFixture : public ScreenFixture {
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        afterLaunch();
+    }
+    void afterLaunch() override {
+        setSituation();
+        prepare();
+    }
+    /// What a derived fixture adds to the situation after each launch.
+    virtual void prepare() {}
+    void setSituation() {
         game.comp_controlled[0] = game.comp_controlled[1] = 0;
         game.possession = 0;
         game.quarter = 1;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dispatch/records_reset.h"
@@ -69,6 +70,19 @@ class ScreenFixture : public ::testing::Test {
         show_scene(SplashScene::createScene());
         probe.runSeconds(2.1);
         probe.runFrames(1);
+    }
+    /// What a fixture sets up again after a launch of its own.
+    virtual void afterLaunch() {}
+    /// Runs `body` once at each of the three device classes the game is
+    /// looked at in, each time on a fresh launch set up as the fixture's.
+    template <class Body>
+    void atEveryDeviceClass(Body body) {
+        for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
+            SCOPED_TRACE(w);
+            launch(w, h);
+            afterLaunch();
+            body();
+        }
     }
     /// Replaces the stack by these states (bottom first) and runs the top.
     void runStates(std::initializer_list<int16_t> states) {

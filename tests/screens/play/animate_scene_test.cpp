@@ -29,10 +29,10 @@ class AnimateSceneTest : public ScreenFixture {
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        prepare();
+        afterLaunch();
     }
-    /// The animation's pictures and the playback settings, after a launch.
-    void prepare() {
+    /// The animation's pictures and the playback settings.
+    void afterLaunch() override {
         ASSERT_TRUE(
             kv::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_anim.plist"));
         loadPlayerTextures();
@@ -250,10 +250,7 @@ TEST_F(AnimateSceneTest, NoHalfStepPastTheLastFrame) {
 // (the tablets) and at the top elsewhere, its two lines inside it, and the
 // results' first line below it.
 TEST_F(AnimateSceneTest, BannerShowsUnderTheScoreboardAndAboveTheResults) {
-    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
-        SCOPED_TRACE(w);
-        launch(w, h);
-        prepare();
+    atEveryDeviceClass([this] {
         fixturePlay(10, 0);
         std::strcpy(game.result_text[0], "GAIN OF 4");
         start();
@@ -274,7 +271,7 @@ TEST_F(AnimateSceneTest, BannerShowsUnderTheScoreboardAndAboveTheResults) {
         kv::Node* first = probe.findByText("GAIN OF 4");
         ASSERT_NE(first, nullptr);
         EXPECT_LE(worldBox(first).getMaxY(), b.getMinY());
-    }
+    });
 }
 
 TEST_F(AnimateSceneTest, SkipDuringTheCadenceShowsTheResultsAtFrameZero) {

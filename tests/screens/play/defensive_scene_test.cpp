@@ -37,8 +37,7 @@ void setName(char (&field)[24], const char* text) {
 
 class DefensiveSceneTest : public CallScreenFixture {
   protected:
-    void SetUp() override {
-        CallScreenFixture::SetUp();
+    void prepare() override {
         // The offence's call screen is not wanted here; side 1 defends.
         scene_registry().add(OCSTATE, [](const SceneRequest&) {});
         game.hard_core = 1;
@@ -426,17 +425,11 @@ TEST_F(DefensiveSceneTest, TappingADefenderOpensHisMenu) {
 // The defenders' position letters stay inside their symbols at every
 // device class.
 TEST_F(DefensiveSceneTest, PositionLettersStayInsideTheMen) {
-    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
-        SCOPED_TRACE(w);
-        launch(w, h);
-        scene_registry().add(OCSTATE, [](const SceneRequest&) {});
-        game.hard_core = 1;
-        game.comp_controlled[0] = game.comp_controlled[1] = 0;
-        game.offcall.kind = kKindPass;
+    atEveryDeviceClass([this] {
         game.team_defcall[1] = defcall_s{};
         open(1);
         expectLettersInsideTheMen(screen()->fullDiagram);
-    }
+    });
 }
 
 TEST_F(DefensiveSceneTest, ManNumbersOutsideTheDefenceOpenNoMenu) {

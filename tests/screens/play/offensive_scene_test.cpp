@@ -30,8 +30,7 @@ namespace {
 
 class OffensiveSceneTest : public CallScreenFixture {
   protected:
-    void SetUp() override {
-        CallScreenFixture::SetUp();
+    void prepare() override {
         // The defence's call shows nothing, so Go leaves the defence's
         // state on top.
         scene_registry().add(DCSTATE, [](const SceneRequest&) {});
@@ -43,6 +42,15 @@ class OffensiveSceneTest : public CallScreenFixture {
         ASSERT_NE(running<OffensiveScene>(), nullptr);
     }
     OffensiveScene* screen() { return running<OffensiveScene>(); }
+    /// Puts this call on the open diagram.
+    void showCall(int8_t kind, int8_t play, int8_t formation, int8_t carrier) {
+        game.offcall.kind = kind;
+        game.offcall.play = play;
+        game.offcall.formation = formation;
+        game.offcall.carrier = carrier;
+        screen()->updatePlaycallingDiagram(true);
+        probe.runFrames(1);
+    }
     const uint8_t* callBytes() { return reinterpret_cast<const uint8_t*>(&game) + 274; }
     std::string manPicture(int role) {
         auto* s =
@@ -171,12 +179,7 @@ TEST_F(OffensiveSceneTest, CoachMenuSuggestsAndGivesTheAssistantsAdvice) {
 
 TEST_F(OffensiveSceneTest, GiveHimTheBallFromTheDiagramMakesHimTheCarrier) {
     open(1);
-    game.offcall.kind = kKindRun;
-    game.offcall.play = kPlayOffRtTackle;
-    game.offcall.carrier = 1;
-    game.offcall.formation = 0;
-    screen()->updatePlaycallingDiagram(true);
-    probe.runFrames(1);
+    showCall(kKindRun, kPlayOffRtTackle, 0, 1);
     const int fbSlot = 2;
     ASSERT_EQ(game.roles[fbSlot], 2);
     // The menu's first line: his game so far and his ratings.
@@ -206,12 +209,8 @@ TEST_F(OffensiveSceneTest, QuarterbackIsOfferedAsReceiverOnlyFromTheDeepFormatio
     open(1);
     for (int f = 0; f < kNumOffFormations; ++f) {
         SCOPED_TRACE(formation_str[f]);
-        game.offcall.kind = kKindPass;
-        game.offcall.play = kPlayHBPass;
-        game.offcall.formation = static_cast<int8_t>(f);
-        game.offcall.carrier = 3;  // the pass goes to a receiver, not the quarterback
-        screen()->updatePlaycallingDiagram(true);
-        probe.runFrames(1);
+        // The pass goes to a receiver, not to the quarterback.
+        showCall(kKindPass, kPlayHBPass, static_cast<int8_t>(f), 3);
         ASSERT_NE(game.offcall.carrier, 0);
         tap("content/diagram/field/taps/0");
         const bool deep = f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat ||
@@ -223,29 +222,18 @@ TEST_F(OffensiveSceneTest, QuarterbackIsOfferedAsReceiverOnlyFromTheDeepFormatio
 // The offence's position letters stay inside the men's circles at every
 // device class.
 TEST_F(OffensiveSceneTest, PositionLettersStayInsideTheMen) {
-    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
-        SCOPED_TRACE(w);
-        launch(w, h);
-        scene_registry().add(DCSTATE, [](const SceneRequest&) {});
-        game.hard_core = 1;
-        game.comp_controlled[0] = game.comp_controlled[1] = 0;
-        game.offcall.kind = kKindPass;
-        game.offcall.play = kPlayShortPass;
+    atEveryDeviceClass([this] {
         open(1);
+        showCall(kKindPass, kPlayShortPass, 0, 3);
         expectLettersInsideTheMen(screen()->fullDiagram);
-    }
+    });
 }
 
 // An edit from a man's menu reopens his menu where it was, beside him.
 TEST_F(OffensiveSceneTest, AnEditReopensTheMansMenuInItsPlace) {
     open(1);
-    game.offcall.kind = kKindPass;
-    game.offcall.play = kPlayShortPass;
-    game.offcall.formation = 0;
-    game.offcall.carrier = 3;
     game.offcall.motion = 0;
-    screen()->updatePlaycallingDiagram(true);
-    probe.runFrames(1);
+    showCall(kKindPass, kPlayShortPass, 0, 3);
     int slot = -1;
     for (int k = 0; k <= 5; ++k)
         if (game.roles[k] == kRoleFL) slot = k;
@@ -270,12 +258,7 @@ TEST_F(OffensiveSceneTest, AnEditReopensTheMansMenuInItsPlace) {
 
 TEST_F(OffensiveSceneTest, ChangedRouteAndBlockerShowOnTheDiagram) {
     open(1);
-    game.offcall.kind = kKindPass;
-    game.offcall.play = kPlayMediumPass;
-    game.offcall.formation = 0;
-    game.offcall.carrier = 3;
-    screen()->updatePlaycallingDiagram(true);
-    probe.runFrames(1);
+    showCall(kKindPass, kPlayMediumPass, 0, 3);
     // The fullback stays in: his symbol turns into a blocking mark.
     tap("content/diagram/field/taps/2");
     tap("playerMenu/block2");

@@ -373,9 +373,7 @@ TEST_F(PenaltyScreenTest, EachStatusReadsAsItIsEnforced) {
 // The report stands between the tab bar and the scoreboard at every device
 // class.
 TEST_F(PenaltyScreenTest, ReportStaysClearOfTheScoreboardAndTheTabBar) {
-    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
-        SCOPED_TRACE(w);
-        launch(w, h);
+    atEveryDeviceClass([this] {
         game.comp_controlled[0] = 0, game.comp_controlled[1] = 0;
         foul(3, 14, 1);
         runStates({MAINSTATE, PENSTATE});
@@ -386,7 +384,7 @@ TEST_F(PenaltyScreenTest, ReportStaysClearOfTheScoreboardAndTheTabBar) {
         const kv::Rect r = worldBox(report);
         EXPECT_LE(r.getMaxY(), worldBox(board).getMinY());
         EXPECT_GE(r.getMinY(), worldBox(tabs).getMaxY());
-    }
+    });
 }
 
 TEST_F(PenaltyScreenTest, HumanOptionHolderChoosesBetweenTwoOutcomes) {
