@@ -283,7 +283,11 @@ void end_of_game(bool simulated) {
         actuallySaveSeason();
         if (sim_week == 20) CareerManager::wrapUpSeason();
     }
-    if (simulated && game.season_game != 0) {
+    // Only a game simulated from a hub or week screen (which sets `sim_mode`)
+    // goes straight back to the saved stack. A game a person coached and
+    // then handed to the computer ("SIM Rest of the Game") is computer-run on
+    // both sides by now, but it ends with its summary like any coached game.
+    if (simulated && sim_mode != 0 && game.season_game != 0) {
         restoreStates();
     } else {
         // A recorded season game already has its summary on the stack; a

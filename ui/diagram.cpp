@@ -78,6 +78,15 @@ bool isRunOrPass(const offcall_s* c) {
     return c->kind == kKindRun || c->kind == kKindPass;
 }
 
+// A man's position letters at `scale`, or smaller where they would run out
+// of the room his symbol leaves (a width and a height, in points).
+void fitLetters(kv::Label* l, float scale, float room_w, float room_h) {
+    const kv::Size t = l->getContentSize();
+    if (t.width > 0) scale = std::min(scale, room_w / t.width);
+    if (t.height > 0) scale = std::min(scale, room_h / t.height);
+    l->setScale(scale);
+}
+
 }  // namespace
 
 DrawLines* DrawLines::create() {
@@ -677,7 +686,9 @@ void Diagram::displayOffensiveFormation(int formation) {
             const char* text = (kind == kKindFieldGoal && j >= 2) ? "TE" : position_str[role];
             kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
             if (l) {
-                l->setScale(0.45f);
+                // Well inside his circle, clear of its white rim.
+                const float d = man->getContentSize().width * man->getScale();
+                fitLetters(l, 0.45f, 0.62f * d, 0.62f * d);
                 l->setAnchorPoint({0.5f, 0.5f});
                 l->setPosition(man->getPosition());
                 if (tapLabels) tapLabels->addChild(l, 3, std::to_string(role));
@@ -804,7 +815,8 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
             }
         }
         const char* text = nullptr;
-        if (linebacker)
+        // Casual calling labels only the linebacker it lets the user tap.
+        if (linebacker && (hardCore || role == kRoleMLB || role == kRoleLILB))
             text = "LB";
         else if (hardCore && role == kRoleWS)
             text = "FS";
@@ -819,9 +831,14 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         if (text && (hardCore || linebacker)) {
             kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
             if (l) {
-                l->setScale(0.7f);
-                l->setAnchorPoint({0.5f, 0.5f});
+                // Inside his symbol: well inside a circle, clear of its rim,
+                // or in the low, wide part of a linebacker's triangle.
                 const kv::Size ms = man->getContentSize();
+                if (linebacker)
+                    fitLetters(l, 0.7f, 0.5f * ms.width, 0.36f * ms.height);
+                else
+                    fitLetters(l, 0.7f, 0.62f * ms.width, 0.62f * ms.height);
+                l->setAnchorPoint({0.5f, 0.5f});
                 l->setPosition(ms.width / 2, linebacker ? 0.32f * ms.height : ms.height / 2);
                 man->addChild(l, 3, "label");
             }

@@ -124,6 +124,11 @@ kv::Scene* StatsScene::createScene() {
 
 bool StatsScene::init() {
     if (!KvoBaseLayer::init()) return false;
+    // The statistics the game stops for at the two-minute warning and at the
+    // end of a period open on the comparison, which carries the heading that
+    // says why; a visit from a tab keeps the view last shown.
+    const int16_t state = top();
+    if (state >= TWOMINSTATE && state <= OTSTATE) statsTeam = 0;
     contentNode = kv::Node::create();
     addChild(contentNode, 2, "contentNode");
     leftMargin = scaled(4);

@@ -70,6 +70,14 @@ AnimateScene::~AnimateScene() = default;
 
 bool AnimateScene::init() {
     if (!KvoBaseLayer::init()) return false;
+    // On the tablets the scoreboard (built after the banner) takes the top
+    // of the screen: the banner hangs under it instead of behind it, and
+    // the results overlay's lines move down by the banner's height to clear
+    // it (they stand under the scoreboard alone on the results screen).
+    if (banner && scoreboard) {
+        banner->setPositionY(scoreboard->getPositionY() - scoreboard->getContentSize().height);
+        if (resultsLayer) resultsLayer->setPositionY(resultsLayer->getPositionY() - bannerHeight);
+    }
     addVcrButtons();
     updateVcrButtons();
     paused = 0;
@@ -348,13 +356,32 @@ void AnimateScene::addBanner() {
         float y;
         const char* name;
     } texts[2] = {{buffer, scaled(30), "bannerClock"}, {situation, scaled(10), "bannerSituation"}};
-    for (const Text& t : texts) {
-        kv::Label* l = kv::Label::createWithBMFont(smallFont, t.text);
+    kv::Label* labels[2] = {};
+    float tallest = 0;
+    for (int i = 0; i < 2; ++i) {
+        kv::Label* l = kv::Label::createWithBMFont(smallFont, texts[i].text);
         if (!l) continue;
         l->setColor(kYellow);
         l->setAnchorPoint({0.5f, 0});
-        l->setPosition(vs.width / 2, t.y);
-        banner->addChild(l, 1, t.name);
+        tallest = std::max(tallest, l->getContentSize().height);
+        labels[i] = l;
+    }
+    // The clock line 30 above the banner's bottom would rise out of the
+    // banner (under the scoreboard on the tablets): then the two lines
+    // share the banner's height evenly instead.
+    if (texts[0].y + tallest > bannerHeight && tallest > 0) {
+        const float scale = std::min(1.0f, bannerHeight / (2.1f * tallest));
+        const float h = tallest * scale;
+        const float gap = (bannerHeight - 2 * h) / 3;
+        texts[0].y = 2 * gap + h;
+        texts[1].y = gap;
+        for (kv::Label* l : labels)
+            if (l) l->setScale(scale);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!labels[i]) continue;
+        labels[i]->setPosition(vs.width / 2, texts[i].y);
+        banner->addChild(labels[i], 1, texts[i].name);
     }
 }
 

@@ -26,7 +26,6 @@
 namespace {
 
 using callscreen::HF;
-using callscreen::kRed;
 
 defcall_s& call() {
     return game.defcall;
@@ -159,7 +158,10 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     const float s = deviceScale();
     const int role = popupSubject;
     const int def = defendingSide();
-    const int roster = game.lineup[def][role];
+    // A defensive line-up entry indexes the defence's list (team slots 14
+    // and up), as the tackle statistics do.
+    const int entry = game.lineup[def][role];
+    const int roster = (entry >= 0 && entry < kDefenceSlots) ? kSlotFirstDefender + entry : -1;
     const player_s* p = sidePlayer(def, roster);
     const bool lineman = role >= kRoleDLE && role <= kRoleDRE;
     std::string header;
@@ -171,7 +173,7 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         if (facingRunOrPass() && p) {
             playerFullStats_s none{};
             const playerFullStats_s* g =
-                (roster >= 0 && roster < kStatBlocks) ? &game.stats[def].player[roster] : &none;
+                roster >= 0 ? &game.stats[def].player[kFirstDefenceBlock + entry] : &none;
             char buf[300];
             std::snprintf(buf, sizeof buf,
                           "%s\n%d tkls, %d sks, %d ints, %d fums\nRun: %d, Pass: %d, Reaction: %d",
@@ -299,7 +301,6 @@ void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         const float width = info ? 180 * s - 28 * s : 180 * s;
         KvoFlexButton* b = addMenuRow(menu, r.text, y, width, 28 * s, r.fn, r.name, r.arrow);
         if (r.keep) *r.keep = b;
-        if (r.name == "sim" && b) b->setValueColor(kRed);
         if (b && info) {
             if (KvoFlexButton* i = KvoFlexButton::createInfoButton(this, info, false, 26 * s)) {
                 i->setAnchorPoint({1, 1});

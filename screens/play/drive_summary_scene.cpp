@@ -48,7 +48,10 @@ bool DriveSummaryScene::init() {
     refereeX = scaled(20);
     prelogic();
     addContent();
+    // The screen's own tab bar replaces the one the base built, and with
+    // it the base's Replay button: add it again.
     addTabLayer(255);
+    if (includeReplay) addReplayButton(4);
     addBackButton("Ok");
     return true;
 }

@@ -19,7 +19,8 @@ using kv::Color3B;
 namespace {
 
 const Color3B kRed(196, 1, 1);
-const Color3B kBlue(46, 100, 168);
+// A light blue: the lines stand on the dark night stadium of the picture.
+const Color3B kBlue(130, 190, 255);
 
 /// How long a man is out in this game, by injury type.
 const char* const extent_str[4] = {"He should return soon", "Can't tell how long he'll miss",
@@ -140,7 +141,9 @@ void InjuryScene::announceInjuryReturn() {
         game.lineup[side][pos] = static_cast<int8_t>(game.injury.roster_slot);
     addLine("INJURY UPDATE - " + teamRowName(side), kRed, textTop);
     const bool offensive = an_offensive_player(pos);
-    const bool on_offence = side == game.possession;
+    // The offence of the play just shown, not the side that has the ball
+    // now (a turnover on that play has already changed possession).
+    const bool on_offence = side == game.play_display.offense_side;
     const char* verb = offensive == on_offence ? " has returned" : " is back";
     addLine("Their " + positionLong(pos) + verb, colour_, textTop - scaled(40));
 }

@@ -1833,8 +1833,12 @@ void OffensiveScene::retapOriginalDiagramButton() {
         n->setName("1000");
         clickCoachOnDiagram(n, Event::TOUCH_UP_INSIDE);
     } else if (popupSubject != 1001) {
-        n->setName(std::to_string(popupSubject));
-        clickPlayerOnDiagram(n, Event::TOUCH_UP_INSIDE);
+        // The man's button of the redrawn diagram, so the menu sits beside
+        // him where he stands now; a man no longer tappable gets no menu.
+        kv::Node* man = nullptr;
+        if (fullDiagram && fullDiagram->tapLayer)
+            man = fullDiagram->tapLayer->getChildByName(std::to_string(popupSubject));
+        if (man) clickPlayerOnDiagram(man, Event::TOUCH_UP_INSIDE);
     }
 }
 
@@ -1906,9 +1910,12 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     if (hard && slot >= 0) {
         if (slot != call().carrier) {
             const int f = call().formation;
-            const bool qbOk =
-                call().kind == kKindRun ||
-                (play == kPlayHBPass && (f == 6 || f == 7 || f == 12 || f == 13 || f == 14));
+            // The quarterback can be the receiver only of an HB Pass thrown
+            // from a formation that puts him away from the centre.
+            const bool qbOk = call().kind == kKindRun ||
+                              (play == kPlayHBPass &&
+                               (f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat ||
+                                f == kFormNoBack || f == kFormPistol));
             if (slot != 0 || qbOk) {
                 if (call().kind == kKindRun)
                     rows.push_back({"Give him the ball!",

@@ -1,5 +1,6 @@
 #include "screens/play/penalty_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/penalties.h"
@@ -83,7 +84,10 @@ bool PenaltyScene::init() {
     if (!KvoBaseLayer::init()) return false;
     prelogic();
     addContent();
+    // The screen's own tab bar replaces the one the base built, and with
+    // it the base's Replay button: add it again.
     addTabLayer(255);
+    if (includeReplay) addReplayButton(4);
     return true;
 }
 
@@ -193,7 +197,10 @@ void PenaltyScene::addContent() {
     c.title = "Penalty on the Play!";
     c.innerColor = Color3B(156, 202, 255);
     c.width = vw * 0.68f - (tabletClass() ? scaled(24) : 0) - (isIphone5() ? 0 : scaled(6));
-    c.height = vh - board - scaled(54) + (tabletClass() ? scaled(32) : 0);
+    // Taller on the tablets, but never over the tab bar (40) or the
+    // scoreboard: 4 clear of each.
+    c.height = std::min(vh - board - scaled(54) + (tabletClass() ? scaled(32) : 0),
+                        vh - board - scaled(40) - scaled(8));
     c.anchor = {1, 0.5f};
     c.position = {screenRightX() - scaled(6), screenBottomY() + (vh - board + scaled(40)) / 2};
     c.target = this;

@@ -255,6 +255,24 @@ TEST_F(SeasonEndTest, SimulatedSeasonGameIsRecordedAndTheStackRestored) {
     EXPECT_EQ(seasonGameExistsForTeamAndWeek(5, 2), 0);  // its in-progress save is gone
 }
 
+// A season game a person coached and then handed to the computer ("SIM Rest
+// of the Game") is computer-run on both sides at its end, yet no simulation
+// started it: it is recorded and shows its summary instead of returning to
+// the screen it was started from.
+TEST_F(SeasonEndTest, CoachedGameFinishedByTheComputerShowsItsSummary) {
+    register_all();
+    set_stack({63});
+    saveStates();
+    set_stack({2, 63, 9, 31});
+    computer_both();
+    runSceneWithID(top());
+    EXPECT_EQ(stack(), (Stack{82}));
+    ASSERT_EQ(built_.size(), 1u);
+    EXPECT_EQ(built_[0].state, FINAL_SUMMARY_STATE);
+    EXPECT_EQ(curr_season.schedule[2][5].played, 1);
+    EXPECT_EQ(seasonGameExistsForTeamAndWeek(5, 2), 1);  // saved again after recording
+}
+
 TEST_F(SeasonEndTest, CoachedSeasonGameIsRecordedOnceAndSavedAgain) {
     register_all();
     set_stack({2, 63, 9, 31});

@@ -11,6 +11,7 @@
 #include "core/settings_files.h"
 #include "records/game_record.h"
 #include "support/screen_fixture.h"
+#include "ui/diagram.h"
 
 namespace kvtest {
 
@@ -18,6 +19,15 @@ class CallScreenFixture : public ScreenFixture {
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        afterLaunch();
+    }
+    void afterLaunch() override {
+        setSituation();
+        prepare();
+    }
+    /// What a derived fixture adds to the situation after each launch.
+    virtual void prepare() {}
+    void setSituation() {
         game.comp_controlled[0] = game.comp_controlled[1] = 0;
         game.possession = 0;
         game.quarter = 1;
@@ -31,6 +41,39 @@ class CallScreenFixture : public ScreenFixture {
     void openCall(int16_t state, int interface) {
         userPrefs[kPrefPlayCallingMode] = static_cast<uint8_t>(interface);
         runStates({state});
+    }
+    /// Every position label of the diagram's men lies inside his symbol:
+    /// the defence's hang on the men, the offence's sit over them.
+    static void expectLettersInsideTheMen(Diagram* d) {
+        ASSERT_NE(d, nullptr);
+        int seen = 0;
+        for (kv::Sprite* man : d->defenseMen) {
+            if (!man || !man->isVisible()) continue;
+            auto* l = dynamic_cast<kv::Label*>(man->getChildByName("label"));
+            if (!l || l->getString().empty()) continue;
+            ++seen;
+            SCOPED_TRACE(man->getName() + " " + l->getString());
+            const kv::Rect box = l->getBoundingBox();
+            const kv::Size ms = man->getContentSize();
+            EXPECT_LE(box.size.width, 0.7f * ms.width);
+            EXPECT_GE(box.getMinX(), 0.0f);
+            EXPECT_LE(box.getMaxX(), ms.width);
+            EXPECT_GE(box.getMinY(), 0.0f);
+            EXPECT_LE(box.getMaxY(), ms.height);
+        }
+        for (kv::Sprite* man : d->offenseMen) {
+            if (!man || !man->isVisible() || !d->tapLabels) continue;
+            auto* l = dynamic_cast<kv::Label*>(d->tapLabels->getChildByName(man->getName()));
+            if (!l) continue;
+            ++seen;
+            SCOPED_TRACE(man->getName() + " " + l->getString());
+            const kv::Rect box = l->getBoundingBox();
+            const kv::Rect symbol = man->getBoundingBox();
+            EXPECT_LE(box.size.width, 0.7f * symbol.size.width);
+            EXPECT_TRUE(symbol.containsPoint({box.getMinX(), box.getMinY()}) &&
+                        symbol.containsPoint({box.getMaxX(), box.getMaxY()}));
+        }
+        EXPECT_GT(seen, 0);
     }
     void tap(const std::string& path) {
         ASSERT_TRUE(probe.tap(path)) << path << ": " << probe.error();

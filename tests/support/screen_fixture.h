@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dispatch/records_reset.h"
@@ -77,6 +78,19 @@ class ScreenFixture : public ::testing::Test {
         kv::SpriteFrameCache::destroyInstance();
         launch(w, h);
     }
+    /// What a fixture sets up again after a launch of its own.
+    virtual void afterLaunch() {}
+    /// Runs `body` once at each of the three device classes the game is
+    /// looked at in, each time on a fresh launch set up as the fixture's.
+    template <class Body>
+    void atEveryDeviceClass(Body body) {
+        for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
+            SCOPED_TRACE(w);
+            launchAtClass(w, h);
+            afterLaunch();
+            body();
+        }
+    }
     /// Replaces the stack by these states (bottom first) and runs the top.
     void runStates(std::initializer_list<int16_t> states) {
         initStates();
@@ -103,6 +117,14 @@ class ScreenFixture : public ::testing::Test {
         std::string out;
         for (const std::string& l : probe.labels()) out += l + "\n";
         return out;
+    }
+    /// A node's bounding box on the screen.
+    static kv::Rect worldBox(const kv::Node* n) {
+        const kv::Rect r = n->getBoundingBox();
+        if (!n->getParent()) return r;
+        const kv::Vec2 a = n->getParent()->convertToWorldSpace({r.getMinX(), r.getMinY()});
+        const kv::Vec2 b = n->getParent()->convertToWorldSpace({r.getMaxX(), r.getMaxY()});
+        return kv::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
     }
     TempDir data;
     kv::Probe probe;

@@ -17,6 +17,7 @@
 #include "engine/audio.h"
 #include "records/game_record.h"
 #include "support/screen_fixture.h"
+#include "ui/device.h"
 #include "ui/node_helpers.h"
 
 namespace kvtest {
@@ -28,6 +29,10 @@ class AnimateSceneTest : public ScreenFixture {
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        afterLaunch();
+    }
+    /// The animation's pictures and the playback settings.
+    void afterLaunch() override {
         ASSERT_TRUE(
             kv::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_anim.plist"));
         loadPlayerTextures();
@@ -239,6 +244,34 @@ TEST_F(AnimateSceneTest, NoHalfStepPastTheLastFrame) {
     EXPECT_NEAR(t.results - t.snap, 0.3 + 0.045 + 1.0, 3 * kFrame);
     for (int k : {0, 10, 21}) EXPECT_EQ(drawnAt(s, k), frameAt(0, k)) << k;
     EXPECT_FLOAT_EQ(s->fieldLayer->getPositionX(), -100 * 1.4f * 2);
+}
+
+// At the results the banner shows under the scoreboard where there is one
+// (the tablets) and at the top elsewhere, its two lines inside it, and the
+// results' first line below it.
+TEST_F(AnimateSceneTest, BannerShowsUnderTheScoreboardAndAboveTheResults) {
+    atEveryDeviceClass([this] {
+        fixturePlay(10, 0);
+        std::strcpy(game.result_text[0], "GAIN OF 4");
+        start();
+        probe.runSeconds(4.0);
+        kv::Node* banner = probe.find("banner");
+        ASSERT_NE(banner, nullptr);
+        const kv::Rect b = worldBox(banner);
+        kv::Node* board = probe.find("scoreboard");
+        const float top = board ? worldBox(board).getMinY() : screenTopY();
+        EXPECT_NEAR(b.getMaxY(), top, 0.5f);
+        for (const char* line : {"bannerClock", "bannerSituation"}) {
+            kv::Node* l = banner->getChildByName(line);
+            ASSERT_NE(l, nullptr) << line;
+            const kv::Rect r = worldBox(l);
+            EXPECT_LE(r.getMaxY(), b.getMaxY() + 0.5f) << line;
+            EXPECT_GE(r.getMinY(), b.getMinY() - 0.5f) << line;
+        }
+        kv::Node* first = probe.findByText("GAIN OF 4");
+        ASSERT_NE(first, nullptr);
+        EXPECT_LE(worldBox(first).getMaxY(), b.getMinY());
+    });
 }
 
 TEST_F(AnimateSceneTest, SkipDuringTheCadenceShowsTheResultsAtFrameZero) {

@@ -457,6 +457,17 @@ TEST_F(CasualDefenceTest, DiagramMenusOfTheCoachAndTheLinebacker) {
     for (kv::Node* b : d->defenseTapLayer->getChildren()) names.push_back(b->getName());
     ASSERT_FALSE(names.empty());
     for (const std::string& n : names) EXPECT_TRUE(n == "16" || n == "27") << n;
+    // And only he carries the "LB" label.
+    int labelled = 0;
+    for (kv::Sprite* man : d->defenseMen) {
+        if (!man || !man->isVisible()) continue;
+        auto* label = dynamic_cast<kv::Label*>(man->getChildByName("label"));
+        if (!label) continue;
+        ++labelled;
+        EXPECT_EQ(label->getString(), "LB");
+        EXPECT_TRUE(man->getName() == "16" || man->getName() == "27") << man->getName();
+    }
+    EXPECT_EQ(labelled, static_cast<int>(names.size()));
     tap("content/diagram/field/defenseTaps/" + names.front());
     ASSERT_NE(probe.find("playerMenu/strategy"), nullptr);
     EXPECT_EQ(probe.find("playerMenu/advice"), nullptr);

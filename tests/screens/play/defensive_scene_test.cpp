@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "core/league_file.h"
+#include "core/positions.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "league/game_stats.h"
 #include "playcalling/formation_geometry.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
@@ -35,8 +37,7 @@ void setName(char (&field)[24], const char* text) {
 
 class DefensiveSceneTest : public CallScreenFixture {
   protected:
-    void SetUp() override {
-        CallScreenFixture::SetUp();
+    void prepare() override {
         // The offence's call screen is not wanted here; side 1 defends.
         scene_registry().add(OCSTATE, [](const SceneRequest&) {});
         game.hard_core = 1;
@@ -373,20 +374,38 @@ TEST_F(DefensiveSceneTest, TappingADefenderOpensHisMenu) {
     EXPECT_EQ(menuText("formation"), "Formation: Four-Three");
     EXPECT_EQ(menuText("focus"), "Focus: Run");
     EXPECT_EQ(menuText("coverage"), "Coverage: Man to Man");
-    // A linebacker: his game so far and his ratings, and his blitz.
-    const int roster = game.lineup[1][kRoleLOLB];
-    playerFullStats_s& g = game.stats[1].player[roster];
-    g.tackles = 4, g.sacks = 1, g.def_int = 0, g.fum_rec = 2;
-    setName(team[1].players[roster].c.last_name, "Brandt");
-    tapGrass();  // the open menu may cover him
-    team[1].players[roster].vs_run = 8;
-    team[1].players[roster].vs_pass = 6;
-    team[1].players[roster].reaction = 7;
-    tapMan(kRoleLOLB);
-    EXPECT_EQ(menuText("man"),
-              "LOLB: Brandt\n4 tkls, 1 sks, 0 ints, 2 fums\nRun: 8, Pass: 6, "
-              "Reaction: 7");
-    EXPECT_EQ(menuText("blitz"), "Blitz");
+    tapGrass();  // the open menu may cover the next man
+    EXPECT_EQ(probe.find("playerMenu"), nullptr);
+    // Each man's menu names him, the man the defence's line-up puts there
+    // (an index into the defence's list, never an offensive roster slot),
+    // with his ratings and his game so far.
+    for (int role : {kRoleLOLB, kRoleMLB, kRoleROLB, kRoleWS}) {
+        SCOPED_TRACE(role);
+        const int entry = game.lineup[1][role];
+        ASSERT_GE(entry, 0);
+        ASSERT_LT(entry, kDefenceSlots);
+        player_s& man = team[1].players[kSlotFirstDefender + entry];
+        const std::string name = "Brandt" + std::to_string(role);
+        setName(man.c.last_name, name.c_str());
+        man.vs_run = 8, man.vs_pass = 6, man.reaction = 7;
+        playerFullStats_s& g = game.stats[1].player[kFirstDefenceBlock + entry];
+        g.sacks = 1, g.def_int = 0, g.fum_rec = 2;
+        // Two tackles of his, counted as a play counts them.
+        g.tackles = 0;
+        for (int play = 0; play < 2; ++play) {
+            game.result = result_s{};
+            game.result.result_code = kResultGain;
+            game.result.yards = 3;
+            tackler = role;
+            update_stats(kKindRun);
+        }
+        tapMan(role);
+        EXPECT_EQ(menuText("man"), std::string(position_str[role]) + ": " + name +
+                                       "\n2 tkls, 1 sks, 0 ints, 2 fums\nRun: 8, Pass: 6, "
+                                       "Reaction: 7");
+        EXPECT_EQ(menuText("blitz"), "Blitz");
+        tapGrass();
+    }
     // Only one menu is open at a time.
     tapGrass();
     tapMan(kRoleMLB);
@@ -401,6 +420,16 @@ TEST_F(DefensiveSceneTest, TappingADefenderOpensHisMenu) {
     open(1);
     tapMan(kRoleWS);
     EXPECT_EQ(menuText("blitz"), "Blitz (only in Man)");
+}
+
+// The defenders' position letters stay inside their symbols at every
+// device class.
+TEST_F(DefensiveSceneTest, PositionLettersStayInsideTheMen) {
+    atEveryDeviceClass([this] {
+        game.team_defcall[1] = defcall_s{};
+        open(1);
+        expectLettersInsideTheMen(screen()->fullDiagram);
+    });
 }
 
 TEST_F(DefensiveSceneTest, ManNumbersOutsideTheDefenceOpenNoMenu) {
@@ -447,6 +476,13 @@ TEST_F(DefensiveSceneTest, CoachAndReportMenusOfferTheirRows) {
         EXPECT_NE(probe.find(std::string("playerMenu/") + row), nullptr) << row;
     EXPECT_EQ(menuText("keys"), "Run Keys");  // the default call is against the run
     EXPECT_EQ(menuText("difficulty"), "Switch to Casual Play");
+    // The simulation row reads in the rows' own colour, which is chosen to
+    // stand on the team's buttons.
+    auto valueColour = [this](const std::string& row) {
+        auto* b = dynamic_cast<KvoFlexButton*>(probe.find("playerMenu/" + row));
+        return b && b->getValueLabel() ? b->getValueLabel()->getColor() : kv::Color3B(1, 2, 3);
+    };
+    EXPECT_EQ(valueColour("sim"), valueColour("advice"));
     tap("content/reports");
     for (int k = 0; k < 6; ++k)
         EXPECT_NE(probe.find("playerMenu/report" + std::to_string(k)), nullptr) << k;

@@ -14,6 +14,8 @@
 #include "core/choice_buttons.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "playcalling/call_tables.h"
+#include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
@@ -28,8 +30,7 @@ namespace {
 
 class OffensiveSceneTest : public CallScreenFixture {
   protected:
-    void SetUp() override {
-        CallScreenFixture::SetUp();
+    void prepare() override {
         // The defence's call shows nothing, so Go leaves the defence's
         // state on top.
         scene_registry().add(DCSTATE, [](const SceneRequest&) {});
@@ -41,6 +42,15 @@ class OffensiveSceneTest : public CallScreenFixture {
         ASSERT_NE(running<OffensiveScene>(), nullptr);
     }
     OffensiveScene* screen() { return running<OffensiveScene>(); }
+    /// Puts this call on the open diagram.
+    void showCall(int8_t kind, int8_t play, int8_t formation, int8_t carrier) {
+        game.offcall.kind = kind;
+        game.offcall.play = play;
+        game.offcall.formation = formation;
+        game.offcall.carrier = carrier;
+        screen()->updatePlaycallingDiagram(true);
+        probe.runFrames(1);
+    }
     const uint8_t* callBytes() { return reinterpret_cast<const uint8_t*>(&game) + 274; }
     std::string manPicture(int role) {
         auto* s =
@@ -169,12 +179,7 @@ TEST_F(OffensiveSceneTest, CoachMenuSuggestsAndGivesTheAssistantsAdvice) {
 
 TEST_F(OffensiveSceneTest, GiveHimTheBallFromTheDiagramMakesHimTheCarrier) {
     open(1);
-    game.offcall.kind = kKindRun;
-    game.offcall.play = kPlayOffRtTackle;
-    game.offcall.carrier = 1;
-    game.offcall.formation = 0;
-    screen()->updatePlaycallingDiagram(true);
-    probe.runFrames(1);
+    showCall(kKindRun, kPlayOffRtTackle, 0, 1);
     const int fbSlot = 2;
     ASSERT_EQ(game.roles[fbSlot], 2);
     // The menu's first line: his game so far and his ratings.
@@ -198,14 +203,62 @@ TEST_F(OffensiveSceneTest, GiveHimTheBallFromTheDiagramMakesHimTheCarrier) {
     EXPECT_EQ(d->tapLayer->getChildrenCount(), buttons);
 }
 
+// The quarterback can be made the receiver of an HB Pass only from the
+// formations that set him away from the centre.
+TEST_F(OffensiveSceneTest, QuarterbackIsOfferedAsReceiverOnlyFromTheDeepFormations) {
+    open(1);
+    for (int f = 0; f < kNumOffFormations; ++f) {
+        SCOPED_TRACE(formation_str[f]);
+        // The pass goes to a receiver, not to the quarterback.
+        showCall(kKindPass, kPlayHBPass, static_cast<int8_t>(f), 3);
+        ASSERT_NE(game.offcall.carrier, 0);
+        tap("content/diagram/field/taps/0");
+        const bool deep = f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat ||
+                          f == kFormNoBack || f == kFormPistol;
+        EXPECT_EQ(probe.find("playerMenu/0") != nullptr, deep);
+    }
+}
+
+// The offence's position letters stay inside the men's circles at every
+// device class.
+TEST_F(OffensiveSceneTest, PositionLettersStayInsideTheMen) {
+    atEveryDeviceClass([this] {
+        open(1);
+        showCall(kKindPass, kPlayShortPass, 0, 3);
+        expectLettersInsideTheMen(screen()->fullDiagram);
+    });
+}
+
+// An edit from a man's menu reopens his menu where it was, beside him.
+TEST_F(OffensiveSceneTest, AnEditReopensTheMansMenuInItsPlace) {
+    open(1);
+    game.offcall.motion = 0;
+    showCall(kKindPass, kPlayShortPass, 0, 3);
+    int slot = -1;
+    for (int k = 0; k <= 5; ++k)
+        if (game.roles[k] == kRoleFL) slot = k;
+    ASSERT_GE(slot, 0);
+    const std::string man = "content/diagram/field/taps/" + std::to_string(kRoleFL);
+    tap(man);
+    kv::Node* menu = probe.find("playerMenu");
+    ASSERT_NE(menu, nullptr);
+    const kv::Rect before = menu->getBoundingBox();
+    tap("playerMenu/motion" + std::to_string(slot));
+    EXPECT_EQ(game.offcall.motion, 1);
+    menu = probe.find("playerMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getBoundingBox().origin, before.origin);
+    EXPECT_TRUE(shows("Don't Motion"));
+    // It does not cover him.
+    kv::Node* button = probe.find(man);
+    ASSERT_NE(button, nullptr);
+    const kv::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    EXPECT_FALSE(menu->getBoundingBox().containsPoint(at));
+}
+
 TEST_F(OffensiveSceneTest, ChangedRouteAndBlockerShowOnTheDiagram) {
     open(1);
-    game.offcall.kind = kKindPass;
-    game.offcall.play = kPlayMediumPass;
-    game.offcall.formation = 0;
-    game.offcall.carrier = 3;
-    screen()->updatePlaycallingDiagram(true);
-    probe.runFrames(1);
+    showCall(kKindPass, kPlayMediumPass, 0, 3);
     // The fullback stays in: his symbol turns into a blocking mark.
     tap("content/diagram/field/taps/2");
     tap("playerMenu/block2");

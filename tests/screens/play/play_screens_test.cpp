@@ -3,14 +3,18 @@
 // fixture play records, and a whole game taken through the screens by taps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "core/league_file.h"
 #include "core/penalties.h"
+#include "core/random.h"
 #include "core/settings_files.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "records/game_record.h"
+#include "screens/menus/stats_scene.h"
+#include "screens/play/animate_scene.h"
 #include "screens/play/drive_summary_scene.h"
 #include "screens/play/injury_report_dialog.h"
 #include "screens/play/injury_scene.h"
@@ -172,14 +176,58 @@ TEST_F(PlayScreensTest, KickInformationWeighsReturnersByTheirShare) {
     EXPECT_NE(kickInfoText().find("averages 21.05 yards per return, 0.50% TDs."),
               std::string::npos);
     EXPECT_FALSE(kickInfoHasWindLine());
+    // A strong wind at the kicker's back or in his face; a name ending in
+    // s takes the apostrophe alone.
+    struct Wind {
+        const char* team;
+        int8_t direction;
+        const char* line;
+    };
+    const Wind winds[] = {
+        {"Oldhaven Lancers", 0, "\nA Strong wind is at Oldhaven Lancers' back"},
+        {"Oldhaven Lancers", 1, "\nA Strong wind is in Oldhaven Lancers' face"},
+        {"Iron Bay", 0, "\nA Strong wind is at Iron Bay's back"},
+        {"Iron Bay", 1, "\nA Strong wind is in Iron Bay's face"},
+    };
     game.weather = 5;
-    game.wind_direction = 0;
     game.field_direction = 0;
-    EXPECT_NE(kickInfoText().find("\nA Strong wind is at " + name(0) + "'s back"),
-              std::string::npos);
-    game.wind_direction = 1;
-    EXPECT_NE(kickInfoText().find("\nA Strong wind is in " + name(0) + "'s face"),
-              std::string::npos);
+    for (const Wind& c : winds) {
+        SCOPED_TRACE(c.line);
+        std::memset(team[0].h.name, 0, sizeof team[0].h.name);
+        std::strncpy(team[0].h.name, c.team, sizeof team[0].h.name - 1);
+        game.wind_direction = c.direction;
+        const std::string text = kickInfoText();
+        EXPECT_EQ(text.substr(text.find('\n', text.find('\n') + 1)), c.line);
+    }
+}
+
+// The statistics the game stops for at a period's end open on the
+// comparison, whose heading says why, whatever view was last shown; opened
+// from a tab they keep the last view.
+TEST_F(PlayScreensTest, PeriodStatisticsOpenOnTheirHeading) {
+    struct Case {
+        int16_t state;
+        int quarter;
+        const char* heading;
+        int view;  // the view shown, after the home team's players were last shown
+    };
+    const Case cases[] = {
+        {QTRSTATE, 2, "END OF THE QUARTER", 0},
+        {HALFSTATE, 3, "HALF TIME STATS", 0},
+        {GAMESTATSTATE, 2, nullptr, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        StatsScene::statsTeam = 2;
+        game.quarter = static_cast<int16_t>(c.quarter);
+        game.clock = static_cast<int16_t>(quarterLength());
+        runStates({OCSTATE, c.state});
+        ASSERT_NE(running<StatsScene>(), nullptr);
+        EXPECT_EQ(StatsScene::statsTeam, c.view);
+        if (c.heading) {
+            EXPECT_TRUE(shows(c.heading));
+        }
+    }
 }
 
 // A run by the halfback on an Off Tackle Left against a Four-Three.
@@ -322,6 +370,23 @@ TEST_F(PenaltyScreenTest, EachStatusReadsAsItIsEnforced) {
     EXPECT_NE(top(), PENSTATE);
 }
 
+// The report stands between the tab bar and the scoreboard at every device
+// class.
+TEST_F(PenaltyScreenTest, ReportStaysClearOfTheScoreboardAndTheTabBar) {
+    atEveryDeviceClass([this] {
+        game.comp_controlled[0] = 0, game.comp_controlled[1] = 0;
+        foul(3, 14, 1);
+        runStates({MAINSTATE, PENSTATE});
+        kv::Node* report = probe.find("penaltyDialog");
+        kv::Node* board = probe.find("scoreboard");
+        kv::Node* tabs = probe.find("tabLayer");
+        ASSERT_TRUE(report && board && tabs);
+        const kv::Rect r = worldBox(report);
+        EXPECT_LE(r.getMaxY(), worldBox(board).getMinY());
+        EXPECT_GE(r.getMinY(), worldBox(tabs).getMaxY());
+    });
+}
+
 TEST_F(PenaltyScreenTest, HumanOptionHolderChoosesBetweenTwoOutcomes) {
     game.comp_controlled[0] = 0, game.comp_controlled[1] = 0;
     foul(3, 14, 1);  // the visitor fouled: the home side chooses
@@ -388,20 +453,47 @@ TEST_F(PlayScreensTest, InjuryAnnouncements) {
     runStates({MAINSTATE, INJURYSTATE});
     ASSERT_NE(running<InjuryScene>(), nullptr);
     EXPECT_TRUE(shows("Their Halfback is down"));
+    // The title keeps its red; the lines stand out of the dark night stadium
+    // behind them (a contrast of 4.5 against black at least).
+    auto luminance = [](kv::Color3B c) {
+        auto channel = [](uint8_t v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    kv::Node* title = probe.findByText("INJURY, " + fieldString(tmname_str[1], 28));
+    kv::Node* line = probe.findByText("Their Halfback is down");
+    ASSERT_TRUE(title && line);
+    EXPECT_EQ(title->getColor(), kv::Color3B(196, 1, 1));
+    EXPECT_GE((luminance(line->getColor()) + 0.05) / 0.05, 4.5);
     EXPECT_TRUE(shows("It looks like his hamstring") || shows("They're taping his ankle"));
     EXPECT_TRUE(shows("He'll be out next week."));
     tapText("Ok");
     EXPECT_EQ(top(), MAINSTATE);
 
-    // A defender back while his side defends "has returned", and his slot goes back in.
-    j.state = 3, j.side = 1, j.lineup_pos = 16, j.roster_slot = 5;
-    game.possession = 0;
-    runStates({OCSTATE, INJURYSTATE});
-    EXPECT_TRUE(shows("Their MLB has returned"));
-    EXPECT_EQ(game.lineup[1][16], 5);
-    game.possession = 1;
-    runStates({OCSTATE, INJURYSTATE});
-    EXPECT_TRUE(shows("Their MLB is back"));
+    // A defender back while his side defended on the play just shown "has
+    // returned", else "is back", whoever has the ball now; his slot goes
+    // back in.
+    struct Return {
+        int8_t shown_offence;
+        int16_t possession;
+        const char* text;
+    };
+    const Return returns[] = {{0, 0, "Their MLB has returned"},
+                              {0, 1, "Their MLB has returned"},  // the play ended in a turnover
+                              {1, 1, "Their MLB is back"},
+                              {1, 0, "Their MLB is back"}};
+    for (const Return& r : returns) {
+        SCOPED_TRACE(r.text);
+        j.state = 3, j.side = 1, j.lineup_pos = 16, j.roster_slot = 5;
+        game.lineup[1][16] = 0;
+        game.play_display.offense_side = r.shown_offence;
+        game.possession = r.possession;
+        runStates({OCSTATE, INJURYSTATE});
+        EXPECT_TRUE(shows(r.text));
+        EXPECT_EQ(game.lineup[1][16], 5);
+    }
 
     // A damaged side or position changes nothing and reads the fallback.
     const auto lineup = std::vector<int8_t>(&game.lineup[0][0], &game.lineup[0][0] + 60);
@@ -546,6 +638,38 @@ TEST_F(DriveCardTest, ScreenShowsTheCardAndADamagedIndexShowsTheScoreOnly) {
     game.drive_count = 500;
     runStates({OCSTATE, DRIVESUMMARYSTATE});
     EXPECT_TRUE(shows("Drive Summary"));
+}
+
+// The penalty and drive screens show the Replay button once a play has been
+// shown, and it replays that play and comes back to the screen.
+TEST_F(DriveCardTest, PenaltyAndDriveScreensReplayTheLastPlay) {
+    game.comp_controlled[0] = 0, game.comp_controlled[1] = 1;
+    struct Case {
+        const char* label;
+        int16_t state;
+    };
+    for (const Case c : {Case{"penalty", PENSTATE}, Case{"drive summary", DRIVESUMMARYSTATE}}) {
+        SCOPED_TRACE(c.label);
+        drive();
+        game.conversion_pending = 0;
+        game.result.penalty[0] = 1;  // a dead-ball foul: nothing to choose
+        game.result.penalty[3] = 3;
+        game.animation_state = 0;  // no play shown yet: nothing to replay
+        runStates({OCSTATE, c.state});
+        EXPECT_EQ(probe.findByText("Replay"), nullptr);
+        game.animation_state = 2;
+        runStates({OCSTATE, c.state});
+        ASSERT_NE(probe.findByText("Replay"), nullptr);
+        tapText("Replay");
+        probe.runFrames(2);
+        EXPECT_EQ(top(), ANIMATE_STATE);
+        EXPECT_NE(running<AnimateScene>(), nullptr);
+        probe.runSeconds(1.0);
+        tapText("Skip");
+        tapText("Done");
+        probe.runFrames(2);
+        EXPECT_EQ(top(), c.state);
+    }
 }
 
 // Taps the button each screen offers to go on, until the game summary.
