@@ -7,6 +7,7 @@
 #include "core/file_layer.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
+#include "league/career_files.h"
 #include "league/career_ratings.h"
 #include "league/draft.h"
 #include "league/extended_roster.h"
@@ -113,6 +114,21 @@ int CareerManager::careerExists() {
     return record.first_year != 0 ? read : 0;
 }
 
+CareerState CareerManager::careerState() {
+    bool others = false;  // anything of a career but its league file
+    for (int i = 0; i < kCareerFileCount; ++i)
+        others = others || (i > 0 && fileExists(careerFileNames[i])) ||
+                 fileExists(careerBackupFileNames[i]);
+    if (!others && !fileExists(careerFileNames[0])) return CareerState::kNone;
+    const CareerFileSet names = {careerFileNames[0], careerFileNames[1]};
+    if (careerFilesProblem(names, SeasonsCheck::kCurrent).empty()) return CareerState::kReadable;
+    // A sound league file with no career record in it, alone, is no career.
+    if (!others && careerExists() == 0 &&
+        leagueFileProblem(writablePath(careerFileNames[0])).empty())
+        return CareerState::kNone;
+    return CareerState::kDamaged;
+}
+
 namespace {
 
 // The list of the files a backup holds, one career file name a line; while
@@ -135,6 +151,21 @@ bool staged_copy(const char* from, const std::string& to) {
     if (!copyDocumentFile(from, to.c_str())) return false;
     const long size = fileSize(from);
     return size > 0 && fileSize(to.c_str()) == size;
+}
+
+// The names of the staged copies of the files held: each name of `names` with
+// `suffix`, empty for a file not held.
+CareerFileSet staged_names(const bool (&held)[kCareerFileCount],
+                           const char* const (&names)[kCareerFileCount], const char* suffix) {
+    CareerFileSet staged;
+    for (int i = 0; i < kCareerFileCount; ++i)
+        staged[i] = held[i] ? std::string(names[i]) + suffix : std::string();
+    return staged;
+}
+
+void remove_staged(const char* const (&names)[kCareerFileCount], const char* suffix) {
+    for (int i = 0; i < kCareerFileCount; ++i)
+        deleteFile((std::string(names[i]) + suffix).c_str());
 }
 
 // Which career files the backup holds; false when there is no complete backup.
@@ -183,9 +214,13 @@ int CareerManager::backupCareer() {
             staged =
                 staged_copy(careerFileNames[i], std::string(careerBackupFileNames[i]) + ".new");
     }
+    // A career that does not read back whole would replace a sound backup
+    // with its damage: it is not backed up.
+    staged = staged && careerFilesProblem(staged_names(exists, careerBackupFileNames, ".new"),
+                                          SeasonsCheck::kAll)
+                           .empty();
     if (!staged || !writeWholeFile(kBackupList, kPending, sizeof kPending - 1)) {
-        for (int i = 0; i < kCareerFileCount; ++i)
-            deleteFile((std::string(careerBackupFileNames[i]) + ".new").c_str());
+        remove_staged(careerBackupFileNames, ".new");
         return 0;
     }
     std::string list;
@@ -216,13 +251,18 @@ int CareerManager::recoverCareer() {
             staged =
                 staged_copy(careerBackupFileNames[i], std::string(careerFileNames[i]) + ".rec");
     }
+    // Every copy is judged as its loader reads it, while the career is whole:
+    // a damaged backup leaves the career as it was.
+    staged = staged &&
+             careerFilesProblem(staged_names(held, careerFileNames, ".rec"), SeasonsCheck::kAll)
+                 .empty();
     if (!staged) {
-        for (int i = 0; i < kCareerFileCount; ++i)
-            deleteFile((std::string(careerFileNames[i]) + ".rec").c_str());
+        remove_staged(careerFileNames, ".rec");
         return 0;
     }
+    // The league, which holds the career record, goes last.
     bool moved = true;
-    for (int i = 0; i < kCareerFileCount; ++i) {
+    for (int i = kCareerFileCount - 1; i >= 0; --i) {
         if (held[i])
             moved =
                 rename_file(std::string(careerFileNames[i]) + ".rec", careerFileNames[i]) && moved;

@@ -38,6 +38,11 @@ static bool opponent_code_valid(int8_t code) {
 }
 
 bool season_record_valid(const new_season_s& s) {
+    // Roster indexes can only be judged against a loaded league.
+    return season_record_valid(s, allPlayers.empty() ? 0 : allPlayers.size());
+}
+
+bool season_record_valid(const new_season_s& s, size_t players) {
     if (s.week < 0 || s.week >= kSeasonWeeks) return false;
     if (!team_or_none(s.primary_team) || !team_or_none(s.finalist_away) ||
         !team_or_none(s.finalist_home))
@@ -57,11 +62,10 @@ bool season_record_valid(const new_season_s& s) {
             if (opp_has_game(code) && (g < 0 || g >= kSeasonGames)) return false;
         }
     }
-    // Roster indexes can only be judged against a loaded league.
-    if (!allPlayers.empty()) {
+    if (players != 0) {
         for (const roster_idx_s& r : s.roster)
             for (int k = 0; k < kRosterSize; ++k)
-                if (roster_entry(r, k) >= allPlayers.size()) return false;
+                if (roster_entry(r, k) >= players) return false;
     }
     return true;
 }
