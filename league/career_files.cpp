@@ -89,7 +89,8 @@ std::string seasons_problem(const std::string& name, const career_s& career, siz
     if (file.size < needed)
         return std::to_string(file.size) + " bytes, too short for season " +
                std::to_string(current);
-    if (check == SeasonsCheck::kAll && (file.size - season_file::kSeasons) % season_file::kSeasonBytes != 0)
+    if (check == SeasonsCheck::kAll &&
+        (file.size - season_file::kSeasons) % season_file::kSeasonBytes != 0)
         return std::to_string(file.size) + " bytes, not whole season records";
     const long long last = check == SeasonsCheck::kAll
                                ? (file.size - season_file::kSeasons) / season_file::kSeasonBytes - 1

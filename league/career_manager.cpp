@@ -164,8 +164,7 @@ CareerFileSet staged_names(const bool (&held)[kCareerFileCount],
 }
 
 void remove_staged(const char* const (&names)[kCareerFileCount], const char* suffix) {
-    for (int i = 0; i < kCareerFileCount; ++i)
-        deleteFile((std::string(names[i]) + suffix).c_str());
+    for (int i = 0; i < kCareerFileCount; ++i) deleteFile((std::string(names[i]) + suffix).c_str());
 }
 
 // Which career files the backup holds; false when there is no complete backup.
@@ -245,6 +244,11 @@ int CareerManager::backupCareer() {
 int CareerManager::recoverCareer() {
     bool held[kCareerFileCount];
     if (!backup_contents(held)) return 0;
+    // A damaged backup is refused before anything is copied; the copies are
+    // judged again, as what is put in place.
+    if (!careerFilesProblem(staged_names(held, careerBackupFileNames, ""), SeasonsCheck::kAll)
+             .empty())
+        return 0;
     bool staged = true;
     for (int i = 0; i < kCareerFileCount && staged; ++i) {
         if (held[i])
@@ -253,9 +257,23 @@ int CareerManager::recoverCareer() {
     }
     // Every copy is judged as its loader reads it, while the career is whole:
     // a damaged backup leaves the career as it was.
-    staged = staged &&
-             careerFilesProblem(staged_names(held, careerFileNames, ".rec"), SeasonsCheck::kAll)
-                 .empty();
+    staged =
+        staged &&
+        careerFilesProblem(staged_names(held, careerFileNames, ".rec"), SeasonsCheck::kAll).empty();
+    if (!staged) {
+        remove_staged(careerFileNames, ".rec");
+        return 0;
+    }
+    // What stands where a career file goes and is no file (an empty folder,
+    // a pipe) is cleared first; a place that cannot be cleared stops the
+    // recovery before anything is replaced.
+    for (int i = 0; i < kCareerFileCount && staged; ++i) {
+        const std::string path = writablePath(careerFileNames[i]);
+        std::error_code ec;
+        if (held[i] && std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
+            !isRegularFile(path))
+            staged = std::filesystem::remove(path, ec) && !ec;
+    }
     if (!staged) {
         remove_staged(careerFileNames, ".rec");
         return 0;

@@ -281,8 +281,13 @@ bool ExtendedRosterManager::rosterValid(const ExtendedRoster& r, size_t players)
     for (const DefLine_s& u : r.def_line)
         if (!unit_valid(u)) return false;
     bool ok = true;
+    // A player fills one row of a group (a zeroed file lists player 0 in all).
     for_each_group(r, [&ok, players](const player_s* rows, int n) {
-        for (int i = 0; i < n; ++i) ok = ok && id_valid(rows[i].c.list_idx, players);
+        for (int i = 0; i < n; ++i) {
+            const int32_t id = rows[i].c.list_idx;
+            ok = ok && id_valid(id, players);
+            for (int j = 0; j < i && ok && id >= 0; ++j) ok = rows[j].c.list_idx != id;
+        }
     });
     return ok;
 }

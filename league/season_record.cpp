@@ -1,6 +1,7 @@
 #include "league/season_record.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/league_file.h"
 #include "core/random.h"
@@ -62,10 +63,18 @@ bool season_record_valid(const new_season_s& s, size_t players) {
             if (opp_has_game(code) && (g < 0 || g >= kSeasonGames)) return false;
         }
     }
+    // Every roster entry a player of the league, and no player on two teams
+    // (a zeroed record lists player 0 everywhere).
     if (players != 0) {
-        for (const roster_idx_s& r : s.roster)
-            for (int k = 0; k < kRosterSize; ++k)
-                if (roster_entry(r, k) >= players) return false;
+        std::vector<int8_t> team_of(players, -1);
+        for (int t = 0; t < kNumTeams; ++t) {
+            for (int k = 0; k < kRosterSize; ++k) {
+                const uint16_t idx = roster_entry(s.roster[t], k);
+                if (idx >= players) return false;
+                if (team_of[idx] >= 0 && team_of[idx] != t) return false;
+                team_of[idx] = static_cast<int8_t>(t);
+            }
+        }
     }
     return true;
 }

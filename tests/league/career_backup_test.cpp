@@ -8,6 +8,7 @@
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/career_manager.h"
+#include "league/draft_pool.h"
 #include "league/season_fixture.h"
 
 using kvtest::SeasonFixture;
@@ -52,7 +53,9 @@ TEST_F(SeasonFixture, RecoveryRemovesFilesTheBackupDidNotHold) {
 // incomplete one recovers nothing and leaves the career as it is.
 TEST_F(SeasonFixture, IncompleteBackupIsNotPresentAndRecoversNothing) {
     new_career(5);
-    ASSERT_TRUE(writeWholeFile("draftPool", "pool", 4));
+    DraftPoolManager::createDraftPool();
+    ASSERT_TRUE(DraftPoolManager::save());
+    const std::string pool = contents("draftPool");
     ASSERT_EQ(CareerManager::backupCareer(), 1);
     EXPECT_EQ(contents("careerBackupFiles"), "careerLeague\ncareerSeasons\ndraftPool\n");
     const std::string league = contents("careerLeague");
@@ -75,7 +78,7 @@ TEST_F(SeasonFixture, IncompleteBackupIsNotPresentAndRecoversNothing) {
         EXPECT_EQ(CareerManager::recoverCareer(), 0);
         EXPECT_EQ(curr_career.week, 3);
         EXPECT_EQ(contents("careerLeague"), league);
-        EXPECT_EQ(contents("draftPool"), "pool");
+        EXPECT_EQ(contents("draftPool"), pool);
     }
 }
 

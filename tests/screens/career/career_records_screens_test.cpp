@@ -22,6 +22,7 @@
 #include "screens/career/career_seasons_list_scene.h"
 #include "screens/career/career_team_scene.h"
 #include "screens/career/career_teams_list_scene.h"
+#include "support/career_fixture.h"
 #include "support/json.h"
 #include "support/screen_fixture.h"
 #include "ui/display_texts.h"
@@ -32,30 +33,6 @@ namespace kvtest {
 namespace {
 
 constexpr int kUserTeam = 3;
-
-// Made once for every test: the simulator writes into a directory of its
-// own, which is renamed into place when it is complete.
-const fs::path& careerFixture() {
-    static const fs::path dir = [] {
-        const fs::path target = bin_dir() / "fixtures" / "career-seed7-team3-years3";
-        if (!fs::exists(target / "done.json")) {
-            fs::create_directories(target.parent_path());
-            const fs::path work = target.string() + ".work" + std::to_string(::getpid());
-            fs::create_directories(work);
-            const CommandResult r =
-                run_command((bin_dir() / "kelvorant-sim").string() +
-                            " career --seed 7 --team 3 --years 3 --dir " + work.string());
-            if (r.status == 0) {
-                std::ofstream(work / "done.json") << r.out;
-                std::error_code ec;
-                fs::rename(work, target, ec);
-                if (ec) fs::remove_all(work);
-            }
-        }
-        return target;
-    }();
-    return dir;
-}
 
 class CareerRecordsTest : public ScreenFixture {
   protected:
@@ -110,16 +87,33 @@ TEST_F(CareerRecordsTest, SeasonsListHasARowASeasonWithItsChampionAndLeaders) {
     EXPECT_TRUE(shows(rows[1].rusher));
 }
 
-// A season the file cannot give shows its year alone, never the figures of
-// the season read before it.
-TEST_F(CareerRecordsTest, AnUnreadableSeasonIsShownEmpty) {
+// A season the file cannot give is marked damaged, never shown with the
+// figures of the season read before it; tapping it says so and opens nothing.
+TEST_F(CareerRecordsTest, AnUnreadableSeasonIsMarkedDamaged) {
     const fs::path seasons = data.path() / "careerSeasons";
+    // A byte of the 2016 season's schedule names no team.
+    {
+        std::fstream f(seasons, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(season_file::kSeasons + season_file::kSeasonBytes +
+                offsetof(new_season_s, schedule) + offsetof(new_opp_s, opponent));
+        f.put(static_cast<char>(99));
+    }
+    runStates({MAINSTATE, CAREER_ALL_SEASONS_STATE});
+    EXPECT_TRUE(shows("Damaged Season"));
+    tapText("2016");
+    EXPECT_EQ(top(), CAREER_ALL_SEASONS_STATE);
+    EXPECT_TRUE(shows("The 2016 season could not be read.  Nothing has been changed."));
+    tapText("Ok");
+    tapText("2017");
+    EXPECT_EQ(top(), CAREER_ONE_SEASON_STATE);
+
     const auto size = fs::file_size(seasons);
     fs::resize_file(seasons, size - sizeof(new_season_s));  // the last season is cut short
     const std::vector<CareerSeasonsListScene::Row> rows = CareerSeasonsListScene::buildRows();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_FALSE(rows[0].read);
-    EXPECT_EQ(rows[0].championship + rows[0].passer + rows[0].rusher + rows[0].receiver, "");
+    EXPECT_EQ(rows[0].championship, "Damaged Season");
+    EXPECT_EQ(rows[0].passer + rows[0].rusher + rows[0].receiver, "");
     EXPECT_TRUE(rows[1].read);
     const std::vector<CareerTeamSeasonRow> history = CareerTeamScene::seasonRowsOf(kUserTeam);
     ASSERT_EQ(history.size(), 4u);
