@@ -1,9 +1,7 @@
 #include "league/career_files.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -19,20 +17,6 @@
 
 namespace {
 
-// `size` bytes at `offset`, or false.
-bool pread_fully(int fd, long offset, void* data, size_t size) {
-    auto* p = static_cast<unsigned char*>(data);
-    while (size > 0) {
-        const ssize_t n = pread(fd, p, size, offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        offset += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // A file of the writable directory opened for reading as a regular file,
 // closed when it goes out of scope.
 struct OpenFile {
@@ -45,7 +29,10 @@ struct OpenFile {
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fileno(f); }
+    // `size` bytes at `offset`, or false.
+    bool read(long offset, void* into, size_t size) const {
+        return std::fseek(f, offset, SEEK_SET) == 0 && std::fread(into, 1, size, f) == size;
+    }
     FILE* f;
     long long size = -1;
 };
@@ -57,7 +44,7 @@ std::string read_whole(const std::string& name, T* into, size_t count = 1) {
     if (!file.f) return "unreadable or not a regular file";
     const auto want = static_cast<long long>(sizeof(T) * count);
     if (file.size != want) return std::to_string(file.size) + " bytes, not " + std::to_string(want);
-    if (!pread_fully(file.fd(), 0, into, sizeof(T) * count)) return "unreadable";
+    if (!file.read(0, into, sizeof(T) * count)) return "unreadable";
     return {};
 }
 
@@ -67,8 +54,7 @@ std::string league_problem(const std::string& name, career_s& career, size_t& pl
     std::string problem = leagueFileProblem(path);
     if (!problem.empty()) return problem;
     OpenFile file(name);
-    if (!file.f || !pread_fully(file.fd(), league_file::kCareer, &career, sizeof career))
-        return "unreadable";
+    if (!file.f || !file.read(league_file::kCareer, &career, sizeof career)) return "unreadable";
     players = static_cast<size_t>((file.size - league_file::kPlayers) /
                                   static_cast<long long>(sizeof(MasterPlayer_s)));
     if (career.first_year == 0) return "no career record";
@@ -98,7 +84,7 @@ std::string seasons_problem(const std::string& name, const career_s& career, siz
     auto record = std::make_unique<new_season_s>();
     for (long long n = check == SeasonsCheck::kAll ? 0 : current; n <= last; ++n) {
         const long at = season_file::kSeasons + static_cast<long>(n) * season_file::kSeasonBytes;
-        if (!pread_fully(file.fd(), at, record.get(), sizeof *record))
+        if (!file.read(at, record.get(), sizeof *record))
             return "season " + std::to_string(n) + " unreadable";
         if (!season_record_valid(*record, players))
             return "season " + std::to_string(n) + " damaged";
