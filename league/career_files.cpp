@@ -156,6 +156,8 @@ int removeStaleTemporaryFiles() {
                 return true;
         return false;
     };
+    // A recovery's copies that were checked and listed go in place first.
+    CareerManager::finishInterruptedRecovery();
     int removed = 0;
     std::error_code ec;
     std::vector<fs::path> stale;

@@ -26,6 +26,8 @@ std::string careerFilesProblem(const CareerFileSet& names, SeasonsCheck seasons)
 
 /// Removes what a write cut short left in the writable directory: the
 /// temporary files of whole-file writes and new season files ("*.tmp", the
-/// new career's build folder), a backup's and a recovery's staged copies.
-/// Run at start, before anything writes; returns how many it removed.
+/// new career's build folder), a backup's and a recovery's staged copies;
+/// a recovery cut short while putting its checked copies in place is
+/// finished first. Run at start, before anything writes; returns how many
+/// files it removed.
 int removeStaleTemporaryFiles();

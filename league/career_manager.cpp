@@ -167,6 +167,33 @@ void remove_staged(const char* const (&names)[kCareerFileCount], const char* suf
     for (int i = 0; i < kCareerFileCount; ++i) deleteFile((std::string(names[i]) + suffix).c_str());
 }
 
+// The career files a list names, one a line; false when it cannot be read,
+// names none, or reads "pending" (a backup being put in place).
+bool read_file_list(const char* list, bool (&held)[kCareerFileCount]) {
+    for (bool& h : held) h = false;
+    FILE* f = openFile(list, "rb");
+    if (!f) return false;
+    char line[64];
+    bool any = false, pending = false;
+    while (std::fgets(line, sizeof line, f)) {
+        line[std::strcspn(line, "\r\n")] = 0;
+        pending = pending || std::strcmp(line, kPending) == 0;
+        for (int i = 0; i < kCareerFileCount; ++i) {
+            if (std::strcmp(line, careerFileNames[i]) == 0) held[i] = any = true;
+        }
+    }
+    std::fclose(f);
+    return any && !pending;
+}
+
+// The list of the career files held, one a line.
+std::string file_list(const bool (&held)[kCareerFileCount]) {
+    std::string list;
+    for (int i = 0; i < kCareerFileCount; ++i)
+        if (held[i]) list += std::string(careerFileNames[i]) + "\n";
+    return list;
+}
+
 // Which career files the backup holds; false when there is no complete backup.
 // A backup written before the list existed holds the backup files present,
 // and counts when the league's and the seasons' are.
@@ -176,26 +203,32 @@ bool backup_contents(bool (&held)[kCareerFileCount]) {
         for (int i = 0; i < kCareerFileCount; ++i) held[i] = fileExists(careerBackupFileNames[i]);
         return held[0] && held[1];
     }
-    FILE* f = openFile(kBackupList, "rb");
-    if (!f) return false;
-    char line[64];
-    bool any = false;
-    while (std::fgets(line, sizeof line, f)) {
-        line[std::strcspn(line, "\r\n")] = 0;
-        if (std::strcmp(line, kPending) == 0) {
-            std::fclose(f);
-            return false;
-        }
-        for (int i = 0; i < kCareerFileCount; ++i) {
-            if (std::strcmp(line, careerFileNames[i]) == 0) held[i] = any = true;
-        }
-    }
-    std::fclose(f);
-    if (!any || !held[0] || !held[1]) return false;
+    if (!read_file_list(kBackupList, held) || !held[0] || !held[1]) return false;
     for (int i = 0; i < kCareerFileCount; ++i) {
         if (held[i] && !fileExists(careerBackupFileNames[i])) return false;
     }
     return true;
+}
+
+// While a recovery puts its checked copies in place, this lists the career
+// files the backup held: a recovery cut short is finished at the next start
+// from it, instead of leaving a career of two times.
+constexpr char kRecovering[] = "careerRecovering";
+
+// Renames each recovery copy over its career file (the league, which holds
+// the career record, last) and removes the career files the backup did not
+// hold; a copy already in place is passed over. False when a rename failed.
+bool put_recovered_in_place(const bool (&held)[kCareerFileCount]) {
+    bool moved = true;
+    for (int i = kCareerFileCount - 1; i >= 0; --i) {
+        const std::string copy = std::string(careerFileNames[i]) + ".rec";
+        if (!held[i])
+            deleteFile(careerFileNames[i]);
+        else if (fileExists(copy.c_str()))
+            moved = rename_file(copy, careerFileNames[i]) && moved;
+    }
+    if (moved) deleteFile(kRecovering);
+    return moved;
 }
 
 }  // namespace
@@ -222,19 +255,18 @@ int CareerManager::backupCareer() {
         remove_staged(careerBackupFileNames, ".new");
         return 0;
     }
-    std::string list;
     bool moved = true;
     for (int i = 0; i < kCareerFileCount; ++i) {
         if (exists[i]) {
             moved = rename_file(std::string(careerBackupFileNames[i]) + ".new",
                                 careerBackupFileNames[i]) &&
                     moved;
-            list += std::string(careerFileNames[i]) + "\n";
         } else {
             deleteFile(careerBackupFileNames[i]);  // left from an older backup
         }
     }
     if (!moved) return 0;
+    const std::string list = file_list(exists);
     return writeWholeFile(kBackupList, list.data(), list.size()) ? 1 : 0;
 }
 
@@ -260,10 +292,6 @@ int CareerManager::recoverCareer() {
     staged =
         staged &&
         careerFilesProblem(staged_names(held, careerFileNames, ".rec"), SeasonsCheck::kAll).empty();
-    if (!staged) {
-        remove_staged(careerFileNames, ".rec");
-        return 0;
-    }
     // What stands where a career file goes and is no file (an empty folder,
     // a pipe) is cleared first; a place that cannot be cleared stops the
     // recovery before anything is replaced.
@@ -274,25 +302,26 @@ int CareerManager::recoverCareer() {
             !isRegularFile(path))
             staged = std::filesystem::remove(path, ec) && !ec;
     }
-    if (!staged) {
+    const std::string list = file_list(held);
+    if (!staged || !writeWholeFile(kRecovering, list.data(), list.size())) {
         remove_staged(careerFileNames, ".rec");
         return 0;
     }
-    // The league, which holds the career record, goes last.
-    bool moved = true;
-    for (int i = kCareerFileCount - 1; i >= 0; --i) {
-        if (held[i])
-            moved =
-                rename_file(std::string(careerFileNames[i]) + ".rec", careerFileNames[i]) && moved;
-        else
-            deleteFile(careerFileNames[i]);
-    }
-    if (!moved) return 0;
+    if (!put_recovered_in_place(held)) return 0;
     readCareer();
     loadCareerLeague();
     seasonViewing = curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0);
     if (seasonViewing < 0) seasonViewing = 0;
     return actuallyReadSeason();
+}
+
+void CareerManager::finishInterruptedRecovery() {
+    if (!fileExists(kRecovering)) return;
+    bool held[kCareerFileCount];
+    if (read_file_list(kRecovering, held) && held[0])
+        put_recovered_in_place(held);
+    else
+        deleteFile(kRecovering);  // names nothing to put in place
 }
 
 int CareerManager::careerBackupExists() {

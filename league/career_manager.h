@@ -53,6 +53,9 @@ class CareerManager {
     /// copied: every copy is checked as the loaders read it before any
     /// replaces a career file.
     static int recoverCareer();
+    /// Finishes a recovery cut short while it put its checked copies in place
+    /// (run at start): the rest go in place, so the career is the backup's.
+    static void finishInterruptedRecovery();
     /// 1 when a complete backup exists: every file it lists is there.
     static int careerBackupExists();
     /// Deletes the backup files and their list.

@@ -189,3 +189,26 @@ TEST_F(SeasonFixture, StaleTemporaryFilesAreRemovedAtStart) {
     EXPECT_EQ(contents("notes.new"), "kept");
     EXPECT_EQ(CareerManager::careerState(), CareerState::kReadable);
 }
+
+// A recovery cut short while its checked copies were being put in place is
+// finished at the next start, so the career is the backup's, not a mix of
+// the backup's seasons and a later league.
+TEST_F(SeasonFixture, ARecoveryCutShortIsFinishedAtStart) {
+    new_career(5);
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const std::string league = contents("careerLeagueBackup");
+    const std::string seasons = contents("careerSeasonsBackup");
+    curr_career.week = 4;
+    ASSERT_EQ(writeCareer(), 1);
+    ASSERT_TRUE(writeWholeFile("draftInfo", "x", 1));
+    // The seasons were put in place, the league's copy not yet.
+    ASSERT_TRUE(copyDocumentFile("careerLeagueBackup", "careerLeague.rec"));
+    ASSERT_TRUE(writeWholeFile("careerRecovering", "careerLeague\ncareerSeasons\n", 27));
+    removeStaleTemporaryFiles();
+    EXPECT_EQ(contents("careerLeague"), league);
+    EXPECT_EQ(contents("careerSeasons"), seasons);
+    EXPECT_FALSE(fileExists("draftInfo"));
+    EXPECT_FALSE(fileExists("careerLeague.rec"));
+    EXPECT_FALSE(fileExists("careerRecovering"));
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
+}
