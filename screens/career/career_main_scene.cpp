@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "core/league_file.h"
 #include "core/saved_games.h"
@@ -178,6 +179,10 @@ std::string CareerMainScene::nextGameText() {
 // ---------------------------------------------------------------------------
 // Building
 
+// What the career's files held when `createScene` looked, for the `init` of
+// the hub it builds: the files are judged once a build.
+static std::optional<CareerState> builtState;
+
 kv::Scene* CareerMainScene::createScene() {
     // No career stored: straight to the new career's team selection, with
     // nothing written (a blank record would read as an empty Offseason on the
@@ -185,7 +190,9 @@ kv::Scene* CareerMainScene::createScene() {
     // Cancel leads back to where the hub was opened from. A career that
     // cannot be read is not "no career": the hub says so (see init).
     curr_season.career_flag = 1;
-    if (CareerManager::careerState() == CareerState::kNone) {
+    builtState = CareerManager::careerState();
+    if (*builtState == CareerState::kNone) {
+        builtState.reset();
         CareerManager::initBlankCareer();
         loadNonCareerLeague();
         TeamSelectionScene::showHelpAtStart = 1;
@@ -204,7 +211,9 @@ bool CareerMainScene::init() {
     // The career's files must read back sound before the hub writes any of
     // them: the records in memory may hold another season (the single
     // season's), and writing them would replace the career's.
-    careerDamaged = CareerManager::careerState() != CareerState::kReadable || readCareer() == 0;
+    const CareerState stored = builtState ? *builtState : CareerManager::careerState();
+    builtState.reset();
+    careerDamaged = stored != CareerState::kReadable || readCareer() == 0;
     // The season shown: the current one, or in the Offseason the one just
     // finished (never an index below the first season).
     seasonViewing =
