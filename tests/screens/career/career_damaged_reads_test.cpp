@@ -247,6 +247,13 @@ TEST_P(CareerDamagedReads, NoCrashAndNothingChangesUnlessTheBackupIsRecovered) {
         tapText("Play Your Career!");
         ASSERT_EQ(top(), CAREER_MAIN_STATE);
         ASSERT_NE(running<CareerMainScene>(), nullptr);
+        if (target == kSettings) {
+            // As it was, or the whole default record the start-up writes
+            // when it cannot read one.
+            const fs::path now = data.path() / kSettings;
+            EXPECT_TRUE(sameFile(now, expected) ||
+                        (fs::is_regular_file(now) && fs::file_size(now) == 33));
+        }
         const bool damaged = running<CareerMainScene>()->careerDamaged;
         // The hub says so exactly when a file it reads cannot be read whole.
         // Bytes after the last season are no season the hub reads.
