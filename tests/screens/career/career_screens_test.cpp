@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/file_layer.h"
@@ -219,6 +220,25 @@ TEST_F(CareerScreens, UnreadableCareerOffersItsBackupFromHome) {
     tapText("Home");
     EXPECT_EQ(top(), MAINSTATE);
     EXPECT_EQ(fileSize("careerSeasons"), seasons);
+}
+
+// A career that does not read back whole is not backed up over the last
+// backup, and the hub says the last one is kept.
+TEST_F(CareerScreens, DamagedCareerKeepsTheLastBackup) {
+    newCareerHub();
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const long kept = fileSize("careerSeasonsBackup");
+    // Bytes past the last season: the hub opens, the file is not whole.
+    std::filesystem::resize_file(writablePath("careerSeasons"), fileSize("careerSeasons") + 100);
+    runStates({7, MAINSTATE, CAREER_MAIN_STATE});
+    ASSERT_FALSE(running<CareerMainScene>()->careerDamaged);
+    tapText("Backup");
+    tapText("Yes!");
+    EXPECT_TRUE(
+        shows("Your career could not be backed up.  Your career and your last backup are "
+              "as they were."));
+    EXPECT_EQ(fileSize("careerSeasonsBackup"), kept);
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
 }
 
 TEST_F(CareerScreens, BackupEnablesRecoverAndRecoveryRestores) {
