@@ -7,6 +7,7 @@
 #include "core/file_layer.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
+#include "league/career_files.h"
 #include "league/career_ratings.h"
 #include "league/draft.h"
 #include "league/extended_roster.h"
@@ -113,6 +114,21 @@ int CareerManager::careerExists() {
     return record.first_year != 0 ? read : 0;
 }
 
+CareerState CareerManager::careerState() {
+    bool others = false;  // anything of a career but its league file
+    for (int i = 0; i < kCareerFileCount; ++i)
+        others = others || (i > 0 && fileExists(careerFileNames[i])) ||
+                 fileExists(careerBackupFileNames[i]);
+    if (!others && !fileExists(careerFileNames[0])) return CareerState::kNone;
+    const CareerFileSet names = {careerFileNames[0], careerFileNames[1]};
+    if (careerFilesProblem(names, SeasonsCheck::kCurrent).empty()) return CareerState::kReadable;
+    // A sound league file with no career record in it, alone, is no career.
+    if (!others && careerExists() == 0 &&
+        leagueFileProblem(writablePath(careerFileNames[0])).empty())
+        return CareerState::kNone;
+    return CareerState::kDamaged;
+}
+
 namespace {
 
 // The list of the files a backup holds, one career file name a line; while
@@ -137,6 +153,47 @@ bool staged_copy(const char* from, const std::string& to) {
     return size > 0 && fileSize(to.c_str()) == size;
 }
 
+// The names of the staged copies of the files held: each name of `names` with
+// `suffix`, empty for a file not held.
+CareerFileSet staged_names(const bool (&held)[kCareerFileCount],
+                           const char* const (&names)[kCareerFileCount], const char* suffix) {
+    CareerFileSet staged;
+    for (int i = 0; i < kCareerFileCount; ++i)
+        staged[i] = held[i] ? std::string(names[i]) + suffix : std::string();
+    return staged;
+}
+
+void remove_staged(const char* const (&names)[kCareerFileCount], const char* suffix) {
+    for (int i = 0; i < kCareerFileCount; ++i) deleteFile((std::string(names[i]) + suffix).c_str());
+}
+
+// The career files a list names, one a line; false when it cannot be read,
+// names none, or reads "pending" (a backup being put in place).
+bool read_file_list(const char* list, bool (&held)[kCareerFileCount]) {
+    for (bool& h : held) h = false;
+    FILE* f = openFile(list, "rb");
+    if (!f) return false;
+    char line[64];
+    bool any = false, pending = false;
+    while (std::fgets(line, sizeof line, f)) {
+        line[std::strcspn(line, "\r\n")] = 0;
+        pending = pending || std::strcmp(line, kPending) == 0;
+        for (int i = 0; i < kCareerFileCount; ++i) {
+            if (std::strcmp(line, careerFileNames[i]) == 0) held[i] = any = true;
+        }
+    }
+    std::fclose(f);
+    return any && !pending;
+}
+
+// The list of the career files held, one a line.
+std::string file_list(const bool (&held)[kCareerFileCount]) {
+    std::string list;
+    for (int i = 0; i < kCareerFileCount; ++i)
+        if (held[i]) list += std::string(careerFileNames[i]) + "\n";
+    return list;
+}
+
 // Which career files the backup holds; false when there is no complete backup.
 // A backup written before the list existed holds the backup files present,
 // and counts when the league's and the seasons' are.
@@ -146,26 +203,32 @@ bool backup_contents(bool (&held)[kCareerFileCount]) {
         for (int i = 0; i < kCareerFileCount; ++i) held[i] = fileExists(careerBackupFileNames[i]);
         return held[0] && held[1];
     }
-    FILE* f = openFile(kBackupList, "rb");
-    if (!f) return false;
-    char line[64];
-    bool any = false;
-    while (std::fgets(line, sizeof line, f)) {
-        line[std::strcspn(line, "\r\n")] = 0;
-        if (std::strcmp(line, kPending) == 0) {
-            std::fclose(f);
-            return false;
-        }
-        for (int i = 0; i < kCareerFileCount; ++i) {
-            if (std::strcmp(line, careerFileNames[i]) == 0) held[i] = any = true;
-        }
-    }
-    std::fclose(f);
-    if (!any || !held[0] || !held[1]) return false;
+    if (!read_file_list(kBackupList, held) || !held[0] || !held[1]) return false;
     for (int i = 0; i < kCareerFileCount; ++i) {
         if (held[i] && !fileExists(careerBackupFileNames[i])) return false;
     }
     return true;
+}
+
+// While a recovery puts its checked copies in place, this lists the career
+// files the backup held: a recovery cut short is finished at the next start
+// from it, instead of leaving a career of two times.
+constexpr char kRecovering[] = "careerRecovering";
+
+// Renames each recovery copy over its career file (the league, which holds
+// the career record, last) and removes the career files the backup did not
+// hold; a copy already in place is passed over. False when a rename failed.
+bool put_recovered_in_place(const bool (&held)[kCareerFileCount]) {
+    bool moved = true;
+    for (int i = kCareerFileCount - 1; i >= 0; --i) {
+        const std::string copy = std::string(careerFileNames[i]) + ".rec";
+        if (!held[i])
+            deleteFile(careerFileNames[i]);
+        else if (fileExists(copy.c_str()))
+            moved = rename_file(copy, careerFileNames[i]) && moved;
+    }
+    if (moved) deleteFile(kRecovering);
+    return moved;
 }
 
 }  // namespace
@@ -183,24 +246,27 @@ int CareerManager::backupCareer() {
             staged =
                 staged_copy(careerFileNames[i], std::string(careerBackupFileNames[i]) + ".new");
     }
+    // A career that does not read back whole would replace a sound backup
+    // with its damage: it is not backed up.
+    staged = staged && careerFilesProblem(staged_names(exists, careerBackupFileNames, ".new"),
+                                          SeasonsCheck::kAll)
+                           .empty();
     if (!staged || !writeWholeFile(kBackupList, kPending, sizeof kPending - 1)) {
-        for (int i = 0; i < kCareerFileCount; ++i)
-            deleteFile((std::string(careerBackupFileNames[i]) + ".new").c_str());
+        remove_staged(careerBackupFileNames, ".new");
         return 0;
     }
-    std::string list;
     bool moved = true;
     for (int i = 0; i < kCareerFileCount; ++i) {
         if (exists[i]) {
             moved = rename_file(std::string(careerBackupFileNames[i]) + ".new",
                                 careerBackupFileNames[i]) &&
                     moved;
-            list += std::string(careerFileNames[i]) + "\n";
         } else {
             deleteFile(careerBackupFileNames[i]);  // left from an older backup
         }
     }
     if (!moved) return 0;
+    const std::string list = file_list(exists);
     return writeWholeFile(kBackupList, list.data(), list.size()) ? 1 : 0;
 }
 
@@ -210,31 +276,52 @@ int CareerManager::backupCareer() {
 int CareerManager::recoverCareer() {
     bool held[kCareerFileCount];
     if (!backup_contents(held)) return 0;
+    // A damaged backup is refused before anything is copied; the copies are
+    // judged again, as what is put in place.
+    if (!careerFilesProblem(staged_names(held, careerBackupFileNames, ""), SeasonsCheck::kAll)
+             .empty())
+        return 0;
     bool staged = true;
     for (int i = 0; i < kCareerFileCount && staged; ++i) {
         if (held[i])
             staged =
                 staged_copy(careerBackupFileNames[i], std::string(careerFileNames[i]) + ".rec");
     }
-    if (!staged) {
-        for (int i = 0; i < kCareerFileCount; ++i)
-            deleteFile((std::string(careerFileNames[i]) + ".rec").c_str());
+    // Every copy is judged as its loader reads it, while the career is whole:
+    // a damaged backup leaves the career as it was.
+    staged =
+        staged &&
+        careerFilesProblem(staged_names(held, careerFileNames, ".rec"), SeasonsCheck::kAll).empty();
+    // What stands where a career file goes and is no file (an empty folder,
+    // a pipe) is cleared first; a place that cannot be cleared stops the
+    // recovery before anything is replaced.
+    for (int i = 0; i < kCareerFileCount && staged; ++i) {
+        const std::string path = writablePath(careerFileNames[i]);
+        std::error_code ec;
+        if (held[i] && std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
+            !isRegularFile(path))
+            staged = std::filesystem::remove(path, ec) && !ec;
+    }
+    const std::string list = file_list(held);
+    if (!staged || !writeWholeFile(kRecovering, list.data(), list.size())) {
+        remove_staged(careerFileNames, ".rec");
         return 0;
     }
-    bool moved = true;
-    for (int i = 0; i < kCareerFileCount; ++i) {
-        if (held[i])
-            moved =
-                rename_file(std::string(careerFileNames[i]) + ".rec", careerFileNames[i]) && moved;
-        else
-            deleteFile(careerFileNames[i]);
-    }
-    if (!moved) return 0;
+    if (!put_recovered_in_place(held)) return 0;
     readCareer();
     loadCareerLeague();
     seasonViewing = curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0);
     if (seasonViewing < 0) seasonViewing = 0;
     return actuallyReadSeason();
+}
+
+void CareerManager::finishInterruptedRecovery() {
+    if (!fileExists(kRecovering)) return;
+    bool held[kCareerFileCount];
+    if (read_file_list(kRecovering, held) && held[0])
+        put_recovered_in_place(held);
+    else
+        deleteFile(kRecovering);  // names nothing to put in place
 }
 
 int CareerManager::careerBackupExists() {

@@ -13,6 +13,13 @@ struct ExtendedRoster;
 struct OffLine_s;
 struct DefLine_s;
 
+/// What the writable directory holds of a career, as the home screen asks.
+enum class CareerState {
+    kNone,      ///< no career file and no backup: a new career may be started
+    kReadable,  ///< the league and the current season read back sound
+    kDamaged,   ///< career files or a backup are there, but the career cannot be read
+};
+
 /// Career phases of `career_s::phase`.
 enum CareerPhase : int8_t {
     kPhaseOffseason = 0,
@@ -34,13 +41,21 @@ class CareerManager {
     static void createNewCareerFrom(const career_s& career);
     /// 1 when the career league file holds a career (a nonzero first year).
     static int careerExists();
-    /// Copies each career file to its backup, through checked copies; 1 when
-    /// the whole backup is in place, 0 (the career untouched) otherwise.
+    /// Whether a career is stored and can be opened; nothing is changed.
+    static CareerState careerState();
+    /// Copies each career file to its backup, through copies checked as the
+    /// loaders read them; 1 when the whole backup is in place, 0 (the career
+    /// and the earlier backup untouched) otherwise, a damaged career included.
     static int backupCareer();
     /// Puts the backup's files back (removing the career files it did not
     /// hold) and reloads the career; the season read's result, 0 with the
-    /// career untouched when the backup is incomplete or cannot be copied.
+    /// career untouched when the backup is incomplete, damaged or cannot be
+    /// copied: every copy is checked as the loaders read it before any
+    /// replaces a career file.
     static int recoverCareer();
+    /// Finishes a recovery cut short while it put its checked copies in place
+    /// (run at start): the rest go in place, so the career is the backup's.
+    static void finishInterruptedRecovery();
     /// 1 when a complete backup exists: every file it lists is there.
     static int careerBackupExists();
     /// Deletes the backup files and their list.

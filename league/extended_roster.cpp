@@ -115,9 +115,8 @@ void to_db_spares(player_s* rows, const player_s& p) {
     rows[kDbKept] = p;
 }
 
-bool id_valid(int32_t id) {
-    return id == kRowEmpty || id == kRowDraftee ||
-           (id >= 0 && static_cast<size_t>(id) < allPlayers.size());
+bool id_valid(int32_t id, size_t players) {
+    return id == kRowEmpty || id == kRowDraftee || (id >= 0 && static_cast<size_t>(id) < players);
 }
 
 template <class Unit>
@@ -273,13 +272,22 @@ bool ExtendedRosterManager::loadOrRebuild(ExtendedRoster& r) {
 }
 
 bool ExtendedRosterManager::rosterValid(const ExtendedRoster& r) {
+    return rosterValid(r, allPlayers.size());
+}
+
+bool ExtendedRosterManager::rosterValid(const ExtendedRoster& r, size_t players) {
     for (const OffLine_s& u : r.off_line)
         if (!unit_valid(u)) return false;
     for (const DefLine_s& u : r.def_line)
         if (!unit_valid(u)) return false;
     bool ok = true;
-    for_each_group(r, [&ok](const player_s* rows, int n) {
-        for (int i = 0; i < n; ++i) ok = ok && id_valid(rows[i].c.list_idx);
+    // A player fills one row of a group (a zeroed file lists player 0 in all).
+    for_each_group(r, [&ok, players](const player_s* rows, int n) {
+        for (int i = 0; i < n; ++i) {
+            const int32_t id = rows[i].c.list_idx;
+            ok = ok && id_valid(id, players);
+            for (int j = 0; j < i && ok && id >= 0; ++j) ok = rows[j].c.list_idx != id;
+        }
     });
     return ok;
 }

@@ -87,4 +87,6 @@ class ExtendedRosterManager {
     /// Whether a stored roster is sound: every row id empty, a draftee or a
     /// league player; line ids the team's, drafted or empty.
     static bool rosterValid(const ExtendedRoster& roster);
+    /// The same against a league of `players` players (a backup's, not loaded).
+    static bool rosterValid(const ExtendedRoster& roster, size_t players);
 };

@@ -1,6 +1,7 @@
 #include "league/season_record.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/league_file.h"
 #include "core/random.h"
@@ -38,6 +39,11 @@ static bool opponent_code_valid(int8_t code) {
 }
 
 bool season_record_valid(const new_season_s& s) {
+    // Roster indexes can only be judged against a loaded league.
+    return season_record_valid(s, allPlayers.empty() ? 0 : allPlayers.size());
+}
+
+bool season_record_valid(const new_season_s& s, size_t players) {
     if (s.week < 0 || s.week >= kSeasonWeeks) return false;
     if (!team_or_none(s.primary_team) || !team_or_none(s.finalist_away) ||
         !team_or_none(s.finalist_home))
@@ -57,11 +63,18 @@ bool season_record_valid(const new_season_s& s) {
             if (opp_has_game(code) && (g < 0 || g >= kSeasonGames)) return false;
         }
     }
-    // Roster indexes can only be judged against a loaded league.
-    if (!allPlayers.empty()) {
-        for (const roster_idx_s& r : s.roster)
-            for (int k = 0; k < kRosterSize; ++k)
-                if (roster_entry(r, k) >= allPlayers.size()) return false;
+    // Every roster entry a player of the league, and no player on two teams
+    // (a zeroed record lists player 0 everywhere).
+    if (players != 0) {
+        std::vector<int8_t> team_of(players, -1);
+        for (int t = 0; t < kNumTeams; ++t) {
+            for (int k = 0; k < kRosterSize; ++k) {
+                const uint16_t idx = roster_entry(s.roster[t], k);
+                if (idx >= players) return false;
+                if (team_of[idx] >= 0 && team_of[idx] != t) return false;
+                team_of[idx] = static_cast<int8_t>(t);
+            }
+        }
     }
     return true;
 }

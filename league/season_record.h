@@ -2,6 +2,8 @@
 // schedule, reading and writing its file, the week's next game.
 #pragma once
 
+#include <cstddef>
+
 #include "records/season_record.h"
 
 /// Points the league file's season hooks at `curr_season`: the roster blocks
@@ -12,6 +14,9 @@ void bind_season_hooks();
 /// it as an index: the week, the teams, the schedule codes, game numbers and
 /// roster indexes. False for a damaged record.
 bool season_record_valid(const new_season_s& season);
+/// The same with the roster indexes judged against a league of `players`
+/// players (a league not loaded, such as a backup's); 0 judges none.
+bool season_record_valid(const new_season_s& season, size_t players);
 
 // The season logic of the season record's own unit.
 

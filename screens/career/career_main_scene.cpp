@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "core/league_file.h"
 #include "core/saved_games.h"
@@ -199,15 +200,20 @@ std::string CareerMainScene::nextGameText() {
 // ---------------------------------------------------------------------------
 // Building
 
+// What the career's files held when `createScene` looked, for the `init` of
+// the hub it builds: the files are judged once a build.
+static std::optional<CareerState> builtState;
+
 kv::Scene* CareerMainScene::createScene() {
     // No career stored: straight to the new career's team selection, with
     // nothing written (a blank record would read as an empty Offseason on the
     // next launch). The hub's own state gives way to it, so the list's
-    // Cancel leads back to where the hub was opened from.
+    // Cancel leads back to where the hub was opened from. A career that
+    // cannot be read is not "no career": the hub says so (see init).
     curr_season.career_flag = 1;
-    career_s stored{};
-    const int read = readCareer(stored);
-    if (read && stored.first_year == 0) {
+    builtState = CareerManager::careerState();
+    if (*builtState == CareerState::kNone) {
+        builtState.reset();
         CareerManager::initBlankCareer();
         loadNonCareerLeague();
         TeamSelectionScene::showHelpAtStart = 1;
@@ -222,13 +228,26 @@ kv::Scene* CareerMainScene::createScene() {
 bool CareerMainScene::init() {
     if (!KvoBaseLayer::init()) return false;
     curr_season.career_flag = 1;
-    readCareer();
     game.season_game = 1;
+    // The career's files must read back sound before the hub writes any of
+    // them: the records in memory may hold another season (the single
+    // season's), and writing them would replace the career's.
+    const CareerState stored = builtState ? *builtState : CareerManager::careerState();
+    builtState.reset();
+    careerDamaged = stored != CareerState::kReadable || readCareer() == 0;
     // The season shown: the current one, or in the Offseason the one just
     // finished (never an index below the first season).
     seasonViewing =
         std::max(0, curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0));
-    actuallyReadSeason();
+    careerDamaged = careerDamaged || actuallyReadSeason() == 0;
+    homeGoesHome = 1;
+    if (careerDamaged) {
+        addHomeBackButton("Home");
+        addHelpButton(1);
+        addRecoverButton(5);
+        displayDamagedCareer();
+        return true;
+    }
     determineScheduleWeek(1);
     curr_career.week = curr_season.week;
     writeCareer();
@@ -237,7 +256,6 @@ bool CareerMainScene::init() {
     loadUIColors(0, userTeam_.h.colour_set);
     addContent();
 
-    homeGoesHome = 1;
     addHomeBackButton("Home");
     addHelpButton(1);
     addSettingsButton(2);
@@ -663,10 +681,15 @@ void CareerMainScene::clickBackupOption(kv::Ref* sender, Event) {
     if (n != 1) return;
     const bool ok = CareerManager::backupCareer() != 0;
     updateRecoverButton();
+    // A career that does not read back is refused before the last backup is
+    // touched; a failure while the new one was put in place leaves none.
     if (!ok)
         displayAlert("Backup Failed",
-                     "Your career could not be backed up.  Your career is as it was; the backup is "
-                     "not complete.",
+                     CareerManager::careerBackupExists() != 0
+                         ? "Your career could not be backed up.  Your career and your last backup "
+                           "are as they were."
+                         : "Your career could not be backed up.  Your career is as it was; the "
+                           "backup is not complete.",
                      "Ok");
 }
 
@@ -688,13 +711,48 @@ void CareerMainScene::tapRecover(kv::Ref*, Event) {
 void CareerMainScene::clickRecoverOption(kv::Ref* sender, Event) {
     const int n = buttonNumber(sender);
     closeCurrentDialog();
-    if (n != 1) return;
+    if (n == 1) recoverFromBackup();
+}
+
+void CareerMainScene::recoverFromBackup() {
     if (!CareerManager::recoverCareer()) {
         displayAlert("Recovery Failed",
                      "The career backup could not be reloaded.  Your career is as it was.", "Ok");
         return;
     }
     runSceneWithID(top());
+}
+
+// A career whose files do not read back: nothing of it is shown or written,
+// and the player chooses what happens to it.
+void CareerMainScene::displayDamagedCareer() {
+    const bool backup = CareerManager::careerBackupExists() != 0;
+    DialogConfig_s c;
+    c.width = scaled(400);
+    c.height = scaled(220);
+    c.title = "Career Damaged";
+    c.body = backup ? "Your career could not be read.  Nothing has been changed.\n\nYou can "
+                      "reload your backup, or start over with a new career."
+                    : "Your career could not be read, and there is no backup to reload.  Nothing "
+                      "has been changed.\n\nYou can start over with a new career.";
+    c.options = backup ? std::vector<std::string>{"Home", "Recover", "Start Over"}
+                       : std::vector<std::string>{"Home", "Start Over"};
+    c.bodyAnchor = {0.5f, 0.5f};
+    c.handler = H(&CareerMainScene::clickDamagedOption);
+    fit_dialog_to_screen(openDialog(c));
+}
+
+void CareerMainScene::clickDamagedOption(kv::Ref* sender, Event) {
+    const int n = buttonNumber(sender);
+    const bool backup = CareerManager::careerBackupExists() != 0;
+    closeCurrentDialog();
+    if (n == 0) {
+        tapBackButton(nullptr, Event::TOUCH_UP_INSIDE);
+    } else if (n == 1 && backup) {
+        recoverFromBackup();
+    } else {
+        createNewCareer();
+    }
 }
 
 void CareerMainScene::clickNewCareer(kv::Ref*, Event) {

@@ -19,7 +19,8 @@ extern int careerSimKind;
 
 class CareerMainScene : public KvoBaseLayer {
   public:
-    /// The hub's scene; null (and the new-career flow started) when no career is stored.
+    /// The hub's scene; null (and the new-career flow started) when no career
+    /// is stored. A career that cannot be read gets a hub that says so.
     static kv::Scene* createScene();
 
     bool init() override;
@@ -55,6 +56,11 @@ class CareerMainScene : public KvoBaseLayer {
     void clickBackupOption(kv::Ref* sender, Event event);
     void tapRecover(kv::Ref* sender, Event event);
     void clickRecoverOption(kv::Ref* sender, Event event);
+    /// Recovers the backup and rebuilds the hub, or says it could not.
+    void recoverFromBackup();
+    /// The notice of a career that cannot be read: Home, Recover, Start Over.
+    void displayDamagedCareer();
+    void clickDamagedOption(kv::Ref* sender, Event event);
     void clickNewCareer(kv::Ref* sender, Event event);
     void clickNewCareerOption(kv::Ref* sender, Event event);
 
@@ -91,6 +97,8 @@ class CareerMainScene : public KvoBaseLayer {
     KvoFlexButton* actionButton = nullptr;
     KvoNavBarButton* recoverButton = nullptr;
     kv::Label* simProgressLabel = nullptr;
+    /// The career's files did not read back: the hub shows and writes nothing of it.
+    bool careerDamaged = false;
 
   protected:
     CareerMainScene() = default;

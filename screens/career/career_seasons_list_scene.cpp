@@ -5,6 +5,7 @@
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "dispatch/state_machine.h"
+#include "engine/file_utils.h"
 #include "league/leaders.h"
 #include "records/career_record.h"
 #include "records/season_record.h"
@@ -19,6 +20,7 @@ int CareerSeasonsListScene::resetScrollerToTop = 1;
 namespace {
 constexpr int kSeasonPlay = 3;
 constexpr float kCellScale = 0.9f;
+constexpr char kDamagedCell[] = "Damaged Season";
 const std::vector<float> kWeights = {0.8f, 2.3f, 3.0f, 3.0f, 3.0f};
 const char* const kTitles[] = {"Year", "Championship", "Leading Passer\n(Rating)",
                                "Leading Rusher\n(Yards)", "Leading Receiver\n(Yards)"};
@@ -71,10 +73,12 @@ std::vector<CareerSeasonsListScene::Row> CareerSeasonsListScene::buildRows() {
         char year[16];
         std::snprintf(year, sizeof year, "%d", curr_career.first_year + n);
         row.year = year;
-        // A season that cannot be read stays blank: the record in memory
-        // still holds the season before it.
+        // A season that cannot be read is marked: the record in memory still
+        // holds the season before it, so nothing of it is shown.
         row.read = readSeasonRecord(n, curr_season) == 1;
-        if (row.read) {
+        if (!row.read) {
+            row.championship = kDamagedCell;
+        } else {
             row.championship = championshipCellText(curr_season);
             compile_passing_leaders(8);
             row.passer = leadingPasserText(leaders[0]);
@@ -165,7 +169,13 @@ void CareerSeasonsListScene::tapSeason(kv::Ref* sender, kv::WidgetButton::TouchE
     button->setHighlighted(false);
     const int n = std::atoi(button->getName().c_str());
     // A season that cannot be read has nothing to open.
-    if (readSeasonStruct(n, curr_season) != 1) return;
+    if (readSeasonStruct(n, curr_season) != 1) {
+        displayAlert(kDamagedCell,
+                     kv::format("The %d season could not be read.  Nothing has been changed.",
+                                curr_career.first_year + n),
+                     "Ok");
+        return;
+    }
     if (!takeTap()) return;
     seasonViewing = n;
     resetScrollerToTop = 0;

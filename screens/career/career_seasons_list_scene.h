@@ -30,7 +30,7 @@ class CareerSeasonsListScene : public KvoScrollLayer {
     /// One row of the list.
     struct Row {
         int season = 0;
-        bool read = false;  ///< false: the season could not be read and shows only its year
+        bool read = false;  ///< false: the season could not be read and is marked damaged
         std::string year, championship, passer, rusher, receiver;
     };
     /// The listed seasons, newest first; leaves season 0 in the season record.

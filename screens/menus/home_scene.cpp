@@ -159,8 +159,11 @@ void HomeScene::addSideButtons() {
 void HomeScene::tapCareer(kv::Ref*, Event) {
     if (!takeTap()) return;
     curr_season.career_flag = 1;
-    if (CareerManager::careerExists()) {
-        loadCareerLeague();
+    const CareerState stored = CareerManager::careerState();
+    if (stored != CareerState::kNone) {
+        // A career that cannot be read opens a hub that says so and offers
+        // the backup: it never becomes "no career" and a new one over it.
+        if (stored == CareerState::kReadable) loadCareerLeague();
         push(CAREER_MAIN_STATE);
     } else {
         // A team to start from on the team list; the user picks the real one there.

@@ -9,6 +9,7 @@
 #include "dispatch/state_machine.h"
 #include "engine/action.h"
 #include "engine/audio.h"
+#include "league/career_files.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"
 #include "records/career_record.h"
@@ -50,6 +51,8 @@ bool SplashScene::init() {
     if (!KvoBaseLayer::init()) return false;
     connected = 0;
     curr_season.career_flag = 0;
+    // What a write cut short by the last run left goes before anything is written.
+    removeStaleTemporaryFiles();
     loadNonCareerLeague();
     if (loadSettings() == 0) {
         setDefaultPreferences();

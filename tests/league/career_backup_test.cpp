@@ -1,13 +1,18 @@
 // The career's one backup: which files it holds, when it counts as present,
-// and a recovery that puts back exactly the files the backup held.
+// and a recovery that puts back exactly the files the backup held; a career
+// that cannot be read told from none, and what a cut write leaves behind.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 
 #include "core/file_layer.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
+#include "league/career_files.h"
 #include "league/career_manager.h"
+#include "league/draft_pool.h"
 #include "league/season_fixture.h"
 
 using kvtest::SeasonFixture;
@@ -52,7 +57,9 @@ TEST_F(SeasonFixture, RecoveryRemovesFilesTheBackupDidNotHold) {
 // incomplete one recovers nothing and leaves the career as it is.
 TEST_F(SeasonFixture, IncompleteBackupIsNotPresentAndRecoversNothing) {
     new_career(5);
-    ASSERT_TRUE(writeWholeFile("draftPool", "pool", 4));
+    DraftPoolManager::createDraftPool();
+    ASSERT_TRUE(DraftPoolManager::save());
+    const std::string pool = contents("draftPool");
     ASSERT_EQ(CareerManager::backupCareer(), 1);
     EXPECT_EQ(contents("careerBackupFiles"), "careerLeague\ncareerSeasons\ndraftPool\n");
     const std::string league = contents("careerLeague");
@@ -75,7 +82,7 @@ TEST_F(SeasonFixture, IncompleteBackupIsNotPresentAndRecoversNothing) {
         EXPECT_EQ(CareerManager::recoverCareer(), 0);
         EXPECT_EQ(curr_career.week, 3);
         EXPECT_EQ(contents("careerLeague"), league);
-        EXPECT_EQ(contents("draftPool"), "pool");
+        EXPECT_EQ(contents("draftPool"), pool);
     }
 }
 
@@ -107,4 +114,101 @@ TEST_F(SeasonFixture, BackupWithoutListStillRecovers) {
     EXPECT_EQ(CareerManager::recoverCareer(), 1);
     deleteFile("careerSeasonsBackup");
     EXPECT_EQ(CareerManager::careerBackupExists(), 0);
+}
+
+// A career whose files do not read back is not backed up over a sound
+// backup; the earlier backup stays whole and usable.
+TEST_F(SeasonFixture, DamagedCareerIsNotBackedUp) {
+    new_career(5);
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const std::string kept = contents("careerSeasonsBackup");
+    const std::string seasons = contents("careerSeasons");
+    // A bad schedule code in the current season.
+    std::string damaged = seasons;
+    damaged[season_file::kSeasons + offsetof(new_season_s, schedule) +
+            offsetof(new_opp_s, opponent)] = 99;
+    ASSERT_TRUE(writeWholeFile("careerSeasons", damaged.data(), damaged.size()));
+    EXPECT_EQ(CareerManager::careerState(), CareerState::kDamaged);
+    EXPECT_EQ(CareerManager::backupCareer(), 0);
+    EXPECT_EQ(contents("careerSeasonsBackup"), kept);
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
+    EXPECT_FALSE(fileExists("careerSeasonsBackup.new"));
+    EXPECT_EQ(CareerManager::recoverCareer(), 1);
+    EXPECT_EQ(contents("careerSeasons"), seasons);
+    EXPECT_EQ(CareerManager::careerState(), CareerState::kReadable);
+}
+
+// "No career" is only a directory holding nothing of one; a league file
+// without a career record, alone, is none either. Anything else that cannot
+// be read is a damaged career, which the home screen never replaces unasked.
+TEST_F(SeasonFixture, NoCareerIsToldFromACareerThatCannotBeRead) {
+    EXPECT_EQ(CareerManager::careerState(), CareerState::kNone);
+    copyBundleFile("2015_league", "careerLeague");
+    EXPECT_EQ(CareerManager::careerState(), CareerState::kNone);
+    new_career(5);
+    EXPECT_EQ(CareerManager::careerState(), CareerState::kReadable);
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const std::string league = contents("careerLeague");
+    struct Case {
+        const char* what;
+        void (*damage)();
+    };
+    const Case cases[] = {
+        {"an empty league", [] { writeWholeFile("careerLeague", "", 0); }},
+        {"the league gone, the backup there", [] { deleteFile("careerLeague"); }},
+        {"the league cut",
+         [] { std::filesystem::resize_file(writablePath("careerLeague"), 260660); }},
+        {"no career record beside the seasons",
+         [] { copyBundleFile("2015_league", "careerLeague"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile("careerLeague", league.data(), league.size()));
+        c.damage();
+        EXPECT_EQ(CareerManager::careerState(), CareerState::kDamaged);
+        EXPECT_EQ(CareerManager::careerBackupExists(), 1);
+    }
+}
+
+// What a write cut short leaves (a season file's or a whole file's temporary,
+// the new career's build folder, staged backup and recovery copies) goes at
+// start; the files themselves and anything else stay.
+TEST_F(SeasonFixture, StaleTemporaryFilesAreRemovedAtStart) {
+    new_career(5);
+    const std::string seasons = contents("careerSeasons");
+    for (const char* name :
+         {"careerSeasons.tmp", "kvo.settings.tmp", "careerLeagueBackup.new", "careerSeasons.rec"})
+        ASSERT_TRUE(writeWholeFile(name, "x", 1));
+    std::filesystem::create_directories(writablePath("newCareer.tmp") + "/inside");
+    ASSERT_TRUE(writeWholeFile("notes.new", "kept", 4));
+    EXPECT_EQ(removeStaleTemporaryFiles(), 5);
+    for (const char* name : {"careerSeasons.tmp", "kvo.settings.tmp", "careerLeagueBackup.new",
+                             "careerSeasons.rec", "newCareer.tmp"})
+        EXPECT_FALSE(fileExists(name)) << name;
+    EXPECT_EQ(contents("careerSeasons"), seasons);
+    EXPECT_EQ(contents("notes.new"), "kept");
+    EXPECT_EQ(CareerManager::careerState(), CareerState::kReadable);
+}
+
+// A recovery cut short while its checked copies were being put in place is
+// finished at the next start, so the career is the backup's, not a mix of
+// the backup's seasons and a later league.
+TEST_F(SeasonFixture, ARecoveryCutShortIsFinishedAtStart) {
+    new_career(5);
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const std::string league = contents("careerLeagueBackup");
+    const std::string seasons = contents("careerSeasonsBackup");
+    curr_career.week = 4;
+    ASSERT_EQ(writeCareer(), 1);
+    ASSERT_TRUE(writeWholeFile("draftInfo", "x", 1));
+    // The seasons were put in place, the league's copy not yet.
+    ASSERT_TRUE(copyDocumentFile("careerLeagueBackup", "careerLeague.rec"));
+    ASSERT_TRUE(writeWholeFile("careerRecovering", "careerLeague\ncareerSeasons\n", 27));
+    removeStaleTemporaryFiles();
+    EXPECT_EQ(contents("careerLeague"), league);
+    EXPECT_EQ(contents("careerSeasons"), seasons);
+    EXPECT_FALSE(fileExists("draftInfo"));
+    EXPECT_FALSE(fileExists("careerLeague.rec"));
+    EXPECT_FALSE(fileExists("careerRecovering"));
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
 }

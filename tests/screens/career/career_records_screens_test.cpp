@@ -89,16 +89,33 @@ TEST_F(CareerRecordsTest, SeasonsListHasARowASeasonWithItsChampionAndLeaders) {
     EXPECT_TRUE(shows(rows[1].rusher));
 }
 
-// A season the file cannot give shows its year alone, never the figures of
-// the season read before it.
-TEST_F(CareerRecordsTest, AnUnreadableSeasonIsShownEmpty) {
+// A season the file cannot give is marked damaged, never shown with the
+// figures of the season read before it; tapping it says so and opens nothing.
+TEST_F(CareerRecordsTest, AnUnreadableSeasonIsMarkedDamaged) {
     const fs::path seasons = data.path() / "careerSeasons";
+    // A byte of the 2016 season's schedule names no team.
+    {
+        std::fstream f(seasons, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(season_file::kSeasons + season_file::kSeasonBytes +
+                offsetof(new_season_s, schedule) + offsetof(new_opp_s, opponent));
+        f.put(static_cast<char>(99));
+    }
+    runStates({MAINSTATE, CAREER_ALL_SEASONS_STATE});
+    EXPECT_TRUE(shows("Damaged Season"));
+    tapText("2016");
+    EXPECT_EQ(top(), CAREER_ALL_SEASONS_STATE);
+    EXPECT_TRUE(shows("The 2016 season could not be read.  Nothing has been changed."));
+    tapText("Ok");
+    tapText("2017");
+    EXPECT_EQ(top(), CAREER_ONE_SEASON_STATE);
+
     const auto size = fs::file_size(seasons);
     fs::resize_file(seasons, size - sizeof(new_season_s));  // the last season is cut short
     const std::vector<CareerSeasonsListScene::Row> rows = CareerSeasonsListScene::buildRows();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_FALSE(rows[0].read);
-    EXPECT_EQ(rows[0].championship + rows[0].passer + rows[0].rusher + rows[0].receiver, "");
+    EXPECT_EQ(rows[0].championship, "Damaged Season");
+    EXPECT_EQ(rows[0].passer + rows[0].rusher + rows[0].receiver, "");
     EXPECT_TRUE(rows[1].read);
     const std::vector<CareerTeamSeasonRow> history = CareerTeamScene::seasonRowsOf(kUserTeam);
     ASSERT_EQ(history.size(), 4u);

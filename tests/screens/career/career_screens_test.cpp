@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/file_layer.h"
@@ -224,6 +225,69 @@ TEST_F(CareerScreens, NoStoredCareerOpensTheTeamListAndWritesNothing) {
     EXPECT_EQ(stored.phase, 0);
     EXPECT_EQ(fileSize("careerLeague"), size);
     EXPECT_GE(seasonViewing, 0);
+}
+
+// A career whose league file is gone is not "no career": the home screen's
+// entry opens a hub that says so and offers the backup, and nothing is
+// deleted until the player chooses. Start Over leads to the team list and
+// keeps the backup; Recover brings the career back.
+TEST_F(CareerScreens, UnreadableCareerOffersItsBackupFromHome) {
+    newCareerHub();
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const long seasons = fileSize("careerSeasons");
+    ASSERT_TRUE(writeWholeFile("careerLeague", "", 0));
+    runStates({7, MAINSTATE});
+    tapText("Play Your Career!");
+    EXPECT_EQ(top(), CAREER_MAIN_STATE);
+    EXPECT_TRUE(shows("Career Damaged"));
+    EXPECT_TRUE(
+        shows("Your career could not be read.  Nothing has been changed.\n\nYou can "
+              "reload your backup, or start over with a new career."));
+    EXPECT_FALSE(shows("Current and Past Seasons"));
+    EXPECT_EQ(fileSize("careerLeague"), 0);
+    EXPECT_EQ(fileSize("careerSeasons"), seasons);
+
+    tapText("Start Over");
+    EXPECT_EQ(top(), CAREER_SELECT_PRIMARY_TEAM_STATE);
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
+    EXPECT_EQ(fileSize("careerLeague"), 0);
+
+    runStates({7, MAINSTATE});
+    tapText("Play Your Career!");
+    tapText("Recover");
+    EXPECT_EQ(top(), CAREER_MAIN_STATE);
+    EXPECT_FALSE(shows("Career Damaged"));
+    EXPECT_TRUE(shows("Season 1 (2015)"));
+    EXPECT_EQ(CareerManager::careerState(), CareerState::kReadable);
+
+    // Without a backup the notice offers Home and Start Over only.
+    CareerManager::deleteCareerBackup();
+    ASSERT_TRUE(writeWholeFile("careerLeague", "", 0));
+    runStates({7, MAINSTATE, CAREER_MAIN_STATE});
+    EXPECT_TRUE(shows("Career Damaged"));
+    EXPECT_FALSE(running<CareerMainScene>()->recoverButton->isEnabled());
+    tapText("Home");
+    EXPECT_EQ(top(), MAINSTATE);
+    EXPECT_EQ(fileSize("careerSeasons"), seasons);
+}
+
+// A career that does not read back whole is not backed up over the last
+// backup, and the hub says the last one is kept.
+TEST_F(CareerScreens, DamagedCareerKeepsTheLastBackup) {
+    newCareerHub();
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const long kept = fileSize("careerSeasonsBackup");
+    // Bytes past the last season: the hub opens, the file is not whole.
+    std::filesystem::resize_file(writablePath("careerSeasons"), fileSize("careerSeasons") + 100);
+    runStates({7, MAINSTATE, CAREER_MAIN_STATE});
+    ASSERT_FALSE(running<CareerMainScene>()->careerDamaged);
+    tapText("Backup");
+    tapText("Yes!");
+    EXPECT_TRUE(
+        shows("Your career could not be backed up.  Your career and your last backup are "
+              "as they were."));
+    EXPECT_EQ(fileSize("careerSeasonsBackup"), kept);
+    EXPECT_EQ(CareerManager::careerBackupExists(), 1);
 }
 
 TEST_F(CareerScreens, BackupEnablesRecoverAndRecoveryRestores) {

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/career_fixture.h"
 #include "support/json.h"
 #include "support/test_support.h"
 
@@ -16,29 +17,9 @@ namespace kvtest {
 
 constexpr int kSimulatedCareerTeam = 3;
 
-/// The simulator's directory, made once for every test: it writes into a
-/// directory of its own, which is renamed into place when it is complete.
+/// The simulator's directory, made once for every test.
 inline const std::filesystem::path& simulatedCareer() {
-    namespace fs = std::filesystem;
-    static const fs::path dir = [] {
-        const fs::path target = bin_dir() / "fixtures" / "career-seed7-team3-years3";
-        if (!fs::exists(target / "done.json")) {
-            fs::create_directories(target.parent_path());
-            const fs::path work = target.string() + ".work" + std::to_string(::getpid());
-            fs::create_directories(work);
-            const CommandResult r =
-                run_command((bin_dir() / "kelvorant-sim").string() +
-                            " career --seed 7 --team 3 --years 3 --dir " + work.string());
-            if (r.status == 0) {
-                std::ofstream(work / "done.json") << r.out;
-                std::error_code ec;
-                fs::rename(work, target, ec);
-                if (ec) fs::remove_all(work);
-            }
-        }
-        return target;
-    }();
-    return dir;
+    return careerFixture();
 }
 
 /// Copies the simulated career's files into `to`; false when the simulator made none.
