@@ -2,8 +2,6 @@
 // now in the fourth season's first week, for the career screens' tests.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
