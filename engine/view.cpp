@@ -87,9 +87,21 @@ WindowView* WindowView::create(const std::string& title, int width, int height,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // A software renderer draws into the window's own surface. SDL would
+    // show that surface through an OpenGL texture where it can, uploading
+    // and drawing the whole window at every frame (under a software OpenGL,
+    // most of a core for a still screen); the system's own image of the
+    // window costs next to nothing. Where the system has none, SDL's
+    // default is taken.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* r =
         SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         if (error) *error = SDL_GetError();
         SDL_DestroyWindow(w);
@@ -100,6 +112,8 @@ WindowView* WindowView::create(const std::string& title, int width, int height,
     auto* v = new WindowView();
     v->window_ = w;
     v->renderer_ = r;
+    SDL_RendererInfo info;
+    v->software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int pw = width, ph = height;
     SDL_GetRendererOutputSize(r, &pw, &ph);
     v->frame_ = Size(static_cast<float>(pw), static_cast<float>(ph));

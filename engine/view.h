@@ -40,6 +40,11 @@ class View : public Ref {
     virtual SDL_Renderer* sdlRenderer() const = 0;
     /// Shows the drawn frame (windows only).
     virtual void present() {}
+    /// Whether the frame drawn stays in place until the next one is drawn
+    /// over it, so that a frame may redraw only the area that changed. A
+    /// window's software renderer keeps it; a hardware renderer's buffers
+    /// do not.
+    virtual bool keepsFrame() const { return false; }
     /// A copy of the drawn frame (RGBA); the caller frees it.
     SDL_Surface* readPixels() const;
     /// The renderer's name ("software", "opengl" ...).
@@ -59,8 +64,13 @@ class HeadlessView : public View {
     ~HeadlessView() override;
     bool isHeadless() const override { return true; }
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
+    /// The picture is kept, but a headless run draws whole frames (for its
+    /// pictures) unless told to draw as a software window does.
+    bool keepsFrame() const override { return keepsFrame_; }
+    void setKeepsFrame(bool keeps) { keepsFrame_ = keeps; }
 
   private:
+    bool keepsFrame_ = false;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
@@ -75,12 +85,14 @@ class WindowView : public View {
     bool isHeadless() const override { return false; }
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
     void present() override;
+    bool keepsFrame() const override { return software_; }
     SDL_Window* sdlWindow() const { return window_; }
     uint32_t windowId() const;
 
   private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
 };
 
 /// Shows an error in a message box over the window, if one is open, and
