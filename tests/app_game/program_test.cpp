@@ -299,6 +299,37 @@ TEST(Program, OpensRealWindowUnderXvfbAndEndsWhenClosed) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << log;
 }
 
+// A script sets a window up before the player takes over: its quit ends
+// the program, its first failed command ends it with the message, no box.
+TEST(Program, ScriptSetsUpARealWindowUnderXvfb) {
+    int display = 0;
+    pid_t xvfb = start_xvfb(200, display);
+    if (xvfb == 0) GTEST_SKIP() << "Xvfb is not installed";
+    kvtest::TempDir dir;
+    const struct {
+        const char* script;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"wait-text Play Your Career!\nquit\n", 0, ""},
+        {"wait 0.5\ntap-text Nowhere\n", 1,
+         "line 2: tap-text Nowhere: no button reads \"Nowhere\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::ofstream(dir.path() / "s.kvs") << c.script;
+        auto r =
+            kvtest::run_command("DISPLAY=:" + std::to_string(display) +
+                                " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 60 " +
+                                program() + " --size 480x320 --data-dir " + dir.str() +
+                                "/data --script " + dir.str() + "/s.kvs 2>&1");
+        EXPECT_EQ(r.status, c.status) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+}
+
 // The launch in a real window, in a child process (the X libraries keep
 // allocations to the end, which the leak checker would blame on the test).
 TEST(Program, LaunchOpensWindowTitledAndSizedUnderXvfb) {
