@@ -257,6 +257,7 @@ void Director::drawScene() {
     if (!view_ || !view_->sdlRenderer()) return;
     // Nothing changed (a pulse between its fades): the frame shown stays.
     if (!whole && areas.empty()) return;
+    view_->beginFrame();
     Renderer r(view_->sdlRenderer(), view_->getFrameSize(), view_->getDesignResolutionSize());
     if (whole) {
         r.clear(Color4B(0, 0, 0, 255));

@@ -117,17 +117,32 @@ WindowView* WindowView::create(const std::string& title, int width, int height,
     int pw = width, ph = height;
     SDL_GetRendererOutputSize(r, &pw, &ph);
     v->frame_ = Size(static_cast<float>(pw), static_cast<float>(ph));
+    // A hardware renderer's buffers hold nothing once shown: the frame is
+    // kept in a picture of the window's size instead.
+    if (!v->software_ && SDL_RenderTargetSupported(r)) {
+        v->kept_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
+        if (v->kept_) SDL_SetTextureBlendMode(v->kept_, SDL_BLENDMODE_NONE);
+    }
     return keepCreated(v);
 }
 
 WindowView::~WindowView() {
+    if (kept_) SDL_DestroyTexture(kept_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     bumpRendererGeneration();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void WindowView::beginFrame() {
+    if (kept_) SDL_SetRenderTarget(renderer_, kept_);
+}
+
 void WindowView::present() {
+    if (kept_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 

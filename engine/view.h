@@ -12,6 +12,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace kv {
 
@@ -38,12 +39,15 @@ class View : public Ref {
     Vec2 pixelToWorld(float px, float py) const;
     virtual bool isHeadless() const = 0;
     virtual SDL_Renderer* sdlRenderer() const = 0;
+    /// Where the next frame is drawn is made current (a window with a
+    /// hardware renderer draws into a picture of its own that it keeps).
+    virtual void beginFrame() {}
     /// Shows the drawn frame (windows only).
     virtual void present() {}
     /// Whether the frame drawn stays in place until the next one is drawn
     /// over it, so that a frame may redraw only the area that changed. A
-    /// window's software renderer keeps it; a hardware renderer's buffers
-    /// do not.
+    /// window's software renderer keeps it; a hardware renderer keeps it in
+    /// a picture of the window's size, copied to the screen at each frame.
     virtual bool keepsFrame() const { return false; }
     /// A copy of the drawn frame (RGBA); the caller frees it.
     SDL_Surface* readPixels() const;
@@ -84,8 +88,9 @@ class WindowView : public View {
     ~WindowView() override;
     bool isHeadless() const override { return false; }
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
+    void beginFrame() override;
     void present() override;
-    bool keepsFrame() const override { return software_; }
+    bool keepsFrame() const override { return software_ || kept_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }
     uint32_t windowId() const;
 
@@ -93,6 +98,7 @@ class WindowView : public View {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
+    SDL_Texture* kept_ = nullptr;  // a hardware renderer's kept frame
 };
 
 /// Shows an error in a message box over the window, if one is open, and

@@ -303,7 +303,7 @@ TEST(Program, OpensRealWindowUnderXvfbAndEndsWhenClosed) {
 // the program, its first failed command ends it with the message, no box.
 TEST(Program, ScriptSetsUpARealWindowUnderXvfb) {
     int display = 0;
-    pid_t xvfb = start_xvfb(200, display);
+    pid_t xvfb = start_xvfb(230, display);
     if (xvfb == 0) GTEST_SKIP() << "Xvfb is not installed";
     kvtest::TempDir dir;
     const struct {
