@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# What a window costs at rest and how fast it animates, under Xvfb, with
-# SDL's software and OpenGL renderers:
-#   - the game itself on its home screen: the share of one core it takes
-#     over SECONDS (default 10), from /proc, after the splash has gone;
+# What a window costs at rest and how fast it animates, under Xvfb at
+# 1024x768, with SDL's software and OpenGL renderers:
+#   - the game itself on screens that show no motion but a glow or a pulse:
+#     the home screen, the coin toss, both kick calls and both calling
+#     screens of an exhibition game (reached by a set-up script the game
+#     runs before the window takes over, seed 4: clear skies, no rain); the
+#     share of one core the game's process takes over SECONDS (default 10),
+#     from /proc, and the X server's beside it;
 #   - bench_window (when built): frames a second with a running action and
 #     the share of a core of a still scene, through the window's own loop.
-#   bench/window_rest.sh [BUILD_DIR [SECONDS]]
+#   bench/window_rest.sh [BUILD_DIR [SECONDS [SCREEN..]]]
+# SCREEN is one of home coin kickoff return offence defence (default: all).
 set -euo pipefail
 build="${1:-build}"
 seconds="${2:-10}"
+shift 2 2>/dev/null || shift $#
+screens=("$@")
+[ ${#screens[@]} -gt 0 ] || screens=(home coin kickoff return offence defence)
 game="$build/bin/kelvorant"
 [ -x "$game" ] || { echo "no $game: build first" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
@@ -27,24 +35,46 @@ done
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
 
+# The set-up script of a screen: taps from the home screen, the play
+# animation off so that each play goes straight to its result.
+setup() {
+  echo "wait-text Play Your Career!"
+  [ "$1" = home ] && return
+  printf '%s\n' "push-state 34" "wait-text Let's Do This!" "tap-text Settings" "tap animation" \
+    "tap-text Dismiss" "tap-text Let's Do This!" "tap-text Hard Core!" "wait 0.5" "expect-state 4"
+  case "$1" in
+    kickoff) printf '%s\n' "tap-text KICK" "wait 0.5" "expect-state 7" ;;
+    return) printf '%s\n' "tap-text RECEIVE" "wait 0.5" "expect-state 8" ;;
+    offence) printf '%s\n' "tap-text RECEIVE" "wait 0.5" "tap-text Go!" "wait 0.5" "tap-text Next" \
+      "wait 0.5" "expect-state 9" ;;
+    defence) printf '%s\n' "tap-text KICK" "wait 0.5" "tap-text Go!" "wait 0.5" "tap-text Next" \
+      "wait 0.5" "expect-state 10" ;;
+  esac
+}
+
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz="$(getconf CLK_TCK)"
 
-for renderer in software opengl; do
-  rm -rf "$tmp/data"
-  SDL_RENDER_DRIVER="$renderer" "$game" --data-dir "$tmp/data" >"$tmp/game.log" 2>&1 &
-  pid=$!
-  sleep 4  # the splash shows for two seconds, then the home screen
-  if ! kill -0 "$pid" 2>/dev/null; then cat "$tmp/game.log"; echo "the game ended early" >&2; exit 1; fi
-  before="$(ticks "$pid")"
-  xbefore="$(ticks "$xvfb")"
-  sleep "$seconds"
-  after="$(ticks "$pid")"
-  xafter="$(ticks "$xvfb")"
-  kill "$pid"
-  wait "$pid" || true
-  awk -v r="$renderer" -v a="$before" -v b="$after" -v xa="$xbefore" -v xb="$xafter" -v s="$seconds" -v hz="$hz" \
-    'BEGIN { printf "home screen at rest, %-8s %5.1f %% of a core (Xvfb %5.1f %%) over %d s\n", r, 100 * (b - a) / hz / s, 100 * (xb - xa) / hz / s, s }'
+for screen in "${screens[@]}"; do
+  setup "$screen" >"$tmp/$screen.kvs"
+  for renderer in software opengl; do
+    rm -rf "$tmp/data"
+    SDL_RENDER_DRIVER="$renderer" "$game" --size 1024x768 --seed 4 --data-dir "$tmp/data" \
+      --script "$tmp/$screen.kvs" >"$tmp/game.log" 2>&1 &
+    pid=$!
+    sleep 3  # the set-up script runs before the first frame is shown; then the screen settles
+    if ! kill -0 "$pid" 2>/dev/null; then cat "$tmp/game.log"; echo "the game ended early" >&2; exit 1; fi
+    before="$(ticks "$pid")"
+    xbefore="$(ticks "$xvfb")"
+    sleep "$seconds"
+    after="$(ticks "$pid")"
+    xafter="$(ticks "$xvfb")"
+    kill "$pid"
+    wait "$pid" || true
+    awk -v n="$screen" -v r="$renderer" -v a="$before" -v b="$after" -v xa="$xbefore" -v xb="$xafter" \
+      -v s="$seconds" -v hz="$hz" \
+      'BEGIN { printf "%-8s at rest, %-8s %6.1f %% of a core (Xvfb %5.1f %%) over %d s\n", n, r, 100 * (b - a) / hz / s, 100 * (xb - xa) / hz / s, s }'
+  done
 done
 
 if [ -x "$build/bin/bench_window" ]; then

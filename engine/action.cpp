@@ -107,6 +107,12 @@ Action* Sequence::clone() const {
     return create(copies);
 }
 
+bool Sequence::changesOnlyTarget() const {
+    for (const auto& a : actions_)
+        if (!a->changesOnlyTarget()) return false;
+    return true;
+}
+
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     current_ = 0;
@@ -499,6 +505,21 @@ bool ActionManager::hasActiveActions() const {
             if (!s.removed) return true;
     }
     return false;
+}
+
+bool ActionManager::activeTargets(std::vector<RefPtr<Node>>& out) const {
+    out.clear();
+    for (const auto& e : entries_) {
+        if (e->dead || !e->target->isRunning() || e->target->isPaused()) continue;
+        bool active = false;
+        for (const auto& s : e->slots) {
+            if (s.removed) continue;
+            if (!s.action->changesOnlyTarget()) return false;
+            active = true;
+        }
+        if (active) out.emplace_back(e->target);
+    }
+    return true;
 }
 
 void ActionManager::update(float dt) {

@@ -29,6 +29,9 @@ class Action : public Ref {
     virtual bool isDone() const = 0;
     /// A fresh copy, not started.
     virtual Action* clone() const = 0;
+    /// Whether the action changes nothing but its target's own look and
+    /// place (a call may change anything).
+    virtual bool changesOnlyTarget() const { return true; }
     Node* getTarget() const { return target_; }
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
@@ -90,6 +93,7 @@ class CallFunc : public ActionInstant {
   public:
     static CallFunc* create(const std::function<void()>& fn);
     Action* clone() const override;
+    bool changesOnlyTarget() const override { return false; }
 
   protected:
     void execute() override;
@@ -109,6 +113,7 @@ class Sequence : public ActionInterval {
     void update(float t) override;
     void stop() override;
     Action* clone() const override;
+    bool changesOnlyTarget() const override;
 
   private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
@@ -125,6 +130,7 @@ class Repeat : public ActionInterval {
     void update(float t) override;
     void stop() override;
     Action* clone() const override;
+    bool changesOnlyTarget() const override { return inner_->changesOnlyTarget(); }
 
   private:
     RefPtr<FiniteTimeAction> inner_;
@@ -142,6 +148,7 @@ class RepeatForever : public Action {
     bool isDone() const override { return false; }
     void stop() override;
     Action* clone() const override;
+    bool changesOnlyTarget() const override { return inner_->changesOnlyTarget(); }
 
   private:
     RefPtr<ActionInterval> inner_;
@@ -264,6 +271,9 @@ class ActionManager {
     /// True while the next update steps an action (its node on the stage
     /// and not paused).
     bool hasActiveActions() const;
+    /// The nodes the next update changes, each once; false when an action
+    /// there may change more than its own node (a call).
+    bool activeTargets(std::vector<RefPtr<Node>>& out) const;
     void update(float dt);
 
   private:

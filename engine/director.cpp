@@ -85,6 +85,7 @@ void Director::destroyInstance() {
 void Director::setView(View* view) {
     assertMainThread("Director::setView");
     view_ = view;
+    redraw_ = wholeFrame_ = true;
 }
 
 Size Director::getVisibleSize() const {
@@ -137,18 +138,102 @@ void Director::end() {
     ending_ = true;
 }
 
+namespace {
+
+Rect union_of(const Rect& a, const Rect& b) {
+    if (a.size.width <= 0 || a.size.height <= 0) return b;
+    if (b.size.width <= 0 || b.size.height <= 0) return a;
+    const float x0 = std::min(a.getMinX(), b.getMinX()), y0 = std::min(a.getMinY(), b.getMinY());
+    const float x1 = std::max(a.getMaxX(), b.getMaxX()), y1 = std::max(a.getMaxY(), b.getMaxY());
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The world area a node and everything below it draw on, shown or not;
+// false when one of them draws outside its own rectangle.
+bool drawn_area(const Node* n, Rect& area) {
+    if (!n->drawsWithinBounds()) return false;
+    area = union_of(area, n->getWorldBoundingBox());
+    for (const Node* c : n->getChildren())
+        if (!drawn_area(c, area)) return false;
+    return true;
+}
+
+// The areas of nodes, one each (empty for a node off the stage).
+bool drawn_areas(const std::vector<RefPtr<Node>>& nodes, std::vector<Rect>& areas) {
+    areas.resize(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i]->isRunning() && !drawn_area(nodes[i].get(), areas[i])) return false;
+    return true;
+}
+
+// Each area drawn visits the whole scene: beyond this many, the two whose
+// joining adds the least area are drawn as one.
+constexpr size_t kMostAreas = 8;
+
+float area_of(const Rect& r) {
+    return r.size.width * r.size.height;
+}
+
+// Adds an area to the list of changed ones; areas that overlap become one,
+// so no pixel is drawn twice.
+void add_area(std::vector<Rect>& list, Rect r) {
+    if (r.size.width <= 0 || r.size.height <= 0) return;
+    for (size_t i = 0; i < list.size();) {
+        if (list[i].intersectsRect(r)) {
+            r = union_of(r, list[i]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    list.push_back(r);
+    if (list.size() <= kMostAreas) return;
+    size_t bi = 0, bj = 1;
+    float least = -1;
+    for (size_t i = 0; i < list.size(); ++i)
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            const float added =
+                area_of(union_of(list[i], list[j])) - area_of(list[i]) - area_of(list[j]);
+            if (least < 0 || added < least) least = added, bi = i, bj = j;
+        }
+    const Rect joined = union_of(list[bi], list[bj]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(bj));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(bi));
+    add_area(list, joined);
+}
+
+}  // namespace
+
 void Director::stepFrame(float dt) {
     assertMainThread("Director::stepFrame");
     // Whatever ran may have changed the screen: the next frame is drawn.
     bool changed = next_ || actions_->hasActiveActions();
+    // Where the view keeps its frame and only actions run, each on its own
+    // node, the frame changes where those nodes were and are now.
+    std::vector<RefPtr<Node>> targets;
+    std::vector<Rect> before, after;
+    bool local = !next_ && view_ && view_->keepsFrame() && actions_->activeTargets(targets) &&
+                 drawn_areas(targets, before);
     applyPendingScene();
     lastDt_ = dt;
     totalTime_ += dt;
     actions_->update(dt);
-    if (scheduler_->update(dt)) changed = true;
-    if (next_) changed = true;
+    // A timer or a new scene may change anything.
+    if (scheduler_->update(dt) || next_) {
+        changed = true;
+        local = false;
+    }
     applyPendingScene();
-    if (changed) redraw_ = true;
+    if (changed) {
+        redraw_ = true;
+        if (local && drawn_areas(targets, after)) {
+            for (size_t i = 0; i < targets.size(); ++i)
+                add_area(damage_, union_of(before[i], after[i]));
+        } else {
+            wholeFrame_ = true;
+        }
+    }
     AutoreleasePool::instance().drain();
     ++frames_;
 }
@@ -165,11 +250,27 @@ double Director::secondsUntilChange() const {
 
 void Director::drawScene() {
     assertMainThread("Director::drawScene");
-    redraw_ = false;
+    const bool whole = wholeFrame_ || !view_ || !view_->keepsFrame();
+    std::vector<Rect> areas;
+    areas.swap(damage_);
+    redraw_ = wholeFrame_ = false;
     if (!view_ || !view_->sdlRenderer()) return;
+    // Nothing changed (a pulse between its fades): the frame shown stays.
+    if (!whole && areas.empty()) return;
+    view_->beginFrame();
     Renderer r(view_->sdlRenderer(), view_->getFrameSize(), view_->getDesignResolutionSize());
-    r.clear(Color4B(0, 0, 0, 255));
-    if (running_) running_->visit(r, AffineTransform::IDENTITY, DrawState());
+    if (whole) {
+        r.clear(Color4B(0, 0, 0, 255));
+        if (running_) running_->visit(r, AffineTransform::IDENTITY, DrawState());
+    } else {
+        for (const Rect& a : areas) {
+            // Two units around: the pixels an edge rounded outwards touches.
+            r.pushClip(Rect(a.getMinX() - 2, a.getMinY() - 2, a.size.width + 4, a.size.height + 4));
+            r.fillClip(Color4B(0, 0, 0, 255));
+            if (running_) running_->visit(r, AffineTransform::IDENTITY, DrawState());
+            r.popClip();
+        }
+    }
     view_->present();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/event_dispatcher.h"
 #include "engine/ref.h"
@@ -71,11 +72,18 @@ class Director {
     float getDeltaTime() const { return lastDt_; }
     /// Seconds of virtual time run so far.
     double getTotalTime() const { return totalTime_; }
-    /// Draws the running scene into the view (and shows it in a window).
+    /// Draws the running scene into the view (and shows it in a window). On
+    /// a view that keeps its frame, a frame in which only actions ran, each
+    /// changing its own node, redraws only the area of those nodes (a
+    /// pulsing glow repaints its square, not the screen); nothing at all
+    /// when they changed nothing.
     void drawScene();
-    /// Asks for a frame to be drawn although nothing runs: input arrived, the
-    /// window was uncovered or resized. Drawing a frame clears it.
-    void setNeedsRedraw() { redraw_ = true; }
+    /// Asks for a whole frame to be drawn although nothing runs: input
+    /// arrived, the window was uncovered or resized. Drawing a frame clears it.
+    void setNeedsRedraw() {
+        redraw_ = true;
+        wholeFrame_ = true;
+    }
     /// Seconds until the screen can change: 0 when a frame is due now (a
     /// pending scene, a redraw asked for, a running action, an every-frame
     /// update, a timer due, the very first frame), the time to the next
@@ -111,6 +119,8 @@ class Director {
     bool ending_ = false;
     bool displayStats_ = false;
     bool redraw_ = true;
+    bool wholeFrame_ = true;    // the next frame drawn is drawn whole
+    std::vector<Rect> damage_;  // else: the areas (world units) changed since the last one
     float contentScale_ = 1.0f;
     uint64_t frames_ = 0;
     float lastDt_ = 0;

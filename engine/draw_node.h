@@ -22,6 +22,7 @@ class DrawNode : public Node {
     void clear();
     size_t getShapeCount() const { return shapes_; }
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
+    bool drawsWithinBounds() const override { return false; }
 
   protected:
     DrawNode() = default;

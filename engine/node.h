@@ -178,6 +178,10 @@ class Node : public Ref {
     virtual void visit(Renderer& r, const AffineTransform& parent_world, const DrawState& parent);
     /// Draws the node itself (nothing for a plain node).
     virtual void draw(Renderer& r, const AffineTransform& world, const DrawState& state);
+    /// Whether the node draws only within its own rectangle (a frame that
+    /// redraws the area of a changed node relies on it); shapes and
+    /// particles drawn anywhere say no.
+    virtual bool drawsWithinBounds() const { return true; }
     /// Running count of nodes ever added; orders ties in z.
     unsigned getOrderOfArrival() const { return arrival_; }
 

@@ -75,6 +75,7 @@ class ParticleSystem : public Node {
 
     void update(float dt) override;
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
+    bool drawsWithinBounds() const override { return false; }
 
   protected:
     ParticleSystem();

@@ -157,6 +157,19 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
 void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
                              const std::vector<int>& indices) {
     if (verts.empty() || indices.empty()) return;
+    // Wholly outside the limit (a frame redrawing one small area): nothing to send.
+    if (!clips_.empty()) {
+        Vec2 lo = toPixels(verts[0].pos), hi = lo;
+        for (const Vertex& v : verts) {
+            const Vec2 p = toPixels(v.pos);
+            lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+            hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+        }
+        const Rect& c = clips_.back();
+        if (hi.x < c.getMinX() - 1 || lo.x > c.getMaxX() + 1 || hi.y < c.getMinY() - 1 ||
+            lo.y > c.getMaxY() + 1)
+            return;
+    }
     SDL_Texture* t = tex ? tex->sdlTexture(sdl_) : nullptr;
     if (tex && !t) return;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -220,6 +233,13 @@ void Renderer::pushClip(const Rect& world) {
     if (!clips_.empty()) px = px.intersection(clips_.back());
     clips_.push_back(px);
     applyClip();
+}
+
+void Renderer::fillClip(Color4B c) {
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(sdl_, nullptr);  // the whole frame, within the clip
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::popClip() {

@@ -35,6 +35,8 @@ class Renderer {
     /// Limits drawing to a world rectangle (within any limit already set).
     void pushClip(const Rect& world);
     void popClip();
+    /// Fills the area of the innermost limit (the whole frame without one) with `c`, opaque.
+    void fillClip(Color4B c);
     Vec2 toPixels(const Vec2& world) const;
     SDL_Renderer* sdl() const { return sdl_; }
     /// Number of triangle batches sent since construction.

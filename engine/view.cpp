@@ -87,9 +87,21 @@ WindowView* WindowView::create(const std::string& title, int width, int height,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // A software renderer draws into the window's own surface. SDL would
+    // show that surface through an OpenGL texture where it can, uploading
+    // and drawing the whole window at every frame (under a software OpenGL,
+    // most of a core for a still screen); the system's own image of the
+    // window costs next to nothing. Where the system has none, SDL's
+    // default is taken.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* r =
         SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         if (error) *error = SDL_GetError();
         SDL_DestroyWindow(w);
@@ -100,20 +112,37 @@ WindowView* WindowView::create(const std::string& title, int width, int height,
     auto* v = new WindowView();
     v->window_ = w;
     v->renderer_ = r;
+    SDL_RendererInfo info;
+    v->software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int pw = width, ph = height;
     SDL_GetRendererOutputSize(r, &pw, &ph);
     v->frame_ = Size(static_cast<float>(pw), static_cast<float>(ph));
+    // A hardware renderer's buffers hold nothing once shown: the frame is
+    // kept in a picture of the window's size instead.
+    if (!v->software_ && SDL_RenderTargetSupported(r)) {
+        v->kept_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
+        if (v->kept_) SDL_SetTextureBlendMode(v->kept_, SDL_BLENDMODE_NONE);
+    }
     return keepCreated(v);
 }
 
 WindowView::~WindowView() {
+    if (kept_) SDL_DestroyTexture(kept_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     bumpRendererGeneration();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void WindowView::beginFrame() {
+    if (kept_) SDL_SetRenderTarget(renderer_, kept_);
+}
+
 void WindowView::present() {
+    if (kept_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 

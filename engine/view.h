@@ -12,6 +12,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace kv {
 
@@ -38,8 +39,16 @@ class View : public Ref {
     Vec2 pixelToWorld(float px, float py) const;
     virtual bool isHeadless() const = 0;
     virtual SDL_Renderer* sdlRenderer() const = 0;
+    /// Where the next frame is drawn is made current (a window with a
+    /// hardware renderer draws into a picture of its own that it keeps).
+    virtual void beginFrame() {}
     /// Shows the drawn frame (windows only).
     virtual void present() {}
+    /// Whether the frame drawn stays in place until the next one is drawn
+    /// over it, so that a frame may redraw only the area that changed. A
+    /// window's software renderer keeps it; a hardware renderer keeps it in
+    /// a picture of the window's size, copied to the screen at each frame.
+    virtual bool keepsFrame() const { return false; }
     /// A copy of the drawn frame (RGBA); the caller frees it.
     SDL_Surface* readPixels() const;
     /// The renderer's name ("software", "opengl" ...).
@@ -59,8 +68,13 @@ class HeadlessView : public View {
     ~HeadlessView() override;
     bool isHeadless() const override { return true; }
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
+    /// The picture is kept, but a headless run draws whole frames (for its
+    /// pictures) unless told to draw as a software window does.
+    bool keepsFrame() const override { return keepsFrame_; }
+    void setKeepsFrame(bool keeps) { keepsFrame_ = keeps; }
 
   private:
+    bool keepsFrame_ = false;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
@@ -74,13 +88,17 @@ class WindowView : public View {
     ~WindowView() override;
     bool isHeadless() const override { return false; }
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
+    void beginFrame() override;
     void present() override;
+    bool keepsFrame() const override { return software_ || kept_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }
     uint32_t windowId() const;
 
   private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    SDL_Texture* kept_ = nullptr;  // a hardware renderer's kept frame
 };
 
 /// Shows an error in a message box over the window, if one is open, and

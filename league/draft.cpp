@@ -306,6 +306,8 @@ void DraftManager::clearDraftChoices() {
 }
 
 void DraftManager::initializeDraft() {
+    // A new draft: a pool replaced before it has no picks to lose.
+    DraftPoolManager::rebuiltOnLoad = false;
     draftInfo.round = 0;
     draftInfo.selector = 0;
     for (int i = 0; i < kPicksPerRound; ++i) draftInfo.order[i] = i;
@@ -343,22 +345,42 @@ bool DraftManager::draftInfoValid(const DraftStatus_s& d) {
     return true;
 }
 
+// Whether any pick of the draft has been made: the pool then holds picks
+// that the state's round and selector count.
+static bool picks_made(const DraftStatus_s& d) {
+    return d.round > 1 || (d.round == 1 && d.selector > 0);
+}
+
 void DraftManager::load() {
-    FILE* f = openFile(kDraftFile, "rb");
-    if (f != nullptr) {
+    // The state on file: sound, damaged, or nothing to read (missing, or a
+    // directory in its place), which leaves the state in memory as it was.
+    bool damaged = false;
+    if (FILE* f = openFile(kDraftFile, "rb")) {
         DraftStatus_s stored{};
-        size_t got = std::fread(&stored, 1, sizeof stored, f);
+        const size_t got = std::fread(&stored, 1, sizeof stored, f);
         std::fclose(f);
-        if (got == sizeof stored && draftInfoValid(stored)) {
-            draftInfo = stored;
-            rebuiltOnLoad = false;
-        } else {
-            // A short or damaged state restarts the draft.
-            initializeDraft();
-            rebuiltOnLoad = true;
-        }
+        damaged = got != sizeof stored || !draftInfoValid(stored);
+        if (!damaged) draftInfo = stored;
     }
-    DraftPoolManager::load();
+    // The pool is lost when a load (this one or an earlier one of the
+    // rosters) replaced a damaged file, or when there is none to read and
+    // none sound in memory.
+    const PoolRead pool = DraftPoolManager::load();
+    bool pool_lost = DraftPoolManager::rebuiltOnLoad;
+    if (pool == PoolRead::kNotOpened && !DraftPoolManager::poolValid(DraftPoolManager::draftPool)) {
+        DraftPoolManager::createDraftPool();
+        pool_lost = true;
+    }
+    // A damaged state, no sound state at all (a fresh launch without the
+    // file: every order entry 0), or a pool without the picks the state
+    // counts restarts the draft: every prospect undrafted, the order drawn
+    // again, no choices, both files written, so the state and the pool agree.
+    rebuiltOnLoad = damaged || !draftInfoValid(draftInfo) || (pool_lost && picks_made(draftInfo));
+    if (rebuiltOnLoad) {
+        DraftPoolManager::undraftAll();
+        initializeDraft();
+    }
+    DraftPoolManager::rebuiltOnLoad = false;
 }
 
 int DraftManager::currentSelector() {

@@ -58,9 +58,13 @@ class DraftManager {
     /// Writes the pool, then "draftInfo", each through a temporary file, so a
     /// pick is on file in both or in neither; false when a write failed.
     static bool save();
-    /// Reads "draftInfo" (a short or damaged file restarts the draft), then the pool.
+    /// Reads "draftInfo", then the pool. The draft restarts from round 0 with
+    /// every prospect undrafted when the state is short or damaged, when
+    /// there is no sound state on file or in memory, or when the pool was
+    /// replaced after picks were made; a missing file otherwise leaves the
+    /// state in memory as it was.
     static void load();
-    /// Set by `load` when the stored draft state was damaged and rebuilt.
+    /// Set by `load` when it restarted the draft.
     static bool rebuiltOnLoad;
     /// Whether the group of position type `type` has a free entry on `roster`.
     static bool groupHasRoom(const ExtendedRoster& roster, int type);

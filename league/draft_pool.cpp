@@ -14,6 +14,7 @@ Draftee DraftPoolManager::draftPool[kPoolSize] = {};
 Draftee* DraftPoolManager::draftPoolPtr[kPoolSize] = {};
 int32_t DraftPoolManager::specificPositionId = -1;
 bool DraftPoolManager::heldInMemory = false;
+bool DraftPoolManager::rebuiltOnLoad = false;
 
 static constexpr const char* kPoolFile = "draftPool";
 static constexpr int kUndrafted = -1;
@@ -23,6 +24,7 @@ void reset_draft_pool_records() {
     DraftPoolManager::resetView();
     DraftPoolManager::specificPositionId = -1;
     DraftPoolManager::heldInMemory = false;
+    DraftPoolManager::rebuiltOnLoad = false;
 }
 
 namespace {
@@ -1245,22 +1247,32 @@ static void settle_loaded_pool() {
     DraftPoolManager::resetView();
 }
 
-void DraftPoolManager::load() {
+PoolRead DraftPoolManager::load() {
     if (heldInMemory) {
         settle_loaded_pool();
-        return;
+        return PoolRead::kRead;
     }
     FILE* f = openFile(kPoolFile, "rb");
-    if (f == nullptr) return;
+    if (f == nullptr) return PoolRead::kNotOpened;
     auto stored = std::make_unique<Draftee[]>(kPoolSize);
     size_t got = std::fread(stored.get(), sizeof(Draftee), kPoolSize, f);
     std::fclose(f);
     if (got == kPoolSize && poolValid(stored.get())) {
         std::memcpy(draftPool, stored.get(), sizeof draftPool);
         settle_loaded_pool();
-    } else {
-        // A short or damaged pool is replaced by a new one.
-        createDraftPool();
+        return PoolRead::kRead;
+    }
+    // A short or damaged pool is replaced by a new one.
+    createDraftPool();
+    rebuiltOnLoad = true;
+    return PoolRead::kRebuilt;
+}
+
+void DraftPoolManager::undraftAll() {
+    for (Draftee& d : draftPool) {
+        d.round = kUndrafted;
+        d.team = -1;
+        d.overall = 0;
     }
 }
 

@@ -278,6 +278,13 @@ class DrafteeManager {
     static void drafteeFromPlayer(Draftee& d, const player_s& p, int type);
 };
 
+/// What `DraftPoolManager::load` found.
+enum class PoolRead {
+    kRead,       ///< a sound pool, now in memory
+    kNotOpened,  ///< no file to read (missing, or no regular file): memory unchanged
+    kRebuilt,    ///< a short or damaged file, replaced by a new pool
+};
+
 /// The pool of the current draft, its file and its sorted views.
 class DraftPoolManager {
   public:
@@ -295,7 +302,13 @@ class DraftPoolManager {
     static bool save();
     /// Reads "draftPool"; a short or damaged file makes a new pool. The view
     /// is back in pool order. Nothing changes when the file cannot be opened.
-    static void load();
+    /// Returns what was read.
+    static PoolRead load();
+    /// Set when a load replaced a damaged pool by a new one, whoever loaded
+    /// it; the draft's own load takes it (the picks on file are gone).
+    static bool rebuiltOnLoad;
+    /// Every prospect undrafted again: round -1, no team, no overall pick.
+    static void undraftAll();
     /// The prospect at pool index `n` (changes go into the pool); null outside 0-639.
     static Draftee* fetch(int n);
     /// Copies prospect `n` into `d` with `n` as its pool index; false outside 0-639.

@@ -53,7 +53,7 @@ make_seeds() {
   "$bin/kelvorant-sim" career --seed 3 --team 9 --years 1 --quarter-length 3 --dir "$made/career" >/dev/null
   local s
   for s in league career_league saved_games season career_seasons draft_info draft_pool extended_roster \
-           settings tips help advice sheet font particles user_defaults; do
+           settings tips help advice sheet font particles user_defaults script; do
     mkdir -p "$seeds/$s"
   done
   cp "$share/files/2015_league" "$seeds/league/shipped"
@@ -79,10 +79,12 @@ make_seeds() {
   printf '\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00' >"$seeds/tips/seen"
   printf 'kvdefaults 1\nseasonScrollPositionForTeam -1234.5\n%% -77.25\nodd%%20key%%25%%0A 0.1\n%%23hash 3\n' \
     >"$seeds/user_defaults/written"
+  seed_files script < <(find tests/scripts -name '*.kvs' | sort)
   rm -rf "$made"
 }
-# Made again whenever the shipped league changed since.
-if [ ! -f "$seeds/league/shipped" ] || [ "$share/files/2015_league" -nt "$seeds/league/shipped" ]; then
+# Made again whenever the shipped league changed since, or a target is new.
+if [ ! -f "$seeds/league/shipped" ] || [ "$share/files/2015_league" -nt "$seeds/league/shipped" ] ||
+   [ ! -d "$seeds/script" ]; then
   make_seeds
 fi
 

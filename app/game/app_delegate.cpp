@@ -2,6 +2,7 @@
 
 #include "app/game/device_class.h"
 #include "app/game/game_hooks.h"
+#include "app/game/script_runner.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/scene.h"
@@ -97,6 +98,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     kv::Scene* first = game_hooks.first_scene ? game_hooks.first_scene() : nullptr;
     if (!first) first = kv::Scene::create();  // no screens linked in yet
     d->runWithScene(first);
+    if (script_.empty()) return true;
+    ScriptOutcome r = run_script(script_);
+    if (!r.ok) {
+        error_ = r.message;
+        scriptFailed_ = true;
+        return false;
+    }
+    if (r.quit) d->end();
     return true;
 }
 

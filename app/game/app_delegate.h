@@ -1,6 +1,7 @@
 // The application object of the game: the launch sequence (frame loop,
 // device class, design size, search paths, the five sheets, the first
-// scene); the background stops the frame loop and the foreground restarts it.
+// scene, then the script, when one is given); the background stops the frame
+// loop and the foreground restarts it.
 #pragma once
 
 #include <string>
@@ -21,12 +22,20 @@ class AppDelegate : public kv::Application {
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    /// A script (its text) run on the virtual clock once the first scene is
+    /// set: headless, the whole run; in a window, the set-up before the
+    /// player takes over (its `quit` ends the program).
+    void setScript(std::string text) { script_ = std::move(text); }
     /// Why the launch failed ("" when it did not).
     const std::string& error() const { return error_; }
+    /// Whether the launch failed in the script rather than in the set-up.
+    bool scriptFailed() const { return scriptFailed_; }
 
   private:
     int width_, height_;
     std::string error_;
+    std::string script_;
+    bool scriptFailed_ = false;
 };
 
 /// The sheets every screen uses.

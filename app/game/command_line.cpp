@@ -3,14 +3,31 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+
+#include "core/release.h"
 
 namespace fs = std::filesystem;
 
 namespace kvgame {
 
 const char* const kUsage =
-    "usage: kelvorant [--size WxH] [--data-dir DIR] [--share DIR] [--seed N] [--headless --script "
-    "FILE]";
+    "usage: kelvorant [--size WxH] [--data-dir DIR] [--share DIR] [--seed N] [--script FILE "
+    "[--headless]] [--help] [--version]";
+
+const char* const kHelp =
+    "  --size WxH      the screen in pixels, which picks the device class (default 1024x768)\n"
+    "  --data-dir DIR  the writable directory (default ~/.local/share/kelvorant)\n"
+    "  --share DIR     the shipped data (default ../share/kelvorant beside the program)\n"
+    "  --seed N        the start-up's random state, 0 to 4294967295, instead of the clock\n"
+    "  --script FILE   runs the script's commands on the virtual clock first\n"
+    "  --headless      no window and no audio: the script is the whole run\n"
+    "  --help          this text\n"
+    "  --version       the game's release\n";
+
+std::string version_text() {
+    return std::to_string(releaseVersion);
+}
 
 static bool parse_size(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');
@@ -38,8 +55,13 @@ std::string default_share_dir(const char* argv0) {
 
 bool parse_command_line(int argc, const char* const* argv, Options& out, std::string& error) {
     out = Options{};
+    std::set<std::string> seen;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a.rfind("--", 0) == 0 && !seen.insert(a).second) {
+            error = a + " is given twice";
+            return false;
+        }
         auto value = [&](std::string& into) {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
@@ -72,17 +94,17 @@ bool parse_command_line(int argc, const char* const* argv, Options& out, std::st
             out.has_seed = true;
         } else if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--help") {
+            out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else {
             error = "unknown argument " + a;
             return false;
         }
     }
-    if (out.headless && out.script.empty()) {
+    if (out.headless && out.script.empty() && !out.help && !out.version) {
         error = "--headless needs --script FILE";
-        return false;
-    }
-    if (!out.headless && !out.script.empty()) {
-        error = "--script runs only with --headless";
         return false;
     }
     if (out.data_dir.empty()) out.data_dir = default_data_dir();

@@ -12,8 +12,10 @@
 //   wait-text TEXT   run frames until a shown label reads TEXT; fails after
 //                    120 s of real time (a simulation may be running)
 //   quit             stop here
-// Blank lines and lines starting with '#' are skipped. The first command that
-// fails stops the script; the message names its line and the command.
+// Blank lines and lines starting with '#' are skipped. The whole script is
+// read first (script_reader.h): a line that is no command fails the run
+// before anything runs. The first command that fails stops the script; the
+// message names its line and the command.
 #pragma once
 
 #include <string>
@@ -23,11 +25,10 @@ namespace kvgame {
 struct ScriptOutcome {
     bool ok = true;
     std::string message;  ///< what failed, e.g. "line 3: tap panel/0: no node at \"panel/0\""
+    bool quit = false;    ///< the script ended with `quit`
 };
 
-/// Runs the script's text.
+/// Reads and runs the script's text.
 ScriptOutcome run_script(const std::string& text);
-/// Reads and runs a script file.
-ScriptOutcome run_script_file(const std::string& path);
 
 }  // namespace kvgame

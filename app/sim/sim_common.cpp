@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -23,6 +24,7 @@ SimOptions::SimOptions(int argc, char** argv, int first, const std::vector<std::
         std::string arg = argv[i];
         if (arg.rfind("--", 0) != 0) throw UsageError("unexpected argument '" + arg + "'");
         std::string name = arg.substr(2);
+        if (values_.count(name) != 0) throw UsageError("'" + arg + "' is given twice");
         if (known(flags, name)) {
             values_[name] = "1";
         } else if (known(valued, name) || name == "dir" || name == "share") {
@@ -46,11 +48,11 @@ int64_t SimOptions::integer(const std::string& name, int64_t lo, int64_t hi,
         if (fallback) return *fallback;
         throw UsageError("--" + name + " is required");
     }
+    // Digits alone, with a minus sign at most: no space, no plus sign.
     const std::string& s = it->second;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || errno != 0 || v < lo || v > hi)
+    int64_t v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo || v > hi)
         throw UsageError("--" + name + " must be a whole number from " + std::to_string(lo) +
                          " to " + std::to_string(hi));
     return v;

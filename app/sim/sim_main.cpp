@@ -4,13 +4,15 @@
 #include <cstring>
 #include <string>
 
+#include "core/release.h"
 #include "sim/sim_common.h"
 
 static const char kUsage[] =
     "usage: kelvorant-sim league|game|season|career|frames [--dir DIR [--replace]] [--share DIR] "
     "[options]\n"
     "       (season and career refuse a --dir that holds a career or season: --replace overwrites "
-    "it)\n";
+    "it)\n"
+    "       kelvorant-sim --help | --version\n";
 
 struct Subcommand {
     const char* name;
@@ -23,6 +25,17 @@ static const Subcommand kSubcommands[] = {
 };
 
 int main(int argc, char** argv) {
+    // --help and --version answer alone, whatever else the line holds.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("kelvorant-sim %d\n", static_cast<int>(releaseVersion));
+            return 0;
+        }
+    }
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return 2;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,9 +122,19 @@ TEST(Program, SameSeedRepeatsTheRun) {
 }
 
 TEST(Program, BadArgumentsExitTwoWithUsage) {
-    const char* bad[] = {"--size 100",        "--size 0x0", "--bogus", "--headless",
-                         "--script x.txt",    "--data-dir", "--seed",  "--seed -1",
-                         "--seed 4294967296", "--seed 12x"};
+    const char* bad[] = {"--size 100",
+                         "--size 0x0",
+                         "--bogus",
+                         "--headless",
+                         "--data-dir",
+                         "--seed",
+                         "--seed -1",
+                         "--seed 4294967296",
+                         "--seed 12x",
+                         "--seed ' 1'",
+                         "--seed +1",
+                         "--seed 1 --seed 2",
+                         "--size 480x320 --size 800x600"};
     for (const char* args : bad) {
         SCOPED_TRACE(args);
         auto r = kvtest::run_command(program() + " " + args + " 2>&1");
@@ -139,6 +150,65 @@ TEST(Program, BadArgumentsExitTwoWithUsage) {
                             "/nothing 2>&1");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("no shipped data"), std::string::npos) << r.out;
+}
+
+TEST(Program, HelpAndVersionAnswerOnStandardOutput) {
+    auto r = kvtest::run_command(program() + " --help 2>/dev/null");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind(std::string(kUsage) + "\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("--data-dir DIR"), std::string::npos) << r.out;
+    r = kvtest::run_command(program() + " --version 2>/dev/null");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "kelvorant " + version_text() + "\n");
+}
+
+// A script is read whole before the launch: anything but a regular file of
+// bounded size, or a line that is no command, ends the run with one short
+// message and status 1 before the first frame.
+TEST(Program, BadScriptsAreRefusedBeforeTheLaunch) {
+    kvtest::TempDir dir;
+    const std::string fifo = dir.str() + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir.path() / name, std::ios::binary) << text;
+        return dir.str() + "/" + name;
+    };
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {dir.str() + "/sub", "the script " + dir.str() + "/sub is not a regular file"},
+        {fifo, "the script " + fifo + " is not a regular file"},
+        {"/dev/zero", "the script /dev/zero is not a regular file"},
+        {write("huge.kvs", "wait 0.1\n" + std::string(10 << 20, 'x') + "\n"),
+         "is larger than 1048576 bytes"},
+        {write("long.kvs", "wait 0.1\n" + std::string(8000, 'x') + "\n"),
+         "line 2: longer than 4096 bytes"},
+        {write("nul.kvs", std::string("wait 0.1\ntap-text Pla\0y\n", 24)),
+         "line 2: holds a NUL byte"},
+        {write("ages.kvs", "wait 1e9\nquit\n"), "line 1: wait 1e9: waits at most 3600 seconds"},
+        {write("eons.kvs", "wait 1e300\nquit\n"), "line 1: wait 1e300: waits at most 3600 seconds"},
+        // Nothing runs before a bad line: no picture is taken.
+        {write("late.kvs", "shot " + dir.str() + "/never.png\nfly away\n"),
+         "line 2: fly away: unknown command"},
+    };
+    fs::create_directory(dir.path() / "sub");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        // A pipe or a device once stalled the program: a time limit ends it.
+        auto r =
+            kvtest::run_command("timeout 60 " + program() + " --headless --size 480x320 " +
+                                "--data-dir " + dir.str() + "/data --script " + c.script + " 2>&1");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out.substr(0, 300);
+        EXPECT_LT(r.out.size(), 400u);
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
+    // A byte-order mark before the first line is no part of it.
+    auto r = kvtest::run_command(program() + " --headless --size 480x320 --data-dir " + dir.str() +
+                                 "/data --script " +
+                                 write("bom.kvs", "\xEF\xBB\xBFwait 0.1\nquit\n") + " 2>&1");
+    EXPECT_EQ(r.status, 0) << r.out;
 }
 
 TEST(Program, DefaultDirectories) {
@@ -227,6 +297,37 @@ TEST(Program, OpensRealWindowUnderXvfbAndEndsWhenClosed) {
     EXPECT_EQ(done, 0) << "the program ended by itself: " << log;
     ASSERT_TRUE(WIFEXITED(status)) << log;
     EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+}
+
+// A script sets a window up before the player takes over: its quit ends
+// the program, its first failed command ends it with the message, no box.
+TEST(Program, ScriptSetsUpARealWindowUnderXvfb) {
+    int display = 0;
+    pid_t xvfb = start_xvfb(230, display);
+    if (xvfb == 0) GTEST_SKIP() << "Xvfb is not installed";
+    kvtest::TempDir dir;
+    const struct {
+        const char* script;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"wait-text Play Your Career!\nquit\n", 0, ""},
+        {"wait 0.5\ntap-text Nowhere\n", 1,
+         "line 2: tap-text Nowhere: no button reads \"Nowhere\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::ofstream(dir.path() / "s.kvs") << c.script;
+        auto r =
+            kvtest::run_command("DISPLAY=:" + std::to_string(display) +
+                                " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 60 " +
+                                program() + " --size 480x320 --data-dir " + dir.str() +
+                                "/data --script " + dir.str() + "/s.kvs 2>&1");
+        EXPECT_EQ(r.status, c.status) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
 }
 
 // The launch in a real window, in a child process (the X libraries keep

@@ -1,6 +1,10 @@
 // When a window may rest: the director says how long nothing on the screen
 // can change, so that a window sleeps instead of drawing the same picture.
+#include <SDL.h>
+
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "engine/engine_fixture.h"
 
@@ -94,6 +98,75 @@ TEST_F(RestTest, TimersWakeTheWindowWhenDueAndTheirFrameIsDrawn) {
     EXPECT_NEAR(director()->secondsUntilChange(), 0.25, 1e-3);
     scene->unschedule("poll");
     EXPECT_EQ(director()->secondsUntilChange(), kNever);
+}
+
+// The frame as drawn, RGBA.
+std::vector<uint8_t> pixels() {
+    SDL_Surface* s = kv::Director::getInstance()->getView()->readPixels();
+    std::vector<uint8_t> out;
+    if (!s) return out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        out.insert(out.end(), row, row + s->w * 4);
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+// On a view that keeps its frame (a window's software renderer), a frame in
+// which only a glow pulses redraws the glow's area alone, to the very pixels
+// a whole frame would have; a frame in which a call runs is drawn whole.
+TEST_F(RestTest, PulseRedrawsOnlyItsOwnAreaAsAWholeFrameWould) {
+    start(320, 240, 160, 120);  // two pixels a unit: stretched pictures
+    auto* view = dynamic_cast<kv::HeadlessView*>(director()->getView());
+    ASSERT_NE(view, nullptr);
+    view->setKeepsFrame(true);
+    kv::Scene* scene = runScene();
+    scene->addChild(kv::LayerColor::create(kv::Color4B(30, 90, 40, 255)));
+    kv::Sprite* field = kv::Sprite::create("box.png");
+    field->setScale(2.3f);
+    field->setPosition(80, 60);
+    scene->addChild(field);
+    scene->addChild(kv::Label::createWithBMFont("test.fnt", "KICK OFF"));
+    kv::Sprite* glow = kv::Sprite::createWithSpriteFrameName("red.png");
+    glow->setPosition(70, 55);
+    scene->addChild(glow, 2);
+    glow->runAction(kv::RepeatForever::create(kv::Sequence::createWith(
+        kv::DelayTime::create(0.2f), kv::FadeTo::create(0.5f, 255), kv::FadeTo::create(0.5f, 51))));
+    director()->drawScene();
+    // A mark far from the glow stays as long as nothing draws over it.
+    auto mark = [&] {
+        SDL_SetRenderDrawColor(view->sdlRenderer(), 255, 0, 255, 255);
+        SDL_RenderDrawPoint(view->sdlRenderer(), 2, 2);
+        SDL_RenderFlush(view->sdlRenderer());
+    };
+    auto marked = [](const std::vector<uint8_t>& px) {
+        return px[2 * 320 * 4 + 2 * 4] == 255 && px[2 * 320 * 4 + 2 * 4 + 1] == 0;
+    };
+    mark();
+    const std::vector<uint8_t> first = pixels();
+    for (int f = 1; f <= 84; ++f) {
+        SCOPED_TRACE(f);
+        frame();
+        std::vector<uint8_t> partial = pixels();
+        ASSERT_TRUE(marked(partial)) << "more than the glow's area was drawn";
+        if (f < 12) {
+            EXPECT_EQ(partial, first) << "the delay changes nothing";
+        }
+        if (f % 6 != 0) continue;
+        director()->setNeedsRedraw();
+        director()->drawScene();
+        std::vector<uint8_t> whole = pixels();
+        ASSERT_FALSE(marked(whole));
+        std::copy_n(partial.begin() + 2 * 320 * 4 + 8, 4, whole.begin() + 2 * 320 * 4 + 8);
+        ASSERT_EQ(partial, whole);
+        mark();
+    }
+    EXPECT_NE(pixels(), first) << "the glow has faded in";
+    // A call may change anything: its frame is drawn whole.
+    glow->runAction(kv::CallFunc::create([] {}));
+    frame();
+    EXPECT_FALSE(marked(pixels()));
 }
 
 TEST_F(RestTest, CaretOfTheEditedBoxWakesEveryHalfSecond) {

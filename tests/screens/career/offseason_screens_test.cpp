@@ -393,6 +393,74 @@ TEST_F(OffseasonScreensTest, DamagedDraftStateIsRebuiltAndSaid) {
     }
 }
 
+int draftedCount() {
+    return static_cast<int>(std::count_if(std::begin(DraftPoolManager::draftPool),
+                                          std::end(DraftPoolManager::draftPool),
+                                          [](const Draftee& d) { return d.round != -1; }));
+}
+
+// A draft file lost mid-draft, or missing at a launch, restarts the whole
+// draft and says so: no team is left to make every pick from an order of
+// zeros, and no pick stays in the pool or in the state without the other.
+TEST_F(OffseasonScreensTest, LostDraftFilesRestartTheDraftConsistently) {
+    toDraft();
+    tapText("Start the Draft!");
+    tapText("Choose for Me!");
+    tapText("Continue Until My Turn");
+    ASSERT_GT(draftedCount(), kPicksPerRound);
+    const DraftStatus_s mid = draftInfo;
+    std::vector<Draftee> mid_pool(std::begin(DraftPoolManager::draftPool),
+                                  std::end(DraftPoolManager::draftPool));
+    const std::filesystem::path dir(data.str());
+    struct Case {
+        const char* what;
+        bool launch;  // the program starts afresh: nothing of the draft in memory
+        void (*damage)(const std::filesystem::path& dir);
+    };
+    const Case cases[] = {
+        {"state replaced by a directory at launch", true,
+         [](const std::filesystem::path& d) {
+             std::filesystem::remove(d / "draftInfo");
+             std::filesystem::create_directory(d / "draftInfo");
+         }},
+        {"state missing at launch", true,
+         [](const std::filesystem::path& d) { std::filesystem::remove(d / "draftInfo"); }},
+        {"state damaged mid-draft", false,
+         [](const std::filesystem::path& d) {
+             std::filesystem::resize_file(d / "draftInfo", 100);
+         }},
+        {"pool damaged mid-draft", false,
+         [](const std::filesystem::path& d) {
+             std::filesystem::resize_file(d / "draftPool", 5000);
+         }},
+        {"pool replaced by a directory at launch", true,
+         [](const std::filesystem::path& d) {
+             std::filesystem::remove(d / "draftPool");
+             std::filesystem::create_directory(d / "draftPool");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"draftInfo", "draftPool"}) std::filesystem::remove_all(dir / name);
+        draftInfo = mid;
+        std::copy(mid_pool.begin(), mid_pool.end(), DraftPoolManager::draftPool);
+        ASSERT_TRUE(DraftManager::save());
+        c.damage(dir);
+        if (c.launch) reset_draft_records();
+        runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
+        EXPECT_TRUE(shows("Draft Restarted"));
+        EXPECT_EQ(draftInfo.round, 0);
+        EXPECT_TRUE(DraftManager::draftInfoValid(draftInfo));
+        EXPECT_EQ(draftedCount(), 0);
+        // The restarted draft's first round: each team picks once, the
+        // user's team in its turn.
+        tapText("Ok, Thanks!");
+        tapText("Start the Draft!");
+        EXPECT_EQ(DraftManager::currentTeam(), kUserTeam);
+        EXPECT_EQ(draftedCount(), DraftManager::myDraftSpot());
+    }
+}
+
 TEST_F(OffseasonScreensTest, WholeDraftByTapsEndsInSeasonPlayWithValidRosters) {
     toDraft();
     tapText("Start the Draft!");
