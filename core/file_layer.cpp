@@ -378,7 +378,7 @@ bool append_entry(EntryKind kind, const std::string& name, long offset, long len
                     (kind != kEntryBytes || write_all(g_op.journal, data,
                                                       static_cast<size_t>(length), -1));
     if (!ok) {
-        note_failure(kJournal, errno != 0 ? errno : EIO);
+        note_failure(name, errno != 0 ? errno : EIO);  // the file whose change it guards
         return false;
     }
     ++g_op.entries;
@@ -386,10 +386,10 @@ bool append_entry(EntryKind kind, const std::string& name, long offset, long len
     return true;
 }
 
-// The journal's entries reach the disk before the change they guard.
-bool sync_journal() {
+// The journal's entries reach the disk before the change to `name` they guard.
+bool sync_journal(const std::string& name) {
     if (!g_op.unsynced) return true;
-    if (!checked(kJournal, [] { return ::fdatasync(g_op.journal) == 0; })) return false;
+    if (!checked(name, [] { return ::fdatasync(g_op.journal) == 0; })) return false;
     g_op.unsynced = false;
     return true;
 }
@@ -468,7 +468,7 @@ bool keep_region(const std::string& name, FILE* f, long offset, long size, bool 
         if (!append_entry(kEntrySize, name, file.size, 0, nullptr)) return false;
     }
     const bool kept = file.whole || size <= 0 || keep_bytes(name, file, fd, offset, offset + size);
-    return kept && (!sync || sync_journal());
+    return kept && (!sync || sync_journal(name));
 }
 
 // Before `name` is replaced, truncated or removed: the file as it stands is
@@ -481,13 +481,13 @@ bool keep_whole(const std::string& name, bool move) {
     const std::string path = g_writable_dir + name;
     if (file.whole) return !move || ::unlink(path.c_str()) == 0 || errno == ENOENT;
     if (!isRegularFile(path)) {
-        if (!append_entry(kEntryAbsent, name, 0, 0, nullptr) || !sync_journal()) return false;
+        if (!append_entry(kEntryAbsent, name, 0, 0, nullptr) || !sync_journal(name)) return false;
         file.whole = true;
         return true;
     }
     const long number = g_op.entries;
     const std::string undo = undo_name(name, number);
-    if (!append_entry(kEntryKept, name, number, 0, nullptr) || !sync_journal()) return false;
+    if (!append_entry(kEntryKept, name, number, 0, nullptr) || !sync_journal(name)) return false;
     const std::string undo_path = g_writable_dir + undo;
     ::unlink(undo_path.c_str());
     if (!checked(name, [&] {
@@ -688,7 +688,7 @@ bool prepareFileWrites(FILE* f, const std::vector<std::pair<long, long>>& ranges
     if (f == nullptr || !journaled || !in_operation()) return f != nullptr;
     for (const auto& [offset, size] : ranges)
         if (!keep_region(name, f, offset, size, false)) return false;
-    return sync_journal();
+    return sync_journal(name);
 }
 
 bool flushWrittenFile(FILE* f) {

@@ -224,8 +224,14 @@ int CareerManager::recoverCareer() {
             deleteFile(careerFileNames[i]);
     }
     if (!moved) return 0;
+    return reloadCareer();
+}
+
+int CareerManager::reloadCareer() {
+    curr_season.career_flag = 1;
     readCareer();
     loadCareerLeague();
+    DraftManager::load();
     seasonViewing = curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0);
     if (seasonViewing < 0) seasonViewing = 0;
     return actuallyReadSeason();

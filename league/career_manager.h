@@ -41,6 +41,10 @@ class CareerManager {
     /// hold) and reloads the career; the season read's result, 0 with the
     /// career untouched when the backup is incomplete or cannot be copied.
     static int recoverCareer();
+    /// Reads the whole career back from its files (the record, the league,
+    /// the draft, the season shown): after a failed operation put the files
+    /// back, memory is made to match them. The season read's result.
+    static int reloadCareer();
     /// 1 when a complete backup exists: every file it lists is there.
     static int careerBackupExists();
     /// Deletes the backup files and their list.

@@ -81,7 +81,7 @@ void CareerMainScene::addSimulationLayer(const std::string& text) {
 
 void CareerMainScene::updateSimLabel(float) {
     if (simProgressLabel) simProgressLabel->setString(progress_text(simulationProgress()));
-    if (!simulationRunning()) fadeIn();
+    if (!simulationRunning() && simulationWorkerFinished()) fadeIn();
 }
 
 bool CareerMainScene::launchWorker(int kind) {
@@ -140,6 +140,16 @@ void CareerMainScene::fadeIn() {
     joinFinishedSimulationWorker();
     const int kind = careerSimKind;
     careerSimKind = 0;
+    if (!simulationWorkerSaved()) {
+        // The files are as they were before the simulation: so is the career.
+        CareerManager::reloadCareer();
+        updateHeader();
+        displayAlert("Simulation Not Saved",
+                     "The simulation could not be saved: the device may be full or its data "
+                     "folder read-only.  Your career is as it was before the simulation.",
+                     "Ok");
+        return;
+    }
     if (kind == 1) {
         const int w = std::clamp<int>(curr_season.week, 0, kSeasonWeeks - 1);
         const int me = user_team();
