@@ -312,11 +312,11 @@ void sync_directory() {
 // stop ends the journal there (its change was never made: the entry comes first).
 
 enum EntryKind : uint8_t {
-    kEntrySize = 1,   // the file existed with `offset` bytes
-    kEntryAbsent = 2, // the file did not exist
-    kEntryBytes = 3,  // `length` bytes at `offset`, which follow
-    kEntryZeros = 4,  // `length` zero bytes at `offset`
-    kEntryKept = 5,   // the file as it was is at "<name>.undo<offset>"
+    kEntrySize = 1,    // the file existed with `offset` bytes
+    kEntryAbsent = 2,  // the file did not exist
+    kEntryBytes = 3,   // `length` bytes at `offset`, which follow
+    kEntryZeros = 4,   // `length` zero bytes at `offset`
+    kEntryKept = 5,    // the file as it was is at "<name>.undo<offset>"
 };
 
 #pragma pack(push, 1)
@@ -373,10 +373,9 @@ bool append_entry(EntryKind kind, const std::string& name, long offset, long len
     std::vector<unsigned char> bytes(sizeof head + name.size());
     std::memcpy(bytes.data(), &head, sizeof head);
     std::memcpy(bytes.data() + sizeof head, name.data(), name.size());
-    const bool ok = open_journal() && pass_point() &&
-                    write_all(g_op.journal, bytes.data(), bytes.size(), -1) &&
-                    (kind != kEntryBytes || write_all(g_op.journal, data,
-                                                      static_cast<size_t>(length), -1));
+    const bool ok =
+        open_journal() && pass_point() && write_all(g_op.journal, bytes.data(), bytes.size(), -1) &&
+        (kind != kEntryBytes || write_all(g_op.journal, data, static_cast<size_t>(length), -1));
     if (!ok) {
         note_failure(name, errno != 0 ? errno : EIO);  // the file whose change it guards
         return false;
@@ -549,7 +548,15 @@ bool undo_entry(const Entry& e, const std::vector<char>& text) {
             return ::unlink(path.c_str()) == 0 || errno == ENOENT;
         case kEntryKept: {
             const std::string undo = g_writable_dir + undo_name(e.name, e.head.offset);
-            if (!isRegularFile(undo)) return true;  // stopped before it was kept: never changed
+            struct stat kept {};
+            if (::stat(undo.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode))
+                return true;  // stopped before it was kept: never changed
+            // Still the same file as its link in place (the replacing rename
+            // never happened): a rename between the two would do nothing.
+            struct stat now {};
+            if (::stat(path.c_str(), &now) == 0 && now.st_ino == kept.st_ino &&
+                now.st_dev == kept.st_dev)
+                return ::unlink(undo.c_str()) == 0;
             return ::rename(undo.c_str(), path.c_str()) == 0;
         }
         case kEntrySize:
@@ -740,6 +747,8 @@ FILE* openTemporaryFile(const char* name) {
     if (path.empty()) return nullptr;
     std::lock_guard<std::mutex> lock(g_mutex);
     if (in_operation() && g_op.failed) return nullptr;
+    // A temporary left by a stop is removed when the journal is played back.
+    if (!keep_whole(std::string(name) + ".tmp", false)) return nullptr;
     FILE* f = openRegularFile(path + ".tmp", "wb");
     if (f == nullptr) {
         note_failure(name, errno != 0 ? errno : EACCES);
@@ -839,8 +848,7 @@ static bool write_atomically(const char* name, const void* data, size_t size) {
     bool ok = true;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        ok = size == 0 ||
-             checked(name, [&] { return std::fwrite(data, 1, size, f) == size; });
+        ok = size == 0 || checked(name, [&] { return std::fwrite(data, 1, size, f) == size; });
     }
     return installTemporaryFile(f, name, ok);
 }

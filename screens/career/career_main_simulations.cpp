@@ -81,7 +81,7 @@ void CareerMainScene::addSimulationLayer(const std::string& text) {
 
 void CareerMainScene::updateSimLabel(float) {
     if (simProgressLabel) simProgressLabel->setString(progress_text(simulationProgress()));
-    if (!simulationRunning() && simulationWorkerFinished()) fadeIn();
+    if (!simulationRunning()) fadeIn();
 }
 
 bool CareerMainScene::launchWorker(int kind) {
@@ -135,9 +135,10 @@ void CareerMainScene::fadeIn() {
     removeChildByName("simLayer", true);
     simProgressLabel = nullptr;
     unscheduleAllCallbacks();
-    // The worker has cleared its flags as its last step; from here the
-    // records are the hub's again.
-    joinFinishedSimulationWorker();
+    // The worker has cleared its flags; its writes end with a sync of the
+    // files it changed, which the join waits for. From here the records are
+    // the hub's again.
+    waitForSimulationWorker();
     const int kind = careerSimKind;
     careerSimKind = 0;
     if (!simulationWorkerSaved()) {

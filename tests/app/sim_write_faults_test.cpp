@@ -118,7 +118,8 @@ TEST(SimWriteFaults, EveryFailedOrStoppedWriteLeavesAWholeStateAndIsReported) {
     };
     for (long k : ks) {
         for (const std::string& kind : kinds) {
-            running.push_back(std::async(std::launch::async, run_fault, k, kind, std::cref(states)));
+            running.push_back(
+                std::async(std::launch::async, run_fault, k, kind, std::cref(states)));
             if (running.size() == 6) collect();
         }
     }
@@ -135,9 +136,9 @@ TEST(SimWriteFaults, EveryFailedOrStoppedWriteLeavesAWholeStateAndIsReported) {
         } else {
             EXPECT_EQ(o.status, 1);
             EXPECT_NE(o.said.find("kelvorant-sim career: cannot write '"), std::string::npos);
-            EXPECT_NE(o.said.find(o.fault == "eio" ? "Input/output error"
-                                                   : "No space left on device"),
-                      std::string::npos);
+            EXPECT_NE(
+                o.said.find(o.fault == "eio" ? "Input/output error" : "No space left on device"),
+                std::string::npos);
         }
     }
     for (const auto& [kind, states_seen] : tally) {
