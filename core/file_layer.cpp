@@ -416,8 +416,14 @@ bool keep_bytes(const std::string& name, KeptFile& file, int fd, long from, long
         at = std::max(at, b);
     }
     if (at < to) missing.emplace_back(at, to);
+    // Kept a megabyte at a time at most, so that a large range (the review
+    // area emptied at once) costs no more memory than that.
+    constexpr long kPiece = 1 << 20;
+    std::vector<std::pair<long, long>> pieces;
+    for (const auto& [a, b] : missing)
+        for (long p = a; p < b; p += kPiece) pieces.emplace_back(p, std::min(b, p + kPiece));
     std::vector<unsigned char> bytes;
-    for (const auto& [a, b] : missing) {
+    for (const auto& [a, b] : pieces) {
         const long size = b - a;
         bool zeros = hole_at(fd, a, size);
         if (!zeros) {
@@ -763,7 +769,9 @@ bool installTemporaryFile(FILE* f, const char* name, bool ok) {
     const std::string tmp = writablePath(name) + ".tmp";
     std::lock_guard<std::mutex> lock(g_mutex);
     ok = ok && checked(name, [f] { return std::fflush(f) == 0; });
-    ok = ok && checked(name, [f] { return ::fsync(fileno(f)) == 0; });
+    // Inside an operation the file is synced with the others at its end,
+    // and until then the journal keeps the file it replaces.
+    ok = ok && (in_operation() || checked(name, [f] { return ::fsync(fileno(f)) == 0; }));
     forget(f);
     if (std::fclose(f) != 0 && ok) {
         note_failure(name, errno != 0 ? errno : EIO);
