@@ -117,6 +117,25 @@ FILE* openOrCopy(const char* name, const char* mode, const char* message) {
     return openOrCopy(name, name, mode, message);
 }
 
+bool readDescriptorAt(int fd, long offset, void* data, size_t size) {
+    auto* p = static_cast<unsigned char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, p, size, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        offset += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool rangeIsHole(int fd, long from, long to) {
+    const off_t data = ::lseek(fd, from, SEEK_DATA);
+    if (data < 0) return errno == ENXIO;  // no data from `from` to the end
+    return data >= to;
+}
+
 static bool read_all(const std::string& path, std::vector<char>& out) {
     FILE* f = openRegularFile(path, "rb");
     if (f == nullptr) return false;
@@ -285,19 +304,6 @@ bool write_all(int fd, const void* data, size_t size, long offset) {
     return true;
 }
 
-bool read_fully(int fd, void* data, size_t size, long offset) {
-    auto* p = static_cast<unsigned char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::pread(fd, p, size, offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        offset += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 void sync_directory() {
     const int fd = ::open(g_writable_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -393,13 +399,6 @@ bool sync_journal(const std::string& name) {
     return true;
 }
 
-// Whether [from, from + size) of `fd` lies in a hole (reads as zeros unread).
-bool hole_at(int fd, long from, long size) {
-    const off_t data = ::lseek(fd, from, SEEK_DATA);
-    if (data < 0) return errno == ENXIO;
-    return data >= from + size;
-}
-
 bool all_zero(const std::vector<unsigned char>& bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b == 0; });
 }
@@ -425,10 +424,10 @@ bool keep_bytes(const std::string& name, KeptFile& file, int fd, long from, long
     std::vector<unsigned char> bytes;
     for (const auto& [a, b] : pieces) {
         const long size = b - a;
-        bool zeros = hole_at(fd, a, size);
+        bool zeros = rangeIsHole(fd, a, b);
         if (!zeros) {
             bytes.resize(static_cast<size_t>(size));
-            if (!read_fully(fd, bytes.data(), bytes.size(), a)) {
+            if (!readDescriptorAt(fd, a, bytes.data(), bytes.size())) {
                 note_failure(name, errno != 0 ? errno : EIO);
                 return false;
             }

@@ -36,6 +36,12 @@ bool isRegularFile(const std::string& path);
 /// Opens `path` with a C stdio mode, refusing anything but a regular file
 /// (a directory, a pipe, a device) without blocking; null on failure.
 FILE* openRegularFile(const std::string& path, const char* mode);
+/// `size` bytes at `offset` of an open descriptor, or false.
+bool readDescriptorAt(int fd, long offset, void* data, size_t size);
+/// Whether [from, to) of an open file at least `to` bytes long lies in a
+/// hole, which reads as zeros unread; a file system that keeps no holes
+/// reports data everywhere. Moves the descriptor's offset.
+bool rangeIsHole(int fd, long from, long to);
 /// Opens a file of the writable directory with a C stdio mode; null on
 /// failure or when the name is not a regular file.
 FILE* openFile(const char* name, const char* mode, const char* message = nullptr);

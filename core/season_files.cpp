@@ -151,28 +151,6 @@ long review_offset(int g) {
     return season_file::kReviews + static_cast<long>(g) * static_cast<long>(sizeof(review_slot_s));
 }
 
-// `size` bytes at `offset`, or false.
-bool pread_fully(int fd, long offset, void* data, size_t size) {
-    auto* p = static_cast<unsigned char*>(data);
-    while (size > 0) {
-        ssize_t n = pread(fd, p, size, offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        offset += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Whether [from, to) of a file at least `to` bytes long lies in a hole, which
-// reads as zeros. A file system that keeps no holes reports data everywhere.
-bool in_hole(int fd, long from, long to) {
-    const off_t data = lseek(fd, from, SEEK_DATA);
-    if (data < 0) return errno == ENXIO;  // no data from `from` to the end
-    return data >= to;
-}
-
 // Which review slots of a season file differ from `reviewGames`. Each slot is
 // read only as far as its first differing page, and a slot in a hole (the
 // empty slots of a new file) is known to be zeros without being read, so a
@@ -193,21 +171,21 @@ bool compare_reviews(int fd, ReviewComparison& out, review_slot_s* keep) {
     for (int g = 0; g < kSeasonGames && ok; ++g) {
         const long at = review_offset(g);
         const auto* memory = reinterpret_cast<const unsigned char*>(&reviewGames[g]);
-        if (in_hole(fd, at, at + static_cast<long>(kSlot))) {
+        if (rangeIsHole(fd, at, at + static_cast<long>(kSlot))) {
             out.hole[g] = true;
             out.differs[g] = !slot_empty(reviewGames[g]);
             continue;
         }
         unsigned char* into =
             keep != nullptr ? reinterpret_cast<unsigned char*>(&keep[g]) : buffer.get();
-        ok = pread_fully(fd, at, into, kHead);
+        ok = readDescriptorAt(fd, at, into, kHead);
         if (!ok) break;
         if (std::memcmp(into, memory, kHead) != 0) {
             out.differs[g] = true;
-            if (keep != nullptr) ok = pread_fully(fd, at + kHead, into + kHead, kSlot - kHead);
+            if (keep != nullptr) ok = readDescriptorAt(fd, at + kHead, into + kHead, kSlot - kHead);
             continue;
         }
-        ok = pread_fully(fd, at + kHead, into + kHead, kSlot - kHead);
+        ok = readDescriptorAt(fd, at + kHead, into + kHead, kSlot - kHead);
         out.differs[g] = ok && std::memcmp(into + kHead, memory + kHead, kSlot - kHead) != 0;
     }
     // The hole search moved the descriptor: back to where an opening leaves it.
