@@ -114,7 +114,10 @@ void BM_CareerYearFromSeasonPlay(benchmark::State& state) {
             state.ResumeTiming();
             simulatingSeasonThread.store(1);
             simulatingCareerThread.store(1);
+            // As the hub's worker runs it: the year's writes one operation.
+            beginFileOperation();
             simCareerThread(4);
+            if (!endFileOperation()) state.SkipWithError("the year's writes failed");
             state.PauseTiming();
             if (curr_career.seasons_completed != 1 || curr_career.phase != kPhaseSeasonPlay)
                 state.SkipWithError("the year did not come round");
@@ -138,7 +141,10 @@ void BM_CareerYearFromOffseason(benchmark::State& state) {
             state.ResumeTiming();
             simulatingSeasonThread.store(1);
             simulatingCareerThread.store(1);
+            // As the hub's worker runs it: the year's writes one operation.
+            beginFileOperation();
             simCareerThread(4);
+            if (!endFileOperation()) state.SkipWithError("the year's writes failed");
             state.PauseTiming();
             if (curr_career.phase != kPhaseSeasonPlay)
                 state.SkipWithError("the year did not come round");

@@ -1,12 +1,20 @@
 #include "core/file_layer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -19,6 +27,7 @@ void setWritableDirectory(const std::string& dir) {
     fs::create_directories(dir, ec);
     g_writable_dir = dir;
     if (!g_writable_dir.empty() && g_writable_dir.back() != '/') g_writable_dir += '/';
+    if (!g_writable_dir.empty()) rollBackInterruptedOperation();
 }
 
 const std::string& writableDirectory() {
@@ -91,7 +100,11 @@ FILE* openRegularFile(const std::string& path, const char* mode) {
     return f;
 }
 
+static FILE* open_for_writing(const char* name, const char* mode);
+
 FILE* openFile(const char* name, const char* mode, const char* /*message*/) {
+    if (mode != nullptr && (mode[0] != 'r' || std::strchr(mode, '+') != nullptr))
+        return open_for_writing(name, mode);
     return openRegularFile(writablePath(name), mode);
 }
 
@@ -102,6 +115,25 @@ FILE* openOrCopy(const char* shipped, const char* name, const char* mode, const 
 
 FILE* openOrCopy(const char* name, const char* mode, const char* message) {
     return openOrCopy(name, name, mode, message);
+}
+
+bool readDescriptorAt(int fd, long offset, void* data, size_t size) {
+    auto* p = static_cast<unsigned char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, p, size, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        offset += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool rangeIsHole(int fd, long from, long to) {
+    const off_t data = ::lseek(fd, from, SEEK_DATA);
+    if (data < 0) return errno == ENXIO;  // no data from `from` to the end
+    return data >= to;
 }
 
 static bool read_all(const std::string& path, std::vector<char>& out) {
@@ -117,33 +149,14 @@ static bool read_all(const std::string& path, std::vector<char>& out) {
     return ok;
 }
 
-// Writes `size` bytes to a temporary file beside `path`, flushes it to disk
-// and renames it over `path`. The temporary is removed on any failure.
-static bool write_atomically(const std::string& path, const void* data, size_t size) {
-    std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    ok = ok && fs::file_size(tmp, ec) == size && !ec;
-    if (ok) {
-        fs::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(tmp, ec);
-    return ok;
-}
+static bool write_atomically(const char* name, const void* data, size_t size);
 
 void copyBundleFile(const char* shipped, const char* dest) {
     std::string from = shippedFilePath(shipped);
-    std::string to = writablePath(dest);
-    if (from.empty() || to.empty()) return;
+    if (from.empty() || writablePath(dest).empty()) return;
     std::vector<char> content;
     if (!read_all(from, content)) return;
-    write_atomically(to, content.data(), content.size());
+    write_atomically(dest, content.data(), content.size());
 }
 
 void copyBundleFile(const char* name) {
@@ -152,11 +165,10 @@ void copyBundleFile(const char* name) {
 
 bool copyDocumentFile(const char* source, const char* dest) {
     std::string from = writablePath(source);
-    std::string to = writablePath(dest);
-    if (from.empty() || to.empty()) return false;
+    if (from.empty() || writablePath(dest).empty()) return false;
     std::vector<char> content;
     if (!read_all(from, content)) return false;
-    return write_atomically(to, content.data(), content.size());
+    return write_atomically(dest, content.data(), content.size());
 }
 
 bool fileExists(const char* name) {
@@ -165,10 +177,10 @@ bool fileExists(const char* name) {
     return !path.empty() && fs::exists(path, ec);
 }
 
+static bool delete_file(const char* name);
+
 bool deleteFile(const char* name) {
-    std::string path = writablePath(name);
-    std::error_code ec;
-    return !path.empty() && fs::remove(path, ec);
+    return delete_file(name);
 }
 
 long fileSize(const char* name) {
@@ -182,6 +194,678 @@ long fileSize(const char* name) {
 void setSkipBackupAttribute(const char* /*path*/) {}
 
 bool writeWholeFile(const char* name, const void* data, size_t size) {
+    return !writablePath(name).empty() && write_atomically(name, data, size);
+}
+
+// ---------------------------------------------------------------------------
+// Write points, failures and the fault hook
+
+namespace {
+
+constexpr char kJournal[] = "writeJournal";
+constexpr char kUndoMark[] = ".undo";
+
+std::mutex g_mutex;  // the operation, the open files and the failure text
+std::atomic<long> g_points{0};
+std::atomic<long> g_fault_at{0};
+std::atomic<WriteFault> g_fault_kind{WriteFault::kNone};
+std::string g_failure;
+
+// A file the layer opened for writing: its bare name, and whether its
+// changes are journaled (a temporary file's are not: it is not in place yet).
+struct OpenFile {
+    std::string name;
+    bool journaled = true;
+};
+std::map<int, OpenFile> g_open;  // by descriptor
+
+// What an operation has kept of one file.
+struct KeptFile {
+    bool whole = false;  // the file as it was is kept whole (or was absent): nothing more to keep
+    long size = 0;       // its size before the operation
+    std::vector<std::pair<long, long>> kept;  // byte ranges already in the journal, sorted
+};
+
+struct Operation {
+    int depth = 0;
+    bool failed = false;
+    int error = 0;
+    int journal = -1;
+    bool unsynced = false;  // entries not yet synced
+    long entries = 0;
+    std::map<std::string, KeptFile> files;
+    std::vector<std::string> undo;  // undo files to remove once the operation is done
+};
+Operation g_op;
+
+bool in_operation() {
+    return g_op.depth > 0;
+}
+
+// Keeps a failure's sentence; inside an operation the first one stands.
+void note_failure(const std::string& name, int error) {
+    if (in_operation()) {
+        if (g_op.failed) return;
+        g_op.failed = true;
+        g_op.error = error;
+    }
+    g_failure = "cannot write '" + name + "': " + std::strerror(error);
+}
+
+// One write point: false (errno set) when the fault hook makes it fail or
+// the operation has already failed, which refuses every later write.
+bool pass_point() {
+    if (in_operation() && g_op.failed) {
+        errno = g_op.error;
+        return false;
+    }
+    const long n = g_points.fetch_add(1) + 1;
+    if (n != g_fault_at.load()) return true;
+    switch (g_fault_kind.load()) {
+        case WriteFault::kStop:
+            std::raise(SIGKILL);
+            break;
+        case WriteFault::kNoSpace:
+            errno = ENOSPC;
+            return false;
+        case WriteFault::kIoError:
+            errno = EIO;
+            return false;
+        case WriteFault::kNone:
+            break;
+    }
+    return true;
+}
+
+// A point and its step: false, with the failure noted for `name`, when
+// either fails.
+template <typename Step>
+bool checked(const std::string& name, Step step) {
+    if (!pass_point() || !step()) {
+        note_failure(name, errno != 0 ? errno : EIO);
+        return false;
+    }
+    return true;
+}
+
+bool write_all(int fd, const void* data, size_t size, long offset) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    while (size > 0) {
+        const ssize_t n = offset < 0 ? ::write(fd, p, size) : ::pwrite(fd, p, size, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+        if (offset >= 0) offset += n;
+    }
+    return true;
+}
+
+void sync_directory() {
+    const int fd = ::open(g_writable_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// ---- the journal -----------------------------------------------------------
+//
+// A sequence of entries, each a fixed head, the file's name and, for kept
+// bytes, the bytes. The check covers all three, so an entry cut short by a
+// stop ends the journal there (its change was never made: the entry comes first).
+
+enum EntryKind : uint8_t {
+    kEntrySize = 1,    // the file existed with `offset` bytes
+    kEntryAbsent = 2,  // the file did not exist
+    kEntryBytes = 3,   // `length` bytes at `offset`, which follow
+    kEntryZeros = 4,   // `length` zero bytes at `offset`
+    kEntryKept = 5,    // the file as it was is at "<name>.undo<offset>"
+};
+
+#pragma pack(push, 1)
+struct EntryHead {
+    uint32_t magic;
+    uint8_t kind;
+    uint8_t reserved[3];
+    uint32_t name_length;
+    int64_t offset;
+    int64_t length;
+    uint64_t check;
+};
+#pragma pack(pop)
+constexpr uint32_t kEntryMagic = 0x4c4e524a;  // "JRNL"
+
+uint64_t fnv(uint64_t h, const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
+    return h;
+}
+
+uint64_t entry_check(EntryHead head, const std::string& name, const void* data) {
+    head.check = 0;
+    uint64_t h = fnv(14695981039346656037ULL, &head, sizeof head);
+    h = fnv(h, name.data(), name.size());
+    if (head.kind == kEntryBytes) h = fnv(h, data, static_cast<size_t>(head.length));
+    return h;
+}
+
+std::string undo_name(const std::string& name, long number) {
+    return name + kUndoMark + std::to_string(number);
+}
+
+bool open_journal() {
+    if (g_op.journal >= 0) return true;
+    const std::string path = g_writable_dir + kJournal;
+    if (!pass_point()) return false;
+    g_op.journal = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (g_op.journal < 0) return false;
+    sync_directory();
+    return true;
+}
+
+// Appends one entry; the failure is noted as the journal's.
+bool append_entry(EntryKind kind, const std::string& name, long offset, long length,
+                  const void* data) {
+    EntryHead head{};
+    head.magic = kEntryMagic;
+    head.kind = kind;
+    head.name_length = static_cast<uint32_t>(name.size());
+    head.offset = offset;
+    head.length = length;
+    head.check = entry_check(head, name, data);
+    std::vector<unsigned char> bytes(sizeof head + name.size());
+    std::memcpy(bytes.data(), &head, sizeof head);
+    std::memcpy(bytes.data() + sizeof head, name.data(), name.size());
+    const bool ok =
+        open_journal() && pass_point() && write_all(g_op.journal, bytes.data(), bytes.size(), -1) &&
+        (kind != kEntryBytes || write_all(g_op.journal, data, static_cast<size_t>(length), -1));
+    if (!ok) {
+        note_failure(name, errno != 0 ? errno : EIO);  // the file whose change it guards
+        return false;
+    }
+    ++g_op.entries;
+    g_op.unsynced = true;
+    return true;
+}
+
+// The journal's entries reach the disk before the change to `name` they guard.
+bool sync_journal(const std::string& name) {
+    if (!g_op.unsynced) return true;
+    if (!checked(name, [] { return ::fdatasync(g_op.journal) == 0; })) return false;
+    g_op.unsynced = false;
+    return true;
+}
+
+bool all_zero(const std::vector<unsigned char>& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b == 0; });
+}
+
+// Keeps the bytes of [from, to) of `name` that this operation has not kept yet.
+bool keep_bytes(const std::string& name, KeptFile& file, int fd, long from, long to) {
+    to = std::min(to, file.size);
+    std::vector<std::pair<long, long>> missing;
+    long at = from;
+    for (const auto& [a, b] : file.kept) {
+        if (b <= at) continue;
+        if (a >= to) break;
+        if (a > at) missing.emplace_back(at, a);
+        at = std::max(at, b);
+    }
+    if (at < to) missing.emplace_back(at, to);
+    // Kept a megabyte at a time at most, so that a large range (the review
+    // area emptied at once) costs no more memory than that.
+    constexpr long kPiece = 1 << 20;
+    std::vector<std::pair<long, long>> pieces;
+    for (const auto& [a, b] : missing)
+        for (long p = a; p < b; p += kPiece) pieces.emplace_back(p, std::min(b, p + kPiece));
+    std::vector<unsigned char> bytes;
+    for (const auto& [a, b] : pieces) {
+        const long size = b - a;
+        bool zeros = rangeIsHole(fd, a, b);
+        if (!zeros) {
+            bytes.resize(static_cast<size_t>(size));
+            if (!readDescriptorAt(fd, a, bytes.data(), bytes.size())) {
+                note_failure(name, errno != 0 ? errno : EIO);
+                return false;
+            }
+            zeros = all_zero(bytes);
+        }
+        if (!append_entry(zeros ? kEntryZeros : kEntryBytes, name, a, size, bytes.data()))
+            return false;
+        file.kept.emplace_back(a, b);
+    }
+    if (missing.empty()) return true;
+    std::sort(file.kept.begin(), file.kept.end());
+    std::vector<std::pair<long, long>> merged;
+    for (const auto& r : file.kept) {
+        if (!merged.empty() && r.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, r.second);
+        else
+            merged.push_back(r);
+    }
+    file.kept = std::move(merged);
+    return true;
+}
+
+// Before [offset, offset + size) of an open file changes in place. The
+// stream is flushed first: the hole search moves the descriptor's offset,
+// where a buffered write would otherwise land.
+bool keep_region(const std::string& name, FILE* f, long offset, long size, bool sync = true) {
+    if (!in_operation()) return true;
+    if (std::fflush(f) != 0) {
+        note_failure(name, errno != 0 ? errno : EIO);
+        return false;
+    }
+    const int fd = fileno(f);
+    auto [it, added] = g_op.files.try_emplace(name);
+    KeptFile& file = it->second;
+    if (added) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            note_failure(name, errno);
+            return false;
+        }
+        file.size = static_cast<long>(st.st_size);
+        if (!append_entry(kEntrySize, name, file.size, 0, nullptr)) return false;
+    }
+    const bool kept = file.whole || size <= 0 || keep_bytes(name, file, fd, offset, offset + size);
+    return kept && (!sync || sync_journal(name));
+}
+
+// Before `name` is replaced, truncated or removed: the file as it stands is
+// kept whole under an undo name (`move` renames it there, else it is linked,
+// the caller then replacing it by a rename), or its absence noted.
+bool keep_whole(const std::string& name, bool move) {
+    if (!in_operation()) return true;
+    auto [it, added] = g_op.files.try_emplace(name);
+    KeptFile& file = it->second;
+    const std::string path = g_writable_dir + name;
+    if (file.whole) return !move || ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    if (!isRegularFile(path)) {
+        if (!append_entry(kEntryAbsent, name, 0, 0, nullptr) || !sync_journal(name)) return false;
+        file.whole = true;
+        return true;
+    }
+    const long number = g_op.entries;
+    const std::string undo = undo_name(name, number);
+    if (!append_entry(kEntryKept, name, number, 0, nullptr) || !sync_journal(name)) return false;
+    const std::string undo_path = g_writable_dir + undo;
+    ::unlink(undo_path.c_str());
+    if (!checked(name, [&] {
+            return move ? ::rename(path.c_str(), undo_path.c_str()) == 0
+                        : ::link(path.c_str(), undo_path.c_str()) == 0;
+        }))
+        return false;
+    g_op.undo.push_back(undo);
+    file.whole = true;
+    return true;
+}
+
+// ---- playing a journal back -------------------------------------------------
+
+struct Entry {
+    EntryHead head;
+    std::string name;
+    size_t data = 0;  // where the kept bytes start in the journal's text
+};
+
+std::vector<Entry> read_entries(const std::vector<char>& text) {
+    std::vector<Entry> out;
+    size_t at = 0;
+    while (at + sizeof(EntryHead) <= text.size()) {
+        Entry e;
+        std::memcpy(&e.head, text.data() + at, sizeof e.head);
+        if (e.head.magic != kEntryMagic || e.head.name_length > 255 || e.head.length < 0) break;
+        size_t next = at + sizeof e.head + e.head.name_length;
+        if (next > text.size()) break;
+        e.name.assign(text.data() + at + sizeof e.head, e.head.name_length);
+        e.data = next;
+        if (e.head.kind == kEntryBytes) next += static_cast<size_t>(e.head.length);
+        if (next > text.size() || !isBareFileName(e.name.c_str())) break;
+        if (entry_check(e.head, e.name, text.data() + e.data) != e.head.check) break;
+        out.push_back(std::move(e));
+        at = next;
+    }
+    return out;
+}
+
+bool write_zeros(int fd, long offset, long length) {
+    if (::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, offset, length) == 0)
+        return true;
+    const std::vector<unsigned char> zeros(65536, 0);
+    while (length > 0) {
+        const long n = std::min<long>(length, static_cast<long>(zeros.size()));
+        if (!write_all(fd, zeros.data(), static_cast<size_t>(n), offset)) return false;
+        offset += n;
+        length -= n;
+    }
+    return true;
+}
+
+// Undoes one entry; false when it could not be undone.
+bool undo_entry(const Entry& e, const std::vector<char>& text) {
+    const std::string path = g_writable_dir + e.name;
+    switch (e.head.kind) {
+        case kEntryAbsent:
+            return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+        case kEntryKept: {
+            const std::string undo = g_writable_dir + undo_name(e.name, e.head.offset);
+            struct stat kept {};
+            if (::stat(undo.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode))
+                return true;  // stopped before it was kept: never changed
+            // Still the same file as its link in place (the replacing rename
+            // never happened): a rename between the two would do nothing.
+            struct stat now {};
+            if (::stat(path.c_str(), &now) == 0 && now.st_ino == kept.st_ino &&
+                now.st_dev == kept.st_dev)
+                return ::unlink(undo.c_str()) == 0;
+            return ::rename(undo.c_str(), path.c_str()) == 0;
+        }
+        case kEntrySize:
+        case kEntryBytes:
+        case kEntryZeros: {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd < 0) return errno == ENOENT;
+            bool ok = true;
+            if (e.head.kind == kEntrySize)
+                ok = ::ftruncate(fd, e.head.offset) == 0;
+            else if (e.head.kind == kEntryBytes)
+                ok = write_all(fd, text.data() + e.data, static_cast<size_t>(e.head.length),
+                               e.head.offset);
+            else
+                ok = write_zeros(fd, e.head.offset, e.head.length);
+            ok = ::fsync(fd) == 0 && ok;
+            return ::close(fd) == 0 && ok;
+        }
+        default:
+            return true;
+    }
+}
+
+// Removes the undo files an ended operation left ("<name>.undo<digits>").
+void remove_stale_undo_files() {
+    DIR* d = ::opendir(g_writable_dir.c_str());
+    if (d == nullptr) return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        const size_t mark = name.rfind(kUndoMark);
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string digits = name.substr(mark + sizeof kUndoMark - 1);
+        if (!digits.empty() && std::all_of(digits.begin(), digits.end(), ::isdigit))
+            stale.push_back(name);
+    }
+    ::closedir(d);
+    for (const std::string& name : stale) ::unlink((g_writable_dir + name).c_str());
+}
+
+bool play_back_journal() {
+    const std::string path = g_writable_dir + kJournal;
+    std::vector<char> text;
+    if (!read_all(path, text)) return !isRegularFile(path);
+    const std::vector<Entry> entries = read_entries(text);
+    bool ok = true;
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e) ok = undo_entry(*e, text) && ok;
+    sync_directory();
+    if (!ok) return false;
+    ::unlink(path.c_str());
+    sync_directory();
+    return true;
+}
+
+// Ends the outermost operation: its changed files synced and the journal
+// removed, or (failed) the files put back.
+bool finish_operation() {
+    bool ok = !g_op.failed;
+    if (ok && g_op.journal >= 0) {
+        for (const auto& [name, file] : g_op.files) {
+            const std::string path = g_writable_dir + name;
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;  // removed by the operation
+            ok = checked(name, [fd] { return ::fsync(fd) == 0; }) && ok;
+            ::close(fd);
+            if (!ok) break;
+        }
+        if (ok) sync_directory();
+    }
+    if (g_op.journal >= 0) ::close(g_op.journal);
+    const bool had_journal = g_op.journal >= 0;
+    const std::vector<std::string> undo = std::move(g_op.undo);
+    g_op = Operation{};
+    if (!had_journal) return ok;
+    if (!ok) {
+        play_back_journal();
+        return false;
+    }
+    ::unlink((g_writable_dir + kJournal).c_str());
+    sync_directory();
+    for (const std::string& name : undo) ::unlink((g_writable_dir + name).c_str());
+    return true;
+}
+
+std::string name_of(FILE* f, bool* journaled = nullptr) {
+    if (f == nullptr) return {};
+    auto it = g_open.find(fileno(f));
+    if (it == g_open.end()) {
+        if (journaled != nullptr) *journaled = false;  // not one of the data files
+        return "a file";
+    }
+    if (journaled != nullptr) *journaled = it->second.journaled;
+    return it->second.name;
+}
+
+void forget(FILE* f) {
+    if (f != nullptr) g_open.erase(fileno(f));
+}
+
+}  // namespace
+
+static FILE* open_for_writing(const char* name, const char* mode) {
+    const std::string path = writablePath(name);
+    if (path.empty()) return nullptr;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (in_operation() && g_op.failed) return nullptr;
+    // A truncating open replaces the file: kept whole first; one that may
+    // create it notes its absence.
+    if (mode[0] == 'w' && !keep_whole(name, true)) return nullptr;
+    if (mode[0] == 'a' && !fileExists(name) && !keep_whole(name, false)) return nullptr;
+    FILE* f = openRegularFile(path, mode);
+    if (f == nullptr) {
+        note_failure(name, errno != 0 ? errno : EACCES);
+        return nullptr;
+    }
+    g_open[fileno(f)] = OpenFile{name, true};
+    return f;
+}
+
+bool writeFileAt(FILE* f, long offset, const void* data, size_t size) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    bool journaled = true;
+    const std::string name = name_of(f, &journaled);
+    if (f == nullptr) return false;
+    if (journaled && !keep_region(name, f, offset, static_cast<long>(size))) return false;
+    return checked(name, [&] {
+        return std::fseek(f, offset, SEEK_SET) == 0 &&
+               (size == 0 || std::fwrite(data, 1, size, f) == size);
+    });
+}
+
+bool prepareFileWrites(FILE* f, const std::vector<std::pair<long, long>>& ranges) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    bool journaled = true;
+    const std::string name = name_of(f, &journaled);
+    if (f == nullptr || !journaled || !in_operation()) return f != nullptr;
+    for (const auto& [offset, size] : ranges)
+        if (!keep_region(name, f, offset, size, false)) return false;
+    return sync_journal(name);
+}
+
+bool flushWrittenFile(FILE* f) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const std::string name = name_of(f);
+    return f != nullptr && checked(name, [f] { return std::fflush(f) == 0; });
+}
+
+bool closeWrittenFile(FILE* f, bool ok) {
+    if (f == nullptr) return false;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const std::string name = name_of(f);
+    ok = checked(name, [f] { return std::fflush(f) == 0; }) && ok;
+    forget(f);
+    if (std::fclose(f) != 0) {
+        note_failure(name, errno != 0 ? errno : EIO);
+        ok = false;
+    }
+    return ok;
+}
+
+bool punchFileHole(FILE* f, long offset, long size) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const std::string name = name_of(f);
+    if (f == nullptr || std::fflush(f) != 0) return false;
+    if (!keep_region(name, f, offset, size)) return false;
+    if (!pass_point()) {
+        note_failure(name, errno);
+        return false;
+    }
+    return ::fallocate(fileno(f), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, offset, size) == 0;
+}
+
+static bool rename_into_place(const std::string& from_path, const std::string& name) {
+    const std::string to = writablePath(name.c_str());
+    if (!keep_whole(name, false)) return false;
+    return checked(name, [&] { return ::rename(from_path.c_str(), to.c_str()) == 0; });
+}
+
+bool renameFile(const char* from, const char* to) {
+    const std::string a = writablePath(from);
+    if (a.empty() || writablePath(to).empty()) return false;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return rename_into_place(a, to);
+}
+
+FILE* openTemporaryFile(const char* name) {
+    const std::string path = writablePath(name);
+    if (path.empty()) return nullptr;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (in_operation() && g_op.failed) return nullptr;
+    // A temporary left by a stop is removed when the journal is played back.
+    if (!keep_whole(std::string(name) + ".tmp", false)) return nullptr;
+    FILE* f = openRegularFile(path + ".tmp", "wb");
+    if (f == nullptr) {
+        note_failure(name, errno != 0 ? errno : EACCES);
+        return nullptr;
+    }
+    g_open[fileno(f)] = OpenFile{name, false};
+    return f;
+}
+
+bool installTemporaryFile(FILE* f, const char* name, bool ok) {
+    if (f == nullptr) return false;
+    const std::string tmp = writablePath(name) + ".tmp";
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ok = ok && checked(name, [f] { return std::fflush(f) == 0; });
+    // Inside an operation the file is synced with the others at its end,
+    // and until then the journal keeps the file it replaces.
+    ok = ok && (in_operation() || checked(name, [f] { return ::fsync(fileno(f)) == 0; }));
+    forget(f);
+    if (std::fclose(f) != 0 && ok) {
+        note_failure(name, errno != 0 ? errno : EIO);
+        ok = false;
+    }
+    ok = ok && rename_into_place(tmp, name);
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+void reportWriteFailure(const char* name, const char* reason) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (in_operation()) {
+        if (g_op.failed) return;
+        g_op.failed = true;
+        g_op.error = EINVAL;
+    }
+    g_failure = std::string("cannot write '") + name + "': " + reason;
+}
+
+std::string lastWriteFailure() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_failure;
+}
+
+void beginFileOperation() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_op.depth++ == 0) g_failure.clear();
+}
+
+bool endFileOperation() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_op.depth == 0) return true;
+    if (--g_op.depth > 0) return !g_op.failed;
+    g_op.depth = 1;  // the commit's own syncs still belong to the operation
+    return finish_operation();
+}
+
+bool fileOperationFailed() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return in_operation() && g_op.failed;
+}
+
+bool rollBackInterruptedOperation() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (in_operation() || g_writable_dir.empty()) return true;
+    const bool ok = play_back_journal();
+    if (ok) remove_stale_undo_files();
+    return ok;
+}
+
+void setWriteFault(long k, WriteFault kind) {
+    g_fault_at.store(k > 0 ? g_points.load() + k : 0);
+    g_fault_kind.store(k > 0 ? kind : WriteFault::kNone);
+}
+
+long writePointCount() {
+    return g_points.load();
+}
+
+void setWriteFaultFromEnvironment() {
+    const char* text = std::getenv("KELVORANT_WRITE_FAULT");
+    if (text == nullptr) return;
+    if (std::strcmp(text, "count") == 0) {
+        std::atexit([] { std::fprintf(stderr, "write points: %ld\n", writePointCount()); });
+        return;
+    }
+    char* end = nullptr;
+    const long k = std::strtol(text, &end, 10);
+    if (end == text || *end != ':') return;
+    const std::string kind = end + 1;
+    if (kind == "nospace") setWriteFault(k, WriteFault::kNoSpace);
+    if (kind == "eio") setWriteFault(k, WriteFault::kIoError);
+    if (kind == "stop") setWriteFault(k, WriteFault::kStop);
+}
+
+// Writes `size` bytes to a temporary file beside `name`, syncs it and
+// renames it over `name`. The temporary is removed on any failure.
+static bool write_atomically(const char* name, const void* data, size_t size) {
+    FILE* f = openTemporaryFile(name);
+    if (f == nullptr) return false;
+    bool ok = true;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        ok = size == 0 || checked(name, [&] { return std::fwrite(data, 1, size, f) == size; });
+    }
+    return installTemporaryFile(f, name, ok);
+}
+
+// Inside an operation a removed file is kept under an undo name instead.
+static bool delete_file(const char* name) {
     std::string path = writablePath(name);
-    return !path.empty() && write_atomically(path, data, size);
+    if (path.empty()) return false;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (in_operation() && isRegularFile(path)) return keep_whole(name, true);
+    std::error_code ec;
+    return fs::remove(path, ec);
 }

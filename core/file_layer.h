@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 /// Sets the writable directory (created when missing). Until the engine
 /// supplies it, the programs pass it from their command line.
@@ -34,6 +36,12 @@ bool isRegularFile(const std::string& path);
 /// Opens `path` with a C stdio mode, refusing anything but a regular file
 /// (a directory, a pipe, a device) without blocking; null on failure.
 FILE* openRegularFile(const std::string& path, const char* mode);
+/// `size` bytes at `offset` of an open descriptor, or false.
+bool readDescriptorAt(int fd, long offset, void* data, size_t size);
+/// Whether [from, to) of an open file at least `to` bytes long lies in a
+/// hole, which reads as zeros unread; a file system that keeps no holes
+/// reports data everywhere. Moves the descriptor's offset.
+bool rangeIsHole(int fd, long from, long to);
 /// Opens a file of the writable directory with a C stdio mode; null on
 /// failure or when the name is not a regular file.
 FILE* openFile(const char* name, const char* mode, const char* message = nullptr);
@@ -60,3 +68,74 @@ void setSkipBackupAttribute(const char* path);
 /// Writes a whole small file through a temporary file and a rename, so a crash
 /// mid-write leaves the old file intact. False when anything failed.
 bool writeWholeFile(const char* name, const void* data, size_t size);
+
+// Checked writes. Every write, flush, sync, rename and hole punch of the data
+// files goes through these; a failure is kept as a message naming the file
+// (`lastWriteFailure`) and, inside an operation, fails the whole operation.
+
+/// Writes `size` bytes at `offset` of a file opened by `openFile` for writing.
+bool writeFileAt(FILE* f, long offset, const void* data, size_t size);
+/// Journals at once the ranges (offset, size) that a run of `writeFileAt`
+/// calls is about to change: one sync of the journal for many small writes.
+bool prepareFileWrites(FILE* f, const std::vector<std::pair<long, long>>& ranges);
+/// Flushes a file opened for writing (the file stays open).
+bool flushWrittenFile(FILE* f);
+/// Flushes and closes a file opened for writing; false when `ok` is false
+/// or the flush or the close failed. Closes in every case.
+bool closeWrittenFile(FILE* f, bool ok = true);
+/// Makes [offset, offset + size) of an open file a hole, which reads as
+/// zeros. False when the file system cannot (nothing changed then) or it failed.
+bool punchFileHole(FILE* f, long offset, long size);
+/// Renames one file of the writable directory over another.
+bool renameFile(const char* from, const char* to);
+/// A new temporary file beside `name` (its name with ".tmp"), for a file
+/// written piece by piece and put in place whole by `installTemporaryFile`.
+FILE* openTemporaryFile(const char* name);
+/// Syncs and closes the temporary file of `name` and renames it over
+/// `name`; when `ok` is false or a step fails the temporary is removed and
+/// `name` is left as it was.
+bool installTemporaryFile(FILE* f, const char* name, bool ok);
+
+/// Notes a write refused by its caller (`reason` says why) as a failure of `name`.
+void reportWriteFailure(const char* name, const char* reason);
+/// The last failed write as a sentence naming the file ("cannot write
+/// 'careerSeasons': No space left on device"); "" when none failed.
+std::string lastWriteFailure();
+
+// Operations: the writes between `beginFileOperation` and `endFileOperation`
+// land together or not at all. Before a file's bytes are first changed in an
+// operation they are kept in the journal "writeJournal" (a file replaced or
+// removed is kept under an ".undo" name); the operation ends by syncing the
+// files it changed and removing the journal. After a failed write every later
+// write of the operation is refused, and the end puts the files back as they
+// were before it began. A journal left by a process that stopped mid-operation
+// is played back when the writable directory is next set.
+
+/// Starts an operation (nested calls join the outer one).
+void beginFileOperation();
+/// Ends the operation begun last: the outermost one commits, or rolls back
+/// when any of its writes failed. True when its writes are all on disk.
+bool endFileOperation();
+/// True while an operation runs and one of its writes has failed.
+bool fileOperationFailed();
+/// Puts back the files of an operation interrupted by a stopped process, and
+/// removes undo files left by one that ended; run by `setWritableDirectory`.
+/// False when a journal was found and could not be played back whole.
+bool rollBackInterruptedOperation();
+
+/// A test hook: how the k-th write point (a write, flush, sync, rename, link
+/// or hole punch) from now fails.
+enum class WriteFault : uint8_t {
+    kNone,
+    kNoSpace,  ///< fails with ENOSPC
+    kIoError,  ///< fails with EIO
+    kStop,     ///< the process is killed there (SIGKILL)
+};
+/// Makes the k-th write point from now (1 = the next) fail as `kind`; 0 clears.
+void setWriteFault(long k, WriteFault kind);
+/// Write points passed since the program started.
+long writePointCount();
+/// The programs' hook for their tests: KELVORANT_WRITE_FAULT="K:nospace",
+/// "K:eio" or "K:stop" sets the fault; "count" prints the number of write
+/// points to standard error at exit. Nothing when the variable is not set.
+void setWriteFaultFromEnvironment();

@@ -50,8 +50,7 @@ static void read_at(FILE* f, long offset, void* into, size_t size) {
 }
 
 static bool write_at(FILE* f, long offset, const void* from, size_t size) {
-    if (std::fseek(f, offset, SEEK_SET) != 0) return false;
-    return size == 0 || std::fwrite(from, 1, size, f) == size;
+    return writeFileAt(f, offset, from, size);
 }
 
 void loadLeagueHeaderFromFile(FILE* f) {
@@ -93,20 +92,21 @@ void loadPlayersArrayFromFile(FILE* f) {
     for (MasterPlayer_s& m : allPlayers) terminate_player_texts(m.p);
 }
 
-void writeCareerHeaderToFile(FILE* f) {
-    write_at(f, league_file::kCareer, &curr_career, sizeof curr_career);
+bool writeCareerHeaderToFile(FILE* f) {
+    return write_at(f, league_file::kCareer, &curr_career, sizeof curr_career);
 }
 
-void writeTeamsArrayToFile(FILE* f) {
-    write_at(f, league_file::kTeams, allTeams, sizeof allTeams);
+bool writeTeamsArrayToFile(FILE* f) {
+    return write_at(f, league_file::kTeams, allTeams, sizeof allTeams);
 }
 
-void writePlayersArrayToFile(FILE* f) {
+bool writePlayersArrayToFile(FILE* f) {
     // The file keeps its names exchanged, as the shipped league does, so that
     // every load (which exchanges them) restores them.
     std::vector<MasterPlayer_s> stored = allPlayers;
     exchangePlayerNames(stored);
-    write_at(f, league_file::kPlayers, stored.data(), stored.size() * sizeof(MasterPlayer_s));
+    return write_at(f, league_file::kPlayers, stored.data(),
+                    stored.size() * sizeof(MasterPlayer_s));
 }
 
 static void swap_field(char (&a)[24], char (&b)[24]) {
@@ -248,8 +248,7 @@ void loadCareerLeague() {
 int writeCareer() {
     FILE* f = openFile(kCareerLeague, "rb+");
     if (f == nullptr) return 0;
-    writeCareerHeaderToFile(f);
-    return std::fclose(f) == 0 ? 1 : 0;
+    return closeWrittenFile(f, writeCareerHeaderToFile(f)) ? 1 : 0;
 }
 
 int readCareer(career_s& record) {
@@ -270,20 +269,19 @@ int readCareer() {
 int writeCareerStats() {
     FILE* f = openFile(kCareerLeague, "rb+");
     if (f == nullptr) return 0;
-    writeTeamsArrayToFile(f);
-    writePlayersArrayToFile(f);
-    return std::fclose(f) == 0 ? 1 : 0;
+    const bool ok = writeTeamsArrayToFile(f) && writePlayersArrayToFile(f);
+    return closeWrittenFile(f, ok) ? 1 : 0;
 }
 
 int saveTeamPreviousRatings(const team_s& t) {
     FILE* f = openFile(kCareerLeague, "rb+");
     if (f == nullptr) return 0;
     bool ok = write_at(f, league_file::kPrevRatings, &t, sizeof t);
-    return std::fclose(f) == 0 && ok ? 1 : 0;
+    return closeWrittenFile(f, ok) ? 1 : 0;
 }
 
 int readTeamPreviousRatings(team_s& t) {
-    FILE* f = openFile(kCareerLeague, "rb+");
+    FILE* f = openFile(kCareerLeague, "rb");
     if (f == nullptr) return 0;
     read_at(f, league_file::kPrevRatings, &t, sizeof t);
     std::fclose(f);

@@ -106,13 +106,12 @@ static bool read_slot(FILE* f, int slot, SavedGame_s& out) {
 }
 
 static bool write_slot(FILE* f, int slot, const SavedGame_s& s) {
-    if (std::fseek(f, slot * kSlotBytes, SEEK_SET) != 0) return false;
-    if (std::fwrite(&s, sizeof s, 1, f) != 1) return false;
-    return std::fflush(f) == 0;
+    return writeFileAt(f, static_cast<long>(slot) * kSlotBytes, &s, sizeof s) &&
+           flushWrittenFile(f);
 }
 
 static bool close_file(FILE* f, bool ok) {
-    return (std::fclose(f) == 0) && ok;
+    return closeWrittenFile(f, ok);
 }
 
 // The slot choice over a reader of slots (false: the slot cannot be read).
@@ -182,13 +181,13 @@ static void fill_slot_record(SavedGame_s& s, int slot) {
 // in place: the slot is written with checked seeks and writes and flushed.
 static int save_into(FILE* f) {
     if (std::fseek(f, 0, SEEK_SET) != 0) {
-        std::fclose(f);
+        close_file(f, false);
         return 0;
     }
     int slot = game.save_slot;
     if (!slot_in_range(slot)) slot = findOpenSavedGameSlot(f, 0);
     if (!slot_in_range(slot)) {
-        std::fclose(f);
+        close_file(f, false);
         return 0;  // a slot that cannot be chosen is never written
     }
     auto s = new_slot();
@@ -384,10 +383,10 @@ int loadSeasonGameForTeamAndWeek(int team_index, int week) {
 }
 
 int clearSeasonSavedGames(FILE* f) {
-    if (f == nullptr || std::fseek(f, 0, SEEK_SET) != 0) return 0;
+    if (f == nullptr) return 0;
     std::vector<uint8_t> zeros(kSavedGamesBytes, 0);
-    if (std::fwrite(zeros.data(), 1, zeros.size(), f) != zeros.size()) return 0;
-    return std::fflush(f) == 0 ? 1 : 0;
+    if (!writeFileAt(f, 0, zeros.data(), zeros.size())) return 0;
+    return flushWrittenFile(f) ? 1 : 0;
 }
 
 int clearSeasonGames() {

@@ -70,8 +70,7 @@ static long season_offset(int n) {
 }
 
 static bool write_at(FILE* f, long offset, const void* data, size_t size) {
-    if (std::fseek(f, offset, SEEK_SET) != 0) return false;
-    return std::fwrite(data, 1, size, f) == size;
+    return writeFileAt(f, offset, data, size);
 }
 
 static bool read_at(FILE* f, long offset, void* data, size_t size) {
@@ -81,8 +80,7 @@ static bool read_at(FILE* f, long offset, void* data, size_t size) {
 
 // Flushes and closes; false when anything before or the close itself failed.
 static bool finish(FILE* f, bool ok) {
-    ok = std::fflush(f) == 0 && ok;
-    return std::fclose(f) == 0 && ok;
+    return closeWrittenFile(f, ok);
 }
 
 // Season player block b's first word is the `allPlayers` index of roster
@@ -107,10 +105,7 @@ static bool slot_empty(const review_slot_s& slot) {
 // A new season file is written under a temporary name and renamed over the
 // old one, so a crash while writing never leaves a short file behind.
 static bool write_new_season_file(const char* name) {
-    std::string path = writablePath(name);
-    if (path.empty()) return false;
-    std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
+    FILE* f = openTemporaryFile(name);
     if (f == nullptr) return false;
     // The empty game slots and empty review slots are zeros, which a write
     // past them leaves in the file without writing them.
@@ -121,16 +116,7 @@ static bool write_new_season_file(const char* name) {
                       &reviewGames[g], sizeof reviewGames[g]);
     }
     ok = ok && write_at(f, season_file::kSeasons, &curr_season, sizeof curr_season);
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) std::filesystem::remove(tmp, ec);
-    return ok;
+    return installTemporaryFile(f, name, ok);
 }
 
 int createSeasonFile(int kind, int force) {
@@ -165,28 +151,6 @@ long review_offset(int g) {
     return season_file::kReviews + static_cast<long>(g) * static_cast<long>(sizeof(review_slot_s));
 }
 
-// `size` bytes at `offset`, or false.
-bool pread_fully(int fd, long offset, void* data, size_t size) {
-    auto* p = static_cast<unsigned char*>(data);
-    while (size > 0) {
-        ssize_t n = pread(fd, p, size, offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        offset += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Whether [from, to) of a file at least `to` bytes long lies in a hole, which
-// reads as zeros. A file system that keeps no holes reports data everywhere.
-bool in_hole(int fd, long from, long to) {
-    const off_t data = lseek(fd, from, SEEK_DATA);
-    if (data < 0) return errno == ENXIO;  // no data from `from` to the end
-    return data >= to;
-}
-
 // Which review slots of a season file differ from `reviewGames`. Each slot is
 // read only as far as its first differing page, and a slot in a hole (the
 // empty slots of a new file) is known to be zeros without being read, so a
@@ -207,21 +171,21 @@ bool compare_reviews(int fd, ReviewComparison& out, review_slot_s* keep) {
     for (int g = 0; g < kSeasonGames && ok; ++g) {
         const long at = review_offset(g);
         const auto* memory = reinterpret_cast<const unsigned char*>(&reviewGames[g]);
-        if (in_hole(fd, at, at + static_cast<long>(kSlot))) {
+        if (rangeIsHole(fd, at, at + static_cast<long>(kSlot))) {
             out.hole[g] = true;
             out.differs[g] = !slot_empty(reviewGames[g]);
             continue;
         }
         unsigned char* into =
             keep != nullptr ? reinterpret_cast<unsigned char*>(&keep[g]) : buffer.get();
-        ok = pread_fully(fd, at, into, kHead);
+        ok = readDescriptorAt(fd, at, into, kHead);
         if (!ok) break;
         if (std::memcmp(into, memory, kHead) != 0) {
             out.differs[g] = true;
-            if (keep != nullptr) ok = pread_fully(fd, at + kHead, into + kHead, kSlot - kHead);
+            if (keep != nullptr) ok = readDescriptorAt(fd, at + kHead, into + kHead, kSlot - kHead);
             continue;
         }
-        ok = pread_fully(fd, at + kHead, into + kHead, kSlot - kHead);
+        ok = readDescriptorAt(fd, at + kHead, into + kHead, kSlot - kHead);
         out.differs[g] = ok && std::memcmp(into + kHead, memory + kHead, kSlot - kHead) != 0;
     }
     // The hole search moved the descriptor: back to where an opening leaves it.
@@ -298,6 +262,10 @@ int readSeasonStruct() {
 static bool write_changed_reviews(FILE* f, const ReviewComparison* changed) {
     if (changed == nullptr)
         return write_at(f, season_file::kReviews, reviewGames, sizeof reviewGames);
+    std::vector<std::pair<long, long>> ranges;
+    for (int g = 0; g < kSeasonGames; ++g)
+        if (changed->differs[g]) ranges.emplace_back(review_offset(g), sizeof(review_slot_s));
+    if (!prepareFileWrites(f, ranges)) return false;
     for (int g = 0; g < kSeasonGames; ++g) {
         if (!changed->differs[g]) continue;
         if (!write_at(f, review_offset(g), &reviewGames[g], sizeof reviewGames[g])) return false;
@@ -308,8 +276,15 @@ static bool write_changed_reviews(FILE* f, const ReviewComparison* changed) {
 int writeSeasonStruct() {
     int n = 0;
     if (season_is_career()) {
+        // Only a season the file already holds is written: records are
+        // added by `newCareerSeason` alone, so a career that counts a season
+        // its file lacks (a damaged one) is refused, not given a copy of
+        // the season before.
         n = curr_career.seasons_completed;
-        if (n < 0 || numberOfExistingCareerSeasons() < n) return 0;
+        if (n < 0 || numberOfExistingCareerSeasons() <= n) {
+            reportWriteFailure(kCareerSeasons, "it holds no record of the current season");
+            return 0;
+        }
     }
     FILE* f = openFile(getSeasonFilename(), "rb+");
     if (f == nullptr) return 0;
@@ -383,7 +358,7 @@ int loadSeasonReview(int week, int team_index) {
 int saveSeasonReviewArray(FILE* f) {
     if (f == nullptr) return 0;
     if (!write_at(f, season_file::kReviews, reviewGames, sizeof reviewGames)) return 0;
-    return std::fflush(f) == 0 ? 1 : 0;
+    return flushWrittenFile(f) ? 1 : 0;
 }
 
 int saveSeasonReviewArray() {
@@ -409,9 +384,9 @@ int clearSeasonReviews(FILE* f) {
     if (f == nullptr) return 0;
     struct stat st {};
     if (std::fflush(f) == 0 && fstat(fileno(f), &st) == 0 && st.st_size >= season_file::kSeasons &&
-        fallocate(fileno(f), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, season_file::kReviews,
-                  season_file::kReviewBytes) == 0)
+        punchFileHole(f, season_file::kReviews, season_file::kReviewBytes))
         return 1;
+    if (fileOperationFailed()) return 0;
     return saveSeasonReviewArray(f);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "core/file_layer.h"
 #include "core/league_file.h"
@@ -138,12 +137,7 @@ constexpr char kBackupList[] = "careerBackupFiles";
 constexpr char kPending[] = "pending";
 
 bool rename_file(const std::string& from, const std::string& to) {
-    const std::string a = writablePath(from.c_str());
-    const std::string b = writablePath(to.c_str());
-    if (a.empty() || b.empty()) return false;
-    std::error_code ec;
-    std::filesystem::rename(a, b, ec);
-    return !ec;
+    return renameFile(from.c_str(), to.c_str());
 }
 
 // A copy that reads back whole: same size as its source, not empty.
@@ -308,8 +302,14 @@ int CareerManager::recoverCareer() {
         return 0;
     }
     if (!put_recovered_in_place(held)) return 0;
+    return reloadCareer();
+}
+
+int CareerManager::reloadCareer() {
+    curr_season.career_flag = 1;
     readCareer();
     loadCareerLeague();
+    DraftManager::load();
     seasonViewing = curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0);
     if (seasonViewing < 0) seasonViewing = 0;
     return actuallyReadSeason();
@@ -395,12 +395,19 @@ void CareerManager::wrapUpSeason() {
     team_s finished{};
     readTeam(curr_career.user_team, finished);
 
-    // 4-5. The next season, always with a random schedule.
+    // 4-5. The next season, always with a random schedule, appended to the
+    // season file. The career record, which counts the season as done, is
+    // written last of all: a stop before it leaves a career that has not yet
+    // counted the new season, never one that counts a season its file lacks.
     curr_career.seasons_completed = static_cast<int8_t>(curr_career.seasons_completed + 1);
     curr_career.week = 0;
     curr_career.phase = kPhaseOffseason;
-    writeCareer();
+    // The new season is built from the stored first season, whose read also
+    // reads the stored career record back: the record in memory is the one
+    // that stands.
+    const career_s counted = curr_career;
     newCareerSeason(1);
+    curr_career = counted;
     curr_season.week = 0;
     seasonViewing = curr_career.seasons_completed;
 
@@ -409,6 +416,7 @@ void CareerManager::wrapUpSeason() {
     agePlayersOneYear();
     updateCareerSegments();
     writeCareerStats();
+    writeCareer();
     publishSimulationProgress();
 }
 

@@ -56,6 +56,10 @@ class CareerManager {
     /// Finishes a recovery cut short while it put its checked copies in place
     /// (run at start): the rest go in place, so the career is the backup's.
     static void finishInterruptedRecovery();
+    /// Reads the whole career back from its files (the record, the league,
+    /// the draft, the season shown): after a failed operation put the files
+    /// back, memory is made to match them. The season read's result.
+    static int reloadCareer();
     /// 1 when a complete backup exists: every file it lists is there.
     static int careerBackupExists();
     /// Deletes the backup files and their list.

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/file_layer.h"
 #include "league/draft.h"
 #include "league/season_record.h"
 #include "records/career_record.h"
@@ -20,6 +21,8 @@ std::atomic<int8_t> g_round{0};
 std::atomic<bool> g_stop{false};
 // Set by the worker when its body has returned; a finished worker is joined.
 std::atomic<bool> g_finished{true};
+// Whether the last worker's writes all reached the disk.
+std::atomic<bool> g_saved{true};
 
 // The one worker thread at a time. It is started and joined from the
 // engine's main thread; the mutex keeps a join at exit and a poll's join apart.
@@ -47,6 +50,7 @@ void reset_sim_worker_records() {
     g_phase.store(0);
     g_round.store(0);
     g_stop.store(false);
+    g_saved.store(true);
 }
 
 void publishSimulationProgress() {
@@ -79,8 +83,12 @@ bool startSimulationWorker(void (*body)(int), int arg) {
     g_stop.store(false, std::memory_order_relaxed);
     g_finished.store(false, std::memory_order_relaxed);
     try {
+        // A worker's writes are one file operation: all of them, or (a
+        // write failed) none, the files put back as they were.
         g_worker = std::thread([body, arg] {
+            beginFileOperation();
             body(arg);
+            g_saved.store(endFileOperation(), std::memory_order_relaxed);
             g_finished.store(true, std::memory_order_release);
         });
     } catch (const std::system_error&) {
@@ -114,5 +122,14 @@ void joinAllSimulationWorkers() {
 }
 
 bool simulationStopRequested() {
-    return g_stop.load(std::memory_order_acquire);
+    // A failed write ends the run too: none of its later writes would land.
+    return g_stop.load(std::memory_order_acquire) || fileOperationFailed();
+}
+
+bool simulationWorkerFinished() {
+    return g_finished.load(std::memory_order_acquire);
+}
+
+bool simulationWorkerSaved() {
+    return g_saved.load(std::memory_order_relaxed);
 }

@@ -49,8 +49,16 @@ void waitForSimulationWorker();
 /// At the program's exit: asks a running worker to stop after its current
 /// game or step, and joins it.
 void joinAllSimulationWorkers();
-/// Whether the program asked the worker to stop (checked between games).
+/// Whether the program asked the worker to stop, or one of the worker's
+/// writes failed (checked between games).
 bool simulationStopRequested();
+/// Whether the last worker's body has returned and its writes have ended
+/// (the running flags are cleared a little before).
+bool simulationWorkerFinished();
+/// Whether every write of the last finished worker reached the disk; when
+/// not, the files are as they were before it started and the records in
+/// memory are ahead of them.
+bool simulationWorkerSaved();
 
 /// Back to the launch state of the flags and the progress (no worker may
 /// run); called by `reset_all_records`.

@@ -52,6 +52,7 @@ void install_ui_core_hooks() {
 
 void bind_file_layer_to_engine() {
     kv::FileUtils* files = kv::FileUtils::getInstance();
+    setWriteFaultFromEnvironment();
     setWritableDirectory(files->getWritablePath());
     setShippedFileLocator([](const std::string& name) {
         return kv::FileUtils::getInstance()->fullPathForFilename(name);

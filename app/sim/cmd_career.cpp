@@ -23,15 +23,16 @@ void start_career(int team, int quarters) {
     record.user_team = static_cast<int8_t>(team);
     copyField(record.first_name, sizeof record.first_name, "Sim", 3);
     copyField(record.last_name, sizeof record.last_name, "Coach", 5);
+    SimWrites writes;
     CareerManager::createNewCareerFrom(record);
     // As the new coach's screen does: the first season's file, fixed schedule.
-    if (createSeasonFile(0, 1) != 1)
-        throw DataError("cannot write the season file 'careerSeasons'");
+    if (createSeasonFile(0, 1) != 1) writes.finish();
     seasonViewing = 0;
     curr_career.qtr_length_option = static_cast<uint8_t>(quarters);
     curr_season.qtr_length_option = static_cast<uint8_t>(quarters);
     writeCareer();
     actuallySaveSeason();
+    writes.finish();
 }
 
 void write_draft(JsonWriter& out) {
@@ -86,7 +87,9 @@ int cmdCareer(int argc, char** argv, JsonWriter& out) {
         const int season = curr_career.seasons_completed;
         simulatingSeasonThread.store(1, std::memory_order_release);
         simulatingCareerThread.store(1, std::memory_order_release);
+        SimWrites writes;
         runOnWorker(simCareerThread, 4);
+        writes.finish();
 
         // The season just finished, read back from the career's file (its
         // record: the reviews are not printed).

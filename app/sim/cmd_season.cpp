@@ -45,17 +45,18 @@ int cmdSeason(int argc, char** argv, JsonWriter& out) {
     const int quarters = static_cast<int>(options.integer("quarter-length", 0, 3, 0));
     setUpDirectories(options);
     refuseToReplaceSavedPlay(options);
+    SimWrites writes;
     loadCheckedLeague();
     init_startup();
     seedSimulation(static_cast<uint32_t>(seed));
 
     curr_season.career_flag = 0;
-    if (createSeasonFile(options.has("random-schedule") ? 1 : 0, 1) != 1)
-        throw DataError("cannot write the season file 'singleSeason'");
+    if (createSeasonFile(options.has("random-schedule") ? 1 : 0, 1) != 1) writes.finish();
     curr_season.qtr_length_option = static_cast<uint8_t>(quarters);
     actuallySaveSeason();
     simulatingSeasonThread.store(1, std::memory_order_release);
     runOnWorker(season_body, 0);
+    writes.finish();
 
     const new_season_s& s = curr_season;
     out.beginObject();

@@ -15,6 +15,19 @@
 
 namespace fs = std::filesystem;
 
+SimWrites::SimWrites() {
+    beginFileOperation();
+}
+
+SimWrites::~SimWrites() {
+    if (open_) endFileOperation();
+}
+
+void SimWrites::finish() {
+    open_ = false;
+    if (!endFileOperation()) throw DataError(lastWriteFailure());
+}
+
 SimOptions::SimOptions(int argc, char** argv, int first, const std::vector<std::string>& valued,
                        const std::vector<std::string>& flags) {
     auto known = [](const std::vector<std::string>& list, const std::string& name) {
@@ -130,5 +143,8 @@ void loadCheckedLeague() {
                         "'");
     std::string problem = leagueFileProblem(file);
     if (!problem.empty()) throw DataError("damaged data file '" + file + "' (" + problem + ")");
+    // The first load copies the shipped league into the directory.
+    SimWrites copy;
     loadNonCareerLeague();
+    copy.finish();
 }

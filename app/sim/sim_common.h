@@ -20,6 +20,22 @@ struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The writes of one step of a subcommand (a season, a career's start, a
+/// career year) as one file operation: they land together, or a failed write
+/// puts the files back as they were before the step and `finish` throws a
+/// DataError naming the file.
+class SimWrites {
+  public:
+    SimWrites();
+    ~SimWrites();
+    SimWrites(const SimWrites&) = delete;
+    SimWrites& operator=(const SimWrites&) = delete;
+    void finish();
+
+  private:
+    bool open_ = true;
+};
+
 /// The parsed options of one subcommand: `--name value` pairs and flags.
 class SimOptions {
   public:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/release.h"
+#include "core/file_layer.h"
 #include "sim/sim_common.h"
 
 static const char kUsage[] =
@@ -43,8 +44,11 @@ int main(int argc, char** argv) {
     for (const Subcommand& sub : kSubcommands) {
         if (std::strcmp(argv[1], sub.name) != 0) continue;
         JsonWriter out;
+        setWriteFaultFromEnvironment();
         try {
             int status = sub.run(argc, argv, out);
+            // A failed write outside the subcommand's operations fails it too.
+            if (!lastWriteFailure().empty()) throw DataError(lastWriteFailure());
             std::string doc = out.str();
             std::fwrite(doc.data(), 1, doc.size(), stdout);
             return status;

@@ -327,9 +327,8 @@ void CareerDraftMainScene::clickAdvanceButton(kv::Ref*, Event) {
 void CareerDraftMainScene::clickAdvanceOption(kv::Ref* sender, Event) {
     const int n = buttonNumber(sender);
     closeCurrentDialog();
-    if (n != 1) return;
+    if (n != 1 || !advanceCareerPhase(this)) return;
     leavingForGood = 1;
-    CareerManager::advancePhase();
     pop();
     CareerRosterManagementScene::resetScrollerToTop = 1;
     push(CAREER_PRESEASON_ROSTER);

@@ -135,11 +135,22 @@ void CareerMainScene::fadeIn() {
     removeChildByName("simLayer", true);
     simProgressLabel = nullptr;
     unscheduleAllCallbacks();
-    // The worker has cleared its flags as its last step; from here the
-    // records are the hub's again.
-    joinFinishedSimulationWorker();
+    // The worker has cleared its flags; its writes end with a sync of the
+    // files it changed, which the join waits for. From here the records are
+    // the hub's again.
+    waitForSimulationWorker();
     const int kind = careerSimKind;
     careerSimKind = 0;
+    if (!simulationWorkerSaved()) {
+        // The files are as they were before the simulation: so is the career.
+        CareerManager::reloadCareer();
+        updateHeader();
+        displayAlert("Simulation Not Saved",
+                     "The simulation could not be saved: the device may be full or its data "
+                     "folder read-only.  Your career is as it was before the simulation.",
+                     "Ok");
+        return;
+    }
     if (kind == 1) {
         const int w = std::clamp<int>(curr_season.week, 0, kSeasonWeeks - 1);
         const int me = user_team();

@@ -93,8 +93,7 @@ void CareerOffseasonScene::clickAdvanceButton(kv::Ref*, Event) {
 void CareerOffseasonScene::clickAdvanceOption(kv::Ref* sender, Event) {
     const int n = buttonNumber(sender);
     closeCurrentDialog();
-    if (n != 1) return;
-    CareerManager::advancePhase();
+    if (n != 1 || !advanceCareerPhase(this)) return;
     pop();
     push(CAREER_DRAFT_MAIN);
     runSceneWithID(top());

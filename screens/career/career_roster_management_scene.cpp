@@ -940,7 +940,7 @@ void CareerRosterManagementScene::clickAdvanceOption(kv::Ref* sender, Event) {
             "Ok, Thanks!");
         return;
     }
-    CareerManager::advancePhase();
+    if (!advanceCareerPhase(this)) return;
     leavingForGood = 1;
     pop();
     runSceneWithID(top());

@@ -1,5 +1,6 @@
 #include "screens/career/offseason_screens.h"
 
+#include "core/file_layer.h"
 #include "league/career_manager.h"
 #include "records/career_record.h"
 #include "screens/career/career_draft_main_scene.h"
@@ -12,6 +13,7 @@
 #include "ui/device.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/kvo_base_layer.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
@@ -40,4 +42,16 @@ void addOffseasonHeader(kv::Node* screen, float height, const std::string& text)
     screen->addChild(banner, 5, "careerHeader");
     if (auto* label = dynamic_cast<kv::Label*>(banner->getChildByName("label")))
         fitLabelWidth(label, visibleSize().width - scaled(12));
+}
+
+bool advanceCareerPhase(KvoBaseLayer* screen) {
+    beginFileOperation();
+    CareerManager::advancePhase();
+    if (endFileOperation()) return true;
+    CareerManager::reloadCareer();
+    screen->displayAlert("Not Saved",
+                         "The next phase could not be saved: the device may be full or its data "
+                         "folder read-only.  Your career is as it was.",
+                         "Ok");
+    return false;
 }

@@ -9,6 +9,7 @@
 namespace kv {
 class Node;
 }
+class KvoBaseLayer;
 
 /// States 112, 114, 115 and 117.
 void register_offseason_screens(SceneRegistry& registry);
@@ -20,3 +21,8 @@ int offseasonYear();
 /// The career banner in the user team's colours across the top of `screen`,
 /// `height` high, with `text` fitted to its width (z 5).
 void addOffseasonHeader(kv::Node* screen, float height, const std::string& text);
+
+/// The phase buttons' advance (`CareerManager::advancePhase`) as one file
+/// operation: true when all of it was saved; else the career is read back as
+/// its files still hold it, `screen` says so, and the caller stays where it is.
+bool advanceCareerPhase(KvoBaseLayer* screen);

@@ -211,6 +211,13 @@ void SettingsDialog::tapPollGameCenterButton(kv::Ref*, Event) {
 }
 
 void SettingsDialog::tapCloseButton(kv::Ref* sender, Event event) {
-    saveSettings();
+    const bool saved = saveSettings() == 1;
+    auto* screen = dynamic_cast<KvoBaseLayer*>(getParent());
     DialogLayer::tapCloseButton(sender, event);
+    if (!saved && screen != nullptr)
+        screen->displayAlert("Settings Not Saved",
+                             "Your settings could not be saved: the device may be full or its "
+                             "data folder read-only.  They stay as you set them until the game "
+                             "is closed.",
+                             "Ok");
 }

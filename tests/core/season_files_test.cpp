@@ -109,18 +109,20 @@ TEST_F(SeasonFilesTest, CareerSeasonsFollowEachOther) {
         EXPECT_EQ(season->qtr_length_option, 2);
     }
 
-    // Writing: the third record in place, a fourth at the end, nothing past that.
+    // Writing: the third record in place; nothing at or past the end, which
+    // only a new season appends (a career counting a season its file lacks
+    // is damaged, and never given a copy of the season before).
     ASSERT_EQ(readSeasonStruct(), 1);
     curr_season.standings[0].wins = 22;
     ASSERT_EQ(writeSeasonStruct(), 1);
     EXPECT_EQ(stored_wins(file("careerSeasons"), 2), 22);
-    set_completed(3);
-    ASSERT_EQ(writeSeasonStruct(), 1);
-    EXPECT_EQ(file("careerSeasons").size(), 13314688u + 4 * 622848u);
-    set_completed(5);
     const std::vector<uint8_t> before = file("careerSeasons");
-    EXPECT_EQ(writeSeasonStruct(), 0);
-    EXPECT_EQ(file("careerSeasons"), before);
+    for (int beyond : {3, 5}) {
+        SCOPED_TRACE(beyond);
+        set_completed(beyond);
+        EXPECT_EQ(writeSeasonStruct(), 0);
+        EXPECT_EQ(file("careerSeasons"), before);
+    }
 }
 
 TEST_F(SeasonFilesTest, NewCareerSeasonKeepsRostersAndEmptiesTheGameSlots) {

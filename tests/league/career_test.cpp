@@ -15,15 +15,6 @@ using kvtest::SeasonFixture;
 
 namespace {
 
-// Records every remaining game of the season (home sides win) until the
-// championship game is recorded, or until week `stop` is reached unplayed.
-void record_season_until(int stop) {
-    for (int guard = 0; guard < 40; ++guard) {
-        if (determineScheduleWeek(1) == 1 || curr_season.week >= stop) return;
-        SeasonFixture::record_week();
-    }
-}
-
 // The draft's picks: (team, round) -> count, and the overall numbers.
 struct Picks {
     std::map<std::pair<int, int>, int> by_team_round;

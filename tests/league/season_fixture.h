@@ -31,6 +31,14 @@ class SeasonFixture : public ::testing::Test {
     static void record(int visitor, const int (&visitor_qtrs)[5], const int (&home_qtrs)[5]);
     /// Records every unplayed game of the current week: the home side wins 21-7.
     static void record_week();
+    /// Records every remaining game of the season (home sides win) until the
+    /// championship game is recorded, or until week `stop` is reached unplayed.
+    static void record_season_until(int stop) {
+        for (int guard = 0; guard < 40; ++guard) {
+            if (determineScheduleWeek(1) == 1 || curr_season.week >= stop) return;
+            record_week();
+        }
+    }
 
   protected:
     void SetUp() override {

@@ -40,8 +40,15 @@ TempDir::~TempDir() {
 }
 
 std::vector<uint8_t> read_bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    // Read in one piece: the season files are megabytes, which a byte at a
+    // time through the stream takes seconds to read in a sanitised build.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 
 void write_bytes(const fs::path& file, const std::vector<uint8_t>& bytes) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/file_layer.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "engine/table_view.h"
@@ -244,6 +245,27 @@ TEST_F(OffseasonScreensTest, HubOpensTheReviewAndTheRosterAtTheirTops) {
     probe.runFrames(2);
     ASSERT_EQ(top(), CAREER_PRESEASON_ROSTER);
     EXPECT_TRUE(atTop());
+}
+
+// A full device at the advance: the player is told, the review stays, and
+// the career's files and record are as they were.
+TEST_F(OffseasonScreensTest, AnAdvanceThatCannotBeSavedSaysSoAndStaysInTheReview) {
+    openReview();
+    tapText("Dismiss");
+    const long pool = fileSize("draftPool");
+    const long info = fileSize("draftInfo");
+    tapText("Advance to the Draft!");
+    setWriteFault(1, WriteFault::kNoSpace);
+    tapText("Yes, Let's Go!");
+    EXPECT_EQ(top(), CAREER_OFFSEASON_ROSTER);
+    EXPECT_TRUE(shows("Not Saved"));
+    EXPECT_EQ(curr_career.phase, kPhaseOffseason);
+    career_s stored{};
+    ASSERT_EQ(readCareer(stored), 1);
+    EXPECT_EQ(stored.phase, kPhaseOffseason);
+    EXPECT_EQ(fileSize("draftPool"), pool);
+    EXPECT_EQ(fileSize("draftInfo"), info);
+    EXPECT_FALSE(fileExists("writeJournal"));
 }
 
 TEST_F(OffseasonScreensTest, ConfirmedPickIsTheUsersPlaceInTheRound) {
