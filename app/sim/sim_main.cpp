@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/release.h"
 #include "core/file_layer.h"
+#include "core/release.h"
 #include "sim/sim_common.h"
 
 static const char kUsage[] =
