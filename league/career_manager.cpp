@@ -310,7 +310,9 @@ int CareerManager::reloadCareer() {
     curr_season.career_flag = 1;
     readCareer();
     loadCareerLeague();
-    DraftManager::load();
+    // Only a career in its draft has a draft to read: outside it the files
+    // are absent, and a load would start a new draft.
+    if (curr_career.phase == kPhaseDraft) DraftManager::load();
     seasonViewing = curr_career.seasons_completed - (curr_career.phase == kPhaseOffseason ? 1 : 0);
     if (seasonViewing < 0) seasonViewing = 0;
     return actuallyReadSeason();
