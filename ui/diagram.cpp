@@ -15,6 +15,7 @@
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/small_widgets.h"
 
@@ -78,13 +79,22 @@ bool isRunOrPass(const offcall_s* c) {
     return c->kind == kKindRun || c->kind == kKindPass;
 }
 
-// A man's position letters at `scale`, or smaller where they would run out
-// of the room his symbol leaves (a width and a height, in points).
+// A man's position letters (already on their parent) at `scale`, or smaller
+// where they would run out of the room his symbol leaves (a width and a
+// height, in points), but never below the readable size: on the smallest
+// screens they then reach over the edge of his symbol.
 void fitLetters(kv::Label* l, float scale, float room_w, float room_h) {
     const kv::Size t = l->getContentSize();
     if (t.width > 0) scale = std::min(scale, room_w / t.width);
     if (t.height > 0) scale = std::min(scale, room_h / t.height);
-    l->setScale(scale);
+    l->setScale(1);
+    l->setScale(std::max(scale, minimumLabelScale(l)));
+}
+
+// Letters drawn below the readable size (their diagram scaled down since
+// they were fitted) are drawn at it.
+void liftLetters(kv::Label* l) {
+    if (l && drawnLineHeight(l) < minimumLineHeight()) l->setScale(minimumLabelScale(l));
 }
 
 }  // namespace
@@ -258,6 +268,23 @@ void Diagram::loadFieldSprite() {
     }
     fieldSprite->setAnchorPoint({0.5f, 0.5f});
     fieldSprite->setPosition(getContentSize().width / 2 - s, getContentSize().height / 2);
+}
+
+void Diagram::setScale(float scale) {
+    kv::Layer::setScale(scale);
+    keepLettersReadable();
+}
+
+void Diagram::onEnter() {
+    kv::Layer::onEnter();
+    keepLettersReadable();  // what holds the diagram may draw it smaller
+}
+
+void Diagram::keepLettersReadable() {
+    if (tapLabels)
+        for (kv::Node* n : tapLabels->getChildren()) liftLetters(dynamic_cast<kv::Label*>(n));
+    for (kv::Sprite* m : defenseMen)
+        if (m) liftLetters(dynamic_cast<kv::Label*>(m->getChildByName("label")));
 }
 
 void Diagram::redraw() {
@@ -685,13 +712,13 @@ void Diagram::displayOffensiveFormation(int formation) {
             addTapButton(tapLayer, man, role, picture, 1.0f, man->getPosition());
             const char* text = (kind == kKindFieldGoal && j >= 2) ? "TE" : position_str[role];
             kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
-            if (l) {
+            if (l && tapLabels) {
+                tapLabels->addChild(l, 3, std::to_string(role));
                 // Well inside his circle, clear of its white rim.
                 const float d = man->getContentSize().width * man->getScale();
                 fitLetters(l, 0.45f, 0.62f * d, 0.62f * d);
                 l->setAnchorPoint({0.5f, 0.5f});
                 l->setPosition(man->getPosition());
-                if (tapLabels) tapLabels->addChild(l, 3, std::to_string(role));
             }
         }
         ++n;
@@ -831,6 +858,7 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         if (text && (hardCore || linebacker)) {
             kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
             if (l) {
+                man->addChild(l, 3, "label");
                 // Inside his symbol: well inside a circle, clear of its rim,
                 // or in the low, wide part of a linebacker's triangle.
                 const kv::Size ms = man->getContentSize();
@@ -840,7 +868,6 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
                     fitLetters(l, 0.7f, 0.62f * ms.width, 0.62f * ms.height);
                 l->setAnchorPoint({0.5f, 0.5f});
                 l->setPosition(ms.width / 2, linebacker ? 0.32f * ms.height : ms.height / 2);
-                man->addChild(l, 3, "label");
             }
         }
     }
