@@ -79,22 +79,19 @@ bool isRunOrPass(const offcall_s* c) {
     return c->kind == kKindRun || c->kind == kKindPass;
 }
 
-// A man's position letters (already on their parent) at `scale`, or smaller
-// where they would run out of the room his symbol leaves (a width and a
-// height, in points), but never below the readable size: on the smallest
-// screens they then reach over the edge of his symbol.
+// A man's position letters at `scale`, or smaller where they would run out
+// of the room his symbol leaves (a width and a height, in points).
 void fitLetters(kv::Label* l, float scale, float room_w, float room_h) {
     const kv::Size t = l->getContentSize();
     if (t.width > 0) scale = std::min(scale, room_w / t.width);
     if (t.height > 0) scale = std::min(scale, room_h / t.height);
-    l->setScale(1);
-    l->setScale(std::max(scale, minimumLabelScale(l)));
+    l->setScale(scale);
 }
 
-// Letters drawn below the readable size (their diagram scaled down since
-// they were fitted) are drawn at it.
-void liftLetters(kv::Label* l) {
-    if (l && drawnLineHeight(l) < minimumLineHeight()) l->setScale(minimumLabelScale(l));
+// How much larger the letters must be drawn to be readable (1 when they are).
+float readableFactor(const kv::Label* l) {
+    const float h = drawnLineHeight(l);
+    return h > 0 && h < minimumLineHeight() ? minimumLineHeight() / h : 1;
 }
 
 }  // namespace
@@ -281,10 +278,31 @@ void Diagram::onEnter() {
 }
 
 void Diagram::keepLettersReadable() {
-    if (tapLabels)
-        for (kv::Node* n : tapLabels->getChildren()) liftLetters(dynamic_cast<kv::Label*>(n));
-    for (kv::Sprite* m : defenseMen)
-        if (m) liftLetters(dynamic_cast<kv::Label*>(m->getChildByName("label")));
+    // A defender's letters grow with his symbol; an offensive man's stand
+    // over him, and he grows with them.
+    for (kv::Sprite* m : defenseMen) {
+        if (!m) continue;
+        m->setScale(menScale);
+        if (auto* l = dynamic_cast<kv::Label*>(m->getChildByName("label")))
+            m->setScale(menScale * readableFactor(l));
+    }
+    for (kv::Sprite* m : offenseMen)
+        if (m) m->setScale(menScale);
+    if (!tapLabels) return;
+    for (kv::Node* n : tapLabels->getChildren()) {
+        auto* l = dynamic_cast<kv::Label*>(n);
+        if (!l) continue;
+        l->setScale(l->getScale() * readableFactor(l));
+        for (kv::Sprite* m : offenseMen) {
+            if (!m || !m->isVisible() || m->getPosition() != l->getPosition()) continue;
+            // Grown as much as his letters grew past the size his circle holds.
+            const float d = 0.62f * m->getContentSize().width * menScale;
+            const kv::Size t = l->getContentSize();
+            const float held =
+                std::min({0.45f, d / std::max(t.width, 1.0f), d / std::max(t.height, 1.0f)});
+            m->setScale(menScale * std::max(1.0f, l->getScale() / held));
+        }
+    }
 }
 
 void Diagram::redraw() {
@@ -293,6 +311,7 @@ void Diagram::redraw() {
 }
 
 void Diagram::scalePlayers(float scale) {
+    menScale = scale * 0.54f;
     for (kv::Sprite* m : offenseMen)
         if (m) m->setScale(scale * 0.54f);
     for (kv::Sprite* m : defenseMen)
@@ -712,13 +731,13 @@ void Diagram::displayOffensiveFormation(int formation) {
             addTapButton(tapLayer, man, role, picture, 1.0f, man->getPosition());
             const char* text = (kind == kKindFieldGoal && j >= 2) ? "TE" : position_str[role];
             kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
-            if (l && tapLabels) {
-                tapLabels->addChild(l, 3, std::to_string(role));
+            if (l) {
                 // Well inside his circle, clear of its white rim.
-                const float d = man->getContentSize().width * man->getScale();
+                const float d = man->getContentSize().width * menScale;
                 fitLetters(l, 0.45f, 0.62f * d, 0.62f * d);
                 l->setAnchorPoint({0.5f, 0.5f});
                 l->setPosition(man->getPosition());
+                if (tapLabels) tapLabels->addChild(l, 3, std::to_string(role));
             }
         }
         ++n;
@@ -736,6 +755,7 @@ void Diagram::displayOffensiveFormation(int formation) {
         else if (kind == kKindPass || play == 22)
             drawPatterns();
     }
+    keepLettersReadable();
 }
 
 void Diagram::displayDefensiveFormation(const defcall_s* call) {
@@ -858,7 +878,6 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         if (text && (hardCore || linebacker)) {
             kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
             if (l) {
-                man->addChild(l, 3, "label");
                 // Inside his symbol: well inside a circle, clear of its rim,
                 // or in the low, wide part of a linebacker's triangle.
                 const kv::Size ms = man->getContentSize();
@@ -868,11 +887,13 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
                     fitLetters(l, 0.7f, 0.62f * ms.width, 0.62f * ms.height);
                 l->setAnchorPoint({0.5f, 0.5f});
                 l->setPosition(ms.width / 2, linebacker ? 0.32f * ms.height : ms.height / 2);
+                man->addChild(l, 3, "label");
             }
         }
     }
     for (; n < 11; ++n)
         if (defenseMen[n]) defenseMen[n]->setVisible(false);
+    keepLettersReadable();
 }
 
 namespace {

@@ -108,6 +108,7 @@ class Diagram : public kv::Layer {
     /// position labels ("tapLabels", over them), rebuilt by every display call.
     kv::Node* tapLayer = nullptr;
     kv::Node* tapLabels = nullptr;
+    float menScale = 0.54f;  ///< the men's symbols' own scale, before letters grow them
     kv::Node* defenseTapLayer = nullptr;
 
   protected:
