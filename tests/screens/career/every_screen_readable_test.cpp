@@ -29,6 +29,8 @@
 #include "screens/season/season_screens.h"
 #include "simulated_career.h"
 #include "support/layout_checks.h"
+#include "support/played_run.h"
+#include "support/saved_game_fixture.h"
 #include "support/screen_fixture.h"
 #include "ui/kvo_tips.h"
 #include "ui/node_helpers.h"
@@ -62,18 +64,7 @@ void tabbedCalls() {
 void playedRun() {
     humanSides();
     userPrefs[kPrefAnimation] = 0;
-    std::memset(&game.play_display, 0, sizeof game.play_display);
-    play_display_s& p = game.play_display;
-    p.kind = p.offcall.kind = 5;
-    p.offcall.play = 4;
-    p.offcall.carrier = 1;
-    p.roles[1] = 1;
-    p.defcall.keys = 1;
-    std::strcpy(game.result_text[0], "Off Tackle Left for 4 yards");
-    std::strcpy(game.result_text[1], "Tackled by the MLB");
-    result_s none{};
-    none.penalty[3] = 22;
-    std::memcpy(p.result, &none, sizeof none);
+    runFixture();
 }
 void casualSides() {
     humanSides();
@@ -109,7 +100,10 @@ const ScreenCase kScreens[] = {
     {"scouting both", Needs::kGame, {MAINSTATE, SCOUTSTATE}},
     {"scouting one", Needs::kGame, {MAINSTATE, SCOUT_ONE_TEAM_STATE}},
     {"developer", Needs::kGame, {MAINSTATE, DEBUGSTATE}},
-    {"saved games", Needs::kGame, {MAINSTATE, SAVED_GAMES_STATE}},
+    {"saved games",
+     Needs::kGame,
+     {MAINSTATE, SAVED_GAMES_STATE},
+     [] { writeLongestNamesSave(kv::FileUtils::getInstance()->getWritablePath()); }},
     {"coin toss", Needs::kGame, {KOSTATE, KorRSTATE}, humanSides},
     {"kickoff", Needs::kGame, {KOSTATE}, humanSides},
     {"kick return", Needs::kGame, {KRSTATE}, humanSides},
