@@ -15,6 +15,7 @@
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/small_widgets.h"
 
@@ -85,6 +86,12 @@ void fitLetters(kv::Label* l, float scale, float room_w, float room_h) {
     if (t.width > 0) scale = std::min(scale, room_w / t.width);
     if (t.height > 0) scale = std::min(scale, room_h / t.height);
     l->setScale(scale);
+}
+
+// How much larger the letters must be drawn to be readable (1 when they are).
+float readableFactor(const kv::Label* l) {
+    const float h = drawnLineHeight(l);
+    return h > 0 && h < minimumLineHeight() ? minimumLineHeight() / h : 1;
 }
 
 }  // namespace
@@ -260,12 +267,51 @@ void Diagram::loadFieldSprite() {
     fieldSprite->setPosition(getContentSize().width / 2 - s, getContentSize().height / 2);
 }
 
+void Diagram::setScale(float scale) {
+    kv::Layer::setScale(scale);
+    keepLettersReadable();
+}
+
+void Diagram::onEnter() {
+    kv::Layer::onEnter();
+    keepLettersReadable();  // what holds the diagram may draw it smaller
+}
+
+void Diagram::keepLettersReadable() {
+    // A defender's letters grow with his symbol; an offensive man's stand
+    // over him, and he grows with them.
+    for (kv::Sprite* m : defenseMen) {
+        if (!m) continue;
+        m->setScale(menScale);
+        if (auto* l = dynamic_cast<kv::Label*>(m->getChildByName("label")))
+            m->setScale(menScale * readableFactor(l));
+    }
+    for (kv::Sprite* m : offenseMen)
+        if (m) m->setScale(menScale);
+    if (!tapLabels) return;
+    for (kv::Node* n : tapLabels->getChildren()) {
+        auto* l = dynamic_cast<kv::Label*>(n);
+        if (!l) continue;
+        l->setScale(l->getScale() * readableFactor(l));
+        for (kv::Sprite* m : offenseMen) {
+            if (!m || !m->isVisible() || m->getPosition() != l->getPosition()) continue;
+            // Grown as much as his letters grew past the size his circle holds.
+            const float d = 0.62f * m->getContentSize().width * menScale;
+            const kv::Size t = l->getContentSize();
+            const float held =
+                std::min({0.45f, d / std::max(t.width, 1.0f), d / std::max(t.height, 1.0f)});
+            m->setScale(menScale * std::max(1.0f, l->getScale() / held));
+        }
+    }
+}
+
 void Diagram::redraw() {
     displayOffensiveFormation(curr_offcall->formation);
     if (defensiveView()) displayDefensiveFormation(curr_defcall);
 }
 
 void Diagram::scalePlayers(float scale) {
+    menScale = scale * 0.54f;
     for (kv::Sprite* m : offenseMen)
         if (m) m->setScale(scale * 0.54f);
     for (kv::Sprite* m : defenseMen)
@@ -687,7 +733,7 @@ void Diagram::displayOffensiveFormation(int formation) {
             kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
             if (l) {
                 // Well inside his circle, clear of its white rim.
-                const float d = man->getContentSize().width * man->getScale();
+                const float d = man->getContentSize().width * menScale;
                 fitLetters(l, 0.45f, 0.62f * d, 0.62f * d);
                 l->setAnchorPoint({0.5f, 0.5f});
                 l->setPosition(man->getPosition());
@@ -709,6 +755,7 @@ void Diagram::displayOffensiveFormation(int formation) {
         else if (kind == kKindPass || play == 22)
             drawPatterns();
     }
+    keepLettersReadable();
 }
 
 void Diagram::displayDefensiveFormation(const defcall_s* call) {
@@ -846,6 +893,7 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
     }
     for (; n < 11; ++n)
         if (defenseMen[n]) defenseMen[n]->setVisible(false);
+    keepLettersReadable();
 }
 
 namespace {

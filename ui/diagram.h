@@ -77,6 +77,13 @@ class Diagram : public kv::Layer {
 
     /// Redraws both sides from the live calls, as after every edit.
     void redraw();
+    /// Scales the diagram; the men's letters stay readable.
+    using kv::Layer::setScale;
+    void setScale(float scale) override;
+    void onEnter() override;
+    /// Draws every man's letters at least at the readable size (after the
+    /// diagram or what holds it was scaled down).
+    void keepLettersReadable();
 
     kv::Vec2 runPoints[5];
     kv::Vec2 motionPoints[2];
@@ -101,6 +108,7 @@ class Diagram : public kv::Layer {
     /// position labels ("tapLabels", over them), rebuilt by every display call.
     kv::Node* tapLayer = nullptr;
     kv::Node* tapLabels = nullptr;
+    float menScale = 0.54f;  ///< the men's symbols' own scale, before letters grow them
     kv::Node* defenseTapLayer = nullptr;
 
   protected:

@@ -7,6 +7,7 @@
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 DialogConfig_s::DialogConfig_s()
@@ -150,6 +151,12 @@ void DialogLayer::addTitle(const std::string& text) {
     titleLabel->setScale(config.titleScale);
     titleLabel->setColor(config.titleColor);
     titleBar->addChild(titleLabel, 1, "titleLabel");
+    // A title set smaller than can be read is drawn at the readable size,
+    // shortened where it then runs past its bar.
+    if (drawnLineHeight(titleLabel) < minimumLineHeight()) {
+        titleLabel->setScale(minimumLabelScale(titleLabel));
+        shortenLabelToWidth(titleLabel, framePanel->getContentSize().width - scaled(8));
+    }
 }
 
 float DialogLayer::buttonHeight() {

@@ -110,15 +110,6 @@ float shown_height(const kv::Label* label) {
     return label ? label->getContentSize().height * label->getScale() : 0;
 }
 
-// A dialog fitted to its text is taller than the smallest screens for the
-// longer bodies: it is drawn smaller there, so its title and buttons show.
-void fit_dialog_to_screen(FlexDialog* d) {
-    kv::Node* frame = d ? d->getFramePanel() : nullptr;
-    if (!frame) return;
-    const float room = visibleSize().height - scaled(8), h = frame->getContentSize().height;
-    if (h > room && h > 0) frame->setScale(room / h);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -604,7 +595,7 @@ void CareerMainScene::displayThisWeekPopup() {
     }
     // A long team name with " (in Progress)" would run past the title bar.
     if (c.title.size() > 40) c.titleScale = 0.5f;
-    fit_dialog_to_screen(openDialog(c));
+    openDialog(c);
 }
 
 void CareerMainScene::clickThisWeekOption(kv::Ref* sender, Event) {
@@ -634,7 +625,7 @@ void CareerMainScene::clickSimSeason(kv::Ref*, Event) {
     c.options = {"Oops, No!", "Regular Season", "Playoffs, too!", "Everything!"};
     c.bodyAnchor = {0.5f, 0.5f};
     c.handler = H(&CareerMainScene::clickSimSeasonOption);
-    fit_dialog_to_screen(openDialog(c));
+    openDialog(c);
 }
 
 void CareerMainScene::clickSimSeasonOption(kv::Ref* sender, Event) {
@@ -672,7 +663,7 @@ void CareerMainScene::tapBackup(kv::Ref*, Event) {
     c.options = {"No, thanks", "Yes!"};
     c.bodyAnchor = {0.5f, 0.5f};
     c.handler = H(&CareerMainScene::clickBackupOption);
-    fit_dialog_to_screen(openDialog(c));
+    openDialog(c);
 }
 
 void CareerMainScene::clickBackupOption(kv::Ref* sender, Event) {
@@ -705,7 +696,7 @@ void CareerMainScene::tapRecover(kv::Ref*, Event) {
     c.options = {"No, thanks", "Yes!"};
     c.bodyAnchor = {0.5f, 0.5f};
     c.handler = H(&CareerMainScene::clickRecoverOption);
-    fit_dialog_to_screen(openDialog(c));
+    openDialog(c);
 }
 
 void CareerMainScene::clickRecoverOption(kv::Ref* sender, Event) {
@@ -767,7 +758,7 @@ void CareerMainScene::clickNewCareer(kv::Ref*, Event) {
     c.options = {"Oops, No!", "Yes, Let's Do it!"};
     c.bodyAnchor = {0.5f, 0.5f};
     c.handler = H(&CareerMainScene::clickNewCareerOption);
-    fit_dialog_to_screen(openDialog(c));
+    openDialog(c);
 }
 
 void CareerMainScene::clickNewCareerOption(kv::Ref* sender, Event) {

@@ -14,6 +14,7 @@
 #include "ui/display_texts.h"
 #include "ui/flex_dialog.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 
 namespace {
 enum Mode { kMatch, kSeason, kCareer };
@@ -70,11 +71,7 @@ void ClockSpeedDialog::addContent() {
             break;
     }
     // The career's title is wider than the smallest screens.
-    if (titleLabel && titleBar) {
-        float room = titleBar->getContentSize().width - scaled(8);
-        float w = titleLabel->getContentSize().width * titleLabel->getScale();
-        if (w > room && w > 0) titleLabel->setScale(titleLabel->getScale() * room / w);
-    }
+    if (titleBar) fitLabelWidth(titleLabel, titleBar->getContentSize().width - scaled(8));
     setUIColorset(kNeutralSlot);
     addDismissButton("OK");
     drawClockRadioOptions();
@@ -199,7 +196,7 @@ void ClockSpeedDialog::addWarning() {
     if (KvoButtonAndLabel* last = radios[3])
         room = last->getBoundingBox().getMinY() - scaled(16) - room;
     float h = l->getContentSize().height;
-    if (radios[3] && h > room && room > 0) l->setScale(room / h);
+    if (radios[3] && h > room && room > 0) l->setScale(std::max(room / h, minimumLabelScale(l)));
     innerPanel->addChild(l, 2, "warning");
 }
 

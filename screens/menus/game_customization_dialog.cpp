@@ -19,6 +19,7 @@
 #include "ui/flex_dialog.h"
 #include "ui/fonts.h"
 #include "ui/kvo_base_layer.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 uint8_t GameCustomizationDialog::currentCustomizationTab = 255;
@@ -406,8 +407,7 @@ void GameCustomizationDialog::addScenarioContent() {
         l->setColor(kv::Color3B::BLACK);
         l->setAnchorPoint({1, 0.5f});
         l->setPosition(x + scaled(60), y);
-        float room = W * 0.4f - scaled(32), w = l->getContentSize().width;
-        if (w > room && w > 0) l->setScale(room / w);
+        fitLabelWidth(l, W * 0.4f - scaled(32));
         bodyNode->addChild(l, 2);
     }
     place(visitorScoreBox, 32, 2, W * 0.2f + scaled(84), y, "visitorScore");

@@ -18,6 +18,7 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
@@ -28,9 +29,8 @@ static const kv::Color3B kYellow(255, 228, 2);
 static void fit_value(KvoFlexButton* b) {
     if (!b || !b->getValueLabel()) return;
     kv::Label* l = b->getValueLabel();
-    float room = b->getContentSize().width - 2 * scaled(16);
-    float w = l->getContentSize().width;
-    l->setScale(w > room && w > 0 ? room / w : 1.0f);
+    l->setScale(1.0f);
+    fitLabelWidth(l, b->getContentSize().width - 2 * scaled(16));
 }
 
 kv::Scene* NewGameScene::createScene() {
@@ -86,18 +86,13 @@ void NewGameScene::onExit() {
 void NewGameScene::addClassicContent() {
     displayMessage();
     // The weather line is wider than the smallest screens.
-    if (headerLabel) {
-        float room = visibleSize().width - scaled(8), w = headerLabel->getContentSize().width;
-        if (w > room && w > 0) headerLabel->setScale(room / w);
-    }
+    fitLabelWidth(headerLabel, visibleSize().width - scaled(8));
     addButtons();
     addGoButton("Let's Do This!");
     // The caption is wider than its tab on the smallest screens.
-    if (kv::Label* l = lastTabButton ? lastTabButton->getValueLabel() : nullptr) {
-        float room = lastTabButton->getContentSize().width - scaled(4),
-              w = l->getContentSize().width;
-        if (w * l->getScale() > room && w > 0) l->setScale(room / w);
-    }
+    if (lastTabButton)
+        fitLabelWidth(lastTabButton->getValueLabel(),
+                      lastTabButton->getContentSize().width - scaled(4));
     if (connected) game.comp_controlled[0] = game.comp_controlled[1] = 0;
     float y = 0;
     if (homeTeamButton && homePlayerButton) {

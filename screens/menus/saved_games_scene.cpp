@@ -15,6 +15,7 @@
 #include "ui/display_texts.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 using kv::format;
@@ -354,8 +355,8 @@ kv::TableViewCell* SavedGamesScene::tableCellAtIndex(kv::TableView* table, ssize
     auto fit = [panel](const char* name, float space) {
         auto* l = dynamic_cast<kv::Label*>(panel->getChildByName(name));
         if (!l) return;
-        float lw = l->getContentSize().width;
-        l->setScale(lw > space && lw > 0 && space > 0 ? space / lw : 1.0f);
+        l->setScale(1.0f);
+        fitLabelWidth(l, space);
     };
     fit("matchup", room);
     fit("weather", room / 3);

@@ -18,6 +18,7 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 using kv::format;
@@ -87,9 +88,8 @@ void add_text(kv::Node* row, const std::string& text, const kv::Color3B& colour,
 
 /// Scales a tab caption down, never up, so that a long team name stays inside its tab.
 void fit_caption(kv::Label* l, float tab_w, float scale) {
-    float w = l->getContentSize().width;
-    float room = tab_w - scaled(4);
-    l->setScale(w * scale > room && w > 0 ? room / w : scale);
+    l->setScale(scale);
+    fitLabelWidth(l, tab_w - scaled(4));
 }
 
 const kv::Vec2 kLeft{0, 0.5f};

@@ -17,6 +17,7 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 uint8_t TeamSelectionScene::showHelpAtStart = 0;
@@ -250,8 +251,7 @@ void TeamSelectionScene::createTabbedPanel() {
             l->setAnchorPoint({0, 0.5f});
             l->setPosition(scaled(28), row_h / 2);
             // A long club name is drawn smaller to stay inside its row.
-            float room = scaled(150) - scaled(28) - scaled(4), w = l->getContentSize().width;
-            if (w > room && w > 0) l->setScale(room / w);
+            fitLabelWidth(l, scaled(150) - scaled(28) - scaled(4));
             b->addChild(l, 5, "label");
         }
         if (t == scoutTeamIdx) {
@@ -619,12 +619,5 @@ void TeamSelectionScene::tapInfo(kv::Ref*, Event) {
                 "selecting teams, except there will be an additional button labeled 'Select'";
             break;
     }
-    FlexDialog* d = openDialog(c);
-    // Fitted to its text, the career's help is taller than the smallest
-    // screens: it is drawn smaller there, so its title and button show.
-    kv::Node* frame = d ? d->getFramePanel() : nullptr;
-    if (frame) {
-        float room = visibleSize().height - scaled(8), h = frame->getContentSize().height;
-        if (h > room && h > 0) frame->setScale(room / h);
-    }
+    openDialog(c);
 }

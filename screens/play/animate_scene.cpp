@@ -22,6 +22,7 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 
 using kv::Color3B;
 
@@ -194,8 +195,7 @@ void AnimateScene::addEndZones(kv::Sprite* leftHalf, kv::Sprite* rightHalf) {
             name->setColor(labelColorForTeam(side));
             name->setAnchorPoint({0.5f, 0.5f});
             name->setSkewX(side == 0 ? -34.0f : 35.0f);
-            const float w = name->getContentSize().width;
-            if (w > zs.height - 40 && w > 0) name->setScale((zs.height - 40) / w);
+            fitLabelWidth(name, zs.height - 40);
             holder->addChild(name, 1, side == 0 ? "homeEndZoneName" : "visitorEndZoneName");
         }
         if (game.precipitation != 0) {
@@ -376,7 +376,7 @@ void AnimateScene::addBanner() {
         texts[0].y = 2 * gap + h;
         texts[1].y = gap;
         for (kv::Label* l : labels)
-            if (l) l->setScale(scale);
+            if (l) l->setScale(std::max(scale, minimumLabelScale(l)));
     }
     for (int i = 0; i < 2; ++i) {
         if (!labels[i]) continue;

@@ -21,6 +21,7 @@
 #include "ui/device.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 namespace {
@@ -232,11 +233,7 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         info->setAnchorPoint({0, 1});
         info->setPosition(2 * s, y);
         info->setIgnoresTouches(true);
-        if (kv::Label* v = info->getValueLabel()) {
-            const float room = 194 * s;
-            if (v->getContentSize().width * 0.92f > room)
-                v->setScale(room / v->getContentSize().width);
-        }
+        fitLabelWidth(info->getValueLabel(), 194 * s);
         menu->addChild(info, 2, "man");
     }
     y -= headerHeight + 1 * s;

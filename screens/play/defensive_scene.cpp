@@ -29,6 +29,7 @@
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 uint8_t currentDefcallTab = 0;
@@ -712,9 +713,8 @@ void DefensiveScene::addDescriptionPanel(int tab) {
     descriptionPanel->addChild(strip, 3, "offenseCaption");
     if (kv::Label* l = kv::Label::createWithBMFont(smallFont, text)) {
         l->setColor(kv::Color3B::BLACK);
-        const float w = l->getContentSize().width;
-        const float fit = w > 0 ? std::min(0.9f, 0.95f * dw / w) : 0.9f;
-        l->setScale(fit);
+        l->setScale(0.9f);
+        fitLabelWidth(l, 0.95f * dw);
         l->setPosition(strip->getContentSize().width / 2, strip->getContentSize().height / 2);
         strip->addChild(l, 1, "text");
     }

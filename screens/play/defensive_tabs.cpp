@@ -242,7 +242,9 @@ void DefensiveScene::clickCoverageTab(kv::Ref*, Event) {
         const float bottom = suggestButton->getBoundingBox().getMaxY() + 2 * s;
         const float h = note->getContentSize().height * note->getScaleY();
         if (note->getPositionY() - h / 2 < bottom || note->getPositionY() + h / 2 > top) {
-            if (h > top - bottom && h > 0) note->setScale(note->getScaleY() * (top - bottom) / h);
+            if (h > top - bottom && h > 0)
+                note->setScale(
+                    std::max(note->getScaleY() * (top - bottom) / h, minimumLabelScale(note)));
             note->setPositionY((top + bottom) / 2);
         }
     }
@@ -651,7 +653,7 @@ void DefensiveScene::clickBlitzTab(kv::Ref*, Event) {
             if (l) {
                 const float room = contentTop - 12 * s - bh - 2 * s;
                 const float lh = l->getContentSize().height;
-                if (lh > room && lh > 0) l->setScale(room / lh);
+                if (lh > room && lh > 0) l->setScale(std::max(room / lh, minimumLabelScale(l)));
             }
             const float below = l ? l->getBoundingBox().getMinY() : contentTop;
             b->setAnchorPoint({0, 1});
@@ -908,7 +910,7 @@ void DefensiveScene::clickKeyTab(kv::Ref*, Event) {
             l->setColor(colour);
             l->setAnchorPoint({0, 0.5f});
             l->setPosition(19 * s, rowH / 2);
-            if (l->getContentSize().width > room) l->setScale(room / l->getContentSize().width);
+            fitLabelWidth(l, room);
             row->addChild(l, 3, "text");
         }
         y -= rowH;

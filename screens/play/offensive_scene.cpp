@@ -37,6 +37,7 @@
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
 #include "ui/kvo_tips.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 #include "ui/small_widgets.h"
@@ -1347,7 +1348,7 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
             nl->setAnchorPoint({0, 0.5f});
             nl->setPosition(19 * s, 13 * s);
             const float room = stops[0] - 22 * s;
-            if (nl->getContentSize().width > room) nl->setScale(room / nl->getContentSize().width);
+            fitLabelWidth(nl, room);
             row->addChild(nl, 3, "name");
         }
         addLabel(row, pos, smallFont, 1.0f, colour, stops[0] - 2 * s, 13 * s, 3, {0, 0.5f});
@@ -1981,11 +1982,7 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         info->setAnchorPoint({0, 1});
         info->setPosition(2 * s, y);
         info->setIgnoresTouches(true);
-        if (kv::Label* v = info->getValueLabel()) {
-            const float room = 196 * s;
-            if (v->getContentSize().width * 0.92f > room)
-                v->setScale(room / v->getContentSize().width);
-        }
+        fitLabelWidth(info->getValueLabel(), 196 * s);
         menu->addChild(info, 2, "man");
     }
     y -= 45 * s + 1 * s;

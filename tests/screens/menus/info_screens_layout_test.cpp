@@ -16,6 +16,7 @@
 #include "screens/menus/menus_fixture.h"
 #include "screens/menus/saved_games_scene.h"
 #include "screens/menus/scouting_scene.h"
+#include "support/saved_game_fixture.h"
 
 namespace kvtest {
 namespace {
@@ -27,36 +28,7 @@ bool is(kv::Node* n) {
 
 class InfoScreensLayoutTest : public MenuScreensFixture {
   protected:
-    /// A saves file whose first slot holds the current game with the
-    /// league's longest team names on both sides.
-    void writeSaves() {
-        int longest = 0;
-        for (int i = 1; i < kNumTeams; ++i)
-            if (std::strlen(names[i]) > std::strlen(names[longest])) longest = i;
-        std::vector<SavedGame_s> slots(kSavedGameSlots);
-        std::memset(slots.data(), 0, slots.size() * sizeof(SavedGame_s));
-        for (int i = 0; i < kSavedGameSlots; ++i) slots[i].slot = static_cast<uint8_t>(i);
-        SavedGame_s& s = slots[0];
-        s.used = 1;
-        s.home_team = s.visitor_team = static_cast<uint8_t>(longest);
-        s.game = game;
-        s.game.team_idx[0] = s.game.team_idx[1] = static_cast<int16_t>(longest);
-        s.game.stack_top = 1;
-        s.game.state_stack[0] = KOSTATE;
-        s.game.state_stack[1] = OCSTATE;
-        s.game.quarter = 4;
-        s.game.down = 4;
-        s.game.to_go = 18;
-        s.game.ball_on = 72;
-        s.game.possession = 1;
-        s.game.clock = 754;
-        s.game.precipitation = 2;
-        s.game.stats[0].own.points = 108;
-        s.game.stats[1].own.points = 99;
-        std::vector<uint8_t> bytes(slots.size() * sizeof(SavedGame_s));
-        std::memcpy(bytes.data(), slots.data(), bytes.size());
-        write_bytes(data.path() / "exhibition_saves", bytes);
-    }
+    void writeSaves() { writeLongestNamesSave(data.path()); }
     static bool inside(const kv::Rect& r, const kv::Rect& box) {
         return r.getMinX() >= box.getMinX() - 1 && r.getMaxX() <= box.getMaxX() + 1 &&
                r.getMinY() >= box.getMinY() - 1 && r.getMaxY() <= box.getMaxY() + 1;

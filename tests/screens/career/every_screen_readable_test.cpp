@@ -1,0 +1,273 @@
+// Every screen the game registers, at the four device classes a person
+// plays on: each text is drawn at a readable size and every button of a
+// dialog shown lies where a person can press it. The screens of a game run
+// on the game the launch sets up, the season and career screens on the
+// simulator's career (in its fourth season), the offseason's on that career
+// turned back to its offseason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/league_file.h"
+#include "core/season_files.h"
+#include "core/settings_files.h"
+#include "core/state_ids.h"
+#include "league/career_manager.h"
+#include "records/career_record.h"
+#include "records/game_record.h"
+#include "screens/career/career_records_screens.h"
+#include "screens/career/career_seasons_list_scene.h"
+#include "screens/career/career_teams_list_scene.h"
+#include "screens/career/offseason_screens.h"
+#include "screens/menus/clock_speed_dialog.h"
+#include "screens/menus/game_customization_dialog.h"
+#include "screens/play/clock_dialog.h"
+#include "screens/season/season_screens.h"
+#include "simulated_career.h"
+#include "support/layout_checks.h"
+#include "support/played_run.h"
+#include "support/saved_game_fixture.h"
+#include "support/screen_fixture.h"
+#include "ui/kvo_tips.h"
+#include "ui/node_helpers.h"
+
+namespace kvtest {
+namespace {
+
+enum class Needs { kGame, kCareer, kOffseason };
+
+struct ScreenCase {
+    const char* what;
+    Needs needs;
+    std::vector<int16_t> states;  ///< the stack, bottom first; the top is built
+    void (*before)() = nullptr;   ///< records set up before the screen is built
+    const char* tab = nullptr;    ///< the tab (by name) a person opens on it, if any
+    /// Opens a dialog the screen offers once it runs.
+    void (*open)(kv::Probe&) = nullptr;
+    int16_t runs = 0;  ///< the state on top once it shows, where it hands over at once
+};
+
+void humanSides() {
+    game.comp_controlled[0] = game.comp_controlled[1] = 0;
+    game.hard_core = 1;
+}
+void tabbedCalls() {
+    humanSides();
+    userPrefs[kPrefPlayCallingMode] = 0;
+    for (int32_t& seen : KvoTips::seen) seen = 1;
+}
+/// A run by the halfback against a Four-Three, its two lines of results.
+void playedRun() {
+    humanSides();
+    userPrefs[kPrefAnimation] = 0;
+    runFixture();
+}
+void casualSides() {
+    humanSides();
+    game.hard_core = 0;
+}
+template <class Dialog>
+void openDialog(kv::Probe& probe) {
+    kv::Scene* s = kv::Director::getInstance()->getRunningScene();
+    ASSERT_TRUE(s && !s->getChildren().empty());
+    s->getChildren().front()->addChild(Dialog::create(), 24);
+    probe.runFrames(1);
+}
+
+const ScreenCase kScreens[] = {
+    // The menus and the screens of a game, on the game the launch sets up.
+    {.what = "splash", .needs = Needs::kGame, .states = {INTROSTATE}, .runs = MAINSTATE},
+    {"home", Needs::kGame, {MAINSTATE}},
+    {"help", Needs::kGame, {MAINSTATE, HELPSTATE}},
+    {"new game", Needs::kGame, {MAINSTATE, NEWGAME_STATE}},
+    {.what = "customization",
+     .needs = Needs::kGame,
+     .states = {MAINSTATE, NEWGAME_STATE},
+     .open = openDialog<GameCustomizationDialog>},
+    {.what = "quarter length",
+     .needs = Needs::kGame,
+     .states = {MAINSTATE, NEWGAME_STATE},
+     .open = openDialog<ClockSpeedDialog>},
+    {"home team", Needs::kGame, {MAINSTATE, SELECT_HOME_STATE}},
+    {"visiting team", Needs::kGame, {MAINSTATE, SELECT_VISITOR_STATE}},
+    {"scouted team", Needs::kGame, {MAINSTATE, SELECT_SCOUT_TEAM_STATE}},
+    {"season's team", Needs::kGame, {MAINSTATE, SELECT_PRIMARY_SEASON_STATE}},
+    {"career's team", Needs::kGame, {MAINSTATE, CAREER_SELECT_PRIMARY_TEAM_STATE}},
+    {"scouting both", Needs::kGame, {MAINSTATE, SCOUTSTATE}},
+    {"scouting one", Needs::kGame, {MAINSTATE, SCOUT_ONE_TEAM_STATE}},
+    {"developer", Needs::kGame, {MAINSTATE, DEBUGSTATE}},
+    {"saved games",
+     Needs::kGame,
+     {MAINSTATE, SAVED_GAMES_STATE},
+     [] { writeLongestNamesSave(kv::FileUtils::getInstance()->getWritablePath()); }},
+    {"coin toss", Needs::kGame, {KOSTATE, KorRSTATE}, humanSides},
+    {"kickoff", Needs::kGame, {KOSTATE}, humanSides},
+    {"kick return", Needs::kGame, {KRSTATE}, humanSides},
+    {"offence", Needs::kGame, {OCSTATE}, humanSides},
+    {"offence's play", Needs::kGame, {OCSTATE}, tabbedCalls, "content/two"},
+    {"offence's ball carrier", Needs::kGame, {OCSTATE}, tabbedCalls, "content/three"},
+    {"offence's blockers", Needs::kGame, {OCSTATE}, tabbedCalls, "content/four"},
+    {"offence's situation", Needs::kGame, {OCSTATE}, tabbedCalls, "content/five"},
+    {"offence's clock", Needs::kGame, {OCSTATE}, humanSides, nullptr, openDialog<ClockDialog>},
+    {"defence", Needs::kGame, {DCSTATE}, humanSides},
+    {"defence's second tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/two"},
+    {"defence's third tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/three"},
+    {"defence's fourth tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/four"},
+    {"defence's fifth tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/five"},
+    {"casual offence", Needs::kGame, {OCSTATE}, casualSides},
+    {"casual defence", Needs::kGame, {DCSTATE}, casualSides},
+    {"playback", Needs::kGame, {MAINSTATE, ANIMATE_STATE}, humanSides},
+    {.what = "replay",
+     .needs = Needs::kGame,
+     .states = {MAINSTATE, REPLAYSTATE},
+     .before = humanSides,
+     .runs = ANIMATE_STATE},
+    {"results", Needs::kGame, {OCSTATE, RESULTSSTATE}, playedRun},
+    {"penalty", Needs::kGame, {OCSTATE, PENSTATE}, humanSides},
+    {"injury", Needs::kGame, {OCSTATE, INJURYSTATE}, humanSides},
+    {"drive summary", Needs::kGame, {OCSTATE, DRIVESUMMARYSTATE}, humanSides},
+    {"exit statistics", Needs::kGame, {OCSTATE, EXITSTATE}},
+    {"two minutes", Needs::kGame, {OCSTATE, TWOMINSTATE}},
+    {"half time", Needs::kGame, {OCSTATE, HALFSTATE}},
+    {"quarter's end", Needs::kGame, {OCSTATE, QTRSTATE}},
+    {"overtime", Needs::kGame, {OCSTATE, OTSTATE}},
+    {"game statistics", Needs::kGame, {OCSTATE, GAMESTATSTATE}},
+    {"home statistics", Needs::kGame, {OCSTATE, HOMESTATSTATE}},
+    {"visitor statistics", Needs::kGame, {OCSTATE, VISITORSTATSTATE}},
+    {"game summary", Needs::kGame, {KOSTATE, MAINSTATE, FINAL_SUMMARY_STATE}},
+    {"drives", Needs::kGame, {OCSTATE, LIST_DRIVES_STATE}},
+    {"achievements in a game", Needs::kGame, {OCSTATE, INGAME_ACHIEVEMENTS_STATE}},
+    {"achievements after a game", Needs::kGame, {MAINSTATE, POSTGAME_ACHIEVEMENTS_STATE}},
+    // A season's and a career's screens, on the simulator's career.
+    {"season hub", Needs::kCareer, {MAINSTATE, SEASONMAINSTATE}},
+    {.what = "season's quarter length",
+     .needs = Needs::kCareer,
+     .states = {MAINSTATE, SEASONMAINSTATE},
+     .open = openDialog<ClockSpeedDialog>},
+    {"week", Needs::kCareer, {MAINSTATE, SEASON_WEEK_STATE}},
+    {"standings",
+     Needs::kCareer,
+     {MAINSTATE, SEASONRECSTATE},
+     [] { userPrefs[kPrefStandingsByDivision] = 0; }},
+    {"standings by division",
+     Needs::kCareer,
+     {MAINSTATE, SEASONRECSTATE},
+     [] { userPrefs[kPrefStandingsByDivision] = 1; }},
+    {"season's team", Needs::kCareer, {MAINSTATE, SEASONRECSTATE, SEASONTEAMSTATE}},
+    {"season's leaders", Needs::kCareer, {MAINSTATE, SEASONLDRSTATE}},
+    {"career hub", Needs::kCareer, {MAINSTATE, CAREER_MAIN_STATE}},
+    {"coach", Needs::kCareer, {MAINSTATE, CAREER_COACH_STATE}},
+    {"seasons", Needs::kCareer, {MAINSTATE, CAREER_ALL_SEASONS_STATE}},
+    {"one season", Needs::kCareer, {MAINSTATE, CAREER_ALL_SEASONS_STATE, CAREER_ONE_SEASON_STATE}},
+    {"teams", Needs::kCareer, {MAINSTATE, CAREER_ALL_TEAMS_STATE}},
+    {"team history",
+     Needs::kCareer,
+     {MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS}},
+    {"player history",
+     Needs::kCareer,
+     {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE}},
+    {"ratings review", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER}},
+    {"draft hub", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN}},
+    {"pick", Needs::kOffseason, {MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE}},
+    {"preseason roster",
+     Needs::kOffseason,
+     {MAINSTATE, CAREER_MAIN_STATE, CAREER_PRESEASON_ROSTER}},
+};
+
+class EveryScreenTest : public ScreenFixture {
+  protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        afterLaunch();
+    }
+    void afterLaunch() override {
+        register_season_screens(scene_registry());
+        register_offseason_screens(scene_registry());
+        register_career_records_screens(scene_registry());
+        ASSERT_TRUE(
+            kv::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_anim.plist"));
+        loadPlayerTextures();
+    }
+    /// The simulator's career copied into the writable directory and entered
+    /// as the home screen enters a career; in its offseason when asked.
+    void enterCareer(bool offseason) {
+        ASSERT_TRUE(copySimulatedCareer(data.path())) << "the simulator made no career";
+        curr_season.career_flag = 1;
+        loadCareerLeague();
+        ASSERT_EQ(readCareer(), 1);
+        ASSERT_EQ(readSeasonStruct(), 1);
+        CareerSeasonsListScene::resetScrollerToTop = 1;
+        teamViewing = kSimulatedCareerTeam;
+        seasonViewing = curr_career.seasons_completed;
+        if (offseason) {
+            curr_career.phase = kPhaseOffseason;
+            seasonViewing = curr_career.seasons_completed - 1;
+        }
+        KvoTips::resetTips();
+    }
+    /// Builds the screen of the case, opens what it opens, and reports
+    /// every text drawn too small and every dialog button out of reach.
+    void show(const ScreenCase& c) {
+        if (c.before) c.before();
+        initStates();
+        for (int16_t s : c.states) push(s);
+        runSceneWithID(top());
+        probe.runFrames(2);
+        ASSERT_EQ(top(), c.runs ? c.runs : c.states.back()) << "not the screen meant";
+        if (c.tab) {
+            ASSERT_TRUE(probe.tap(c.tab)) << probe.error();
+            probe.runFrames(1);
+        }
+        if (c.open) c.open(probe);
+        for (const std::string& l : unreadableLabels()) ADD_FAILURE() << l;
+        for (const std::string& b : unreachableDialogButtons(probe)) ADD_FAILURE() << b;
+    }
+};
+
+TEST_F(EveryScreenTest, EveryTextReadableAndEveryDialogButtonReachableAtEveryClass) {
+    // Every registered screen is in the table, so a new one is checked too.
+    std::set<int16_t> listed;
+    for (const ScreenCase& c : kScreens) listed.insert(c.states.back());
+    for (int16_t s = 0; s < 400; ++s)
+        if (scene_registry().has(s)) {
+            EXPECT_TRUE(listed.count(s)) << "state " << s << " is not in the table";
+        }
+
+    for (auto [w, h] :
+         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        launchAtClass(w, h);
+        afterLaunch();
+        // The league's two longest team names play, the longest at home.
+        std::vector<int16_t> by_length(kNumTeams);
+        for (int16_t i = 0; i < kNumTeams; ++i) by_length[i] = i;
+        std::stable_sort(by_length.begin(), by_length.end(), [](int16_t a, int16_t b) {
+            return std::strlen(names[a]) > std::strlen(names[b]);
+        });
+        for (int side = 0; side < 2; ++side) {
+            game.team_idx[side] = by_length[side];
+            readTeam(by_length[side], team[side]);
+        }
+        const game_s launched = game;
+        std::vector<uint8_t> prefs(userPrefs, userPrefs + kSettingsSize);
+        Needs entered = Needs::kGame;
+        for (const ScreenCase& c : kScreens) {
+            SCOPED_TRACE(c.what);
+            std::copy(prefs.begin(), prefs.end(), userPrefs);
+            if (c.needs == Needs::kGame) {
+                game = launched;
+            } else if (c.needs != entered) {
+                enterCareer(c.needs == Needs::kOffseason);
+                entered = c.needs;
+            }
+            show(c);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvtest
