@@ -93,7 +93,7 @@ bool valid_call_bytes(const offcall_s* c) {
     if (c->formation < 0 || c->formation >= kNumOffFormations) return false;
     if (c->strength != kStrengthRight && c->strength != kStrengthLeft) return false;
     if (c->motion < 0 || c->motion > 3) return false;
-    if (c->pass_category < 0 || c->pass_category > 2) return false;
+    if (c->pass_category < 0 || c->pass_category > kPassLong) return false;
     if (c->route_slot1_copy < 0 || c->route_slot1_copy >= kNumRoutes) return false;
     for (int i = 0; i < 5; ++i)
         if (c->routes[i] < 0 || c->routes[i] >= kNumRoutes) return false;
@@ -1031,7 +1031,8 @@ void exit_offcalls() {
 bool validate_offcall(offcall_s* call) {
     if (valid_call_bytes(call)) return false;
     init_offcall(call);
-    if (call->pass_category < 0 || call->pass_category > 2) call->pass_category = kPassMedium;
+    if (call->pass_category < 0 || call->pass_category > kPassLong)
+        call->pass_category = kPassMedium;
     if (call->route_slot1_copy < 0 || call->route_slot1_copy >= kNumRoutes)
         call->route_slot1_copy = 0;
     for (int i = 0; i < 5; ++i)

@@ -31,12 +31,6 @@ constexpr int kCategoryFieldGoal = 4;
 offcall_s& call() {
     return game.offcall;
 }
-bool isPuntCode(int code) {
-    return code == kPlayPunt || (code >= kPlaySidelinePunt && code <= kPlayFakePuntPass);
-}
-bool isFieldGoalCode(int code) {
-    return code == kPlayFieldGoal || code == kPlayFakeFGRun || code == kPlayFakeFGPass;
-}
 using callscreen::keepListOnScreen;
 using callscreen::listPanel;
 
@@ -150,8 +144,8 @@ std::vector<int> CasualOffensiveScene::offeredPlays(int category, int L) {
         const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
                           code == kPlayFleaFlicker || code == kPlayHailMary;
         if (deep && code > highest_pass) continue;
-        if (isPuntCode(code) && L <= 24) continue;
-        if (isFieldGoalCode(code) && L >= 46) continue;
+        if (isPunt(code) && L <= 24) continue;
+        if (isFieldgoal(code) && L >= 46) continue;
         out.push_back(code);
     }
     return out;
@@ -273,8 +267,8 @@ void CasualOffensiveScene::setPlay(int code) {
     buttontype_selected = kOffEditCategory;
     // The field position turns a kick the ball's spot does not allow into the other kick.
     const int L = yardsToGoal();
-    if (isPuntCode(code) && L <= 24) code = kPlayFieldGoal;
-    if (isFieldGoalCode(code) && L > 45) code = kPlayPunt;
+    if (isPunt(code) && L <= 24) code = kPlayFieldGoal;
+    if (isFieldgoal(code) && L > 45) code = kPlayPunt;
     c.sideline_punt = 0;
     game.play_group = 0;
     game.special_play = 0;

@@ -66,10 +66,10 @@ std::string rushName(int r) {
     return (r >= 0 && r < 3 && kick_buttons[r].caption) ? kick_buttons[r].caption : "?";
 }
 bool zoneCoverage() {
-    return call().coverage != 0;
+    return call().coverage != kCoverMan;
 }
 bool noBlitzFormation() {
-    return call().formation == 5 || call().formation == 6;
+    return call().formation == kDefShortYardage || call().formation == kDefGoalLine;
 }
 // The roster slot of the offensive man at a formation slot (0-10), or -1
 // when the slot or his role lies outside the line-up.
@@ -560,18 +560,18 @@ void DefensiveScene::updateKeyTab() {
             who = sideLastName(offence(), roster) + (isBackupOffensivePlayer(roster) ? "*" : "");
             where = getShortOffensiveRosterPosition(roster);
         }
-        if (c.focus == 1) {
+        if (c.focus == kFocusPass) {
             heading = "Double Tm";
             value = "No One";
-            if (c.keys != 0) {
+            if (c.keys != kKeysNormal) {
                 if (roster >= 0) heading = "Double Tm: " + where;
                 value = who;
             }
         } else {
             heading = "Run Keys";
-            if (c.keys == 0) {
+            if (c.keys == kKeysNormal) {
                 value = "Normal";
-            } else if (c.keys == 1) {
+            } else if (c.keys == kKeysFlow) {
                 value = "Flow";
             } else {
                 if (roster >= 0) heading = "Run Keys: " + where;

@@ -2,6 +2,7 @@
 
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "records/call_codes.h"
 #include "records/game_record.h"
 #include "screens/play/kick_info.h"
 #include "ui/button_config.h"
@@ -88,15 +89,15 @@ void KickReturnScene::addButtons() {
 }
 
 std::string KickReturnScene::getReturnTypeString() {
-    if (game.defcall.focus == 9) return "Expect Onside";
-    if (game.defcall.focus == 12) return "Squib Lineup";
+    if (game.defcall.focus == kLineupExpectOnside) return "Expect Onside";
+    if (game.defcall.focus == kLineupSquib) return "Squib Lineup";
     return "Deep Lineup";
 }
 
 std::string KickReturnScene::getDeepOptionString() {
     game.defcall.coverage = static_cast<int8_t>(game.deep_option);
-    if (game.deep_option == 1) return "Let Man Choose";
-    if (game.deep_option == 2) return "Return All";
+    if (game.deep_option == kReturnLetManChoose) return "Let Man Choose";
+    if (game.deep_option == kReturnAll) return "Return All";
     return "Return None";
 }
 

@@ -620,7 +620,7 @@ void OffensiveScene::updateBallCarrierTab() {
 
 void OffensiveScene::updateBlockersTab() {
     std::string text = "N/A";
-    if (call().formation != 13 && mediumOrLong()) text = blockersString();
+    if (call().formation != kFormNoBack && mediumOrLong()) text = blockersString();
     callscreen::setTabText(tabValueLabels[3], text, callscreen::tabTextScale(true, false));
 }
 
@@ -712,7 +712,7 @@ void OffensiveScene::addDescriptionPanel(int tab) {
             descriptionPanel->addChild(r, 2, "rightFacts");
         }
     }
-    if (tab == 3 && call().formation != 13 && mediumOrLong()) {
+    if (tab == 3 && call().formation != kFormNoBack && mediumOrLong()) {
         for (int k = 0; k < 2; ++k) {
             KvoButtonConfig c = singleButtonConfig();
             c.width = 0.45f * pw;
@@ -787,7 +787,7 @@ void OffensiveScene::updateMotionButton() {
 void OffensiveScene::clickMotionButton(kv::Ref*, Event) {
     buttontype_selected = kOffEditMotion;
     int highest = just_one_back() ? 2 : 1;
-    if (call().formation == 13) highest = 3;
+    if (call().formation == kFormNoBack) highest = 3;
     int m = call().motion + 1;
     if (m > highest) m = 0;
     call().motion = static_cast<int8_t>(m);
@@ -933,9 +933,11 @@ std::vector<int> OffensiveScene::offeredPlays(int category, int L) {
     const code_group_s& g = hardCoreOffensiveCategoryGroup[category];
     for (int k = 0; k < g.count; ++k) {
         const int code = g.codes[k];
-        if ((code == 13 || code == 14 || code == 17 || code == 18) && code > highest_pass) continue;
-        if ((code == 19 || (code >= 100 && code <= 102)) && L < 25) continue;
-        if ((code == 20 || code == 103 || code == 104) && L > 45) continue;
+        const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
+                          code == kPlayFleaFlicker || code == kPlayHailMary;
+        if (deep && code > highest_pass) continue;
+        if (isPunt(code) && L < 25) continue;
+        if (isFieldgoal(code) && L > 45) continue;
         out.push_back(code);
     }
     return out;
@@ -943,23 +945,23 @@ std::vector<int> OffensiveScene::offeredPlays(int category, int L) {
 
 std::string OffensiveScene::playRowCaption(int code) {
     switch (code) {
-        case 20:
+        case kPlayFieldGoal:
             return game.conversion_pending
                        ? "Point After"
                        : "Fieldgoal (" + std::to_string(fg_chance()) + "% chance)";
-        case 19:
+        case kPlayPunt:
             return "Punt Normally";
-        case 100:
+        case kPlaySidelinePunt:
             return "Punt Toward Sidelines";
-        case 101:
+        case kPlayFakePuntRun:
             return "Punt, Fake (Run)";
-        case 102:
+        case kPlayFakePuntPass:
             return "Punt, Fake (Pass)";
-        case 103:
+        case kPlayFakeFGRun:
             return "Fieldgoal, Fake (Run)";
-        case 104:
+        case kPlayFakeFGPass:
             return "Fieldgoal, Fake (Pass)";
-        case -1:
+        case kPlayQBSneak:
             return "QB Sneak";
         default:
             return getOffplayTitle(code);
@@ -1052,10 +1054,12 @@ void OffensiveScene::addPlayDialog() {
     specificsDialog->setPosition(x, top);
     dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
     int selected = call().play;
-    if (call().play == 0 && call().carrier == 0) selected = -1;
-    if (call().play == 19 && call().sideline_punt) selected = 100;
-    if (call().play == 21) selected = call().kind == kKindPunt ? 101 : 103;
-    if (call().play == 22) selected = call().kind == kKindPunt ? 102 : 104;
+    if (call().play == kPlayPlunge && call().carrier == 0) selected = kPlayQBSneak;
+    if (call().play == kPlayPunt && call().sideline_punt) selected = kPlaySidelinePunt;
+    if (call().play == kPlayFakeKickRun)
+        selected = call().kind == kKindPunt ? kPlayFakePuntRun : kPlayFakeFGRun;
+    if (call().play == kPlayFakeKickPass)
+        selected = call().kind == kKindPunt ? kPlayFakePuntPass : kPlayFakeFGPass;
     float y = h - 1 * s;
     for (int code : plays) {
         KvoFlexButton* b = listRow(specificsDialog, playRowCaption(code), y, 136 * s, this,
@@ -1071,9 +1075,9 @@ void OffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
     buttontype_selected = kOffEditCategory;
     const int cat = nameNumber(sender);
     if (cat != determineOffensiveCategory() && cat >= 0 && cat <= 6) {
-        const int first = cat == 0   ? 0
-                          : cat == 3 ? 12
-                                     : hardCoreOffensiveCategoryGroup[cat].codes[0];
+        int first = hardCoreOffensiveCategoryGroup[cat].codes[0];
+        if (cat == 0) first = kPlayPlunge;
+        if (cat == 3) first = kPlayShortPass;
         setPlay(first);
     }
     if (interfaceMode == 1) {
@@ -1103,7 +1107,7 @@ void OffensiveScene::clickPlay(kv::Ref* sender, Event) {
 
 void OffensiveScene::clickPlayInfo(kv::Ref* sender, Event) {
     const int code = nameNumber(sender);
-    if (code == 100)
+    if (code == kPlaySidelinePunt)
         openDetails(21, code);
     else if (isFake(code))
         openDetails(22, code);
@@ -1119,43 +1123,44 @@ void OffensiveScene::setPlay(int code) {
     if (code == kPlayKneel && c.play != kPlayKneel) {
         activeFormation = last.formation;
     } else if (code != kPlayKneel && c.play == kPlayKneel) {
-        if (activeFormation > 14 || activeFormation < 0) activeFormation = 0;
+        if (activeFormation >= kNumOffFormations || activeFormation < 0)
+            activeFormation = kFormProSet;
         last.formation = activeFormation;
         c.formation = activeFormation;
     }
-    if (code == -1) {
-        code = 0;
+    if (code == kPlayQBSneak) {
+        code = kPlayPlunge;
         c.carrier = 0;
         last.carrier = 0;
-    } else if (code == 0 && c.carrier == 0) {
+    } else if (code == kPlayPlunge && c.carrier == 0) {
         c.carrier = 1;
         last.carrier = 1;
     }
     const int L = yardsToGoal();
-    if ((code == 19 || (code >= 100 && code <= 102)) && L < 25) code = 20;
-    if ((code == 20 || code == 103 || code == 104) && L > 45) code = 19;
+    if (isPunt(code) && L < 25) code = kPlayFieldGoal;
+    if (isFieldgoal(code) && L > 45) code = kPlayPunt;
     c.sideline_punt = 0;
     game.play_group = 0;
     game.special_play = 0;
-    if (code == 100) {
+    if (code == kPlaySidelinePunt) {
         c.kind = kKindPunt;
-        code = 19;
+        code = kPlayPunt;
         c.sideline_punt = 1;
-    } else if (code == 101 || code == 102) {
+    } else if (code == kPlayFakePuntRun || code == kPlayFakePuntPass) {
         c.kind = kKindPunt;
-        code = code == 101 ? 21 : 22;
+        code = code == kPlayFakePuntRun ? kPlayFakeKickRun : kPlayFakeKickPass;
         game.play_group = kKindPunt;
         game.special_play = static_cast<uint8_t>(code);
-    } else if (code == 103 || code == 104) {
+    } else if (code == kPlayFakeFGRun || code == kPlayFakeFGPass) {
         c.kind = kKindFieldGoal;
-        code = code == 103 ? 21 : 22;
+        code = code == kPlayFakeFGRun ? kPlayFakeKickRun : kPlayFakeKickPass;
         game.play_group = kKindFieldGoal;
         game.special_play = static_cast<uint8_t>(code);
     }
     c.play = static_cast<int8_t>(code);
-    if (code < 19) set_offtype();
-    if (code == 19) c.kind = kKindPunt;
-    if (code == 20) c.kind = kKindFieldGoal;
+    if (code < kPlayPunt) set_offtype();
+    if (code == kPlayPunt) c.kind = kKindPunt;
+    if (code == kPlayFieldGoal) c.kind = kKindFieldGoal;
     if (runOrPass() && incompatibleOffcall(&c)) c.formation = 0;
     list_offcall();
 }
@@ -1568,7 +1573,7 @@ void OffensiveScene::clickBlockersTab(kv::Ref*, Event) {
         l->setPosition(2 * s, contentTop);
         contentPanel->addChild(l, 3, "note");
     };
-    if (call().formation == 13) {
+    if (call().formation == kFormNoBack) {
         note("In this formation, you have no backs or Tight Ends to stay back to block.");
     } else if (mediumOrLong()) {
         auto row = [&](const std::string& name, int k, kv::Control::Handler fn) {
