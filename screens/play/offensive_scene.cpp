@@ -936,8 +936,7 @@ std::vector<int> OffensiveScene::offeredPlays(int category, int L) {
         const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
                           code == kPlayFleaFlicker || code == kPlayHailMary;
         if (deep && code > highest_pass) continue;
-        if (isPunt(code) && L < 25) continue;
-        if (isFieldgoal(code) && L > 45) continue;
+        if (kickRuledOutAtSpot(code, L)) continue;
         out.push_back(code);
     }
     return out;
@@ -1095,7 +1094,7 @@ void OffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
 
 void OffensiveScene::clickPlay(kv::Ref* sender, Event) {
     setPlay(nameNumber(sender));
-    if (runOrPass() && incompatibleOffcall(&call())) call().formation = 0;
+    fitFormationToPlay(&call());
     removeDialogTouchLayer();
     if (interfaceMode == 1) {
         updatePlaycallingDiagram(true);
@@ -1116,52 +1115,12 @@ void OffensiveScene::clickPlayInfo(kv::Ref* sender, Event) {
 }
 
 void OffensiveScene::setPlay(int code) {
-    offcall_s& c = call();
     offcall_s& last = game.team_offcall[side()];
     buttontype_selected = kOffEditCategory;
-    c.formation = previousFormation;
-    if (code == kPlayKneel && c.play != kPlayKneel) {
-        activeFormation = last.formation;
-    } else if (code != kPlayKneel && c.play == kPlayKneel) {
-        if (activeFormation >= kNumOffFormations || activeFormation < 0)
-            activeFormation = kFormProSet;
-        last.formation = activeFormation;
-        c.formation = activeFormation;
-    }
-    if (code == kPlayQBSneak) {
-        code = kPlayPlunge;
-        c.carrier = 0;
-        last.carrier = 0;
-    } else if (code == kPlayPlunge && c.carrier == 0) {
-        c.carrier = 1;
-        last.carrier = 1;
-    }
-    const int L = yardsToGoal();
-    if (isPunt(code) && L < 25) code = kPlayFieldGoal;
-    if (isFieldgoal(code) && L > 45) code = kPlayPunt;
-    c.sideline_punt = 0;
-    game.play_group = 0;
-    game.special_play = 0;
-    if (code == kPlaySidelinePunt) {
-        c.kind = kKindPunt;
-        code = kPlayPunt;
-        c.sideline_punt = 1;
-    } else if (code == kPlayFakePuntRun || code == kPlayFakePuntPass) {
-        c.kind = kKindPunt;
-        code = code == kPlayFakePuntRun ? kPlayFakeKickRun : kPlayFakeKickPass;
-        game.play_group = kKindPunt;
-        game.special_play = static_cast<uint8_t>(code);
-    } else if (code == kPlayFakeFGRun || code == kPlayFakeFGPass) {
-        c.kind = kKindFieldGoal;
-        code = code == kPlayFakeFGRun ? kPlayFakeKickRun : kPlayFakeKickPass;
-        game.play_group = kKindFieldGoal;
-        game.special_play = static_cast<uint8_t>(code);
-    }
-    c.play = static_cast<int8_t>(code);
-    if (code < kPlayPunt) set_offtype();
-    if (code == kPlayPunt) c.kind = kKindPunt;
-    if (code == kPlayFieldGoal) c.kind = kKindFieldGoal;
-    if (runOrPass() && incompatibleOffcall(&c)) c.formation = 0;
+    call().formation = previousFormation;
+    keepFormationAcrossKneel(code, &last, &activeFormation);
+    setPlayFromCode(takeSneakRow(code, &last), yardsToGoal());
+    fitFormationToPlay(&call());
     list_offcall();
 }
 
@@ -1913,34 +1872,23 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     rows.push_back({"Play: " + getPlayString(&call()), HF(&OffensiveScene::clickOffcallPlayButton),
                     "play", true, &playButton});
     if (hard && slot >= 0) {
-        if (slot != call().carrier) {
-            const int f = call().formation;
-            // The quarterback can be the receiver only of an HB Pass thrown
-            // from a formation that puts him away from the centre.
-            const bool qbOk = call().kind == kKindRun ||
-                              (play == kPlayHBPass &&
-                               (f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat ||
-                                f == kFormNoBack || f == kFormPistol));
-            if (slot != 0 || qbOk) {
-                if (call().kind == kKindRun)
-                    rows.push_back({"Give him the ball!",
-                                    HF(&OffensiveScene::switchToBallCarrierFromDiagram),
-                                    std::to_string(slot), true, nullptr});
-                else if (isPass() || (fakePass && role != 1))
-                    rows.push_back({"Make Primary Receiver",
-                                    HF(&OffensiveScene::switchToBallCarrierFromDiagram),
-                                    std::to_string(slot), true, nullptr});
-            }
+        if (canTakeTheBall(&call(), slot)) {
+            if (call().kind == kKindRun)
+                rows.push_back({"Give him the ball!",
+                                HF(&OffensiveScene::switchToBallCarrierFromDiagram),
+                                std::to_string(slot), true, nullptr});
+            else if (isPass() || (fakePass && role != 1))
+                rows.push_back({"Make Primary Receiver",
+                                HF(&OffensiveScene::switchToBallCarrierFromDiagram),
+                                std::to_string(slot), true, nullptr});
         }
         if (isPass()) {
-            if (slot == 0 && play >= kPlayShortPass && play <= kPlayLongPass) {
+            if (offersPlayAction(&call(), slot)) {
                 rows.push_back({call().play_action ? "Passing: Play Action" : "Passing: Drop Back",
                                 HF(&OffensiveScene::clickPlayActionButton), "playAction", false,
                                 &playActionButton});
             } else if (slot != 0) {
-                const bool back =
-                    role == kRoleHB || role == kRoleFB || role == kRoleTE || role == kRoleTE2;
-                if (mediumOrLong() && back && slot != call().carrier && !isBlocking(&call(), slot))
+                if (canAssignToBlock(&call(), slot))
                     rows.push_back({"Assign to Block", HF(&OffensiveScene::clickBcBlockOnDiagram),
                                     "block" + std::to_string(slot), true, nullptr});
                 if (play != kPlayScreen) {
