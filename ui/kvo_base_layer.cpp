@@ -14,15 +14,11 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
 using kv::Color3B;
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 // ---------------------------------------------------------------------------
 // Build sequence

@@ -10,17 +10,9 @@
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
+#include "ui/handler.h"
 
 int CareerOffseasonScene::resetScrollerToTop = 1;
-
-namespace {
-
-template <class T>
-kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
-
-}  // namespace
 
 kv::Scene* CareerOffseasonScene::createScene() {
     return kvoCreateScene<CareerOffseasonScene>();

@@ -14,12 +14,8 @@
 #include "screens/menus/team_selection_scene.h"
 #include "ui/colors.h"
 #include "ui/device.h"
+#include "ui/handler.h"
 #include "ui/screen_hooks.h"
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 kv::Scene* HomeScene::createScene() {
     return kvoCreateScene<HomeScene>();

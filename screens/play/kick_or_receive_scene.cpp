@@ -9,15 +9,11 @@
 #include "ui/device.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/handler.h"
 #include "ui/node_helpers.h"
 #include "ui/small_widgets.h"
 
 int16_t WhosInputting = 0;
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 kv::Scene* KickOrReceiveScene::createScene() {
     return kvoCreateScene<KickOrReceiveScene>();

@@ -9,12 +9,8 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/game_lookup.h"
+#include "ui/handler.h"
 #include "ui/touch_layer.h"
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 static int receiving_side() {
     return game.possession == 1 ? 0 : 1;

@@ -16,18 +16,10 @@
 #include "ui/display_texts.h"
 #include "ui/flex_dialog.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/kvo_tips.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
-
-namespace {
-
-template <class F>
-kv::Control::Handler H(F fn) {
-    return kv::controlHandler(fn);
-}
-
-}  // namespace
 
 kv::Scene* SeasonMainScene::createScene() {
     return kvoCreateScene<SeasonMainScene>();

@@ -25,6 +25,7 @@
 #include "ui/display_texts.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
@@ -36,11 +37,6 @@ namespace {
 const kv::Color3B kBlue(46, 100, 168);
 const kv::Color3B kLightBlue(156, 202, 255);
 const kv::Color3B kRed(196, 1, 1);
-
-template <class F>
-kv::Control::Handler H(F fn) {
-    return kv::controlHandler(fn);
-}
 
 using kv::format;
 
