@@ -44,10 +44,8 @@ void KvoBaseLayer::onEnter() {
 }
 
 void KvoBaseLayer::setIncludeOptions() {
-    includeHome = includeOptionB = includeStats = includeScouting = includeOptionE = includeCoach =
-        0;
-    includeSettings = includeOptionH = includeOptionI = includeOptionJ = includeReplay =
-        includeDrives = 0;
+    includeHome = includeStats = includeScouting = includeCoach = 0;
+    includeSettings = includeReplay = includeDrives = 0;
     includeTabBar = 0;
 }
 
@@ -56,8 +54,8 @@ void KvoBaseLayer::setAnimationMode() {
 }
 
 bool KvoBaseLayer::tabLayerNeeded() {
-    return includeHome || includeOptionB || includeStats || includeDrives || includeScouting ||
-           includeCoach || includeSettings || includeOptionH || includeReplay || includeTabBar;
+    return includeHome || includeStats || includeDrives || includeScouting || includeCoach ||
+           includeSettings || includeReplay || includeTabBar;
 }
 
 void KvoBaseLayer::backgroundInit() {

@@ -33,10 +33,8 @@ bool HomeScene::init() {
 
 void HomeScene::setIncludeOptions() {
     // The tab bar alone: the home screen adds its own tab buttons.
-    includeHome = includeOptionB = includeStats = includeScouting = includeOptionE = includeCoach =
-        0;
-    includeSettings = includeOptionH = includeOptionI = includeOptionJ = includeReplay =
-        includeDrives = 0;
+    includeHome = includeStats = includeScouting = includeCoach = 0;
+    includeSettings = includeReplay = includeDrives = 0;
     includeTabBar = 1;
 }
 
