@@ -14,6 +14,7 @@
 #include "screens/menus/team_selection_scene.h"
 #include "ui/colors.h"
 #include "ui/device.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/handler.h"
 #include "ui/screen_hooks.h"
 
@@ -224,15 +225,9 @@ void HomeScene::onKeyReleased(kv::KeyCode key, kv::Event*) {
 }
 
 void HomeScene::displayExitConfirmation() {
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.fitToBody = true;
-    c.title = "Exit?";
-    c.body = "Are you sure you want to exit?";
-    c.options = {"Oops, No!", "Yes"};
+    DialogConfig_s c = confirmationConfig("Exit?", "Are you sure you want to exit?",
+                                          {"Oops, No!", "Yes"}, H(&HomeScene::tapExitConfirmation));
     c.target = this;
-    c.handler = H(&HomeScene::tapExitConfirmation);
     FlexDialog* d = FlexDialog::create(c);
     if (!d) return;
     currentDialog = d;

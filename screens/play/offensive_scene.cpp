@@ -34,6 +34,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
 #include "ui/kvo_tips.h"
@@ -229,14 +230,7 @@ void OffensiveScene::tapGoButton(kv::Ref*, Event) {
 void OffensiveScene::openConfirmation(const std::string& title, const std::string& body,
                                       const std::string& no, const std::string& yes,
                                       kv::Control::Handler fn) {
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.title = title;
-    c.body = body;
-    c.options = {no, yes};
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.handler = fn;
+    DialogConfig_s c = confirmationConfig(title, body, {no, yes}, fn, 400, true);
     openDialog(c);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/handler.h"
@@ -532,16 +533,7 @@ void SeasonWeekScene::clickSimExistingGameOption(kv::Ref* sender, Event) {
 
 void SeasonWeekScene::openOptions(const char* title, const char* body,
                                   std::vector<std::string> options, kv::Control::Handler handler) {
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.fitToBody = true;
-    c.title = title;
-    c.body = body;
-    c.options = std::move(options);
-    c.okLabel.clear();
-    c.target = this;
-    c.handler = handler;
+    DialogConfig_s c = confirmationConfig(title, body, std::move(options), handler);
     openDialog(c);
 }
 
