@@ -420,11 +420,7 @@ void DefensiveScene::createTabbedPanel() {
     for (auto& b : tabButtons) b = nullptr;
     for (auto& l : tabHeadingLabels) l = nullptr;
     for (auto& l : tabValueLabels) l = nullptr;
-    contentPanel = createPanel(W, H - 129 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
-    contentPanel->setAnchorPoint({0, 1});
-    contentPanel->setPosition(left, bottom + H - 88 * s);
-    contentRoot->addChild(contentPanel, 20, "contentPanel");
-    contentTop = contentPanel->getContentSize().height - 4 * s;
+    contentPanel = callscreen::addContentPanel(contentRoot, 20, contentTop);
     const int kind = game.offcall.kind;
     const bool kick = kind == kKindFieldGoal || kind == kKindPunt;
     static const char* kNames[5] = {"formationTab", "two", "three", "four", "five"};
@@ -443,16 +439,10 @@ void DefensiveScene::createTabbedPanel() {
     const float tabWidth = W / (kick ? 3 : 5);
     for (int k = 0; k < count; ++k) {
         const int i = kick && k == 1 ? 4 : k;
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.width = tabWidth;
-        c.height = 36 * s;
-        c.anchor = {0, 0};
-        KvoFlexButton* b = KvoFlexButton::create(c, this, handlers[i]);
+        KvoFlexButton* b =
+            addTabButton(contentRoot, this, handlers[i], kNames[i],
+                         {left + k * tabWidth, bottom + H - 88 * s - 1}, tabWidth, 36 * s);
         if (!b) continue;
-        b->setAnchorPoint({0, 0});
-        b->setPosition(left + k * tabWidth, bottom + H - 88 * s - 1);
-        contentRoot->addChild(b, 20, kNames[i]);
         tabButtons[i] = b;
         callscreen::addTabLabels(b, headings[i], kPlaceholders[i], headScale, valueScale,
                                  tabHeadingLabels[i], tabValueLabels[i]);

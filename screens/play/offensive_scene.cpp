@@ -437,11 +437,7 @@ void OffensiveScene::createTabbedPanel() {
     const kv::Size vs = visibleSize();
     const float W = vs.width, H = vs.height;
     const float left = screenLeftX(), bottom = screenBottomY();
-    contentPanel = createPanel(W, H - 129 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
-    contentPanel->setAnchorPoint({0, 1});
-    contentPanel->setPosition(left, bottom + H - 88 * s);
-    contentRoot->addChild(contentPanel, 1, "contentPanel");
-    contentTop = contentPanel->getContentSize().height - 4 * s;
+    contentPanel = callscreen::addContentPanel(contentRoot, 1, contentTop);
     static const char* kNames[5] = {"formationTab", "two", "three", "four", "five"};
     static const kv::Control::Handler kHandlers[5] = {
         HF(&OffensiveScene::clickFormationTab), HF(&OffensiveScene::clickPlayTab),
@@ -450,16 +446,9 @@ void OffensiveScene::createTabbedPanel() {
     const float headScale = callscreen::tabTextScale(true, true);
     const float valueScale = callscreen::tabTextScale(true, false);
     for (int i = 0; i < 5; ++i) {
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.width = W / 5;
-        c.height = 36 * s;
-        c.anchor = {0, 0};
-        KvoFlexButton* b = KvoFlexButton::create(c, this, kHandlers[i]);
+        KvoFlexButton* b = addTabButton(contentRoot, this, kHandlers[i], kNames[i],
+                                        {left + i * W / 5, bottom + H - 88 * s - 1}, W / 5, 36 * s);
         if (!b) continue;
-        b->setAnchorPoint({0, 0});
-        b->setPosition(left + i * W / 5, bottom + H - 88 * s - 1);
-        contentRoot->addChild(b, 20, kNames[i]);
         tabButtons[i] = b;
         callscreen::addTabLabels(b, " ", " ", headScale, valueScale, tabHeadingLabels[i],
                                  tabValueLabels[i]);
