@@ -442,10 +442,11 @@ void update_plays_called() {
     const int d = (game.down < 3 ? game.down : 3) - 1;
     const int c = distance_category(game.down, game.to_go);
     ++t.off_play[P][d][c][oc.play];
-    if (dc.formation >= 0 && dc.formation < 7) ++t.def_formation[Q][d][c][dc.formation];
-    if (dc.focus >= 0 && dc.focus < 2) ++t.def_focus[Q][d][c][dc.focus];
-    if (dc.coverage >= 0 && dc.coverage < 3) ++t.def_coverage[Q][d][c][dc.coverage];
-    if (dc.shift >= 0 && dc.shift < 6) ++t.def_shift[Q][d][c][dc.shift];
+    if (dc.formation >= 0 && dc.formation < kNumDefFormations)
+        ++t.def_formation[Q][d][c][dc.formation];
+    if (dc.focus >= 0 && dc.focus <= kFocusPass) ++t.def_focus[Q][d][c][dc.focus];
+    if (dc.coverage >= 0 && dc.coverage <= kCoverThreeDeep) ++t.def_coverage[Q][d][c][dc.coverage];
+    if (dc.shift >= 0 && dc.shift < kNumShifts) ++t.def_shift[Q][d][c][dc.shift];
     for (int i = 0; i < 5; ++i)
         if (dc.blitz[i] != 0) ++t.blitz[Q][d][c][i];
     if (dc.focus == kFocusRun) {

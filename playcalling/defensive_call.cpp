@@ -56,10 +56,14 @@ int role_at(int slot) {
     return game.roles[slot];
 }
 
+// A stored call may carry keys bytes up to 7; the keys rule reads any byte
+// above Man as Normal keys, so such a call is still a call.
+constexpr int kHighestKeysByte = 7;
+
 bool valid_scrimmage_defcall(const defcall_s* c) {
     return c->formation >= 0 && c->formation < kNumDefFormations && c->focus >= 0 &&
-           c->focus <= 1 && c->coverage >= 0 && c->coverage <= 2 && c->keys >= 0 && c->keys <= 7 &&
-           c->shift >= 0 && c->shift < kNumShifts;
+           c->focus <= kFocusPass && c->coverage >= 0 && c->coverage <= kCoverThreeDeep &&
+           c->keys >= 0 && c->keys <= kHighestKeysByte && c->shift >= 0 && c->shift < kNumShifts;
 }
 
 // Zone each route ends in, by receiver class: {2-deep, 3-deep}.
@@ -378,7 +382,7 @@ void apply_blitzer_rule(defcall_s* d) {
 void list_kick_defence(defcall_s* d) {
     bool kick_only_try = game.forced_kick_try != 0;
     if (kick_only_try) d->focus = kRushHeavy;
-    if (d->focus < 0 || d->focus > 2) d->focus = kRushNormal;
+    if (d->focus < 0 || d->focus > kRushWatchForFake) d->focus = kRushNormal;
     for (int i = 0; i < 3; ++i) {
         button_s& b = kick_buttons[i];
         b.state = i == d->focus   ? kButtonSelected

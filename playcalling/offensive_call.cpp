@@ -93,7 +93,7 @@ bool valid_call_bytes(const offcall_s* c) {
     if (c->formation < 0 || c->formation >= kNumOffFormations) return false;
     if (c->strength != kStrengthRight && c->strength != kStrengthLeft) return false;
     if (c->motion < 0 || c->motion > 3) return false;
-    if (c->pass_category < 0 || c->pass_category > 2) return false;
+    if (c->pass_category < 0 || c->pass_category > kPassLong) return false;
     if (c->route_slot1_copy < 0 || c->route_slot1_copy >= kNumRoutes) return false;
     for (int i = 0; i < 5; ++i)
         if (c->routes[i] < 0 || c->routes[i] >= kNumRoutes) return false;
@@ -220,6 +220,29 @@ bool isFieldgoal(int play) {
     return play == kPlayFieldGoal || play == kPlayFakeFGRun || play == kPlayFakeFGPass;
 }
 
+bool kickRuledOutAtSpot(int code, int yards_to_goal) {
+    return (isPunt(code) && yards_to_goal < 25) || (isFieldgoal(code) && yards_to_goal > 45);
+}
+
+bool canTakeTheBall(const offcall_s* call, int slot) {
+    if (slot == call->carrier) return false;
+    if (slot != 0 || call->kind == kKindRun) return true;
+    const int f = call->formation;
+    return call->play == kPlayHBPass && (f == kFormShotgun || f == kFormShotgun4WR ||
+                                         f == kFormWildcat || f == kFormNoBack || f == kFormPistol);
+}
+
+bool offersPlayAction(const offcall_s* call, int slot) {
+    return slot == 0 && call->play >= kPlayShortPass && call->play <= kPlayLongPass;
+}
+
+bool canAssignToBlock(const offcall_s* call, int slot) {
+    if (call->play != kPlayMediumPass && call->play != kPlayLongPass) return false;
+    const int r = role_of(slot);
+    const bool back = r == kRoleHB || r == kRoleFB || r == kRoleTE || r == kRoleTE2;
+    return back && slot != call->carrier && !isBlocking(call, slot);
+}
+
 bool just_one_back() {
     const offcall_s* call = top() == OCSTATE ? curr_offcall : &game.offcall;
     return one_back(call->formation);
@@ -342,6 +365,68 @@ void set_offtype() {
         c->kind = kKindFieldGoal;
     else if (play == kPlayFakeKickRun || play == kPlayFakeKickPass)
         c->kind = static_cast<int8_t>(clamp(c->kind, kKindFieldGoal, kKindPunt));
+}
+
+void setPlayFromCode(int code, int yards_to_goal) {
+    offcall_s* c = curr_offcall;
+    if (kickRuledOutAtSpot(code, yards_to_goal)) code = isPunt(code) ? kPlayFieldGoal : kPlayPunt;
+    c->sideline_punt = 0;
+    game.play_group = 0;
+    game.special_play = 0;
+    switch (code) {
+        case kPlaySidelinePunt:
+            c->kind = kKindPunt;
+            c->play = kPlayPunt;
+            c->sideline_punt = 1;
+            break;
+        case kPlayFakePuntRun:
+        case kPlayFakePuntPass:
+        case kPlayFakeFGRun:
+        case kPlayFakeFGPass: {
+            const bool punt = code == kPlayFakePuntRun || code == kPlayFakePuntPass;
+            const bool run = code == kPlayFakePuntRun || code == kPlayFakeFGRun;
+            c->kind = punt ? kKindPunt : kKindFieldGoal;
+            c->play = run ? kPlayFakeKickRun : kPlayFakeKickPass;
+            game.play_group = static_cast<uint8_t>(c->kind);
+            game.special_play = static_cast<uint8_t>(c->play);
+            break;
+        }
+        default:
+            if (code < 0 || code > kPlayFieldGoal) code = kPlayPlunge;
+            c->play = static_cast<int8_t>(code);
+            set_offtype();
+            break;
+    }
+}
+
+int takeSneakRow(int code, offcall_s* remembered) {
+    offcall_s* c = curr_offcall;
+    if (code == kPlayQBSneak) {
+        c->carrier = 0;
+        remembered->carrier = 0;
+        return kPlayPlunge;
+    }
+    if (code == kPlayPlunge && c->carrier == 0) {
+        c->carrier = 1;
+        remembered->carrier = 1;
+    }
+    return code;
+}
+
+void keepFormationAcrossKneel(int code, offcall_s* remembered, int8_t* kept) {
+    offcall_s* c = curr_offcall;
+    if (code == kPlayKneel && c->play != kPlayKneel) {
+        *kept = remembered->formation;
+    } else if (code != kPlayKneel && c->play == kPlayKneel) {
+        if (*kept >= kNumOffFormations || *kept < 0) *kept = kFormProSet;
+        remembered->formation = *kept;
+        c->formation = *kept;
+    }
+}
+
+void fitFormationToPlay(offcall_s* call) {
+    if ((call->kind == kKindRun || call->kind == kKindPass) && incompatibleOffcall(call))
+        call->formation = kFormProSet;
 }
 
 void chk_oc_run(int play) {
@@ -1031,7 +1116,8 @@ void exit_offcalls() {
 bool validate_offcall(offcall_s* call) {
     if (valid_call_bytes(call)) return false;
     init_offcall(call);
-    if (call->pass_category < 0 || call->pass_category > 2) call->pass_category = kPassMedium;
+    if (call->pass_category < 0 || call->pass_category > kPassLong)
+        call->pass_category = kPassMedium;
     if (call->route_slot1_copy < 0 || call->route_slot1_copy >= kNumRoutes)
         call->route_slot1_copy = 0;
     for (int i = 0; i < 5; ++i)

@@ -43,6 +43,9 @@ bool isFake(int play);
 bool isPunt(int play);
 /// 20 and the casual field-goal codes 103, 104.
 bool isFieldgoal(int play);
+/// A punt code inside the opponent's 25 or a field-goal code beyond his 45:
+/// the ball's spot rules the kick out, and the lists do not offer it.
+bool kickRuledOutAtSpot(int code, int yards_to_goal);
 /// The formation of the call has one back or none (formations 7-14).
 bool just_one_back();
 /// Writes the pass category (byte 10) from the call's play; returns the call.
@@ -55,6 +58,16 @@ int numBlockers(const offcall_s* call);
 bool isAPitch(const offcall_s* call);
 /// The play does not fit the formation.
 bool incompatibleOffcall(const offcall_s* call);
+/// The man in formation slot `slot` can be given the ball (a run) or made
+/// the primary receiver (a pass): anyone but the present carrier, the
+/// quarterback only as the receiver of an HB Pass from a formation that
+/// stands him away from the centre.
+bool canTakeTheBall(const offcall_s* call, int slot);
+/// The passer's menu offers drop back or play action: Short, Medium and Long Pass.
+bool offersPlayAction(const offcall_s* call, int slot);
+/// A back or tight end of a Medium or Long Pass who is neither the primary
+/// receiver nor blocking already can be assigned to block.
+bool canAssignToBlock(const offcall_s* call, int slot);
 /// The code under which the category groups list the call's play: a fake
 /// kick under the kick it fakes, a sideline punt apart from a punt.
 int category_play_code(const offcall_s* call);
@@ -68,6 +81,23 @@ int determineOffensiveFormationCategory();
 
 /// The kind of play from the play code.
 void set_offtype();
+/// Sets the play of `curr_offcall` from a code of the play lists. A kick the
+/// ball's spot rules out becomes the other kick; the casual kick codes
+/// (100-104) set the punt toward the sidelines or a fake kick with its kind
+/// and special play; a play 0-20 sets the play and its kind; any other code
+/// sets the plunge.
+void setPlayFromCode(int code, int yards_to_goal);
+/// The quarterback-sneak row (-1) is the plunge with the quarterback
+/// carrying; the plunge row gives a quarterback's plunge back to the
+/// halfback. Sets the carrier of `curr_offcall` and of the side's remembered
+/// call `remembered`; returns the play code to set.
+int takeSneakRow(int code, offcall_s* remembered);
+/// A kneel-down keeps the formation of the play before it: choosing the
+/// kneel remembers the side's formation in `*kept`, leaving it puts the kept
+/// formation (the Pro Set if it is none) back in both calls.
+void keepFormationAcrossKneel(int code, offcall_s* remembered, int8_t* kept);
+/// A run or pass that does not fit the formation is called from the Pro Set.
+void fitFormationToPlay(offcall_s* call);
 /// Makes the call a run of `play` and checks its ball carrier.
 void chk_oc_run(int play);
 /// Makes the call a pass of `play` and checks its receiver.

@@ -8,7 +8,8 @@
 /// Play codes (offcall_s::play): rows of `off_play`. While a casual call is
 /// edited the play byte can also hold 100-104 (the kick options).
 enum PlayCode : int8_t {
-    kPlayPlunge = 0,  ///< carried by slot 0, the quarterback sneak
+    kPlayQBSneak = -1,  ///< list code only: the plunge with the quarterback carrying
+    kPlayPlunge = 0,    ///< carried by slot 0, the quarterback sneak
     kPlayTrap = 1,
     kPlayDraw = 2,  ///< carried by slot 0, the quarterback draw
     kPlayKneel = 3,
@@ -41,6 +42,13 @@ constexpr int kNumPlays = 23;
 /// A fake kick reaches the rules as the run of play 9 or the pass of play 13.
 constexpr PlayCode kPlayFakeKickRunAs = kPlaySweepRt;
 constexpr PlayCode kPlayFakeKickPassAs = kPlayMediumPass;
+
+/// The coin-toss winner's choice, held in the play byte (offcall_s::play)
+/// until the opening kickoff is called.
+enum TossChoice : int8_t {
+    kTossKick = 0,
+    kTossReceive = 1,
+};
 
 /// Kickoff types: the play byte of a kickoff call (offcall_s::play, kind 1).
 enum KickoffType : int8_t {

@@ -12,6 +12,7 @@
 #include "playcalling/call_tables.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
 #include "ui/display_texts.h"
@@ -228,10 +229,11 @@ std::string defcallDescription(const defcall_s* call) {
         text = format("%s, %s %s, ", focus.c_str(), shape.c_str(),
                       table_text(def_shift_str, call->shift).c_str());
     text += table_text(def_coverage_str, call->coverage);
-    if (call->focus == 0) {
-        if (call->keys == 1) text += ", Keying on Flow";
-        if (call->keys == 2) text += format(", Keying on %s", keyed_name(call->keyed_man).c_str());
-    } else if (call->focus == 1 && call->keys == 2) {
+    if (call->focus == kFocusRun) {
+        if (call->keys == kKeysFlow) text += ", Keying on Flow";
+        if (call->keys == kKeysMan)
+            text += format(", Keying on %s", keyed_name(call->keyed_man).c_str());
+    } else if (call->focus == kFocusPass && call->keys == kKeysMan) {
         text += format(", Double teaming %s", keyed_name(call->keyed_man).c_str());
     }
     return text;
@@ -240,13 +242,13 @@ std::string defcallDescription(const defcall_s* call) {
 // The play part of a scrimmage call's description.
 static std::string play_text(const offcall_s& c) {
     int play = c.play, carrier = c.carrier;
-    if (play == -1 || (play == 0 && carrier == 0)) return "10 Sneak";
+    if (play == kPlayQBSneak || (play == kPlayPlunge && carrier == 0)) return "10 Sneak";
     if (!play_ok(play)) return "?";
     std::string name = off_play[play].name ? off_play[play].name : "";
     int role = (carrier >= 0 && carrier <= 10) ? game.roles[carrier] : -1;
-    if (play <= 9 && (carrier == 1 || carrier == 2))
+    if (play <= kPlaySweepRt && (carrier == 1 || carrier == 2))
         return format("%s%s%s", getPositionRunningDesignation(role), getHole(play), name.c_str());
-    if (play == 10 && carrier > 2)
+    if (play == kPlayReverse && carrier > 2)
         return format("%s %s", getPositionRunningDesignation(role), name.c_str());
     return name;
 }
@@ -257,17 +259,18 @@ std::string offcallDescription() {
     std::string text;
     if (!hard_core()) {
         text = getPlayString(&c);
-    } else if (c.play == 18) {
+    } else if (c.play == kPlayHailMary) {
         text = "Hail Mary";
-    } else if (c.play == 3) {
+    } else if (c.play == kPlayKneel) {
         text = "QB Takes a Knee";
     } else if (c.kind == kKindPunt) {
-        text = c.sideline_punt ? "Punting Toward Sidelines"
-               : c.play == 21  ? "Fake Punt (Running)"
-               : c.play == 22  ? "Fake Punt (Passing)"
-                               : "Normal Punt";
-    } else if (c.kind == kKindFieldGoal && (c.play == 21 || c.play == 22)) {
-        text = c.play == 21 ? "Fake Kick (Running)" : "Fake Kick (Passing)";
+        text = c.sideline_punt               ? "Punting Toward Sidelines"
+               : c.play == kPlayFakeKickRun  ? "Fake Punt (Running)"
+               : c.play == kPlayFakeKickPass ? "Fake Punt (Passing)"
+                                             : "Normal Punt";
+    } else if (c.kind == kKindFieldGoal &&
+               (c.play == kPlayFakeKickRun || c.play == kPlayFakeKickPass)) {
+        text = c.play == kPlayFakeKickRun ? "Fake Kick (Running)" : "Fake Kick (Passing)";
     } else {
         if (c.kind == kKindFieldGoal) {
             int to_goal = game.possession == 0 ? 100 - game.ball_on : game.ball_on;

@@ -10,6 +10,7 @@
 #include "playcalling/defensive_call.h"
 #include "playcalling/formation_geometry.h"
 #include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
 #include "records/game_record.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
@@ -549,9 +550,9 @@ void Diagram::drawPatterns() {
         else if (xcmp < Tc)
             right = false;
         else if (r == kRoleFB)
-            right = !(call->strength == 1 && f == 4);
+            right = !(call->strength == kStrengthLeft && f == kFormFar);
         else
-            right = call->strength == 1 && f == 5;
+            right = call->strength == kStrengthLeft && f == kFormNear;
         if (isBlocking(call, i)) {
             kv::Sprite* man = offenseMen[indexOfOffensivePosition(r)];
             if (man) {
@@ -561,11 +562,11 @@ void Diagram::drawPatterns() {
             routeLines[i]->setVisible(false);
             continue;
         }
-        if (code == 4) {
+        if (code == kRouteShovel) {
             dx[1] = (lateral(shuffle_dest(call, i)) - lateral(r)) * 7;
             dy[1] = 2 * (diagram_y[r] - diagram_y[3]);
         } else {
-            if (code == 22) {
+            if (code == kRouteOutAndUp) {
                 dx[2] = right ? 7 * ((lateral(kRoleSE2) + lateral(kRoleTE)) / 2 - lateral(r))
                               : 7 * (lateral(r) - (lateral(kRoleSE) + lateral(kRoleTE2)) / 2);
             } else if ((i == 1 || r == kRoleFB) &&
@@ -573,8 +574,9 @@ void Diagram::drawPatterns() {
                 dx[1] = 16;
                 dy[1] = -4;
             }
-            if (i == 0 && play == 16) dx[1] += 36;
-            const bool mirror = (i == 0 && play == 16) ? call->strength == 0 : !right;
+            if (i == 0 && play == kPlayHBPass) dx[1] += 36;
+            const bool mirror =
+                (i == 0 && play == kPlayHBPass) ? call->strength == kStrengthRight : !right;
             if (mirror)
                 for (int& v : dx) v = -v;
             if (code != 2 && code < 23) dy[2] += h - c;
@@ -638,8 +640,8 @@ void Diagram::displayOffensiveFormation(int formation) {
     const int target = call->carrier;
     const int targetRole = (target >= 0 && target <= 21) ? game.roles[target] : -1;
     int keyed = -1;
-    if (defence && scrimmage && curr_defcall->keys == 2 &&
-        !(curr_defcall->focus != 0 && curr_defcall->coverage != 0) &&
+    if (defence && scrimmage && curr_defcall->keys == kKeysMan &&
+        !(curr_defcall->focus != kFocusRun && curr_defcall->coverage != kCoverMan) &&
         curr_defcall->keyed_man >= 0 && curr_defcall->keyed_man <= 21)
         keyed = game.roles[curr_defcall->keyed_man];
 
@@ -760,8 +762,8 @@ void Diagram::displayOffensiveFormation(int formation) {
 
 void Diagram::displayDefensiveFormation(const defcall_s* call) {
     if (!defensiveView() || !call) return;
-    if (call->formation == 8) return displayFieldgoalDefense(call);
-    if (call->formation == 7) return displayPuntDefense(call);
+    if (call->formation == kDefFieldGoal) return displayFieldgoalDefense(call);
+    if (call->formation == kDefPuntReturn) return displayPuntDefense(call);
     const float s = deviceScale();
     const float u = yardUnit;
     const float W = fieldWidth, H = fieldHeight;
@@ -784,18 +786,18 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         if (!man) continue;
         man->removeAllChildren();
         int x = itrunc(7 * lateral_on_field(role) - 4.48);
-        if (call->shift == 3)
+        if (call->shift == kShiftTight)
             x += (role == kRoleDLE || role == kRoleDLT)   ? 3
                  : (role == kRoleDRT || role == kRoleDRE) ? -3
                                                           : 0;
-        if (call->shift == 4)
+        if (call->shift == kShiftWide)
             x += (role == kRoleDLE || role == kRoleDLT)   ? -3
                  : (role == kRoleDRT || role == kRoleDRE) ? 3
                                                           : 0;
         float Xp = float(-8 - x);
         float Yp = float(2 * diagram_y[role]);
         std::string picture = spriteFrameNameForType(symbol[role].kind);
-        const bool stunt = call->shift == 5;
+        const bool stunt = call->shift == kShiftStunt;
         if (stunt && role >= kRoleDLE && role <= kRoleDRE) {
             static const float kDx[4] = {-5, -12, -4, -12};
             static const float kDy[4] = {5, -5, -5, 5};
@@ -841,8 +843,9 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         if (linebacker) man->setPositionY(man->getPositionY() - 2 * s);
         bool tappable;
         if (hardCore)
-            tappable = linebacker || role == kRoleWS ||
-                       (lineman && call->formation != 2 && call->formation != 4);
+            tappable =
+                linebacker || role == kRoleWS ||
+                (lineman && call->formation != kDefThreeFour && call->formation != kDefPrevent);
         else
             tappable = role == kRoleMLB || role == kRoleLILB;
         if (tappable) {
@@ -928,19 +931,19 @@ void Diagram::displayPuntDefense(const defcall_s* call) {
         if (i == 13) lat = lateral_on_field(kRoleSE2) + 0.5f;
         float D = s * x_pos_on_field[role];
         if (i == 16 || i == 18) {
-            if (call->focus == 1) {
+            if (call->focus == kRushHeavy) {
                 man->setSpriteFrame("blitz.png");
             } else {
                 man->setSpriteFrame("small_red_triangle_up.png");
-                D += call->focus == 2 ? 3 * u : u;
+                D += call->focus == kRushWatchForFake ? 3 * u : u;
             }
         } else if (i == 13 || i == 21) {
-            if (call->focus == 1) {
+            if (call->focus == kRushHeavy) {
                 D -= u;
                 man->setSpriteFrame("blitz_fs.png");
             } else {
                 man->setSpriteFrame("small_red_circle.png");
-                if (call->focus == 2) D += 2 * u;
+                if (call->focus == kRushWatchForFake) D += 2 * u;
             }
         }
         placeKickDefender(this, man, lat, D);
@@ -961,12 +964,12 @@ void Diagram::displayFieldgoalDefense(const defcall_s* call) {
         float D = s * x_pos_on_field[role];
         if (i >= 19) {
             D += u;
-            if (call->focus == 1) {
+            if (call->focus == kRushHeavy) {
                 D -= u;
                 man->setSpriteFrame(i == 21 ? "blitz.png" : "blitz_fs.png");
             } else {
                 man->setSpriteFrame(i == 21 ? "small_red_triangle_up.png" : "small_red_circle.png");
-                if (call->focus == 2) D += 2 * u;
+                if (call->focus == kRushWatchForFake) D += 2 * u;
             }
         }
         if (i == 19) lat += 12 / (7 * s);

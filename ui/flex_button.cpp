@@ -472,3 +472,19 @@ void KvoNavBarButton::setSelected(bool on) {
         valueLabel->setOpacity(255);
     }
 }
+
+KvoFlexButton* addTabButton(kv::Node* root, kv::Ref* target, kv::Control::Handler fn,
+                            const std::string& name, const kv::Vec2& at, float width,
+                            float height) {
+    KvoButtonConfig c;
+    initButtonConfig(c);
+    c.width = width;
+    c.height = height;
+    c.anchor = {0, 0};
+    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
+    if (!b) return nullptr;
+    b->setAnchorPoint({0, 0});
+    b->setPosition(at);
+    root->addChild(b, 20, name);
+    return b;
+}

@@ -127,3 +127,9 @@ class KvoNavBarButton : public KvoFlexButton {
     static KvoNavBarButton* make(const std::string& icon, KvoButtonConfig config, kv::Ref* target,
                                  Handler handler, bool flag);
 };
+
+/// A tab of a tabbed panel: a plain button `width` x `height` anchored at its
+/// lower left at `at`, added to `root` at depth 20 under `name`; null when it
+/// cannot be made.
+KvoFlexButton* addTabButton(kv::Node* root, kv::Ref* target, kv::Control::Handler fn,
+                            const std::string& name, const kv::Vec2& at, float width, float height);

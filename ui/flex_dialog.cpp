@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/scroll_view.h"
 #include "ui/device.h"
@@ -143,4 +144,19 @@ void FlexDialog::addOkButton(const std::string& ok_label, bool ok_first,
         buttonBar->addChild(b);
         x += width + 10;
     }
+}
+
+DialogConfig_s confirmationConfig(const std::string& title, const std::string& body,
+                                  std::vector<std::string> options, kv::Control::Handler handler,
+                                  float width, bool centred) {
+    DialogConfig_s c;
+    c.width = scaled(width);
+    c.height = scaled(220);
+    c.fitToBody = true;
+    c.title = title;
+    c.body = body;
+    c.options = std::move(options);
+    if (centred) c.bodyAnchor = {0.5f, 0.5f};
+    c.handler = handler;
+    return c;
 }

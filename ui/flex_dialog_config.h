@@ -43,3 +43,10 @@ struct DialogConfig_s {
     bool fitToBody = false;                  ///< resize the frame to the body text
     bool okFirst = true;                     ///< the ok button before the options (else after them)
 };
+
+/// A question with option buttons and no ok button: the title over the body,
+/// the options in order, each answered by `handler`; `width` points wide
+/// (scaled) and 220 tall, fitted to the body, the body centred when asked.
+DialogConfig_s confirmationConfig(const std::string& title, const std::string& body,
+                                  std::vector<std::string> options, kv::Control::Handler handler,
+                                  float width = 400, bool centred = false);

@@ -13,16 +13,13 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
 using kv::Color3B;
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 // ---------------------------------------------------------------------------
 // Build sequence
@@ -48,10 +45,8 @@ void KvoBaseLayer::onEnter() {
 }
 
 void KvoBaseLayer::setIncludeOptions() {
-    includeHome = includeOptionB = includeStats = includeScouting = includeOptionE = includeCoach =
-        0;
-    includeSettings = includeOptionH = includeOptionI = includeOptionJ = includeReplay =
-        includeDrives = 0;
+    includeHome = includeStats = includeScouting = includeCoach = 0;
+    includeSettings = includeReplay = includeDrives = 0;
     includeTabBar = 0;
 }
 
@@ -60,8 +55,8 @@ void KvoBaseLayer::setAnimationMode() {
 }
 
 bool KvoBaseLayer::tabLayerNeeded() {
-    return includeHome || includeOptionB || includeStats || includeDrives || includeScouting ||
-           includeCoach || includeSettings || includeOptionH || includeReplay || includeTabBar;
+    return includeHome || includeStats || includeDrives || includeScouting || includeCoach ||
+           includeSettings || includeReplay || includeTabBar;
 }
 
 void KvoBaseLayer::backgroundInit() {
@@ -373,29 +368,22 @@ void KvoBaseLayer::howToPlayCareer() {
 }
 
 void KvoBaseLayer::displayQuitOptions() {
-    DialogConfig_s c;
-    c.width = scaled(410);
-    c.height = scaled(220);
-    c.title = "Quit this Game?";
-    c.body = "Save the game for later?\n\nIf you just quit, this game will be deleted.";
-    c.options = {"Oops, Don't Quit!", "Yes, Save and Quit", "Don't Save, Just Quit"};
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.handler = H(&KvoBaseLayer::tapQuitOption);
+    DialogConfig_s c = confirmationConfig(
+        "Quit this Game?",
+        "Save the game for later?\n\nIf you just quit, this game will be deleted.",
+        {"Oops, Don't Quit!", "Yes, Save and Quit", "Don't Save, Just Quit"},
+        H(&KvoBaseLayer::tapQuitOption), 410, true);
     openDialog(c);
 }
 
 void KvoBaseLayer::clickSimRestOfGame(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.title = "Sim Rest of the Game?";
-    c.body =
+    DialogConfig_s c = confirmationConfig(
+        "Sim Rest of the Game?",
         "You can let the computer coach both teams to finish out this game.  KVO simulations "
         "always play every down "
-        "of every game.\n\nAre you sure that's what you want to do?";
-    c.options = {"Oops, No!", "Yes, Finish this thing!"};
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.handler = H(&KvoBaseLayer::tapSimRestOfGameOption);
+        "of every game.\n\nAre you sure that's what you want to do?",
+        {"Oops, No!", "Yes, Finish this thing!"}, H(&KvoBaseLayer::tapSimRestOfGameOption), 400,
+        true);
     openDialog(c);
 }
 

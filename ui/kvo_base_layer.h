@@ -117,26 +117,19 @@ class KvoBaseLayer : public kv::Layer {
     KvoNavBarButton* lastTabButton = nullptr;
     KvoNavBarButton* achievementsButton = nullptr;
     KvoNavBarButton* homeButton = nullptr;
-    void* reserved_ = nullptr;
     KvoNavBarButton* drivesButton = nullptr;
     KvoNavBarButton* scoutingButton = nullptr;
     // Include flags: which standard tab buttons the screen wants.
     uint8_t includeHome = 0;
-    uint8_t includeOptionB = 0;
     uint8_t includeStats = 0;
     uint8_t includeScouting = 0;
-    uint8_t includeOptionE = 0;
     uint8_t includeCoach = 0;
     uint8_t includeSettings = 0;
-    uint8_t includeOptionH = 0;
-    uint8_t includeOptionI = 0;
-    uint8_t includeOptionJ = 0;
     uint8_t includeReplay = 0;
     uint8_t includeDrives = 0;
     uint8_t includeTabBar = 0;
     uint8_t leavingForGood = 0;  ///< the screen is being left for good (scrolling screens)
     uint8_t homeGoesHome = 0;    ///< the Home tab returns straight to the main screen
-    uint8_t reservedFlag_ = 0;
     float backgroundOpacity = 255;
     uint8_t turnNoticeShown = 0;
     uint8_t tapsEnabled = 0;  ///< set once built; a navigation handler clears it before it acts

@@ -66,6 +66,18 @@ bool DialogLayer::init() {
     return true;
 }
 
+DialogLayer* DialogLayer::buildSizedLayer(DialogLayer* d, float width, float height) {
+    if (!d || !d->init()) {
+        delete d;
+        return nullptr;
+    }
+    d->config.width = scaled(width);
+    d->config.height = scaled(height);
+    d->autorelease();
+    d->addDialog();
+    return d;
+}
+
 void DialogLayer::exit() {
     displayingDialog = false;
     removeFromParentAndCleanup(true);

@@ -83,6 +83,14 @@ class DialogLayer : public TouchLayer {
   protected:
     DialogLayer() = default;
     bool init() override;
+    /// Sets up a dialog layer just allocated (null when it was not), sizes its
+    /// frame `width` x `height` points (scaled) and builds the dialog; a layer
+    /// whose set-up fails is freed. Returns the layer or null.
+    template <class D>
+    static D* buildSized(D* d, float width, float height) {
+        return static_cast<D*>(buildSizedLayer(d, width, height));
+    }
+    static DialogLayer* buildSizedLayer(DialogLayer* d, float width, float height);
     /// Makes the frame panel with the inner panel, the title bar (when
     /// wanted) and the button bar inside it, sized and placed from the
     /// configuration; the frame is not added to the layer.

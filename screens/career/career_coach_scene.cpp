@@ -18,12 +18,8 @@
 #include "ui/display_texts.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/node_helpers.h"
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 namespace {
 

@@ -15,17 +15,14 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/flex_dialog.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 namespace {
-
-template <class T>
-kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 using kv::format;
 
@@ -313,14 +310,10 @@ void CareerDraftMainScene::tapHelpButton(kv::Ref*, Event) {
 }
 
 void CareerDraftMainScene::clickAdvanceButton(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(326);
-    c.height = scaled(220);
-    c.title = "Finish Draft?";
-    c.body = "The Draft is over.  Ready for Preseason?";
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.options = {"Hold on, not yet", "Yes, Let's Go!"};
-    c.handler = H(&CareerDraftMainScene::clickAdvanceOption);
+    DialogConfig_s c =
+        confirmationConfig("Finish Draft?", "The Draft is over.  Ready for Preseason?",
+                           {"Hold on, not yet", "Yes, Let's Go!"},
+                           H(&CareerDraftMainScene::clickAdvanceOption), 326, true);
     openDialog(c);
 }
 

@@ -18,15 +18,11 @@
 #include "ui/flex_dialog.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 namespace {
-
-template <class T>
-kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 using kv::format;
 

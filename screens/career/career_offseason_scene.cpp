@@ -10,17 +10,10 @@
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
+#include "ui/flex_dialog_config.h"
+#include "ui/handler.h"
 
 int CareerOffseasonScene::resetScrollerToTop = 1;
-
-namespace {
-
-template <class T>
-kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
-
-}  // namespace
 
 kv::Scene* CareerOffseasonScene::createScene() {
     return kvoCreateScene<CareerOffseasonScene>();
@@ -77,16 +70,11 @@ void CareerOffseasonScene::tapBackButton(kv::Ref*, Event) {
 }
 
 void CareerOffseasonScene::clickAdvanceButton(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(326);
-    c.height = scaled(220);
-    c.title = "Finish Offseason?";
-    c.body =
+    DialogConfig_s c = confirmationConfig(
+        "Finish Offseason?",
         "Make sure you've checked your players and identified your needs!\n\nAre you ready to "
-        "advance to the Draft?";
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.options = {"Not Yet", "Yes, Let's Go!"};
-    c.handler = H(&CareerOffseasonScene::clickAdvanceOption);
+        "advance to the Draft?",
+        {"Not Yet", "Yes, Let's Go!"}, H(&CareerOffseasonScene::clickAdvanceOption), 326, true);
     openDialog(c);
 }
 

@@ -18,19 +18,16 @@
 #include "ui/display_texts.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 int CareerRosterManagementScene::resetScrollerToTop = 1;
 
 namespace {
-
-template <class T>
-kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 using kv::format;
 
@@ -900,17 +897,13 @@ void CareerRosterManagementScene::tapBackButton(kv::Ref*, Event) {
 }
 
 void CareerRosterManagementScene::clickAdvanceButton(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(326);
-    c.height = scaled(220);
-    c.title = "Finish Offseason?";
-    c.body =
+    DialogConfig_s c = confirmationConfig(
+        "Finish Offseason?",
         "If you advance to the Season phase,\nyour roster is finalized.\n\nAll extra players at "
         "each position will be "
-        "cut from your team.\n\nAre you ready to advance?";
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.options = {"Oops, No!", "Yes, Let's Go!"};
-    c.handler = H(&CareerRosterManagementScene::clickAdvanceOption);
+        "cut from your team.\n\nAre you ready to advance?",
+        {"Oops, No!", "Yes, Let's Go!"}, H(&CareerRosterManagementScene::clickAdvanceOption), 326,
+        true);
     openDialog(c);
 }
 

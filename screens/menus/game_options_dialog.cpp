@@ -10,21 +10,7 @@
 #include "ui/node_helpers.h"
 
 GameOptionsDialog* GameOptionsDialog::create() {
-    auto* d = new (std::nothrow) GameOptionsDialog();
-    if (!d || !d->init()) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    d->addDialog();
-    return d;
-}
-
-bool GameOptionsDialog::init() {
-    if (!DialogLayer::init()) return false;
-    config.width = scaled(358);
-    config.height = scaled(192);
-    return true;
+    return buildSized(new (std::nothrow) GameOptionsDialog(), 358, 192);
 }
 
 void GameOptionsDialog::addContent() {

@@ -25,5 +25,4 @@ class GameOptionsDialog : public DialogLayer {
 
   protected:
     GameOptionsDialog() = default;
-    bool init() override;
 };

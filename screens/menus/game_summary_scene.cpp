@@ -14,17 +14,14 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/flex_dialog.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/handler.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 namespace {
-
-template <class T>
-kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 using kv::format;
 
@@ -211,19 +208,12 @@ void GameSummaryScene::tapGoButton(kv::Ref*, Event) {
         runSceneWithID(top());
         return;
     }
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.fitToBody = true;
-    c.title = "Save Game for Later viewing?";
-    c.body =
+    DialogConfig_s c = confirmationConfig(
+        "Save Game for Later viewing?",
         "You can keep saved games for later viewing (no need to save season games).\n\nJust keep "
         "an eye on how "
-        "many you keep saved.\n\nSave this game?";
-    c.options = {"No thanks", "Yes, you bet!"};
-    c.okLabel.clear();
-    c.target = this;
-    c.handler = H(&GameSummaryScene::tapSaveOption);
+        "many you keep saved.\n\nSave this game?",
+        {"No thanks", "Yes, you bet!"}, H(&GameSummaryScene::tapSaveOption));
     openDialog(c);
     tapsEnabled = 1;  // the dialog's answer leaves the screen
 }

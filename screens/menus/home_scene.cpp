@@ -14,12 +14,9 @@
 #include "screens/menus/team_selection_scene.h"
 #include "ui/colors.h"
 #include "ui/device.h"
+#include "ui/flex_dialog_config.h"
+#include "ui/handler.h"
 #include "ui/screen_hooks.h"
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 kv::Scene* HomeScene::createScene() {
     return kvoCreateScene<HomeScene>();
@@ -37,10 +34,8 @@ bool HomeScene::init() {
 
 void HomeScene::setIncludeOptions() {
     // The tab bar alone: the home screen adds its own tab buttons.
-    includeHome = includeOptionB = includeStats = includeScouting = includeOptionE = includeCoach =
-        0;
-    includeSettings = includeOptionH = includeOptionI = includeOptionJ = includeReplay =
-        includeDrives = 0;
+    includeHome = includeStats = includeScouting = includeCoach = 0;
+    includeSettings = includeReplay = includeDrives = 0;
     includeTabBar = 1;
 }
 
@@ -233,15 +228,9 @@ void HomeScene::onKeyReleased(kv::KeyCode key, kv::Event*) {
 }
 
 void HomeScene::displayExitConfirmation() {
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.fitToBody = true;
-    c.title = "Exit?";
-    c.body = "Are you sure you want to exit?";
-    c.options = {"Oops, No!", "Yes"};
+    DialogConfig_s c = confirmationConfig("Exit?", "Are you sure you want to exit?",
+                                          {"Oops, No!", "Yes"}, H(&HomeScene::tapExitConfirmation));
     c.target = this;
-    c.handler = H(&HomeScene::tapExitConfirmation);
     FlexDialog* d = FlexDialog::create(c);
     if (!d) return;
     currentDialog = d;

@@ -14,21 +14,7 @@
 #include "ui/screen_hooks.h"
 
 MenuDialog* MenuDialog::create() {
-    auto* d = new (std::nothrow) MenuDialog();
-    if (!d || !d->init()) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    d->addDialog();
-    return d;
-}
-
-bool MenuDialog::init() {
-    if (!DialogLayer::init()) return false;
-    config.width = scaled(240);
-    config.height = scaled(280);
-    return true;
+    return buildSized(new (std::nothrow) MenuDialog(), 240, 280);
 }
 
 void MenuDialog::addContent() {

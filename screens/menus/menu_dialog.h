@@ -25,7 +25,6 @@ class MenuDialog : public DialogLayer {
 
   protected:
     MenuDialog() = default;
-    bool init() override;
     /// The parent screen's tap guard: true when this tap may act.
     bool takeParentTap();
     uint8_t acted_ = 0;  ///< a handler that leaves the screen ran already

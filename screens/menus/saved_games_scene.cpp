@@ -13,6 +13,7 @@
 #include "records/game_record.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/label_fit.h"
@@ -376,13 +377,7 @@ void SavedGamesScene::tableCellUnhighlight(kv::TableView*, kv::TableViewCell* ce
 
 void SavedGamesScene::askToConfirm(const std::string& title, const std::string& body,
                                    const std::string& yes, kv::Control::Handler handler) {
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.title = title;
-    c.body = body;
-    c.options = {"Oops, No!", yes};
-    c.handler = handler;
+    DialogConfig_s c = confirmationConfig(title, body, {"Oops, No!", yes}, handler);
     openDialog(c);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/handler.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
@@ -26,11 +27,6 @@ int32_t StatsScene::statsTeam = 0;
 int32_t StatsScene::statsCategory = 0;
 
 namespace {
-
-template <class T>
-kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 using kv::format;
 

@@ -16,6 +16,7 @@
 #include "engine/draw_node.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "records/call_codes.h"
 #include "records/game_record.h"
 #include "screens/play/results_scene.h"
 #include "ui/colors.h"
@@ -340,11 +341,11 @@ void AnimateScene::addBanner() {
     const int off = shown.offense_side == 1 ? 1 : 0;
     // Yards from the ball to the goal the offence attacks.
     const int d = 100 - get_yl(off, shown.ball_spot);
-    if (shown.kind == 1) {
+    if (shown.kind == kKindKickoff) {
         situation = fieldString(team[off].h.name) + " IS KICKING OFF";
     } else if (shown.is_try != 0) {
         situation = "PAT ATTEMPT";
-    } else if (shown.kind == 2 || shown.fake_field_goal != 0) {
+    } else if (shown.kind == kKindFieldGoal || shown.fake_field_goal != 0) {
         situation = std::to_string(d + 17) + " YARD ATTEMPT";
     } else {
         const int down = shown.down >= 1 && shown.down <= 4 ? shown.down : 1;
@@ -605,7 +606,7 @@ void AnimateScene::playHutSounds(int code) {
         float after;
     };
     std::vector<Beat> beats;
-    if (game.play_display.kind == 1)
+    if (game.play_display.kind == kKindKickoff)
         beats = {{kWhistle, 0.3f}, {kDone, 0.3f}};
     else if (code == 0)
         beats = {{kHut, 0.3f}, {kDone, 0.3f}};

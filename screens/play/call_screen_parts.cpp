@@ -485,6 +485,19 @@ void addListInfoButton(kv::Node* panel, float y, kv::Ref* target, kv::Control::H
     panel->addChild(info, 2, name);
 }
 
+kv::Scale9Sprite* addContentPanel(kv::Node* root, int z, float& top) {
+    const float s = deviceScale();
+    const kv::Size vs = visibleSize();
+    // Below the scoreboard (51), the tabs (36) and a 2-point gap, above the tab bar (40).
+    kv::Scale9Sprite* panel = createPanel(vs.width, vs.height - 51 * s - 40 * s - 2 * s - 36 * s,
+                                          255, kv::Color3B::WHITE, "btn_white_up.png", false);
+    panel->setAnchorPoint({0, 1});
+    panel->setPosition(screenLeftX(), screenBottomY() + vs.height - 52 * s - 36 * s);
+    root->addChild(panel, z, "contentPanel");
+    top = panel->getContentSize().height - 4 * s;
+    return panel;
+}
+
 CasualFrame addCasualTabs(kv::Node* root, kv::Ref* target, const CasualTab (&tabs)[2],
                           KvoFlexButton* buttons[5], kv::Label* headings[5], kv::Label* values[5]) {
     CasualFrame f;
@@ -492,26 +505,14 @@ CasualFrame addCasualTabs(kv::Node* root, kv::Ref* target, const CasualTab (&tab
     const kv::Size vs = visibleSize();
     const float W = vs.width, H = vs.height;
     const float left = screenLeftX(), bottom = screenBottomY();
-    f.contentPanel = createPanel(W, H - 51 * s - 40 * s - 2 * s - 36 * s, 255, kv::Color3B::WHITE,
-                                 "btn_white_up.png", false);
-    f.contentPanel->setAnchorPoint({0, 1});
-    f.contentPanel->setPosition(left, bottom + H - 52 * s - 36 * s);
-    root->addChild(f.contentPanel, 20, "contentPanel");
-    f.contentTop = f.contentPanel->getContentSize().height - 4 * s;
+    f.contentPanel = addContentPanel(root, 20, f.contentTop);
     const float headScale = tabTextScale(true, true);
     const float valueScale = tabTextScale(true, false);
     for (int k = 0; k < 2; ++k) {
         const CasualTab& t = tabs[k];
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.width = W / 2;
-        c.height = 36 * s;
-        c.anchor = {0, 0};
-        KvoFlexButton* b = KvoFlexButton::create(c, target, t.fn);
+        KvoFlexButton* b = addTabButton(root, target, t.fn, t.name,
+                                        {left + k * W / 2, bottom + H - 88 * s - 1}, W / 2, 36 * s);
         if (!b) continue;
-        b->setAnchorPoint({0, 0});
-        b->setPosition(left + k * W / 2, bottom + H - 88 * s - 1);
-        root->addChild(b, 20, t.name);
         buttons[t.slot] = b;
         addTabLabels(b, t.heading, t.value, headScale, valueScale, headings[t.slot],
                      values[t.slot]);

@@ -199,6 +199,10 @@ KvoFlexButton* addCasualListRow(kv::Node* panel, const std::string& text, float 
 void addListInfoButton(kv::Node* panel, float y, kv::Ref* target, kv::Control::Handler fn,
                        const std::string& name);
 
+/// The white content panel of a call screen below its tabs, added to `root`
+/// at depth `z` as "contentPanel"; `top` gets the top of its rows.
+kv::Scale9Sprite* addContentPanel(kv::Node* root, int z, float& top);
+
 /// One of the casual screens' two tabs: its slot of the five, node name,
 /// handler and first texts.
 struct CasualTab {

@@ -31,12 +31,6 @@ constexpr int kCategoryFieldGoal = 4;
 offcall_s& call() {
     return game.offcall;
 }
-bool isPuntCode(int code) {
-    return code == kPlayPunt || (code >= kPlaySidelinePunt && code <= kPlayFakePuntPass);
-}
-bool isFieldGoalCode(int code) {
-    return code == kPlayFieldGoal || code == kPlayFakeFGRun || code == kPlayFakeFGPass;
-}
 using callscreen::keepListOnScreen;
 using callscreen::listPanel;
 
@@ -150,8 +144,7 @@ std::vector<int> CasualOffensiveScene::offeredPlays(int category, int L) {
         const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
                           code == kPlayFleaFlicker || code == kPlayHailMary;
         if (deep && code > highest_pass) continue;
-        if (isPuntCode(code) && L <= 24) continue;
-        if (isFieldGoalCode(code) && L >= 46) continue;
+        if (kickRuledOutAtSpot(code, L)) continue;
         out.push_back(code);
     }
     return out;
@@ -269,41 +262,9 @@ void CasualOffensiveScene::clickPlay(kv::Ref* sender, Event) {
 }
 
 void CasualOffensiveScene::setPlay(int code) {
-    offcall_s& c = call();
     buttontype_selected = kOffEditCategory;
-    // The field position turns a kick the ball's spot does not allow into the other kick.
-    const int L = yardsToGoal();
-    if (isPuntCode(code) && L <= 24) code = kPlayFieldGoal;
-    if (isFieldGoalCode(code) && L > 45) code = kPlayPunt;
-    c.sideline_punt = 0;
-    game.play_group = 0;
-    game.special_play = 0;
-    switch (code) {
-        case kPlaySidelinePunt:
-            c.kind = kKindPunt;
-            c.play = kPlayPunt;
-            c.sideline_punt = 1;
-            break;
-        case kPlayFakePuntRun:
-        case kPlayFakePuntPass:
-        case kPlayFakeFGRun:
-        case kPlayFakeFGPass: {
-            const bool punt = code == kPlayFakePuntRun || code == kPlayFakePuntPass;
-            const bool run = code == kPlayFakePuntRun || code == kPlayFakeFGRun;
-            c.kind = punt ? kKindPunt : kKindFieldGoal;
-            c.play = run ? kPlayFakeKickRun : kPlayFakeKickPass;
-            game.play_group = static_cast<uint8_t>(c.kind);
-            game.special_play = static_cast<uint8_t>(c.play);
-            break;
-        }
-        default:
-            // Plays 0-20 from the lists; anything else is not a casual code.
-            if (code < 0 || code > kPlayFieldGoal) code = kPlayPlunge;
-            c.play = static_cast<int8_t>(code);
-            set_offtype();
-            break;
-    }
+    setPlayFromCode(code, yardsToGoal());
     finalizeLiteOffense(0);
-    if ((c.kind == kKindRun || c.kind == kKindPass) && incompatibleOffcall(&c)) c.formation = 0;
+    fitFormationToPlay(&call());
     list_offcall();
 }

@@ -41,7 +41,8 @@ std::string shiftRow() {
     return std::string("Shift: ") + ((v >= 0 && v < kNumShifts) ? def_shift_str[v] : "?");
 }
 std::string focusRow() {
-    return std::string("Focus: ") + (call().focus == 1 ? defcall_str[1] : defcall_str[0]);
+    return std::string("Focus: ") +
+           (call().focus == kFocusPass ? defcall_str[kFocusPass] : defcall_str[kFocusRun]);
 }
 std::string coverageRow() {
     const int v = call().coverage;
@@ -186,7 +187,7 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     std::vector<Row> rows;
     addCallRows(this, rows);
     if (role == kRoleWS || isLinebacker(role)) {
-        if (call().coverage != 0) {
+        if (call().coverage != kCoverMan) {
             rows.push_back({"Blitz (only in Man)", HF(&DefensiveScene::clickInvalidBlitz), "blitz",
                             true, nullptr});
         } else {
@@ -271,7 +272,7 @@ void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
     const bool hard = game.hard_core != 0;
     if (facingRunOrPass()) {
         addCallRows(this, rows);
-        rows.push_back({call().focus == 1 ? "Double Team" : "Run Keys",
+        rows.push_back({call().focus == kFocusPass ? "Double Team" : "Run Keys",
                         HF(&DefensiveScene::clickKeysButton), "keys", true, &keysButton});
     } else if (facingKick()) {
         rows.push_back({rushRow(), HF(&DefensiveScene::clickFormationButton), "formation", false,

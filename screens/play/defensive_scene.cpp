@@ -67,10 +67,10 @@ std::string rushName(int r) {
     return (r >= 0 && r < 3 && kick_buttons[r].caption) ? kick_buttons[r].caption : "?";
 }
 bool zoneCoverage() {
-    return call().coverage != 0;
+    return call().coverage != kCoverMan;
 }
 bool noBlitzFormation() {
-    return call().formation == 5 || call().formation == 6;
+    return call().formation == kDefShortYardage || call().formation == kDefGoalLine;
 }
 // The roster slot of the offensive man at a formation slot (0-10), or -1
 // when the slot or his role lies outside the line-up.
@@ -421,11 +421,7 @@ void DefensiveScene::createTabbedPanel() {
     for (auto& b : tabButtons) b = nullptr;
     for (auto& l : tabHeadingLabels) l = nullptr;
     for (auto& l : tabValueLabels) l = nullptr;
-    contentPanel = createPanel(W, H - 129 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
-    contentPanel->setAnchorPoint({0, 1});
-    contentPanel->setPosition(left, bottom + H - 88 * s);
-    contentRoot->addChild(contentPanel, 20, "contentPanel");
-    contentTop = contentPanel->getContentSize().height - 4 * s;
+    contentPanel = callscreen::addContentPanel(contentRoot, 20, contentTop);
     const int kind = game.offcall.kind;
     const bool kick = kind == kKindFieldGoal || kind == kKindPunt;
     static const char* kNames[5] = {"formationTab", "two", "three", "four", "five"};
@@ -444,16 +440,10 @@ void DefensiveScene::createTabbedPanel() {
     const float tabWidth = W / (kick ? 3 : 5);
     for (int k = 0; k < count; ++k) {
         const int i = kick && k == 1 ? 4 : k;
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.width = tabWidth;
-        c.height = 36 * s;
-        c.anchor = {0, 0};
-        KvoFlexButton* b = KvoFlexButton::create(c, this, handlers[i]);
+        KvoFlexButton* b =
+            addTabButton(contentRoot, this, handlers[i], kNames[i],
+                         {left + k * tabWidth, bottom + H - 88 * s - 1}, tabWidth, 36 * s);
         if (!b) continue;
-        b->setAnchorPoint({0, 0});
-        b->setPosition(left + k * tabWidth, bottom + H - 88 * s - 1);
-        contentRoot->addChild(b, 20, kNames[i]);
         tabButtons[i] = b;
         callscreen::addTabLabels(b, headings[i], kPlaceholders[i], headScale, valueScale,
                                  tabHeadingLabels[i], tabValueLabels[i]);
@@ -561,18 +551,18 @@ void DefensiveScene::updateKeyTab() {
             who = sideLastName(offence(), roster) + (isBackupOffensivePlayer(roster) ? "*" : "");
             where = getShortOffensiveRosterPosition(roster);
         }
-        if (c.focus == 1) {
+        if (c.focus == kFocusPass) {
             heading = "Double Tm";
             value = "No One";
-            if (c.keys != 0) {
+            if (c.keys != kKeysNormal) {
                 if (roster >= 0) heading = "Double Tm: " + where;
                 value = who;
             }
         } else {
             heading = "Run Keys";
-            if (c.keys == 0) {
+            if (c.keys == kKeysNormal) {
                 value = "Normal";
-            } else if (c.keys == 1) {
+            } else if (c.keys == kKeysFlow) {
                 value = "Flow";
             } else {
                 if (roster >= 0) heading = "Run Keys: " + where;

@@ -308,7 +308,8 @@ void DefensiveScene::clickFormationButton(kv::Ref*, Event) {
     }
     // The rush steps Normal, Heavy, Watch For Fake; the rules keep the rush
     // a forced kick try demands.
-    dc().focus = static_cast<int8_t>(dc().focus >= 0 && dc().focus < 2 ? dc().focus + 1 : 0);
+    dc().focus = static_cast<int8_t>(
+        dc().focus >= 0 && dc().focus < kRushWatchForFake ? dc().focus + 1 : kRushNormal);
     buttontype_selected = kDefEditAll;
     list_defcall();
     if (reopenDiagramMenu()) return;
@@ -607,7 +608,8 @@ void DefensiveScene::addPuntDefenseButtons() {
 }
 
 void DefensiveScene::clickPuntRushButton(kv::Ref*, Event) {
-    dc().focus = static_cast<int8_t>(dc().focus >= 0 && dc().focus < 2 ? dc().focus + 1 : 0);
+    dc().focus = static_cast<int8_t>(
+        dc().focus >= 0 && dc().focus < kRushWatchForFake ? dc().focus + 1 : kRushNormal);
     buttontype_selected = kDefEditAll;
     list_defcall();
     updatePuntDefenseButtons();
@@ -846,12 +848,12 @@ void DefensiveScene::clickKeyTab(kv::Ref*, Event) {
     std::vector<Row> rows;
     const char* reason = pass ? doubleTeamReason() : nullptr;
     if (!pass) {
-        rows.push_back(
-            {"Normal Keys (Conservative, Safe Call)", kRowNormalKeys, dc().keys == 0, -1});
-        rows.push_back({"Key on Flow (More Aggressive)", kRowFlow, dc().keys == 1, -1});
+        rows.push_back({"Normal Keys (Conservative, Safe Call)", kRowNormalKeys,
+                        dc().keys == kKeysNormal, -1});
+        rows.push_back({"Key on Flow (More Aggressive)", kRowFlow, dc().keys == kKeysFlow, -1});
     } else {
         rows.push_back({reason ? reason : "No One (Allows Free Safety to Roam)", kRowNormalKeys,
-                        reason != nullptr || dc().keys == 0, -1});
+                        reason != nullptr || dc().keys == kKeysNormal, -1});
     }
     if (!reason) {
         display_bcs(10, dc().focus, dc().focus, 0);

@@ -12,6 +12,7 @@
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/handler.h"
 #include "ui/node_helpers.h"
 
 using kv::Color3B;
@@ -25,11 +26,6 @@ const Color3B kBlue(130, 190, 255);
 /// How long a man is out in this game, by injury type.
 const char* const extent_str[4] = {"He should return soon", "Can't tell how long he'll miss",
                                    "He'll be back sometime later", "He's out the rest of the game"};
-
-template <class T>
-kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 std::string teamRowName(int side) {
     if (!validSide(side)) return kUnknownText;

@@ -3,20 +3,17 @@
 #include "core/random.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "records/call_codes.h"
 #include "records/game_record.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/handler.h"
 #include "ui/node_helpers.h"
 #include "ui/small_widgets.h"
 
 int16_t WhosInputting = 0;
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 kv::Scene* KickOrReceiveScene::createScene() {
     return kvoCreateScene<KickOrReceiveScene>();
@@ -121,25 +118,26 @@ void KickOrReceiveScene::addButtons() {
 // One choice ends the screen: the next screen is the kickoff call.
 void KickOrReceiveScene::tapKick(kv::Ref*, Event) {
     if (!takeTap()) return;
-    game.offcall.play = 0;
+    game.offcall.play = kTossKick;
     finishThisScreen();
 }
 
 void KickOrReceiveScene::tapReceive(kv::Ref*, Event) {
     if (!takeTap()) return;
-    game.offcall.play = 1;
+    game.offcall.play = kTossReceive;
     finishThisScreen();
 }
 
 void KickOrReceiveScene::tapGoButton(kv::Ref*, Event) {
     if (!takeTap()) return;
-    game.offcall.play = 1;
+    game.offcall.play = kTossReceive;
     finishThisScreen();
 }
 
 void KickOrReceiveScene::finishThisScreen() {
     int16_t kicker = game.possession == 1 ? int16_t{1} : int16_t{0};
-    if (game.offcall.play == 0) kicker = static_cast<int16_t>(1 - kicker);  // the winner kicks
+    if (game.offcall.play == kTossKick)
+        kicker = static_cast<int16_t>(1 - kicker);  // the winner kicks
     game.possession = kicker;
     game.second_half_kicker = static_cast<int16_t>(1 - kicker);
     game.ball_on = static_cast<int16_t>(kicker == 0 ? game.kickoff_spot : 100 - game.kickoff_spot);

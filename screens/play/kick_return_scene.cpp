@@ -2,18 +2,15 @@
 
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "records/call_codes.h"
 #include "records/game_record.h"
 #include "screens/play/kick_info.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/game_lookup.h"
+#include "ui/handler.h"
 #include "ui/touch_layer.h"
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 static int receiving_side() {
     return game.possession == 1 ? 0 : 1;
@@ -88,15 +85,15 @@ void KickReturnScene::addButtons() {
 }
 
 std::string KickReturnScene::getReturnTypeString() {
-    if (game.defcall.focus == 9) return "Expect Onside";
-    if (game.defcall.focus == 12) return "Squib Lineup";
+    if (game.defcall.focus == kLineupExpectOnside) return "Expect Onside";
+    if (game.defcall.focus == kLineupSquib) return "Squib Lineup";
     return "Deep Lineup";
 }
 
 std::string KickReturnScene::getDeepOptionString() {
     game.defcall.coverage = static_cast<int8_t>(game.deep_option);
-    if (game.deep_option == 1) return "Let Man Choose";
-    if (game.deep_option == 2) return "Return All";
+    if (game.deep_option == kReturnLetManChoose) return "Let Man Choose";
+    if (game.deep_option == kReturnAll) return "Return All";
     return "Return None";
 }
 

@@ -16,12 +16,8 @@
 #include "ui/device.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/handler.h"
 #include "ui/touch_layer.h"
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 static int kicking_side() {
     return game.possession == 1 ? 1 : 0;

@@ -34,6 +34,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
 #include "ui/kvo_tips.h"
@@ -230,14 +231,7 @@ void OffensiveScene::tapGoButton(kv::Ref*, Event) {
 void OffensiveScene::openConfirmation(const std::string& title, const std::string& body,
                                       const std::string& no, const std::string& yes,
                                       kv::Control::Handler fn) {
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.title = title;
-    c.body = body;
-    c.options = {no, yes};
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.handler = fn;
+    DialogConfig_s c = confirmationConfig(title, body, {no, yes}, fn, 400, true);
     openDialog(c);
 }
 
@@ -444,11 +438,7 @@ void OffensiveScene::createTabbedPanel() {
     const kv::Size vs = visibleSize();
     const float W = vs.width, H = vs.height;
     const float left = screenLeftX(), bottom = screenBottomY();
-    contentPanel = createPanel(W, H - 129 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
-    contentPanel->setAnchorPoint({0, 1});
-    contentPanel->setPosition(left, bottom + H - 88 * s);
-    contentRoot->addChild(contentPanel, 1, "contentPanel");
-    contentTop = contentPanel->getContentSize().height - 4 * s;
+    contentPanel = callscreen::addContentPanel(contentRoot, 1, contentTop);
     static const char* kNames[5] = {"formationTab", "two", "three", "four", "five"};
     static const kv::Control::Handler kHandlers[5] = {
         HF(&OffensiveScene::clickFormationTab), HF(&OffensiveScene::clickPlayTab),
@@ -457,16 +447,9 @@ void OffensiveScene::createTabbedPanel() {
     const float headScale = callscreen::tabTextScale(true, true);
     const float valueScale = callscreen::tabTextScale(true, false);
     for (int i = 0; i < 5; ++i) {
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.width = W / 5;
-        c.height = 36 * s;
-        c.anchor = {0, 0};
-        KvoFlexButton* b = KvoFlexButton::create(c, this, kHandlers[i]);
+        KvoFlexButton* b = addTabButton(contentRoot, this, kHandlers[i], kNames[i],
+                                        {left + i * W / 5, bottom + H - 88 * s - 1}, W / 5, 36 * s);
         if (!b) continue;
-        b->setAnchorPoint({0, 0});
-        b->setPosition(left + i * W / 5, bottom + H - 88 * s - 1);
-        contentRoot->addChild(b, 20, kNames[i]);
         tabButtons[i] = b;
         callscreen::addTabLabels(b, " ", " ", headScale, valueScale, tabHeadingLabels[i],
                                  tabValueLabels[i]);
@@ -621,7 +604,7 @@ void OffensiveScene::updateBallCarrierTab() {
 
 void OffensiveScene::updateBlockersTab() {
     std::string text = "N/A";
-    if (call().formation != 13 && mediumOrLong()) text = blockersString();
+    if (call().formation != kFormNoBack && mediumOrLong()) text = blockersString();
     callscreen::setTabText(tabValueLabels[3], text, callscreen::tabTextScale(true, false));
 }
 
@@ -713,7 +696,7 @@ void OffensiveScene::addDescriptionPanel(int tab) {
             descriptionPanel->addChild(r, 2, "rightFacts");
         }
     }
-    if (tab == 3 && call().formation != 13 && mediumOrLong()) {
+    if (tab == 3 && call().formation != kFormNoBack && mediumOrLong()) {
         for (int k = 0; k < 2; ++k) {
             KvoButtonConfig c = singleButtonConfig();
             c.width = 0.45f * pw;
@@ -788,7 +771,7 @@ void OffensiveScene::updateMotionButton() {
 void OffensiveScene::clickMotionButton(kv::Ref*, Event) {
     buttontype_selected = kOffEditMotion;
     int highest = just_one_back() ? 2 : 1;
-    if (call().formation == 13) highest = 3;
+    if (call().formation == kFormNoBack) highest = 3;
     int m = call().motion + 1;
     if (m > highest) m = 0;
     call().motion = static_cast<int8_t>(m);
@@ -934,9 +917,10 @@ std::vector<int> OffensiveScene::offeredPlays(int category, int L) {
     const code_group_s& g = hardCoreOffensiveCategoryGroup[category];
     for (int k = 0; k < g.count; ++k) {
         const int code = g.codes[k];
-        if ((code == 13 || code == 14 || code == 17 || code == 18) && code > highest_pass) continue;
-        if ((code == 19 || (code >= 100 && code <= 102)) && L < 25) continue;
-        if ((code == 20 || code == 103 || code == 104) && L > 45) continue;
+        const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
+                          code == kPlayFleaFlicker || code == kPlayHailMary;
+        if (deep && code > highest_pass) continue;
+        if (kickRuledOutAtSpot(code, L)) continue;
         out.push_back(code);
     }
     return out;
@@ -944,23 +928,23 @@ std::vector<int> OffensiveScene::offeredPlays(int category, int L) {
 
 std::string OffensiveScene::playRowCaption(int code) {
     switch (code) {
-        case 20:
+        case kPlayFieldGoal:
             return game.conversion_pending
                        ? "Point After"
                        : "Fieldgoal (" + std::to_string(fg_chance()) + "% chance)";
-        case 19:
+        case kPlayPunt:
             return "Punt Normally";
-        case 100:
+        case kPlaySidelinePunt:
             return "Punt Toward Sidelines";
-        case 101:
+        case kPlayFakePuntRun:
             return "Punt, Fake (Run)";
-        case 102:
+        case kPlayFakePuntPass:
             return "Punt, Fake (Pass)";
-        case 103:
+        case kPlayFakeFGRun:
             return "Fieldgoal, Fake (Run)";
-        case 104:
+        case kPlayFakeFGPass:
             return "Fieldgoal, Fake (Pass)";
-        case -1:
+        case kPlayQBSneak:
             return "QB Sneak";
         default:
             return getOffplayTitle(code);
@@ -1053,10 +1037,12 @@ void OffensiveScene::addPlayDialog() {
     specificsDialog->setPosition(x, top);
     dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
     int selected = call().play;
-    if (call().play == 0 && call().carrier == 0) selected = -1;
-    if (call().play == 19 && call().sideline_punt) selected = 100;
-    if (call().play == 21) selected = call().kind == kKindPunt ? 101 : 103;
-    if (call().play == 22) selected = call().kind == kKindPunt ? 102 : 104;
+    if (call().play == kPlayPlunge && call().carrier == 0) selected = kPlayQBSneak;
+    if (call().play == kPlayPunt && call().sideline_punt) selected = kPlaySidelinePunt;
+    if (call().play == kPlayFakeKickRun)
+        selected = call().kind == kKindPunt ? kPlayFakePuntRun : kPlayFakeFGRun;
+    if (call().play == kPlayFakeKickPass)
+        selected = call().kind == kKindPunt ? kPlayFakePuntPass : kPlayFakeFGPass;
     float y = h - 1 * s;
     for (int code : plays) {
         KvoFlexButton* b = listRow(specificsDialog, playRowCaption(code), y, 136 * s, this,
@@ -1072,9 +1058,9 @@ void OffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
     buttontype_selected = kOffEditCategory;
     const int cat = nameNumber(sender);
     if (cat != determineOffensiveCategory() && cat >= 0 && cat <= 6) {
-        const int first = cat == 0   ? 0
-                          : cat == 3 ? 12
-                                     : hardCoreOffensiveCategoryGroup[cat].codes[0];
+        int first = hardCoreOffensiveCategoryGroup[cat].codes[0];
+        if (cat == 0) first = kPlayPlunge;
+        if (cat == 3) first = kPlayShortPass;
         setPlay(first);
     }
     if (interfaceMode == 1) {
@@ -1092,7 +1078,7 @@ void OffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
 
 void OffensiveScene::clickPlay(kv::Ref* sender, Event) {
     setPlay(nameNumber(sender));
-    if (runOrPass() && incompatibleOffcall(&call())) call().formation = 0;
+    fitFormationToPlay(&call());
     removeDialogTouchLayer();
     if (interfaceMode == 1) {
         updatePlaycallingDiagram(true);
@@ -1104,7 +1090,7 @@ void OffensiveScene::clickPlay(kv::Ref* sender, Event) {
 
 void OffensiveScene::clickPlayInfo(kv::Ref* sender, Event) {
     const int code = nameNumber(sender);
-    if (code == 100)
+    if (code == kPlaySidelinePunt)
         openDetails(21, code);
     else if (isFake(code))
         openDetails(22, code);
@@ -1113,51 +1099,12 @@ void OffensiveScene::clickPlayInfo(kv::Ref* sender, Event) {
 }
 
 void OffensiveScene::setPlay(int code) {
-    offcall_s& c = call();
     offcall_s& last = game.team_offcall[side()];
     buttontype_selected = kOffEditCategory;
-    c.formation = previousFormation;
-    if (code == kPlayKneel && c.play != kPlayKneel) {
-        activeFormation = last.formation;
-    } else if (code != kPlayKneel && c.play == kPlayKneel) {
-        if (activeFormation > 14 || activeFormation < 0) activeFormation = 0;
-        last.formation = activeFormation;
-        c.formation = activeFormation;
-    }
-    if (code == -1) {
-        code = 0;
-        c.carrier = 0;
-        last.carrier = 0;
-    } else if (code == 0 && c.carrier == 0) {
-        c.carrier = 1;
-        last.carrier = 1;
-    }
-    const int L = yardsToGoal();
-    if ((code == 19 || (code >= 100 && code <= 102)) && L < 25) code = 20;
-    if ((code == 20 || code == 103 || code == 104) && L > 45) code = 19;
-    c.sideline_punt = 0;
-    game.play_group = 0;
-    game.special_play = 0;
-    if (code == 100) {
-        c.kind = kKindPunt;
-        code = 19;
-        c.sideline_punt = 1;
-    } else if (code == 101 || code == 102) {
-        c.kind = kKindPunt;
-        code = code == 101 ? 21 : 22;
-        game.play_group = kKindPunt;
-        game.special_play = static_cast<uint8_t>(code);
-    } else if (code == 103 || code == 104) {
-        c.kind = kKindFieldGoal;
-        code = code == 103 ? 21 : 22;
-        game.play_group = kKindFieldGoal;
-        game.special_play = static_cast<uint8_t>(code);
-    }
-    c.play = static_cast<int8_t>(code);
-    if (code < 19) set_offtype();
-    if (code == 19) c.kind = kKindPunt;
-    if (code == 20) c.kind = kKindFieldGoal;
-    if (runOrPass() && incompatibleOffcall(&c)) c.formation = 0;
+    call().formation = previousFormation;
+    keepFormationAcrossKneel(code, &last, &activeFormation);
+    setPlayFromCode(takeSneakRow(code, &last), yardsToGoal());
+    fitFormationToPlay(&call());
     list_offcall();
 }
 
@@ -1569,7 +1516,7 @@ void OffensiveScene::clickBlockersTab(kv::Ref*, Event) {
         l->setPosition(2 * s, contentTop);
         contentPanel->addChild(l, 3, "note");
     };
-    if (call().formation == 13) {
+    if (call().formation == kFormNoBack) {
         note("In this formation, you have no backs or Tight Ends to stay back to block.");
     } else if (mediumOrLong()) {
         auto row = [&](const std::string& name, int k, kv::Control::Handler fn) {
@@ -1909,34 +1856,23 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     rows.push_back({"Play: " + getPlayString(&call()), HF(&OffensiveScene::clickOffcallPlayButton),
                     "play", true, &playButton});
     if (hard && slot >= 0) {
-        if (slot != call().carrier) {
-            const int f = call().formation;
-            // The quarterback can be the receiver only of an HB Pass thrown
-            // from a formation that puts him away from the centre.
-            const bool qbOk = call().kind == kKindRun ||
-                              (play == kPlayHBPass &&
-                               (f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat ||
-                                f == kFormNoBack || f == kFormPistol));
-            if (slot != 0 || qbOk) {
-                if (call().kind == kKindRun)
-                    rows.push_back({"Give him the ball!",
-                                    HF(&OffensiveScene::switchToBallCarrierFromDiagram),
-                                    std::to_string(slot), true, nullptr});
-                else if (isPass() || (fakePass && role != 1))
-                    rows.push_back({"Make Primary Receiver",
-                                    HF(&OffensiveScene::switchToBallCarrierFromDiagram),
-                                    std::to_string(slot), true, nullptr});
-            }
+        if (canTakeTheBall(&call(), slot)) {
+            if (call().kind == kKindRun)
+                rows.push_back({"Give him the ball!",
+                                HF(&OffensiveScene::switchToBallCarrierFromDiagram),
+                                std::to_string(slot), true, nullptr});
+            else if (isPass() || (fakePass && role != 1))
+                rows.push_back({"Make Primary Receiver",
+                                HF(&OffensiveScene::switchToBallCarrierFromDiagram),
+                                std::to_string(slot), true, nullptr});
         }
         if (isPass()) {
-            if (slot == 0 && play >= kPlayShortPass && play <= kPlayLongPass) {
+            if (offersPlayAction(&call(), slot)) {
                 rows.push_back({call().play_action ? "Passing: Play Action" : "Passing: Drop Back",
                                 HF(&OffensiveScene::clickPlayActionButton), "playAction", false,
                                 &playActionButton});
             } else if (slot != 0) {
-                const bool back =
-                    role == kRoleHB || role == kRoleFB || role == kRoleTE || role == kRoleTE2;
-                if (mediumOrLong() && back && slot != call().carrier && !isBlocking(&call(), slot))
+                if (canAssignToBlock(&call(), slot))
                     rows.push_back({"Assign to Block", HF(&OffensiveScene::clickBcBlockOnDiagram),
                                     "block" + std::to_string(slot), true, nullptr});
                 if (play != kPlayScreen) {

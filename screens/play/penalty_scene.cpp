@@ -17,6 +17,7 @@
 #include "ui/flex_dialog.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
+#include "ui/handler.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
@@ -25,11 +26,6 @@ using kv::Color3B;
 namespace {
 
 const Color3B kRed(196, 1, 1);
-
-template <class T>
-kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 bool tabletClass() {
     return isIpadStd() || isIpadHd();

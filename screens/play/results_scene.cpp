@@ -11,6 +11,7 @@
 #include "engine/draw_node.h"
 #include "playcalling/call_tables.h"
 #include "playcalling/defensive_call.h"
+#include "records/call_codes.h"
 #include "records/game_record.h"
 #include "ui/call_texts.h"
 #include "ui/device.h"
@@ -48,7 +49,7 @@ std::string carrierPosition(const play_display_s& shown) {
     const int code = shown.roles[slot];
     if (code > 28) return "ZYX";
     std::string name = positionLong(code);
-    if (shown.offcall.kind == 6 && shown.offcall.play_action != 0 && name.size() > 9) {
+    if (shown.offcall.kind == kKindPass && shown.offcall.play_action != 0 && name.size() > 9) {
         std::string s = positionShort(code);
         name = s == kUnknownText ? "NAH" : s;
     }
@@ -56,12 +57,12 @@ std::string carrierPosition(const play_display_s& shown) {
 }
 
 bool isScrimmage(const play_display_s& shown) {
-    return shown.offcall.kind == 5 || shown.offcall.kind == 6;
+    return shown.offcall.kind == kKindRun || shown.offcall.kind == kKindPass;
 }
 
 std::string formationText(const play_display_s& shown) {
     return tableText(formation_str, shown.offcall.formation) + ", Strong " +
-           (shown.offcall.strength != 0 ? "Left" : "Right");
+           (shown.offcall.strength != kStrengthRight ? "Left" : "Right");
 }
 
 std::string blitzersText(const play_display_s& shown) {
@@ -127,19 +128,20 @@ void ResultsScene::tapReplayButton(kv::Ref*, Event) {
 
 std::string ResultsScene::playDescription(const play_display_s& shown, bool compact) {
     const offcall_s& call = shown.offcall;
-    if (call.play == 0 && call.carrier == 0) return "QB Sneak";
-    if (call.play == 3 && call.carrier == 0) return "QB Kneels";
+    if (call.play == kPlayPlunge && call.carrier == 0) return "QB Sneak";
+    if (call.play == kPlayKneel && call.carrier == 0) return "QB Kneels";
     const result_s r = shownResult(shown);
     if (r.penalty[0] == 1) return getPlayString(&call);
-    const bool play_action = call.kind == 6 && call.play_action != 0;
+    const bool play_action = call.kind == kKindPass && call.play_action != 0;
     const std::string suffix = !play_action ? "" : compact ? ", Play Action" : " (Play Action)";
     if (r.sacked != 0) {
-        std::string title = call.play >= 0 && call.play <= 22 ? getOffplayTitle(call.play) : "";
+        std::string title =
+            call.play >= 0 && call.play < kNumPlays ? getOffplayTitle(call.play) : "";
         const int slot = call.carrier;
         std::string pos = slot >= 0 && slot <= 21 ? positionShort(shown.roles[slot]) : "XYZ";
         return title + suffix + ", " + pos + " " + (r.yards < 1 ? "Was Sacked" : "Scrambles");
     }
-    return getPlayString(&call) + " " + (call.kind == 6 ? "to" : "with") + " the " +
+    return getPlayString(&call) + " " + (call.kind == kKindPass ? "to" : "with") + " the " +
            carrierPosition(shown) + suffix;
 }
 
@@ -147,15 +149,15 @@ std::string ResultsScene::defensiveCallText(const play_display_s& shown) {
     const defcall_s& d = shown.defcall;
     std::string text =
         tableText(defcall_str, d.focus) + ", " + tableText(def_formation_str, d.formation);
-    if (d.formation != 2 && d.formation != 4)
+    if (d.formation != kDefThreeFour && d.formation != kDefPrevent)
         text += " (" + tableText(def_shift_str, d.shift) + " Shift)";
     return text;
 }
 
 std::string ResultsScene::keyText(const play_display_s& shown) {
     const defcall_s& d = shown.defcall;
-    if (d.keys == 0) return "Normal";
-    if (d.keys == 1) return "Flow";
+    if (d.keys == kKeysNormal) return "Normal";
+    if (d.keys == kKeysFlow) return "Flow";
     const int slot = d.keyed_man;
     return slot >= 0 && slot <= 21 ? positionLong(shown.roles[slot]) : kUnknownText;
 }
@@ -169,7 +171,7 @@ void ResultsScene::addResultsContent(kv::Node* node) {
                  {0.5f, 0.5f});
         if (line == 0) y -= scaled(24);
     }
-    if (shown.kind == 0) return;
+    if (shown.kind == kKindNoPlay) return;
     y -= scaled(28);
     const result_s r = shownResult(shown);
     const int16_t below = prevState();
@@ -197,8 +199,8 @@ void ResultsScene::addResultsContent(kv::Node* node) {
     y -= scaled(20);
     addPair(node, "DEFENSIVE SECONDARY", kCaption,
             tableText(def_coverage_str, shown.defcall.coverage), kYellow, x, y);
-    if (shown.defcall.focus == 1) {
-        if (shown.defcall.keys == 2) {
+    if (shown.defcall.focus == kFocusPass) {
+        if (shown.defcall.keys == kKeysMan) {
             y -= scaled(20);
             addPair(node, "DOUBLE TEAMED", kCaption, keyText(shown), kYellow, x, y);
         } else if (double_teamed(shown.offcall.carrier)) {
@@ -227,7 +229,7 @@ void ResultsScene::addSmallResultsContent(kv::Node* node, float top_y, float sca
         addLabel(node, fieldString(game.result_text[0]) + "\n" + fieldString(game.result_text[1]),
                  smallFont, scale, colour, x, y, 2, {0, 1});
     y -= last.height * scale;
-    if (shown.kind == 0) return;
+    if (shown.kind == kKindNoPlay) return;
     const result_s r = shownResult(shown);
     const int id = r.penalty[3];
     if (id != 22) {
@@ -265,9 +267,9 @@ void ResultsScene::addSmallResultsContent(kv::Node* node, float top_y, float sca
     pair("Defense", scale, defensiveCallText(shown), Color3B::BLACK);
     pair("Defensive Coverage", scale, tableText(def_coverage_str, shown.defcall.coverage),
          Color3B::BLACK);
-    if (shown.defcall.focus != 1) {
+    if (shown.defcall.focus != kFocusPass) {
         pair("Key", scale, keyText(shown), Color3B::BLACK);
-    } else if (shown.defcall.keys == 2) {
+    } else if (shown.defcall.keys == kKeysMan) {
         pair("Double Teamed", 1.0f, keyText(shown), Color3B::BLACK);
     } else if (double_teamed(shown.offcall.carrier)) {
         kv::Size c = addLabel(node, "Receiver Was Double-Teamed", smallFont, scale, Color3B::BLACK,

@@ -12,21 +12,7 @@
 #include "ui/kvo_base_layer.h"
 
 NewSeasonDialog* NewSeasonDialog::create() {
-    auto* d = new (std::nothrow) NewSeasonDialog();
-    if (!d || !d->init()) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    d->addDialog();
-    return d;
-}
-
-bool NewSeasonDialog::init() {
-    if (!DialogLayer::init()) return false;
-    config.width = scaled(380);
-    config.height = scaled(300);
-    return true;
+    return buildSized(new (std::nothrow) NewSeasonDialog(), 380, 300);
 }
 
 void NewSeasonDialog::addContent() {

@@ -19,5 +19,4 @@ class NewSeasonDialog : public DialogLayer {
 
   protected:
     NewSeasonDialog() = default;
-    bool init() override;
 };

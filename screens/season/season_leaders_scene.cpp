@@ -18,6 +18,7 @@
 #include "ui/flex_dialog.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
@@ -27,11 +28,6 @@ namespace {
 
 const kv::Color3B kBlue(46, 100, 168);
 const kv::Color3B kLightBlue(156, 202, 255);
-
-template <class F>
-kv::Control::Handler H(F fn) {
-    return kv::controlHandler(fn);
-}
 
 using kv::format;
 

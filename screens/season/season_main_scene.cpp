@@ -15,19 +15,12 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/flex_dialog.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/kvo_tips.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
-
-namespace {
-
-template <class F>
-kv::Control::Handler H(F fn) {
-    return kv::controlHandler(fn);
-}
-
-}  // namespace
 
 kv::Scene* SeasonMainScene::createScene() {
     return kvoCreateScene<SeasonMainScene>();
@@ -217,19 +210,13 @@ bool SeasonMainScene::seasonInProgress() {
 void SeasonMainScene::clickClearSchedule(kv::Ref*, Event) {
     if (simulationRunning()) return;
     if (seasonInProgress()) {
-        DialogConfig_s c;
-        c.width = scaled(300);
-        c.height = scaled(220);
-        c.fitToBody = true;
-        c.title = "Start a New Season?";
-        c.body =
+        DialogConfig_s c = confirmationConfig(
+            "Start a New Season?",
             "You have a season in progress.  Do you want to delete the season and create a new "
-            "one?";
-        c.options = {"Oops, No!"};
+            "one?",
+            {"Oops, No!"}, H(&SeasonMainScene::clickEraseSeasonOption), 300);
         c.okLabel = "Yes, Start Over!";
         c.okFirst = false;
-        c.target = this;
-        c.handler = H(&SeasonMainScene::clickEraseSeasonOption);
         openDialog(c);
         return;
     }
@@ -247,16 +234,11 @@ void SeasonMainScene::clickEraseSeasonOption(kv::Ref* sender, Event) {
 
 void SeasonMainScene::clickSimSeason(kv::Ref*, Event) {
     if (simulationRunning()) return;
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.fitToBody = true;
-    c.title = "Simulate Rest of Season?";
-    c.body = "You can simulate the regular season alone, or simulate everything.";
-    c.options = {"Oops, No!", "Just Regular Season", "Yes, Playoffs, too!"};
-    c.okLabel.clear();
-    c.target = this;
-    c.handler = H(&SeasonMainScene::clickSimSeasonOption);
+    DialogConfig_s c =
+        confirmationConfig("Simulate Rest of Season?",
+                           "You can simulate the regular season alone, or simulate everything.",
+                           {"Oops, No!", "Just Regular Season", "Yes, Playoffs, too!"},
+                           H(&SeasonMainScene::clickSimSeasonOption));
     openDialog(c);
 }
 

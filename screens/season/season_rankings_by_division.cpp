@@ -12,6 +12,7 @@
 #include "ui/flex_dialog.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
@@ -21,11 +22,6 @@ const kv::Color3B kBlue(46, 100, 168);
 const kv::Color3B kRed(196, 1, 1);
 const kv::Color3B kHint(0, 190, 242);
 const char* const kTabNames[4] = {"East", "North", "South", "West"};
-
-template <class F>
-kv::Control::Handler H(F fn) {
-    return kv::controlHandler(fn);
-}
 
 }  // namespace
 

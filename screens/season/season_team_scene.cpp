@@ -26,8 +26,10 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/flex_dialog.h"
+#include "ui/flex_dialog_config.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
@@ -38,11 +40,6 @@ namespace {
 const kv::Color3B kBlue(46, 100, 168);
 const kv::Color3B kLightBlue(156, 202, 255);
 const kv::Color3B kRed(196, 1, 1);
-
-template <class F>
-kv::Control::Handler H(F fn) {
-    return kv::controlHandler(fn);
-}
 
 using kv::format;
 
@@ -937,16 +934,7 @@ void SeasonTeamScene::tapPlayerStatsCategory(kv::Ref* sender, Event) {
 
 void SeasonTeamScene::openOptions(const char* title, const char* body,
                                   std::vector<std::string> options, kv::Control::Handler handler) {
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.fitToBody = true;
-    c.title = title;
-    c.body = body;
-    c.options = std::move(options);
-    c.okLabel.clear();
-    c.target = this;
-    c.handler = handler;
+    DialogConfig_s c = confirmationConfig(title, body, std::move(options), handler);
     openDialog(c);
 }
 

@@ -818,3 +818,93 @@ TEST_F(OffensiveCall, ComputerOffenceCommitsAtOnce) {
     EXPECT_EQ(buttontype_selected, kOffEditAll);
     EXPECT_EQ(game.prev_offcall.play, game.offcall.play);
 }
+
+TEST_F(OffensiveCall, ListCodeSetsThePlayTheSpotAllows) {
+    struct Case {
+        int code, yards_to_goal;
+        int play, kind, sideline_punt, special_play;
+    };
+    const Case cases[] = {
+        {kPlaySweepLt, 70, kPlaySweepLt, kKindRun, 0, 0},
+        {kPlayLongPass, 70, kPlayLongPass, kKindPass, 0, 0},
+        {kPlayPunt, 70, kPlayPunt, kKindPunt, 0, 0},
+        {kPlaySidelinePunt, 70, kPlayPunt, kKindPunt, 1, 0},
+        {kPlayFakePuntRun, 70, kPlayFakeKickRun, kKindPunt, 0, kPlayFakeKickRun},
+        {kPlayFakePuntPass, 70, kPlayFakeKickPass, kKindPunt, 0, kPlayFakeKickPass},
+        {kPlayFakeFGRun, 30, kPlayFakeKickRun, kKindFieldGoal, 0, kPlayFakeKickRun},
+        {kPlayFakeFGPass, 30, kPlayFakeKickPass, kKindFieldGoal, 0, kPlayFakeKickPass},
+        // Inside the 25 no punt: every punt code is the field goal.
+        {kPlaySidelinePunt, 24, kPlayFieldGoal, kKindFieldGoal, 0, 0},
+        {kPlayFakePuntRun, 24, kPlayFieldGoal, kKindFieldGoal, 0, 0},
+        {kPlayPunt, 25, kPlayPunt, kKindPunt, 0, 0},
+        // Beyond the 45 no field goal: every field-goal code is the punt.
+        {kPlayFakeFGPass, 46, kPlayPunt, kKindPunt, 0, 0},
+        {kPlayFieldGoal, 45, kPlayFieldGoal, kKindFieldGoal, 0, 0},
+        // Not a list code: the plunge.
+        {kPlayFakeKickRun, 70, kPlayPlunge, kKindRun, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " at " << c.yards_to_goal);
+        curr_offcall->sideline_punt = 1;
+        game.special_play = 99;
+        setPlayFromCode(c.code, c.yards_to_goal);
+        EXPECT_EQ(curr_offcall->play, c.play);
+        EXPECT_EQ(curr_offcall->kind, c.kind);
+        EXPECT_EQ(curr_offcall->sideline_punt, c.sideline_punt);
+        EXPECT_EQ(game.special_play, c.special_play);
+        EXPECT_EQ(game.play_group, c.special_play ? c.kind : 0);
+    }
+}
+
+TEST_F(OffensiveCall, SneakRowAndKneelKeepTheCarrierAndFormation) {
+    offcall_s& last = game.team_offcall[0];
+    // The sneak row is the quarterback's plunge; the plunge row gives it back.
+    curr_offcall->carrier = 1;
+    EXPECT_EQ(takeSneakRow(kPlayQBSneak, &last), kPlayPlunge);
+    EXPECT_EQ(curr_offcall->carrier, 0);
+    EXPECT_EQ(last.carrier, 0);
+    EXPECT_EQ(takeSneakRow(kPlayPlunge, &last), kPlayPlunge);
+    EXPECT_EQ(curr_offcall->carrier, 1);
+    EXPECT_EQ(last.carrier, 1);
+
+    // Choosing the kneel remembers the side's formation, leaving it restores it.
+    int8_t kept = -1;
+    curr_offcall->play = kPlayDraw;
+    last.formation = kFormShotgun;
+    keepFormationAcrossKneel(kPlayKneel, &last, &kept);
+    EXPECT_EQ(kept, kFormShotgun);
+    curr_offcall->play = kPlayKneel;
+    curr_offcall->formation = kFormShortYardage;
+    last.formation = kFormShortYardage;
+    keepFormationAcrossKneel(kPlayShortPass, &last, &kept);
+    EXPECT_EQ(curr_offcall->formation, kFormShotgun);
+    EXPECT_EQ(last.formation, kFormShotgun);
+    // A kept byte that is no formation comes back as the Pro Set.
+    kept = kNumOffFormations;
+    keepFormationAcrossKneel(kPlayShortPass, &last, &kept);
+    EXPECT_EQ(curr_offcall->formation, kFormProSet);
+}
+
+TEST_F(OffensiveCall, ManMenuOffersTheBallPlayActionAndBlocking) {
+    // The quarterback catches only an HB Pass from a formation that stands him off the centre.
+    offcall_s* c = call(kPlayHBPass, kFormShotgun, 1);
+    EXPECT_TRUE(canTakeTheBall(c, 0));
+    EXPECT_FALSE(canTakeTheBall(c, 1));  // already the receiver
+    c = call(kPlayHBPass, kFormProSet, 1);
+    EXPECT_FALSE(canTakeTheBall(c, 0));
+    EXPECT_TRUE(canTakeTheBall(c, 2));
+    c = call(kPlayDraw, kFormProSet, 1);
+    EXPECT_TRUE(canTakeTheBall(c, 0));
+
+    c = call(kPlayMediumPass, kFormProSet, 4);
+    EXPECT_TRUE(offersPlayAction(c, 0));
+    EXPECT_FALSE(offersPlayAction(c, 1));
+    EXPECT_TRUE(canAssignToBlock(c, 1));   // the halfback
+    EXPECT_FALSE(canAssignToBlock(c, 4));  // the primary receiver
+    c->hb_blocks = 1;
+    EXPECT_FALSE(canAssignToBlock(c, 1));  // blocking already
+    c = call(kPlayShortPass, kFormProSet, 4);
+    EXPECT_FALSE(canAssignToBlock(c, 1));
+    c = call(kPlayScreen, kFormProSet, 1);
+    EXPECT_FALSE(offersPlayAction(c, 0));
+}

@@ -122,6 +122,26 @@ TEST_F(DialogTest, OptionButtonsReachTheHandlerWithTheirNumbers) {
         EXPECT_EQ(buttonNumber(b), std::stoi(b->getName()));
 }
 
+TEST_F(DialogTest, ConfirmationAsksWithItsOptionsAlone) {
+    for (const bool centred : {false, true}) {
+        SCOPED_TRACE(centred);
+        DialogConfig_s cfg = confirmationConfig("Exit?", "Are you sure?", {"Oops, No!", "Yes"},
+                                                nullptr, 300, centred);
+        EXPECT_FLOAT_EQ(cfg.width, scaled(300));
+        EXPECT_FLOAT_EQ(cfg.height, scaled(220));
+        EXPECT_TRUE(cfg.fitToBody);
+        EXPECT_EQ(cfg.bodyAnchor, centred ? kv::Vec2(0.5f, 0.5f) : kv::Vec2(0, 1));
+        FlexDialog* d = open(cfg);
+        probe.runFrames(1);
+        EXPECT_EQ(buttonNames(d), (std::vector<std::string>{"0", "1"}));  // no ok button
+        ASSERT_TRUE(probe.tapText("Yes")) << probe.error();
+        ASSERT_EQ(rec->names.size(), 1u);
+        EXPECT_EQ(rec->names.back(), "1");
+        rec->names.clear();
+        d->exit();
+    }
+}
+
 TEST_F(DialogTest, ButtonRowWidthsAndSingleButtonCentred) {
     DialogConfig_s cfg;
     cfg.okLabel = "Ok";
