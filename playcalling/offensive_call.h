@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/call_predicates.h"
 #include "records/call_records.h"
 
 /// Elements of a call the user changed last (`buttontype_selected`).
@@ -43,16 +44,6 @@ bool isFake(int play);
 bool isPunt(int play);
 /// 20 and the casual field-goal codes 103, 104.
 bool isFieldgoal(int play);
-/// The formation of the call has one back or none (formations 7-14).
-bool just_one_back();
-/// Writes the pass category (byte 10) from the call's play; returns the call.
-offcall_s* determine_pass_category(offcall_s* call);
-/// The man of that slot stays in to pass-block (Medium or Long Pass only).
-bool isBlocking(const offcall_s* call, int slot);
-/// Men of slots 1, 2, 4 and 5 staying in to block on a Medium or Long Pass.
-int numBlockers(const offcall_s* call);
-/// The run starts with a pitch.
-bool isAPitch(const offcall_s* call);
 /// The play does not fit the formation.
 bool incompatibleOffcall(const offcall_s* call);
 /// The code under which the category groups list the call's play: a fake
@@ -105,8 +96,6 @@ void shift_offensive_ends(int side);
 void make_assignments_for_fake_kick();
 /// Places the offence's men for the call in `curr_offcall`.
 void set_offense();
-/// The offence's men back to their base positions after a score or a change of possession.
-void resetOffcallPosition();
 
 // The offence-calling state.
 
