@@ -33,7 +33,7 @@ allowed=(
 )
 
 fail=0
-declare -A seen=()
+. "$(dirname "$0")/layer_ties.sh"
 for dir in "${!below[@]}"; do
   [ -d "$root/$dir" ] || continue
   for file in "$root/$dir"/*; do
@@ -56,23 +56,11 @@ for dir in "${!below[@]}"; do
       fi
       case " ${below[$dir]} " in *" $top "*) continue ;; esac
       tie="$rel -> $inc"
-      ok=0
-      for a in "${allowed[@]}"; do
-        [ "$a" = "$tie" ] && ok=1 && break
-      done
-      if [ "$ok" = 1 ]; then
-        seen["$tie"]=1
-      else
-        echo "$tie: $dir/ includes a folder above it"
-        fail=1
-      fi
+      tie_allowed "$tie" && continue
+      echo "$tie: $dir/ includes a folder above it"
+      fail=1
     done < <(sed -nE 's/^\s*#\s*include\s*"([^"]*)".*/\1/p' "$file")
   done
 done
-for a in "${allowed[@]}"; do
-  if [ -z "${seen[$a]+x}" ]; then
-    echo "$a: the tie is gone; remove it from the list"
-    fail=1
-  fi
-done
+report_gone_ties
 exit "$fail"

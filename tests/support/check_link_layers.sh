@@ -63,18 +63,15 @@ for layer in "${layers[@]}"; do
 done
 
 # Strong definitions by layer, then every undefined symbol against them.
-declare -A seen=()
+. "$(dirname "$0")/layer_ties.sh"
 while read -r layer object definer symbol; do
   case "${under[$layer]}" in *" $definer "*) continue ;; esac
   tie="$layer/${object%.o} -> $definer"
-  ok=0
-  for a in "${allowed[@]}"; do [ "$a" = "$tie" ] && ok=1 && break; done
-  if [ "$ok" = 1 ]; then
-    seen[$tie]=1
-  else
-    echo "$tie: $layer/ calls $symbol, which a layer above it defines"
-    fail=1
-  fi
+  tie_allowed "$tie" && continue
+  name="$symbol"
+  command -v c++filt >/dev/null && name="$(c++filt "$symbol")"
+  echo "$tie: $layer/ calls $name, which a layer above it defines"
+  fail=1
 done < <(awk '
   $3 ~ /^[TDBRGS]$/ { if (!($4 in def)) def[$4] = $1 }
   $3 == "U" { need[++n] = $0 }
@@ -85,10 +82,5 @@ done < <(awk '
     }
   }' "$table" | sort -u)
 
-for a in "${allowed[@]}"; do
-  if [ -z "${seen[$a]+x}" ]; then
-    echo "$a: the tie is gone; remove it from the list"
-    fail=1
-  fi
-done
+report_gone_ties
 exit "$fail"
