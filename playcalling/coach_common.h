@@ -50,6 +50,7 @@ inline int aggression(int side) {
 inline const team_header_s& team_of(int side) {
     return play::team_of(side);
 }
+/// The rules' formation predicates (core/call_predicates.h).
 using ::one_back_formation;
 using ::shotgun_formation;
 /// Role of offensive formation slot 0-10 for the coming play; -1 outside.
