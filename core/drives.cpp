@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/field_positions.h"
 #include "core/game_clock.h"
 #include "core/random.h"
 #include "core/side_setup.h"
 #include "core/state_stack.h"
 #include "core/tackles.h"
-#include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 

@@ -8,7 +8,6 @@
 #include "core/random.h"
 #include "core/side_setup.h"
 #include "core/state_stack.h"
-#include "league/achievements.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 
@@ -310,7 +309,7 @@ static void overtime() {
 }
 
 static void end_of_game() {
-    updateAchievementsAtEndOfGame();
+    run_rules_hook(rules_hooks.end_of_game, "end_of_game");
     push(ENDSTATE);
 }
 
@@ -344,8 +343,8 @@ int check_clock(int before_snap, int score) {
     } else if (game.quarter >= 5 && game.stats[0].own.points != game.stats[1].own.points &&
                game.overtime_sudden_death == 0) {
         // Overtime decided by a score.
-        updateAchievementsAtEndOfQtr();
-        updateAchievementsAtEndOfGame();
+        run_rules_hook(rules_hooks.end_of_quarter, "end_of_quarter");
+        run_rules_hook(rules_hooks.end_of_game, "end_of_game");
         push(ENDSTATE);
         period_over = true;
         init_option = false;
@@ -353,7 +352,7 @@ int check_clock(int before_snap, int score) {
         push_all(kept);
         result = 1;
     } else {
-        updateAchievementsAtEndOfQtr();
+        run_rules_hook(rules_hooks.end_of_quarter, "end_of_quarter");
         switch (game.quarter) {
             case 1:
             case 3:

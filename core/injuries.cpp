@@ -1,10 +1,10 @@
 #include "core/injuries.h"
 
+#include "core/call_predicates.h"
 #include "core/league_file.h"
 #include "core/play_state.h"
 #include "core/random.h"
 #include "core/side_setup.h"
-#include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 

@@ -1,7 +1,7 @@
 #include "core/pass_percentages.h"
 
+#include "core/call_predicates.h"
 #include "core/resolution_common.h"
-#include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 

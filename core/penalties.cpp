@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/core_hooks.h"
 #include "core/drives.h"
 #include "core/game_clock.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/state_stack.h"
 #include "core/tackles.h"
-#include "league/achievements.h"
-#include "league/game_stats.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 
@@ -637,8 +636,8 @@ void enforce_optional() {
         update_score(defence(), kResultSafety);
         if (game.quarter >= 5) {
             // The safety decides the overtime.
-            updateAchievementsAtEndOfQtr();
-            updateAchievementsAtEndOfGame();
+            run_rules_hook(rules_hooks.end_of_quarter, "end_of_quarter");
+            run_rules_hook(rules_hooks.end_of_game, "end_of_game");
             initStates();
             push(ENDSTATE);
             push(DRIVESUMMARYSTATE);
@@ -718,7 +717,7 @@ void finish_penalty() {
     if (status == kFoulOptional) {
         set_row(kPenNone);
         resolve_normal_play();
-        update_stats(game.play_display.kind);
+        run_rules_hook(rules_hooks.update_stats, "update_stats", game.play_display.kind);
     }
 }
 
@@ -788,6 +787,6 @@ void enforce_automatic_penalty() {
         set_situation(s, offence(), game.ball_on, game.to_go, game.down);
     a[kResult] = r.result_code;
     a[kScoring] = r.scoring_code;
-    update_stats(game.play_display.kind);
+    run_rules_hook(rules_hooks.update_stats, "update_stats", game.play_display.kind);
     penalty_occurred();
 }

@@ -16,7 +16,6 @@
 #include "core/side_setup.h"
 #include "core/state_stack.h"
 #include "core/tackles.h"
-#include "league/game_stats.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 
@@ -236,7 +235,8 @@ void apply_result() {
             apply_without_foul();
             break;
     }
-    if (game.result.penalty[3] == kPenNone) update_stats(game.play_display.kind);
+    if (game.result.penalty[3] == kPenNone)
+        run_rules_hook(rules_hooks.update_stats, "update_stats", game.play_display.kind);
     const result_s& r = game.result;
     bool score = top() == DRIVESUMMARYSTATE || prevState() == DRIVESUMMARYSTATE ||
                  r.result_code == kResultTouchdown || r.result_code == kResultKickGood ||
@@ -286,7 +286,7 @@ int render_play() {
     game.last_play_was_try = game.conversion_pending;
     if (!expired) {
         if (game.conversion_pending == 0) {
-            update_plays_called();
+            run_rules_hook(rules_hooks.update_plays_called, "update_plays_called");
             game.clock_running = 2;
         } else {
             game.clock_running = 0;

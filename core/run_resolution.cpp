@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/call_predicates.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/tackles.h"
-#include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 

@@ -11,8 +11,8 @@
 #include "core/league_file.h"
 #include "core/play_texts.h"
 #include "core/season_files.h"
+#include "core/side_setup.h"
 #include "core/state_ids.h"
-#include "dispatch/game_setup.h"
 #include "records/call_codes.h"
 #include "records/season_record.h"
 
@@ -257,7 +257,7 @@ static void apply_team_colours() {
 int loadSavedGame(const game_s* g, int /*unused*/) {
     if (g == nullptr || !gameRecordIndexesValid(*g)) return 0;
     auto copy = std::make_unique<game_s>(*g);
-    init_newgame();
+    run_rules_hook(rules_hooks.new_game, "new_game");
     game = *copy;
     markGameNoticesPending();
     readTeam(game.team_idx[1], team[1]);

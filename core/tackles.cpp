@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "core/call_predicates.h"
+#include "core/core_hooks.h"
 #include "core/drives.h"
+#include "core/field_positions.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/run_resolution.h"
-#include "league/game_stats.h"
-#include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 
 int16_t oob_pct = 0;
@@ -447,7 +448,8 @@ void update_score(int side, int type) {
         count_down_played(side, game.down);
         count_down_made(side, game.down);
     }
-    if (game.season_game && points > 0) endShutout(side);
+    if (game.season_game && points > 0)
+        run_rules_hook(rules_hooks.end_shutout, "end_shutout", side);
 
     int q = points_quarter_index();
     team_totals_s& own = game.stats[side].own;

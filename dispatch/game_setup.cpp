@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/core_hooks.h"
 #include "core/game_clock.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/release.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "league/achievements.h"
 #include "league/game_stats.h"
 #include "league/season_record.h"
 #include "playcalling/defensive_call.h"
@@ -45,6 +47,16 @@ void init_startup() {
     reset_field_positions();
     debug[15] = 1;
     bind_season_hooks();
+    bind_game_hooks();
+}
+
+void bind_game_hooks() {
+    rules_hooks.update_stats = update_stats;
+    rules_hooks.update_plays_called = update_plays_called;
+    rules_hooks.end_shutout = endShutout;
+    rules_hooks.end_of_quarter = updateAchievementsAtEndOfQtr;
+    rules_hooks.end_of_game = updateAchievementsAtEndOfGame;
+    rules_hooks.new_game = init_newgame;
 }
 
 void initGame() {

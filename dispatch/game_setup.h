@@ -13,6 +13,11 @@
 
 /// Once at start-up.
 void init_startup();
+/// Fills the rules' hooks into the league and the dispatcher (core/core_hooks.h):
+/// the statistics and achievements of each play, quarter and game, and the
+/// fresh game a saved game loads over. `init_startup` and `reset_all_records`
+/// call it, so every program and test fixture has them before a game.
+void bind_game_hooks();
 /// Both sides human, the settings of a game, and the stack 7 below 2.
 void initGame();
 /// The rules and situation every game starts from.

@@ -140,4 +140,8 @@ void reset_all_records() {
     for (team_rec_s& r : team_rec) r = team_rec_s{};
     reset_draft_records();
     showOverallRatherThanRound = 1;
+
+    // The rules' hooks into the league and the dispatcher are not records:
+    // they stay bound, so a fixture's games keep their statistics.
+    bind_game_hooks();
 }

@@ -3,6 +3,7 @@
 // against running sums of weights.
 #pragma once
 
+#include "core/call_predicates.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
@@ -49,14 +50,9 @@ inline int aggression(int side) {
 inline const team_header_s& team_of(int side) {
     return play::team_of(side);
 }
-/// One back or none: formations 7-14.
-inline bool one_back_formation(int formation) {
-    return formation >= kFormOneBack && formation <= kFormPistol;
-}
-/// Shotgun, Shotgun-4WR and No Back.
-inline bool shotgun_formation(int f) {
-    return f == kFormShotgun || f == kFormShotgun4WR || f == kFormNoBack;
-}
+/// The rules' formation predicates (core/call_predicates.h).
+using ::one_back_formation;
+using ::shotgun_formation;
 /// Role of offensive formation slot 0-10 for the coming play; -1 outside.
 inline int role_of(int slot) {
     return slot >= 0 && slot <= 10 ? game.roles[slot] : -1;

@@ -1,5 +1,5 @@
-// Formation geometry: where each role stands on the field, the defensive
-// alignments, the pass-coverage zones, the play diagram's symbols, and the
+// Formation geometry over the field positions of core/field_positions.h: the
+// defensive alignments, the pass-coverage zones, the play diagram's symbols, and the
 // small rules about motion, reverses and shovel passes that the play calling,
 // the play diagram and the animation share.
 //
@@ -10,58 +10,12 @@
 
 #include <cstdint>
 
+#include "core/field_positions.h"
 #include "records/call_records.h"
 
-constexpr int kNumRoles = 96;        ///< role codes 0-95
 constexpr int kScrimmageRoles = 30;  ///< roles 0-29 have diagram symbols
 constexpr int kNumZones = 14;
 
-/// Role codes (field positions) of the scrimmage formations. The kick units
-/// use 30-40 kickoff, 41-51 kickoff return, 52-62 field goal, 63-73 field-goal
-/// defence, 74-84 punt and 85-95 punt return.
-enum Role : uint8_t {
-    kRoleQB = 0,
-    kRoleHB = 1,
-    kRoleFB = 2,
-    kRoleFL = 3,
-    kRoleSE = 4,
-    kRoleTE = 5,
-    kRoleLT = 6,
-    kRoleLG = 7,
-    kRoleCTR = 8,
-    kRoleRG = 9,
-    kRoleRT = 10,
-    kRoleDLE = 11,
-    kRoleDLT = 12,
-    kRoleDRT = 13,
-    kRoleDRE = 14,
-    kRoleLOLB = 15,
-    kRoleMLB = 16,
-    kRoleROLB = 17,
-    kRoleLCB = 18,
-    kRoleWS = 19,  ///< weak (free) safety
-    kRoleSS = 20,
-    kRoleRCB = 21,
-    kRoleFL2 = 22,  ///< second flanker
-    kRoleTE2 = 23,  ///< second tight end
-    kRoleSE2 = 24,  ///< second split end
-    kRoleNT = 25,
-    kRoleRILB = 26,
-    kRoleLILB = 27,
-    kRoleDB = 28,   ///< nickel back
-    kRoleDB2 = 29,  ///< dime back (Prevent)
-    kRoleKickoffFirst = 30,
-    kRoleFieldGoalFirst = 52,
-    kRolePuntFirst = 74,
-};
-
-/// Default depth and lateral position of every role.
-extern const int8_t base_x_pos_on_field[kNumRoles];
-extern const int8_t base_y_pos_on_field[kNumRoles];
-/// The coming play's positions by role, from the base tables as the
-/// formations move them (`set_offense`, `set_defense`).
-extern int8_t x_pos_on_field[kNumRoles];
-extern int8_t y_pos_on_field[kNumRoles];
 /// The coming play's row of each role in the play diagram (runs and passes).
 extern int8_t diagram_y[kNumRoles];
 
@@ -89,9 +43,6 @@ struct symbol_s {
     uint8_t shown;  ///< the diagram clears it for all and sets it for the roles it draws
 };
 extern symbol_s symbol[kScrimmageRoles];
-
-/// Copies the base field positions of every role into the current tables.
-void reset_field_positions();
 
 /// The role's lateral coordinate in the play diagram (7 units per half-yard);
 /// the Far and Near halfback stands midway between two linemen and their

@@ -43,13 +43,6 @@ int offence_side() {
 int defence_side() {
     return 1 - offence_side();
 }
-bool one_back(int formation) {
-    return formation >= kFormOneBack && formation <= kFormPistol;
-}
-// Shotgun, Shotgun-4WR and No Back: the quarterback stands back from the centre.
-bool shotgun(int formation) {
-    return formation == kFormShotgun || formation == kFormShotgun4WR || formation == kFormNoBack;
-}
 bool is_run_play(int play) {
     return play >= kPlayPlunge && play <= kPlayQBOption;
 }
@@ -243,73 +236,6 @@ bool canAssignToBlock(const offcall_s* call, int slot) {
     return back && slot != call->carrier && !isBlocking(call, slot);
 }
 
-bool just_one_back() {
-    const offcall_s* call = top() == OCSTATE ? curr_offcall : &game.offcall;
-    return one_back(call->formation);
-}
-
-offcall_s* determine_pass_category(offcall_s* call) {
-    switch (call->play) {
-        case kPlayShortPass:
-        case kPlayScreen:
-            call->pass_category = kPassShort;
-            break;
-        case kPlayMediumPass:
-        case kPlayHBPass:
-        case kPlayFakeKickPass:
-            call->pass_category = kPassMedium;
-            break;
-        default:
-            call->pass_category = kPassLong;
-            break;
-    }
-    return call;
-}
-
-bool isBlocking(const offcall_s* call, int slot) {
-    if (call->play != kPlayMediumPass && call->play != kPlayLongPass) return false;
-    if (call->formation == kFormNoBack) return false;
-    switch (role_of(slot)) {
-        case kRoleHB:
-            return call->hb_blocks != 0;
-        case kRoleFB:
-            return call->fb_blocks != 0;
-        case kRoleTE:
-            return call->te_blocks != 0;
-        case kRoleTE2:
-            return call->te2_blocks != 0;
-        default:
-            return false;
-    }
-}
-
-int numBlockers(const offcall_s* call) {
-    if (call->play != kPlayMediumPass && call->play != kPlayLongPass) return 0;
-    int n = 0;
-    for (int slot : {1, 2, 4, 5})
-        if (isBlocking(call, slot)) ++n;
-    return n;
-}
-
-bool isAPitch(const offcall_s* call) {
-    int play = call->play;
-    int f = call->formation;
-    if (play != kPlayQBOption && play != kPlaySweepLt && play != kPlaySweepRt) return false;
-    if (shotgun(f)) return false;
-    if (play == kPlayQBOption) return true;
-    if (one_back(f)) return true;
-    int c = call->carrier;
-    if (f == kFormProI || f == kFormPowerIRt || f == kFormPowerILt || f == kFormShortYardage)
-        return c == 1;
-    if (f == kFormProSet || f == kFormFar || f == kFormNear) {
-        // The back on the far side of the sweep takes the pitch.
-        if (call->strength == kStrengthRight)
-            return (play == kPlaySweepLt && c == 1) || (play == kPlaySweepRt && c == 2);
-        return (play == kPlaySweepLt && c == 2) || (play == kPlaySweepRt && c == 1);
-    }
-    return false;
-}
-
 bool incompatibleOffcall(const offcall_s* call) {
     int play = call->play;
     int f = call->formation;
@@ -319,7 +245,7 @@ bool incompatibleOffcall(const offcall_s* call) {
         if (is_run_play(play)) return true;
         return play == kPlayFleaFlicker;
     }
-    if (!shotgun(f)) return play == kPlayHailMary && f != kFormTrips;
+    if (!shotgun_formation(f)) return play == kPlayHailMary && f != kFormTrips;
     if ((play == kPlayPlunge && call->carrier == 0) || play == kPlayKneel ||
         play == kPlayFleaFlicker)
         return true;
@@ -434,7 +360,7 @@ void chk_oc_run(int play) {
     c->kind = kKindRun;
     c->play = static_cast<int8_t>(play);
     int f = c->formation;
-    int n = one_back(f) ? 1 : 2;  // backs in the backfield
+    int n = one_back_formation(f) ? 1 : 2;  // backs in the backfield
     if (f == kFormNoBack && c->carrier == 1) {
         c->play = kPlayDraw;
         c->carrier = 0;
@@ -450,11 +376,11 @@ void chk_oc_run(int play) {
             c->carrier = 1;
             break;
         case kPlayReverse:
-            if (one_back(f) && c->carrier == 2) break;  // the second flanker
+            if (one_back_formation(f) && c->carrier == 2) break;  // the second flanker
             c->carrier = static_cast<int8_t>(clamp(c->carrier, 3, 5));
             break;
         default:
-            if (!one_back(f) && (c->carrier == 1 || c->carrier == 2)) break;
+            if (!one_back_formation(f) && (c->carrier == 1 || c->carrier == 2)) break;
             c->carrier = 1;
             break;
     }
@@ -482,23 +408,23 @@ void chk_oc_pass(int play) {
     if (c->play != kPlayScreen && c->play != kPlayHBPass && c->play > highest_pass)
         c->play = highest_pass;
     int f = c->formation;
-    if (shotgun(f) && c->play == kPlayFleaFlicker) c->play = kPlayScreen;
+    if (shotgun_formation(f) && c->play == kPlayFleaFlicker) c->play = kPlayScreen;
     switch (c->play) {
         case kPlayHBPass:
-            if (shotgun(f) || f == kFormWildcat || f == kFormPistol) {
+            if (shotgun_formation(f) || f == kFormWildcat || f == kFormPistol) {
                 if (c->carrier <= 1) c->carrier = 0;
             } else if (c->carrier < 2) {
                 c->carrier = 2;
             }
             break;
         case kPlayScreen:
-            if (one_back(f))
+            if (one_back_formation(f))
                 c->carrier = 1;
             else
                 c->carrier = c->carrier >= 2 ? 2 : 1;
             break;
         case kPlayFleaFlicker:
-            if (one_back(f) && c->carrier == 2) break;
+            if (one_back_formation(f) && c->carrier == 2) break;
             c->carrier = static_cast<int8_t>(clamp(c->carrier, 3, 5));
             break;
         default:
@@ -521,7 +447,7 @@ void changeOffplayForFormationChange(offcall_s* call) {
         call->play = kPlayDraw;
         call->carrier = 0;
     }
-    if (!shotgun(f)) return;
+    if (!shotgun_formation(f)) return;
     if (call->play == kPlayPlunge && call->carrier == 0) call->carrier = 1;
     if (call->play == kPlayKneel) {
         call->play = kPlayPlunge;
@@ -535,7 +461,7 @@ void changeOffplayForFormationChange(offcall_s* call) {
 void update_formation() {
     offcall_s* c = curr_offcall;
     if (is_kick_kind(c->kind)) return;
-    if (shotgun(c->formation)) {
+    if (shotgun_formation(c->formation)) {
         // From the shotgun a sweep can only go to the strength side.
         if (c->strength != game.prev_offcall.strength) {
             if (c->play == kPlaySweepRt && c->strength == kStrengthLeft)
@@ -559,14 +485,14 @@ void update_motion_button(int mode) {
     else if (mode < 0 || mode > 2)
         c->motion = static_cast<int8_t>(c->motion + 1);
     int f = c->formation;
-    int highest = f == kFormNoBack ? 3 : one_back(f) ? 2 : 1;
+    int highest = f == kFormNoBack ? 3 : one_back_formation(f) ? 2 : 1;
     if (c->motion == 3 && f != kFormNoBack) c->motion = 1;
     if (c->motion > highest || c->motion < 0) c->motion = 0;
 }
 
 void display_bcs(int side, int kind, int play, int greyed) {
     const offcall_s* c = curr_offcall;
-    bool two_backs = !one_back(c->formation);
+    bool two_backs = !one_back_formation(c->formation);
     int list[5];
     int n = 0;
     auto add = [&](std::initializer_list<int> slots) {
@@ -604,7 +530,7 @@ void display_bcs(int side, int kind, int play, int greyed) {
                 if (two_backs) add({2});
                 break;
             case kPlayHBPass:
-                if (shotgun(f) || f == kFormWildcat || f == kFormPistol)
+                if (shotgun_formation(f) || f == kFormWildcat || f == kFormPistol)
                     add({0, 2, 3, 4, 5});
                 else
                     add({2, 3, 4, 5});
@@ -832,7 +758,7 @@ void set_offense() {
             bool left = c->strength == kStrengthLeft;
             r4 = left ? kRoleTE2 : kRoleSE;
             r5 = left ? kRoleSE2 : kRoleTE;
-            if (one_back(f)) r2 = kRoleFL2;
+            if (one_back_formation(f)) r2 = kRoleFL2;
             switch (f) {
                 case kFormShortYardage:
                 case kFormWildcat:
@@ -943,10 +869,6 @@ void set_offense() {
     if (f == kFormProSet) std::swap(y[kRoleHB], y[kRoleFB]);
 }
 
-void resetOffcallPosition() {
-    reset_field_positions();
-}
-
 void render_oc() {
     curr_offcall = &game.offcall;
     game.forced_kick_try =
@@ -1053,7 +975,7 @@ void list_offcall() {
         update_formation();
     }
     bool shotgun_edit = (edit == kOffEditFormation || edit == kOffEditStrength) &&
-                        (shotgun(c->formation) || shotgun(prev.formation));
+                        (shotgun_formation(c->formation) || shotgun_formation(prev.formation));
     if ((edit == kOffEditAll || play_edit || shotgun_edit) && kick_rule(c)) set_offense();
     determine_pass_category(c);
     if (c->play == kPlayLongPass && c->hot_receiver != 0) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/call_predicates.h"
 #include "records/call_records.h"
 
 /// Elements of a call the user changed last (`buttontype_selected`).
@@ -46,16 +47,6 @@ bool isFieldgoal(int play);
 /// A punt code inside the opponent's 25 or a field-goal code beyond his 45:
 /// the ball's spot rules the kick out, and the lists do not offer it.
 bool kickRuledOutAtSpot(int code, int yards_to_goal);
-/// The formation of the call has one back or none (formations 7-14).
-bool just_one_back();
-/// Writes the pass category (byte 10) from the call's play; returns the call.
-offcall_s* determine_pass_category(offcall_s* call);
-/// The man of that slot stays in to pass-block (Medium or Long Pass only).
-bool isBlocking(const offcall_s* call, int slot);
-/// Men of slots 1, 2, 4 and 5 staying in to block on a Medium or Long Pass.
-int numBlockers(const offcall_s* call);
-/// The run starts with a pitch.
-bool isAPitch(const offcall_s* call);
 /// The play does not fit the formation.
 bool incompatibleOffcall(const offcall_s* call);
 /// The man in formation slot `slot` can be given the ball (a run) or made
@@ -135,8 +126,6 @@ void shift_offensive_ends(int side);
 void make_assignments_for_fake_kick();
 /// Places the offence's men for the call in `curr_offcall`.
 void set_offense();
-/// The offence's men back to their base positions after a score or a change of possession.
-void resetOffcallPosition();
 
 // The offence-calling state.
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/core_hooks.h"
 #include "core/game_fixture.h"
 #include "core/random.h"
+#include "dispatch/records_reset.h"
+#include "league/achievements.h"
+#include "league/game_stats.h"
 
 using kvtest::stack;
 
@@ -327,3 +331,37 @@ TEST_F(GameSetupTest, SavedGameContinuesTheRandomSequence) {
     EXPECT_EQ(Random(1000), first);
     EXPECT_EQ(Random(1000), second);
 }
+
+// The rules reach the league's statistics and the fresh game a saved game
+// loads over only through their hooks: both start-up calls fill every one,
+// and a debug build stops at one left unset instead of losing a game's figures.
+TEST_F(GameSetupTest, StartUpCallsBindEveryRulesHook) {
+    const struct {
+        const char* name;
+        void (*start)();
+    } starts[] = {{"init_startup", init_startup}, {"reset_all_records", reset_all_records}};
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.name);
+        rules_hooks = rules_hooks_s{};
+        s.start();
+        EXPECT_EQ(rules_hooks.update_stats, &update_stats);
+        EXPECT_EQ(rules_hooks.update_plays_called, &update_plays_called);
+        EXPECT_EQ(rules_hooks.end_shutout, &endShutout);
+        EXPECT_EQ(rules_hooks.end_of_quarter, &updateAchievementsAtEndOfQtr);
+        EXPECT_EQ(rules_hooks.end_of_game, &updateAchievementsAtEndOfGame);
+        EXPECT_EQ(rules_hooks.new_game, &init_newgame);
+    }
+}
+
+#ifndef NDEBUG
+TEST_F(GameSetupTest, UnsetRulesHookStopsADebugBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    rules_hooks.update_stats = nullptr;
+    EXPECT_DEATH(run_rules_hook(rules_hooks.update_stats, "update_stats", 5),
+                 "rules hook update_stats is unset");
+    rules_hooks.new_game = nullptr;
+    SavedGame_s slot{};
+    slot.game = game;
+    EXPECT_DEATH(loadSavedGame(&slot.game, 0), "rules hook new_game is unset");
+}
+#endif
