@@ -730,7 +730,7 @@ void CareerMainScene::displayDamagedCareer() {
                        : std::vector<std::string>{"Home", "Start Over"};
     c.bodyAnchor = {0.5f, 0.5f};
     c.handler = H(&CareerMainScene::clickDamagedOption);
-    fit_dialog_to_screen(openDialog(c));
+    openDialog(c);
 }
 
 void CareerMainScene::clickDamagedOption(kv::Ref* sender, Event) {
