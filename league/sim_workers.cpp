@@ -68,13 +68,9 @@ SimulationProgress simulationProgress() {
 }
 
 bool simulationRunning() {
-    // The body clears its flag a little before the worker's writes end: until
-    // they have (the journal committed or rolled back), the files are not the
-    // screens' to read.
     return simulatingWeekThread.load(std::memory_order_acquire) != 0 ||
            simulatingSeasonThread.load(std::memory_order_acquire) != 0 ||
-           simulatingCareerThread.load(std::memory_order_acquire) != 0 ||
-           !g_finished.load(std::memory_order_acquire);
+           simulatingCareerThread.load(std::memory_order_acquire) != 0;
 }
 
 bool startSimulationWorker(void (*body)(int), int arg) {

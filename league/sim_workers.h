@@ -32,7 +32,7 @@ void publishSimulationProgress();
 /// The progress last published (screen side).
 SimulationProgress simulationProgress();
 
-/// Whether any of the three flags is set, or a worker has not yet ended its writes.
+/// Whether any of the three flags is set.
 bool simulationRunning();
 
 /// Starts `body(arg)` on a worker thread; the caller has set the worker's
