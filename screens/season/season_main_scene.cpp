@@ -301,7 +301,7 @@ void SeasonMainScene::updateWeekLabel(float) {
 
 void SeasonMainScene::fadeSeasonIn() {
     unscheduleAllCallbacks();
-    joinFinishedSimulationWorker();
+    waitForSimulationWorker();  // its flag is clear; its writes end with a sync
     simulating_ = false;
     removeChildByName("simLayer");
     weekLabel = nullptr;

@@ -1042,7 +1042,7 @@ void SeasonTeamScene::updateWeekLabel(float) {
 
 void SeasonTeamScene::fadeIn() {
     unscheduleAllCallbacks();
-    joinFinishedSimulationWorker();
+    waitForSimulationWorker();  // its flag is clear; its writes end with a sync
     simulating_ = false;
     removeChildByName("simLayer");
     tapsEnabled = 1;

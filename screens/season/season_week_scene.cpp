@@ -674,7 +674,7 @@ void SeasonWeekScene::updateWeekLabel(float) {
 
 void SeasonWeekScene::fadeIn() {
     unscheduleAllCallbacks();
-    joinFinishedSimulationWorker();
+    waitForSimulationWorker();  // its flag is clear; its writes end with a sync
     simulating_ = false;
     removeChildByName("simLayer");
     tapsEnabled = 1;

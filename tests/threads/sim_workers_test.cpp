@@ -33,7 +33,7 @@ int poll_until_done() {
         ++polls;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    joinFinishedSimulationWorker();
+    waitForSimulationWorker();  // the flags are clear; the worker ends its writes
     return polls;
 }
 
