@@ -6,7 +6,8 @@
 //
 // `rules_hooks` reach the league and the dispatcher, and a correct game needs
 // every one of them: the statistics and achievements counted as each play
-// ends, and the fresh game a saved one is loaded over. The dispatcher fills
+// ends, the fresh game a saved or simulated one starts from, and the
+// dispatcher that plays a simulated game. The dispatcher fills
 // them (`bind_game_hooks`) from its start-up calls, `init_startup` and
 // `reset_all_records`; a debug build stops at one left unset rather than
 // lose a game's figures without a word.
@@ -37,6 +38,9 @@ struct rules_hooks_s {
     void (*end_of_game)() = nullptr;
     /// A complete new game between the teams already in `team` (`init_newgame`).
     void (*new_game)() = nullptr;
+    /// Runs the state on top of the stack through the dispatcher: with both
+    /// sides computer-run, a simulated game to its end (`play_top_state`).
+    void (*play_top_state)() = nullptr;
 };
 
 extern rules_hooks_s rules_hooks;  ///< filled by `bind_game_hooks`

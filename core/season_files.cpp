@@ -21,7 +21,6 @@
 #include "core/saved_games.h"
 #include "core/side_setup.h"
 #include "core/state_stack.h"
-#include "league/season_record.h"
 #include "records/career_record.h"
 
 review_slot_s reviewGames[kSeasonGames] = {};
@@ -63,6 +62,72 @@ void reset_season_files_records() {
 
 const char* getSeasonFilename() {
     return season_is_career() ? kCareerSeasons : kSingleSeason;
+}
+
+static const roster_idx_s* season_roster_of(int team_index) {
+    if (team_index < 0 || team_index >= kNumTeams) return nullptr;
+    return &curr_season.roster[team_index];
+}
+
+static bool season_career_flag() {
+    return season_is_career();
+}
+
+void bind_season_hooks() {
+    season_roster_block = season_roster_of;
+    career_state_active = season_career_flag;
+}
+
+static bool team_or_none(int8_t t) {
+    return t >= -1 && t < kNumTeams;
+}
+
+// A code names a team (1-32 away at c-1, -1..-32 at home against -c-1), a
+// bye (40) or no game (0); anything else is damage.
+static bool opponent_code_valid(int8_t code) {
+    return code == kOppNoGame || code == kOppBye || (code >= 1 && code <= kNumTeams) ||
+           (code <= -1 && code >= -kNumTeams);
+}
+
+bool season_record_valid(const new_season_s& s) {
+    // Roster indexes can only be judged against a loaded league.
+    return season_record_valid(s, allPlayers.empty() ? 0 : allPlayers.size());
+}
+
+bool season_record_valid(const new_season_s& s, size_t players) {
+    if (s.week < 0 || s.week >= kSeasonWeeks) return false;
+    if (!team_or_none(s.primary_team) || !team_or_none(s.finalist_away) ||
+        !team_or_none(s.finalist_home))
+        return false;
+    for (int c = 0; c < 2; ++c) {
+        for (int k = 0; k < 4; ++k)
+            if (!team_or_none(s.division_winners[c][k])) return false;
+        for (int k = 0; k < 2; ++k)
+            if (!team_or_none(s.wild_cards[c][k])) return false;
+    }
+    for (int w = 0; w < kSeasonWeeks; ++w) {
+        for (int t = 0; t < kNumTeams; ++t) {
+            const new_opp_s& slot = s.schedule[w][t];
+            int8_t code = slot.opponent;
+            if (slot.team >= kNumTeams || !opponent_code_valid(code)) return false;
+            int32_t g = slot.game_number;
+            if (opp_has_game(code) && (g < 0 || g >= kSeasonGames)) return false;
+        }
+    }
+    // Every roster entry a player of the league, and no player on two teams
+    // (a zeroed record lists player 0 everywhere).
+    if (players != 0) {
+        std::vector<int8_t> team_of(players, -1);
+        for (int t = 0; t < kNumTeams; ++t) {
+            for (int k = 0; k < kRosterSize; ++k) {
+                const uint16_t idx = roster_entry(s.roster[t], k);
+                if (idx >= players) return false;
+                if (team_of[idx] >= 0 && team_of[idx] != t) return false;
+                team_of[idx] = static_cast<int8_t>(t);
+            }
+        }
+    }
+    return true;
 }
 
 static long season_offset(int n) {
@@ -119,18 +184,14 @@ static bool write_new_season_file(const char* name) {
     return installTemporaryFile(f, name, ok);
 }
 
-int createSeasonFile(int kind, int force) {
-    bind_season_hooks();
-    const char* name = getSeasonFilename();
-    if (fileExists(name) && force == 0) return 0;
-    createNewSeasonOnly(kind);
+int writeNewSeasonFile() {
     for (int t = 0; t < kNumTeams; ++t) {
         curr_season.roster[t] = allTeams[t].h.roster;
         set_block_player_ids(curr_season, t);
     }
     tagRosterSlotCodes(current_season_roster);
     std::memset(reviewGames, 0, sizeof reviewGames);
-    return write_new_season_file(name) ? 1 : 0;
+    return write_new_season_file(getSeasonFilename()) ? 1 : 0;
 }
 
 // What a read puts aside before it is checked: a season record and the review
@@ -305,13 +366,7 @@ int numberOfExistingCareerSeasons() {
     return static_cast<int>((size - season_file::kSeasons) / season_file::kSeasonBytes);
 }
 
-int newCareerSeason(int kind) {
-    auto rosters = std::make_unique<roster_idx_s[]>(kNumTeams);
-    std::memcpy(rosters.get(), curr_season.roster, sizeof curr_season.roster);
-    createNewSeasonOnly(kind);
-    curr_season.week = 0;
-    std::memcpy(curr_season.roster, rosters.get(), sizeof curr_season.roster);
-
+int appendCareerSeason() {
     // The record goes after the last whole season. A file too short to hold
     // the game slots and reviews is not a career file: nothing is written.
     int seasons = numberOfExistingCareerSeasons();

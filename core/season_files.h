@@ -4,6 +4,7 @@
 // season records.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -49,10 +50,20 @@ extern const char* const careerBackupFileNames[kCareerFileCount];
 
 /// "careerSeasons" while the season in memory belongs to a career, else "singleSeason".
 const char* getSeasonFilename();
-/// When the season file is missing, or with `force`: builds a new season
-/// (kind 1 random schedule, else fixed) with the league's rosters and writes
-/// a whole new file. 1 when a file was written.
-int createSeasonFile(int kind, int force);
+/// Points the league file's season hooks at `curr_season`: the roster blocks
+/// that a season game reads its teams from, and the career flag.
+void bind_season_hooks();
+/// Checks what a season record read from a file holds before anything uses
+/// it as an index: the week, the teams, the schedule codes, game numbers and
+/// roster indexes. False for a damaged record.
+bool season_record_valid(const new_season_s& season);
+/// The same with the roster indexes judged against a league of `players`
+/// players (a league not loaded, such as a backup's); 0 judges none.
+bool season_record_valid(const new_season_s& season, size_t players);
+/// Gives the season built in `curr_season` the league's rosters, empties the
+/// review area and writes a whole new season file under a temporary name
+/// renamed over the old one (`createSeasonFile` builds the season). 1 written.
+int writeNewSeasonFile();
 /// Reads season `n` (limited to the career's completed seasons; 0 outside a
 /// career) and the review area. Nothing changes unless the whole read
 /// succeeded and the record is sound: 1 read, 0 failed.
@@ -64,8 +75,10 @@ int readSeasonRecord(int n, new_season_s& season);
 int readSeasonStruct();
 /// Writes `curr_season` and the review area back; 1 written, 0 not.
 int writeSeasonStruct();
-/// Appends the next career season (keeping the rosters) and clears the game slots; 1 written.
-int newCareerSeason(int kind);
+/// Appends `curr_season` to "careerSeasons" after its last whole season and
+/// clears the game slots (`newCareerSeason` builds the season); 1 written,
+/// 0 for a file too short to be a career's.
+int appendCareerSeason();
 /// Season records in "careerSeasons"; -1 when it cannot be opened.
 int numberOfExistingCareerSeasons();
 /// Copies the current game into the review slot of its game number (never over a used one).

@@ -8,6 +8,7 @@
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/release.h"
+#include "core/season_files.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
 #include "league/achievements.h"
@@ -57,6 +58,7 @@ void bind_game_hooks() {
     rules_hooks.end_of_quarter = updateAchievementsAtEndOfQtr;
     rules_hooks.end_of_game = updateAchievementsAtEndOfGame;
     rules_hooks.new_game = init_newgame;
+    rules_hooks.play_top_state = play_top_state;
 }
 
 void initGame() {

@@ -404,3 +404,7 @@ void runSceneWithID(int id, int /*unused*/) {
     }
     dispatcher_stalled = true;
 }
+
+void play_top_state() {
+    runSceneWithID(top());
+}

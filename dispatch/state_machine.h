@@ -54,6 +54,9 @@ SceneRegistry& scene_registry();
 /// Runs state `id` (callers change the stack first and pass `top()`); the
 /// second argument is not used.
 void runSceneWithID(int id, int unused = 0);
+/// `runSceneWithID(top())`: the league plays its simulated games through it
+/// (`rules_hooks.play_top_state`).
+void play_top_state();
 
 /// Upper bound of computer steps in one call of the dispatcher. A whole game
 /// takes a few thousand; a call that reaches it stops rather than spin.

@@ -8,6 +8,7 @@
 
 #include "core/file_layer.h"
 #include "core/league_file.h"
+#include "core/season_files.h"
 #include "league/career_manager.h"
 #include "league/draft.h"
 #include "league/draft_pool.h"

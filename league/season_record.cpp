@@ -1,83 +1,20 @@
 #include "league/season_record.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "core/core_hooks.h"
+#include "core/file_layer.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/season_files.h"
-#include "dispatch/game_setup.h"
+#include "core/side_setup.h"
 #include "league/schedules.h"
 #include "league/simulation.h"
 #include "league/standings.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
-
-static const roster_idx_s* season_roster_of(int team_index) {
-    if (team_index < 0 || team_index >= kNumTeams) return nullptr;
-    return &curr_season.roster[team_index];
-}
-
-static bool season_career_flag() {
-    return season_is_career();
-}
-
-void bind_season_hooks() {
-    season_roster_block = season_roster_of;
-    career_state_active = season_career_flag;
-}
-
-static bool team_or_none(int8_t t) {
-    return t >= -1 && t < kNumTeams;
-}
-
-// A code names a team (1-32 away at c-1, -1..-32 at home against -c-1), a
-// bye (40) or no game (0); anything else is damage.
-static bool opponent_code_valid(int8_t code) {
-    return code == kOppNoGame || code == kOppBye || (code >= 1 && code <= kNumTeams) ||
-           (code <= -1 && code >= -kNumTeams);
-}
-
-bool season_record_valid(const new_season_s& s) {
-    // Roster indexes can only be judged against a loaded league.
-    return season_record_valid(s, allPlayers.empty() ? 0 : allPlayers.size());
-}
-
-bool season_record_valid(const new_season_s& s, size_t players) {
-    if (s.week < 0 || s.week >= kSeasonWeeks) return false;
-    if (!team_or_none(s.primary_team) || !team_or_none(s.finalist_away) ||
-        !team_or_none(s.finalist_home))
-        return false;
-    for (int c = 0; c < 2; ++c) {
-        for (int k = 0; k < 4; ++k)
-            if (!team_or_none(s.division_winners[c][k])) return false;
-        for (int k = 0; k < 2; ++k)
-            if (!team_or_none(s.wild_cards[c][k])) return false;
-    }
-    for (int w = 0; w < kSeasonWeeks; ++w) {
-        for (int t = 0; t < kNumTeams; ++t) {
-            const new_opp_s& slot = s.schedule[w][t];
-            int8_t code = slot.opponent;
-            if (slot.team >= kNumTeams || !opponent_code_valid(code)) return false;
-            int32_t g = slot.game_number;
-            if (opp_has_game(code) && (g < 0 || g >= kSeasonGames)) return false;
-        }
-    }
-    // Every roster entry a player of the league, and no player on two teams
-    // (a zeroed record lists player 0 everywhere).
-    if (players != 0) {
-        std::vector<int8_t> team_of(players, -1);
-        for (int t = 0; t < kNumTeams; ++t) {
-            for (int k = 0; k < kRosterSize; ++k) {
-                const uint16_t idx = roster_entry(s.roster[t], k);
-                if (idx >= players) return false;
-                if (team_of[idx] >= 0 && team_of[idx] != t) return false;
-                team_of[idx] = static_cast<int8_t>(t);
-            }
-        }
-    }
-    return true;
-}
 
 // ---------------------------------------------------------------------------
 // Creating, clearing and storing a season.
@@ -128,6 +65,22 @@ int createNewSeasonOnly(int kind) {
     curr_season.qtr_length_option = static_cast<uint8_t>(option);
     curr_season.career_flag = career;
     return 0;
+}
+
+int createSeasonFile(int kind, int force) {
+    bind_season_hooks();
+    if (fileExists(getSeasonFilename()) && force == 0) return 0;
+    createNewSeasonOnly(kind);
+    return writeNewSeasonFile();
+}
+
+int newCareerSeason(int kind) {
+    auto rosters = std::make_unique<roster_idx_s[]>(kNumTeams);
+    std::memcpy(rosters.get(), curr_season.roster, sizeof curr_season.roster);
+    createNewSeasonOnly(kind);
+    curr_season.week = 0;
+    std::memcpy(curr_season.roster, rosters.get(), sizeof curr_season.roster);
+    return appendCareerSeason();
 }
 
 void clearSeason() {
@@ -237,7 +190,7 @@ static void set_up_found_game(int d, int home) {
     readTeam(static_cast<int16_t>(home), team[0]);
     readTeam(static_cast<int16_t>(d), team[1]);
     loadTeamsAndBindNames(static_cast<int8_t>(home), static_cast<int8_t>(d));
-    init_newgame();
+    run_rules_hook(rules_hooks.new_game, "new_game");
 }
 
 // The first unplayed visitor's slot of `sim_week` from slot 0, passing over

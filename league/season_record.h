@@ -1,28 +1,21 @@
 // The season logic over the season record: building a season and its
-// schedule, reading and writing its file, the week's next game.
+// schedule, reading and writing it through its file (core/season_files.h),
+// the week's next game.
 #pragma once
 
-#include <cstddef>
-
 #include "records/season_record.h"
-
-/// Points the league file's season hooks at `curr_season`: the roster blocks
-/// that a season game reads its teams from, and the career flag.
-void bind_season_hooks();
-
-/// Checks what a season record read from a file holds before anything uses
-/// it as an index: the week, the teams, the schedule codes, game numbers and
-/// roster indexes. False for a damaged record.
-bool season_record_valid(const new_season_s& season);
-/// The same with the roster indexes judged against a league of `players`
-/// players (a league not loaded, such as a backup's); 0 judges none.
-bool season_record_valid(const new_season_s& season, size_t players);
 
 // The season logic of the season record's own unit.
 
 /// Builds a new season in `curr_season` (kind 1 random schedule, else fixed),
 /// keeping the career flag and the stored primary team and quarter option.
 int createNewSeasonOnly(int kind);
+/// When the season file is missing, or with `force`: builds a new season
+/// (kind 1 random schedule, else fixed) with the league's rosters and writes
+/// a whole new file. 1 when a file was written.
+int createSeasonFile(int kind, int force);
+/// Appends the next career season (keeping the rosters) and clears the game slots; 1 written.
+int newCareerSeason(int kind);
 /// Erases the season's results (scores, playoff pairings, seeds, season
 /// statistics, standings), back to week 0, and writes the season file.
 void clearSeason();

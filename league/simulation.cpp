@@ -1,9 +1,11 @@
 #include "league/simulation.h"
 
+#include "core/core_hooks.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "dispatch/game_setup.h"
-#include "dispatch/state_machine.h"
+#include "core/season_files.h"
+#include "core/side_setup.h"
+#include "core/state_stack.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"
 #include "league/sim_workers.h"
@@ -28,11 +30,11 @@ void start_search() {
     sim_idx = 255;
 }
 
-// Plays the prepared game through the dispatcher; the end-of-game state
-// records it in the season.
+// Plays the prepared game through the dispatcher (the rules hook); the
+// end-of-game state records it in the season.
 void run_prepared_game() {
     initSim();
-    runSceneWithID(top());
+    run_rules_hook(rules_hooks.play_top_state, "play_top_state");
     resetStatesAfterSim();
     publishSimulationProgress();
 }
@@ -160,14 +162,14 @@ int simulateGame(int t) {
     readTeam(static_cast<int16_t>(home), team[0]);
     readTeam(static_cast<int16_t>(t), team[1]);
     loadTeamsAndBindNames(static_cast<int8_t>(home), static_cast<int8_t>(t));
-    init_newgame();
+    run_rules_hook(rules_hooks.new_game, "new_game");
 
     initSim();
-    runSceneWithID(top());
+    run_rules_hook(rules_hooks.play_top_state, "play_top_state");
     resetStatesAfterSim();
 
     sim_mode = kSimNone;
-    runSceneWithID(top());
+    run_rules_hook(rules_hooks.play_top_state, "play_top_state");
     return 0;
 }
 

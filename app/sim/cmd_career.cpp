@@ -10,6 +10,7 @@
 #include "league/career_manager.h"
 #include "league/draft.h"
 #include "league/draft_pool.h"
+#include "league/season_record.h"
 #include "league/sim_workers.h"
 #include "sim/sim_common.h"
 #include "sim/sim_seasons.h"

@@ -6,6 +6,7 @@
 #include "core/season_files.h"
 #include "dispatch/game_setup.h"
 #include "league/leaders.h"
+#include "league/season_record.h"
 #include "league/sim_workers.h"
 #include "league/simulation.h"
 #include "league/standings.h"

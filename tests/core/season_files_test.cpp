@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/game_fixture.h"
+#include "league/season_record.h"
 #include "records/career_record.h"
 
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 #include "core/game_fixture.h"
 #include "core/random.h"
 #include "dispatch/records_reset.h"
+#include "dispatch/state_machine.h"
 #include "league/achievements.h"
 #include "league/game_stats.h"
 
@@ -350,6 +351,7 @@ TEST_F(GameSetupTest, StartUpCallsBindEveryRulesHook) {
         EXPECT_EQ(rules_hooks.end_of_quarter, &updateAchievementsAtEndOfQtr);
         EXPECT_EQ(rules_hooks.end_of_game, &updateAchievementsAtEndOfGame);
         EXPECT_EQ(rules_hooks.new_game, &init_newgame);
+        EXPECT_EQ(rules_hooks.play_top_state, &play_top_state);
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "core/core_hooks.h"
 #include "core/game_fixture.h"
 #include "league/season_fixture.h"
 #include "league/sim_workers.h"
@@ -146,3 +148,24 @@ TEST_F(SeasonFixture, OneSimulatedGameIsRecordedAndTheCallersStackComesBack) {
     EXPECT_EQ(simulateGame(8), 0);
     EXPECT_EQ(curr_season.schedule[0][8].played, 0);
 }
+
+#ifndef NDEBUG
+// The season plays its games through the rules hooks the dispatcher fills: a
+// week simulated without them stops a debug build instead of recording no game.
+TEST_F(SeasonFixture, ASimulatedWeekNeedsTheDispatchersHooks) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    new_single_season();
+    struct Hook {
+        const char* name;
+        void (*rules_hooks_s::*member)();
+    };
+    for (const Hook& h : {Hook{"new_game", &rules_hooks_s::new_game},
+                          Hook{"play_top_state", &rules_hooks_s::play_top_state}}) {
+        SCOPED_TRACE(h.name);
+        const rules_hooks_s bound = rules_hooks;
+        rules_hooks.*h.member = nullptr;
+        EXPECT_DEATH(simulateWeek(0), std::string("rules hook ") + h.name + " is unset");
+        rules_hooks = bound;
+    }
+}
+#endif

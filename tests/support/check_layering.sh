@@ -22,15 +22,10 @@ declare -A below=(
   [dispatch]="records core playcalling animation league"
 )
 
-# The ties left, as "including file -> included header".
-allowed=(
-  # A season file read or made builds the season through the season logic.
-  "core/season_files.cpp -> league/season_record.h"
-  # The season sets up its games, and simulates them through the dispatcher.
-  "league/season_record.cpp -> dispatch/game_setup.h"
-  "league/simulation.cpp -> dispatch/game_setup.h"
-  "league/simulation.cpp -> dispatch/state_machine.h"
-)
+# The ties left, as "including file -> included header", each with its
+# reason: none. The season reaches the dispatcher through rules hooks
+# (core/core_hooks.h), and the season files leave building a season to it.
+allowed=()
 
 fail=0
 . "$(dirname "$0")/layer_ties.sh"

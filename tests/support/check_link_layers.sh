@@ -13,14 +13,9 @@ set -euo pipefail
 nm="$1"
 shift
 
-# The ties left, as "object of a layer -> layer it calls", each with its reason.
-allowed=(
-  # A season file read or made builds the season through the season logic.
-  "core/season_files.cpp -> league"
-  # The season sets up its games, and simulates them through the dispatcher.
-  "league/season_record.cpp -> dispatch"
-  "league/simulation.cpp -> dispatch"
-)
+# The ties left, as "object of a layer -> layer it calls", each with its
+# reason: none (check_layering.sh says how the last ones went).
+allowed=()
 
 declare -A direct=() archive=()
 layers=()
