@@ -676,9 +676,8 @@ void CareerMainScene::clickBackupOption(kv::Ref* sender, Event) {
     // and the last backup as they were.
     if (!ok)
         displayAlert("Backup Failed",
-                     "Your career could not be backed up: the device may be full or its data "
-                     "folder read-only, or the career does not read back whole.  Your career "
-                     "and your last backup are as they were.",
+                     "Your career could not be backed up.  Your career and your last backup "
+                     "are as they were.",
                      "Ok");
 }
 

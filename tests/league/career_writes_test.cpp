@@ -10,6 +10,7 @@
 #include <map>
 
 #include "core/file_layer.h"
+#include "core/game_fixture.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/career_manager.h"
@@ -157,13 +158,7 @@ TEST_F(SeasonFixture, EndOfACoachedGameLandsWholeOrNotAtAll) {
     const int opp = code > 0 ? code - 1 : ~code;
     const int visitor = code > 0 ? kUser : opp;
     const int home = code > 0 ? opp : kUser;
-    game.save_slot = -1;
-    game.team_idx[0] = static_cast<int16_t>(home);
-    game.team_idx[1] = static_cast<int16_t>(visitor);
-    loadTeamsAndBindNames(static_cast<int8_t>(home), static_cast<int8_t>(visitor));
-    init_newgame();
-    loadTeamsAndBindNames(static_cast<int8_t>(home), static_cast<int8_t>(visitor));
-    game.comp_controlled[0] = game.comp_controlled[1] = 0;
+    kvtest::start_new_game(home, visitor);
     game.season_game = 1;
     game.week = static_cast<int16_t>(w);
     sim_mode = 0;
