@@ -747,6 +747,12 @@ bool renameFile(const char* from, const char* to) {
     return rename_into_place(a, to);
 }
 
+bool moveFileIn(const std::string& path, const char* name) {
+    if (path.empty() || writablePath(name).empty()) return false;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return rename_into_place(path, name);
+}
+
 FILE* openTemporaryFile(const char* name) {
     const std::string path = writablePath(name);
     if (path.empty()) return nullptr;

@@ -88,6 +88,9 @@ bool closeWrittenFile(FILE* f, bool ok = true);
 bool punchFileHole(FILE* f, long offset, long size);
 /// Renames one file of the writable directory over another.
 bool renameFile(const char* from, const char* to);
+/// Renames a file from elsewhere on the same file system (a folder built
+/// beside the data files) over `name` of the writable directory.
+bool moveFileIn(const std::string& path, const char* name);
 /// A new temporary file beside `name` (its name with ".tmp"), for a file
 /// written piece by piece and put in place whole by `installTemporaryFile`.
 FILE* openTemporaryFile(const char* name);

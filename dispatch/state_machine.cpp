@@ -6,6 +6,7 @@
 #include "animation/frame_builder.h"
 #include "animation/instant_replay.h"
 #include "core/drives.h"
+#include "core/file_layer.h"
 #include "core/league_file.h"
 #include "core/penalties.h"
 #include "core/play_state.h"
@@ -27,9 +28,20 @@ static_assert(kNumStates == 143);
 
 bool dispatcher_stalled = false;
 
+namespace {
+bool game_end_failed = false;  // the last coached game's end was not saved
+}  // namespace
+
+bool takeGameEndFailure() {
+    const bool failed = game_end_failed;
+    game_end_failed = false;
+    return failed;
+}
+
 void reset_state_machine_records() {
     reset_state_stack_records();
     dispatcher_stalled = false;
+    game_end_failed = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -267,7 +279,7 @@ const new_opp_s* visitor_slot_of_game() {
     return &curr_season.schedule[w][v];
 }
 
-void end_of_game(bool simulated) {
+void end_of_game_writes(bool simulated) {
     pop();
     if (game.season_game == 1 && game.week == curr_season.week) {
         const new_opp_s* slot = visitor_slot_of_game();
@@ -295,6 +307,27 @@ void end_of_game(bool simulated) {
         if (top() != FINAL_SUMMARY_STATE) push(FINAL_SUMMARY_STATE);
         saveCurrentGame(0);
     }
+}
+
+// The end of a coached game writes as one operation: the season game's
+// result, the cleared in-progress save, the career statistics, the season,
+// the career's wrap-up after the last playoff week and the finished game's
+// save. When any write fails the files are put back as they were before the
+// end, the in-progress save included, so the game can be finished again from
+// it; memory is read back from them and the summary screen tells the player.
+// A game a hub or week screen simulates (`sim_mode`) writes inside the
+// simulation's own operation, which reports its failure itself.
+void end_of_game(bool simulated) {
+    const bool coached = !(simulated && sim_mode != 0);
+    if (coached) beginFileOperation();
+    end_of_game_writes(simulated);
+    if (!coached || endFileOperation()) return;
+    if (season_is_career()) {
+        CareerManager::reloadCareer();
+    } else if (game.season_game != 0) {
+        actuallyReadSeason();
+    }
+    game_end_failed = true;
 }
 
 Outcome handle(int16_t id, bool simulated) {

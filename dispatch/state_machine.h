@@ -65,6 +65,10 @@ constexpr int kMaxDispatcherSteps = 200000;
 /// never moved the stack on); cleared by nothing but a reset.
 extern bool dispatcher_stalled;
 
+/// True once after a coached game's end could not be saved (its writes were
+/// put back, the career read again from its files); taking it clears it.
+bool takeGameEndFailure();
+
 /// Back to the launch state of the dispatcher's own globals (the kept stack
 /// copy and the stall mark); called by `reset_all_records`.
 void reset_state_machine_records();

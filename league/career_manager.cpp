@@ -226,12 +226,9 @@ bool put_recovered_in_place(const bool (&held)[kCareerFileCount]) {
     return moved;
 }
 
-}  // namespace
-
 // Each file is copied beside its backup first and checked; only when every
-// copy is whole do the copies replace the old backup, so a failed backup
-// leaves the career (and, until that point, the old backup) as it was.
-int CareerManager::backupCareer() {
+// copy is whole do the copies replace the old backup.
+int back_up_career() {
     bool exists[kCareerFileCount];
     for (int i = 0; i < kCareerFileCount; ++i) exists[i] = fileExists(careerFileNames[i]);
     if (!exists[0] || !exists[1]) return 0;
@@ -263,6 +260,16 @@ int CareerManager::backupCareer() {
     if (!moved) return 0;
     const std::string list = file_list(exists);
     return writeWholeFile(kBackupList, list.data(), list.size()) ? 1 : 0;
+}
+
+}  // namespace
+
+// One operation: a backup that fails at any write, or is stopped there,
+// leaves the career and the last backup as they were.
+int CareerManager::backupCareer() {
+    beginFileOperation();
+    const int made = back_up_career();
+    return endFileOperation() ? made : 0;
 }
 
 // The backup's files are copied beside the career's and checked before any

@@ -451,9 +451,15 @@ DraftPickResult DraftManager::userPicks(int pool_index) {
     ExtendedRoster r;
     ExtendedRosterManager::initializeForTeam(r, user, true);
     if (!groupHasRoom(r, d->position_type)) return DraftPickResult::kGroupFull;
+    // The pool and the draft's state land together: a pick whose writes
+    // fail leaves the files as before it, and the draft is read back from them.
     make_pick(*d, user);
     ++draftInfo.selector;
-    return save() ? DraftPickResult::kPicked : DraftPickResult::kNotSaved;
+    beginFileOperation();
+    save();
+    if (endFileOperation()) return DraftPickResult::kPicked;
+    load();
+    return DraftPickResult::kNotSaved;
 }
 
 void DraftManager::createDraftPool() {

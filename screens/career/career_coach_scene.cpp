@@ -146,11 +146,14 @@ bool CareerCoachScene::buildNewCareer(bool official_schedule) {
     std::error_code ec;
     fs::remove_all(build, ec);
 
-    // The whole new career is written in the build folder first.
+    // The whole new career is written in the build folder first, as one
+    // operation there so that any of its failed writes is known.
     setWritableDirectory(build);
+    beginFileOperation();
     CareerManager::createNewCareerFrom(chosen);
     curr_season.career_flag = 1;
     bool built = createSeasonFile(official_schedule ? 0 : 1, 1) == 1;
+    built = endFileOperation() && built;
     career_s written{};
     built = built && readCareer(written) == 1 && written.first_year != 0 &&
             written.user_team == chosen.user_team;
@@ -159,29 +162,25 @@ bool CareerCoachScene::buildNewCareer(bool official_schedule) {
     for (int i = 0; i < kCareerFileCount; ++i) present[i] = fileExists(careerFileNames[i]);
     setWritableDirectory(live);
 
+    // The swap is one operation: the old career's backup goes, then its
+    // files are replaced (the league file, which holds the career record,
+    // last); a failure or a stop at any write leaves the stored career whole.
     bool swapped = false;
     if (built) {
-        // The old career's backup goes first, then its files; the league
-        // file, which holds the career record, is put in place last.
+        beginFileOperation();
         CareerManager::deleteCareerBackup();
-        swapped = true;
         for (int i = kCareerFileCount - 1; i >= 0; --i) {
-            const std::string to = writablePath(careerFileNames[i]);
-            if (!present[i]) {
+            if (present[i])
+                moveFileIn(build + "/" + careerFileNames[i], careerFileNames[i]);
+            else
                 deleteFile(careerFileNames[i]);
-                continue;
-            }
-            fs::rename(build + "/" + careerFileNames[i], to, ec);
-            if (ec) swapped = false;
         }
+        swapped = endFileOperation();
     }
     fs::remove_all(build, ec);
     if (!swapped) {
         // The stored career is whole (or was never there): back to it in memory.
-        curr_season.career_flag = 1;
-        readCareer();
-        loadCareerLeague();
-        readSeasonStruct(curr_career.seasons_completed, curr_season);
+        CareerManager::reloadCareer();
         curr_career.user_team = chosen.user_team;
         return false;
     }
@@ -192,8 +191,9 @@ void CareerCoachScene::tapGoButton(kv::Ref*, Event) {
     if (!takeTap()) return;
     if (!buildNewCareer(officialSchedule != 0)) {
         tapsEnabled = 1;
-        displayAlert("New Career",
-                     "The new career could not be created.  Your stored career is as it was.",
+        displayAlert("Career Not Saved",
+                     "The new career could not be saved: the device may be full or its data "
+                     "folder read-only.  Your stored career is as it was.",
                      "Ok");
         return;
     }

@@ -997,7 +997,9 @@ void CareerDraftScene::clickConfirmDraftee(kv::Ref* sender, Event) {
         return;
     }
     if (result == DraftPickResult::kNotSaved) {
-        displayAlert("Pick Not Saved", "The pick could not be saved to the draft files.",
+        displayAlert("Pick Not Saved",
+                     "The pick could not be saved: the device may be full or its data folder "
+                     "read-only.  The draft is as it was before the pick.",
                      "Ok, Thanks!");
         return;
     }

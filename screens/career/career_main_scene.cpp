@@ -672,15 +672,12 @@ void CareerMainScene::clickBackupOption(kv::Ref* sender, Event) {
     if (n != 1) return;
     const bool ok = CareerManager::backupCareer() != 0;
     updateRecoverButton();
-    // A career that does not read back is refused before the last backup is
-    // touched; a failure while the new one was put in place leaves none.
+    // The backup is one operation: refused or failed, it leaves the career
+    // and the last backup as they were.
     if (!ok)
         displayAlert("Backup Failed",
-                     CareerManager::careerBackupExists() != 0
-                         ? "Your career could not be backed up.  Your career and your last backup "
-                           "are as they were."
-                         : "Your career could not be backed up.  Your career is as it was; the "
-                           "backup is not complete.",
+                     "Your career could not be backed up.  Your career and your last backup "
+                     "are as they were.",
                      "Ok");
 }
 

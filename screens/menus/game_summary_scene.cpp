@@ -49,6 +49,12 @@ bool GameSummaryScene::init() {
     addHomeBackButton(game.season_game != 0 ? "Back" : "Home");
     resetDebugFlags();
     addContent();
+    if (takeGameEndFailure())
+        displayAlert("Game Not Saved",
+                     "The game's result could not be saved: the device may be full or its data "
+                     "folder read-only.  The game is kept as it was before its last play, so "
+                     "you can finish it again.",
+                     "Ok");
     return true;
 }
 

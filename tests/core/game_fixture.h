@@ -52,6 +52,19 @@ inline std::vector<int16_t> stack() {
     return out;
 }
 
+/// A new game between league teams `home` and `visitor`, both sides human,
+/// not yet saved.
+inline void start_new_game(int home, int visitor) {
+    game.save_slot = -1;
+    game.team_idx[0] = static_cast<int16_t>(home);
+    game.team_idx[1] = static_cast<int16_t>(visitor);
+    loadTeamsAndBindNames(static_cast<int8_t>(home), static_cast<int8_t>(visitor));
+    init_newgame();
+    loadTeamsAndBindNames(static_cast<int8_t>(home), static_cast<int8_t>(visitor));
+    game.comp_controlled[0] = 0;
+    game.comp_controlled[1] = 0;
+}
+
 /// A loaded league and a new game between league teams `home` and `visitor`,
 /// both sides human, play animation off, the saves' clock fixed.
 class GameFixture : public ::testing::Test {
@@ -67,16 +80,7 @@ class GameFixture : public ::testing::Test {
 
     void TearDown() override { scene_registry().clear(); }
 
-    void new_game(int home, int visitor) {
-        game.save_slot = -1;
-        game.team_idx[0] = static_cast<int16_t>(home);
-        game.team_idx[1] = static_cast<int16_t>(visitor);
-        loadTeamsAndBindNames(static_cast<int8_t>(home), static_cast<int8_t>(visitor));
-        init_newgame();
-        loadTeamsAndBindNames(static_cast<int8_t>(home), static_cast<int8_t>(visitor));
-        game.comp_controlled[0] = 0;
-        game.comp_controlled[1] = 0;
-    }
+    void new_game(int home, int visitor) { start_new_game(home, visitor); }
 
     std::filesystem::path writable(const std::string& name) const { return dirs_->writable(name); }
 

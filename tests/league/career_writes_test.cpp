@@ -10,30 +10,23 @@
 #include <map>
 
 #include "core/file_layer.h"
+#include "core/game_fixture.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "league/career_manager.h"
 #include "league/season_fixture.h"
 #include "league/sim_workers.h"
+#include "support/write_faults.h"
 
+using kvtest::Files;
+using kvtest::files_in;
+using kvtest::in_child;
+using kvtest::points_of;
+using kvtest::put_back;
 using kvtest::SeasonFixture;
 namespace fs = std::filesystem;
 
 namespace {
-
-using Files = std::map<std::string, std::vector<uint8_t>>;
-
-Files files_in(const std::string& dir) {
-    Files out;
-    for (const auto& e : fs::directory_iterator(dir))
-        out[e.path().filename().string()] = kvtest::read_bytes(e.path());
-    return out;
-}
-
-void put_back(const std::string& dir, const Files& files) {
-    for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
-    for (const auto& [name, bytes] : files) kvtest::write_bytes(fs::path(dir) / name, bytes);
-}
 
 // "Everything!" as the hub starts it: the worker, its writes one operation.
 bool run_whole_year() {
@@ -42,35 +35,6 @@ bool run_whole_year() {
     if (!startSimulationWorker(&simCareerThread, 4)) return false;
     waitForSimulationWorker();
     return simulationWorkerSaved();
-}
-
-// What a forked run of `body` ended with: its exit code, or -signal.
-template <typename Body>
-int in_child(Body body) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
-// The write points `body` passes, counted in a child so that this process
-// stays before it; 0 when it failed.
-template <typename Body>
-long points_of(Body body) {
-    int ends[2];
-    if (pipe(ends) != 0) return 0;
-    in_child([&ends, &body] {
-        const long start = writePointCount();
-        const long n = body() ? writePointCount() - start : 0;
-        return write(ends[1], &n, sizeof n) == sizeof n ? 0 : 1;
-    });
-    long n = 0;
-    if (read(ends[0], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) n = 0;
-    close(ends[0]);
-    close(ends[1]);
-    return n;
 }
 
 constexpr int kSaved = 0;
@@ -119,13 +83,13 @@ TEST_F(SeasonFixture, WholeYearWithAFailedOrStoppedWriteLeavesTheCareerAndBackup
         const int ended = in_child([c] { return year_with_fault(c.k, c.fault); });
         EXPECT_EQ(ended, c.fault == WriteFault::kStop ? -SIGKILL : kReported);
         setWritableDirectory(dir);  // plays back a stopped run's journal
-        EXPECT_EQ(files_in(dir), before);
+        EXPECT_EQ(kvtest::differing(files_in(dir), before), "");
     }
 
     // In this process: the failure leaves the records ahead of the files,
     // and reading the career back makes them agree again.
     ASSERT_EQ(year_with_fault(points / 2, WriteFault::kNoSpace), kReported);
-    EXPECT_EQ(files_in(dir), before);
+    EXPECT_EQ(kvtest::differing(files_in(dir), before), "");
     EXPECT_EQ(CareerManager::reloadCareer(), 1);
     EXPECT_EQ(curr_career.phase, kPhaseOffseason);
     EXPECT_EQ(curr_career.seasons_completed, 1);
@@ -176,4 +140,52 @@ TEST_F(SeasonFixture, ACareerCountingASeasonItsFileLacksIsRefused) {
     EXPECT_EQ(files_in(writableDirectory()), before);
     EXPECT_EQ(numberOfExistingCareerSeasons(), 1);
     EXPECT_NE(lastWriteFailure().find("'careerSeasons'"), std::string::npos);
+}
+
+// The end of a game the user coached records the season game, clears its
+// in-progress save, writes the career statistics and the season and saves
+// the finished game, as one operation: failed at any of its writes, or
+// stopped there, the files are as before the end (the in-progress save kept,
+// so the game can be finished again) or as after. A failed end is said, and
+// the career in memory is the one on file again.
+TEST_F(SeasonFixture, EndOfACoachedGameLandsWholeOrNotAtAll) {
+    constexpr int kUser = 3;
+    new_career(kUser);
+    determineScheduleWeek(1);
+    while (curr_season.schedule[curr_season.week][kUser].opponent == 0) record_week();
+    const int w = curr_season.week;
+    const int8_t code = curr_season.schedule[w][kUser].opponent;
+    const int opp = code > 0 ? code - 1 : ~code;
+    const int visitor = code > 0 ? kUser : opp;
+    const int home = code > 0 ? opp : kUser;
+    kvtest::start_new_game(home, visitor);
+    game.season_game = 1;
+    game.week = static_cast<int16_t>(w);
+    sim_mode = 0;
+    ASSERT_EQ(saveCurrentGame(0), 1);  // the in-progress save
+    const int slot = game.save_slot;
+    auto end_game = [] {
+        initStates();
+        push(MAINSTATE);
+        push(CAREER_MAIN_STATE);
+        push(ENDSTATE);
+        runSceneWithID(top());
+        return !takeGameEndFailure() && top() == FINAL_SUMMARY_STATE;
+    };
+    const std::string dir = writableDirectory();
+    kvtest::expect_all_or_nothing(dir, end_game);
+
+    const Files before = files_in(dir);
+    const new_season_s season = curr_season;
+    setWriteFault(2, WriteFault::kNoSpace);
+    EXPECT_FALSE(end_game());
+    EXPECT_EQ(kvtest::differing(files_in(dir), before), "");
+    EXPECT_EQ(top(), FINAL_SUMMARY_STATE);  // the summary, which says so
+    EXPECT_EQ(curr_season.schedule[w][visitor].played, 0);
+    EXPECT_EQ(std::memcmp(&curr_season, &season, sizeof season), 0);
+    EXPECT_EQ(seasonGameExistsForTeamAndWeek(visitor, w), 1);
+    EXPECT_EQ(game.save_slot, slot);
+
+    ASSERT_TRUE(end_game());
+    EXPECT_EQ(curr_season.schedule[w][visitor].played, 1);
 }

@@ -20,6 +20,7 @@
 #include "screens/career/career_main_scene.h"
 #include "simulated_career.h"
 #include "support/screen_fixture.h"
+#include "support/write_faults.h"
 #include "ui/display_texts.h"
 #include "ui/kvo_tips.h"
 
@@ -373,10 +374,59 @@ TEST_F(CareerScreens, FailedNewCareerLeavesTheStoredOneWhole) {
     runStates({7, MAINSTATE, CAREER_COACH_STATE});
     tapText("Go!");
     EXPECT_EQ(top(), CAREER_COACH_STATE);
-    EXPECT_TRUE(shows("The new career could not be created.  Your stored career is as it was."));
+    EXPECT_TRUE(shows("Career Not Saved"));
     EXPECT_EQ(CareerManager::careerBackupExists(), 1);
     EXPECT_EQ(fileSize("careerLeague"), league);
     EXPECT_EQ(fileSize("careerSeasons"), seasons);
+    career_s stored{};
+    ASSERT_EQ(readCareer(stored), 1);
+    EXPECT_EQ(stored.user_team, kUser);
+}
+
+// A new career replaces the stored one and its backup as one operation, and
+// a backup replaces the last one as one: failed at any of their writes, or
+// stopped there, the files are as before or as after, and a failure says so
+// with the stored career (and the last backup) as they were.
+TEST_F(CareerScreens, NewCareerAndBackupLandWholeOrNotAtAllAndAFailureSaysSo) {
+    newCareerHub();
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const std::string dir = writableDirectory();
+    {
+        SCOPED_TRACE("a new career in place of the stored one");
+        expect_all_or_nothing(dir, [] {
+            curr_career.user_team = 4;
+            return CareerCoachScene::buildNewCareer(true);
+        });
+    }
+    {
+        SCOPED_TRACE("a backup in place of the last one");
+        readCareer();
+        curr_career.week = 3;  // a career that differs from its backup
+        ASSERT_EQ(writeCareer(), 1);
+        expect_all_or_nothing(dir, [] { return CareerManager::backupCareer() == 1; });
+    }
+
+    runStates({7, MAINSTATE, CAREER_MAIN_STATE});
+    tapText("Backup");
+    const Files before = files_in(dir);
+    setWriteFault(3, WriteFault::kNoSpace);
+    tapText("Yes!");
+    EXPECT_TRUE(shows("Backup Failed"));
+    EXPECT_EQ(kvtest::differing(files_in(dir), before), "");
+
+    // The last write of a new career is the swap's closing sync.
+    curr_career.user_team = 4;
+    const long points = points_of([] { return CareerCoachScene::buildNewCareer(true); });
+    ASSERT_GT(points, 0);
+    put_back(dir, before);
+    readCareer();
+    curr_career.user_team = 4;
+    runStates({7, MAINSTATE, CAREER_COACH_STATE});
+    setWriteFault(points, WriteFault::kNoSpace);
+    tapText("Go!");
+    EXPECT_EQ(top(), CAREER_COACH_STATE);
+    EXPECT_TRUE(shows("Career Not Saved"));
+    EXPECT_EQ(kvtest::differing(files_in(dir), before), "");
     career_s stored{};
     ASSERT_EQ(readCareer(stored), 1);
     EXPECT_EQ(stored.user_team, kUser);

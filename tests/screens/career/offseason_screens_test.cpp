@@ -26,6 +26,7 @@
 #include "screens/career/career_offseason_scene.h"
 #include "screens/career/career_roster_management_scene.h"
 #include "support/screen_fixture.h"
+#include "support/write_faults.h"
 #include "ui/display_texts.h"
 #include "ui/flex_button.h"
 #include "ui/kvo_tips.h"
@@ -919,6 +920,32 @@ TEST_F(PickScreenWithoutADraft, SaysSoAndGoesBack) {
     ASSERT_TRUE(probe.tapText("Draft Main")) << probe.error();
     probe.runFrames(1);
     EXPECT_EQ(top(), CAREER_DRAFT_MAIN);
+}
+
+// The user's pick writes the pool and the draft's state as one operation:
+// failed at any of its writes, or stopped there, the draft files are as
+// before it or as after; a failed pick says so, and the draft in memory is
+// the one on file again, the prospect still there to be picked.
+TEST_F(OffseasonScreensTest, APickLandsWholeOrNotAtAllAndAFailedOneSaysSo) {
+    toDraft();
+    userAt(0);
+    tapText("Start the Draft!");
+    tapText("I Want to Choose");
+    kv::WidgetButton* row = firstAvailable();
+    ASSERT_NE(row, nullptr);
+    const int pool = std::atoi(row->getName().c_str());
+    expect_all_or_nothing(
+        data.str(), [pool] { return DraftManager::userPicks(pool) == DraftPickResult::kPicked; });
+
+    const DraftStatus_s state = draftInfo;
+    ASSERT_TRUE(probe.tap(row));
+    probe.runFrames(2);
+    setWriteFault(2, WriteFault::kNoSpace);
+    tapText("Yes!");
+    EXPECT_TRUE(shows("Pick Not Saved"));
+    EXPECT_EQ(std::memcmp(&draftInfo, &state, sizeof state), 0);
+    EXPECT_EQ(DraftPoolManager::draftPool[pool].round, -1);
+    EXPECT_FALSE(fileExists("writeJournal"));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <functional>
 #include <sstream>
 
+#include "core/file_layer.h"
 #include "core/league_file.h"
+#include "core/saved_games.h"
 #include "dispatch/computer_game.h"
 #include "dispatch/state_machine.h"
 #include "records/game_record.h"
@@ -70,6 +72,22 @@ TEST_F(GameInfoScreensTest, SummarySentenceForEachKindOfGame) {
     EXPECT_EQ(GameSummaryScene::resultLine(), V + " wins");
     game.season_game = 1, game.week = 20, game.precipitation = 3;
     EXPECT_EQ(GameSummaryScene::placeLine(), "- KVO Championship, Snow");
+}
+
+// A game whose end cannot be saved shows its summary and says so; the files
+// are as before the end, the last save of the game kept.
+TEST_F(GameInfoScreensTest, SummaryOfAGameWhoseEndWasNotSavedSaysSo) {
+    score(14, 10);
+    game.save_slot = -1;
+    ASSERT_EQ(saveCurrentGame(0), 1);  // the save made before the last play
+    const std::string saves = writablePath(savedGamesFileName(kSavesExhibition));
+    const std::vector<uint8_t> before = read_bytes(saves);
+    setWriteFault(1, WriteFault::kNoSpace);
+    runStates({KOSTATE, MAINSTATE, ENDSTATE});
+    ASSERT_NE(running<GameSummaryScene>(), nullptr);
+    EXPECT_TRUE(shows("Game Not Saved"));
+    EXPECT_EQ(read_bytes(saves), before);
+    EXPECT_FALSE(fileExists("writeJournal"));
 }
 
 TEST_F(GameInfoScreensTest, SummaryLeavesAnExhibitionThroughTheSaveQuestion) {
