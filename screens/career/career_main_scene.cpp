@@ -25,13 +25,9 @@
 #include "ui/display_texts.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/kvo_tips.h"
 #include "ui/node_helpers.h"
-
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
 
 namespace {
 
@@ -604,7 +600,6 @@ void CareerMainScene::clickThisWeekOption(kv::Ref* sender, Event) {
     if (n != 1 && n != 2) return;
     readCareer();
     fadeOut("Simulating Week's games");
-    simulatingWeekThread.store(1, std::memory_order_release);
     simThisWeek(n == 1);
 }
 
@@ -634,16 +629,12 @@ void CareerMainScene::clickSimSeasonOption(kv::Ref* sender, Event) {
     const bool season_play = curr_career.phase == kPhaseSeasonPlay;
     if (n == 1 && season_play) {
         fadeOut("Simulating Regular Season");
-        simulatingSeasonThread.store(1, std::memory_order_release);
         simRegularSeason();
     } else if (n == 2 && season_play) {
         fadeOut("Simulating Whole Season");
-        simulatingSeasonThread.store(1, std::memory_order_release);
         simWholeSeason();
     } else if (n == 3) {
         fadeOut("Simulating Whole Year");
-        simulatingSeasonThread.store(1, std::memory_order_release);
-        simulatingCareerThread.store(1, std::memory_order_release);
         simEverything();
     }
 }
