@@ -184,7 +184,10 @@ bool startSimulationWorker(void (*body)(int), int arg) {
 }
 
 void joinFinishedSimulationWorker() {
-    if (!g_finished.load(std::memory_order_acquire)) return;
+    // With its flags clear the worker has only the end of its writes left
+    // (the sync of the files it changed): that is waited for, so nothing the
+    // caller does next, a file written or a folder changed, meets it.
+    if (simulationRunning() && !g_finished.load(std::memory_order_acquire)) return;
     std::lock_guard<std::mutex> lock(g_worker_mutex);
     if (g_worker.joinable()) g_worker.join();
 }

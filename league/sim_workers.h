@@ -61,8 +61,9 @@ bool simulationRunning();
 /// (nothing started) while another worker still runs; when the thread cannot be created the flags
 /// are cleared again and the answer is false.
 bool startSimulationWorker(void (*body)(int), int arg);
-/// Joins a worker whose body has returned; the polling screen calls it once
-/// the flags read 0. Nothing when none runs or it is still working.
+/// Joins a worker whose flags are clear, waiting for the end of its writes;
+/// the polling screen calls it once the flags read 0. Nothing when none runs
+/// or it is still working.
 void joinFinishedSimulationWorker();
 /// Waits for the worker's body to return and joins it, without asking it to
 /// stop: for a caller with nothing to show meanwhile. Nothing when none runs.
