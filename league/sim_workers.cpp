@@ -101,26 +101,28 @@ bool startSimulation(SimKind kind, int team) {
     // The first progress is the records' own, published before the worker
     // starts; from here on only the worker publishes.
     publishSimulationProgress();
+    // The career kinds are the career body's own numbers.
+    void (*body)(int) = &simCareerThread;
+    int arg = static_cast<int>(kind);
     switch (kind) {
         case SimKind::SeasonRegular:
-            if (startSimulationWorker(&season_body, 0)) return true;
-            break;
         case SimKind::SeasonWhole:
-            if (startSimulationWorker(&season_body, 1)) return true;
+            body = &season_body;
+            arg = kind == SimKind::SeasonWhole ? 1 : 0;
             break;
         case SimKind::SeasonWeek:
-            if (startSimulationWorker(&season_week_body, 0)) return true;
-            break;
         case SimKind::SeasonWeekOthers:
-            if (startSimulationWorker(&season_week_body, 1)) return true;
+            body = &season_week_body;
+            arg = kind == SimKind::SeasonWeekOthers ? 1 : 0;
             break;
         case SimKind::TeamWeekOthers:
-            if (startSimulationWorker(&team_week_body, team)) return true;
+            body = &team_week_body;
+            arg = team;
             break;
         default:
-            if (startSimulationWorker(&simCareerThread, static_cast<int>(kind))) return true;
             break;
     }
+    if (startSimulationWorker(body, arg)) return true;
     clear_flags();
     return false;
 }
