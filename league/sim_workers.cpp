@@ -7,6 +7,7 @@
 #include "core/file_layer.h"
 #include "league/draft.h"
 #include "league/season_record.h"
+#include "league/simulation.h"
 #include "records/career_record.h"
 
 std::atomic<uint8_t> simulatingWeekThread{0};
@@ -40,7 +41,91 @@ struct WorkerThread {
 WorkerThread g_worker_holder;
 std::thread& g_worker = g_worker_holder.thread;
 
+// The season screens' worker bodies. The season hub's: 0 the regular
+// season, 1 with the playoffs.
+void season_body(int arg) {
+    simulateSeason(arg);
+}
+
+// The week screen's: nonzero, every game but the primary team's.
+void season_week_body(int arg) {
+    if (arg != 0)
+        simulateOthers(curr_season.primary_team);
+    else
+        simulateWeek(1);
+}
+
+// The team's season screen's: the week's games but the team's; a playoff
+// week plays nothing here.
+void team_week_body(int team) {
+    if (curr_season.week <= 16)
+        simulateOthers(team);
+    else
+        simulatingWeekThread.store(0, std::memory_order_release);
+}
+
+void set_flags(SimKind kind) {
+    switch (kind) {
+        case SimKind::CareerWeek:
+        case SimKind::CareerOthers:
+        case SimKind::SeasonWeek:
+        case SimKind::SeasonWeekOthers:
+        case SimKind::TeamWeekOthers:
+            simulatingWeekThread.store(1, std::memory_order_release);
+            break;
+        case SimKind::CareerYear:
+            simulatingSeasonThread.store(1, std::memory_order_release);
+            simulatingCareerThread.store(1, std::memory_order_release);
+            break;
+        case SimKind::CareerRegularSeason:
+        case SimKind::CareerSeason:
+        case SimKind::SeasonRegular:
+        case SimKind::SeasonWhole:
+            simulatingSeasonThread.store(1, std::memory_order_release);
+            break;
+    }
+}
+
+void clear_flags() {
+    simulatingWeekThread.store(0, std::memory_order_release);
+    simulatingSeasonThread.store(0, std::memory_order_release);
+    simulatingCareerThread.store(0, std::memory_order_release);
+}
+
 }  // namespace
+
+bool startSimulation(SimKind kind, int team) {
+    // The flags set belong to the worker still running: they are its to clear.
+    if (simulationRunning()) return false;
+    set_flags(kind);
+    // The first progress is the records' own, published before the worker
+    // starts; from here on only the worker publishes.
+    publishSimulationProgress();
+    // The career kinds are the career body's own numbers.
+    void (*body)(int) = &simCareerThread;
+    int arg = static_cast<int>(kind);
+    switch (kind) {
+        case SimKind::SeasonRegular:
+        case SimKind::SeasonWhole:
+            body = &season_body;
+            arg = kind == SimKind::SeasonWhole ? 1 : 0;
+            break;
+        case SimKind::SeasonWeek:
+        case SimKind::SeasonWeekOthers:
+            body = &season_week_body;
+            arg = kind == SimKind::SeasonWeekOthers ? 1 : 0;
+            break;
+        case SimKind::TeamWeekOthers:
+            body = &team_week_body;
+            arg = team;
+            break;
+        default:
+            break;
+    }
+    if (startSimulationWorker(body, arg)) return true;
+    clear_flags();
+    return false;
+}
 
 void reset_sim_worker_records() {
     simulatingWeekThread.store(0);
@@ -94,16 +179,17 @@ bool startSimulationWorker(void (*body)(int), int arg) {
     } catch (const std::system_error&) {
         // No worker will clear the flags the caller set: the overlay must go.
         g_finished.store(true, std::memory_order_relaxed);
-        simulatingWeekThread.store(0, std::memory_order_release);
-        simulatingSeasonThread.store(0, std::memory_order_release);
-        simulatingCareerThread.store(0, std::memory_order_release);
+        clear_flags();
         return false;
     }
     return true;
 }
 
 void joinFinishedSimulationWorker() {
-    if (!g_finished.load(std::memory_order_acquire)) return;
+    // With its flags clear the worker has only the end of its writes left
+    // (the sync of the files it changed): that is waited for, so nothing the
+    // caller does next, a file written or a folder changed, meets it.
+    if (simulationRunning() && !g_finished.load(std::memory_order_acquire)) return;
     std::lock_guard<std::mutex> lock(g_worker_mutex);
     if (g_worker.joinable()) g_worker.join();
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/league_file.h"
 #include "core/saved_games.h"
@@ -25,15 +27,21 @@
 #include "ui/display_texts.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/handler.h"
 #include "ui/kvo_tips.h"
 #include "ui/node_helpers.h"
 
-template <class T>
-static kv::Control::Handler H(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
-    return kv::controlHandler(fn);
-}
-
 namespace {
+
+// The hub's questions: the usual confirmation, its body centred, that keeps
+// its full 220-point height rather than fitting the text.
+DialogConfig_s hub_question(const std::string& title, const std::string& body,
+                            std::vector<std::string> options, kv::Control::Handler handler,
+                            float width = 400) {
+    DialogConfig_s c = confirmationConfig(title, body, std::move(options), handler, width, true);
+    c.fitToBody = false;
+    return c;
+}
 
 constexpr int kCareerPlayTip = 1;
 const kv::Color3B kGrey(151, 151, 151);
@@ -604,16 +612,12 @@ void CareerMainScene::clickThisWeekOption(kv::Ref* sender, Event) {
     if (n != 1 && n != 2) return;
     readCareer();
     fadeOut("Simulating Week's games");
-    simulatingWeekThread.store(1, std::memory_order_release);
     simThisWeek(n == 1);
 }
 
 void CareerMainScene::clickSimSeason(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(440);
-    c.height = scaled(220);
-    c.title = "Simulate Rest of Season?";
-    c.body =
+    DialogConfig_s c = hub_question(
+        "Simulate Rest of Season?",
         "Remember, you can Save your career first.\n\nYou can simulate the regular season alone, "
         "simulate through "
         "the playoffs, or the whole year (including the draft and roster changes).\n\nSimulate the "
@@ -621,10 +625,9 @@ void CareerMainScene::clickSimSeason(kv::Ref*, Event) {
         "and step thru the playoffs and postseason.\n\nSimulate the playoffs, too, and take over "
         "the draft and "
         "roster changes.\n\nSim Everything to let the AI manage your draft choices and roster "
-        "changes.";
-    c.options = {"Oops, No!", "Regular Season", "Playoffs, too!", "Everything!"};
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.handler = H(&CareerMainScene::clickSimSeasonOption);
+        "changes.",
+        {"Oops, No!", "Regular Season", "Playoffs, too!", "Everything!"},
+        H(&CareerMainScene::clickSimSeasonOption), 440);
     openDialog(c);
 }
 
@@ -634,16 +637,12 @@ void CareerMainScene::clickSimSeasonOption(kv::Ref* sender, Event) {
     const bool season_play = curr_career.phase == kPhaseSeasonPlay;
     if (n == 1 && season_play) {
         fadeOut("Simulating Regular Season");
-        simulatingSeasonThread.store(1, std::memory_order_release);
         simRegularSeason();
     } else if (n == 2 && season_play) {
         fadeOut("Simulating Whole Season");
-        simulatingSeasonThread.store(1, std::memory_order_release);
         simWholeSeason();
     } else if (n == 3) {
         fadeOut("Simulating Whole Year");
-        simulatingSeasonThread.store(1, std::memory_order_release);
-        simulatingCareerThread.store(1, std::memory_order_release);
         simEverything();
     }
 }
@@ -652,17 +651,12 @@ void CareerMainScene::clickSimSeasonOption(kv::Ref* sender, Event) {
 // Backup, recovery, a new career
 
 void CareerMainScene::tapBackup(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.title = "Backup Career?";
-    c.body =
+    DialogConfig_s c = hub_question(
+        "Backup Career?",
         "You should periodically back up your career.  Note that you have only ONE backup, so "
         "saving a new backup "
-        "overwrites the existing one.\n\nDo you want to back up your career now?";
-    c.options = {"No, thanks", "Yes!"};
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.handler = H(&CareerMainScene::clickBackupOption);
+        "overwrites the existing one.\n\nDo you want to back up your career now?",
+        {"No, thanks", "Yes!"}, H(&CareerMainScene::clickBackupOption));
     openDialog(c);
 }
 
@@ -682,17 +676,12 @@ void CareerMainScene::clickBackupOption(kv::Ref* sender, Event) {
 }
 
 void CareerMainScene::tapRecover(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.title = "Recover Career?";
-    c.body =
+    DialogConfig_s c = hub_question(
+        "Recover Career?",
         "If you reload the career backup, your current career will be replaced with the "
         "backup.\n\nDo you want to "
-        "reload your backup now?";
-    c.options = {"No, thanks", "Yes!"};
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.handler = H(&CareerMainScene::clickRecoverOption);
+        "reload your backup now?",
+        {"No, thanks", "Yes!"}, H(&CareerMainScene::clickRecoverOption));
     openDialog(c);
 }
 
@@ -715,18 +704,15 @@ void CareerMainScene::recoverFromBackup() {
 // and the player chooses what happens to it.
 void CareerMainScene::displayDamagedCareer() {
     const bool backup = CareerManager::careerBackupExists() != 0;
-    DialogConfig_s c;
-    c.width = scaled(400);
-    c.height = scaled(220);
-    c.title = "Career Damaged";
-    c.body = backup ? "Your career could not be read.  Nothing has been changed.\n\nYou can "
-                      "reload your backup, or start over with a new career."
-                    : "Your career could not be read, and there is no backup to reload.  Nothing "
-                      "has been changed.\n\nYou can start over with a new career.";
-    c.options = backup ? std::vector<std::string>{"Home", "Recover", "Start Over"}
-                       : std::vector<std::string>{"Home", "Start Over"};
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.handler = H(&CareerMainScene::clickDamagedOption);
+    DialogConfig_s c = hub_question(
+        "Career Damaged",
+        backup ? "Your career could not be read.  Nothing has been changed.\n\nYou can "
+                 "reload your backup, or start over with a new career."
+               : "Your career could not be read, and there is no backup to reload.  Nothing "
+                 "has been changed.\n\nYou can start over with a new career.",
+        backup ? std::vector<std::string>{"Home", "Recover", "Start Over"}
+               : std::vector<std::string>{"Home", "Start Over"},
+        H(&CareerMainScene::clickDamagedOption));
     openDialog(c);
 }
 
@@ -744,17 +730,12 @@ void CareerMainScene::clickDamagedOption(kv::Ref* sender, Event) {
 }
 
 void CareerMainScene::clickNewCareer(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(326);
-    c.height = scaled(220);
-    c.title = "Start a new Career?";
-    c.body =
+    DialogConfig_s c = hub_question(
+        "Start a new Career?",
         "You have a career in progress.  You can delete this career and start a new one, even with "
         "a different "
-        "team.\n\nContinue?";
-    c.options = {"Oops, No!", "Yes, Let's Do it!"};
-    c.bodyAnchor = {0.5f, 0.5f};
-    c.handler = H(&CareerMainScene::clickNewCareerOption);
+        "team.\n\nContinue?",
+        {"Oops, No!", "Yes, Let's Do it!"}, H(&CareerMainScene::clickNewCareerOption), 326);
     openDialog(c);
 }
 

@@ -11,11 +11,7 @@
 #include "records/league_records.h"
 #include "ui/flex_button.h"
 #include "ui/kvo_base_layer.h"
-
-/// Kind of the running hub simulation: 0 the whole week, 1 the week's other
-/// games and then the user's game, 2 the rest of the regular season, 3 the
-/// rest of the season with the playoffs, 4 the whole year.
-extern int careerSimKind;
+#include "ui/simulation_overlay.h"
 
 class CareerMainScene : public KvoBaseLayer {
   public:
@@ -71,7 +67,8 @@ class CareerMainScene : public KvoBaseLayer {
     void simEverything();
     void startNewGame(int visitor, int home);
     void fadeOut(const std::string& text);
-    void fadeIn();
+    /// The end of a worker of the kind; `saved`, whether its writes all landed.
+    void fadeIn(SimKind kind, bool saved);
     void addSimulationLayer(const std::string& text);
     void updateSimLabel(float elapsed);
 
@@ -97,6 +94,7 @@ class CareerMainScene : public KvoBaseLayer {
     KvoFlexButton* actionButton = nullptr;
     KvoNavBarButton* recoverButton = nullptr;
     kv::Label* simProgressLabel = nullptr;
+    SimulationOverlay simulation_;
     /// The career's files did not read back: the hub shows and writes nothing of it.
     bool careerDamaged = false;
 
@@ -107,7 +105,7 @@ class CareerMainScene : public KvoBaseLayer {
 
   private:
     /// Starts the hub's worker of this kind; false (overlay gone, alert shown) when it cannot run.
-    bool launchWorker(int kind);
+    bool launchWorker(SimKind kind);
     void updateRecoverButton();
     float dividerX() const;
     kv::Node* leftButton(const std::string& text, float y, kv::Control::Handler handler,

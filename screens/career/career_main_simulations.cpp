@@ -23,11 +23,7 @@
 #include "ui/fonts.h"
 #include "ui/node_helpers.h"
 
-int careerSimKind = 0;
-
 namespace {
-
-constexpr char kPollKey[] = "careerSimPoll";
 
 int user_team() {
     return curr_career.user_team >= 0 && curr_career.user_team < kNumTeams ? curr_career.user_team
@@ -47,23 +43,17 @@ std::string progress_text(const SimulationProgress& p) {
     }
 }
 
-void clear_flags() {
-    simulatingWeekThread.store(0, std::memory_order_release);
-    simulatingSeasonThread.store(0, std::memory_order_release);
-    simulatingCareerThread.store(0, std::memory_order_release);
-}
-
 }  // namespace
 
 void CareerMainScene::fadeOut(const std::string& text) {
     addSimulationLayer(text);
-    unscheduleAllCallbacks();
-    schedule([this](float dt) { updateSimLabel(dt); }, 0.1f, kPollKey);
 }
 
 void CareerMainScene::addSimulationLayer(const std::string& text) {
     simProgressLabel = nullptr;
-    TouchLayer* layer = addSimulationOverlay(this, text);
+    TouchLayer* layer = simulation_.cover(
+        this, text, [this] { updateSimLabel(0); },
+        [this](SimKind kind, bool saved) { fadeIn(kind, saved); });
     if (!layer) return;
     const kv::Size vs = visibleSize();
     SimulationProgress now;
@@ -81,20 +71,11 @@ void CareerMainScene::addSimulationLayer(const std::string& text) {
 
 void CareerMainScene::updateSimLabel(float) {
     if (simProgressLabel) simProgressLabel->setString(progress_text(simulationProgress()));
-    if (!simulationRunning()) fadeIn();
 }
 
-bool CareerMainScene::launchWorker(int kind) {
-    careerSimKind = kind;
-    // The first progress is the records' own, published before the worker
-    // starts; from here on only the worker publishes.
-    publishSimulationProgress();
-    if (startSimulationWorker(&simCareerThread, kind)) return true;
-    clear_flags();
-    unscheduleAllCallbacks();
-    removeChildByName("simLayer", true);
+bool CareerMainScene::launchWorker(SimKind kind) {
+    if (simulation_.start(kind)) return true;
     simProgressLabel = nullptr;
-    careerSimKind = 0;
     displayAlert("Simulation", "The simulation could not be started.  Nothing was simulated.",
                  "Ok");
     return false;
@@ -107,13 +88,13 @@ void CareerMainScene::simThisWeek(bool whole_week) {
     // "Sim it" plays the user's game too, so a game of it in progress goes;
     // the other games leave the user's saved game for "Coach it" to resume.
     if (whole_week) clearSeasonGames();
-    launchWorker(whole_week ? 0 : 1);
+    launchWorker(whole_week ? SimKind::CareerWeek : SimKind::CareerOthers);
 }
 
 void CareerMainScene::simRegularSeason() {
     determineScheduleWeek(1);
     clearSeasonGames();
-    launchWorker(2);
+    launchWorker(SimKind::CareerRegularSeason);
 }
 
 void CareerMainScene::simWholeSeason() {
@@ -121,27 +102,19 @@ void CareerMainScene::simWholeSeason() {
     readCareer();
     determineScheduleWeek(1);
     clearSeasonGames();
-    launchWorker(3);
+    launchWorker(SimKind::CareerSeason);
 }
 
 void CareerMainScene::simEverything() {
     seasonViewing = curr_career.seasons_completed;
     determineScheduleWeek(1);
     clearSeasonGames();
-    launchWorker(4);
+    launchWorker(SimKind::CareerYear);
 }
 
-void CareerMainScene::fadeIn() {
-    removeChildByName("simLayer", true);
+void CareerMainScene::fadeIn(SimKind kind, bool saved) {
     simProgressLabel = nullptr;
-    unscheduleAllCallbacks();
-    // The worker has cleared its flags; its writes end with a sync of the
-    // files it changed, which the join waits for. From here the records are
-    // the hub's again.
-    waitForSimulationWorker();
-    const int kind = careerSimKind;
-    careerSimKind = 0;
-    if (!simulationWorkerSaved()) {
+    if (!saved) {
         // The files are as they were before the simulation: so is the career.
         CareerManager::reloadCareer();
         updateHeader();
@@ -151,7 +124,7 @@ void CareerMainScene::fadeIn() {
                      "Ok");
         return;
     }
-    if (kind == 1) {
+    if (kind == SimKind::CareerOthers) {
         const int w = std::clamp<int>(curr_season.week, 0, kSeasonWeeks - 1);
         const int me = user_team();
         const int8_t code = curr_season.schedule[w][me].opponent;

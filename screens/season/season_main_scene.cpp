@@ -48,7 +48,7 @@ bool SeasonMainScene::init() {
 
 void SeasonMainScene::onExit() {
     unscheduleAllCallbacks();
-    if (simulating_) joinFinishedSimulationWorker();
+    simulation_.leave();
     KvoBaseLayer::onExit();
 }
 
@@ -255,15 +255,14 @@ void SeasonMainScene::clickSimSeasonOption(kv::Ref* sender, Event) {
 }
 
 void SeasonMainScene::fadeSeasonOut() {
-    simulatingSeasonThread.store(1, std::memory_order_release);
     addSimulationLayer();
-    unscheduleAllCallbacks();
-    schedule([this](float dt) { updateWeekLabel(dt); }, 0.1f, "updateWeekLabel");
 }
 
 void SeasonMainScene::addSimulationLayer() {
     weekLabel = nullptr;
-    TouchLayer* layer = addSimulationOverlay(this, "SIMULATING ...");
+    TouchLayer* layer = simulation_.cover(
+        this, "SIMULATING ...", [this] { updateWeekLabel(0); },
+        [this](SimKind, bool) { fadeSeasonIn(); });
     if (!layer) return;
     const float cx = visibleSize().width / 2, cy = visibleSize().height / 2;
     weekLabel = kv::Label::createWithBMFont(smallFont, ::weekLabel(curr_season.week, false));
@@ -274,20 +273,19 @@ void SeasonMainScene::addSimulationLayer() {
     }
 }
 
-void SeasonMainScene::startSeasonWorker(int arg) {
+void SeasonMainScene::startSeasonWorker(SimKind kind) {
     determineScheduleWeek(1);
     // Every game left is played, so every in-progress save goes.
     clearSeasonGames();
-    simulating_ = startSimulationWorker(&simThread, arg);
-    if (!simulating_) simulatingSeasonThread.store(0, std::memory_order_release);
+    if (!simulation_.start(kind)) fadeSeasonIn();
 }
 
 void SeasonMainScene::simRegularSeason() {
-    startSeasonWorker(0);
+    startSeasonWorker(SimKind::SeasonRegular);
 }
 
 void SeasonMainScene::simWholeSeason() {
-    startSeasonWorker(1);
+    startSeasonWorker(SimKind::SeasonWhole);
 }
 
 void SeasonMainScene::updateWeekLabel(float) {
@@ -295,19 +293,9 @@ void SeasonMainScene::updateWeekLabel(float) {
     const std::string label = ::weekLabel(simulationProgress().week, false);
     if (weekLabel) weekLabel->setString(label);
     if (scheduleButton) scheduleButton->setValueString(label);
-    if (simulatingSeasonThread.load(std::memory_order_acquire) != 0) return;
-    fadeSeasonIn();
 }
 
 void SeasonMainScene::fadeSeasonIn() {
-    unscheduleAllCallbacks();
-    waitForSimulationWorker();  // its flag is clear; its writes end with a sync
-    simulating_ = false;
-    removeChildByName("simLayer");
     weekLabel = nullptr;
     if (scheduleButton) scheduleButton->setValueString(::weekLabel(curr_season.week, false));
-}
-
-void simThread(int arg) {
-    simulateSeason(arg);
 }

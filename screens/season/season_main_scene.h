@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/kvo_base_layer.h"
+#include "ui/simulation_overlay.h"
 
 class SeasonMainScene : public KvoBaseLayer {
   public:
@@ -50,10 +51,8 @@ class SeasonMainScene : public KvoBaseLayer {
     KvoFlexButton* qtrLengthButton = nullptr;
 
   private:
-    /// Starts the season worker: 0 the regular season, 1 the playoffs too.
-    void startSeasonWorker(int arg);
-    bool simulating_ = false;  ///< this screen started a worker that has not been joined
+    /// Starts the season worker of the kind (the regular season, or the
+    /// playoffs too).
+    void startSeasonWorker(SimKind kind);
+    SimulationOverlay simulation_;
 };
-
-/// The season worker's body: `simulateSeason` of its argument.
-void simThread(int arg);

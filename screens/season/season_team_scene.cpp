@@ -138,7 +138,7 @@ bool SeasonTeamScene::init() {
 
 void SeasonTeamScene::onExit() {
     unscheduleAllCallbacks();
-    if (simulating_) joinFinishedSimulationWorker();
+    simulation_.leave();
     KvoScrollLayer::onExit();
 }
 
@@ -1003,19 +1003,8 @@ void SeasonTeamScene::startNewGame() {
 
 void SeasonTeamScene::clickSimOthers(kv::Ref*, Event) {
     if (simulationRunning() || !takeTap()) return;
-    fadeOut();
+    simulation_.cover(this, "SIMULATING ...", nullptr, [this](SimKind, bool) { fadeIn(); });
     simOthers();
-}
-
-void SeasonTeamScene::fadeOut() {
-    simulatingWeekThread.store(1, std::memory_order_release);
-    addSimulationLayer();
-    unscheduleAllCallbacks();
-    schedule([this](float dt) { updateWeekLabel(dt); }, 0.1f, "updateWeekLabel");
-}
-
-void SeasonTeamScene::addSimulationLayer() {
-    addSimulationOverlay(this, "SIMULATING ...");
 }
 
 void SeasonTeamScene::simOthers() {
@@ -1031,27 +1020,10 @@ void SeasonTeamScene::simOthers() {
             if (seasonGameExistsForTeamAndWeek(t, w)) deleteSeasonGamesForTeam(t);
         }
     }
-    simulating_ = startSimulationWorker(&simSeasonTeamThread, selectedSeasonTeam);
-    if (!simulating_) simulatingWeekThread.store(0, std::memory_order_release);
-}
-
-void SeasonTeamScene::updateWeekLabel(float) {
-    if (simulatingWeekThread.load(std::memory_order_acquire) != 0) return;
-    fadeIn();
+    if (!simulation_.start(SimKind::TeamWeekOthers, selectedSeasonTeam)) fadeIn();
 }
 
 void SeasonTeamScene::fadeIn() {
-    unscheduleAllCallbacks();
-    waitForSimulationWorker();  // its flag is clear; its writes end with a sync
-    simulating_ = false;
-    removeChildByName("simLayer");
     tapsEnabled = 1;
     runSceneWithID(top());
-}
-
-void simSeasonTeamThread(int team) {
-    if (curr_season.week <= 16)
-        simulateOthers(team);
-    else
-        simulatingWeekThread.store(0, std::memory_order_release);
 }

@@ -11,6 +11,7 @@
 #include "engine/widget_button.h"
 #include "records/league_records.h"
 #include "ui/kvo_scroll_layer.h"
+#include "ui/simulation_overlay.h"
 #include "ui/touch_layer.h"
 
 struct name_s;
@@ -39,9 +40,6 @@ class SeasonTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     virtual void tapPlay(kv::Ref* sender, Event event);
     virtual void simOthers();
     virtual void startNewGame();
-    virtual void addSimulationLayer();
-    virtual void fadeOut();
-    virtual void updateWeekLabel(float dt);
     virtual void fadeIn();
     virtual std::string categoryLabel(int category);
     virtual void addContent();
@@ -106,9 +104,5 @@ class SeasonTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     void finishContent(float total);
     void openOptions(const char* title, const char* body, std::vector<std::string> options,
                      kv::Control::Handler handler);
-    bool simulating_ = false;  ///< this screen started a worker that has not been joined
+    SimulationOverlay simulation_;
 };
-
-/// The team worker's body: in a regular week the selected team's week-mates
-/// play their games; in a playoff week nothing is simulated.
-void simSeasonTeamThread(int arg);

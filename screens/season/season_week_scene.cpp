@@ -98,7 +98,7 @@ void SeasonWeekScene::onExit() {
     unscheduleAllCallbacks();
     // A worker this screen started is joined once it has finished; one that
     // still runs is joined by the next screen's poll or at the program's exit.
-    if (simulating_) joinFinishedSimulationWorker();
+    simulation_.leave();
     KvoScrollLayer::onExit();
 }
 
@@ -635,19 +635,8 @@ void SeasonWeekScene::clickToday(kv::Ref*, Event) {
 
 void SeasonWeekScene::clickSimWeek(kv::Ref*, Event) {
     if (simulationRunning() || !takeTap()) return;
-    fadeOut();
+    simulation_.cover(this, "SIMULATING ...", nullptr, [this](SimKind, bool) { fadeIn(); });
     simw();
-}
-
-void SeasonWeekScene::fadeOut() {
-    simulatingWeekThread.store(1, std::memory_order_release);
-    addSimulationLayer();
-    unscheduleAllCallbacks();
-    schedule([this](float dt) { updateWeekLabel(dt); }, 0.1f, "updateWeekLabel");
-}
-
-void SeasonWeekScene::addSimulationLayer() {
-    addSimulationOverlay(this, "SIMULATING ...");
 }
 
 void SeasonWeekScene::simw() {
@@ -663,29 +652,12 @@ void SeasonWeekScene::simw() {
         if (arg && (t == primary || s.opponent - 1 == primary)) continue;
         if (seasonGameExistsForTeamAndWeek(t, w)) deleteSeasonGamesForTeam(t);
     }
-    simulating_ = startSimulationWorker(&simSeasonWeekThread, arg);
-    if (!simulating_) simulatingWeekThread.store(0, std::memory_order_release);
-}
-
-void SeasonWeekScene::updateWeekLabel(float) {
-    if (simulatingWeekThread.load(std::memory_order_acquire) != 0) return;
-    fadeIn();
+    if (!simulation_.start(arg ? SimKind::SeasonWeekOthers : SimKind::SeasonWeek)) fadeIn();
 }
 
 void SeasonWeekScene::fadeIn() {
-    unscheduleAllCallbacks();
-    waitForSimulationWorker();  // its flag is clear; its writes end with a sync
-    simulating_ = false;
-    removeChildByName("simLayer");
     tapsEnabled = 1;
     runSceneWithID(top());  // rebuilt with the week's results
-}
-
-void simSeasonWeekThread(int arg) {
-    if (arg != 0)
-        simulateOthers(curr_season.primary_team);
-    else
-        simulateWeek(1);
 }
 
 // -- the playoff bracket pages ----------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "engine/widget_button.h"
 #include "ui/kvo_scroll_layer.h"
+#include "ui/simulation_overlay.h"
 
 struct new_opp_s;
 
@@ -56,10 +57,7 @@ class SeasonWeekScene : public KvoScrollLayer {
     void updateTabLayer();
     void clickToday(kv::Ref* sender, Event event);
     void clickSimWeek(kv::Ref* sender, Event event);
-    void fadeOut();
-    void addSimulationLayer();
     void simw();
-    void updateWeekLabel(float dt);
     void fadeIn();
 
     // A playoff week as a bracket of game panels on the same list.
@@ -95,9 +93,5 @@ class SeasonWeekScene : public KvoScrollLayer {
   private:
     void openOptions(const char* title, const char* body, std::vector<std::string> options,
                      kv::Control::Handler handler);
-    bool simulating_ = false;  ///< this screen started a worker that has not been joined
+    SimulationOverlay simulation_;
 };
-
-/// The week worker's body: 1 plays the current week's games but the primary
-/// team's, 0 every game of the week.
-void simSeasonWeekThread(int arg);
