@@ -118,3 +118,16 @@ KvoButtonConfig skinnyCycleButtonConfig() {
     c.graphicScale = 0.75f;
     return c;
 }
+
+KvoButtonConfig moreColumnsButtonConfig(float row_height) {
+    KvoButtonConfig c;
+    c.frameName = "btn_shaddow_white_up.png";
+    c.fillColor = kv::Color3B::WHITE;
+    c.valueColor = kv::Color3B::BLACK;
+    c.teamColors = 0;
+    c.valueText = ">>";
+    c.valuePosition = {0.5f, 0.5f};
+    c.width = scaled(52);
+    c.height = row_height * 0.6f;
+    return c;
+}

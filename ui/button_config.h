@@ -55,3 +55,6 @@ KvoButtonConfig tallCycleButtonConfig(bool wide);
 /// The square framed info button.
 KvoButtonConfig infoButtonConfig();
 KvoButtonConfig skinnyCycleButtonConfig();
+/// The ">>" of a list's column titles that shows its other set of columns,
+/// sized for rows `row_height` tall.
+KvoButtonConfig moreColumnsButtonConfig(float row_height);

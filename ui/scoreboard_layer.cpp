@@ -155,21 +155,47 @@ static std::string quarter_text(int q) {
     return format("%s Qtr", down_num_str[q - 1]);
 }
 
+// Where the strip's parts go: its size, the side panels' centres and the
+// rows of names, scores and captions (each device class has its own nudges).
+struct ScoreboardLayer::Strip {
+    float W = 0, H = 0;
+    float panelWidth = 0;
+    float visitorX = 0, homeX = 0;
+    float Y1 = 0, Y2 = 0;  ///< the score row and the caption row
+    float S = 0;           ///< the scores' distance from the strip's edges
+    float iconY = 0;
+    bool season = false;
+    float nameY = 0;
+};
+
 void ScoreboardLayer::displayTallScoreboard(bool tall) {
     removeAllChildren();
     clockLabel_ = ballLabel_ = downLabel_ = quarterLabel_ = nullptr;
     ScoreboardSituation s = situation();
-    float W = visibleSize().width, H = getContentSize().height;
+    const Strip g = addSidePanels();
+    const float icon_w = addTeams(g, s);
+    if (tall) {
+        addPointsByQuarter(g);
+        return;
+    }
+    kv::Label* beside = addTimeouts(g, s);
+    addClockAndSituation(g, s, icon_w);
+    addPossessionFootball(g, s, beside);
+}
 
+ScoreboardLayer::Strip ScoreboardLayer::addSidePanels() {
+    Strip g;
+    g.W = visibleSize().width;
+    g.H = getContentSize().height;
     if (kv::Sprite* bg = kv::Sprite::create("score_board.png")) {
         bg->setAnchorPoint({0, 1});
-        bg->setPosition(0, H);
+        bg->setPosition(0, g.H);
         addChild(bg, 1);
     }
 
     // Side panels: the visitor on the left, the home side on the right.
-    float panel_y = H - scaled(3) + ((isIpadHd() || isIpadStd()) ? 1.0f : 0.5f);
-    float L = scaled(5), R = W - scaled(5);
+    float panel_y = g.H - scaled(3) + ((isIpadHd() || isIpadStd()) ? 1.0f : 0.5f);
+    float L = scaled(5), R = g.W - scaled(5);
     float Ladj = L, Radj = R;
     if (isIpadStd()) {
         Ladj += 0.5f;
@@ -178,12 +204,11 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
         Ladj -= 2;
         Radj += 2;
     }
-    float left_w = 0;
     if (kv::Sprite* left = kv::Sprite::create("score_board_white_left.png")) {
         left->setColor(buttonColorForTeam(1));
         left->setAnchorPoint({0, 1});
         left->setPosition(Ladj, panel_y);
-        left_w = left->getContentSize().width;
+        g.panelWidth = left->getContentSize().width;
         addChild(left, 2);
     }
     if (kv::Sprite* right = kv::Sprite::create("score_board_white_right.png")) {
@@ -192,29 +217,34 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
         right->setPosition(Radj, panel_y);
         addChild(right, 2);
     }
-    float visitor_x = L + left_w / 2, home_x = R - left_w / 2;
+    g.visitorX = L + g.panelWidth / 2;
+    g.homeX = R - g.panelWidth / 2;
 
-    float Y1 = scaled(33);
-    float Y2 = scaled(8);
-    if (isIphone5() || isIphoneHd()) Y2 += 2;
-    if (isIphone()) Y2 += 1;
-    float S = isIpadHd() ? 640 : isIpadStd() ? 320 : isIphone5() ? 386 : isIphoneHd() ? 300 : 150;
-    float icon_y = Y2 + (isIphone5() ? 4 : isIphoneHd() ? 2 : isIphone() ? 1 : 0);
+    g.Y1 = scaled(33);
+    g.Y2 = scaled(8);
+    if (isIphone5() || isIphoneHd()) g.Y2 += 2;
+    if (isIphone()) g.Y2 += 1;
+    g.S = isIpadHd() ? 640 : isIpadStd() ? 320 : isIphone5() ? 386 : isIphoneHd() ? 300 : 150;
+    g.iconY = g.Y2 + (isIphone5() ? 4 : isIphoneHd() ? 2 : isIphone() ? 1 : 0);
+    g.season = game.season_game == 1;
+    g.nameY = g.season ? g.Y1 + scaled(5) : g.Y1;
+    return g;
+}
 
-    bool season = game.season_game == 1;
-    float name_y = season ? Y1 + scaled(5) : Y1;
+float ScoreboardLayer::addTeams(const Strip& g, const ScoreboardSituation& s) {
+    const float W = g.W, S = g.S;
     kv::Vec2 mid(0.5f, 0.5f);
     // A long team name is drawn smaller so that it stays on its side's panel.
-    const float name_room = left_w - scaled(4);
+    const float name_room = g.panelWidth - scaled(4);
     for (int side = 0; side < 2; ++side) {
         kv::Label* name = label(smallFont, name_of(side, false), 1, labelColorForTeam(side), mid,
-                                side == 0 ? home_x : visitor_x, name_y);
-        if (left_w > 0) fitLabelWidth(name, name_room);
+                                side == 0 ? g.homeX : g.visitorX, g.nameY);
+        if (g.panelWidth > 0) fitLabelWidth(name, name_room);
         add(this, name, 4);
     }
-    add(this, label(largeFont, format("%0d", s.score[0]), 0.83f, Color3B::WHITE, mid, W - S, Y1),
+    add(this, label(largeFont, format("%0d", s.score[0]), 0.83f, Color3B::WHITE, mid, W - S, g.Y1),
         4);
-    add(this, label(largeFont, format("%0d", s.score[1]), 0.83f, Color3B::WHITE, mid, S, Y1), 4);
+    add(this, label(largeFont, format("%0d", s.score[1]), 0.83f, Color3B::WHITE, mid, S, g.Y1), 4);
     float icon_w = 0;
     for (int side = 0; side < 2; ++side) {
         bool computer = game.comp_controlled[side] != 0;
@@ -223,11 +253,11 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
         if (!icon) continue;
         icon->setScale(computer ? 0.65f : 0.7f);
         icon->setAnchorPoint(mid);
-        icon->setPosition(side == 0 ? W - S : S, icon_y);
+        icon->setPosition(side == 0 ? W - S : S, g.iconY);
         icon_w = std::max(icon_w, icon->getContentSize().width * icon->getScaleX());
         addChild(icon, 4);
     }
-    if (season) {
+    if (g.season) {
         for (int side = 0; side < 2; ++side) {
             int t = game.team_idx[side];
             if (t < 0 || t >= kNumTeams) continue;
@@ -235,67 +265,74 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
             int w = r.wins, l = r.losses, ti = r.ties;
             add(this,
                 label(smallFont, format("(%d-%d-%d)", w, l, ti), 0.8f, labelColorForTeam(side), mid,
-                      side == 0 ? home_x : visitor_x, name_y - scaled(12)),
+                      side == 0 ? g.homeX : g.visitorX, g.nameY - scaled(12)),
                 4);
         }
     }
+    return icon_w;
+}
 
-    if (tall) {
-        kv::Sprite* table = kv::Sprite::create("scoreboard_center_nolines.png");
-        if (!table) return;
-        table->setAnchorPoint({0.5f, 1});
-        table->setPosition(W * 0.5f, H);
-        addChild(table, 2);
-        float pw = table->getContentSize().width, ph = table->getContentSize().height;
-        float m = scaled(3), c = (pw - 2 * m) / 9;
-        float cols[7];
-        cols[0] = m;
-        cols[1] = m + 2.7f * c;
-        cols[2] = cols[1] + 1.2f * c;
-        cols[3] = cols[2] + 1.2f * c;
-        cols[4] = cols[3] + 1.2f * c;
-        cols[5] = cols[4] + 1.4f * c;
-        cols[6] = cols[5] + 1.3f * c;
-        float y = ph * 0.5f + scaled(18);
-        const char* heads[6] = {"1", "2", "3", "4", "OT", "T"};
-        for (int i = 0; i < 6; ++i)
-            add(table, label(smallFont, heads[i], 0.75f, Color3B::WHITE, {1, 1}, cols[i + 1], y),
-                0);
-        for (int side : {1, 0}) {
-            y -= scaled(14);
+void ScoreboardLayer::addPointsByQuarter(const Strip& g) {
+    kv::Sprite* table = kv::Sprite::create("scoreboard_center_nolines.png");
+    if (!table) return;
+    table->setAnchorPoint({0.5f, 1});
+    table->setPosition(g.W * 0.5f, g.H);
+    addChild(table, 2);
+    float pw = table->getContentSize().width, ph = table->getContentSize().height;
+    float m = scaled(3), c = (pw - 2 * m) / 9;
+    float cols[7];
+    cols[0] = m;
+    cols[1] = m + 2.7f * c;
+    cols[2] = cols[1] + 1.2f * c;
+    cols[3] = cols[2] + 1.2f * c;
+    cols[4] = cols[3] + 1.2f * c;
+    cols[5] = cols[4] + 1.4f * c;
+    cols[6] = cols[5] + 1.3f * c;
+    float y = ph * 0.5f + scaled(18);
+    const char* heads[6] = {"1", "2", "3", "4", "OT", "T"};
+    for (int i = 0; i < 6; ++i)
+        add(table, label(smallFont, heads[i], 0.75f, Color3B::WHITE, {1, 1}, cols[i + 1], y), 0);
+    for (int side : {1, 0}) {
+        y -= scaled(14);
+        add(table, label(smallFont, name_of(side, true), 0.75f, Color3B::WHITE, {0, 1}, cols[0], y),
+            0);
+        const team_totals_s& own = game.stats[side].own;
+        for (int q = 0; q < 6; ++q) {
+            int points = q < 5 ? own.qtr_points[q] : own.points;
             add(table,
-                label(smallFont, name_of(side, true), 0.75f, Color3B::WHITE, {0, 1}, cols[0], y),
+                label(smallFont, format("%d", points), 0.75f, Color3B::WHITE, {1, 1}, cols[q + 1],
+                      y),
                 0);
-            const team_totals_s& own = game.stats[side].own;
-            for (int q = 0; q < 6; ++q) {
-                int points = q < 5 ? own.qtr_points[q] : own.points;
-                add(table,
-                    label(smallFont, format("%d", points), 0.75f, Color3B::WHITE, {1, 1},
-                          cols[q + 1], y),
-                    0);
-            }
         }
-        return;
     }
+}
 
+kv::Label* ScoreboardLayer::addTimeouts(const Strip& g, const ScoreboardSituation& s) {
+    kv::Vec2 mid(0.5f, 0.5f);
     kv::Label* home_to = label(smallFont, format("TIMEOUTS %0d", s.timeouts[0]), 0.9f,
-                               timeoutsColor_, mid, W * 5 / 6, Y2 + scaled(1));
+                               timeoutsColor_, mid, g.W * 5 / 6, g.Y2 + scaled(1));
     kv::Label* visitor_to = label(smallFont, format("TIMEOUTS %0d", s.timeouts[1]), 0.9f,
-                                  timeoutsColor_, mid, W / 6, Y2 + scaled(1));
+                                  timeoutsColor_, mid, g.W / 6, g.Y2 + scaled(1));
     add(this, home_to, 4);
     add(this, visitor_to, 4);
+    return s.possession == 0 ? home_to : s.possession == 1 ? visitor_to : nullptr;
+}
 
+void ScoreboardLayer::addClockAndSituation(const Strip& g, const ScoreboardSituation& s,
+                                           float icon_w) {
+    const float W = g.W;
+    kv::Vec2 mid(0.5f, 0.5f);
     Color3B clock_colour = s.clockState == 0   ? stoppedClockColor_
                            : s.clockState == 1 ? pausedClockColor_
                                                : Color3B::WHITE;
     clockLabel_ = label(largeFont, format("%2d:%02d", s.clock / 60, s.clock % 60), 0.75f,
-                        clock_colour, mid, W * 0.5f - scaled(35), Y1);
+                        clock_colour, mid, W * 0.5f - scaled(35), g.Y1);
     add(this, clockLabel_, 4);
     ballLabel_ =
-        label(smallFont, getBallPosition(s.spot), 0.85f, Color3B(0, 240, 240), mid, W * 0.5f, Y2);
+        label(smallFont, getBallPosition(s.spot), 0.85f, Color3B(0, 240, 240), mid, W * 0.5f, g.Y2);
     // "ON Marrowgate Moonrakers 43" is drawn smaller where it would run
     // into the coach icons.
-    ballRoom_ = W - 2 * S - icon_w - scaled(4);
+    ballRoom_ = W - 2 * g.S - icon_w - scaled(4);
     fitLabelWidth(ballLabel_, ballRoom_);
     add(this, ballLabel_, 4);
     downLabel_ =
@@ -322,15 +359,17 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
                   W * 0.5f - scaled(35), scaled(28)),
             4);
     }
+}
 
-    if (s.possession != 0 && s.possession != 1) return;
+void ScoreboardLayer::addPossessionFootball(const Strip& g, const ScoreboardSituation& s,
+                                            kv::Label* beside) {
+    if (!beside) return;
     kv::Sprite* ball = kv::Sprite::createWithSpriteFrameName("football1_24.png");
-    kv::Label* beside = s.possession == 0 ? home_to : visitor_to;
-    if (!ball || !beside) return;
+    if (!ball) return;
     ball->setScale(1.5f);
     ball->setColor(Color3B::WHITE);
     float half_caption = beside->getContentSize().width * beside->getScaleX() / 2;
-    float y = Y2 + scaled(1);
+    float y = g.Y2 + scaled(1);
     float x;
     if (s.possession == 0) {
         ball->setAnchorPoint({0, 0.5f});
@@ -343,7 +382,7 @@ void ScoreboardLayer::displayTallScoreboard(bool tall) {
     addChild(ball, 2);
     if (kv::Sprite* glow = kv::Sprite::createWithSpriteFrameName("football_glow2.png")) {
         float off = ball->getContentSize().width / 2 + scaled(2);
-        glow->setAnchorPoint(mid);
+        glow->setAnchorPoint({0.5f, 0.5f});
         glow->setPosition(s.possession == 0 ? x + off : x - off, y);
         glow->setScale(ball->getScale());
         glow->setColor(Color3B::GREEN);

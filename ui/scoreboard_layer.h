@@ -54,6 +54,20 @@ class ScoreboardLayer : public kv::Layer {
     /// The width the ball-position caption has between the coach icons.
     float ballRoom_ = 0;
     kv::Color3B pausedClockColor_, warningColor_, timeoutsColor_, stoppedClockColor_;
+
+  private:
+    struct Strip;
+    /// The background and both sides' panels; where the rest goes.
+    Strip addSidePanels();
+    /// Names, scores, coach icons and season records; the widest icon.
+    float addTeams(const Strip& g, const ScoreboardSituation& s);
+    /// The tall form's table of points by quarter.
+    void addPointsByQuarter(const Strip& g);
+    /// Both timeouts captions; the one of the side in possession, if any.
+    kv::Label* addTimeouts(const Strip& g, const ScoreboardSituation& s);
+    void addClockAndSituation(const Strip& g, const ScoreboardSituation& s, float icon_w);
+    /// The football beside the possessing side's timeouts, with its glow.
+    void addPossessionFootball(const Strip& g, const ScoreboardSituation& s, kv::Label* beside);
 };
 
 /// Redraws the scoreboard of the running screen, if it has one (the core's

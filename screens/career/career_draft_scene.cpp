@@ -473,23 +473,68 @@ void CareerDraftScene::addContent() {
     addPositionList(positionTypeOf(draftMode, draftCategory));
 }
 
+// One position list as it is built: its columns, and the rows laid
+// downwards from the top of the scroll content.
+struct CareerDraftScene::PositionList {
+    CareerDraftScene& scene;
+    int type;
+    ListSpec layout;
+    float W;
+    bool lbdb;
+    /// The centres of the columns after the name: [Pos], [Age], label, ratings.
+    std::vector<float> xs;
+    float y = 0;
+    int row_index = 0;
+
+    void addColumnsHeader();
+    void band(const std::string& text, const char* name);
+    kv::Scale9Sprite* panelRow();
+    void cells(kv::Node* row, const std::string& name, const kv::Color3B& name_colour,
+               const std::vector<std::string>& values);
+    std::vector<std::string> drafteeValues(const Draftee& d, const std::string& label) const;
+    void addRosterLines();
+    void addRosterPlayers();
+    void addAvailable();
+    void addTaken();
+    void finish();
+};
+
 void CareerDraftScene::addPositionList(int type) {
-    const ListSpec layout = listSpec(type, showMoreQb, showMoreKicker, showMorePunter);
+    PositionList list{*this,
+                      type,
+                      listSpec(type, showMoreQb, showMoreKicker, showMorePunter),
+                      visibleSize().width,
+                      type == kDraftLB || type == kDraftDB,
+                      {}};
+    list.addColumnsHeader();
+    // 1. Your current roster.
+    list.band("Your Current Roster", "rosterBand");
+    if (list.layout.line)
+        list.addRosterLines();
+    else
+        list.addRosterPlayers();
+    // 2. The prospects still available, or the refusal of a full group.
+    list.addAvailable();
+    // 3. The prospects of the position already taken.
+    list.addTaken();
+    list.finish();
+}
+
+// Column titles under the categories band, and the ">>" of the lists with
+// a second set of columns.
+void CareerDraftScene::PositionList::addColumnsHeader() {
+    CareerDraftScene& sc = scene;
     const bool toggles = type == kDraftQB || type == kDraftKicker || type == kDraftPunter;
-    const kv::Size v = visibleSize();
-    const float W = v.width;
-    // Column titles under the categories band.
     KvoFlexPanel* head =
-        createBannerLayer(columnsHeaderHeight, false, kGrey, kv::Color3B::BLACK, true);
+        createBannerLayer(sc.columnsHeaderHeight, false, kGrey, kv::Color3B::BLACK, true);
     if (head) {
         head->setAnchorPoint({0, 1});
-        head->setPosition(0, v.height - bannerHeight - categoriesHeaderHeight);
-        addChild(head, 2, "columnsHeader");
+        head->setPosition(0, visibleSize().height - sc.bannerHeight - sc.categoriesHeaderHeight);
+        sc.addChild(head, 2, "columnsHeader");
     }
     // Column positions: name, [Pos], [Age], label, ratings, [">>"]. The
     // player lists spread a fixed number of positions evenly from
     // firstColumnX; the line lists use fixed fractions of the width.
-    std::vector<float> xs;
     std::vector<std::string> titles;
     float more_x = 0;
     if (layout.line) {
@@ -503,11 +548,10 @@ void CareerDraftScene::addPositionList(int type) {
             titles.push_back(layout.columns[k].title);
         }
     } else {
-        const bool lbdb = type == kDraftLB || type == kDraftDB;
         const int positions = positionsOf(type);
-        const float end = columnsEndX - (toggles ? scaled(6) : 0);
+        const float end = sc.columnsEndX - (toggles ? scaled(6) : 0);
         const float step = end / static_cast<float>(std::max(1, positions - 1));
-        auto at = [&](int k) { return firstColumnX + step * static_cast<float>(k); };
+        auto at = [&](int k) { return sc.firstColumnX + step * static_cast<float>(k); };
         int k = 0;
         if (lbdb) {
             xs.push_back(at(k++));
@@ -524,166 +568,167 @@ void CareerDraftScene::addPositionList(int type) {
         }
         more_x = at(positions - 1);
     }
-    if (head) {
-        const float mid = columnsHeaderHeight / 2;
-        addLabel(head, layout.title, smallFont, 1, kv::Color3B::WHITE, leftMargin, mid, 2,
-                 {0, 0.5f});
-        for (size_t k = 0; k < xs.size(); ++k)
-            addLabel(head, titles[k], smallFont, 0.8f, kv::Color3B::WHITE, xs[k], mid, 2,
-                     {0.5f, 0.5f});
-        keepHeaderLabelsApart(head, scaled(4), W - scaled(8));
-        if (toggles) {
-            KvoButtonConfig c;
-            c.frameName = "btn_shaddow_white_up.png";
-            c.fillColor = kv::Color3B::WHITE;
-            c.valueColor = kv::Color3B::BLACK;
-            c.teamColors = 0;
-            c.valueText = ">>";
-            c.valuePosition = {0.5f, 0.5f};
-            c.width = scaled(52);
-            c.height = rowHeight * 0.6f;
-            KvoFlexButton* more = KvoFlexButton::create(
-                c, this,
-                type == kDraftQB       ? H(&CareerDraftScene::clickMoreQb)
-                : type == kDraftKicker ? H(&CareerDraftScene::clickMoreKicker)
-                                       : H(&CareerDraftScene::clickMorePunter));
-            if (more) {
-                more->setName("more");
-                // Kept inside the band's right edge on the narrowest screens.
-                more->setPosition(std::min(more_x, W - c.width / 2 - scaled(2)), mid);
-                head->addChild(more, 3);
-            }
-        }
+    if (!head) return;
+    const float mid = sc.columnsHeaderHeight / 2;
+    addLabel(head, layout.title, smallFont, 1, kv::Color3B::WHITE, sc.leftMargin, mid, 2,
+             {0, 0.5f});
+    for (size_t k = 0; k < xs.size(); ++k)
+        addLabel(head, titles[k], smallFont, 0.8f, kv::Color3B::WHITE, xs[k], mid, 2, {0.5f, 0.5f});
+    keepHeaderLabelsApart(head, scaled(4), W - scaled(8));
+    if (!toggles) return;
+    const KvoButtonConfig c = moreColumnsButtonConfig(sc.rowHeight);
+    KvoFlexButton* more =
+        KvoFlexButton::create(c, &sc,
+                              type == kDraftQB       ? H(&CareerDraftScene::clickMoreQb)
+                              : type == kDraftKicker ? H(&CareerDraftScene::clickMoreKicker)
+                                                     : H(&CareerDraftScene::clickMorePunter));
+    if (more) {
+        more->setName("more");
+        // Kept inside the band's right edge on the narrowest screens.
+        more->setPosition(std::min(more_x, W - c.width / 2 - scaled(2)), mid);
+        head->addChild(more, 3);
     }
+}
 
-    float y = 0;
-    int row_index = 0;
-    auto band = [&](const std::string& text, const char* name) {
-        kv::Scale9Sprite* b =
-            createPanel(W, rowHeight, 255, kBandBlue, "btn_white_rectangle_up.png", false);
-        b->setAnchorPoint({0, 1});
-        b->setPosition(0, y);
-        scrollContentNode->addChild(b, 1, name);
+// A blue band across the list with its caption; the rows under it count
+// their stripes afresh.
+void CareerDraftScene::PositionList::band(const std::string& text, const char* name) {
+    kv::Scale9Sprite* b =
+        createPanel(W, scene.rowHeight, 255, kBandBlue, "btn_white_rectangle_up.png", false);
+    b->setAnchorPoint({0, 1});
+    b->setPosition(0, y);
+    scene.scrollContentNode->addChild(b, 1, name);
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
+    if (l) {
+        l->setAnchorPoint({0, 0.5f});
+        l->setPosition(scene.leftMargin, scene.rowHeight / 2);
+        b->addChild(l, 2);
+        fitLabelWidth(l, W - 2 * scene.leftMargin);
+    }
+    y -= scene.rowHeight;
+    row_index = 0;
+}
+
+// The cells of one row, name first.
+// Texts too wide for their column (a pick with the team's abbreviation
+// on the smallest screens) are drawn smaller rather than over their
+// neighbours.
+void CareerDraftScene::PositionList::cells(kv::Node* row, const std::string& name,
+                                           const kv::Color3B& name_colour,
+                                           const std::vector<std::string>& values) {
+    std::vector<kv::Label*> labels;
+    auto label = [&](const std::string& text, const kv::Color3B& colour, float x,
+                     const kv::Vec2& anchor) {
         kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
-        if (l) {
-            l->setAnchorPoint({0, 0.5f});
-            l->setPosition(leftMargin, rowHeight / 2);
-            b->addChild(l, 2);
-            fitLabelWidth(l, W - 2 * leftMargin);
-        }
-        y -= rowHeight;
-        row_index = 0;
+        if (!l) return;
+        l->setColor(colour);
+        l->setAnchorPoint(anchor);
+        l->setPosition(x, scene.rowHeight / 2);
+        row->addChild(l, 2);
+        labels.push_back(l);
     };
-    // The cells of one row, name first.
-    // Texts too wide for their column (a pick with the team's abbreviation
-    // on the smallest screens) are drawn smaller rather than over their
-    // neighbours.
-    auto cells = [&](kv::Node* row, const std::string& name, const kv::Color3B& name_colour,
-                     const std::vector<std::string>& values) {
-        std::vector<kv::Label*> labels;
-        auto label = [&](const std::string& text, const kv::Color3B& colour, float x,
-                         const kv::Vec2& anchor) {
-            kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
-            if (!l) return;
-            l->setColor(colour);
-            l->setAnchorPoint(anchor);
-            l->setPosition(x, rowHeight / 2);
-            row->addChild(l, 2);
-            labels.push_back(l);
-        };
-        label(name, name_colour, leftMargin, {0, 0.5f});
-        for (size_t k = 0; k < values.size() && k < xs.size(); ++k)
-            label(values[k], kv::Color3B::BLACK, xs[k], {0.5f, 0.5f});
-        keepLabelsApart(labels, scaled(4), W - scaled(10));
-    };
-    auto panelRow = [&]() {
-        kv::Scale9Sprite* r = createPanel(W, rowHeight, 255, rowColor(++row_index % 2),
-                                          "btn_white_rectangle_up.png", false);
-        r->setAnchorPoint({0, 1});
-        r->setPosition(0, y);
-        scrollContentNode->addChild(r, 1);
-        y -= rowHeight;
-        return r;
-    };
-    const bool lbdb = type == kDraftLB || type == kDraftDB;
-    auto drafteeValues = [&](const Draftee& d, const std::string& label) {
-        std::vector<std::string> out;
-        if (lbdb) out.push_back(" ");
-        if (!layout.line) out.push_back(format("%d", d.age));
-        out.push_back(label);
+    label(name, name_colour, scene.leftMargin, {0, 0.5f});
+    for (size_t k = 0; k < values.size() && k < xs.size(); ++k)
+        label(values[k], kv::Color3B::BLACK, xs[k], {0.5f, 0.5f});
+    keepLabelsApart(labels, scaled(4), W - scaled(10));
+}
+
+// A striped row that cannot be tapped.
+kv::Scale9Sprite* CareerDraftScene::PositionList::panelRow() {
+    kv::Scale9Sprite* r = createPanel(W, scene.rowHeight, 255, rowColor(++row_index % 2),
+                                      "btn_white_rectangle_up.png", false);
+    r->setAnchorPoint({0, 1});
+    r->setPosition(0, y);
+    scene.scrollContentNode->addChild(r, 1);
+    y -= scene.rowHeight;
+    return r;
+}
+
+std::vector<std::string> CareerDraftScene::PositionList::drafteeValues(
+    const Draftee& d, const std::string& label) const {
+    std::vector<std::string> out;
+    if (lbdb) out.push_back(" ");
+    if (!layout.line) out.push_back(format("%d", d.age));
+    out.push_back(label);
+    for (const Column& c : layout.columns) out.push_back(format("%d", byteAt(&d, c.draftee_byte)));
+    return out;
+}
+
+// The user's two lines of the offensive or defensive line list.
+void CareerDraftScene::PositionList::addRosterLines() {
+    const ExtendedRoster& roster = scene.userRoster;
+    for (int i = 0; i < 2; ++i) {
+        const bool off = type == kDraftOffLine;
+        const void* unit = off ? static_cast<const void*>(&roster.off_line[i])
+                               : static_cast<const void*>(&roster.def_line[i]);
+        const int32_t id = off ? roster.off_line[i].id : roster.def_line[i].id;
+        const int16_t label = off ? roster.off_line[i].draft_label : roster.def_line[i].draft_label;
+        if (id == kRowEmpty) continue;
+        const bool rookie = id == kRowDraftee;
+        std::vector<std::string> values{rookie ? ordinalNumber(label) : "-"};
         for (const Column& c : layout.columns)
-            out.push_back(format("%d", byteAt(&d, c.draftee_byte)));
-        return out;
-    };
-
-    // 1. Your current roster.
-    band("Your Current Roster", "rosterBand");
-    if (layout.line) {
-        for (int i = 0; i < 2; ++i) {
-            const bool off = type == kDraftOffLine;
-            const void* unit = off ? static_cast<const void*>(&userRoster.off_line[i])
-                                   : static_cast<const void*>(&userRoster.def_line[i]);
-            const int32_t id = off ? userRoster.off_line[i].id : userRoster.def_line[i].id;
-            const int16_t label =
-                off ? userRoster.off_line[i].draft_label : userRoster.def_line[i].draft_label;
-            if (id == kRowEmpty) continue;
-            const bool rookie = id == kRowDraftee;
-            std::vector<std::string> values{rookie ? ordinalNumber(label) : "-"};
-            for (const Column& c : layout.columns)
-                values.push_back(format("%d", byteAt(unit, c.roster_byte)));
-            cells(panelRow(),
-                  std::string(off ? "Offensive Line" : "Defensive Line") + (rookie ? " (R)" : ""),
-                  rookie ? kRed : kv::Color3B::BLACK, values);
-        }
-    } else {
-        auto [rows, n] = groupRows(userRoster, type);
-        for (int i = 0; i < n; ++i) {
-            const player_s& p = rows[i];
-            if (p.c.list_idx == kRowEmpty) continue;
-            const bool rookie = p.c.list_idx == kRowDraftee;
-            std::vector<std::string> values;
-            if (lbdb)
-                values.push_back(rookie || i >= groupKept(type)
-                                     ? " "
-                                     : getLongRosterDefensivePosition(
-                                           i + (type == kDraftLB ? kFirstLinebacker : kFirstBack)));
-            values.push_back(
-                format("%d", byteAt(&p, 59) + curr_career.seasons_completed - byteAt(&p, 58)));
-            int16_t label = 0;
-            std::memcpy(&label, reinterpret_cast<const uint8_t*>(&p) + 68, sizeof label);
-            values.push_back(rookie ? ordinalNumber(label) : "-");
-            for (const Column& c : layout.columns)
-                values.push_back(format(c.roster_format, byteAt(&p, c.roster_byte)));
-            cells(panelRow(), field(p.c.last_name, sizeof p.c.last_name) + (rookie ? " (R)" : ""),
-                  rookie ? kRed : kv::Color3B::BLACK, values);
-        }
+            values.push_back(format("%d", byteAt(unit, c.roster_byte)));
+        cells(panelRow(),
+              std::string(off ? "Offensive Line" : "Defensive Line") + (rookie ? " (R)" : ""),
+              rookie ? kRed : kv::Color3B::BLACK, values);
     }
+}
 
-    // 2. The prospects still available, or the refusal of a full group.
-    const bool open = DraftManager::groupHasRoom(userRoster, type);
+// The user's players of the group, rookies in red.
+void CareerDraftScene::PositionList::addRosterPlayers() {
+    auto [rows, n] = groupRows(scene.userRoster, type);
+    for (int i = 0; i < n; ++i) {
+        const player_s& p = rows[i];
+        if (p.c.list_idx == kRowEmpty) continue;
+        const bool rookie = p.c.list_idx == kRowDraftee;
+        std::vector<std::string> values;
+        if (lbdb)
+            values.push_back(rookie || i >= groupKept(type)
+                                 ? " "
+                                 : getLongRosterDefensivePosition(
+                                       i + (type == kDraftLB ? kFirstLinebacker : kFirstBack)));
+        values.push_back(
+            format("%d", byteAt(&p, 59) + curr_career.seasons_completed - byteAt(&p, 58)));
+        int16_t label = 0;
+        std::memcpy(&label, reinterpret_cast<const uint8_t*>(&p) + 68, sizeof label);
+        values.push_back(rookie ? ordinalNumber(label) : "-");
+        for (const Column& c : layout.columns)
+            values.push_back(format(c.roster_format, byteAt(&p, c.roster_byte)));
+        cells(panelRow(), field(p.c.last_name, sizeof p.c.last_name) + (rookie ? " (R)" : ""),
+              rookie ? kRed : kv::Color3B::BLACK, values);
+    }
+}
+
+// The prospects still available, each a button that drafts him; or the
+// refusal of a full group.
+void CareerDraftScene::PositionList::addAvailable() {
+    const bool open = DraftManager::groupHasRoom(scene.userRoster, type);
     band(open ? format("Available %s (tap to draft), Scroll down to see which have been drafted",
                        layout.plural)
               : layout.cannot,
          "availableBand");
-    if (open) {
-        DraftPoolManager::sortPoolByGradeDesc(type);
-        for (Draftee* d : DraftPoolManager::draftPoolPtr) {
-            if (d->round != -1 || d->position_type != type) break;
-            kv::WidgetButton* b =
-                createUiButton(W, rowHeight, rowColor(++row_index % 2), "btn_white_up.png");
-            if (!b) continue;
-            b->setName(format("%d", d->pool_index));
-            b->setAnchorPoint({0, 1});
-            b->setPosition(0, y);
-            b->addTouchEventListener(
-                [this](kv::Ref* s, kv::WidgetButton::TouchEventType t) { clickDraftee(s, t); });
-            scrollContentNode->addChild(b, 1);
-            cells(b, drafteeName(*d), kv::Color3B::BLACK, drafteeValues(*d, "-"));
-            y -= rowHeight;
-        }
+    if (!open) return;
+    DraftPoolManager::sortPoolByGradeDesc(type);
+    for (Draftee* d : DraftPoolManager::draftPoolPtr) {
+        if (d->round != -1 || d->position_type != type) break;
+        kv::WidgetButton* b =
+            createUiButton(W, scene.rowHeight, rowColor(++row_index % 2), "btn_white_up.png");
+        if (!b) continue;
+        b->setName(format("%d", d->pool_index));
+        b->setAnchorPoint({0, 1});
+        b->setPosition(0, y);
+        CareerDraftScene* sc = &scene;
+        b->addTouchEventListener(
+            [sc](kv::Ref* s, kv::WidgetButton::TouchEventType t) { sc->clickDraftee(s, t); });
+        scene.scrollContentNode->addChild(b, 1);
+        cells(b, drafteeName(*d), kv::Color3B::BLACK, drafteeValues(*d, "-"));
+        y -= scene.rowHeight;
     }
+}
 
-    // 3. The prospects of the position already taken.
+// The prospects of the position already taken, with their round (or
+// overall pick) and team.
+void CareerDraftScene::PositionList::addTaken() {
     band(format("%s Taken", layout.plural), "takenBand");
     DraftPoolManager::sortPoolByOverallAsc(type);
     for (Draftee* d : DraftPoolManager::draftPoolPtr) {
@@ -694,12 +739,15 @@ void CareerDraftScene::addPositionList(int type) {
                 : format("%d (%s)", d->round, teamAbbr(d->team).c_str());
         cells(panelRow(), drafteeName(*d), kv::Color3B::BLACK, drafteeValues(*d, label));
     }
+}
 
+// The scroll content as tall as its rows.
+void CareerDraftScene::PositionList::finish() {
     const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
-    resetScrollview();
+    scene.scrollContentNode->setAnchorPoint({0, 1});
+    scene.scrollContentNode->setPosition(0, total);
+    if (scene.scrollView) scene.scrollView->setContentSize(kv::Size(W, total));
+    scene.resetScrollview();
 }
 
 void CareerDraftScene::clickMoreQb(kv::Ref*, Event) {

@@ -45,6 +45,7 @@ class CareerDraftScene : public KvoScrollLayer,
     void addCategoriesBand();
     void addContent();
     void addPositionList(int type);
+    struct PositionList;
     void addAllPlayersCategories();
     void addAllPlayers();
     void clickMode(kv::Ref* sender, Event event);

@@ -600,15 +600,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
                         0.9f);
     keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
     if (toggle && head) {
-        KvoButtonConfig c;
-        c.frameName = "btn_shaddow_white_up.png";
-        c.fillColor = kv::Color3B::WHITE;
-        c.valueColor = kv::Color3B::BLACK;
-        c.teamColors = 0;
-        c.valueText = ">>";
-        c.valuePosition = {0.5f, 0.5f};
-        c.width = scaled(52);
-        c.height = rowHeight * 0.6f;
+        const KvoButtonConfig c = moreColumnsButtonConfig(rowHeight);
         KvoFlexButton* more =
             KvoFlexButton::create(c, this,
                                   g == kQb       ? H(&CareerRosterManagementScene::tapMoreQb)

@@ -59,6 +59,74 @@ std::string quarterTitle(int q) {
     return format("Overtime %d", q - 4);
 }
 
+// The blue band over a quarter's drives, its top at `y`: the quarter and
+// the two teams over their score columns.
+void addQuarterHead(kv::Node* content, int quarter, const Columns& col, float W, float y) {
+    const float f = scaled(1);
+    kv::Scale9Sprite* head =
+        createPanel(W, 24 * f, 255, kv::Color3B(46, 100, 168), "btn_white_rectangle_up.png", false);
+    head->setAnchorPoint({0, 1});
+    head->setPosition(0, y);
+    content->addChild(head, 1);
+    const float mid = 12 * f;
+    addLabel(head, quarterTitle(quarter), smallFont, 1.0f, kv::Color3B::WHITE, 3 * f, mid, 2,
+             {0, 0.5f});
+    addLabel(head, driveAbbr(1), smallFont, 1.0f, kv::Color3B::WHITE, col.visitor * f, mid, 2,
+             {1, 0.5f});
+    addLabel(head, driveAbbr(0), smallFont, 1.0f, kv::Color3B::WHITE, col.home * f, mid, 2,
+             {1, 0.5f});
+}
+
+// The texts of one drive's row, placed down from its top into `labels`:
+// team, code, clock, the running scores, the description and the replay
+// link. How deep they reach.
+float addDriveLabels(kv::Node* labels, const drive_s& d, const DrivesListScene::Row& row, int side,
+                     const int running[2], const Columns& col, float score_room) {
+    const float f = scaled(1);
+    float ly = -1 * f;
+    auto left = [&](const std::string& text, const kv::Color3B& c, float x) {
+        return addLabel(labels, text, smallFont, 1.0f, c, x * f, ly, 2, {0, 1});
+    };
+    auto right = [&](const std::string& text, const kv::Color3B& c, float x) {
+        return addLabel(labels, text, smallFont, 1.0f, c, x * f, ly, 2, {1, 1});
+    };
+    // A long description wraps a gap before the visitor's score, whose
+    // right edge stands on its column (three digits of room).
+    auto description = [&](const std::string& text) {
+        kv::Label* l = kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT, 0);
+        if (!l) return kv::Size{};
+        l->setMaxLineWidth(col.visitor * f - score_room - 8 * f - col.text * f);
+        l->setColor(kv::Color3B::BLACK);
+        l->setAnchorPoint({0, 1});
+        l->setPosition(col.text * f, ly);
+        labels->addChild(l, 2);
+        return l->getContentSize();
+    };
+    left(driveAbbr(side), buttonColorForTeam(side), col.abbr);
+    left(row.code, kv::Color3B::BLACK, col.code);
+    const int end = d.end_clock < 0 ? 0 : d.end_clock;
+    right(format("%02d:%02d", end / 60, end % 60), kv::Color3B::BLACK, col.clock);
+    right(format("%d", running[1]), kv::Color3B::BLACK, col.visitor);
+    kv::Size line = right(format("%d", running[0]), kv::Color3B::BLACK, col.home);
+    if (!row.line1.empty()) line = description(row.line1);
+    if (!row.line1.empty() && !row.line2.empty()) {
+        ly -= line.height;
+        line = description(row.line2);
+        ly -= line.height + 16 * f;
+    } else {
+        ly -= line.height;
+    }
+    if (row.drive_line) {
+        const int secs = d.start_clock < 0 ? 0 : d.start_clock;
+        left(format("%d play%s, %d yard%s in %d:%02d", d.plays, d.plays < 2 ? "" : "s",
+                    static_cast<int>(d.start_spot), d.start_spot == 1 ? "" : "s", secs / 60,
+                    secs % 60),
+             kv::Color3B::BLACK, col.text);
+    }
+    right("Watch Replay", kv::Color3B(196, 1, 1), col.home);
+    return -ly;
+}
+
 }  // namespace
 
 kv::Scene* DrivesListScene::createScene() {
@@ -255,18 +323,7 @@ void DrivesListScene::addContent() {
         const int quarter = d.scoring_play.quarter;
         if (quarter != last_quarter) {
             if (i > 0) y -= 4 * f;
-            kv::Scale9Sprite* head = createPanel(W, 24 * f, 255, kv::Color3B(46, 100, 168),
-                                                 "btn_white_rectangle_up.png", false);
-            head->setAnchorPoint({0, 1});
-            head->setPosition(0, y);
-            scrollContentNode->addChild(head, 1);
-            const float mid = 12 * f;
-            addLabel(head, quarterTitle(quarter), smallFont, 1.0f, kv::Color3B::WHITE, 3 * f, mid,
-                     2, {0, 0.5f});
-            addLabel(head, driveAbbr(1), smallFont, 1.0f, kv::Color3B::WHITE, col.visitor * f, mid,
-                     2, {1, 0.5f});
-            addLabel(head, driveAbbr(0), smallFont, 1.0f, kv::Color3B::WHITE, col.home * f, mid, 2,
-                     {1, 0.5f});
+            addQuarterHead(scrollContentNode, quarter, col, W, y);
             y -= 24 * f;
             last_quarter = quarter;
         }
@@ -280,49 +337,7 @@ void DrivesListScene::addContent() {
         button->setAnchorPoint({0, 1});
         // Labels are placed from the row's top; the height is known at the end.
         kv::Node* labels = kv::Node::create();
-        float ly = -1 * f;
-        auto left = [&](const std::string& text, const kv::Color3B& c, float x) {
-            return addLabel(labels, text, smallFont, 1.0f, c, x * f, ly, 2, {0, 1});
-        };
-        auto right = [&](const std::string& text, const kv::Color3B& c, float x) {
-            return addLabel(labels, text, smallFont, 1.0f, c, x * f, ly, 2, {1, 1});
-        };
-        // A long description wraps a gap before the visitor's score, whose
-        // right edge stands on its column (three digits of room).
-        auto description = [&](const std::string& text) {
-            kv::Label* l =
-                kv::Label::createWithBMFont(smallFont, text, kv::TextHAlignment::LEFT, 0);
-            if (!l) return kv::Size{};
-            l->setMaxLineWidth(col.visitor * f - score_room - 8 * f - col.text * f);
-            l->setColor(kv::Color3B::BLACK);
-            l->setAnchorPoint({0, 1});
-            l->setPosition(col.text * f, ly);
-            labels->addChild(l, 2);
-            return l->getContentSize();
-        };
-        left(driveAbbr(side), buttonColorForTeam(side), col.abbr);
-        left(row.code, kv::Color3B::BLACK, col.code);
-        const int end = d.end_clock < 0 ? 0 : d.end_clock;
-        right(format("%02d:%02d", end / 60, end % 60), kv::Color3B::BLACK, col.clock);
-        right(format("%d", running[1]), kv::Color3B::BLACK, col.visitor);
-        kv::Size line = right(format("%d", running[0]), kv::Color3B::BLACK, col.home);
-        if (!row.line1.empty()) line = description(row.line1);
-        if (!row.line1.empty() && !row.line2.empty()) {
-            ly -= line.height;
-            line = description(row.line2);
-            ly -= line.height + 16 * f;
-        } else {
-            ly -= line.height;
-        }
-        if (row.drive_line) {
-            const int secs = d.start_clock < 0 ? 0 : d.start_clock;
-            left(format("%d play%s, %d yard%s in %d:%02d", d.plays, d.plays < 2 ? "" : "s",
-                        static_cast<int>(d.start_spot), d.start_spot == 1 ? "" : "s", secs / 60,
-                        secs % 60),
-                 kv::Color3B::BLACK, col.text);
-        }
-        right("Watch Replay", kv::Color3B(196, 1, 1), col.home);
-        const float depth = -ly;
+        const float depth = addDriveLabels(labels, d, row, side, running, col, score_room);
         const float h = std::max(42 * f, 23 * f + depth);
         button->setContentSize(kv::Size(W, h));
         button->setPosition(0, y);

@@ -79,6 +79,58 @@ void addCallRows(DefensiveScene* screen, std::vector<Row>& rows) {
                     &screen->coverageButton});
 }
 
+// The caption of the menu of the defender in `role`: the line as one, a
+// man by position and name, with his figures of this game and his ratings
+// against a run or pass.
+std::string defenderCaption(int role) {
+    if (role >= kRoleDLE && role <= kRoleDRE) return "Defensive Line";
+    const int def = DefensiveScene::defendingSide();
+    // A defensive line-up entry indexes the defence's list (team slots 14
+    // and up), as the tackle statistics do.
+    const int entry = game.lineup[def][role];
+    const int roster = (entry >= 0 && entry < kDefenceSlots) ? kSlotFirstDefender + entry : -1;
+    const player_s* p = sidePlayer(def, roster);
+    const std::string who = std::string(position_str[role]) + ": " + sideLastName(def, roster);
+    if (!DefensiveScene::facingRunOrPass() || !p) return who;
+    playerFullStats_s none{};
+    const playerFullStats_s* g =
+        roster >= 0 ? &game.stats[def].player[kFirstDefenceBlock + entry] : &none;
+    char buf[300];
+    std::snprintf(buf, sizeof buf,
+                  "%s\n%d tkls, %d sks, %d ints, %d fums\nRun: %d, Pass: %d, Reaction: %d",
+                  who.c_str(), g->tackles, g->sacks, g->def_int, g->fum_rec, p->vs_run, p->vs_pass,
+                  p->reaction);
+    return buf;
+}
+
+// A linebacker's or the weak safety's blitz row: his own switch in Man
+// coverage, else the note that blitzing wants Man.
+void addBlitzRow(DefensiveScene* screen, std::vector<Row>& rows, int role) {
+    if (role != kRoleWS && !isLinebacker(role)) return;
+    if (call().coverage != kCoverMan) {
+        rows.push_back({"Blitz (only in Man)", HF(&DefensiveScene::clickInvalidBlitz), "blitz",
+                        true, nullptr});
+        return;
+    }
+    // The man's blitz flag in the call: the four linebackers left to right
+    // (the middle one as the left inside), then the weak safety.
+    const int flag = role == kRoleLOLB                         ? 0
+                     : (role == kRoleMLB || role == kRoleLILB) ? 1
+                     : role == kRoleRILB                       ? 2
+                     : role == kRoleROLB                       ? 3
+                     : role == kRoleWS                         ? 4
+                                                               : -1;
+    if (flag < 0) return;
+    const kv::Control::Handler fns[5] = {
+        HF(&DefensiveScene::clickLolbButton), HF(&DefensiveScene::clickLilbButton),
+        HF(&DefensiveScene::clickRilbButton), HF(&DefensiveScene::clickRolbButton),
+        HF(&DefensiveScene::clickSafetyButton)};
+    KvoFlexButton** const keeps[5] = {&screen->lolbButton, &screen->lilbButton, &screen->rilbButton,
+                                      &screen->rolbButton, &screen->safetyButton};
+    rows.push_back(
+        {call().blitz[flag] ? "Don't Blitz" : "Blitz", fns[flag], "blitz", false, keeps[flag]});
+}
+
 }  // namespace
 
 void DefensiveScene::displayDiagramPlaycalling(bool) {
@@ -159,66 +211,11 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     if (!tapped) return;
     const float s = deviceScale();
     const int role = popupSubject;
-    const int def = defendingSide();
-    // A defensive line-up entry indexes the defence's list (team slots 14
-    // and up), as the tackle statistics do.
-    const int entry = game.lineup[def][role];
-    const int roster = (entry >= 0 && entry < kDefenceSlots) ? kSlotFirstDefender + entry : -1;
-    const player_s* p = sidePlayer(def, roster);
     const bool lineman = role >= kRoleDLE && role <= kRoleDRE;
-    std::string header;
-    if (lineman) {
-        header = "Defensive Line";
-    } else {
-        const std::string who = std::string(position_str[role]) + ": " + sideLastName(def, roster);
-        header = who;
-        if (facingRunOrPass() && p) {
-            playerFullStats_s none{};
-            const playerFullStats_s* g =
-                roster >= 0 ? &game.stats[def].player[kFirstDefenceBlock + entry] : &none;
-            char buf[300];
-            std::snprintf(buf, sizeof buf,
-                          "%s\n%d tkls, %d sks, %d ints, %d fums\nRun: %d, Pass: %d, Reaction: %d",
-                          who.c_str(), g->tackles, g->sacks, g->def_int, g->fum_rec, p->vs_run,
-                          p->vs_pass, p->reaction);
-            header = buf;
-        }
-    }
+    const std::string header = defenderCaption(role);
     std::vector<Row> rows;
     addCallRows(this, rows);
-    if (role == kRoleWS || isLinebacker(role)) {
-        if (call().coverage != kCoverMan) {
-            rows.push_back({"Blitz (only in Man)", HF(&DefensiveScene::clickInvalidBlitz), "blitz",
-                            true, nullptr});
-        } else {
-            kv::Control::Handler fn = nullptr;
-            int flag = -1;
-            KvoFlexButton** keep = nullptr;
-            switch (role) {
-                case kRoleLOLB:
-                    fn = HF(&DefensiveScene::clickLolbButton), flag = 0, keep = &lolbButton;
-                    break;
-                case kRoleMLB:
-                case kRoleLILB:
-                    fn = HF(&DefensiveScene::clickLilbButton), flag = 1, keep = &lilbButton;
-                    break;
-                case kRoleRILB:
-                    fn = HF(&DefensiveScene::clickRilbButton), flag = 2, keep = &rilbButton;
-                    break;
-                case kRoleROLB:
-                    fn = HF(&DefensiveScene::clickRolbButton), flag = 3, keep = &rolbButton;
-                    break;
-                case kRoleWS:
-                    fn = HF(&DefensiveScene::clickSafetyButton), flag = 4, keep = &safetyButton;
-                    break;
-                default:
-                    break;
-            }
-            if (fn && flag >= 0)
-                rows.push_back(
-                    {call().blitz[flag] ? "Don't Blitz" : "Blitz", fn, "blitz", false, keep});
-        }
-    }
+    addBlitzRow(this, rows, role);
     const float headerHeight = lineman ? 28 * s : 45 * s;
     const float height = 2 * s + headerHeight + 1 * s + 29 * s * rows.size() + 2 * s;
     kv::Scale9Sprite* menu = openMenu(204 * s, height);

@@ -209,6 +209,16 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     DefensiveScene() = default;
 
   protected:
+    // The Key tab, built in steps.
+    struct KeyTab;
+    struct KeyRow;
+    void addKeyHeader(const KeyTab& t);
+    std::vector<KeyRow> keyRows(bool pass, const char* reason);
+    float addKeyRows(const KeyTab& t, const std::vector<KeyRow>& rows);
+    void addKeyRowCells(const KeyTab& t, kv::Node* row, const KeyRow& r);
+    void addKeyWayOut(const KeyTab& t, float tableH);
+    void addKeyDiagramAndLegend(const KeyTab& t);
+
     /// Empties the content panel (the tab's rows and the description panel).
     void emptyContent();
     /// A tab row: a single-line button at row `row` (0 first) of the content

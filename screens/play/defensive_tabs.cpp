@@ -813,40 +813,67 @@ void DefensiveScene::clickInvalidBlitz(kv::Ref*, Event) {
 
 // ---- the Key tab ----
 
+// Where the Key tab's parts go.
+struct DefensiveScene::KeyTab {
+    float s;  ///< the device scale
+    float pw, ph;
+    /// Columns: name, position, then the five ratings (right-aligned stops).
+    float stops[7];
+    float rightEnd;
+    float rowH;
+    float top;
+    bool pass;
+};
+
+/// One row of the Key tab: a key, the double team's "nobody", or a man.
+struct DefensiveScene::KeyRow {
+    std::string text;
+    int name;
+    bool on;
+    int slot;  ///< the offence's figure slot of a man's row, -1 otherwise
+};
+
 void DefensiveScene::clickKeyTab(kv::Ref*, Event) {
     if (interfaceMode == 1 || !contentPanel) return;
     const float s = deviceScale();
     deselectAllTabsExcept(3);
     emptyContent();
-    const bool pass = dc().focus == kFocusPass;
-    const float pw = contentPanel->getContentSize().width;
     const float ph = contentPanel->getContentSize().height;
-    // Columns: name, position, then the five ratings (right-aligned stops).
-    const float stops[7] = {137 * s, 185 * s, 219 * s, 253 * s, 287 * s, 335 * s, 347 * s};
-    const float rightEnd = stops[6];
-    const float rowH = 26 * s;
-    const float top = ph - 4 * s;
-    kv::Scale9Sprite* header =
-        createPanel(rightEnd - 3 * s + 1, rowH, 255, kBanner, "btn_white_rectangle_up.png", false);
+    const KeyTab t{s,
+                   contentPanel->getContentSize().width,
+                   ph,
+                   {137 * s, 185 * s, 219 * s, 253 * s, 287 * s, 335 * s, 347 * s},
+                   347 * s,
+                   26 * s,
+                   ph - 4 * s,
+                   dc().focus == kFocusPass};
+    addKeyHeader(t);
+    const char* reason = t.pass ? doubleTeamReason() : nullptr;
+    const float tableH = addKeyRows(t, keyRows(t.pass, reason));
+    if (reason) addKeyWayOut(t, tableH);
+    addKeyDiagramAndLegend(t);
+    updateKeyTab();
+}
+
+void DefensiveScene::addKeyHeader(const KeyTab& t) {
+    const float s = t.s;
+    kv::Scale9Sprite* header = createPanel(t.rightEnd - 3 * s + 1, t.rowH, 255, kBanner,
+                                           "btn_white_rectangle_up.png", false);
     header->setAnchorPoint({0, 1});
-    header->setPosition(2 * s, top);
+    header->setPosition(2 * s, t.top);
     contentPanel->addChild(header, 3, "header");
-    addLabel(header, pass ? "Double Team" : "Run Keys", smallFont, 1.0f, kv::Color3B(255, 228, 2),
-             4 * s, 13 * s, 2, {0, 0.5f});
+    addLabel(header, t.pass ? "Double Team" : "Run Keys", smallFont, 1.0f,
+             kv::Color3B(255, 228, 2), 4 * s, 13 * s, 2, {0, 0.5f});
     static const char* kHeads[6] = {"Pos", "Str", "Qck", "Spd", "Rec", "Fum%"};
     for (int k = 0; k < 6; ++k)
-        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, stops[k] - 2 * s, 13 * s,
-                 2, {k == 0 ? 0.0f : 1.0f, 0.5f});
+        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, t.stops[k] - 2 * s,
+                 13 * s, 2, {k == 0 ? 0.0f : 1.0f, 0.5f});
+}
 
-    // The rows: the keys (or the double team's "nobody"), then the men.
-    struct Row {
-        std::string text;
-        int name;
-        bool on;
-        int slot;  // the offence's figure slot of a man's row, -1 otherwise
-    };
-    std::vector<Row> rows;
-    const char* reason = pass ? doubleTeamReason() : nullptr;
+// The rows: the keys (or the double team's "nobody", or why nobody can be
+// doubled), then the men.
+std::vector<DefensiveScene::KeyRow> DefensiveScene::keyRows(bool pass, const char* reason) {
+    std::vector<KeyRow> rows;
     if (!pass) {
         rows.push_back({"Normal Keys (Conservative, Safe Call)", kRowNormalKeys,
                         dc().keys == kKeysNormal, -1});
@@ -863,21 +890,27 @@ void DefensiveScene::clickKeyTab(kv::Ref*, Event) {
             rows.push_back({"", n, dc().keys == kKeysMan && dc().keyed_man == slot, slot});
         }
     }
+    return rows;
+}
+
+// The table of radio rows under the header; its height.
+float DefensiveScene::addKeyRows(const KeyTab& t, const std::vector<KeyRow>& rows) {
+    const float s = t.s, rowH = t.rowH;
     const kv::Control::Handler pick =
-        pass ? HF(&DefensiveScene::clickDoubleTeam) : HF(&DefensiveScene::clickRunKey);
+        t.pass ? HF(&DefensiveScene::clickDoubleTeam) : HF(&DefensiveScene::clickRunKey);
     const float tableH = rowH * static_cast<float>(rows.size()) + 2 * s;
-    kv::Scale9Sprite* table = createPanel(rightEnd - 3 * s + 1, tableH, 255, kv::Color3B::WHITE,
+    kv::Scale9Sprite* table = createPanel(t.rightEnd - 3 * s + 1, tableH, 255, kv::Color3B::WHITE,
                                           "btn_white_rectangle_up.png", false);
     table->setAnchorPoint({0, 1});
-    table->setPosition(2 * s, top - rowH);
+    table->setPosition(2 * s, t.top - rowH);
     contentPanel->addChild(table, 3, "keyRows");
     float y = tableH - s;
     int shown = 0;
-    for (const Row& r : rows) {
+    for (const KeyRow& r : rows) {
         KvoButtonConfig c;
         initButtonConfig(c);
         c.frameName = "btn_white_rectangle_up.png";
-        c.width = rightEnd - 3 * s + 1;
+        c.width = t.rightEnd - 3 * s + 1;
         c.height = rowH;
         c.fillColor = (shown % 2 == 0) ? kLightBlue : kRowGrey;
         c.teamColors = 0;
@@ -886,67 +919,79 @@ void DefensiveScene::clickKeyTab(kv::Ref*, Event) {
         row->setAnchorPoint({0, 1});
         row->setPosition(0, y);
         table->addChild(row, 3, std::to_string(r.name));
-        const kv::Color3B colour = r.on ? kRed : kv::Color3B::BLACK;
-        if (kv::Sprite* mark = kv::Sprite::createWithSpriteFrameName(
-                r.on ? "radio_button_on.png" : "radio_button_off.png")) {
-            mark->setAnchorPoint({0, 0.5f});
-            mark->setScale(std::min(1.0f, 20 * s / std::max(1.0f, mark->getContentSize().height)));
-            mark->setPosition(s, rowH / 2);
-            row->addChild(mark, 3, "radio");
-        }
-        std::string text = r.text;
-        float room = rightEnd - 24 * s;
-        if (r.slot >= 0) {
-            const player_s* p = offenceMan(r.slot);
-            const int roster = offenceRosterSlot(r.slot);
-            text = bcName(*p) + (isBackupOffensivePlayer(roster) ? "*" : "");
-            room = stops[0] - 22 * s;
-            addLabel(row, getShortOffensiveRosterPosition(roster), smallFont, 1.0f, colour,
-                     stops[0] - 2 * s, rowH / 2, 3, {0, 0.5f});
-            const int vals[5] = {p->str, p->qck, p->spd, p->rcv, p->fumble};
-            for (int k = 0; k < 5; ++k)
-                addLabel(row, std::to_string(vals[k]), smallFont, 1.0f, colour,
-                         stops[k + 1] - 2 * s, rowH / 2, 3, {1, 0.5f});
-        }
-        if (kv::Label* l = kv::Label::createWithBMFont(smallFont, text)) {
-            l->setColor(colour);
-            l->setAnchorPoint({0, 0.5f});
-            l->setPosition(19 * s, rowH / 2);
-            fitLabelWidth(l, room);
-            row->addChild(l, 3, "text");
-        }
+        addKeyRowCells(t, row, r);
         y -= rowH;
         ++shown;
     }
-    if (reason) {
-        // One way out of the reason.
-        KvoButtonConfig c = singleButtonConfig();
-        c.graphicName.clear();
-        c.width *= 1.5f;
-        kv::Control::Handler fn = HF(&DefensiveScene::clickSwitchToManCoverage);
-        std::string name = "key";
-        if (dc().coverage != kCoverMan) {
-            c.valueText = "Switch to Man Coverage";
-        } else if (dc().blitz[kBlitzSafety] != 0) {
-            c.valueText = "Don't Blitz Free Safety";
-            fn = HF(&DefensiveScene::clickDontBlitzSafety);
-            name = "dontBlitzSafety";
-        } else {
-            c.valueText = "Switch to Nickel";
-            fn = HF(&DefensiveScene::clickSwitchToNickel);
-            name = "nickel";
-        }
-        if (KvoFlexButton* b = KvoFlexButton::create(c, this, fn)) {
-            b->setAnchorPoint({0.5f, 1});
-            b->setPosition(2 * s + rightEnd / 2, top - rowH - tableH - 8 * s);
-            contentPanel->addChild(b, 3, name);
-        }
-    }
+    return tableH;
+}
 
-    // The diagram at the top right, its legend and the info button under it.
+// A row's radio mark and text; a man's row also his position and ratings.
+void DefensiveScene::addKeyRowCells(const KeyTab& t, kv::Node* row, const KeyRow& r) {
+    const float s = t.s, rowH = t.rowH;
+    const kv::Color3B colour = r.on ? kRed : kv::Color3B::BLACK;
+    if (kv::Sprite* mark = kv::Sprite::createWithSpriteFrameName(r.on ? "radio_button_on.png"
+                                                                      : "radio_button_off.png")) {
+        mark->setAnchorPoint({0, 0.5f});
+        mark->setScale(std::min(1.0f, 20 * s / std::max(1.0f, mark->getContentSize().height)));
+        mark->setPosition(s, rowH / 2);
+        row->addChild(mark, 3, "radio");
+    }
+    std::string text = r.text;
+    float room = t.rightEnd - 24 * s;
+    if (r.slot >= 0) {
+        const player_s* p = offenceMan(r.slot);
+        const int roster = offenceRosterSlot(r.slot);
+        text = bcName(*p) + (isBackupOffensivePlayer(roster) ? "*" : "");
+        room = t.stops[0] - 22 * s;
+        addLabel(row, getShortOffensiveRosterPosition(roster), smallFont, 1.0f, colour,
+                 t.stops[0] - 2 * s, rowH / 2, 3, {0, 0.5f});
+        const int vals[5] = {p->str, p->qck, p->spd, p->rcv, p->fumble};
+        for (int k = 0; k < 5; ++k)
+            addLabel(row, std::to_string(vals[k]), smallFont, 1.0f, colour,
+                     t.stops[k + 1] - 2 * s, rowH / 2, 3, {1, 0.5f});
+    }
+    if (kv::Label* l = kv::Label::createWithBMFont(smallFont, text)) {
+        l->setColor(colour);
+        l->setAnchorPoint({0, 0.5f});
+        l->setPosition(19 * s, rowH / 2);
+        fitLabelWidth(l, room);
+        row->addChild(l, 3, "text");
+    }
+}
+
+// One way out of the reason nobody can be doubled, under the table.
+void DefensiveScene::addKeyWayOut(const KeyTab& t, float tableH) {
+    const float s = t.s;
+    KvoButtonConfig c = singleButtonConfig();
+    c.graphicName.clear();
+    c.width *= 1.5f;
+    kv::Control::Handler fn = HF(&DefensiveScene::clickSwitchToManCoverage);
+    std::string name = "key";
+    if (dc().coverage != kCoverMan) {
+        c.valueText = "Switch to Man Coverage";
+    } else if (dc().blitz[kBlitzSafety] != 0) {
+        c.valueText = "Don't Blitz Free Safety";
+        fn = HF(&DefensiveScene::clickDontBlitzSafety);
+        name = "dontBlitzSafety";
+    } else {
+        c.valueText = "Switch to Nickel";
+        fn = HF(&DefensiveScene::clickSwitchToNickel);
+        name = "nickel";
+    }
+    if (KvoFlexButton* b = KvoFlexButton::create(c, this, fn)) {
+        b->setAnchorPoint({0.5f, 1});
+        b->setPosition(2 * s + t.rightEnd / 2, t.top - t.rowH - tableH - 8 * s);
+        contentPanel->addChild(b, 3, name);
+    }
+}
+
+// The diagram at the top right, its legend and the info button under it.
+void DefensiveScene::addKeyDiagramAndLegend(const KeyTab& t) {
+    const float s = t.s, pw = t.pw, ph = t.ph;
     tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
     float diagramBottom = ph - 2 * s;
-    const float room = pw - rightEnd - 6 * s;
+    const float room = pw - t.rightEnd - 6 * s;
     if (tabDiagram) {
         const kv::Size ds = tabDiagram->getContentSize();
         const float k =
@@ -983,7 +1028,6 @@ void DefensiveScene::clickKeyTab(kv::Ref*, Event) {
         info->setPosition(pw - 2 * s, legendPanel->getBoundingBox().getMinY() - 2 * s);
         contentPanel->addChild(info, 3, "keyInfo");
     }
-    updateKeyTab();
 }
 
 // The keys or the double team the row `n` stands for goes into the call:

@@ -1210,6 +1210,15 @@ void OffensiveScene::clickFormationInfo(kv::Ref* sender, Event) {
 
 // ---- Ball Carrier tab and routes ----
 
+// Where the Ball Carrier tab's parts go.
+struct OffensiveScene::CarrierTab {
+    float s;  ///< the device scale
+    /// Columns: name, position, then the five ratings (right-aligned stops).
+    float stops[7];
+    float rightEnd;
+    float top;
+};
+
 void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
     if (!contentPanel) return;
     const float s = deviceScale();
@@ -1217,24 +1226,52 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
     emptyContent();
     updateBallCarrierTab();
     const float wide = isIphone5() ? 1.0f : 0.0f;
-    const float stops[7] = {137 * s + 46 * wide, 185 * s + 48 * wide, 219 * s + 50 * wide,
-                            253 * s + 52 * wide, 287 * s + 54 * wide, 335 * s + 56 * wide,
-                            347 * s + 58 * wide};
-    const float rightEnd = stops[6];
-    const float top = contentPanel->getContentSize().height - 4 * s;
-    kv::Scale9Sprite* header = createPanel(rightEnd - 3 * s + 1, 26 * s, 255, kBanner,
+    const CarrierTab t{s,
+                       {137 * s + 46 * wide, 185 * s + 48 * wide, 219 * s + 50 * wide,
+                        253 * s + 52 * wide, 287 * s + 54 * wide, 335 * s + 56 * wide,
+                        347 * s + 58 * wide},
+                       347 * s + 58 * wide,
+                       contentPanel->getContentSize().height - 4 * s};
+    addCarrierHeader(t);
+    make_assignments_for_fake_kick();
+    bool shown[5];
+    carrierRowsShown(shown);
+    float y = t.top - 26 * s;
+    int n = 0;
+    for (int r = 0; r < 5; ++r) {
+        if (!shown[r]) continue;
+        if (!addCarrierRow(t, r, n, y)) continue;
+        y -= 26 * s;
+        ++n;
+    }
+    addCarrierFrameAndDiagram(t, n);
+    addRouteButton(t);
+    if (call().play == kPlayFakeKickPass) {
+        make_assignments_for_fake_kick();
+        call().pass_category = 1;
+    }
+    updatePatternButtonOnTabs();
+}
+
+void OffensiveScene::addCarrierHeader(const CarrierTab& t) {
+    const float s = t.s;
+    kv::Scale9Sprite* header = createPanel(t.rightEnd - 3 * s + 1, 26 * s, 255, kBanner,
                                            "btn_white_rectangle_up.png", false);
     header->setAnchorPoint({0, 1});
-    header->setPosition(2 * s, top);
+    header->setPosition(2 * s, t.top);
     contentPanel->addChild(header, 3, "header");
     static const char* kHeads[6] = {"Pos", "Str", "Qck", "Spd", "Rec", "Fum%"};
     addLabel(header, call().kind == kKindRun ? "Ball Carrier" : "Primary Receiver", smallFont, 1.0f,
              kv::Color3B(255, 228, 2), 19 * s, 13 * s, 2, {0, 0.5f});
     for (int k = 0; k < 6; ++k)
-        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, stops[k] - 2 * s, 13 * s,
-                 2, {k == 0 ? 0.0f : 1.0f, 0.5f});
-    make_assignments_for_fake_kick();
-    bool shown[5];
+        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, t.stops[k] - 2 * s,
+                 13 * s, 2, {k == 0 ? 0.0f : 1.0f, 0.5f});
+}
+
+// Which of the five choices are listed: a fake kick's pass has its two
+// receivers only; a pass leaves out the linemen, the blockers of a medium
+// or long pass and a long pass's hot receiver.
+void OffensiveScene::carrierRowsShown(bool shown[5]) {
     for (int r = 0; r < 5; ++r) shown[r] = bc_buttons[r].state != 2;
     if (call().play == kPlayFakeKickPass) {
         game.bc_choices[0] = 4;
@@ -1248,64 +1285,70 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
         }
         if (call().play == kPlayLongPass && call().hot_receiver) shown[0] = false;
     }
-    float y = top - 26 * s;
-    int n = 0;
-    for (int r = 0; r < 5; ++r) {
-        if (!shown[r]) continue;
-        const int slot = game.bc_choices[r];
-        const int role = roleOfSlot(slot);
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.frameName = "btn_white_rectangle_up.png";
-        c.width = rightEnd - 3 * s + 1;
-        c.height = 26 * s;
-        c.fillColor = (n % 2 == 0) ? kLightBlue : kv::Color3B(217, 219, 218);
-        c.teamColors = 0;
-        KvoFlexButton* row = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickBallCarrier));
-        if (!row) continue;
-        row->setAnchorPoint({0, 1});
-        row->setPosition(2 * s, y);
-        contentPanel->addChild(row, 3, std::to_string(r));
-        const bool current = slot == call().carrier;
-        const kv::Color3B colour = current ? kRed : kv::Color3B::BLACK;
-        if (kv::Sprite* mark = kv::Sprite::createWithSpriteFrameName(
-                current ? "radio_button_on.png" : "radio_button_off.png")) {
-            mark->setAnchorPoint({0, 0.5f});
-            mark->setScale(std::min(1.0f, 20 * s / std::max(1.0f, mark->getContentSize().height)));
-            mark->setPosition(s, 13 * s);
-            row->addChild(mark, 3);
-        }
-        const player_s* p = manOfRole(role);
-        std::string name = " ";
-        const char* pos = "";
-        int vals[5] = {0, 0, 0, 0, 0};
-        if (p && role < kLineupPositions) {
-            const int rosterSlot = game.lineup[side()][role];
-            name = bcName(*p) + (isBackupOffensivePlayer(rosterSlot) ? "*" : "");
-            pos = getShortOffensiveRosterPosition(rosterSlot);
-            vals[0] = p->str;
-            vals[1] = p->qck;
-            vals[2] = p->spd;
-            vals[3] = p->rcv;
-            vals[4] = p->fumble;
-        }
-        kv::Label* nl = kv::Label::createWithBMFont(smallFont, name);
-        if (nl) {
-            nl->setColor(colour);
-            nl->setAnchorPoint({0, 0.5f});
-            nl->setPosition(19 * s, 13 * s);
-            const float room = stops[0] - 22 * s;
-            fitLabelWidth(nl, room);
-            row->addChild(nl, 3, "name");
-        }
-        addLabel(row, pos, smallFont, 1.0f, colour, stops[0] - 2 * s, 13 * s, 3, {0, 0.5f});
-        for (int k = 0; k < 5; ++k)
-            addLabel(row, std::to_string(vals[k]), smallFont, 1.0f, colour, stops[k + 1] - 2 * s,
-                     13 * s, 3, {1, 0.5f});
-        y -= 26 * s;
-        ++n;
+}
+
+// The radio row of choice `r`, the `n`th listed, its top at `y`; false
+// when it could not be made.
+bool OffensiveScene::addCarrierRow(const CarrierTab& t, int r, int n, float y) {
+    const float s = t.s;
+    const int slot = game.bc_choices[r];
+    const int role = roleOfSlot(slot);
+    KvoButtonConfig c;
+    initButtonConfig(c);
+    c.frameName = "btn_white_rectangle_up.png";
+    c.width = t.rightEnd - 3 * s + 1;
+    c.height = 26 * s;
+    c.fillColor = (n % 2 == 0) ? kLightBlue : kv::Color3B(217, 219, 218);
+    c.teamColors = 0;
+    KvoFlexButton* row = KvoFlexButton::create(c, this, HF(&OffensiveScene::clickBallCarrier));
+    if (!row) return false;
+    row->setAnchorPoint({0, 1});
+    row->setPosition(2 * s, y);
+    contentPanel->addChild(row, 3, std::to_string(r));
+    const bool current = slot == call().carrier;
+    const kv::Color3B colour = current ? kRed : kv::Color3B::BLACK;
+    if (kv::Sprite* mark = kv::Sprite::createWithSpriteFrameName(current ? "radio_button_on.png"
+                                                                         : "radio_button_off.png")) {
+        mark->setAnchorPoint({0, 0.5f});
+        mark->setScale(std::min(1.0f, 20 * s / std::max(1.0f, mark->getContentSize().height)));
+        mark->setPosition(s, 13 * s);
+        row->addChild(mark, 3);
     }
-    const float tableH = 26 * s * (n + 1) + 2 * s;
+    const player_s* p = manOfRole(role);
+    std::string name = " ";
+    const char* pos = "";
+    int vals[5] = {0, 0, 0, 0, 0};
+    if (p && role < kLineupPositions) {
+        const int rosterSlot = game.lineup[side()][role];
+        name = bcName(*p) + (isBackupOffensivePlayer(rosterSlot) ? "*" : "");
+        pos = getShortOffensiveRosterPosition(rosterSlot);
+        vals[0] = p->str;
+        vals[1] = p->qck;
+        vals[2] = p->spd;
+        vals[3] = p->rcv;
+        vals[4] = p->fumble;
+    }
+    kv::Label* nl = kv::Label::createWithBMFont(smallFont, name);
+    if (nl) {
+        nl->setColor(colour);
+        nl->setAnchorPoint({0, 0.5f});
+        nl->setPosition(19 * s, 13 * s);
+        const float room = t.stops[0] - 22 * s;
+        fitLabelWidth(nl, room);
+        row->addChild(nl, 3, "name");
+    }
+    addLabel(row, pos, smallFont, 1.0f, colour, t.stops[0] - 2 * s, 13 * s, 3, {0, 0.5f});
+    for (int k = 0; k < 5; ++k)
+        addLabel(row, std::to_string(vals[k]), smallFont, 1.0f, colour, t.stops[k + 1] - 2 * s,
+                 13 * s, 3, {1, 0.5f});
+    return true;
+}
+
+// The black frame round the header and the `rows` rows, and the diagram
+// at the top right with the ratings' legend under it.
+void OffensiveScene::addCarrierFrameAndDiagram(const CarrierTab& t, int rows) {
+    const float s = t.s, rightEnd = t.rightEnd;
+    const float tableH = 26 * s * (rows + 1) + 2 * s;
     kv::Scale9Sprite* frame =
         createPanel(rightEnd, tableH, 255, kv::Color3B::BLACK, "btn_white_up.png", false);
     frame->setAnchorPoint({0, 1});
@@ -1337,22 +1380,21 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
         legend->setPosition(pw - 2 * s - (pw - rightEnd - 6 * s) / 2, diagramBottom - 2 * s);
         contentPanel->addChild(legend, 3, "legend");
     }
+}
+
+// The route button at the bottom left, with its hint.
+void OffensiveScene::addRouteButton(const CarrierTab& t) {
+    const float s = t.s;
     KvoButtonConfig rc = singleButtonConfig();
     rc.valueText = " ";
     routeButton = KvoFlexButton::create(rc, this, HF(&OffensiveScene::clickPatternButtonOnTabs));
-    if (routeButton) {
-        routeButton->setAnchorPoint({0, 0});
-        routeButton->setPosition(2 * s, 4 * s);
-        contentPanel->addChild(routeButton, 3, "route");
-        addLabel(contentPanel, "(Can also tap current receiver)", smallFont, 1.0f,
-                 kv::Color3B::BLACK, routeButton->getContentSize().width + 6 * s,
-                 4 * s + routeButton->getContentSize().height / 2, 3, {0, 0.5f});
-    }
-    if (call().play == kPlayFakeKickPass) {
-        make_assignments_for_fake_kick();
-        call().pass_category = 1;
-    }
-    updatePatternButtonOnTabs();
+    if (!routeButton) return;
+    routeButton->setAnchorPoint({0, 0});
+    routeButton->setPosition(2 * s, 4 * s);
+    contentPanel->addChild(routeButton, 3, "route");
+    addLabel(contentPanel, "(Can also tap current receiver)", smallFont, 1.0f, kv::Color3B::BLACK,
+             routeButton->getContentSize().width + 6 * s,
+             4 * s + routeButton->getContentSize().height / 2, 3, {0, 0.5f});
 }
 
 void OffensiveScene::clickBallCarrier(kv::Ref* sender, Event) {
@@ -1790,6 +1832,20 @@ void OffensiveScene::retapOriginalDiagramButton() {
     }
 }
 
+/// One row of the menu of a man on the diagram.
+struct OffensiveScene::ManMenuRow {
+    std::string text;
+    kv::Control::Handler fn;
+    std::string name;
+    bool arrow;
+    KvoFlexButton** keep;  ///< where the row's button is kept, if anywhere
+};
+
+// "Pattern: Slant" for a stored route code.
+static std::string pattern_caption(int code) {
+    return std::string("Pattern: ") + ((code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?");
+}
+
 void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     kv::Node* tapped = dynamic_cast<kv::Node*>(sender);
     if (!tapped || !fullDiagram) return;
@@ -1797,114 +1853,13 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     popupAnchor = tapped->getAnchorPoint();
     popupPosition = tapped->getPosition();
     int role = nameNumber(sender);
-    const bool fakePass = call().play == kPlayFakeKickPass;
     popupSubject = role;
     int slot = -1;
     for (int k = 0; k <= 5; ++k)
         if (game.roles[k] == role) slot = k;
     if (slot >= 0) determine_pass_route(slot);
-    const player_s* p = manOfRole(role);
-    const std::string who =
-        std::string(role < 30 ? long_position_str[role] : "") + ": " + lastNameOfRole(role);
-    char buf[300];
-    std::string first = who;
-    if (p) {
-        // His figures of this game, from the statistics block that holds him.
-        playerFullStats_s none{};
-        const playerFullStats_s* g = &none;
-        const int rosterSlot = game.lineup[side()][std::clamp(role, 0, kLineupPositions - 1)];
-        if (rosterSlot >= 0 && rosterSlot < kOffenceBlocks)
-            g = &game.stats[side()].player[rosterSlot];
-        if (call().kind == kKindRun || call().play == kPlayFakeKickRun) {
-            std::snprintf(
-                buf, sizeof buf,
-                "%s\n%d carries, %d yds, %d TDs\nStrength:%d, Quickness:%d, Spd:%d, F:%d%%)",
-                who.c_str(), g->rush_att, g->rush_yds, g->rush_td, p->str, p->qck, p->spd,
-                p->fumble);
-            first = buf;
-        } else if (isPass() || fakePass) {
-            if ((!fakePass && slot == 0) || (fakePass && role == 1))
-                std::snprintf(buf, sizeof buf,
-                              "%s\n%d-%d-%d passing, %d yds, %d TDs\nLead:%d, Read:%d, "
-                              "Comp:%d/%d/%d Int:%d/%d/%d",
-                              who.c_str(), g->pass_comp, g->pass_att, g->pass_int, g->pass_yds,
-                              g->pass_td, p->lead, p->read, p->comp[0], p->comp[1], p->comp[2],
-                              p->intc[0], p->intc[1], p->intc[2]);
-            else
-                std::snprintf(buf, sizeof buf,
-                              "%s\n%d catches, %d yds, %d TDs\nHands:%d, Quickness:%d, Speed:%d",
-                              who.c_str(), g->rec, g->rec_yds, g->rec_td, p->rcv, p->qck, p->spd);
-            first = buf;
-        }
-    }
-    struct Row {
-        std::string text;
-        kv::Control::Handler fn;
-        std::string name;
-        bool arrow;
-        KvoFlexButton** keep;
-    };
-    std::vector<Row> rows;
-    const bool hard = game.hard_core != 0;
-    const int play = call().play;
-    if (hard && slot == 0 && runOrPass())
-        rows.push_back(
-            {"Formation: " +
-                 std::string(
-                     formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]),
-             HF(&OffensiveScene::clickFormationButton), "formation", true, &formationButton});
-    rows.push_back({"Play: " + getPlayString(&call()), HF(&OffensiveScene::clickOffcallPlayButton),
-                    "play", true, &playButton});
-    if (hard && slot >= 0) {
-        if (canTakeTheBall(&call(), slot)) {
-            if (call().kind == kKindRun)
-                rows.push_back({"Give him the ball!",
-                                HF(&OffensiveScene::switchToBallCarrierFromDiagram),
-                                std::to_string(slot), true, nullptr});
-            else if (isPass() || (fakePass && role != 1))
-                rows.push_back({"Make Primary Receiver",
-                                HF(&OffensiveScene::switchToBallCarrierFromDiagram),
-                                std::to_string(slot), true, nullptr});
-        }
-        if (isPass()) {
-            if (offersPlayAction(&call(), slot)) {
-                rows.push_back({call().play_action ? "Passing: Play Action" : "Passing: Drop Back",
-                                HF(&OffensiveScene::clickPlayActionButton), "playAction", false,
-                                &playActionButton});
-            } else if (slot != 0) {
-                if (canAssignToBlock(&call(), slot))
-                    rows.push_back({"Assign to Block", HF(&OffensiveScene::clickBcBlockOnDiagram),
-                                    "block" + std::to_string(slot), true, nullptr});
-                if (play != kPlayScreen) {
-                    std::string pattern;
-                    if (mediumOrLong() && isBlocking(&call(), slot))
-                        pattern = "Pattern: Currently Blocking";
-                    else if (slot == 1 && call().hot_receiver && play == kPlayLongPass)
-                        pattern = "Pattern: Hot Receiver";
-                    else {
-                        const int code = storedRoute(slot);
-                        pattern = std::string("Pattern: ") +
-                                  ((code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?");
-                    }
-                    rows.push_back({pattern, HF(&OffensiveScene::addPatternDialogLayersToDiagram),
-                                    "route" + std::to_string(slot), true, &routeButton});
-                }
-            }
-        } else if (fakePass && role != 1) {
-            const int code = storedRoute(slot);
-            rows.push_back({std::string("Pattern: ") +
-                                ((code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?"),
-                            HF(&OffensiveScene::addPatternDialogLayersToDiagram),
-                            "route" + std::to_string(slot), true, &routeButton});
-        }
-        if (runOrPass() && (role == kRoleFL || role == kRoleFL2)) {
-            const bool moving =
-                (role == kRoleFL && call().motion == 1) || (role == kRoleFL2 && call().motion == 2);
-            rows.push_back({moving ? "Don't Motion" : "Send in Motion",
-                            HF(&OffensiveScene::selectBcMotionOnDiagram),
-                            "motion" + std::to_string(slot), false, &motionButton});
-        }
-    }
+    const std::string first = manCaption(role, slot);
+    std::vector<ManMenuRow> rows = manMenuRows(role, slot);
     const float height = 50 * s + 29 * s * rows.size();
     kv::Scale9Sprite* menu = openMenu(206 * s, height);
     float y = height - 2 * s;
@@ -1922,12 +1877,121 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         menu->addChild(info, 2, "man");
     }
     y -= 45 * s + 1 * s;
-    for (Row& r : rows) {
+    for (ManMenuRow& r : rows) {
         KvoFlexButton* b = addMenuRow(menu, r.text, y, 202 * s, 28 * s, r.fn, r.name, r.arrow);
         if (r.keep) *r.keep = b;
         y -= 29 * s;
     }
-    // Placement beside the tapped man, kept on screen.
+    placeManMenu(menu, tapped, height);
+    addChild(menu, 11, "playerMenu");
+}
+
+// The menu's caption: the man's position and name, with his figures of this
+// game and his ratings for the kind of play called.
+std::string OffensiveScene::manCaption(int role, int slot) {
+    const bool fakePass = call().play == kPlayFakeKickPass;
+    const player_s* p = manOfRole(role);
+    const std::string who =
+        std::string(role < 30 ? long_position_str[role] : "") + ": " + lastNameOfRole(role);
+    if (!p) return who;
+    char buf[300];
+    // His figures of this game, from the statistics block that holds him.
+    playerFullStats_s none{};
+    const playerFullStats_s* g = &none;
+    const int rosterSlot = game.lineup[side()][std::clamp(role, 0, kLineupPositions - 1)];
+    if (rosterSlot >= 0 && rosterSlot < kOffenceBlocks) g = &game.stats[side()].player[rosterSlot];
+    if (call().kind == kKindRun || call().play == kPlayFakeKickRun) {
+        std::snprintf(buf, sizeof buf,
+                      "%s\n%d carries, %d yds, %d TDs\nStrength:%d, Quickness:%d, Spd:%d, F:%d%%)",
+                      who.c_str(), g->rush_att, g->rush_yds, g->rush_td, p->str, p->qck, p->spd,
+                      p->fumble);
+        return buf;
+    }
+    if (!isPass() && !fakePass) return who;
+    if ((!fakePass && slot == 0) || (fakePass && role == 1))
+        std::snprintf(buf, sizeof buf,
+                      "%s\n%d-%d-%d passing, %d yds, %d TDs\nLead:%d, Read:%d, "
+                      "Comp:%d/%d/%d Int:%d/%d/%d",
+                      who.c_str(), g->pass_comp, g->pass_att, g->pass_int, g->pass_yds, g->pass_td,
+                      p->lead, p->read, p->comp[0], p->comp[1], p->comp[2], p->intc[0], p->intc[1],
+                      p->intc[2]);
+    else
+        std::snprintf(buf, sizeof buf,
+                      "%s\n%d catches, %d yds, %d TDs\nHands:%d, Quickness:%d, Speed:%d",
+                      who.c_str(), g->rec, g->rec_yds, g->rec_td, p->rcv, p->qck, p->spd);
+    return buf;
+}
+
+// The menu's rows: the formation and the play, then in the hard-core game
+// what can be changed for this man.
+std::vector<OffensiveScene::ManMenuRow> OffensiveScene::manMenuRows(int role, int slot) {
+    std::vector<ManMenuRow> rows;
+    const bool hard = game.hard_core != 0;
+    if (hard && slot == 0 && runOrPass())
+        rows.push_back(
+            {"Formation: " +
+                 std::string(
+                     formation_str[std::clamp<int>(call().formation, 0, kNumOffFormations - 1)]),
+             HF(&OffensiveScene::clickFormationButton), "formation", true, &formationButton});
+    rows.push_back({"Play: " + getPlayString(&call()), HF(&OffensiveScene::clickOffcallPlayButton),
+                    "play", true, &playButton});
+    if (hard && slot >= 0) addManChoiceRows(rows, role, slot);
+    return rows;
+}
+
+// The hard-core rows of a man of the play: taking the ball, his pass
+// assignment and his motion.
+void OffensiveScene::addManChoiceRows(std::vector<ManMenuRow>& rows, int role, int slot) {
+    const bool fakePass = call().play == kPlayFakeKickPass;
+    const int play = call().play;
+    if (canTakeTheBall(&call(), slot)) {
+        if (call().kind == kKindRun)
+            rows.push_back({"Give him the ball!",
+                            HF(&OffensiveScene::switchToBallCarrierFromDiagram),
+                            std::to_string(slot), true, nullptr});
+        else if (isPass() || (fakePass && role != 1))
+            rows.push_back({"Make Primary Receiver",
+                            HF(&OffensiveScene::switchToBallCarrierFromDiagram),
+                            std::to_string(slot), true, nullptr});
+    }
+    if (isPass()) {
+        if (offersPlayAction(&call(), slot)) {
+            rows.push_back({call().play_action ? "Passing: Play Action" : "Passing: Drop Back",
+                            HF(&OffensiveScene::clickPlayActionButton), "playAction", false,
+                            &playActionButton});
+        } else if (slot != 0) {
+            if (canAssignToBlock(&call(), slot))
+                rows.push_back({"Assign to Block", HF(&OffensiveScene::clickBcBlockOnDiagram),
+                                "block" + std::to_string(slot), true, nullptr});
+            if (play != kPlayScreen) {
+                std::string pattern;
+                if (mediumOrLong() && isBlocking(&call(), slot))
+                    pattern = "Pattern: Currently Blocking";
+                else if (slot == 1 && call().hot_receiver && play == kPlayLongPass)
+                    pattern = "Pattern: Hot Receiver";
+                else
+                    pattern = pattern_caption(storedRoute(slot));
+                rows.push_back({pattern, HF(&OffensiveScene::addPatternDialogLayersToDiagram),
+                                "route" + std::to_string(slot), true, &routeButton});
+            }
+        }
+    } else if (fakePass && role != 1) {
+        rows.push_back({pattern_caption(storedRoute(slot)),
+                        HF(&OffensiveScene::addPatternDialogLayersToDiagram),
+                        "route" + std::to_string(slot), true, &routeButton});
+    }
+    if (runOrPass() && (role == kRoleFL || role == kRoleFL2)) {
+        const bool moving =
+            (role == kRoleFL && call().motion == 1) || (role == kRoleFL2 && call().motion == 2);
+        rows.push_back({moving ? "Don't Motion" : "Send in Motion",
+                        HF(&OffensiveScene::selectBcMotionOnDiagram),
+                        "motion" + std::to_string(slot), false, &motionButton});
+    }
+}
+
+// Placement beside the tapped man, kept on screen.
+void OffensiveScene::placeManMenu(kv::Node* menu, kv::Node* tapped, float height) {
+    const float s = deviceScale();
     const float k = fullDiagram->getScale();
     kv::Node* field = fullDiagram->getField();
     kv::Vec2 at = tapped->getPosition();
@@ -1947,7 +2011,6 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         menu->setAnchorPoint({0, 0});
         menu->setPosition(x, yb);
     }
-    addChild(menu, 11, "playerMenu");
 }
 
 void OffensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {

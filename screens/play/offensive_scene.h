@@ -195,6 +195,20 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     OffensiveScene() = default;
 
   protected:
+    // The Ball Carrier tab, built in steps.
+    struct CarrierTab;
+    void addCarrierHeader(const CarrierTab& t);
+    void carrierRowsShown(bool shown[5]);
+    bool addCarrierRow(const CarrierTab& t, int r, int n, float y);
+    void addCarrierFrameAndDiagram(const CarrierTab& t, int rows);
+    void addRouteButton(const CarrierTab& t);
+    // The menu of a man tapped on the diagram, built in steps.
+    struct ManMenuRow;
+    std::string manCaption(int role, int slot);
+    std::vector<ManMenuRow> manMenuRows(int role, int slot);
+    void addManChoiceRows(std::vector<ManMenuRow>& rows, int role, int slot);
+    void placeManMenu(kv::Node* menu, kv::Node* tapped, float height);
+
     void emptyContent();
     KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn,
                           const std::string& graphic, const std::string& name);
