@@ -839,14 +839,10 @@ void DefensiveScene::clickKeyTab(kv::Ref*, Event) {
     deselectAllTabsExcept(3);
     emptyContent();
     const float ph = contentPanel->getContentSize().height;
-    const KeyTab t{s,
-                   contentPanel->getContentSize().width,
-                   ph,
-                   {137 * s, 185 * s, 219 * s, 253 * s, 287 * s, 335 * s, 347 * s},
-                   347 * s,
-                   26 * s,
-                   ph - 4 * s,
-                   dc().focus == kFocusPass};
+    const KeyTab t{s,          contentPanel->getContentSize().width,
+                   ph,         {137 * s, 185 * s, 219 * s, 253 * s, 287 * s, 335 * s, 347 * s},
+                   347 * s,    26 * s,
+                   ph - 4 * s, dc().focus == kFocusPass};
     addKeyHeader(t);
     const char* reason = t.pass ? doubleTeamReason() : nullptr;
     const float tableH = addKeyRows(t, keyRows(t.pass, reason));
@@ -862,12 +858,12 @@ void DefensiveScene::addKeyHeader(const KeyTab& t) {
     header->setAnchorPoint({0, 1});
     header->setPosition(2 * s, t.top);
     contentPanel->addChild(header, 3, "header");
-    addLabel(header, t.pass ? "Double Team" : "Run Keys", smallFont, 1.0f,
-             kv::Color3B(255, 228, 2), 4 * s, 13 * s, 2, {0, 0.5f});
+    addLabel(header, t.pass ? "Double Team" : "Run Keys", smallFont, 1.0f, kv::Color3B(255, 228, 2),
+             4 * s, 13 * s, 2, {0, 0.5f});
     static const char* kHeads[6] = {"Pos", "Str", "Qck", "Spd", "Rec", "Fum%"};
     for (int k = 0; k < 6; ++k)
-        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, t.stops[k] - 2 * s,
-                 13 * s, 2, {k == 0 ? 0.0f : 1.0f, 0.5f});
+        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, t.stops[k] - 2 * s, 13 * s,
+                 2, {k == 0 ? 0.0f : 1.0f, 0.5f});
 }
 
 // The rows: the keys (or the double team's "nobody", or why nobody can be
@@ -948,8 +944,8 @@ void DefensiveScene::addKeyRowCells(const KeyTab& t, kv::Node* row, const KeyRow
                  t.stops[0] - 2 * s, rowH / 2, 3, {0, 0.5f});
         const int vals[5] = {p->str, p->qck, p->spd, p->rcv, p->fumble};
         for (int k = 0; k < 5; ++k)
-            addLabel(row, std::to_string(vals[k]), smallFont, 1.0f, colour,
-                     t.stops[k + 1] - 2 * s, rowH / 2, 3, {1, 0.5f});
+            addLabel(row, std::to_string(vals[k]), smallFont, 1.0f, colour, t.stops[k + 1] - 2 * s,
+                     rowH / 2, 3, {1, 0.5f});
     }
     if (kv::Label* l = kv::Label::createWithBMFont(smallFont, text)) {
         l->setColor(colour);

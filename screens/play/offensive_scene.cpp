@@ -1226,12 +1226,12 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
     emptyContent();
     updateBallCarrierTab();
     const float wide = isIphone5() ? 1.0f : 0.0f;
-    const CarrierTab t{s,
-                       {137 * s + 46 * wide, 185 * s + 48 * wide, 219 * s + 50 * wide,
-                        253 * s + 52 * wide, 287 * s + 54 * wide, 335 * s + 56 * wide,
-                        347 * s + 58 * wide},
-                       347 * s + 58 * wide,
-                       contentPanel->getContentSize().height - 4 * s};
+    const CarrierTab t{
+        s,
+        {137 * s + 46 * wide, 185 * s + 48 * wide, 219 * s + 50 * wide, 253 * s + 52 * wide,
+         287 * s + 54 * wide, 335 * s + 56 * wide, 347 * s + 58 * wide},
+        347 * s + 58 * wide,
+        contentPanel->getContentSize().height - 4 * s};
     addCarrierHeader(t);
     make_assignments_for_fake_kick();
     bool shown[5];
@@ -1264,8 +1264,8 @@ void OffensiveScene::addCarrierHeader(const CarrierTab& t) {
     addLabel(header, call().kind == kKindRun ? "Ball Carrier" : "Primary Receiver", smallFont, 1.0f,
              kv::Color3B(255, 228, 2), 19 * s, 13 * s, 2, {0, 0.5f});
     for (int k = 0; k < 6; ++k)
-        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, t.stops[k] - 2 * s,
-                 13 * s, 2, {k == 0 ? 0.0f : 1.0f, 0.5f});
+        addLabel(header, kHeads[k], smallFont, 1.0f, kv::Color3B::WHITE, t.stops[k] - 2 * s, 13 * s,
+                 2, {k == 0 ? 0.0f : 1.0f, 0.5f});
 }
 
 // Which of the five choices are listed: a fake kick's pass has its two
@@ -1307,8 +1307,8 @@ bool OffensiveScene::addCarrierRow(const CarrierTab& t, int r, int n, float y) {
     contentPanel->addChild(row, 3, std::to_string(r));
     const bool current = slot == call().carrier;
     const kv::Color3B colour = current ? kRed : kv::Color3B::BLACK;
-    if (kv::Sprite* mark = kv::Sprite::createWithSpriteFrameName(current ? "radio_button_on.png"
-                                                                         : "radio_button_off.png")) {
+    if (kv::Sprite* mark = kv::Sprite::createWithSpriteFrameName(
+            current ? "radio_button_on.png" : "radio_button_off.png")) {
         mark->setAnchorPoint({0, 0.5f});
         mark->setScale(std::min(1.0f, 20 * s / std::max(1.0f, mark->getContentSize().height)));
         mark->setPosition(s, 13 * s);
