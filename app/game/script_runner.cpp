@@ -6,7 +6,9 @@
 #include "app/game/game_hooks.h"
 #include "app/game/script_reader.h"
 #include "engine/director.h"
+#include "engine/node.h"
 #include "engine/probe.h"
+#include "engine/scene.h"
 
 namespace kvgame {
 
@@ -16,6 +18,17 @@ static constexpr std::chrono::seconds kWaitTextLimit{120};
 static bool shows_text(const kv::Probe& probe, const std::string& text) {
     for (const std::string& l : probe.labels())
         if (l == text) return true;
+    return false;
+}
+
+// A screen covered by its simulation's overlay ("simLayer") is not yet the
+// screen the simulation leaves: its progress label may already read the
+// week the rebuilt screen will show.
+static bool covered_by_a_simulation(const kv::Node* n) {
+    if (!n) return false;
+    if (n->getName() == "simLayer") return true;
+    for (const kv::Node* c : n->getChildren())
+        if (covered_by_a_simulation(c)) return true;
     return false;
 }
 
@@ -65,7 +78,8 @@ static std::string run_command(kv::Probe& probe, const ScriptCommand& c, bool& q
     if (cmd == "wait-text") {
         // Real time, not frames: a simulation worker runs on its own thread.
         auto until = std::chrono::steady_clock::now() + kWaitTextLimit;
-        while (!shows_text(probe, arg)) {
+        while (!shows_text(probe, arg) ||
+               covered_by_a_simulation(kv::Director::getInstance()->getRunningScene())) {
             if (kv::Director::getInstance()->isEnding()) return "the program ended first";
             if (std::chrono::steady_clock::now() >= until)
                 return "no shown label read \"" + arg + "\" within 120 s";
