@@ -118,11 +118,6 @@ int formation() {
     return game.offcall.formation;
 }
 
-bool snaps_through_the_air(int f) {
-    return f == kFormShotgun || f == kFormShotgun4WR || f == kFormWildcat || f == kFormNoBack ||
-           f == kFormPistol;
-}
-
 int phase_result() {
     return animation_phase == 0 ? anim_result.result_code : anim_result.scoring_code;
 }

@@ -274,9 +274,6 @@ int call_kind();
 int call_play();
 /// The live call's offensive formation.
 int formation();
-/// In these formations the passer stands off the centre and the snap flies
-/// to him: both shotguns, the wildcat, no back and the pistol.
-bool snaps_through_the_air(int formation);
 /// The phase's result: the result code in the play phase, the scoring code
 /// after. Both codes give a touchdown, a touchback and the two fumbles the
 /// same numbers, so the ResultCode names serve for either phase.

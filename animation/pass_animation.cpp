@@ -9,6 +9,7 @@
 #include "animation/movement.h"
 #include "animation/run_animation.h"
 #include "animation/tasks.h"
+#include "core/call_predicates.h"
 #include "core/penalties.h"
 #include "core/random.h"
 #include "playcalling/coach_common.h"

@@ -7,6 +7,7 @@
 #include "animation/movement.h"
 #include "animation/pass_animation.h"
 #include "animation/tasks.h"
+#include "core/call_predicates.h"
 #include "core/random.h"
 #include "playcalling/formation_geometry.h"
 #include "records/call_codes.h"

@@ -16,6 +16,11 @@ inline bool one_back_formation(int formation) {
 inline bool shotgun_formation(int formation) {
     return formation == kFormShotgun || formation == kFormShotgun4WR || formation == kFormNoBack;
 }
+/// The passer stands off the centre and the snap flies to him: both
+/// shotguns, the wildcat, no back and the pistol.
+inline bool snaps_through_the_air(int formation) {
+    return shotgun_formation(formation) || formation == kFormWildcat || formation == kFormPistol;
+}
 
 /// The formation of the call has one back or none (formations 7-14).
 bool just_one_back();

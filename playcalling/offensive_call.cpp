@@ -220,9 +220,7 @@ bool kickRuledOutAtSpot(int code, int yards_to_goal) {
 bool canTakeTheBall(const offcall_s* call, int slot) {
     if (slot == call->carrier) return false;
     if (slot != 0 || call->kind == kKindRun) return true;
-    const int f = call->formation;
-    return call->play == kPlayHBPass && (f == kFormShotgun || f == kFormShotgun4WR ||
-                                         f == kFormWildcat || f == kFormNoBack || f == kFormPistol);
+    return call->play == kPlayHBPass && snaps_through_the_air(call->formation);
 }
 
 bool offersPlayAction(const offcall_s* call, int slot) {
