@@ -41,6 +41,15 @@ void skip_draws(int count) {
     game.random_state = game.random_state * total.mul + total.add;
 }
 
+void seedGameRandom(uint32_t seed) {
+    game.random_state = seed;
+    game.random_seed = seed;
+}
+
+void restartDrawsFromSeed() {
+    game.random_state = game.random_seed;
+}
+
 int wind_factor() {
     if (game.possession == 0) return game.field_direction != game.wind_direction ? -1 : 1;
     return game.field_direction == game.wind_direction ? -1 : 1;

@@ -63,6 +63,10 @@ inline int Random(int n) {
 /// Advances the state as `count` draws with a positive n would, their
 /// values unused (forced values are used up one a draw as well).
 void skip_draws(int count);
+/// The game's sequence starts from `seed`: the state and the seed each play restarts from.
+void seedGameRandom(uint32_t seed);
+/// The state back at the game's seed, so draws made for show repeat.
+void restartDrawsFromSeed();
 /// A spot from a distance to a side's own goal line.
 inline int get_yl(int side, int yards) {
     return side == 0 ? yards : 100 - yards;

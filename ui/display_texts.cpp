@@ -139,7 +139,11 @@ std::string qtrLengthForScoreboard() {
 }
 
 std::string getQtrLength(bool with_prefix) {
-    return format("%s(%s)", with_prefix ? "Qtrs: " : "", qtr_length_text());
+    return getQtrLength(with_prefix, qtrLengthOption());
+}
+
+std::string getQtrLength(bool with_prefix, int option) {
+    return format("%s(%s)", with_prefix ? "Qtrs: " : "", qtr_length_text(option));
 }
 
 const char* const quarterLengthLabels[4] = {"15:00 Minute Quarters", "10:00 Minute Quarters",

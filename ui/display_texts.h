@@ -43,6 +43,8 @@ std::string getReplayDownAndDist();
 int qtrLengthOption();
 std::string qtrLengthForScoreboard();
 std::string getQtrLength(bool with_prefix);
+/// "(7:30)", or "Qtrs: (7:30)" with the prefix, for quarter-length option `option` (0-3).
+std::string getQtrLength(bool with_prefix, int option);
 /// "15:00 Minute Qtrs", the shorter lengths marked "**": of the option in use, or of `option`.
 std::string quarterLengthString();
 std::string quarterLengthString(int option);

@@ -2,9 +2,11 @@
 
 #include <new>
 
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "dispatch/state_machine.h"
+#include "league/career_choices.h"
 #include "league/season_record.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
@@ -113,11 +115,9 @@ void ClockSpeedDialog::drawClockRadioOptions() {
 int ClockSpeedDialog::optionInForce() {
     switch (dialog_mode()) {
         case kCareer:
-            if (curr_career.qtr_length_option > 3) curr_career.qtr_length_option = 0;
-            return curr_career.qtr_length_option;
+            return careerQtrLengthOptionInForce();
         case kSeason:
-            if (curr_season.qtr_length_option > 3) curr_season.qtr_length_option = 0;
-            return curr_season.qtr_length_option;
+            return seasonQtrLengthOptionInForce();
         default:
             return game.level > 3 ? 3 : game.level;
     }
@@ -141,11 +141,11 @@ void ClockSpeedDialog::clickClockRadio(kv::Ref* sender, Event) {
             setSeasonQtrLengthOption(n);
             break;
         default:
-            game.level = static_cast<uint8_t>(n);
+            setQuarterLengthOption(n);
             break;
     }
     updateClockRadioButtons();
-    game.clock = static_cast<int16_t>(quarterLength());
+    resetClockToFullQuarter();
 }
 
 void ClockSpeedDialog::addWarning() {
@@ -173,11 +173,8 @@ void ClockSpeedDialog::addWarning() {
             break;
         default:
             if (game.season_game == 1) {
-                uint8_t kept = game.level;
-                game.level = static_cast<uint8_t>(getSeasonQtrLengthOption());
-                text = "SEASON GAME: Default quarter length is " + getQtrLength(false) +
-                       " minutes\n\n";
-                game.level = kept;
+                text = "SEASON GAME: Default quarter length is " +
+                       getQtrLength(false, getSeasonQtrLengthOption()) + " minutes\n\n";
                 text += kShortQuarterWarning;
             } else {
                 text = kShortQuarterWarning;
@@ -212,7 +209,7 @@ void ClockSpeedDialog::clickClockInfo(kv::Ref*, Event) {
 }
 
 void ClockSpeedDialog::exit() {
-    game.clock = static_cast<int16_t>(quarterLength());
+    resetClockToFullQuarter();
     // The opener shows the length of the option this dialog set (the
     // career's, the season's or the match's).
     if (KvoFlexButton* b = openerButton.get())

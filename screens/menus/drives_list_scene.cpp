@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "animation/drive_replay.h"
 #include "core/league_file.h"
 #include "core/play_texts.h"
 #include "core/positions.h"
@@ -381,8 +382,7 @@ void DrivesListScene::tapDriveReplay(kv::Ref* sender, kv::WidgetButton::TouchEve
     if (i < 0 || i >= listedDrives()) return;
     if (!takeTap()) return;
     animationMode = 1;
-    game.animation_state = 1;
-    game.play_display = game.drives[i].scoring_play;
+    showDriveScoringPlay(i);
     describe_the_play(1);
     frames_computed = 0;
     push(RESULTSSTATE);
@@ -392,13 +392,13 @@ void DrivesListScene::tapDriveReplay(kv::Ref* sender, kv::WidgetButton::TouchEve
 
 void DrivesListScene::tapBackButton(kv::Ref* sender, Event event) {
     if (!tapsEnabled) return;
-    game.play_display = incomingReplaySetup;
+    restoreLivePlayDisplay(incomingReplaySetup);
     KvoScrollLayer::tapBackButton(sender, event);
 }
 
 void DrivesListScene::tapStatsButton(kv::Ref*, Event) {
     if (!takeTap()) return;
-    game.play_display = incomingReplaySetup;
+    restoreLivePlayDisplay(incomingReplaySetup);
     pop();
     push(GAMESTATSTATE);
     runSceneWithID(top());
@@ -406,7 +406,7 @@ void DrivesListScene::tapStatsButton(kv::Ref*, Event) {
 
 void DrivesListScene::tapAchievementsButton(kv::Ref*, Event) {
     if (!takeTap()) return;
-    game.play_display = incomingReplaySetup;
+    restoreLivePlayDisplay(incomingReplaySetup);
     pop();
     push(INGAME_ACHIEVEMENTS_STATE);
     runSceneWithID(top());

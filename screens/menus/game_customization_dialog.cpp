@@ -4,10 +4,13 @@
 #include <charconv>
 #include <new>
 
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 #include "core/random.h"
+#include "core/situation_edits.h"
 #include "dispatch/game_setup.h"
+#include "dispatch/game_start.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "engine/scale9_sprite.h"
@@ -238,9 +241,9 @@ void GameCustomizationDialog::updateClockRadioButtons() {
 void GameCustomizationDialog::clickClockRadio(kv::Ref* sender, Event) {
     int n = buttonNumber(sender);
     if (n < 0 || n > 3) return;
-    game.level = static_cast<uint8_t>(n);
+    setQuarterLengthOption(n);
     updateClockRadioButtons();
-    game.clock = static_cast<int16_t>(quarterLength());
+    resetClockToFullQuarter();
     refreshScreen();
 }
 
@@ -299,17 +302,17 @@ static int wrap(int v, int low, int high) {
 }
 
 void GameCustomizationDialog::clickWindButton(kv::Ref*, Event) {
-    game.weather = static_cast<int8_t>(wrap(game.weather + 1, 4, 6));
+    advanceWindStrength();
     updateWeatherButtons();
 }
 
 void GameCustomizationDialog::clickWindDirectionButton(kv::Ref*, Event) {
-    game.wind_direction = static_cast<int8_t>(game.wind_direction == 0 ? 1 : 0);
+    reverseWindDirection();
     updateWeatherButtons();
 }
 
 void GameCustomizationDialog::clickPrecipitationButton(kv::Ref*, Event) {
-    game.precipitation = static_cast<int8_t>(wrap(game.precipitation + 1, 0, 3));
+    advancePrecipitation();
     updateWeatherButtons();
 }
 
@@ -528,15 +531,6 @@ static bool box_number(const kv::EditBox* box, int& out) {
     return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
-static int clamp(int v, int low, int high) {
-    return v < low ? low : v > high ? high : v;
-}
-
-static void set_score(int side, int points) {
-    game.stats[side].own.points = points;
-    game.stats[side].own.qtr_points[0] = points;
-}
-
 // One box's rule. The clock box takes digits mmss; `with_colon_test` leaves
 // a text with a colon (the clock as shown) alone.
 static void apply_box(GameCustomizationDialog& d, kv::EditBox* box, bool with_colon_test) {
@@ -544,22 +538,16 @@ static void apply_box(GameCustomizationDialog& d, kv::EditBox* box, bool with_co
     if (box == d.clockBox) {
         if (with_colon_test && box->getText().find(':') != std::string::npos) return;
         if (!box_number(box, v) || v < 0) return;
-        game.clock = static_cast<int16_t>(clamp((v / 100) * 60 + v % 100, 1, quarterLength()));
+        setSituationClock(v);
         return;
     }
     if (!box_number(box, v)) return;
-    if (box == d.visitorScoreBox) set_score(1, clamp(v, 0, 99));
-    if (box == d.homeScoreBox) set_score(0, clamp(v, 0, 99));
-    if (box == d.yardLineBox) {
-        v = clamp(v, 1, 50);
-        game.ball_on = static_cast<int16_t>(d.whoseYardline == 1 ? 100 - v : v);
-    }
-    if (box == d.toGoBox) {
-        int to_goal = game.possession == 0 ? 100 - game.ball_on : game.ball_on;
-        game.to_go = static_cast<int16_t>(clamp(v, 1, std::max(1, to_goal)));
-    }
-    if (box == d.quarterBox) game.quarter = static_cast<int16_t>(clamp(v, 1, 5));
-    if (box == d.downBox) game.down = static_cast<int16_t>(clamp(v, 1, 4));
+    if (box == d.visitorScoreBox) setSituationScore(1, v);
+    if (box == d.homeScoreBox) setSituationScore(0, v);
+    if (box == d.yardLineBox) setSituationSpot(v, d.whoseYardline);
+    if (box == d.toGoBox) setSituationToGo(v);
+    if (box == d.quarterBox) setSituationQuarter(v);
+    if (box == d.downBox) setSituationDown(v);
 }
 
 void GameCustomizationDialog::updateEditBoxes() {
@@ -579,35 +567,33 @@ void GameCustomizationDialog::updateEditBox(kv::EditBox* box) {
 }
 
 void GameCustomizationDialog::clickPossession(kv::Ref*, Event) {
-    game.possession = static_cast<int16_t>(game.possession == 0 ? 1 : 0);
+    setSituationPossession(game.possession == 0 ? 1 : 0);
     refreshScreen();
 }
 
 void GameCustomizationDialog::clickWhoseYardline(kv::Ref*, Event) {
     whoseYardline = whoseYardline == 0 ? 1 : 0;
-    game.ball_on = static_cast<int16_t>(100 - game.ball_on);
+    mirrorSituationSpot();
     refreshScreen();
 }
 
 void GameCustomizationDialog::clickDirectionButton(kv::Ref*, Event) {
-    game.field_direction = static_cast<int16_t>(game.field_direction == 0 ? 1 : 0);
+    reverseFieldDirection();
     refreshScreen();
 }
 
 void GameCustomizationDialog::clickReset(kv::Ref*, Event) {
-    uint8_t kept = game.game_type;
-    init_newgame();
-    game.game_type = kept;
+    resetGameKeepingOvertimeRules();
     refreshScreen();
 }
 
 void GameCustomizationDialog::clickVisitor(kv::Ref*, Event) {
-    game.possession = 1;
+    setSituationPossession(1);
     refreshScreen();
 }
 
 void GameCustomizationDialog::clickHome(kv::Ref*, Event) {
-    game.possession = 0;
+    setSituationPossession(0);
     refreshScreen();
 }
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/game_options.h"
 #include "dispatch/state_machine.h"
 #include "records/game_record.h"
 #include "ui/button_config.h"
@@ -68,23 +69,23 @@ void GameOptionsDialog::addContent() {
 void GameOptionsDialog::refreshScreen() {
     if (homeJerseyButton)
         homeJerseyButton->setValueString(game.home_jersey == 1 ? "White Jerseys" : "Color Jerseys");
-    if (game.injuries_on > 1) game.injuries_on = 1;
+    normalizeInjuriesOption();
     if (injuriesButton) injuriesButton->setValueString(game.injuries_on != 0 ? "Yes" : "No");
     if (rulesButton)
         rulesButton->setValueString(game.game_type == 1 ? "Regular Season" : "Playoffs");
 }
 
 void GameOptionsDialog::tapHomeJerseyButton(kv::Ref*, Event) {
-    game.home_jersey = game.home_jersey == 0 ? 1 : 0;
+    toggleHomeJerseys();
     refreshScreen();
 }
 
 void GameOptionsDialog::tapInjuriesButton(kv::Ref*, Event) {
-    game.injuries_on = game.injuries_on == 0 ? 1 : 0;
+    toggleInjuries();
     refreshScreen();
 }
 
 void GameOptionsDialog::tapRulesButton(kv::Ref*, Event) {
-    game.game_type = game.game_type == 1 ? 2 : 1;
+    toggleOvertimeRules();
     refreshScreen();
 }

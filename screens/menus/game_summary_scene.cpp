@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/game_options.h"
 #include "core/positions.h"
+#include "core/random.h"
 #include "core/saved_games.h"
 #include "core/settings_files.h"
 #include "dispatch/game_setup.h"
@@ -44,7 +46,7 @@ kv::Scene* GameSummaryScene::createScene() {
 bool GameSummaryScene::init() {
     if (!KvoBaseLayer::init()) return false;
     // The show draws of the summary start from the game's seed.
-    game.random_state = game.random_seed;
+    restartDrawsFromSeed();
     if (!season_is_career()) addAchievementsButton(KvoNavBarButton::lastTabButtonLocation());
     addHomeBackButton(game.season_game != 0 ? "Back" : "Home");
     resetDebugFlags();
@@ -239,7 +241,7 @@ void GameSummaryScene::tapSaveOption(kv::Ref* sender, Event) {
         initStates();
         push(KOSTATE);
         push(MAINSTATE);
-        if (both_sides_computer(game)) game.comp_controlled[0] = 0;
+        homeSideHumanAfterComputerGame();
     }
     init_newgame();
     runSceneWithID(top());

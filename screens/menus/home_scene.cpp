@@ -1,11 +1,13 @@
 #include "screens/menus/home_scene.h"
 
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/saved_games.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "engine/director.h"
+#include "league/career_choices.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"
 #include "records/career_record.h"
@@ -24,7 +26,7 @@ kv::Scene* HomeScene::createScene() {
 
 bool HomeScene::init() {
     if (!KvoBaseLayer::init()) return false;
-    curr_season.career_flag = 0;
+    markSingleSeason();
     loadNonCareerLeague();
     initializeMain();
     // Only the home screen hears the device's back key.
@@ -153,7 +155,7 @@ void HomeScene::addSideButtons() {
 
 void HomeScene::tapCareer(kv::Ref*, Event) {
     if (!takeTap()) return;
-    curr_season.career_flag = 1;
+    markCareerSeason();
     const CareerState stored = CareerManager::careerState();
     if (stored != CareerState::kNone) {
         // A career that cannot be read opens a hub that says so and offers
@@ -163,7 +165,7 @@ void HomeScene::tapCareer(kv::Ref*, Event) {
     } else {
         // A team to start from on the team list; the user picks the real one there.
         int t = Random(kNumTeams);
-        curr_career.user_team = static_cast<int8_t>(t);
+        chooseCareerTeam(t);
         scoutTeamIdx = static_cast<int16_t>(t);
         scratch_team = team[0];
         readTeam(static_cast<int16_t>(t), scratch_team);
@@ -192,12 +194,12 @@ void HomeScene::tapScoutingButton(kv::Ref*, Event) {
 
 void HomeScene::tapExhibitionGame(kv::Ref*, Event event) {
     if (event != Event::TOUCH_UP_INSIDE || !takeTap()) return;
-    game.season_game = 0;
+    markExhibitionGame();
     connected = 0;
     pop();
     push(NEWGAME_STATE);
     initHomeJerseyOption();
-    game.level = 0;
+    setQuarterLengthOption(0);
     setInitialGameLevel();
     runSceneWithID(top());
 }

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/game_options.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "records/game_record.h"
@@ -113,7 +114,7 @@ void MenuDialog::tapReturnHome(kv::Ref*, Event) {
     initStates();
     push(KOSTATE);
     push(MAINSTATE);
-    game.comp_controlled[0] = 0;
+    setComputerCoach(0, false);
     init_newgame();
     runSceneWithID(top());
 }

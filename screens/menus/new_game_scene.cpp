@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "core/drives.h"
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/random.h"
-#include "core/release.h"
 #include "core/settings_files.h"
 #include "dispatch/game_setup.h"
+#include "dispatch/game_start.h"
 #include "dispatch/state_machine.h"
 #include "league/season_record.h"
 #include "records/game_record.h"
@@ -71,7 +72,7 @@ void NewGameScene::backgroundInit() {
 
 void NewGameScene::onEnter() {
     KvoBaseLayer::onEnter();
-    game.save_slot = -1;
+    clearSaveSlot();
     addClassicContent();
     addSettingsButton(1);
     addHomeBackButton("Cancel");
@@ -93,7 +94,7 @@ void NewGameScene::addClassicContent() {
     if (lastTabButton)
         fitLabelWidth(lastTabButton->getValueLabel(),
                       lastTabButton->getContentSize().width - scaled(4));
-    if (connected) game.comp_controlled[0] = game.comp_controlled[1] = 0;
+    if (connected) setBothSidesHuman();
     float y = 0;
     if (homeTeamButton && homePlayerButton) {
         kv::Rect a = homeTeamButton->getBoundingBox(), b = homePlayerButton->getBoundingBox();
@@ -289,17 +290,13 @@ void NewGameScene::updateHomeTeam() {
     update_team_button(homeTeamButton, 0);
 }
 
-static void toggle(uint8_t& flag) {
-    flag = flag == 1 ? 0 : 1;
-}
-
 void NewGameScene::tapHomePlayer(kv::Ref*, Event) {
-    toggle(game.comp_controlled[connected && who_am_i == 1 ? 1 : 0]);
+    toggleComputerCoach(connected && who_am_i == 1 ? 1 : 0);
     refreshScreen();
 }
 
 void NewGameScene::tapVisitorPlayer(kv::Ref*, Event) {
-    toggle(game.comp_controlled[connected && who_am_i == 0 ? 0 : 1]);
+    toggleComputerCoach(connected && who_am_i == 0 ? 0 : 1);
     refreshScreen();
 }
 
@@ -351,13 +348,13 @@ void NewGameScene::tapBackButton(kv::Ref* sender, Event event) {
     push(KOSTATE);
     push(MAINSTATE);
     push(CAREER_MAIN_STATE);
-    if (both_sides_computer(game)) game.comp_controlled[0] = 0;
+    homeSideHumanAfterComputerGame();
     runSceneWithID(top());
 }
 
 void NewGameScene::tapGoButton(kv::Ref*, Event) {
     if (both_sides_computer(game)) {
-        game.hard_core = 1;
+        setPlayCallingLevel(kHardCorePlayCalling);
         processGoButton();
         return;
     }
@@ -421,13 +418,13 @@ void NewGameScene::clickChooseDifficulty(kv::Ref* sender, Event) {
     int n = buttonNumber(sender);
     closeCurrentDialog();
     if (n == -1) return;
-    game.hard_core = static_cast<uint8_t>(n - 1 == 0 || n - 1 == 1 ? n - 1 : 0);
+    setPlayCallingLevel(n - 1);
     processGoButton();
 }
 
 void NewGameScene::processGoButton() {
     bool both_human = comp_controlled_word(game) == 0;
-    game.notify_offense = game.notify_defense = (!connected && both_human) ? 1 : 0;
+    setTurnNotices(!connected && both_human);
     if (fieldString(team[0].h.name) == "HOME" || fieldString(team[1].h.name) == "VISITOR") {
         displayAlert("SELECT TEAMS", "You Must Select Home And Visiting Teams", "OK");
         return;
@@ -436,14 +433,9 @@ void NewGameScene::processGoButton() {
     if (!takeTap()) return;
     if (sim_mode == 0) {
         uint32_t now = randomSeedFromClock();
-        game.random_state = now;
-        game.random_seed = now;
+        seedGameRandom(now);
     }
-    game.release = releaseVersion;
-    game.overtime_first_possession = 1;
-    game.overtime_sudden_death = 0;
-    game.start_score[0] = static_cast<uint8_t>(game.stats[0].own.points & 0xff);
-    game.start_score[1] = static_cast<uint8_t>(game.stats[1].own.points & 0xff);
+    stampGameStart();
     loadTeamsAndBindNames(static_cast<int8_t>(game.team_idx[0]),
                           static_cast<int8_t>(game.team_idx[1]));
     loadUIColors();
@@ -459,20 +451,9 @@ void NewGameScene::processGoButton() {
     if (kickoff) {
         if (top() != KOSTATE) push(KOSTATE);
         if (both_computer) {
-            int e = Random(2);
-            game.possession = static_cast<int16_t>(e);
-            game.second_half_kicker = static_cast<int16_t>(e == 0 ? 1 : 0);
-            game.field_direction =
-                static_cast<int16_t>(e == 0 ? game.wind_direction != 0 : game.wind_direction == 0);
-            game.ball_on = static_cast<int16_t>(get_yl(e, game.kickoff_spot));
+            drawOpeningKickoffBetweenComputers();
         } else {
-            game.coin_toss = static_cast<uint8_t>(Random(2));
-            int e = Random(2);
-            game.possession = static_cast<int16_t>(e);
-            // The kick-or-receive byte: the coin-toss screen later stores the winner's choice here.
-            game.offcall.play =
-                static_cast<int8_t>(e == 0 ? game.coin_toss : (game.coin_toss ? 0 : 1));
-            game.second_half_kicker = static_cast<int16_t>(1 - e);
+            tossCoinForOpeningKickoff();
             push(KorRSTATE);
         }
     } else {

@@ -2,13 +2,16 @@
 
 #include <cstring>
 
+#include "core/game_options.h"
 #include "core/league_file.h"
+#include "core/random.h"
 #include "core/season_files.h"
 #include "core/settings_files.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "engine/action.h"
 #include "engine/audio.h"
+#include "league/career_choices.h"
 #include "league/career_files.h"
 #include "league/career_manager.h"
 #include "league/season_record.h"
@@ -50,7 +53,7 @@ bool SplashScene::init() {
     // The base set-up runs first: the music stays off, the settings are not read yet.
     if (!KvoBaseLayer::init()) return false;
     connected = 0;
-    curr_season.career_flag = 0;
+    markSingleSeason();
     // What a write cut short by the last run left goes before anything is written.
     removeStaleTemporaryFiles();
     loadNonCareerLeague();
@@ -66,18 +69,17 @@ bool SplashScene::init() {
     loadUIColors();
     scoutTeamIdx = game.team_idx[0];
     scratch_team = team[0];
-    game.season_game = 0;
-    curr_season.career_flag = 0;
+    markExhibitionGame();
+    markSingleSeason();
     CareerManager::initBlankCareer();
     init_startup();
     init_newgame();
     createSeasonFile(0, 0);
     readSeasonStruct();
     uint32_t seed = randomSeedFromClock();
-    game.random_state = seed;
-    game.random_seed = seed;
+    seedGameRandom(seed);
     preloadSounds();
-    std::memset(&curr_career, 0, sizeof curr_career);
+    clearCareerRecord();
     KvoTips::load();
     // Team-coloured screens start off every launch (not written back until the next save).
     userPrefs[kPrefTeamColours] = 0;

@@ -2,12 +2,14 @@
 
 #include <new>
 
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "core/settings_files.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
+#include "league/career_choices.h"
 #include "league/career_manager.h"
 #include "league/divisions.h"
 #include "league/season_record.h"
@@ -63,8 +65,7 @@ kv::Scene* TeamSelectionScene::createScoutTeamSelectionScene() {
 
 kv::Scene* TeamSelectionScene::createCareerPrimaryTeamSelectionScene() {
     readCareer();  // a career that cannot be read keeps the record in memory
-    if (valid_team(careerScoutedTeam))
-        curr_career.user_team = static_cast<int8_t>(careerScoutedTeam);
+    if (valid_team(careerScoutedTeam)) chooseCareerTeam(careerScoutedTeam);
     int t = curr_career.user_team;
     scoutTeamIdx = static_cast<int16_t>(valid_team(t) ? t : 0);
     readTeam(scoutTeamIdx, scratch_team);
@@ -483,7 +484,7 @@ void TeamSelectionScene::tapSelectTeamButton(kv::Ref*, Event) {
         case CAREER_SELECT_PRIMARY_TEAM_STATE:
             loadCareerLeague();
             readSeasonStruct(curr_career.seasons_completed, curr_season);
-            curr_career.user_team = static_cast<int8_t>(scoutTeamIdx);
+            chooseCareerTeam(scoutTeamIdx);
             careerScoutedTeam = -1;
             pop();
             push(CAREER_COACH_STATE);
@@ -494,7 +495,7 @@ void TeamSelectionScene::tapSelectTeamButton(kv::Ref*, Event) {
                 int n = buttonNumber(selectedRow);
                 if (valid_team(n)) {
                     readTeam(names[n], team[side], false);
-                    game.team_idx[side] = scoutTeamIdx;
+                    setSideTeam(side, scoutTeamIdx);
                 }
             }
             pop();
@@ -511,7 +512,7 @@ void TeamSelectionScene::tapScoutingButton(kv::Ref*, Event) {
     // The career's team changes in memory only: the stored career stays as
     // it was until the coach screen's "Go!", so Cancel can restore it.
     if (top() == CAREER_SELECT_PRIMARY_TEAM_STATE) {
-        curr_career.user_team = static_cast<int8_t>(scoutTeamIdx);
+        chooseCareerTeam(scoutTeamIdx);
         careerScoutedTeam = scoutTeamIdx;
     }
     readTeam(names[scoutTeamIdx], scratch_team, true);
@@ -540,7 +541,7 @@ void TeamSelectionScene::tapNoPrimaryTeam(kv::Ref*, Event) {
 
 void TeamSelectionScene::tapLetThemChooseButton(kv::Ref*, Event) {
     if (!takeTap()) return;
-    game.team_idx[side] = -1;
+    setSideTeam(side, -1);
     copyField(tmname_str[side], sizeof tmname_str[side], "TBD", 4);
     pop();
     runSceneWithID(top());
