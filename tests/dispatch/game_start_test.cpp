@@ -8,12 +8,9 @@
 
 namespace {
 
+// Forced draws never outlive a test.
 class GameStartTest : public kvtest::GameFixture {
   protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        random_testing::clear();
-    }
     void TearDown() override {
         random_testing::clear();
         GameFixture::TearDown();
