@@ -360,6 +360,23 @@ int CareerManager::isCareerState() {
     return season_is_career() ? 1 : 0;
 }
 
+void CareerManager::useCareerSeason() {
+    curr_season.career_flag = 1;
+}
+
+void CareerManager::catchUpCareerWeek() {
+    curr_career.week = curr_season.week;
+}
+
+void CareerManager::clearCoachName() {
+    std::memset(curr_career.first_name, 0, sizeof curr_career.first_name);
+    std::memset(curr_career.last_name, 0, sizeof curr_career.last_name);
+}
+
+void CareerManager::chooseUserTeam(int8_t team) {
+    curr_career.user_team = team;
+}
+
 int CareerManager::pastSeason(bool completed_only) {
     if (!season_is_career()) return 0;
     const int done = curr_career.seasons_completed;

@@ -70,6 +70,15 @@ class CareerManager {
     static std::string previousPhaseString(bool with_year);
     /// 1 when the season in memory belongs to a career.
     static int isCareerState();
+    /// The season in memory is the career's: the season files read and
+    /// written from here on are the career's, not the single season's.
+    static void useCareerSeason();
+    /// The career record's week caught up with the season's current week.
+    static void catchUpCareerWeek();
+    /// The coach of a career about to start has no name yet: both names blank.
+    static void clearCoachName();
+    /// The league team the user coaches in the career.
+    static void chooseUserTeam(int8_t team);
     /// Whether `seasonViewing` is a past season (0 outside a career).
     static int pastSeason(bool completed_only);
     /// First year + `seasonViewing`.

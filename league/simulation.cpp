@@ -18,6 +18,10 @@ void reset_simulation_records() {
     sim_num = 255;
 }
 
+uint8_t game_type_of_week(int w) {
+    return w <= 16 ? 1 : 2;
+}
+
 namespace {
 
 void both_sides_computer() {
@@ -59,11 +63,6 @@ int play_week(Search search) {
         ++played;
     }
     return played;
-}
-
-// The regular weeks' overtime rules, or the playoffs'.
-uint8_t game_type_of_week(int w) {
-    return w <= 16 ? 1 : 2;
 }
 
 // One week of a season simulation; the number of games played.

@@ -46,5 +46,9 @@ void simulateSeason(int flag);
 /// `simulateSeason`, then no simulation mode and the season flag cleared.
 void simulateCareerSeason(int flag);
 
+/// The `game_type` of a season game of week `w` (0-based): 1, the regular
+/// season's overtime rules, through week 16; 2, the playoffs', after it.
+uint8_t game_type_of_week(int w);
+
 /// Back to the launch state of this unit's globals; called by `reset_all_records`.
 void reset_simulation_records();

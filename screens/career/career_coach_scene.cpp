@@ -1,6 +1,5 @@
 #include "screens/career/career_coach_scene.h"
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -117,8 +116,7 @@ void CareerCoachScene::addContent() {
 
 void CareerCoachScene::refreshScreen() {
     // The screen takes no names: a new career's coach has none.
-    std::memset(curr_career.first_name, 0, sizeof curr_career.first_name);
-    std::memset(curr_career.last_name, 0, sizeof curr_career.last_name);
+    CareerManager::clearCoachName();
     if (lastTabButton) lastTabButton->setEnabled(true);
     if (seasonTypeButton)
         seasonTypeButton->setValueString(officialSchedule ? "Official Schedule"
@@ -151,7 +149,7 @@ bool CareerCoachScene::buildNewCareer(bool official_schedule) {
     setWritableDirectory(build);
     beginFileOperation();
     CareerManager::createNewCareerFrom(chosen);
-    curr_season.career_flag = 1;
+    CareerManager::useCareerSeason();
     bool built = createSeasonFile(official_schedule ? 0 : 1, 1) == 1;
     built = endFileOperation() && built;
     career_s written{};
@@ -181,7 +179,7 @@ bool CareerCoachScene::buildNewCareer(bool official_schedule) {
     if (!swapped) {
         // The stored career is whole (or was never there): back to it in memory.
         CareerManager::reloadCareer();
-        curr_career.user_team = chosen.user_team;
+        CareerManager::chooseUserTeam(chosen.user_team);
         return false;
     }
     return true;

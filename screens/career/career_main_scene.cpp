@@ -10,6 +10,7 @@
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
+#include "dispatch/season_game.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "league/career_manager.h"
@@ -209,7 +210,7 @@ kv::Scene* CareerMainScene::createScene() {
     // next launch). The hub's own state gives way to it, so the list's
     // Cancel leads back to where the hub was opened from. A career that
     // cannot be read is not "no career": the hub says so (see init).
-    curr_season.career_flag = 1;
+    CareerManager::useCareerSeason();
     builtState = CareerManager::careerState();
     if (*builtState == CareerState::kNone) {
         builtState.reset();
@@ -226,8 +227,8 @@ kv::Scene* CareerMainScene::createScene() {
 
 bool CareerMainScene::init() {
     if (!KvoBaseLayer::init()) return false;
-    curr_season.career_flag = 1;
-    game.season_game = 1;
+    CareerManager::useCareerSeason();
+    markSeasonGame();
     // The career's files must read back sound before the hub writes any of
     // them: the records in memory may hold another season (the single
     // season's), and writing them would replace the career's.
@@ -248,7 +249,7 @@ bool CareerMainScene::init() {
         return true;
     }
     determineScheduleWeek(1);
-    curr_career.week = curr_season.week;
+    CareerManager::catchUpCareerWeek();
     writeCareer();
 
     readTeam(static_cast<int16_t>(user_team()), userTeam_);
@@ -519,7 +520,7 @@ void CareerMainScene::clickTeams(kv::Ref*, Event) {
 void CareerMainScene::clickLeaders(kv::Ref*, Event) {
     if (!takeTap()) return;
     seasonViewing = -1;
-    curr_season.career_flag = 1;
+    CareerManager::useCareerSeason();
     push(SEASONLDRSTATE);
     runSceneWithID(top());
 }

@@ -8,6 +8,7 @@
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "dispatch/game_setup.h"
+#include "dispatch/season_game.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "league/career_manager.h"
@@ -130,7 +131,7 @@ void CareerMainScene::fadeIn(SimKind kind, bool saved) {
         const int8_t code = curr_season.schedule[w][me].opponent;
         if (!opp_has_game(code)) {
             // No game of the user's team this week after all: the hub as after a week.
-            curr_career.week = curr_season.week;
+            CareerManager::catchUpCareerWeek();
             writeCareer();
             runSceneWithID(top());
             return;
@@ -138,7 +139,7 @@ void CareerMainScene::fadeIn(SimKind kind, bool saved) {
         const int opp = code > 0 ? code - 1 : ~code;
         const int visitor = code > 0 ? me : opp;
         const int home = code > 0 ? opp : me;
-        game.comp_controlled[code > 0 ? 0 : 1] = 1;
+        handSideToComputer(code > 0 ? 0 : 1);
         saveStates();
         if (seasonGameExistsForTeamAndWeek(visitor, w) &&
             loadSeasonGameForTeamAndWeek(visitor, w)) {
@@ -149,7 +150,7 @@ void CareerMainScene::fadeIn(SimKind kind, bool saved) {
         startNewGame(visitor, home);
         return;
     }
-    curr_career.week = curr_season.week;
+    CareerManager::catchUpCareerWeek();
     writeCareer();
     updateHeader();
     runSceneWithID(top());
@@ -159,14 +160,8 @@ void CareerMainScene::startNewGame(int visitor, int home) {
     if (!takeTap()) return;
     deleteSeasonGamesForTeam(visitor);
     const int w = std::clamp<int>(curr_season.week, 0, kSeasonWeeks - 1);
-    game.comp_controlled[0] = 0;
-    game.comp_controlled[1] = 0;
-    game.comp_controlled[curr_season.schedule[w][user_team()].opponent > 0 ? 0 : 1] = 1;
-    game.season_game = 1;
-    game.game_type = w < kRegularWeeks ? 1 : 2;
-    game.week = static_cast<uint8_t>(w);
-    game.team_idx[0] = static_cast<int16_t>(home);
-    game.team_idx[1] = static_cast<int16_t>(visitor);
+    coachAgainstComputer(curr_season.schedule[w][user_team()].opponent > 0 ? 0 : 1);
+    setUpSeasonGame(w, home, visitor);
     readTeamAtSeason(static_cast<int16_t>(home), team[0], 0);
     readTeamAtSeason(static_cast<int16_t>(visitor), team[1], 0);
     loadTeamsAndBindNames(static_cast<int8_t>(home), static_cast<int8_t>(visitor));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "dispatch/season_game.h"
 #include "dispatch/state_machine.h"
 #include "league/season_record.h"
 #include "records/career_record.h"
@@ -36,7 +37,7 @@ void CareerOneSeasonScene::setSceneColorset() {
 
 bool CareerOneSeasonScene::init() {
     if (!KvoBaseLayer::init()) return false;
-    game.season_game = 1;
+    markSeasonGame();
     addContent();
     addHelpButton(1);
     addHomeBackButton("Seasons");

@@ -26,40 +26,11 @@ const char* const kTitles[] = {"Year", "Championship", "Leading Passer\n(Rating)
                                "Leading Rusher\n(Yards)", "Leading Receiver\n(Yards)"};
 }  // namespace
 
+CareerSeasonsListScene::CareerSeasonsListScene()
+    : CareerListScene(32, "Tap Any Season\nfor More Info", 20) {}
+
 kv::Scene* CareerSeasonsListScene::createScene() {
     return kvoCreateScene<CareerSeasonsListScene>();
-}
-
-float CareerSeasonsListScene::getTopMargin() {
-    return bannerHeight + headerHeight;
-}
-
-void CareerSeasonsListScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
-bool CareerSeasonsListScene::init() {
-    bannerHeight = scaled(32);
-    headerHeight = scaled(32);
-    readCareer();
-    if (!KvoScrollLayer::init()) return false;
-    addBanner();
-    addHomeBackButton("Career");
-    addHelpButton(1);
-    addTabMessage();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
-    return true;
-}
-
-void CareerSeasonsListScene::addBanner() {
-    addCareerHeader(this, bannerHeight);
-}
-
-void CareerSeasonsListScene::addTabMessage() {
-    ::addTabMessage(this, "Tap Any Season\nfor More Info", scaled(20));
 }
 
 std::vector<CareerSeasonsListScene::Row> CareerSeasonsListScene::buildRows() {

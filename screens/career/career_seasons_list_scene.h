@@ -7,25 +7,19 @@
 #include <vector>
 
 #include "engine/widget_button.h"
-#include "ui/kvo_scroll_layer.h"
+#include "screens/career/career_list_scene.h"
 
-class CareerSeasonsListScene : public KvoScrollLayer {
+class CareerSeasonsListScene : public CareerListScene {
   public:
+    CareerSeasonsListScene();
     static kv::Scene* createScene();
-    bool init() override;
 
-    // Own operations, in the order of their slots.
-    virtual void tapSeason(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
-    virtual void addBanner();
-    virtual void addContent();
-    virtual void addTabMessage();
+    void tapSeason(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
+    void addContent() override;
 
     std::string screenKey() override { return "scrollPositionForCareerSeasonsList"; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
-    float getTopMargin() override;
     void tapHelpButton(kv::Ref* sender, Event event) override;
-    void addScoreboard() override {}
-    void setIncludeOptions() override;
 
     /// One row of the list.
     struct Row {
@@ -38,6 +32,4 @@ class CareerSeasonsListScene : public KvoScrollLayer {
 
     /// While set the list opens at its top; cleared by the first season tapped.
     static int resetScrollerToTop;
-
-    float headerHeight = 0;
 };

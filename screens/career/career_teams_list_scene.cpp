@@ -29,40 +29,10 @@ constexpr int kColumns = 8;
 using kv::format;
 }  // namespace
 
+CareerTeamsListScene::CareerTeamsListScene() : CareerListScene(28, "Tap Any Team", 28) {}
+
 kv::Scene* CareerTeamsListScene::createScene() {
     return kvoCreateScene<CareerTeamsListScene>();
-}
-
-float CareerTeamsListScene::getTopMargin() {
-    return bannerHeight + headerHeight;
-}
-
-void CareerTeamsListScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
-bool CareerTeamsListScene::init() {
-    bannerHeight = scaled(28);
-    headerHeight = scaled(32);
-    readCareer();
-    if (!KvoScrollLayer::init()) return false;
-    addBanner();
-    addHomeBackButton("Career");
-    addHelpButton(1);
-    addTabMessage();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
-    return true;
-}
-
-void CareerTeamsListScene::addBanner() {
-    addCareerHeader(this, bannerHeight);
-}
-
-void CareerTeamsListScene::addTabMessage() {
-    ::addTabMessage(this, "Tap Any Team", scaled(28));
 }
 
 void CareerTeamsListScene::chooseColumn(int c) {

@@ -6,33 +6,26 @@
 #include <string>
 
 #include "engine/widget_button.h"
-#include "ui/kvo_scroll_layer.h"
+#include "screens/career/career_list_scene.h"
 
-class CareerTeamsListScene : public KvoScrollLayer {
+class CareerTeamsListScene : public CareerListScene {
   public:
+    CareerTeamsListScene();
     static kv::Scene* createScene();
-    bool init() override;
 
-    // Own operations, in the order of their slots.
-    virtual void clickColumn(kv::Ref* sender, Event event);
-    virtual void tapTeam(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
-    virtual void addBanner();
-    virtual void addContent();
-    virtual void addTabMessage();
+    void clickColumn(kv::Ref* sender, Event event);
+    void tapTeam(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
+    void addContent() override;
 
     std::string screenKey() override { return "scrollPositionForCareerTeamsList"; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
-    float getTopMargin() override;
     void tapHelpButton(kv::Ref* sender, Event event) override;
-    void addScoreboard() override {}
-    void setIncludeOptions() override;
 
     /// A header tap: the same column reverses the order, another starts at
     /// 1 (-1 for the names).
     static void chooseColumn(int column);
 
     static int resetScrollerToTop;
-    float headerHeight = 0;
 };
 
 extern int teamsListSortColumn;  ///< 0-7

@@ -8,6 +8,7 @@
 #include "core/saved_games.h"
 #include "core/season_files.h"
 #include "core/state_stack.h"
+#include "dispatch/season_game.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "league/achievement_lists.h"
@@ -980,7 +981,7 @@ void SeasonTeamScene::clickSim(kv::Ref* sender, Event) {
         return;
     }
     if (!takeTap()) return;
-    game.season_game = 1;
+    markSeasonGame();
     determineScheduleWeek(1);
     deleteSeasonGamesForTeam(season_tm_idx);
     // Runs the top state, which replaces this screen with a fresh one.
@@ -991,7 +992,7 @@ void SeasonTeamScene::clickSimExistingGameOption(kv::Ref* sender, Event) {
     const int option = buttonNumber(sender);
     closeCurrentDialog();
     if (option != 1 || !takeTap()) return;
-    game.season_game = 1;
+    markSeasonGame();
     determineScheduleWeek(1);
     deleteSeasonGamesForTeam(season_tm_idx);
     simulateGame(season_tm_idx);

@@ -8,6 +8,7 @@
 #include "core/season_files.h"
 #include "core/side_setup.h"
 #include "dispatch/game_setup.h"
+#include "dispatch/season_game.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "league/achievement_lists.h"
@@ -552,14 +553,10 @@ void startSeasonGame(int visitor) {
     const int h = code - 1;
     const int p = curr_season.primary_team;
     if (p >= 0) {
-        if (visitor == p) game.comp_controlled[1] = 0;
-        if (h == p) game.comp_controlled[0] = 0;
+        if (visitor == p) handSideToUser(1);
+        if (h == p) handSideToUser(0);
     }
-    game.season_game = 1;
-    game.game_type = w <= 16 ? 1 : 2;
-    game.week = static_cast<uint8_t>(w);
-    game.team_idx[0] = static_cast<int16_t>(h);
-    game.team_idx[1] = static_cast<int16_t>(visitor);
+    setUpSeasonGame(w, h, visitor);
     readTeam(static_cast<int16_t>(h), team[0]);
     readTeam(static_cast<int16_t>(visitor), team[1]);
     loadTeamsAndBindNames(static_cast<int8_t>(h), static_cast<int8_t>(visitor));
