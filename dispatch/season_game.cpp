@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/game_options.h"
 #include "league/simulation.h"
 #include "records/game_record.h"
 
@@ -17,16 +18,8 @@ void setUpSeasonGame(int week, int home, int visitor) {
     game.team_idx[1] = static_cast<int16_t>(visitor);
 }
 
-void handSideToUser(int side) {
-    game.comp_controlled[side] = 0;
-}
-
-void handSideToComputer(int side) {
-    game.comp_controlled[side] = 1;
-}
-
 void coachAgainstComputer(int computer_side) {
-    handSideToUser(0);
-    handSideToUser(1);
-    handSideToComputer(computer_side);
+    setComputerCoach(0, false);
+    setComputerCoach(1, false);
+    setComputerCoach(computer_side, true);
 }

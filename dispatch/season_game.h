@@ -10,10 +10,6 @@ void markSeasonGame();
 /// hosts `visitor` (side 1), under the regular season's overtime rules up to
 /// week 16 and the playoffs' after it.
 void setUpSeasonGame(int week, int home, int visitor);
-/// The user calls the plays of `side` (0 home, 1 visitor).
-void handSideToUser(int side);
-/// The computer calls the plays of `side` (0 home, 1 visitor).
-void handSideToComputer(int side);
 /// The user coaches one side against the computer, which calls the plays of
 /// `computer_side`.
 void coachAgainstComputer(int computer_side);

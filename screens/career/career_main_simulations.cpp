@@ -5,6 +5,7 @@
 // rebuilt from the records once the worker has finished and been joined.
 #include <algorithm>
 
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "dispatch/game_setup.h"
@@ -139,7 +140,7 @@ void CareerMainScene::fadeIn(SimKind kind, bool saved) {
         const int opp = code > 0 ? code - 1 : ~code;
         const int visitor = code > 0 ? me : opp;
         const int home = code > 0 ? opp : me;
-        handSideToComputer(code > 0 ? 0 : 1);
+        setComputerCoach(code > 0 ? 0 : 1, true);
         saveStates();
         if (seasonGameExistsForTeamAndWeek(visitor, w) &&
             loadSeasonGameForTeamAndWeek(visitor, w)) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
@@ -553,8 +554,8 @@ void startSeasonGame(int visitor) {
     const int h = code - 1;
     const int p = curr_season.primary_team;
     if (p >= 0) {
-        if (visitor == p) handSideToUser(1);
-        if (h == p) handSideToUser(0);
+        if (visitor == p) setComputerCoach(1, false);
+        if (h == p) setComputerCoach(0, false);
     }
     setUpSeasonGame(w, h, visitor);
     readTeam(static_cast<int16_t>(h), team[0]);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_options.h"
 #include "dispatch/records_reset.h"
 #include "records/game_record.h"
 #include "records/season_record.h"
@@ -52,10 +53,10 @@ TEST_F(SeasonGameTest, TheUserCoachesTheSideTheComputerDoesNot) {
     }
     // One side handed over leaves the other's coach alone.
     game.comp_controlled[0] = game.comp_controlled[1] = 1;
-    handSideToUser(1);
+    setComputerCoach(1, false);
     EXPECT_EQ(game.comp_controlled[0], 1);
     EXPECT_EQ(game.comp_controlled[1], 0);
-    handSideToComputer(1);
+    setComputerCoach(1, true);
     EXPECT_TRUE(both_sides_computer(game));
 }
 
