@@ -688,8 +688,18 @@ void markShown(int first, bool by_slot) {
     }
 }
 
-// Hides the men from the n-th on, those the formation leaves out.
-void hideFrom(kv::Sprite* const men[11], int n) {
+// Draws the men of the shown roles, taken in `order` (count roles), one
+// of `men` each in turn: draw(man, role, j) for the j-th of the order. The
+// men the formation leaves over are hidden.
+template <class Draw>
+void drawShownMen(const int* order, int count, kv::Sprite* const men[11], Draw draw) {
+    int n = 0;
+    for (int j = 0; j < count && n < 11; ++j) {
+        const int role = order[j];
+        if (!symbol[role].shown) continue;
+        kv::Sprite* man = men[n++];
+        if (man) draw(man, role, j);
+    }
     for (; n < 11; ++n)
         if (men[n]) men[n]->setVisible(false);
 }
@@ -874,19 +884,13 @@ void Diagram::displayOffensiveFormation(int formation) {
 
     if (tapLayer) tapLayer->removeAllChildren();
     if (tapLabels) tapLabels->removeAllChildren();
-    int n = 0;
-    for (int j = 0; j < 14 && n < 11; ++j) {
-        const int role = kOffenceOrder[j];
-        if (!symbol[role].shown) continue;
-        kv::Sprite* man = offenseMen[n++];
-        if (!man) continue;
+    drawShownMen(kOffenceOrder, 14, offenseMen, [&](kv::Sprite* man, int role, int j) {
         const kv::Vec2 at = offensiveSpot(v, role);
         placeMan(man, role, at.x, at.y);
         const std::string picture = offensiveFrame(v, role);
         man->setSpriteFrame(picture);
         if (offensiveTappable(v, role, j) && tapLayer) addOffensiveTap(v, man, role, j, picture);
-    }
-    hideFrom(offenseMen, n);
+    });
     call->formation = kept;
     if (!hardCore && defence) set_offense();
     drawOffensiveLines(v);
@@ -1001,12 +1005,7 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
     curr_offcall->formation = kept;
     markShown(11, false);
     if (defenseTapLayer) defenseTapLayer->removeAllChildren();
-    int n = 0;
-    for (int j = 0; j < 16 && n < 11; ++j) {
-        const int role = kDefenceOrder[j];
-        if (!symbol[role].shown) continue;
-        kv::Sprite* man = defenseMen[n++];
-        if (!man) continue;
+    drawShownMen(kDefenceOrder, 16, defenseMen, [&](kv::Sprite* man, int role, int) {
         man->removeAllChildren();
         float Xp, Yp;
         std::string picture;
@@ -1016,7 +1015,7 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         const float Y = float(itrunc(itrunc(Yp * s + yShift) + (H / u - 25) * u));
         placeMan(man, role, X, Y);
         addBlitzBar(call, man, role);
-        if (!playersTappable || !defenseTapLayer) continue;
+        if (!playersTappable || !defenseTapLayer) return;
         const bool linebacker = symbol[role].kind == 5;
         const bool lineman = role >= kRoleDLE && role <= kRoleDRE;
         if (linebacker) man->setPositionY(man->getPositionY() - 2 * s);
@@ -1029,8 +1028,7 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
             tappable = role == kRoleMLB || role == kRoleLILB;
         if (tappable) addDefensiveTap(call, man, role, picture);
         addDefenderLetters(man, role, hardCore);
-    }
-    hideFrom(defenseMen, n);
+    });
     keepLettersReadable();
 }
 
