@@ -61,17 +61,22 @@ KvoButtonConfig singleButtonConfig() {
     return c;
 }
 
-KvoButtonConfig doubleButtonConfig() {
+// The two-tone button, `width` wide and 48 high: the caption on the upper
+// tone, the value on the lower, the graphic at the lower right.
+static KvoButtonConfig twoTone(float width) {
     KvoButtonConfig c = standard();
     c.frameName = "btn_white_twotone_up.png";
-    c.width = scaled(150);
+    c.width = width;
     c.height = scaled(48);
     c.teamColors = 1;
     c.graphicPosition = {1.0f, 0.0f};
-    c.graphicName.clear();
     c.captionPosition = {0.5f, 1.0f};
     c.valuePosition = {0.5f, 0.0f};
     return c;
+}
+
+KvoButtonConfig doubleButtonConfig() {
+    return twoTone(scaled(150));
 }
 
 KvoButtonConfig tallButtonConfig() {
@@ -85,18 +90,8 @@ KvoButtonConfig tallButtonConfig() {
 }
 
 KvoButtonConfig tallCycleButtonConfig(bool wide) {
-    KvoButtonConfig c = standard();
-    c.frameName = "btn_white_twotone_up.png";
-    c.width = wide ? scaled(190) : scaled(150);
-    c.height = scaled(48);
-    c.pressOffsetX = 0;
-    c.pressOffsetY = -scaled(2);
-    c.teamColors = 1;
-    c.border = 0;
+    KvoButtonConfig c = twoTone(wide ? scaled(190) : scaled(150));
     c.graphicName = "02-redo.png";
-    c.graphicPosition = {1.0f, 0.0f};
-    c.captionPosition = {0.5f, 1.0f};
-    c.valuePosition = {0.5f, 0.0f};
     return c;
 }
 

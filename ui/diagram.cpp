@@ -142,11 +142,29 @@ bool Diagram::defensiveView() const {
 }
 
 void Diagram::loadFieldSprite() {
-    const float s = deviceScale();
-    const float u = yardUnit;
     fieldSprite = kv::Sprite::create("football_field.png");
     if (!fieldSprite) return;
-    const float pictureHeight = fieldSprite->getContentSize().height;
+    const bool defence = defensiveView();
+    cropFieldToScrimmage(defence);
+    addFieldTapAndFrame(defence);
+    if (!addLineNodes()) return;
+    addMen(defence);
+    scalePlayers(1.1f);
+    displayOffensiveFormation(curr_offcall->formation);
+    if (defence) {
+        if (motionMarker) motionMarker->setVisible(false);
+        displayDefensiveFormation(curr_defcall);
+    }
+    fitToRequestedSize();
+}
+
+// The window of the field picture the diagram shows: 23 yards deep (or the
+// proportions asked for) around the line of scrimmage, further downfield for
+// a punt. Where the window stops at an end of the field, yShift moves the
+// men by as much, so they stay on their yard lines.
+void Diagram::cropFieldToScrimmage(bool defence) {
+    const float s = deviceScale();
+    const float u = yardUnit;
     float W = fieldSprite->getContentSize().width;
     float H = 23 * u;
     if (requestedWidth > 0 && requestedHeight > 0) {
@@ -154,7 +172,6 @@ void Diagram::loadFieldSprite() {
         W = requestedWidth / k;
         H = requestedHeight / k;
     }
-    const bool defence = defensiveView();
     const int L = game.possession == 0 ? 100 - game.ball_on : game.ball_on;
     float y0 = (L + 11) * u - H / 2;
     const bool punt = curr_offcall->kind == kKindPunt;
@@ -171,13 +188,18 @@ void Diagram::loadFieldSprite() {
         y0 = lowest;
     }
     if (H != 23 * u) yShift -= (H - 23 * u) / 2;
-    (void)pictureHeight;
     float x0 = (isIphone5() && defence) ? -4 * s : 0;
     fieldWidth = W;
     fieldHeight = H;
     fieldSprite->setTextureRect(kv::Rect(x0, y0, W, H));
     fieldSprite->setContentSize(kv::Size(W, H));
+}
 
+// The invisible button over the whole field (for a tap on the field), the
+// frame behind it, and the field itself, turned half a turn for the defence.
+void Diagram::addFieldTapAndFrame(bool defence) {
+    const float s = deviceScale();
+    const float W = fieldWidth, H = fieldHeight;
     KvoButtonConfig bc;
     initButtonConfig(bc);
     bc.width = W;
@@ -199,10 +221,16 @@ void Diagram::loadFieldSprite() {
         fieldSprite->setFlippedX(true);
         fieldSprite->setFlippedY(true);
     }
+}
 
+// The run, motion and route lines and the nodes of the tap buttons and
+// position labels; false when a line could not be made.
+bool Diagram::addLineNodes() {
+    const float s = deviceScale();
+    const float W = fieldWidth, H = fieldHeight;
     runLine = DrawLines::create();
     motionLine = DrawLines::create();
-    if (!runLine || !motionLine) return;
+    if (!runLine || !motionLine) return false;
     runLine->lineColor = kRed;
     runLine->lineRadius = 2 * s;
     runLine->setPosition(W / 2, H / 2);
@@ -215,7 +243,7 @@ void Diagram::loadFieldSprite() {
     fieldSprite->addChild(motionLine, 3, "motionLine");
     for (int i = 0; i < 6; ++i) {
         routeLines[i] = DrawLines::create();
-        if (!routeLines[i]) return;
+        if (!routeLines[i]) return false;
         routeLines[i]->lineRadius = radius;
         routeLines[i]->setVisible(false);
         fieldSprite->addChild(routeLines[i], 3, "route" + std::to_string(i));
@@ -228,7 +256,12 @@ void Diagram::loadFieldSprite() {
     fieldSprite->addChild(tapLayer, 1, "taps");
     fieldSprite->addChild(tapLabels, 3, "tapLabels");
     fieldSprite->addChild(defenseTapLayer, 1, "defenseTaps");
+    return true;
+}
 
+// The motion marker and both sides' men; the defence shows only in a
+// defensive call state.
+void Diagram::addMen(bool defence) {
     motionMarker = kv::Sprite::createWithSpriteFrameName("small_blue_circle.png");
     if (motionMarker) {
         motionMarker->setAnchorPoint({0.5f, 0});
@@ -248,13 +281,13 @@ void Diagram::loadFieldSprite() {
         defenseMen[i]->setVisible(defence);
         fieldSprite->addChild(defenseMen[i], 2);
     }
-    scalePlayers(1.1f);
-    displayOffensiveFormation(curr_offcall->formation);
-    if (defence) {
-        if (motionMarker) motionMarker->setVisible(false);
-        displayDefensiveFormation(curr_defcall);
-    }
+}
 
+// The diagram's own size and scale: the size asked for, less the frame's
+// margin across, or the field's natural size.
+void Diagram::fitToRequestedSize() {
+    const float s = deviceScale();
+    const float W = fieldWidth, H = fieldHeight;
     if (requestedWidth > 0 && requestedHeight > 0) {
         const float m = 14 * s;
         const float k = std::min(requestedHeight / H, requestedWidth / (W - m));
@@ -387,27 +420,45 @@ void Diagram::drawMotion(int role, int x, int y) {
     motionLine->drawSegments(motionPoints, 2);
 }
 
-void Diagram::drawRun() {
-    const offcall_s* call = curr_offcall;
-    const float s = deviceScale();
-    const float H = fieldHeight;
-    runLine->setVisible(true);
-    const int c = symbol[kRoleCTR].row;
-    if (call->carrier > 21 || call->carrier < 0) return;
-    const int r = game.roles[call->carrier];
-    if (r > 29) return;
-    const int f = call->formation;
-    int a = diagram_x_offset(f, r);
-    int e = diagram_y[r];
-    int dx[5] = {0, 0, 0, 0, 0};
-    int dy[5] = {12, 0, 0, 0, 0};
-    int shape = call->play;
-    if (shape == 11) {
-        // The option line starts at the quarterback.
-        a = diagram_x_offset(f, kRoleQB);
-        shape = call->carrier == 1 ? 8 : 9;
-        e = diagram_y[kRoleQB];
+namespace {
+
+// A reverse's line: from the ball carrier (from where his motion takes him
+// when he is the man in motion) back across behind the line to the far
+// side; `a` is where the line starts across the field.
+void reverseSteps(const offcall_s* call, int f, int c, int e, int& a, int dx[5], int dy[5]) {
+    auto T = [&](int role) { return diagram_x_offset(f, role); };
+    static const int kSlotOfMotion[4] = {-1, 3, 2, 1};
+    const int motion = std::clamp<int>(call->motion, 0, 3);
+    if (call->carrier != 4 && call->carrier != 5 && call->carrier == kSlotOfMotion[motion]) {
+        if (motion_to_left(call, call->carrier))
+            a = itrunc((lateral(kRoleSE) + lateral(kRoleTE2)) * 14 / 4.0);
+        else
+            a = itrunc((lateral(kRoleSE2) + lateral(kRoleTE)) * 14 / 4.0);
     }
+    dy[0] = call->motion != 0 ? 0 : -10;
+    if (run_reverse_rt_to_left(call)) {
+        dx[0] = -10;
+        dx[1] = T(9) - a;
+        dx[2] = T(6) - 8 - a - dx[0] - dx[1];
+        dx[3] = -32;
+        dx[4] = -16;
+    } else {
+        dx[0] = 10;
+        dx[1] = T(7) - a;
+        dx[2] = T(10) + 8 - a - dx[0] - dx[1];
+        dx[3] = 32;
+        dx[4] = 16;
+    }
+    dy[1] = diagram_y[1] - e + 4;
+    dy[3] = c - diagram_y[1] - 12;
+    dy[4] = 8;
+}
+
+// The steps of a run's line by its shape (the play, an option's turned into
+// a sweep from the quarterback), in diagram units: to the hole between the
+// linemen, then upfield. `c` is the centre's row, `e` the carrier's, `a`
+// where the line starts across the field.
+void runSteps(const offcall_s* call, int shape, int f, int c, int e, int& a, int dx[5], int dy[5]) {
     auto T = [&](int role) { return diagram_x_offset(f, role); };
     const int fd = c - e - 8;
     switch (shape) {
@@ -455,59 +506,68 @@ void Diagram::drawRun() {
             dy[2] = fd;
             dy[3] = 8;
             break;
-        case 10: {
-            static const int kSlotOfMotion[4] = {-1, 3, 2, 1};
-            const int motion = std::clamp<int>(call->motion, 0, 3);
-            if (call->carrier != 4 && call->carrier != 5 &&
-                call->carrier == kSlotOfMotion[motion]) {
-                if (motion_to_left(call, call->carrier))
-                    a = itrunc((lateral(kRoleSE) + lateral(kRoleTE2)) * 14 / 4.0);
-                else
-                    a = itrunc((lateral(kRoleSE2) + lateral(kRoleTE)) * 14 / 4.0);
-            }
-            dy[0] = call->motion != 0 ? 0 : -10;
-            if (run_reverse_rt_to_left(call)) {
-                dx[0] = -10;
-                dx[1] = T(9) - a;
-                dx[2] = T(6) - 8 - a - dx[0] - dx[1];
-                dx[3] = -32;
-                dx[4] = -16;
-            } else {
-                dx[0] = 10;
-                dx[1] = T(7) - a;
-                dx[2] = T(10) + 8 - a - dx[0] - dx[1];
-                dx[3] = 32;
-                dx[4] = 16;
-            }
-            dy[1] = diagram_y[1] - e + 4;
-            dy[3] = c - diagram_y[1] - 12;
-            dy[4] = 8;
+        case 10:
+            reverseSteps(call, f, c, e, a, dx, dy);
             break;
-        }
         default:
             break;
     }
+}
+
+}  // namespace
+
+void Diagram::drawSteps(DrawLines* line, int x0, int y0, const int dx[5], const int dy[5],
+                        kv::Vec2 points[5]) {
     int8_t ddx[5], ddy[5];
     for (int k = 0; k < 5; ++k) {
         ddx[k] = clamp8(dx[k]);
         ddy[k] = clamp8(dy[k]);
     }
-    drawLines(runLine, itrunc(a * s), itrunc(itrunc(2 * e * s - H / 2 - 3) - yShift), ddx, ddy,
+    drawLines(line, x0, y0, ddx, ddy, points);
+}
+
+void Diagram::drawMotionOf(int role, int formation) {
+    const float s = deviceScale();
+    drawMotion(role, itrunc(diagram_x_offset(formation, role) * s),
+               itrunc(itrunc(2 * s * diagram_y[role] - fieldHeight / 2 - 4) - yShift));
+    motionLine->setVisible(true);
+}
+
+void Diagram::drawRun() {
+    const offcall_s* call = curr_offcall;
+    const float s = deviceScale();
+    const float H = fieldHeight;
+    runLine->setVisible(true);
+    const int c = symbol[kRoleCTR].row;
+    if (call->carrier > 21 || call->carrier < 0) return;
+    const int r = game.roles[call->carrier];
+    if (r > 29) return;
+    const int f = call->formation;
+    int a = diagram_x_offset(f, r);
+    int e = diagram_y[r];
+    int dx[5] = {0, 0, 0, 0, 0};
+    int dy[5] = {12, 0, 0, 0, 0};
+    int shape = call->play;
+    if (shape == 11) {
+        // The option line starts at the quarterback.
+        a = diagram_x_offset(f, kRoleQB);
+        shape = call->carrier == 1 ? 8 : 9;
+        e = diagram_y[kRoleQB];
+    }
+    runSteps(call, shape, f, c, e, a, dx, dy);
+    drawSteps(runLine, itrunc(a * s), itrunc(itrunc(2 * e * s - H / 2 - 3) - yShift), dx, dy,
               runPoints);
     const int motion = game.offcall.motion;
-    if (motion > 0 && motion < 4) {
-        const int m = kMotionRole[motion];
-        drawMotion(m, itrunc(T(m) * s), itrunc(itrunc(2 * s * diagram_y[m] - H / 2 - 4) - yShift));
-        motionLine->setVisible(true);
-    } else {
+    if (motion > 0 && motion < 4)
+        drawMotionOf(kMotionRole[motion], f);
+    else
         motionLine->setVisible(false);
-    }
 }
 
 void Diagram::drawPatterns() {
     const offcall_s* call = curr_offcall;
     const float s = deviceScale();
-    const float W = fieldWidth, H = fieldHeight;
+    const float W = fieldWidth;
     const int f = call->formation;
     const int motion = std::clamp<int>(call->motion, 0, 3);
     const int m = motion > 0 ? kMotionRole[motion] : -1;
@@ -535,8 +595,7 @@ void Diagram::drawPatterns() {
         dy[0] = -12;
         bool inMotion = false;
         if (i != 0 && r == m) {
-            drawMotion(m, itrunc(x * s), itrunc(itrunc(2 * s * diagram_y[m] - H / 2 - 4) - yShift));
-            motionLine->setVisible(true);
+            drawMotionOf(m, f);
             x = motionPoints[0].x + (motion_to_left(call, i) ? -8 * s : 8 * s);
             dy[0] = -10;
             h = diagram_y[r];
@@ -587,12 +646,7 @@ void Diagram::drawPatterns() {
         const int x0 = itrunc(x + W / 2);
         const int y0 = itrunc(itrunc((2 * h - 3) * s + yardUnit / 2) - yShift);
         if (play == 15 && i != target) continue;
-        int8_t ddx[5], ddy[5];
-        for (int k = 0; k < 5; ++k) {
-            ddx[k] = clamp8(dx[k]);
-            ddy[k] = clamp8(dy[k]);
-        }
-        drawLines(routeLines[i], x0, y0, ddx, ddy, routePoints[i]);
+        drawSteps(routeLines[i], x0, y0, dx, dy, routePoints[i]);
         routeLines[i]->setVisible(true);
     }
 }
@@ -613,11 +667,197 @@ void Diagram::addTapButton(kv::Node* layer, kv::Sprite* man, int role, const std
     fadeInAndOut(b, 76, 204, 0.5f);
 }
 
-void Diagram::displayOffensiveFormation(int formation) {
-    offcall_s* call = curr_offcall;
+// What one drawing of the offence depends on, read once from the calls.
+struct Diagram::OffenceView {
+    int formation, kind, play;
+    int target;      ///< the call's target slot (ball carrier or receiver)
+    int targetRole;  ///< his role, -1 for none
+    int keyed;       ///< the role the defence keys on man to man, -1 for none
+    bool offence, defence, hardCore, scrimmage;
+};
+
+namespace {
+
+// Marks shown the roles of the eleven men from record slot `first` on (their
+// slots themselves where `by_slot` holds: a kick's fixed order).
+void markShown(int first, bool by_slot) {
+    for (symbol_s& sym : symbol) sym.shown = 0;
+    for (int i = first; i < first + 11; ++i) {
+        const int role = by_slot ? i : game.roles[i];
+        if (role >= 0 && role < kScrimmageRoles) symbol[role].shown = 1;
+    }
+}
+
+// Draws the men of the shown roles, taken in `order` (count roles), one
+// of `men` each in turn: draw(man, role, j) for the j-th of the order. The
+// men the formation leaves over are hidden.
+template <class Draw>
+void drawShownMen(const int* order, int count, kv::Sprite* const men[11], Draw draw) {
+    int n = 0;
+    for (int j = 0; j < count && n < 11; ++j) {
+        const int role = order[j];
+        if (!symbol[role].shown) continue;
+        kv::Sprite* man = men[n++];
+        if (man) draw(man, role, j);
+    }
+    for (; n < 11; ++n)
+        if (men[n]) men[n]->setVisible(false);
+}
+
+// Shows a man where he lines up, named for his role (the taps find him by it).
+void placeMan(kv::Sprite* man, int role, float x, float y) {
+    man->setPosition(x, y);
+    man->setName(std::to_string(role));
+    man->setVisible(true);
+}
+
+// A man's position letters centred on `at`, at `scale` or as large as fits
+// the room his symbol leaves; null when the font could not make them.
+kv::Label* lettersAt(const char* text, float scale, float room_w, float room_h,
+                     const kv::Vec2& at) {
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
+    if (!l) return nullptr;
+    fitLetters(l, scale, room_w, room_h);
+    l->setAnchorPoint({0.5f, 0.5f});
+    l->setPosition(at);
+    return l;
+}
+
+// The role the defence keys on in man-to-man keys against a run or pass
+// (its run focus, or its man coverage), -1 when it keys on no one.
+int keyedRole(bool defence, bool scrimmage) {
+    if (defence && scrimmage && curr_defcall->keys == kKeysMan &&
+        !(curr_defcall->focus != kFocusRun && curr_defcall->coverage != kCoverMan) &&
+        curr_defcall->keyed_man >= 0 && curr_defcall->keyed_man <= 21)
+        return game.roles[curr_defcall->keyed_man];
+    return -1;
+}
+
+// Where a man of the kicking unit stands in place of his scrimmage spot: x
+// across in diagram units, d his depth in rows.
+void kickSpot(int f, int kind, int role, int& x, int& d) {
+    if (kind == kKindFieldGoal) {
+        if (role == 0) {
+            x = diagram_x_offset(f, 7);
+            d = itrunc(symbol[1].row - 6.4);
+        } else if (role == 1) {
+            x = diagram_x_offset(f, 8) + 4;
+        } else if (role == 2) {
+            x = diagram_x_offset(f, 23) - 8;
+            d = symbol[3].row;
+        } else if (role == 3) {
+            x = diagram_x_offset(f, 5) + 8;
+        } else if (role == 4) {
+            x = diagram_x_offset(f, 23);
+        }
+    } else if (kind == kKindPunt) {
+        if (role == 0) {
+            d = symbol[1].row - 16;
+        } else if (role == 1) {
+            x = diagram_x_offset(f, 9);
+        } else if (role == 2) {
+            x = diagram_x_offset(f, 23);
+            d = symbol[8].row;
+        } else if (role == 3) {
+            d = symbol[8].row;
+        } else if (role == 4) {
+            x = diagram_x_offset(f, 4);
+            d = symbol[8].row;
+        } else if (role == 7 || role == 9) {
+            d -= 2;
+        }
+    }
+}
+
+// The text of a defender's letters: the linebackers, the safeties, the
+// corners and the backs in hard-core calling (casual calling labels only
+// the linebacker it lets the user tap); an empty text for a lineman there,
+// null for none.
+const char* defenderLetters(int role, bool hardCore, bool linebacker, bool lineman) {
+    if (linebacker && (hardCore || role == kRoleMLB || role == kRoleLILB)) return "LB";
+    if (hardCore && role == kRoleWS) return "FS";
+    if (hardCore && role == kRoleSS) return "SS";
+    if (hardCore && (role == kRoleLCB || role == kRoleRCB)) return "CB";
+    if (hardCore && (role == kRoleDB || role == kRoleDB2)) return "DB";
+    if (hardCore && lineman) return "";
+    return nullptr;
+}
+
+}  // namespace
+
+// An offensive man's symbol: red for the call's target (or the man a fake
+// kick goes to) and for the man the defence keys on, a square for the
+// centre, else a circle.
+std::string Diagram::offensiveFrame(const OffenceView& v, int role) {
+    const bool kick = v.kind == kKindPunt || v.kind == kKindFieldGoal;
+    bool fakeTarget = false;
+    if (v.offence && v.play == 22) {
+        if (v.kind == kKindPunt)
+            fakeTarget =
+                (role == 3 && (v.target == 3 || v.target == 5)) || (role == 4 && v.target == 4);
+        else if (v.kind == kKindFieldGoal)
+            fakeTarget = (role == 4 || role == 5) && (v.target == 4 || v.target == 5);
+    }
+    if (v.target >= 0 && v.target <= 21) {
+        if ((v.offence && role == v.targetRole && !kick) || fakeTarget ||
+            (v.defence && role == v.keyed))
+            return "small_red_circle.png";
+        if (role == kRoleCTR) return "small_blue_square.png";
+    }
+    return "small_blue_circle.png";
+}
+
+kv::Vec2 Diagram::offensiveSpot(const OffenceView& v, int role) const {
     const float s = deviceScale();
     const float u = yardUnit;
     const float W = fieldWidth, H = fieldHeight;
+    int x = diagram_x_offset(v.formation, role);
+    int d = v.scrimmage ? diagram_y[role] : symbol[role].row;
+    kickSpot(v.formation, v.kind, role, x, d);
+    const int F = itrunc(d * 2.1);
+    int X = itrunc(x * s + W / 2);
+    int Y = itrunc(itrunc(F * s + u / 2) - yShift);
+    if (v.defence) {
+        X = itrunc(W - 8 - X);
+        Y = itrunc(H - Y);
+    }
+    Y = std::clamp(Y, itrunc(2 * u), itrunc(H - 2 * u));
+    return kv::Vec2(float(X), float(Y));
+}
+
+bool Diagram::offensiveTappable(const OffenceView& v, int role, int j) const {
+    if (!v.offence || !playersTappable || !isOffensiveBC(role)) return false;
+    if (v.scrimmage) return v.hardCore || role == kRoleQB;
+    if (v.kind == kKindPunt)
+        return j == 1 || (v.hardCore && v.play == 22 && (role == 3 || role == 4));
+    if (v.kind == kKindFieldGoal)
+        return j == 1 || (v.hardCore && v.play == 22 && (j == 4 || j == 5));
+    return false;
+}
+
+void Diagram::addOffensiveTap(const OffenceView& v, kv::Sprite* man, int role, int j,
+                              const std::string& picture) {
+    addTapButton(tapLayer, man, role, picture, 1.0f, man->getPosition());
+    const char* text = (v.kind == kKindFieldGoal && j >= 2) ? "TE" : position_str[role];
+    // Well inside his circle, clear of its white rim.
+    const float d = man->getContentSize().width * menScale;
+    kv::Label* l = lettersAt(text, 0.45f, 0.62f * d, 0.62f * d, man->getPosition());
+    if (l && tapLabels) tapLabels->addChild(l, 3, std::to_string(role));
+}
+
+void Diagram::drawOffensiveLines(const OffenceView& v) {
+    if (runLine) runLine->setVisible(false);
+    if (motionLine) motionLine->setVisible(false);
+    if (v.offence && runLine && motionLine) {
+        if (v.kind == kKindRun)
+            drawRun();
+        else if (v.kind == kKindPass || v.play == 22)
+            drawPatterns();
+    }
+}
+
+void Diagram::displayOffensiveFormation(int formation) {
+    offcall_s* call = curr_offcall;
     const bool defence = defensiveView();
     const bool offence = isOffensiveState(top());
     const bool hardCore = game.hard_core != 0;
@@ -628,136 +868,127 @@ void Diagram::displayOffensiveFormation(int formation) {
     set_offense();
     for (DrawLines* l : routeLines)
         if (l) l->setVisible(false);
-    for (symbol_s& sym : symbol) sym.shown = 0;
     const bool scrimmage = isRunOrPass(call);
-    for (int i = 0; i < 11; ++i) {
-        const int role = scrimmage ? game.roles[i] : i;
-        if (role >= 0 && role < kScrimmageRoles) symbol[role].shown = 1;
-    }
-    const int f = call->formation;
-    const int kind = call->kind;
-    const int play = call->play;
-    const int target = call->carrier;
-    const int targetRole = (target >= 0 && target <= 21) ? game.roles[target] : -1;
-    int keyed = -1;
-    if (defence && scrimmage && curr_defcall->keys == kKeysMan &&
-        !(curr_defcall->focus != kFocusRun && curr_defcall->coverage != kCoverMan) &&
-        curr_defcall->keyed_man >= 0 && curr_defcall->keyed_man <= 21)
-        keyed = game.roles[curr_defcall->keyed_man];
+    markShown(0, !scrimmage);
+    OffenceView v;
+    v.formation = call->formation;
+    v.kind = call->kind;
+    v.play = call->play;
+    v.target = call->carrier;
+    v.targetRole = (v.target >= 0 && v.target <= 21) ? game.roles[v.target] : -1;
+    v.keyed = keyedRole(defence, scrimmage);
+    v.offence = offence;
+    v.defence = defence;
+    v.hardCore = hardCore;
+    v.scrimmage = scrimmage;
 
     if (tapLayer) tapLayer->removeAllChildren();
     if (tapLabels) tapLabels->removeAllChildren();
-    int n = 0;
-    for (int j = 0; j < 14 && n < 11; ++j) {
-        const int role = kOffenceOrder[j];
-        if (!symbol[role].shown) continue;
-        kv::Sprite* man = offenseMen[n];
-        if (!man) {
-            ++n;
-            continue;
-        }
-        int x = diagram_x_offset(f, role);
-        int d = scrimmage ? diagram_y[role] : symbol[role].row;
-        if (kind == kKindFieldGoal) {
-            if (role == 0) {
-                x = diagram_x_offset(f, 7);
-                d = itrunc(symbol[1].row - 6.4);
-            } else if (role == 1) {
-                x = diagram_x_offset(f, 8) + 4;
-            } else if (role == 2) {
-                x = diagram_x_offset(f, 23) - 8;
-                d = symbol[3].row;
-            } else if (role == 3) {
-                x = diagram_x_offset(f, 5) + 8;
-            } else if (role == 4) {
-                x = diagram_x_offset(f, 23);
-            }
-        } else if (kind == kKindPunt) {
-            if (role == 0) {
-                d = symbol[1].row - 16;
-            } else if (role == 1) {
-                x = diagram_x_offset(f, 9);
-            } else if (role == 2) {
-                x = diagram_x_offset(f, 23);
-                d = symbol[8].row;
-            } else if (role == 3) {
-                d = symbol[8].row;
-            } else if (role == 4) {
-                x = diagram_x_offset(f, 4);
-                d = symbol[8].row;
-            } else if (role == 7 || role == 9) {
-                d -= 2;
-            }
-        }
-        const int F = itrunc(d * 2.1);
-        int X = itrunc(x * s + W / 2);
-        int Y = itrunc(itrunc(F * s + u / 2) - yShift);
-        if (defence) {
-            X = itrunc(W - 8 - X);
-            Y = itrunc(H - Y);
-        }
-        Y = std::clamp(Y, itrunc(2 * u), itrunc(H - 2 * u));
-        man->setPosition(float(X), float(Y));
-        man->setName(std::to_string(role));
-        man->setVisible(true);
-
-        const bool kick = kind == kKindPunt || kind == kKindFieldGoal;
-        bool fakeTarget = false;
-        if (offence && play == 22) {
-            if (kind == kKindPunt)
-                fakeTarget =
-                    (role == 3 && (target == 3 || target == 5)) || (role == 4 && target == 4);
-            else if (kind == kKindFieldGoal)
-                fakeTarget = (role == 4 || role == 5) && (target == 4 || target == 5);
-        }
-        std::string picture = "small_blue_circle.png";
-        if (target >= 0 && target <= 21) {
-            if ((offence && role == targetRole && !kick) || fakeTarget ||
-                (defence && role == keyed))
-                picture = "small_red_circle.png";
-            else if (role == kRoleCTR)
-                picture = "small_blue_square.png";
-        }
+    drawShownMen(kOffenceOrder, 14, offenseMen, [&](kv::Sprite* man, int role, int j) {
+        const kv::Vec2 at = offensiveSpot(v, role);
+        placeMan(man, role, at.x, at.y);
+        const std::string picture = offensiveFrame(v, role);
         man->setSpriteFrame(picture);
-
-        bool tappable = false;
-        if (offence && playersTappable && isOffensiveBC(role)) {
-            if (scrimmage)
-                tappable = hardCore || role == kRoleQB;
-            else if (kind == kKindPunt)
-                tappable = j == 1 || (hardCore && play == 22 && (role == 3 || role == 4));
-            else if (kind == kKindFieldGoal)
-                tappable = j == 1 || (hardCore && play == 22 && (j == 4 || j == 5));
-        }
-        if (tappable && tapLayer) {
-            addTapButton(tapLayer, man, role, picture, 1.0f, man->getPosition());
-            const char* text = (kind == kKindFieldGoal && j >= 2) ? "TE" : position_str[role];
-            kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
-            if (l) {
-                // Well inside his circle, clear of its white rim.
-                const float d = man->getContentSize().width * menScale;
-                fitLetters(l, 0.45f, 0.62f * d, 0.62f * d);
-                l->setAnchorPoint({0.5f, 0.5f});
-                l->setPosition(man->getPosition());
-                if (tapLabels) tapLabels->addChild(l, 3, std::to_string(role));
-            }
-        }
-        ++n;
-    }
-    for (; n < 11; ++n)
-        if (offenseMen[n]) offenseMen[n]->setVisible(false);
+        if (offensiveTappable(v, role, j) && tapLayer) addOffensiveTap(v, man, role, j, picture);
+    });
     call->formation = kept;
     if (!hardCore && defence) set_offense();
-
-    if (runLine) runLine->setVisible(false);
-    if (motionLine) motionLine->setVisible(false);
-    if (offence && runLine && motionLine) {
-        if (kind == kKindRun)
-            drawRun();
-        else if (kind == kKindPass || play == 22)
-            drawPatterns();
-    }
+    drawOffensiveLines(v);
     keepLettersReadable();
+}
+
+// A defender's spot (in diagram units) and symbol: his lateral spot moved in
+// or out by the line's shift, a stunting lineman's arrow, a blitzing
+// linebacker a little nearer the line.
+void Diagram::defenderSpot(const defcall_s* call, int role, float& Xp, float& Yp,
+                           std::string& picture) {
+    int x = itrunc(7 * lateral_on_field(role) - 4.48);
+    if (call->shift == kShiftTight)
+        x += (role == kRoleDLE || role == kRoleDLT)   ? 3
+             : (role == kRoleDRT || role == kRoleDRE) ? -3
+                                                      : 0;
+    if (call->shift == kShiftWide)
+        x += (role == kRoleDLE || role == kRoleDLT)   ? -3
+             : (role == kRoleDRT || role == kRoleDRE) ? 3
+                                                      : 0;
+    Xp = float(-8 - x);
+    Yp = float(2 * diagram_y[role]);
+    picture = spriteFrameNameForType(symbol[role].kind);
+    const bool stunt = call->shift == kShiftStunt;
+    if (stunt && role >= kRoleDLE && role <= kRoleDRE) {
+        static const float kDx[4] = {-5, -12, -4, -12};
+        static const float kDy[4] = {5, -5, -5, 5};
+        static const char* kPic[4] = {"stunt_left_end.png", "stunt_left_tackle.png",
+                                      "stunt_right_tackle.png", "stunt_right_end.png"};
+        const int k = role - kRoleDLE;
+        Xp = kDx[k] - x;
+        Yp += kDy[k];
+        picture = kPic[k];
+    } else if (!stunt) {
+        if (role == kRoleRILB && call->blitz[2]) Yp += 3.75f;
+        if ((role == kRoleMLB || role == kRoleLILB) && call->blitz[1])
+            Yp += 3.75f;
+        else if ((role == kRoleMLB || role == kRoleLILB) && call->blitz[4])
+            Yp += 2;
+        Yp = float(itrunc(Yp));
+    }
+}
+
+// The red bar over a linebacker or the free safety who blitzes.
+void Diagram::addBlitzBar(const defcall_s* call, kv::Sprite* man, int role) {
+    const float s = deviceScale();
+    const float u = yardUnit;
+    int flag = -1;
+    if (role == kRoleLOLB) flag = 0;
+    if (role == kRoleMLB || role == kRoleLILB) flag = 1;
+    if (role == kRoleRILB) flag = 2;
+    if (role == kRoleROLB) flag = 3;
+    if (role == kRoleWS) flag = 4;
+    if (flag < 0 || !call->blitz[flag]) return;
+    kv::DrawNode* bar = kv::DrawNode::create();
+    bar->drawSolidRect({0, 0}, {2 * s, 10 * s},
+                       kv::Color4F(180 / 255.0f, 20 / 255.0f, 20 / 255.0f, 1));
+    bar->setContentSize(kv::Size(2 * s, 10 * s));
+    bar->setAnchorPoint({0.5f, 0});
+    bar->setPosition(0.45f * man->getContentSize().width, man->getContentSize().height + 0.4f * u);
+    man->addChild(bar, 2, "blitz");
+}
+
+// A defender's tap button: over a lineman a smaller square (smaller still and
+// set off towards his charge when the line stunts), else his own symbol.
+void Diagram::addDefensiveTap(const defcall_s* call, kv::Sprite* man, int role,
+                              const std::string& picture) {
+    const float s = deviceScale();
+    const bool stunt = call->shift == kShiftStunt;
+    const bool linebacker = symbol[role].kind == 5;
+    kv::Vec2 at = man->getPosition() + kv::Vec2(0, linebacker ? s : 0);
+    if (role < kRoleDLE || role > kRoleDRE) {
+        addTapButton(defenseTapLayer, man, role, picture, 1.0f, at);
+        return;
+    }
+    const float factor = stunt ? 0.75f * 0.45f : 0.75f;
+    if (stunt) {
+        static const float kSx[4] = {-1, 1, -1, 1};
+        static const float kSy[4] = {-1, 1, 1, -1};
+        const int k = role - kRoleDLE;
+        const float size = man->getContentSize().width * man->getScale() * factor;
+        at = at + kv::Vec2(kSx[k] * 0.45f * size, kSy[k] * 0.45f * size);
+    }
+    addTapButton(defenseTapLayer, man, role, "small_red_square.png", factor, at);
+}
+
+void Diagram::addDefenderLetters(kv::Sprite* man, int role, bool hardCore) {
+    const bool linebacker = symbol[role].kind == 5;
+    const bool lineman = role >= kRoleDLE && role <= kRoleDRE;
+    const char* text = defenderLetters(role, hardCore, linebacker, lineman);
+    if (!text || !(hardCore || linebacker)) return;
+    // Inside his symbol: well inside a circle, clear of its rim, or in the
+    // low, wide part of a linebacker's triangle.
+    const kv::Size ms = man->getContentSize();
+    const kv::Vec2 at(ms.width / 2, linebacker ? 0.32f * ms.height : ms.height / 2);
+    kv::Label* l = linebacker ? lettersAt(text, 0.7f, 0.5f * ms.width, 0.36f * ms.height, at)
+                              : lettersAt(text, 0.7f, 0.62f * ms.width, 0.62f * ms.height, at);
+    if (l) man->addChild(l, 3, "label");
 }
 
 void Diagram::displayDefensiveFormation(const defcall_s* call) {
@@ -772,72 +1003,19 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
     if (!hardCore) curr_offcall->formation = 0;
     set_defense();
     curr_offcall->formation = kept;
-    for (symbol_s& sym : symbol) sym.shown = 0;
-    for (int i = 11; i < 22; ++i) {
-        const int role = game.roles[i];
-        if (role >= 0 && role < kScrimmageRoles) symbol[role].shown = 1;
-    }
+    markShown(11, false);
     if (defenseTapLayer) defenseTapLayer->removeAllChildren();
-    int n = 0;
-    for (int j = 0; j < 16 && n < 11; ++j) {
-        const int role = kDefenceOrder[j];
-        if (!symbol[role].shown) continue;
-        kv::Sprite* man = defenseMen[n++];
-        if (!man) continue;
+    drawShownMen(kDefenceOrder, 16, defenseMen, [&](kv::Sprite* man, int role, int) {
         man->removeAllChildren();
-        int x = itrunc(7 * lateral_on_field(role) - 4.48);
-        if (call->shift == kShiftTight)
-            x += (role == kRoleDLE || role == kRoleDLT)   ? 3
-                 : (role == kRoleDRT || role == kRoleDRE) ? -3
-                                                          : 0;
-        if (call->shift == kShiftWide)
-            x += (role == kRoleDLE || role == kRoleDLT)   ? -3
-                 : (role == kRoleDRT || role == kRoleDRE) ? 3
-                                                          : 0;
-        float Xp = float(-8 - x);
-        float Yp = float(2 * diagram_y[role]);
-        std::string picture = spriteFrameNameForType(symbol[role].kind);
-        const bool stunt = call->shift == kShiftStunt;
-        if (stunt && role >= kRoleDLE && role <= kRoleDRE) {
-            static const float kDx[4] = {-5, -12, -4, -12};
-            static const float kDy[4] = {5, -5, -5, 5};
-            static const char* kPic[4] = {"stunt_left_end.png", "stunt_left_tackle.png",
-                                          "stunt_right_tackle.png", "stunt_right_end.png"};
-            const int k = role - kRoleDLE;
-            Xp = kDx[k] - x;
-            Yp += kDy[k];
-            picture = kPic[k];
-        } else if (!stunt) {
-            if (role == kRoleRILB && call->blitz[2]) Yp += 3.75f;
-            if ((role == kRoleMLB || role == kRoleLILB) && call->blitz[1])
-                Yp += 3.75f;
-            else if ((role == kRoleMLB || role == kRoleLILB) && call->blitz[4])
-                Yp += 2;
-            Yp = float(itrunc(Yp));
-        }
+        float Xp, Yp;
+        std::string picture;
+        defenderSpot(call, role, Xp, Yp, picture);
         man->setSpriteFrame(picture);
         const float X = float(itrunc(Xp * s + W / 2));
         const float Y = float(itrunc(itrunc(Yp * s + yShift) + (H / u - 25) * u));
-        man->setPosition(X, Y);
-        man->setName(std::to_string(role));
-        man->setVisible(true);
-        int flag = -1;
-        if (role == kRoleLOLB) flag = 0;
-        if (role == kRoleMLB || role == kRoleLILB) flag = 1;
-        if (role == kRoleRILB) flag = 2;
-        if (role == kRoleROLB) flag = 3;
-        if (role == kRoleWS) flag = 4;
-        if (flag >= 0 && call->blitz[flag]) {
-            kv::DrawNode* bar = kv::DrawNode::create();
-            bar->drawSolidRect({0, 0}, {2 * s, 10 * s},
-                               kv::Color4F(180 / 255.0f, 20 / 255.0f, 20 / 255.0f, 1));
-            bar->setContentSize(kv::Size(2 * s, 10 * s));
-            bar->setAnchorPoint({0.5f, 0});
-            bar->setPosition(0.45f * man->getContentSize().width,
-                             man->getContentSize().height + 0.4f * u);
-            man->addChild(bar, 2, "blitz");
-        }
-        if (!playersTappable || !defenseTapLayer) continue;
+        placeMan(man, role, X, Y);
+        addBlitzBar(call, man, role);
+        if (!playersTappable || !defenseTapLayer) return;
         const bool linebacker = symbol[role].kind == 5;
         const bool lineman = role >= kRoleDLE && role <= kRoleDRE;
         if (linebacker) man->setPositionY(man->getPositionY() - 2 * s);
@@ -848,58 +1026,23 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
                 (lineman && call->formation != kDefThreeFour && call->formation != kDefPrevent);
         else
             tappable = role == kRoleMLB || role == kRoleLILB;
-        if (tappable) {
-            kv::Vec2 at = man->getPosition() + kv::Vec2(0, linebacker ? s : 0);
-            if (lineman) {
-                const float factor = stunt ? 0.75f * 0.45f : 0.75f;
-                if (stunt) {
-                    static const float kSx[4] = {-1, 1, -1, 1};
-                    static const float kSy[4] = {-1, 1, 1, -1};
-                    const int k = role - kRoleDLE;
-                    const float size = man->getContentSize().width * man->getScale() * factor;
-                    at = at + kv::Vec2(kSx[k] * 0.45f * size, kSy[k] * 0.45f * size);
-                }
-                addTapButton(defenseTapLayer, man, role, "small_red_square.png", factor, at);
-            } else {
-                addTapButton(defenseTapLayer, man, role, picture, 1.0f, at);
-            }
-        }
-        const char* text = nullptr;
-        // Casual calling labels only the linebacker it lets the user tap.
-        if (linebacker && (hardCore || role == kRoleMLB || role == kRoleLILB))
-            text = "LB";
-        else if (hardCore && role == kRoleWS)
-            text = "FS";
-        else if (hardCore && role == kRoleSS)
-            text = "SS";
-        else if (hardCore && (role == kRoleLCB || role == kRoleRCB))
-            text = "CB";
-        else if (hardCore && (role == kRoleDB || role == kRoleDB2))
-            text = "DB";
-        else if (hardCore && lineman)
-            text = "";
-        if (text && (hardCore || linebacker)) {
-            kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
-            if (l) {
-                // Inside his symbol: well inside a circle, clear of its rim,
-                // or in the low, wide part of a linebacker's triangle.
-                const kv::Size ms = man->getContentSize();
-                if (linebacker)
-                    fitLetters(l, 0.7f, 0.5f * ms.width, 0.36f * ms.height);
-                else
-                    fitLetters(l, 0.7f, 0.62f * ms.width, 0.62f * ms.height);
-                l->setAnchorPoint({0.5f, 0.5f});
-                l->setPosition(ms.width / 2, linebacker ? 0.32f * ms.height : ms.height / 2);
-                man->addChild(l, 3, "label");
-            }
-        }
-    }
-    for (; n < 11; ++n)
-        if (defenseMen[n]) defenseMen[n]->setVisible(false);
+        if (tappable) addDefensiveTap(call, man, role, picture);
+        addDefenderLetters(man, role, hardCore);
+    });
     keepLettersReadable();
 }
 
 namespace {
+
+// The defender of record slot i against a kick, his marks cleared and drawn
+// as a square until his job says otherwise; null when he is not drawn.
+kv::Sprite* squaredKickDefender(Diagram* d, int i) {
+    kv::Sprite* man = d->defenseMen[i - 11];
+    if (!man) return nullptr;
+    man->removeAllChildren();
+    man->setSpriteFrame("small_red_square.png");
+    return man;
+}
 
 void placeKickDefender(Diagram* d, kv::Sprite* man, float lat, float D) {
     const float s = deviceScale();
@@ -916,10 +1059,8 @@ void Diagram::displayPuntDefense(const defcall_s* call) {
     const float s = deviceScale();
     const float u = yardUnit;
     for (int i = 11; i < 22; ++i) {
-        kv::Sprite* man = defenseMen[i - 11];
+        kv::Sprite* man = squaredKickDefender(this, i);
         if (!man) continue;
-        man->removeAllChildren();
-        man->setSpriteFrame("small_red_square.png");
         if (i == 11 || i == 12) {
             man->setVisible(false);
             continue;
@@ -954,10 +1095,8 @@ void Diagram::displayFieldgoalDefense(const defcall_s* call) {
     const float s = deviceScale();
     const float u = yardUnit;
     for (int i = 11; i < 22; ++i) {
-        kv::Sprite* man = defenseMen[i - 11];
+        kv::Sprite* man = squaredKickDefender(this, i);
         if (!man) continue;
-        man->removeAllChildren();
-        man->setSpriteFrame("small_red_square.png");
         const int role = game.roles[i];
         if (role < 0 || role >= 96) continue;
         float lat = float(lateral_on_field(role));

@@ -118,4 +118,37 @@ class Diagram : public kv::Layer {
     void addTapButton(kv::Node* layer, kv::Sprite* man, int role, const std::string& frame,
                       float size_factor, const kv::Vec2& at);
     bool defensiveView() const;
+
+    // The steps of loading the field, in order.
+    void cropFieldToScrimmage(bool defence);
+    void addFieldTapAndFrame(bool defence);
+    bool addLineNodes();
+    void addMen(bool defence);
+    void fitToRequestedSize();
+
+    /// Draws a line of steps in diagram units (as `drawLines`, each step held
+    /// to what a step can be).
+    void drawSteps(DrawLines* line, int x0, int y0, const int dx[5], const int dy[5],
+                   kv::Vec2 points[5]);
+    /// Draws the motion of the man in `role` from his spot in `formation`.
+    void drawMotionOf(int role, int formation);
+
+    struct OffenceView;
+    /// An offensive man's spot on the field picture.
+    kv::Vec2 offensiveSpot(const OffenceView& v, int role) const;
+    static std::string offensiveFrame(const OffenceView& v, int role);
+    /// Whether the user may tap the man in `role`, the j-th of the order.
+    bool offensiveTappable(const OffenceView& v, int role, int j) const;
+    /// His tap button and his position letters over him.
+    void addOffensiveTap(const OffenceView& v, kv::Sprite* man, int role, int j,
+                         const std::string& picture);
+    /// The run or the routes, where the offence calls.
+    void drawOffensiveLines(const OffenceView& v);
+
+    void defenderSpot(const defcall_s* call, int role, float& Xp, float& Yp, std::string& picture);
+    void addBlitzBar(const defcall_s* call, kv::Sprite* man, int role);
+    void addDefensiveTap(const defcall_s* call, kv::Sprite* man, int role,
+                         const std::string& picture);
+    /// A defender's position letters, inside his symbol.
+    void addDefenderLetters(kv::Sprite* man, int role, bool hardCore);
 };

@@ -21,6 +21,36 @@ static void rebind(kv::Control* c, kv::Ref* target, kv::Control::Handler handler
 }
 
 // ---------------------------------------------------------------------------
+// The press shared by the small buttons
+
+void KvoPressButton::setPosition(const Vec2& p) {
+    upPosition = p;
+    kv::ControlButton::setPosition(p);
+}
+
+bool KvoPressButton::onTouchBegan(kv::Touch* t, kv::Event*) {
+    if (!isEnabled() || !hasVisibleParents() || !nodeContainsTouch(this, t)) return false;
+    kv::ControlButton::setPosition(upPosition + pressOffset);
+    return true;
+}
+
+void KvoPressButton::onTouchMoved(kv::Touch* t, kv::Event*) {
+    if (!isEnabled()) return;
+    kv::ControlButton::setPosition(nodeContainsTouch(this, t) ? upPosition + pressOffset
+                                                              : upPosition);
+}
+
+void KvoPressButton::onTouchCancelled(kv::Touch*, kv::Event*) {
+    if (isEnabled()) kv::ControlButton::setPosition(upPosition);
+}
+
+void KvoPressButton::onTouchEnded(kv::Touch* t, kv::Event*) {
+    if (!isEnabled()) return;
+    kv::ControlButton::setPosition(upPosition);
+    if (nodeContainsTouch(this, t)) sendActionsForControlEvents(TouchUp::TOUCH_UP_INSIDE);
+}
+
+// ---------------------------------------------------------------------------
 // Radio button, check box, text button
 
 KvoButtonAndLabel::KvoButtonAndLabel() {
@@ -95,8 +125,7 @@ void KvoButtonAndLabel::setPosition(const Vec2& p) {
         if (ax == 0.5f) at.x = static_cast<float>(double(p.x) - w / 2);
         if (ax == 1.0f) at.x = static_cast<float>(double(p.x) - w);
     }
-    upPosition = at;
-    kv::ControlButton::setPosition(at);
+    KvoPressButton::setPosition(at);
 }
 
 void KvoButtonAndLabel::setSelected(bool on) {
@@ -113,28 +142,6 @@ void KvoButtonAndLabel::setEnabled(bool on) {
     if (label) label->setOpacity(o);
     if (onSprite) onSprite->setOpacity(o);
     if (offSprite) offSprite->setOpacity(o);
-}
-
-bool KvoButtonAndLabel::onTouchBegan(kv::Touch* t, kv::Event*) {
-    if (!isEnabled() || !hasVisibleParents() || !nodeContainsTouch(this, t)) return false;
-    kv::ControlButton::setPosition(upPosition + pressOffset);
-    return true;
-}
-
-void KvoButtonAndLabel::onTouchMoved(kv::Touch* t, kv::Event*) {
-    if (!isEnabled()) return;
-    kv::ControlButton::setPosition(nodeContainsTouch(this, t) ? upPosition + pressOffset
-                                                              : upPosition);
-}
-
-void KvoButtonAndLabel::onTouchCancelled(kv::Touch*, kv::Event*) {
-    if (isEnabled()) kv::ControlButton::setPosition(upPosition);
-}
-
-void KvoButtonAndLabel::onTouchEnded(kv::Touch* t, kv::Event*) {
-    if (!isEnabled()) return;
-    kv::ControlButton::setPosition(upPosition);
-    if (nodeContainsTouch(this, t)) sendActionsForControlEvents(TouchUp::TOUCH_UP_INSIDE);
 }
 
 // ---------------------------------------------------------------------------
@@ -177,36 +184,9 @@ void KvoIconButton::setTouchScale(float s) {
     bg->setContentSize(o);  // the picture stays as it is, centred in the larger area
 }
 
-void KvoIconButton::setPosition(const Vec2& p) {
-    upPosition = p;
-    kv::ControlButton::setPosition(p);
-}
-
 void KvoIconButton::setEnabled(bool on) {
     kv::ControlButton::setEnabled(on);
     setOpacity(on ? 255 : 180);
-}
-
-bool KvoIconButton::onTouchBegan(kv::Touch* t, kv::Event*) {
-    if (!isEnabled() || !hasVisibleParents() || !nodeContainsTouch(this, t)) return false;
-    kv::ControlButton::setPosition(upPosition + pressOffset);
-    return true;
-}
-
-void KvoIconButton::onTouchMoved(kv::Touch* t, kv::Event*) {
-    if (!isEnabled()) return;
-    kv::ControlButton::setPosition(nodeContainsTouch(this, t) ? upPosition + pressOffset
-                                                              : upPosition);
-}
-
-void KvoIconButton::onTouchCancelled(kv::Touch*, kv::Event*) {
-    if (isEnabled()) kv::ControlButton::setPosition(upPosition);
-}
-
-void KvoIconButton::onTouchEnded(kv::Touch* t, kv::Event*) {
-    if (!isEnabled()) return;
-    kv::ControlButton::setPosition(upPosition);
-    if (nodeContainsTouch(this, t)) sendActionsForControlEvents(TouchUp::TOUCH_UP_INSIDE);
 }
 
 // ---------------------------------------------------------------------------

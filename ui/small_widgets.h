@@ -12,7 +12,26 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 
-class KvoButtonAndLabel : public kv::ControlButton {
+/// A control that a touch pushes down by `pressOffset` while it stays on
+/// it, released at its own position: the radio button, check box, text
+/// button and icon.
+class KvoPressButton : public kv::ControlButton {
+  public:
+    /// Stores the released position, then places the button.
+    void setPosition(const kv::Vec2& p) override;
+    using kv::ControlButton::setPosition;
+    bool onTouchBegan(kv::Touch* touch, kv::Event* event) override;
+    void onTouchMoved(kv::Touch* touch, kv::Event* event) override;
+    void onTouchEnded(kv::Touch* touch, kv::Event* event) override;
+    void onTouchCancelled(kv::Touch* touch, kv::Event* event) override;
+
+  protected:
+    KvoPressButton() = default;
+    kv::Vec2 upPosition;
+    kv::Vec2 pressOffset;
+};
+
+class KvoButtonAndLabel : public KvoPressButton {
   public:
     using Handler = kv::Control::Handler;
     /// A widget around `label` (required) with on and off sprites (empty: none).
@@ -33,14 +52,11 @@ class KvoButtonAndLabel : public kv::ControlButton {
     void setString(const std::string& text);
     void setRefAndHandler(kv::Ref* target, Handler handler);
 
+    /// Anchored by what shows: the on sprite and the label.
     void setPosition(const kv::Vec2& p) override;
-    using kv::ControlButton::setPosition;
+    using KvoPressButton::setPosition;
     void setEnabled(bool on) override;
     void setSelected(bool on) override;
-    bool onTouchBegan(kv::Touch* touch, kv::Event* event) override;
-    void onTouchMoved(kv::Touch* touch, kv::Event* event) override;
-    void onTouchEnded(kv::Touch* touch, kv::Event* event) override;
-    void onTouchCancelled(kv::Touch* touch, kv::Event* event) override;
 
     kv::Label* getLabel() const { return label; }
     kv::Sprite* getOnSprite() const { return onSprite; }
@@ -59,11 +75,9 @@ class KvoButtonAndLabel : public kv::ControlButton {
     kv::Sprite* offSprite = nullptr;
     float labelX = 0;
     float reservedWidth_ = 0;
-    kv::Vec2 upPosition;
-    kv::Vec2 pressOffset;
 };
 
-class KvoIconButton : public kv::ControlButton {
+class KvoIconButton : public KvoPressButton {
   public:
     using Handler = kv::Control::Handler;
     static KvoIconButton* create(kv::SpriteFrame* frame, const kv::Color3B& colour, kv::Ref* target,
@@ -74,18 +88,10 @@ class KvoIconButton : public kv::ControlButton {
     virtual void setRefAndHandler(kv::Ref* target, Handler handler);
     /// Grows the touch area around the icon by `s`.
     virtual void setTouchScale(float s);
-    void setPosition(const kv::Vec2& p) override;
-    using kv::ControlButton::setPosition;
     void setEnabled(bool on) override;
-    bool onTouchBegan(kv::Touch* touch, kv::Event* event) override;
-    void onTouchMoved(kv::Touch* touch, kv::Event* event) override;
-    void onTouchEnded(kv::Touch* touch, kv::Event* event) override;
-    void onTouchCancelled(kv::Touch* touch, kv::Event* event) override;
 
   protected:
     KvoIconButton();
-    kv::Vec2 pressOffset;
-    kv::Vec2 upPosition;
 };
 
 /// What a `KvoSwitchButton` is built from.

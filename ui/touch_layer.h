@@ -91,6 +91,14 @@ class DialogLayer : public TouchLayer {
         return static_cast<D*>(buildSizedLayer(d, width, height));
     }
     static DialogLayer* buildSizedLayer(DialogLayer* d, float width, float height);
+    /// Sets up a dialog layer just allocated (null when it was not) and builds
+    /// the dialog to the frame its own `init` configured; a layer whose set-up
+    /// fails is freed. Returns the layer or null.
+    template <class D>
+    static D* buildDialog(D* d) {
+        return static_cast<D*>(buildDialogLayer(d));
+    }
+    static DialogLayer* buildDialogLayer(DialogLayer* d);
     /// Makes the frame panel with the inner panel, the title bar (when
     /// wanted) and the button bar inside it, sized and placed from the
     /// configuration; the frame is not added to the layer.

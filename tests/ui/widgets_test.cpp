@@ -241,6 +241,52 @@ TEST_F(WidgetTest, SmallWidgets) {
     EXPECT_EQ(ticks, 1);
 }
 
+// The icon and the check box share one press: pushed down by their offset
+// while a touch that began on them stays on them, released where they were
+// placed when it leaves or ends, a tap only when it ends on them.
+TEST_F(WidgetTest, SmallButtonsFollowTheTouch) {
+    start(2048, 1536);
+    struct Case {
+        const char* name;
+        kv::ControlButton* button;
+        float press;  ///< how far down a touch pushes it
+    };
+    const Case cases[] = {
+        {"icon",
+         KvoIconButton::create("small_blue_circle.png", kv::Color3B::WHITE, nullptr, nullptr),
+         scaled(2)},
+        {"check box",
+         KvoButtonAndLabel::createCheckboxButton(
+             kv::Label::createWithBMFont("colaborate_light_14.fnt", "Injuries"), nullptr, nullptr),
+         scaled(1)},
+    };
+    kv::Director* d = kv::Director::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.button, nullptr);
+        int hits = 0;
+        c.button->addHandler([&](kv::Ref*, kv::Control::EventType) { ++hits; },
+                             kv::Control::EventType::TOUCH_UP_INSIDE);
+        c.button->setPosition(400, 400);
+        const kv::Vec2 up = c.button->getPosition();  // the check box anchors by what shows
+        scene->addChild(c.button);
+        const kv::Vec2 on = c.button->convertToWorldSpace(
+            {c.button->getContentSize().width / 2, c.button->getContentSize().height / 2});
+        d->handleTouch(kv::TouchPhase::Began, on);
+        EXPECT_EQ(c.button->getPosition(), up - kv::Vec2(0, c.press));
+        d->handleTouch(kv::TouchPhase::Moved, on + kv::Vec2(900, 0));
+        EXPECT_EQ(c.button->getPosition(), up);
+        d->handleTouch(kv::TouchPhase::Ended, on + kv::Vec2(900, 0));
+        EXPECT_EQ(c.button->getPosition(), up);
+        EXPECT_EQ(hits, 0);
+        d->handleTouch(kv::TouchPhase::Began, on);
+        d->handleTouch(kv::TouchPhase::Ended, on);
+        EXPECT_EQ(c.button->getPosition(), up);
+        EXPECT_EQ(hits, 1);
+        c.button->removeFromParent();
+    }
+}
+
 class PanelTest : public UiTest {};
 
 TEST_F(PanelTest, BorderThicknessMinimumSizeAndInversion) {
