@@ -12,6 +12,7 @@
 #include "engine/file_utils.h"
 #include "engine/scale9_sprite.h"
 #include "records/game_record.h"
+#include "screens/menus/menu_widgets.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
@@ -212,11 +213,8 @@ void GameCustomizationDialog::drawClockRadioOptions() {
     if (isIpadHd() || isIpadStd()) y -= scaled(20);
     bool locked = top() == NET_RECEIVED_INVITE_STATE;
     for (int i = 0; i < 4; ++i) {
-        kv::Label* l = kv::Label::createWithBMFont(smallFont, quarterLengthLabels[i]);
-        KvoButtonAndLabel* r =
-            l ? KvoButtonAndLabel::createRadioButton(
-                    l, this, kv::controlHandler(&GameCustomizationDialog::clickClockRadio))
-              : nullptr;
+        KvoButtonAndLabel* r = quarterLengthRadio(
+            i, this, kv::controlHandler(&GameCustomizationDialog::clickClockRadio));
         clockRadios[i] = r;
         if (!r) continue;
         r->setColor(kv::Color3B::BLACK);

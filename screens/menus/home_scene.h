@@ -3,6 +3,8 @@
 // back key, with a confirmation before the program ends.
 #pragma once
 
+#include <initializer_list>
+
 #include "ui/kvo_base_layer.h"
 
 class HomeScene : public KvoBaseLayer {
@@ -41,4 +43,14 @@ class HomeScene : public KvoBaseLayer {
   protected:
     /// The configuration of the home screen's text buttons.
     KvoButtonConfig menuButtonConfig();
+    /// One button of a column: its text or its graphic (null: as the
+    /// configuration has it) and its handler.
+    struct ColumnButton {
+        const char* text;
+        const char* graphic;
+        kv::Control::Handler fn;
+    };
+    /// A column of buttons of `c` at `x`, from 110 under the top down, `step` apart.
+    void addButtonColumn(KvoButtonConfig& c, float x, float step,
+                         std::initializer_list<ColumnButton> buttons);
 };

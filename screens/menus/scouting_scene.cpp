@@ -1,5 +1,6 @@
 #include "screens/menus/scouting_scene.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -94,6 +95,19 @@ void fit_caption(kv::Label* l, float tab_w, float scale) {
 
 const kv::Vec2 kLeft{0, 0.5f};
 const kv::Vec2 kRight{1, 0.5f};
+
+/// The x of five columns: the first at `left`, each further one `steps`
+/// (scaled) after the one before, and on the widest phones moved right by
+/// its `wide_extra` (in points, not scaled).
+std::array<float, 5> five_columns(float left, const float (&steps)[4],
+                                  const float (&wide_extra)[4]) {
+    std::array<float, 5> x;
+    x[0] = left;
+    for (int k = 1; k < 5; ++k) x[k] = x[k - 1] + scaled(steps[k - 1]);
+    if (isIphone5())
+        for (int k = 1; k < 5; ++k) x[k] += wide_extra[k - 1];
+    return x;
+}
 
 }  // namespace
 
@@ -522,18 +536,7 @@ void ScoutingScene::showDefensiveMenRatings(const team_s& t) {
     }
 
     float W = visibleSize().width;
-    float x[5];
-    x[0] = leftMargin;
-    x[1] = x[0] + scaled(132);
-    x[2] = x[1] + scaled(118);
-    x[3] = x[2] + scaled(100);
-    x[4] = x[3] + scaled(100);
-    if (isIphone5()) {
-        x[1] += 54;
-        x[2] += 60;
-        x[3] += 66;
-        x[4] += 72;
-    }
+    const std::array<float, 5> x = five_columns(leftMargin, {132, 118, 100, 100}, {54, 60, 66, 72});
     struct Column {
         const char* header;
         float x;
@@ -660,18 +663,7 @@ void ScoutingScene::showKickingRatings(const team_s& t) {
 
 void ScoutingScene::showReturnRatings(const team_s& t) {
     float W = visibleSize().width;
-    float x[5];
-    x[0] = leftMargin;
-    x[1] = x[0] + scaled(140);
-    x[2] = x[1] + scaled(100);
-    x[3] = x[2] + scaled(90);
-    x[4] = x[3] + scaled(90);
-    if (isIphone5()) {
-        x[1] += 35;
-        x[2] += 50;
-        x[3] += 65;
-        x[4] += 80;
-    }
+    const std::array<float, 5> x = five_columns(leftMargin, {140, 100, 90, 90}, {35, 50, 65, 80});
     const struct {
         const char* caption;
         int first, second;

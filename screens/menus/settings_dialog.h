@@ -40,4 +40,6 @@ class SettingsDialog : public DialogLayer {
   protected:
     SettingsDialog() = default;
     bool init() override;
+    /// Turns a switched setting (a byte of the settings) the other way and shows it.
+    void flipAndShow(int byte);
 };
