@@ -31,6 +31,15 @@ KvoButtonConfig framedButtonConfig(float opacity, float width, float height) {
     return c;
 }
 
+KvoButtonConfig framedCycleButtonConfig(float opacity) {
+    KvoButtonConfig c = skinnyCycleButtonConfig();
+    c.frameName = "btn_white_up.png";
+    c.border = 1;
+    c.opacity = opacity;
+    c.valuePosition = {0.5f, 0.5f};
+    return c;
+}
+
 void addAtTabBarMiddle(KvoBaseLayer* screen, kv::Node* button, const char* name) {
     button->setPosition(visibleSize().width / 2, scaled(20));
     if (screen->tabLayer)

@@ -100,29 +100,6 @@ void HomeScene::addTabButtons() {
     addSettingsButton(1);
 }
 
-void HomeScene::addButtonColumn(KvoButtonConfig& c, float x, float step,
-                                std::initializer_list<ColumnButton> buttons) {
-    float y = visibleSize().height - scaled(110);
-    for (const ColumnButton& item : buttons) {
-        if (item.text) c.valueText = item.text;
-        if (item.graphic) c.graphicName = item.graphic;
-        if (KvoFlexButton* b = KvoFlexButton::create(c, this, item.fn)) {
-            b->setPosition(x, y);
-            addChild(b, 2);
-        }
-        y -= step;
-    }
-}
-
-void HomeScene::addDebugContent() {
-    KvoButtonConfig c = menuButtonConfig();
-    addButtonColumn(c, visibleSize().width / 4, scaled(44),
-                    {{"Career Play", nullptr, H(&HomeScene::tapCareer)},
-                     {"Single Season, 2015", nullptr, H(&HomeScene::tapSeasonPlay)},
-                     {"Quick Game", nullptr, H(&HomeScene::tapExhibitionGame)},
-                     {"Saved Exhibition Games", nullptr, H(&HomeScene::tapSavedGames)}});
-}
-
 void HomeScene::addSideButtons() {
     KvoButtonConfig c;
     initButtonConfig(c);
@@ -132,10 +109,22 @@ void HomeScene::addSideButtons() {
     c.width = c.height = scaled(40);
     c.graphicPosition = {0.5f, 0.5f};
     c.anchor = {1, 0.5f};
-    addButtonColumn(c, visibleSize().width - scaled(8), scaled(60),
-                    {{nullptr, "icon_settings_up.png", H(&KvoBaseLayer::tapSettingsButton)},
-                     {nullptr, "icon_scout_up.png", H(&KvoBaseLayer::tapScoutingButton)},
-                     {nullptr, "icon_info_up.png", H(&KvoBaseLayer::tapHelpButton)}});
+    float x = visibleSize().width - scaled(8);
+    float y = visibleSize().height - scaled(110);
+    const struct {
+        const char* graphic;
+        void (KvoBaseLayer::*fn)(kv::Ref*, Event);
+    } kItems[3] = {{"icon_settings_up.png", &KvoBaseLayer::tapSettingsButton},
+                   {"icon_scout_up.png", &KvoBaseLayer::tapScoutingButton},
+                   {"icon_info_up.png", &KvoBaseLayer::tapHelpButton}};
+    for (const auto& item : kItems) {
+        c.graphicName = item.graphic;
+        if (KvoFlexButton* b = KvoFlexButton::create(c, this, H(item.fn))) {
+            b->setPosition(x, y);
+            addChild(b, 2);
+        }
+        y -= scaled(60);
+    }
 }
 
 // Every button here leads to another screen, so each acts once per build:
@@ -203,10 +192,6 @@ void HomeScene::tapSavedGames(kv::Ref*, Event event) {
     savedGamesMode = 0;  // the exhibition saves
     push(SAVED_GAMES_STATE);
     runSceneWithID(top());
-}
-
-void HomeScene::tapMultiplayer(kv::Ref*, Event) {
-    createSavedGamesFile();
 }
 
 void HomeScene::onKeyReleased(kv::KeyCode key, kv::Event*) {

@@ -3,8 +3,6 @@
 // back key, with a confirmation before the program ends.
 #pragma once
 
-#include <initializer_list>
-
 #include "ui/kvo_base_layer.h"
 
 class HomeScene : public KvoBaseLayer {
@@ -30,27 +28,14 @@ class HomeScene : public KvoBaseLayer {
     virtual void displayExitConfirmation();
     virtual void tapExitConfirmation(kv::Ref* sender, Event event);
     virtual void tapCareer(kv::Ref* sender, Event event);
-    virtual void tapKvoCareer(kv::Ref* sender, Event event) { (void)sender, (void)event; }
     virtual void tapExhibitionGame(kv::Ref* sender, Event event);
     virtual void tapSavedGames(kv::Ref* sender, Event event);
     virtual void tapSeasonPlay(kv::Ref* sender, Event event);
-    virtual void tapMultiplayer(kv::Ref* sender, Event event);
     virtual void addClassicContent();
-    virtual void addDebugContent();
     virtual void addTabButtons();
     virtual void addSideButtons();
 
   protected:
     /// The configuration of the home screen's text buttons.
     KvoButtonConfig menuButtonConfig();
-    /// One button of a column: its text or its graphic (null: as the
-    /// configuration has it) and its handler.
-    struct ColumnButton {
-        const char* text;
-        const char* graphic;
-        kv::Control::Handler fn;
-    };
-    /// A column of buttons of `c` at `x`, from 110 under the top down, `step` apart.
-    void addButtonColumn(KvoButtonConfig& c, float x, float step,
-                         std::initializer_list<ColumnButton> buttons);
 };

@@ -132,7 +132,3 @@ void MenuDialog::tapScoutingButton(kv::Ref*, Event) {
     push(SCOUTSTATE);
     runSceneWithID(top());
 }
-
-void MenuDialog::tapSaveAs(kv::Ref*, Event) {
-    exit();
-}

@@ -19,7 +19,6 @@ class MenuDialog : public DialogLayer {
     virtual void tapBackToMain(kv::Ref* sender, Event event);
     virtual void tapBackToSeason(kv::Ref* sender, Event event);
     virtual void tapReturnHome(kv::Ref* sender, Event event);
-    virtual void tapSaveAs(kv::Ref* sender, Event event);
     virtual void tapQuit(kv::Ref* sender, Event event);
     virtual void addSeasonContent() {}
 

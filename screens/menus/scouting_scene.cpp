@@ -96,6 +96,24 @@ void fit_caption(kv::Label* l, float tab_w, float scale) {
 const kv::Vec2 kLeft{0, 0.5f};
 const kv::Vec2 kRight{1, 0.5f};
 
+/// A column of a player table: its header and where its texts stand.
+struct Column {
+    const char* header;
+    float x;
+    bool right;  ///< the texts end at `x` (numbers); otherwise they start there
+};
+
+/// The header row of a player table at the top of `panel`, in `colour`;
+/// returns the top of the first row under it.
+template <size_t N>
+float add_header_row(kv::Node* panel, float w, const kv::Color3B& colour, const Column (&cols)[N]) {
+    float y = panel->getContentSize().height;
+    kv::Scale9Sprite* header = add_row(panel, w, y, scaled(22), colour);
+    for (const Column& c : cols)
+        add_text(header, c.header, kv::Color3B::WHITE, c.x, scaled(11), c.right ? kRight : kLeft);
+    return y - scaled(22);
+}
+
 /// The x of five columns: the first at `left`, each further one `steps`
 /// (scaled) after the one before, and on the widest phones moved right by
 /// its `wide_extra` (in points, not scaled).
@@ -458,20 +476,11 @@ void ScoutingScene::showOffensiveMenRatings(const team_s& t) {
     x[0] = leftMargin;
     for (int k = 0; k < 11; ++k) x[k + 1] = x[k] + usable * kWeights[k] / 23.5f;
     float right_edge = W - leftMargin;
-    struct Column {
-        const char* header;
-        float x;
-        bool right;
-    };
     const Column cols[11] = {{"Name", x[0], false}, {"Pos", x[1], false},     {"Str", x[3], true},
                              {"Qck", x[4], true},   {"Spd", x[5], true},      {"Rcv", x[6], true},
                              {"F%", x[7], true},    {"Lead", x[8], true},     {"Read", x[9], true},
                              {"Comp", x[10], true}, {"Int", right_edge, true}};
-    float y = contentPanel->getContentSize().height;
-    kv::Scale9Sprite* header = add_row(contentPanel, W, y, scaled(22), buttonColorForTeam(t));
-    for (const Column& c : cols)
-        add_text(header, c.header, kv::Color3B::WHITE, c.x, scaled(11), c.right ? kRight : kLeft);
-    y -= scaled(22);
+    float y = add_header_row(contentPanel, W, buttonColorForTeam(t), cols);
     if (message) {
         addMessage(message);
     } else {
@@ -537,21 +546,12 @@ void ScoutingScene::showDefensiveMenRatings(const team_s& t) {
 
     float W = visibleSize().width;
     const std::array<float, 5> x = five_columns(leftMargin, {132, 118, 100, 100}, {54, 60, 66, 72});
-    struct Column {
-        const char* header;
-        float x;
-        bool right;
-    };
     const Column cols[5] = {{"Man", x[0], false},
                             {"Pos", x[1], false},
                             {"Vs Run", x[2], true},
                             {"Vs Pass", x[3], true},
                             {"Reaction", x[4], true}};
-    float y = contentPanel->getContentSize().height;
-    kv::Scale9Sprite* header = add_row(contentPanel, W, y, scaled(22), buttonColorForTeam(t));
-    for (const Column& c : cols)
-        add_text(header, c.header, kv::Color3B::WHITE, c.x, scaled(11), c.right ? kRight : kLeft);
-    y -= scaled(22);
+    float y = add_header_row(contentPanel, W, buttonColorForTeam(t), cols);
     if (message) {
         addMessage(message);
     } else {

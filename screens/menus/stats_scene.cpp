@@ -500,7 +500,7 @@ Table totalOffenceTable(TeamFullStats_s& s, int side) {
     return t;
 }
 
-Table defenseTable(const TeamFullStats_s& s, int side) {
+Table defenseTable(TeamFullStats_s& s, int side) {
     Table t;
     t.captions = {"Defender", "Tackles", "Sacks", "Ints", "FumRec", "TDs"};
     for (int slot = 0; slot < 16; ++slot) {
@@ -516,7 +516,7 @@ Table defenseTable(const TeamFullStats_s& s, int side) {
     return t;
 }
 
-Table kickerTable(const TeamFullStats_s& s, int side) {
+Table kickerTable(TeamFullStats_s& s, int side) {
     Table t;
     t.captions = {"Kicker", "FGA", "FGM", "Lng FG", "XPA", "XPM", "Points"};
     const playerFullStats_s& p = s.player[30];
@@ -527,7 +527,7 @@ Table kickerTable(const TeamFullStats_s& s, int side) {
     return t;
 }
 
-Table punterTable(const TeamFullStats_s& s, int side) {
+Table punterTable(TeamFullStats_s& s, int side) {
     Table t;
     t.captions = {"Punter", "Punts", "YDS", "Lng", "Avg", "BLKD", "IN20", "TB"};
     const playerFullStats_s& p = s.player[31];
@@ -553,31 +553,26 @@ Table returnersTable(const TeamFullStats_s& s, int side, bool kick) {
     return t;
 }
 
+Table kickReturnersTable(TeamFullStats_s& s, int side) {
+    return returnersTable(s, side, true);
+}
+
+Table puntReturnersTable(TeamFullStats_s& s, int side) {
+    return returnersTable(s, side, false);
+}
+
+/// The table of each category, in the order of the category menu.
+Table (*const kCategoryTables[9])(TeamFullStats_s&, int) = {
+    passingTable, rushingTable, receivingTable,     totalOffenceTable,  defenseTable,
+    kickerTable,  punterTable,  kickReturnersTable, puntReturnersTable,
+};
+
 }  // namespace
 
 StatsScene::Table StatsScene::categoryTable(int category, int side) {
     TeamFullStats_s& s = game.stats[side == 0 ? 0 : 1];
-    switch (category) {
-        case 0:
-            return passingTable(s, side);
-        case 1:
-            return rushingTable(s, side);
-        case 2:
-            return receivingTable(s, side);
-        case 3:
-            return totalOffenceTable(s, side);
-        case 4:
-            return defenseTable(s, side);
-        case 5:
-            return kickerTable(s, side);
-        case 6:
-            return punterTable(s, side);
-        case 7:
-        case 8:
-            return returnersTable(s, side, category == 7);
-        default:
-            return Table();
-    }
+    if (category < 0 || category > 8) return Table();
+    return kCategoryTables[category](s, side);
 }
 
 void StatsScene::showTable(int category) {
@@ -632,32 +627,4 @@ void StatsScene::showTable(int category) {
     for (const auto& cells : t.rows)
         addRow(cells, row_h, rowColor((n++ % 2) == 0 ? 1 : 0), kv::Color3B(46, 100, 168),
                rowTextColor());
-}
-
-void StatsScene::tapPassing(kv::Ref*, Event) {
-    showTable(0);
-}
-void StatsScene::tapRushing(kv::Ref*, Event) {
-    showTable(1);
-}
-void StatsScene::tapReceiving(kv::Ref*, Event) {
-    showTable(2);
-}
-void StatsScene::tapTotal(kv::Ref*, Event) {
-    showTable(3);
-}
-void StatsScene::tapDefense(kv::Ref*, Event) {
-    showTable(4);
-}
-void StatsScene::tapKicking(kv::Ref*, Event) {
-    showTable(5);
-}
-void StatsScene::tapPunting(kv::Ref*, Event) {
-    showTable(6);
-}
-void StatsScene::tapKret(kv::Ref*, Event) {
-    showTable(7);
-}
-void StatsScene::tapPret(kv::Ref*, Event) {
-    showTable(8);
 }

@@ -541,12 +541,6 @@ void TeamSelectionScene::tapLetThemChooseButton(kv::Ref*, Event) {
     runSceneWithID(top());
 }
 
-void TeamSelectionScene::tapFullReport(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    push(SCOUT_ONE_TEAM_STATE);
-    runSceneWithID(top());
-}
-
 void TeamSelectionScene::tapChgView(kv::Ref*, Event) {
     if (!takeTap()) return;
     userPrefs[kPrefTeamListView] = userPrefs[kPrefTeamListView] == 0 ? 1 : 0;

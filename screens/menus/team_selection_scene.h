@@ -39,7 +39,6 @@ class TeamSelectionScene : public KvoBaseLayer {
     virtual void deselectAllTabsExcept(int tab);
     virtual void tapDivision(kv::Ref* sender, Event event);
     virtual void tapSelection(kv::Ref* sender, Event event);
-    virtual void tapFullReport(kv::Ref* sender, Event event);
     virtual void tapNoPrimaryTeam(kv::Ref* sender, Event event);
     virtual void tapLetThemChooseButton(kv::Ref* sender, Event event);
     virtual void tapSelectTeamButton(kv::Ref* sender, Event event);
@@ -67,7 +66,6 @@ class TeamSelectionScene : public KvoBaseLayer {
     KvoNavBarButton* selectTab = nullptr;
     kv::Layer* contentNode = nullptr;
     kv::Node* listPanel = nullptr;
-    kv::Node* displayPanel = nullptr;
     kv::Node* framePanel = nullptr;
     kv::Node* headerBand = nullptr;
     kv::Node* outerBand = nullptr;
