@@ -4,14 +4,9 @@
 #include "ui/fonts.h"
 
 std::string weatherBackgroundName(int precipitation) {
-    switch (precipitation) {
-        case 0:
-            return "background_clear.jpeg";
-        case 3:
-            return "background_snow.jpeg";
-        default:
-            return "background_rain.jpeg";
-    }
+    if (precipitation == 0) return "background_clear.jpeg";
+    if (precipitation == 3) return "background_snow.jpeg";
+    return "background_rain.jpeg";
 }
 
 KvoButtonAndLabel* quarterLengthRadio(int option, kv::Ref* target, kv::Control::Handler handler) {
