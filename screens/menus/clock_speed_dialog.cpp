@@ -11,6 +11,7 @@
 #include "records/career_record.h"
 #include "records/game_record.h"
 #include "screens/menus/details_dialog.h"
+#include "screens/menus/menu_widgets.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
@@ -96,11 +97,8 @@ void ClockSpeedDialog::drawClockRadioOptions() {
               scaled(12);
     if (isIpadHd() || isIpadStd()) y -= scaled(20);
     for (int i = 0; i < 4; ++i) {
-        kv::Label* l = kv::Label::createWithBMFont(smallFont, quarterLengthLabels[i]);
         KvoButtonAndLabel* r =
-            l ? KvoButtonAndLabel::createRadioButton(
-                    l, this, kv::controlHandler(&ClockSpeedDialog::clickClockRadio))
-              : nullptr;
+            quarterLengthRadio(i, this, kv::controlHandler(&ClockSpeedDialog::clickClockRadio));
         radios[i] = r;
         if (!r) continue;
         r->setOffColor(kv::Color3B(111, 111, 111));

@@ -163,147 +163,152 @@ std::string DetailsDialog::topicTitle(int t, int item) {
     }
 }
 
-// The fixed explanations, one per topic that has no choice to describe.
+// The fixed explanations of the topics that have no choice to describe.
+static const struct {
+    int topic;
+    const char* text;
+} kFixedTexts[] = {
+    {3,
+     "A hot receiver is a quick outlet for the quarterback.  When the defense sends "
+     "a heavy blitz, or "
+     "drops everyone back in a prevent defense, the hot receiver breaks off his "
+     "route early and "
+     "looks for the ball at once.\n\nThe cost: the throw is short, so it rarely "
+     "helps when you need "
+     "a lot of yards for the first down."},
+    {4,
+     "You can keep a running back or the tight end in to block instead of running a "
+     "route.\n\nThe "
+     "extra blocker gives the quarterback more time to throw medium and long passes, "
+     "and it pays off "
+     "against a blitz.\n\nBut one receiver fewer makes it easier for a zone defense "
+     "to cover the "
+     "others, so the completion chance drops against a zone."},
+    {5,
+     "The clock on the scoreboard shows its state by colour: white while it runs, "
+     "yellow while it "
+     "is paused until the snap, red while it is stopped.\n\nOn defense you can only "
+     "let the clock "
+     "run or call a timeout.\n\nOn offense you save time by running out of bounds, "
+     "by calling one of "
+     "your three timeouts per half, by going no-huddle (about 20 seconds a play, "
+     "with slightly more "
+     "mistakes) or by spiking the ball.\n\nThe last-play box lets the clock run down "
+     "to about 4 "
+     "seconds before the snap."},
+    {9,
+     "Normal keys: the defense reads the play as it comes.  Balanced, and hard to "
+     "fool.\n\nFlow: the "
+     "defenders flow with the blocking.  Strong against standard runs, weak against "
+     "misdirection "
+     "and reverses.\n\nKey on a man: the defense watches one back.  Best against a "
+     "run by him, poor "
+     "when another man carries the ball."},
+    {10,
+     "With a pass focus and man coverage, the free safety can double-team one "
+     "receiver instead of "
+     "blitzing or roaming the middle.\n\nThe double team takes that receiver away, "
+     "but it leaves "
+     "the other receivers with more room.\n\nIt is not possible when the safety "
+     "already covers a "
+     "man or blitzes."},
+    {12,
+     "In Casual play you pick the type of play, and your coordinators choose the "
+     "formation, the play, "
+     "the routes, the shift and the coverage for you.\n\nOn defense, the diagram "
+     "shows the offense "
+     "in the Pro Set formation, except for punt and field goal formations.\n\nYou "
+     "can switch "
+     "between Casual and Hard Core on the Situation tab during a game."},
+    {13,
+     "In Hard Core play you choose every element of both calls: the formation, the "
+     "play, the ball "
+     "carrier, the routes and the blockers on offense; the formation, the shift, the "
+     "coverage, the "
+     "blitzers and the keys on defense.\n\nEvery option has its own help: tap the "
+     "info buttons to "
+     "learn what each one does."},
+    {15,
+     "Rookies and players new to the league start the season at baseline "
+     "ratings.\n\nTheir ratings "
+     "change as they play, so check them again after a few weeks."},
+    {16,
+     "You're wrapping up the preseason, heading into the next season of "
+     "play.\n\nYou've probably picked up some players from the draft, so you need "
+     "to decide which players to keep.  You can also shuffle players "
+     "around.\n\nAny players at the bottom of each section will be cut from your "
+     "team when you finish.\n\nWhen you're ready to start the next season, tap the "
+     "All Done button!"},
+    {17,
+     "The season is over, and your players are older.  This screen displays their "
+     "updated ratings to help you determine your draft needs.\n\nAn asterick by a "
+     "player's name means that player has one or more modified ratings.\n\nYounger "
+     "players have a higher chance of improving (though some will fade), while "
+     "older players have a higher chance of declining.\n\nSome players (QBs, "
+     "Kickers, Punters) have more information to display, so tap the >> button on "
+     "each to toggle that group's information."},
+    {18,
+     "A career runs over many seasons.  Each year has a preseason, a season of "
+     "weekly decisions with "
+     "games you coach or simulate, retirements when it ends, and a draft.\n\nUse the "
+     "Action button "
+     "of the Career screen to carry out the current week or phase."},
+    {19,
+     "Career play keeps the history of your league: the all-time leaders, every past "
+     "season with its "
+     "rankings, leaders, statistics and results, and each team's record over the "
+     "years."},
+    {20,
+     "You can change the quarter length under Customize on the New Game screen, and "
+     "as a default for "
+     "a season.\n\nMixing quarter lengths affects season and career "
+     "statistics.\n\nIn short games "
+     "the computer coach sees fewer of your plays, so its pattern-watching has less "
+     "to go on."},
+    {21,
+     "Aiming the punt at the sideline gives a shorter punt, but it keeps the ball "
+     "out of the end zone "
+     "and away from the returner.\n\nThe punt may fall much shorter than you wanted."},
+    {22,
+     "A fake kick lines up to punt or kick a field goal, then runs or passes "
+     "instead.\n\nA success "
+     "keeps the ball for your offense; a failure gives it to the other team, often "
+     "in good field "
+     "position."},
+    {23,
+     "The clock and reports icons sit on the edges of the diagram.\n\nYour coach "
+     "changes the call, "
+     "gives advice, suggests a play, simulates the rest of the game or switches the "
+     "level.\n\nTap "
+     "an offensive player to give him the ball, change his route or send a flanker "
+     "in motion.\n\n"
+     "You can switch between the diagram and the classic tabs in Settings."},
+    {24,
+     "Classic KVO lets you coach any team in any match.\n\nCareer play puts you in "
+     "charge of one "
+     "team over many seasons, with roster changes, ageing players, seven-round "
+     "drafts and career "
+     "statistics.\n\nBoth offer the Casual and Hard Core levels."},
+    {25,
+     "Planned for later versions:\n\nEditing team and player names, roster changes "
+     "during a game, "
+     "salaries, free agency, trades, and more formations."},
+    {26,
+     "Pass and play with a friend, play against the computer, or let the computer "
+     "coach both teams.  "
+     "The scoreboard shows a person or a fedora for each coach.\n\nSet the weather, "
+     "the quarter "
+     "length, the home jerseys and injuries before the game.\n\nThe computer calls "
+     "its plays by the "
+     "situation and by what you have been calling, and it never cheats.  Simulated "
+     "games play out "
+     "every down."},
+};
+
 static const char* fixed_text(int t) {
-    switch (t) {
-        case 3:
-            return "A hot receiver is a quick outlet for the quarterback.  When the defense sends "
-                   "a heavy blitz, or "
-                   "drops everyone back in a prevent defense, the hot receiver breaks off his "
-                   "route early and "
-                   "looks for the ball at once.\n\nThe cost: the throw is short, so it rarely "
-                   "helps when you need "
-                   "a lot of yards for the first down.";
-        case 4:
-            return "You can keep a running back or the tight end in to block instead of running a "
-                   "route.\n\nThe "
-                   "extra blocker gives the quarterback more time to throw medium and long passes, "
-                   "and it pays off "
-                   "against a blitz.\n\nBut one receiver fewer makes it easier for a zone defense "
-                   "to cover the "
-                   "others, so the completion chance drops against a zone.";
-        case 5:
-            return "The clock on the scoreboard shows its state by colour: white while it runs, "
-                   "yellow while it "
-                   "is paused until the snap, red while it is stopped.\n\nOn defense you can only "
-                   "let the clock "
-                   "run or call a timeout.\n\nOn offense you save time by running out of bounds, "
-                   "by calling one of "
-                   "your three timeouts per half, by going no-huddle (about 20 seconds a play, "
-                   "with slightly more "
-                   "mistakes) or by spiking the ball.\n\nThe last-play box lets the clock run down "
-                   "to about 4 "
-                   "seconds before the snap.";
-        case 9:
-            return "Normal keys: the defense reads the play as it comes.  Balanced, and hard to "
-                   "fool.\n\nFlow: the "
-                   "defenders flow with the blocking.  Strong against standard runs, weak against "
-                   "misdirection "
-                   "and reverses.\n\nKey on a man: the defense watches one back.  Best against a "
-                   "run by him, poor "
-                   "when another man carries the ball.";
-        case 10:
-            return "With a pass focus and man coverage, the free safety can double-team one "
-                   "receiver instead of "
-                   "blitzing or roaming the middle.\n\nThe double team takes that receiver away, "
-                   "but it leaves "
-                   "the other receivers with more room.\n\nIt is not possible when the safety "
-                   "already covers a "
-                   "man or blitzes.";
-        case 12:
-            return "In Casual play you pick the type of play, and your coordinators choose the "
-                   "formation, the play, "
-                   "the routes, the shift and the coverage for you.\n\nOn defense, the diagram "
-                   "shows the offense "
-                   "in the Pro Set formation, except for punt and field goal formations.\n\nYou "
-                   "can switch "
-                   "between Casual and Hard Core on the Situation tab during a game.";
-        case 13:
-            return "In Hard Core play you choose every element of both calls: the formation, the "
-                   "play, the ball "
-                   "carrier, the routes and the blockers on offense; the formation, the shift, the "
-                   "coverage, the "
-                   "blitzers and the keys on defense.\n\nEvery option has its own help: tap the "
-                   "info buttons to "
-                   "learn what each one does.";
-        case 15:
-            return "Rookies and players new to the league start the season at baseline "
-                   "ratings.\n\nTheir ratings "
-                   "change as they play, so check them again after a few weeks.";
-        case 16:
-            return "You're wrapping up the preseason, heading into the next season of "
-                   "play.\n\nYou've probably picked up some players from the draft, so you need "
-                   "to decide which players to keep.  You can also shuffle players "
-                   "around.\n\nAny players at the bottom of each section will be cut from your "
-                   "team when you finish.\n\nWhen you're ready to start the next season, tap the "
-                   "All Done button!";
-        case 17:
-            return "The season is over, and your players are older.  This screen displays their "
-                   "updated ratings to help you determine your draft needs.\n\nAn asterick by a "
-                   "player's name means that player has one or more modified ratings.\n\nYounger "
-                   "players have a higher chance of improving (though some will fade), while "
-                   "older players have a higher chance of declining.\n\nSome players (QBs, "
-                   "Kickers, Punters) have more information to display, so tap the >> button on "
-                   "each to toggle that group's information.";
-        case 18:
-            return "A career runs over many seasons.  Each year has a preseason, a season of "
-                   "weekly decisions with "
-                   "games you coach or simulate, retirements when it ends, and a draft.\n\nUse the "
-                   "Action button "
-                   "of the Career screen to carry out the current week or phase.";
-        case 19:
-            return "Career play keeps the history of your league: the all-time leaders, every past "
-                   "season with its "
-                   "rankings, leaders, statistics and results, and each team's record over the "
-                   "years.";
-        case 20:
-            return "You can change the quarter length under Customize on the New Game screen, and "
-                   "as a default for "
-                   "a season.\n\nMixing quarter lengths affects season and career "
-                   "statistics.\n\nIn short games "
-                   "the computer coach sees fewer of your plays, so its pattern-watching has less "
-                   "to go on.";
-        case 21:
-            return "Aiming the punt at the sideline gives a shorter punt, but it keeps the ball "
-                   "out of the end zone "
-                   "and away from the returner.\n\nThe punt may fall much shorter than you wanted.";
-        case 22:
-            return "A fake kick lines up to punt or kick a field goal, then runs or passes "
-                   "instead.\n\nA success "
-                   "keeps the ball for your offense; a failure gives it to the other team, often "
-                   "in good field "
-                   "position.";
-        case 23:
-            return "The clock and reports icons sit on the edges of the diagram.\n\nYour coach "
-                   "changes the call, "
-                   "gives advice, suggests a play, simulates the rest of the game or switches the "
-                   "level.\n\nTap "
-                   "an offensive player to give him the ball, change his route or send a flanker "
-                   "in motion.\n\n"
-                   "You can switch between the diagram and the classic tabs in Settings.";
-        case 24:
-            return "Classic KVO lets you coach any team in any match.\n\nCareer play puts you in "
-                   "charge of one "
-                   "team over many seasons, with roster changes, ageing players, seven-round "
-                   "drafts and career "
-                   "statistics.\n\nBoth offer the Casual and Hard Core levels.";
-        case 25:
-            return "Planned for later versions:\n\nEditing team and player names, roster changes "
-                   "during a game, "
-                   "salaries, free agency, trades, and more formations.";
-        case 26:
-            return "Pass and play with a friend, play against the computer, or let the computer "
-                   "coach both teams.  "
-                   "The scoreboard shows a person or a fedora for each coach.\n\nSet the weather, "
-                   "the quarter "
-                   "length, the home jerseys and injuries before the game.\n\nThe computer calls "
-                   "its plays by the "
-                   "situation and by what you have been calling, and it never cheats.  Simulated "
-                   "games play out "
-                   "every down.";
-        default:
-            return "";
-    }
+    for (const auto& f : kFixedTexts)
+        if (f.topic == t) return f.text;
+    return "";
 }
 
 std::string DetailsDialog::topicBody(int t, int item) {

@@ -39,6 +39,14 @@ std::string offenceMan(int side, int slot, bool for_drives) {
     return for_drives ? bcDisplayForDrives(&n, slot) : bcDisplay(&n, 1);
 }
 
+/// "Smith 34 punt return": the returner (`slot` 0 or 1 of the returners from
+/// `first_returner`, negative none) and the yards; only `what` without yards.
+std::string returnText(int side, int slot, int yards, int first_returner, const char* what) {
+    if (yards == 0) return what;
+    return format("%s %d %s", sideLastName(side, slot < 0 ? -1 : first_returner + slot).c_str(),
+                  yards, what);
+}
+
 std::string defenderName(int side, int slot) {
     name_s n = sideName(side, slot < 0 ? -1 : kSlotFirstDefender + slot);
     return defDisplayForDrives(&n);
@@ -208,20 +216,10 @@ std::string DrivesListScene::scoringText(const drive_s& d, int record) {
                               : " recovered blocked kick";
             break;
         case 10:
-            play =
-                yards != 0
-                    ? format("%s %d punt return",
-                             sideLastName(side, slot < 0 ? -1 : kSlotPuntReturner1 + slot).c_str(),
-                             yards)
-                    : "punt return";
+            play = returnText(side, slot, yards, kSlotPuntReturner1, "punt return");
             break;
         case 11:
-            play =
-                yards != 0
-                    ? format("%s %d kick return",
-                             sideLastName(side, slot < 0 ? -1 : kSlotKickReturner1 + slot).c_str(),
-                             yards)
-                    : "kick return";
+            play = returnText(side, slot, yards, kSlotKickReturner1, "kick return");
             break;
         default:
             break;

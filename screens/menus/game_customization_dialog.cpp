@@ -15,12 +15,14 @@
 #include "engine/file_utils.h"
 #include "engine/scale9_sprite.h"
 #include "records/game_record.h"
+#include "screens/menus/menu_widgets.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/flex_dialog.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 #include "ui/kvo_base_layer.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
@@ -209,11 +211,8 @@ void GameCustomizationDialog::drawClockRadioOptions() {
     if (isIpadHd() || isIpadStd()) y -= scaled(20);
     bool locked = top() == NET_RECEIVED_INVITE_STATE;
     for (int i = 0; i < 4; ++i) {
-        kv::Label* l = kv::Label::createWithBMFont(smallFont, quarterLengthLabels[i]);
-        KvoButtonAndLabel* r =
-            l ? KvoButtonAndLabel::createRadioButton(
-                    l, this, kv::controlHandler(&GameCustomizationDialog::clickClockRadio))
-              : nullptr;
+        KvoButtonAndLabel* r = quarterLengthRadio(
+            i, this, kv::controlHandler(&GameCustomizationDialog::clickClockRadio));
         clockRadios[i] = r;
         if (!r) continue;
         r->setColor(kv::Color3B::BLACK);
@@ -247,13 +246,7 @@ void GameCustomizationDialog::clickClockRadio(kv::Ref* sender, Event) {
 void GameCustomizationDialog::clickWeatherTab(kv::Ref*, Event) {
     deselectAllTabsExcept(1);
     clearBodyPanel();
-    KvoButtonConfig c = singleButtonConfig();
-    c.frameName = "btn_white_up.png";
-    c.border = 1;
-    c.opacity = 102;
-    c.graphicName = "02-redo.png";
-    c.graphicScale = 0.75f;
-    c.valuePosition = {0.5f, 0.5f};
+    KvoButtonConfig c = framedCycleButtonConfig(102);
     c.width = scaled(200);
     c.height = scaled(28);
     c.valueText = " ";  // filled by updateWeatherButtons
@@ -436,39 +429,33 @@ void GameCustomizationDialog::addScenarioContent() {
     c.valueText = " ";
     c.anchor = {0, 0.5f};
     float x = scaled(12);
-    possessionButton = KvoFlexButton::create(
-        c, this, kv::controlHandler(&GameCustomizationDialog::clickPossession));
-    if (possessionButton) {
-        possessionButton->setPosition(x, y);
-        bodyNode->addChild(possessionButton, 2, "possession");
-    }
+    possessionButton =
+        addBodyButton(c, &GameCustomizationDialog::clickPossession, x, y, "possession");
     x += c.width + scaled(4);
     kv::Size on =
         addLabel(bodyNode, "is on the ", smallFont, 1, kv::Color3B::BLACK, x, y, 2, {0, 0.5f});
     x += on.width + scaled(4);
-    whoseYardlineButton = KvoFlexButton::create(
-        c, this, kv::controlHandler(&GameCustomizationDialog::clickWhoseYardline));
-    if (whoseYardlineButton) {
-        whoseYardlineButton->setPosition(x, y);
-        bodyNode->addChild(whoseYardlineButton, 2, "whoseYardline");
-    }
+    whoseYardlineButton =
+        addBodyButton(c, &GameCustomizationDialog::clickWhoseYardline, x, y, "whoseYardline");
     x += c.width + scaled(24);
     place(yardLineBox, 32, 2, x, y, "yardLine");
     y -= row;
     c.anchor = {0.5f, 0.5f};
-    directionButton = KvoFlexButton::create(
-        c, this, kv::controlHandler(&GameCustomizationDialog::clickDirectionButton));
-    if (directionButton) {
-        directionButton->setPosition(W / 2, y);
-        bodyNode->addChild(directionButton, 2, "direction");
-    }
+    directionButton =
+        addBodyButton(c, &GameCustomizationDialog::clickDirectionButton, W / 2, y, "direction");
     y -= row;
     c.valueText = "Reset";
-    if (KvoFlexButton* reset = KvoFlexButton::create(
-            c, this, kv::controlHandler(&GameCustomizationDialog::clickReset))) {
-        reset->setPosition(W / 2, y);
-        bodyNode->addChild(reset, 2, "reset");
+    addBodyButton(c, &GameCustomizationDialog::clickReset, W / 2, y, "reset");
+}
+
+KvoFlexButton* GameCustomizationDialog::addBodyButton(const KvoButtonConfig& c, Tap fn, float x,
+                                                      float y, const char* name) {
+    KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(fn));
+    if (b) {
+        b->setPosition(x, y);
+        bodyNode->addChild(b, 2, name);
     }
+    return b;
 }
 
 void GameCustomizationDialog::updateScenarioPanel() {
@@ -549,13 +536,6 @@ void GameCustomizationDialog::updateEditBoxes() {
     for (kv::EditBox* b :
          {visitorScoreBox, homeScoreBox, clockBox, yardLineBox, toGoBox, quarterBox, downBox})
         if (b) apply_box(*this, b, true);
-    update_scen_state();
-    refreshScreen();
-}
-
-void GameCustomizationDialog::updateEditBox(kv::EditBox* box) {
-    if (!box) return;
-    apply_box(*this, box, false);
     update_scen_state();
     refreshScreen();
 }

@@ -29,7 +29,6 @@ class GameCustomizationDialog : public DialogLayer, public kv::EditBoxDelegate {
     void editBoxReturn(kv::EditBox* box) override;
     /// Reads every box into the record; a box left empty keeps its value.
     virtual void updateEditBoxes();
-    virtual void updateEditBox(kv::EditBox* box);
 
     void exit() override;
     void addContent() override;
@@ -92,10 +91,13 @@ class GameCustomizationDialog : public DialogLayer, public kv::EditBoxDelegate {
     void updateWeatherButtons();
     void addScenarioContent();
     void updateScenarioPanel();
-    void updatePossessionIndicator() {}
     void removeFields();
     /// The heading of a tab in red with a black shadow, `below` under the body's top.
     void addHeading(const std::string& text, float below);
     /// Asks the screen below to redraw.
     void refreshParent();
+    using Tap = void (GameCustomizationDialog::*)(kv::Ref*, Event);
+    /// A button of `c` at (x, y) on the tab's body.
+    KvoFlexButton* addBodyButton(const KvoButtonConfig& c, Tap fn, float x, float y,
+                                 const char* name);
 };

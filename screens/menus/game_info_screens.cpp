@@ -10,16 +10,10 @@
 void register_game_info_screens(SceneRegistry& registry) {
     for (int16_t s : {EXITSTATE, TWOMINSTATE, HALFSTATE, QTRSTATE, OTSTATE, GAMESTATSTATE,
                       HOMESTATSTATE, VISITORSTATSTATE})
-        registry.add(s, [](const SceneRequest&) { show_scene(StatsScene::createScene()); });
-    registry.add(FINAL_SUMMARY_STATE,
-                 [](const SceneRequest&) { show_scene(GameSummaryScene::createScene()); });
-    registry.add(LIST_DRIVES_STATE,
-                 [](const SceneRequest&) { show_scene(DrivesListScene::createScene()); });
-    registry.add(INGAME_ACHIEVEMENTS_STATE, [](const SceneRequest&) {
-        show_scene(GameAchievementsScene::createInGameScene());
-    });
-    registry.add(POSTGAME_ACHIEVEMENTS_STATE, [](const SceneRequest&) {
-        show_scene(GameAchievementsScene::createPostGameScene());
-    });
+        add_screen(registry, s, &StatsScene::createScene);
+    add_screen(registry, FINAL_SUMMARY_STATE, &GameSummaryScene::createScene);
+    add_screen(registry, LIST_DRIVES_STATE, &DrivesListScene::createScene);
+    add_screen(registry, INGAME_ACHIEVEMENTS_STATE, &GameAchievementsScene::createInGameScene);
+    add_screen(registry, POSTGAME_ACHIEVEMENTS_STATE, &GameAchievementsScene::createPostGameScene);
     kvo_screen_hooks.resetDrivesListToTop = []() { DrivesListScene::resetScrollerToTop = true; };
 }

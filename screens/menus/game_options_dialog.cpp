@@ -8,6 +8,7 @@
 #include "ui/button_config.h"
 #include "ui/device.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 #include "ui/node_helpers.h"
 
 GameOptionsDialog* GameOptionsDialog::create() {
@@ -19,13 +20,7 @@ void GameOptionsDialog::addContent() {
     kv::Size inner = innerPanel->getContentSize();
     float y = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height -
               scaled(24);
-    KvoButtonConfig c = singleButtonConfig();
-    c.frameName = "btn_white_up.png";
-    c.border = 1;
-    c.opacity = 0.4f;
-    c.graphicName = "02-redo.png";
-    c.graphicScale = 0.75f;
-    c.valuePosition = {0.5f, 0.5f};
+    KvoButtonConfig c = framedCycleButtonConfig(0.4f);
     c.height = c.height - scaled(8);
     c.anchor = {0, 0.5f};
     c.valueText = " ";  // filled by refreshScreen

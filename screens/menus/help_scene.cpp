@@ -11,6 +11,7 @@
 #include "ui/flex_dialog.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 #include "ui/node_helpers.h"
 #include "ui/small_widgets.h"
 
@@ -57,25 +58,12 @@ void HelpScene::initScrollerSize() {
 }
 
 void HelpScene::addTopicsButton() {
-    KvoButtonConfig c;
-    initButtonConfig(c);
-    c.frameName = "btn_shaddow_white_up.png";
-    c.teamColors = 0;
-    c.fillColor = kv::Color3B::WHITE;
-    c.valueColor = kv::Color3B(196, 1, 1);
+    KvoButtonConfig c = whiteShadowButtonConfig(kv::Color3B(196, 1, 1), scaled(152), {0.5f, 0.5f});
     c.valueText = "View All Topics";
-    c.valuePosition = {0.5f, 0.5f};
-    c.width = scaled(152);
-    c.height = scaled(32);
-    c.anchor = {0.5f, 0.5f};
     topicsButton =
         KvoFlexButton::create(c, this, kv::controlHandler(&HelpScene::clickTopicsButton));
     if (!topicsButton) return;
-    topicsButton->setPosition(visibleSize().width / 2, scaled(20));
-    if (tabLayer)
-        tabLayer->addChild(topicsButton, 7, "topicsButton");
-    else
-        addChild(topicsButton, 7, "topicsButton");
+    addAtTabBarMiddle(this, topicsButton, "topicsButton");
 }
 
 void HelpScene::addContent() {

@@ -11,6 +11,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
+#include "ui/framed_buttons.h"
 #include "ui/kvo_base_layer.h"
 #include "ui/screen_hooks.h"
 
@@ -24,15 +25,7 @@ void MenuDialog::addContent() {
         return;
     }
     addTitle("Menu");
-    KvoButtonConfig c;
-    initButtonConfig(c);
-    c.frameName = "btn_white_up.png";
-    c.border = 1;
-    c.opacity = 102;
-    c.teamColors = 1;
-    c.width = scaled(188);
-    c.height = scaled(32);
-    c.valuePosition = {0.5f, 0.5f};
+    KvoButtonConfig c = framedButtonConfig(102, scaled(188), scaled(32));
     c.anchor = {0.5f, 0.5f};
     kv::Size inner = innerPanel->getContentSize();
     float start = inner.height - (config.marginX - config.marginY) -
@@ -100,31 +93,37 @@ void MenuDialog::tapSettings(kv::Ref*, Event) {
     if (SettingsDialog* d = SettingsDialog::create()) screen->addChild(d, 26);
 }
 
-void MenuDialog::tapBackToMain(kv::Ref*, Event) {
-    if (!takeParentTap()) return;
+bool MenuDialog::leaveParentScreen() {
+    if (!takeParentTap()) return false;
     if (auto* screen = dynamic_cast<KvoBaseLayer*>(getParent())) screen->leaveScreenCompletely();
+    return true;
+}
+
+// A fresh stack: the home menu over a kick-off.
+static void restart_at_home() {
+    initStates();
+    push(KOSTATE);
+    push(MAINSTATE);
+}
+
+void MenuDialog::tapBackToMain(kv::Ref*, Event) {
+    if (!leaveParentScreen()) return;
     pop();
     push(MAINSTATE);
     runSceneWithID(top());
 }
 
 void MenuDialog::tapReturnHome(kv::Ref*, Event) {
-    if (!takeParentTap()) return;
-    if (auto* screen = dynamic_cast<KvoBaseLayer*>(getParent())) screen->leaveScreenCompletely();
-    initStates();
-    push(KOSTATE);
-    push(MAINSTATE);
+    if (!leaveParentScreen()) return;
+    restart_at_home();
     setComputerCoach(0, false);
     init_newgame();
     runSceneWithID(top());
 }
 
 void MenuDialog::tapBackToSeason(kv::Ref*, Event) {
-    if (!takeParentTap()) return;
-    if (auto* screen = dynamic_cast<KvoBaseLayer*>(getParent())) screen->leaveScreenCompletely();
-    initStates();
-    push(KOSTATE);
-    push(MAINSTATE);
+    if (!leaveParentScreen()) return;
+    restart_at_home();
     push(SEASONMAINSTATE);
     runSceneWithID(top());
 }
@@ -133,8 +132,4 @@ void MenuDialog::tapScoutingButton(kv::Ref*, Event) {
     if (!takeParentTap()) return;
     push(SCOUTSTATE);
     runSceneWithID(top());
-}
-
-void MenuDialog::tapSaveAs(kv::Ref*, Event) {
-    exit();
 }

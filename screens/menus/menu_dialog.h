@@ -19,7 +19,6 @@ class MenuDialog : public DialogLayer {
     virtual void tapBackToMain(kv::Ref* sender, Event event);
     virtual void tapBackToSeason(kv::Ref* sender, Event event);
     virtual void tapReturnHome(kv::Ref* sender, Event event);
-    virtual void tapSaveAs(kv::Ref* sender, Event event);
     virtual void tapQuit(kv::Ref* sender, Event event);
     virtual void addSeasonContent() {}
 
@@ -27,5 +26,8 @@ class MenuDialog : public DialogLayer {
     MenuDialog() = default;
     /// The parent screen's tap guard: true when this tap may act.
     bool takeParentTap();
+    /// Takes the parent's tap and lets the parent screen go completely;
+    /// false when the tap was taken already.
+    bool leaveParentScreen();
     uint8_t acted_ = 0;  ///< a handler that leaves the screen ran already
 };

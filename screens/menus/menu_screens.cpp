@@ -24,6 +24,10 @@ void show_scene(kv::Scene* scene) {
         d->runWithScene(scene);
 }
 
+void add_screen(SceneRegistry& registry, int16_t state, kv::Scene* (*make)()) {
+    registry.add(state, [make](const SceneRequest&) { show_scene(make()); });
+}
+
 static DialogLayer* details_dialog(const DialogConfig_s* config) {
     return DetailsDialog::create(config);
 }
@@ -33,33 +37,25 @@ static void set_details_topic(DialogLayer* dialog, int topic) {
 }
 
 void register_menu_screens(SceneRegistry& registry) {
-    registry.add(INTROSTATE, [](const SceneRequest&) { show_scene(SplashScene::createScene()); });
-    registry.add(MAINSTATE, [](const SceneRequest&) { show_scene(HomeScene::createScene()); });
-    registry.add(HELPSTATE, [](const SceneRequest&) { show_scene(HelpScene::createScene()); });
-    registry.add(NEWGAME_STATE,
-                 [](const SceneRequest&) { show_scene(NewGameScene::createScene()); });
-    registry.add(SELECT_HOME_STATE, [](const SceneRequest&) {
-        show_scene(TeamSelectionScene::createHomeTeamSelectionScene());
-    });
-    registry.add(SELECT_VISITOR_STATE, [](const SceneRequest&) {
-        show_scene(TeamSelectionScene::createVisitingTeamSelectionScene());
-    });
-    registry.add(SELECT_SCOUT_TEAM_STATE, [](const SceneRequest&) {
-        show_scene(TeamSelectionScene::createScoutTeamSelectionScene());
-    });
-    registry.add(SELECT_PRIMARY_SEASON_STATE, [](const SceneRequest&) {
-        show_scene(TeamSelectionScene::createSeasonPrimaryTeamSelectionScene());
-    });
-    registry.add(CAREER_SELECT_PRIMARY_TEAM_STATE, [](const SceneRequest&) {
-        show_scene(TeamSelectionScene::createCareerPrimaryTeamSelectionScene());
-    });
+    add_screen(registry, INTROSTATE, &SplashScene::createScene);
+    add_screen(registry, MAINSTATE, &HomeScene::createScene);
+    add_screen(registry, HELPSTATE, &HelpScene::createScene);
+    add_screen(registry, NEWGAME_STATE, &NewGameScene::createScene);
+    add_screen(registry, SELECT_HOME_STATE, &TeamSelectionScene::createHomeTeamSelectionScene);
+    add_screen(registry, SELECT_VISITOR_STATE,
+               &TeamSelectionScene::createVisitingTeamSelectionScene);
+    add_screen(registry, SELECT_SCOUT_TEAM_STATE,
+               &TeamSelectionScene::createScoutTeamSelectionScene);
+    add_screen(registry, SELECT_PRIMARY_SEASON_STATE,
+               &TeamSelectionScene::createSeasonPrimaryTeamSelectionScene);
+    add_screen(registry, CAREER_SELECT_PRIMARY_TEAM_STATE,
+               &TeamSelectionScene::createCareerPrimaryTeamSelectionScene);
     registry.add(SCOUTSTATE,
                  [](const SceneRequest&) { show_scene(ScoutingScene::createScene(true)); });
     registry.add(SCOUT_ONE_TEAM_STATE,
                  [](const SceneRequest&) { show_scene(ScoutingScene::createScene(false)); });
-    registry.add(DEBUGSTATE, [](const SceneRequest&) { show_scene(DebugScene::createScene()); });
-    registry.add(SAVED_GAMES_STATE,
-                 [](const SceneRequest&) { show_scene(SavedGamesScene::createScene()); });
+    add_screen(registry, DEBUGSTATE, &DebugScene::createScene);
+    add_screen(registry, SAVED_GAMES_STATE, &SavedGamesScene::createScene);
     kvo_screen_hooks.menuDialog = [] { return static_cast<DialogLayer*>(MenuDialog::create()); };
     kvo_screen_hooks.settingsDialog = [] {
         return static_cast<DialogLayer*>(SettingsDialog::create());

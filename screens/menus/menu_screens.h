@@ -14,3 +14,5 @@ class Scene;
 void register_menu_screens(SceneRegistry& registry);
 /// Shows a screen's scene: replaces the running one, or runs it first.
 void show_scene(kv::Scene* scene);
+/// Registers a state whose screen is the scene `make` builds.
+void add_screen(SceneRegistry& registry, int16_t state, kv::Scene* (*make)());

@@ -15,10 +15,12 @@
 #include "screens/menus/details_dialog.h"
 #include "screens/menus/game_customization_dialog.h"
 #include "screens/menus/game_options_dialog.h"
+#include "screens/menus/menu_widgets.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
@@ -55,14 +57,7 @@ void NewGameScene::setSceneColorset() {
 }
 
 std::string NewGameScene::backgroundImageName() {
-    switch (game.precipitation) {
-        case 0:
-            return "background_clear.jpeg";
-        case 3:
-            return "background_snow.jpeg";
-        default:
-            return "background_rain.jpeg";
-    }
+    return weatherBackgroundName(game.precipitation);
 }
 
 void NewGameScene::backgroundInit() {
@@ -107,6 +102,16 @@ void NewGameScene::addClassicContent() {
 void NewGameScene::addButtons() {
     float W = visibleSize().width;
     float left = visibleOrigin().x + 0.2f * W, right = visibleOrigin().x + 0.8f * W;
+    float labels_bottom = addSideLabels(left, right);
+    KvoButtonConfig c = framedButtonConfig(0.4f, scaled(148), scaled(32));
+    c.anchor = {0.5f, 1};
+    float player_top = labels_bottom - scaled(12);
+    float team_top = player_top - scaled(36);
+    addSideButtons(c, left, right, player_top, team_top);
+    addMiddleButtons(c, team_top);
+}
+
+float NewGameScene::addSideLabels(float left, float right) {
     float board = scoreboard ? scoreboard->getContentSize().height * scoreboard->getScaleY() : 0;
     float label_top = screenTopY() - board - scaled(20);
     // On the smallest screens the header line reaches below that: the labels
@@ -122,27 +127,32 @@ void NewGameScene::addButtons() {
         kv::Size s = addLabel(this, l.text, largeFont, 0.8f, kYellow, l.x, label_top, 3, {0.5f, 1});
         label_h = s.height * 0.8f;
     }
+    return label_top - label_h;
+}
 
-    KvoButtonConfig c;
-    initButtonConfig(c);
-    c.frameName = "btn_white_up.png";
-    c.border = 1;
-    c.opacity = 0.4f;
-    c.teamColors = 1;
-    c.width = scaled(148);
-    c.height = scaled(32);
-    c.valuePosition = {0.5f, 0.5f};
-    c.anchor = {0.5f, 1};
-    float player_top = label_top - label_h - scaled(12);
-    float team_top = player_top - scaled(36);
+KvoFlexButton* NewGameScene::addMenuButton(KvoButtonConfig& c, const std::string& text,
+                                           const char* graphic, Tap fn, float x, float y,
+                                           const char* name) {
+    c.valueText = text;
+    c.graphicName = graphic;
+    KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(fn));
+    if (b) {
+        b->setPosition(x, y);
+        addChild(b, 3, name);
+    }
+    return b;
+}
+
+void NewGameScene::addSideButtons(KvoButtonConfig& c, float left, float right, float player_top,
+                                  float team_top) {
     bool season = game.season_game == 1;
     struct Side {
         int slot;
         float x;
         KvoFlexButton* NewGameScene::*player;
         KvoFlexButton* NewGameScene::*club;
-        void (NewGameScene::*tap_player)(kv::Ref*, Event);
-        void (NewGameScene::*tap_team)(kv::Ref*, Event);
+        Tap tap_player;
+        Tap tap_team;
         const char* player_name;
         const char* team_name;
     };
@@ -155,25 +165,18 @@ void NewGameScene::addButtons() {
     };
     for (const Side& s : kSides) {
         setUIColorset(s.slot);
-        c.valueText = "Human";
-        c.graphicName = "02-redo.png";
-        KvoFlexButton* p = KvoFlexButton::create(c, this, kv::controlHandler(s.tap_player));
-        if (p) {
-            p->setPosition(s.x, player_top);
-            addChild(p, 3, s.player_name);
-        }
-        this->*s.player = p;
-        c.valueText = capitalizeString(fieldString(team[s.slot].h.name));
-        c.graphicName = "btn_icon_more_up.png";
-        KvoFlexButton* t = KvoFlexButton::create(c, this, kv::controlHandler(s.tap_team));
-        if (t) {
-            t->setPosition(s.x, team_top);
-            t->setEnabled(!season);
-            addChild(t, 3, s.team_name);
-        }
+        this->*s.player =
+            addMenuButton(c, "Human", "02-redo.png", s.tap_player, s.x, player_top, s.player_name);
+        KvoFlexButton* t =
+            addMenuButton(c, capitalizeString(fieldString(team[s.slot].h.name)),
+                          "btn_icon_more_up.png", s.tap_team, s.x, team_top, s.team_name);
+        // A season game's teams are the week's: they cannot be changed here.
+        if (t) t->setEnabled(!season);
         this->*s.club = t;
     }
+}
 
+void NewGameScene::addMiddleButtons(KvoButtonConfig& c, float team_top) {
     setSceneColorset();
     c.width = scaled(116);
     c.height = scaled(28);
@@ -182,7 +185,7 @@ void NewGameScene::addButtons() {
     const struct {
         const char* text;
         const char* graphic;
-        void (NewGameScene::*fn)(kv::Ref*, Event);
+        Tap fn;
         KvoFlexButton* NewGameScene::*member;
         const char* name;
     } kMiddle[3] = {
@@ -194,14 +197,7 @@ void NewGameScene::addButtons() {
          &NewGameScene::difficultyButton, "difficulty"},
     };
     for (const auto& m : kMiddle) {
-        c.valueText = m.text;
-        c.graphicName = m.graphic;
-        KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(m.fn));
-        if (b) {
-            b->setPosition(screenCenterX(), y);
-            addChild(b, 3, m.name);
-        }
-        this->*m.member = b;
+        this->*m.member = addMenuButton(c, m.text, m.graphic, m.fn, screenCenterX(), y, m.name);
         y -= scaled(28) + scaled(4);
     }
     if (difficultyButton) {
@@ -300,20 +296,20 @@ void NewGameScene::tapVisitorPlayer(kv::Ref*, Event) {
     refreshScreen();
 }
 
-void NewGameScene::tapHome(kv::Ref*, Event) {
+void NewGameScene::openTeamList(int side, int16_t state) {
     if (!takeTap()) return;
-    scratch_team = team[0];
-    scoutTeamIdx = game.team_idx[0];
-    push(SELECT_HOME_STATE);
+    scratch_team = team[side];
+    scoutTeamIdx = game.team_idx[side];
+    push(state);
     runSceneWithID(top());
 }
 
+void NewGameScene::tapHome(kv::Ref*, Event) {
+    openTeamList(0, SELECT_HOME_STATE);
+}
+
 void NewGameScene::tapVisitor(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    scratch_team = team[1];
-    scoutTeamIdx = game.team_idx[1];
-    push(SELECT_VISITOR_STATE);
-    runSceneWithID(top());
+    openTeamList(1, SELECT_VISITOR_STATE);
 }
 
 void NewGameScene::tapCustomize(kv::Ref*, Event) {
@@ -395,16 +391,9 @@ void NewGameScene::tapGoButton(kv::Ref*, Event) {
         text_h = text->getContentSize().height;
     }
     setUIColorset(kNeutralSlot);
-    KvoButtonConfig b;
-    initButtonConfig(b);
+    KvoButtonConfig b = framedButtonConfig(102, scaled(148), scaled(32));
     b.frameName = "btn_shaddow_white_up.png";
-    b.border = 1;
-    b.opacity = 102;
-    b.teamColors = 1;
-    b.width = scaled(148);
-    b.height = scaled(32);
     b.valueText = "Tell Me More";
-    b.valuePosition = {0.5f, 0.5f};
     b.anchor = {0.5f, 1};
     if (KvoFlexButton* more =
             KvoFlexButton::create(b, this, kv::controlHandler(&KvoBaseLayer::tapCasualPlayInfo))) {

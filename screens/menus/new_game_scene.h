@@ -27,11 +27,9 @@ class NewGameScene : public KvoBaseLayer {
     virtual void clickChooseDifficulty(kv::Ref* sender, Event event);
     virtual void processGoButton();
     virtual void addButtons();
-    virtual void addLeagueButton() {}
     virtual void addClassicContent();
     virtual void addHelmets(float y);
     virtual void addTabLayerMessage();
-    virtual void tapLeagueButton(kv::Ref*, Event) {}
     virtual void tapCustomize(kv::Ref* sender, Event event);
     virtual void tapOptions(kv::Ref* sender, Event event);
     virtual void tapVisitor(kv::Ref* sender, Event event);
@@ -56,6 +54,19 @@ class NewGameScene : public KvoBaseLayer {
 
   protected:
     NewGameScene() = default;
+    using Tap = void (NewGameScene::*)(kv::Ref*, Event);
+    /// The "Visitor", "vs" and "Home" captions under the scoreboard; returns their bottom.
+    float addSideLabels(float left, float right);
+    /// A button of `c` with `text` and `graphic` at (x, y) on the screen.
+    KvoFlexButton* addMenuButton(KvoButtonConfig& c, const std::string& text, const char* graphic,
+                                 Tap fn, float x, float y, const char* name);
+    /// Each side's coach and team buttons, the home side on the right.
+    void addSideButtons(KvoButtonConfig& c, float left, float right, float player_top,
+                        float team_top);
+    /// Customize, Options and Difficulty (shown only to the invited side), down the middle.
+    void addMiddleButtons(KvoButtonConfig& c, float team_top);
+    /// Opens the team list of a side (0 home, 1 visitor) in the list's `state`.
+    void openTeamList(int side, int16_t state);
     template <class T>
     friend kv::Scene* kvoCreateScene();
 };

@@ -16,6 +16,7 @@
 #include "ui/flex_dialog_config.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
@@ -39,6 +40,12 @@ std::string team_abbr(int index) {
 
 std::string side_name(const SavedGameEntry_s& e, int side) {
     return team_name(side == 0 ? e.home_team : e.visitor_team);
+}
+
+// The entry of a free slot.
+void clear_entry(SavedGameEntry_s& e, int slot) {
+    e = SavedGameEntry_s{};
+    e.slot = static_cast<uint8_t>(slot);
 }
 
 }  // namespace
@@ -244,16 +251,12 @@ void SavedGamesScene::scrollViewDidScroll(kv::ScrollView* view) {
 void SavedGamesScene::prepareTableData(bool) {
     auto slot = std::make_unique<SavedGame_s>();
     for (int i = 0; i < kSavedGameSlots; ++i) {
-        entries[i] = SavedGameEntry_s{};
-        entries[i].slot = static_cast<uint8_t>(i);
+        clear_entry(entries[i], i);
         // A slot that cannot be read, or whose fields are out of range, is
         // listed as free; nothing is written here, so the file keeps it.
         if (readGameInfo(*slot, i, savedGamesMode) == 1 && slot->used == 1) {
             slot->slot = static_cast<uint8_t>(i);
-            if (!fillSavedGameEntry(entries[i], *slot)) {
-                entries[i] = SavedGameEntry_s{};
-                entries[i].slot = static_cast<uint8_t>(i);
-            }
+            if (!fillSavedGameEntry(entries[i], *slot)) clear_entry(entries[i], i);
         }
     }
     sortTableData();
@@ -310,17 +313,8 @@ kv::TableViewCell* SavedGamesScene::tableCellAtIndex(kv::TableView* table, ssize
         filter->setPosition(scaled(72), 0);
         filter->setOpacity(0);
         cell->addChild(filter, 3, "filter");
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.frameName = "btn_shaddow_white_up.png";
-        c.teamColors = 0;
-        c.fillColor = kv::Color3B::WHITE;
-        c.valueColor = kWarningRed;
+        KvoButtonConfig c = whiteShadowButtonConfig(kWarningRed, scaled(60), {0, 0.5f});
         c.valueText = "Delete";
-        c.valuePosition = {0.5f, 0.5f};
-        c.width = scaled(60);
-        c.height = scaled(32);
-        c.anchor = {0, 0.5f};
         if (KvoFlexButton* del = KvoFlexButton::create(
                 c, this, kv::controlHandler(&SavedGamesScene::tapDeleteSelectedGame))) {
             del->setPosition(0, scaled(30));
@@ -449,25 +443,14 @@ void SavedGamesScene::tapDeleteGameOption(kv::Ref* sender, Event) {
                      "Ok, Thanks");
         return;
     }
-    SavedGameEntry_s& e = entries[selectedSlot];
-    e = SavedGameEntry_s{};
-    e.slot = static_cast<uint8_t>(selectedSlot);
+    clear_entry(entries[selectedSlot], selectedSlot);
     sortTableData();
     reloadKeepingOffset();
 }
 
 void SavedGamesScene::addDeleteAllButton() {
-    KvoButtonConfig c;
-    initButtonConfig(c);
-    c.frameName = "btn_shaddow_white_up.png";
-    c.teamColors = 0;
-    c.fillColor = kv::Color3B::WHITE;
-    c.valueColor = kWarningRed;
+    KvoButtonConfig c = whiteShadowButtonConfig(kWarningRed, scaled(120), {0.5f, 0.5f});
     c.valueText = "Delete ALL Games";
-    c.valuePosition = {0.5f, 0.5f};
-    c.width = scaled(120);
-    c.height = scaled(32);
-    c.anchor = {0.5f, 0.5f};
     KvoFlexButton* b =
         KvoFlexButton::create(c, this, kv::controlHandler(&SavedGamesScene::tapDeleteAll));
     if (!b) return;
@@ -477,11 +460,7 @@ void SavedGamesScene::addDeleteAllButton() {
         if (w > c.width - scaled(8) && w > 0)
             l->setScale(l->getScale() * (c.width - scaled(8)) / w);
     }
-    b->setPosition(visibleSize().width / 2, scaled(20));
-    if (tabLayer)
-        tabLayer->addChild(b, 7, "deleteAllButton");
-    else
-        addChild(b, 7, "deleteAllButton");
+    addAtTabBarMiddle(this, b, "deleteAllButton");
 }
 
 void SavedGamesScene::tapDeleteAll(kv::Ref*, Event) {
@@ -499,10 +478,7 @@ void SavedGamesScene::tapDeleteAllOption(kv::Ref* sender, Event) {
                      "Ok, Thanks");
         return;
     }
-    for (int i = 0; i < kSavedGameSlots; ++i) {
-        entries[i] = SavedGameEntry_s{};
-        entries[i].slot = static_cast<uint8_t>(i);
-    }
+    for (int i = 0; i < kSavedGameSlots; ++i) clear_entry(entries[i], i);
     sortTableData();
     reloadKeepingOffset();
     if (scrollBar) scrollBar->setVisible(false);

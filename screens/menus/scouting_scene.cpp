@@ -1,5 +1,6 @@
 #include "screens/menus/scouting_scene.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -94,6 +95,37 @@ void fit_caption(kv::Label* l, float tab_w, float scale) {
 
 const kv::Vec2 kLeft{0, 0.5f};
 const kv::Vec2 kRight{1, 0.5f};
+
+/// A column of a player table: its header and where its texts stand.
+struct Column {
+    const char* header;
+    float x;
+    bool right;  ///< the texts end at `x` (numbers); otherwise they start there
+};
+
+/// The header row of a player table at the top of `panel`, in `colour`;
+/// returns the top of the first row under it.
+template <size_t N>
+float add_header_row(kv::Node* panel, float w, const kv::Color3B& colour, const Column (&cols)[N]) {
+    float y = panel->getContentSize().height;
+    kv::Scale9Sprite* header = add_row(panel, w, y, scaled(22), colour);
+    for (const Column& c : cols)
+        add_text(header, c.header, kv::Color3B::WHITE, c.x, scaled(11), c.right ? kRight : kLeft);
+    return y - scaled(22);
+}
+
+/// The x of five columns: the first at `left`, each further one `steps`
+/// (scaled) after the one before, and on the widest phones moved right by
+/// its `wide_extra` (in points, not scaled).
+std::array<float, 5> five_columns(float left, const float (&steps)[4],
+                                  const float (&wide_extra)[4]) {
+    std::array<float, 5> x;
+    x[0] = left;
+    for (int k = 1; k < 5; ++k) x[k] = x[k - 1] + scaled(steps[k - 1]);
+    if (isIphone5())
+        for (int k = 1; k < 5; ++k) x[k] += wide_extra[k - 1];
+    return x;
+}
 
 }  // namespace
 
@@ -444,20 +476,11 @@ void ScoutingScene::showOffensiveMenRatings(const team_s& t) {
     x[0] = leftMargin;
     for (int k = 0; k < 11; ++k) x[k + 1] = x[k] + usable * kWeights[k] / 23.5f;
     float right_edge = W - leftMargin;
-    struct Column {
-        const char* header;
-        float x;
-        bool right;
-    };
     const Column cols[11] = {{"Name", x[0], false}, {"Pos", x[1], false},     {"Str", x[3], true},
                              {"Qck", x[4], true},   {"Spd", x[5], true},      {"Rcv", x[6], true},
                              {"F%", x[7], true},    {"Lead", x[8], true},     {"Read", x[9], true},
                              {"Comp", x[10], true}, {"Int", right_edge, true}};
-    float y = contentPanel->getContentSize().height;
-    kv::Scale9Sprite* header = add_row(contentPanel, W, y, scaled(22), buttonColorForTeam(t));
-    for (const Column& c : cols)
-        add_text(header, c.header, kv::Color3B::WHITE, c.x, scaled(11), c.right ? kRight : kLeft);
-    y -= scaled(22);
+    float y = add_header_row(contentPanel, W, buttonColorForTeam(t), cols);
     if (message) {
         addMessage(message);
     } else {
@@ -522,33 +545,13 @@ void ScoutingScene::showDefensiveMenRatings(const team_s& t) {
     }
 
     float W = visibleSize().width;
-    float x[5];
-    x[0] = leftMargin;
-    x[1] = x[0] + scaled(132);
-    x[2] = x[1] + scaled(118);
-    x[3] = x[2] + scaled(100);
-    x[4] = x[3] + scaled(100);
-    if (isIphone5()) {
-        x[1] += 54;
-        x[2] += 60;
-        x[3] += 66;
-        x[4] += 72;
-    }
-    struct Column {
-        const char* header;
-        float x;
-        bool right;
-    };
+    const std::array<float, 5> x = five_columns(leftMargin, {132, 118, 100, 100}, {54, 60, 66, 72});
     const Column cols[5] = {{"Man", x[0], false},
                             {"Pos", x[1], false},
                             {"Vs Run", x[2], true},
                             {"Vs Pass", x[3], true},
                             {"Reaction", x[4], true}};
-    float y = contentPanel->getContentSize().height;
-    kv::Scale9Sprite* header = add_row(contentPanel, W, y, scaled(22), buttonColorForTeam(t));
-    for (const Column& c : cols)
-        add_text(header, c.header, kv::Color3B::WHITE, c.x, scaled(11), c.right ? kRight : kLeft);
-    y -= scaled(22);
+    float y = add_header_row(contentPanel, W, buttonColorForTeam(t), cols);
     if (message) {
         addMessage(message);
     } else {
@@ -660,18 +663,7 @@ void ScoutingScene::showKickingRatings(const team_s& t) {
 
 void ScoutingScene::showReturnRatings(const team_s& t) {
     float W = visibleSize().width;
-    float x[5];
-    x[0] = leftMargin;
-    x[1] = x[0] + scaled(140);
-    x[2] = x[1] + scaled(100);
-    x[3] = x[2] + scaled(90);
-    x[4] = x[3] + scaled(90);
-    if (isIphone5()) {
-        x[1] += 35;
-        x[2] += 50;
-        x[3] += 65;
-        x[4] += 80;
-    }
+    const std::array<float, 5> x = five_columns(leftMargin, {140, 100, 90, 90}, {35, 50, 65, 80});
     const struct {
         const char* caption;
         int first, second;

@@ -11,6 +11,7 @@
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 #include "ui/kvo_base_layer.h"
 #include "ui/kvo_tips.h"
 #include "ui/node_helpers.h"
@@ -90,15 +91,7 @@ void SettingsDialog::addButtons() {
     }
     updateCheckboxButtons();
 
-    KvoButtonConfig bc;
-    initButtonConfig(bc);
-    bc.frameName = "btn_white_up.png";
-    bc.border = 1;
-    bc.opacity = 0.4f;
-    bc.teamColors = 1;
-    bc.width = scaled(96);
-    bc.height = buttonHeight();
-    bc.valuePosition = {0.5f, 0.5f};
+    KvoButtonConfig bc = framedButtonConfig(0.4f, scaled(96), buttonHeight());
     float bar_w = buttonBar->getContentSize().width;
     float mid = buttonBar->getContentSize().height / 2;
     const struct {
@@ -148,6 +141,11 @@ static void flip(int byte) {
     userPrefs[byte] = userPrefs[byte] == 0 ? 1 : 0;
 }
 
+void SettingsDialog::flipAndShow(int byte) {
+    flip(byte);
+    updateCheckboxButtons();
+}
+
 void SettingsDialog::tapMusic(kv::Ref*, Event) {
     flip(kPrefMusic);
     switchMusic();
@@ -155,18 +153,15 @@ void SettingsDialog::tapMusic(kv::Ref*, Event) {
 }
 
 void SettingsDialog::tapShowanim(kv::Ref*, Event) {
-    flip(kPrefAnimation);
-    updateCheckboxButtons();
+    flipAndShow(kPrefAnimation);
 }
 
 void SettingsDialog::tapWeather(kv::Ref*, Event) {
-    flip(kPrefWeatherEffects);
-    updateCheckboxButtons();
+    flipAndShow(kPrefWeatherEffects);
 }
 
 void SettingsDialog::tapSound(kv::Ref*, Event) {
-    flip(kPrefSoundEffects);
-    updateCheckboxButtons();
+    flipAndShow(kPrefSoundEffects);
 }
 
 void SettingsDialog::tapPlaycalling(kv::Ref*, Event) {
@@ -185,22 +180,11 @@ void SettingsDialog::tapPlaycalling(kv::Ref*, Event) {
     updateCheckboxButtons();
 }
 
-void SettingsDialog::tapButtonsColorButton(kv::Ref*, Event) {
-    flip(kPrefTeamColours);
-    updateCheckboxButtons();
-}
-
 void SettingsDialog::tapResetTips(kv::Ref*, Event) {
     KvoTips::resetTips();
 }
 void SettingsDialog::tapTurnTipsOff(kv::Ref*, Event) {
     KvoTips::turnTipsOff();
-}
-void SettingsDialog::tapUseApplicationBadgeButton(kv::Ref*, Event) {
-    updateCheckboxButtons();
-}
-void SettingsDialog::tapPollGameCenterButton(kv::Ref*, Event) {
-    updateCheckboxButtons();
 }
 
 void SettingsDialog::tapCloseButton(kv::Ref* sender, Event event) {

@@ -25,11 +25,8 @@ class SettingsDialog : public DialogLayer {
     void tapWeather(kv::Ref* sender, Event event);
     void tapSound(kv::Ref* sender, Event event);
     void tapPlaycalling(kv::Ref* sender, Event event);
-    void tapButtonsColorButton(kv::Ref* sender, Event event);
     void tapResetTips(kv::Ref* sender, Event event);
     void tapTurnTipsOff(kv::Ref* sender, Event event);
-    void tapUseApplicationBadgeButton(kv::Ref* sender, Event event);
-    void tapPollGameCenterButton(kv::Ref* sender, Event event);
 
     KvoSwitchButton* animationSwitch = nullptr;
     KvoSwitchButton* musicSwitch = nullptr;
@@ -40,4 +37,6 @@ class SettingsDialog : public DialogLayer {
   protected:
     SettingsDialog() = default;
     bool init() override;
+    /// Turns a switched setting (a byte of the settings) the other way and shows it.
+    void flipAndShow(int byte);
 };

@@ -421,130 +421,158 @@ void StatsScene::tapBackButton(kv::Ref*, Event) {
     runSceneWithID(top());
 }
 
-StatsScene::Table StatsScene::categoryTable(int category, int side) {
+namespace {
+
+using Table = StatsScene::Table;
+
+// The name of the man whose statistics block `i` of the side's team holds.
+name_s nameFor(const TeamFullStats_s& s, int side, int i) {
+    const playerFullStats_s& p = block(s, i);
+    name_s n = blockName(side, p);
+    return n;
+}
+
+Table passingTable(TeamFullStats_s& s, int side) {
     Table t;
-    TeamFullStats_s& s = game.stats[side == 0 ? 0 : 1];
-    auto nameFor = [&](int i) {
-        const playerFullStats_s& p = block(s, i);
-        name_s n = blockName(side, p);
-        return n;
-    };
-    switch (category) {
-        case 0: {
-            t.captions = {"Passer", "Cmp", "Att", "Pct", "Yds", "Avg",
-                          "Int",    "TD",  "Lng", "Sks", "Yds"};
-            auto cand = +[](int i, const playerFullStats_s& p) {
-                return i == 0 || p.pass_att > 0 || p.sacked > 0;
-            };
-            for (int i : offenceList(s, OffenceList::kPassers, cand)) {
-                const playerFullStats_s& p = s.player[i];
-                name_s n = nameFor(i);
-                std::string name =
-                    isIphone5() ? bcDisplayForGameStats(&n, p.roster_slot) : bcDisplay(&n, 1);
-                t.rows.push_back({name, padded(p.pass_comp, 4), padded(p.pass_att, 5),
-                                  average(p.pass_comp * 100, p.pass_att, false),
-                                  padded(p.pass_yds, 7), average(p.pass_yds, p.pass_att, true),
-                                  padded(p.pass_int, 5), padded(p.pass_td, 7), longest(p.pass_long),
-                                  padded(p.sacked, 7), padded(p.sack_yds, 6)});
-            }
-            break;
-        }
-        case 1: {
-            t.captions = {"Man", "Att", "Yds", "Avg", "TD", "Long", "Fum"};
-            auto cand = +[](int i, const playerFullStats_s& p) {
-                return i == 2 || i == 4 || p.rush_att > 0;
-            };
-            for (int i : offenceList(s, OffenceList::kRushers, cand)) {
-                const playerFullStats_s& p = s.player[i];
-                name_s n = nameFor(i);
-                t.rows.push_back({bcDisplayForGameStats(&n, p.roster_slot), padded(p.rush_att, 5),
-                                  padded(p.rush_yds, 8), average(p.rush_yds, p.rush_att, true),
-                                  padded(p.rush_td, 7), longest(p.rush_long),
-                                  padded(p.fumbles, 7)});
-            }
-            break;
-        }
-        case 2: {
-            t.captions = {"Man", "Recpt", "Yds", "Avg", "TD", "Long"};
-            auto cand = +[](int i, const playerFullStats_s& p) {
-                return i == 2 || i == 4 || i == 6 || i == 7 || i == 9 || i == 10 || i == 11 ||
-                       i == 12 || p.rec > 0;
-            };
-            for (int i : offenceList(s, OffenceList::kReceivers, cand)) {
-                const playerFullStats_s& p = s.player[i];
-                name_s n = nameFor(i);
-                t.rows.push_back({bcDisplayForGameStats(&n, p.roster_slot), padded(p.rec, 5),
-                                  padded(p.rec_yds, 8), average(p.rec_yds, p.rec, true),
-                                  padded(p.rec_td, 7), longest(p.rec_long)});
-            }
-            break;
-        }
-        case 3: {
-            t.captions = {"Name", "Rush", "Pass", "Recv", "Total", "TDS"};
-            auto cand = +[](int, const playerFullStats_s& p) {
-                return p.rush_att > 0 || p.pass_comp > 0 || p.rec > 0;
-            };
-            for (int i : offenceList(s, OffenceList::kTotalYards, cand)) {
-                const playerFullStats_s& p = s.player[i];
-                name_s n = nameFor(i);
-                t.rows.push_back({bcDisplayForGameStats(&n, p.roster_slot), padded(p.rush_yds, 5),
-                                  padded(p.pass_yds, 8), padded(p.rec_yds, 8),
-                                  padded(p.rush_yds + p.pass_yds + p.rec_yds, 7),
-                                  padded(p.rush_td + p.pass_td + p.rec_td, 7)});
-            }
-            break;
-        }
-        case 4: {
-            t.captions = {"Defender", "Tackles", "Sacks", "Ints", "FumRec", "TDs"};
-            for (int slot = 0; slot < 16; ++slot) {
-                const playerFullStats_s& p = s.player[kOffenceBlocks + slot];
-                if (p.tackles == 0 && p.def_int == 0 && p.fum_rec == 0 && p.sacks == 0 &&
-                    p.def_td == 0)
-                    continue;
-                name_s n = nameFor(kOffenceBlocks + slot);
-                t.rows.push_back({slot < 4 ? std::string("Line") : defDisplayForStats(&n, slot),
-                                  std::to_string(p.tackles), std::to_string(p.sacks),
-                                  std::to_string(p.def_int), std::to_string(p.fum_rec),
-                                  std::to_string(p.def_td)});
-            }
-            break;
-        }
-        case 5: {
-            t.captions = {"Kicker", "FGA", "FGM", "Lng FG", "XPA", "XPM", "Points"};
-            const playerFullStats_s& p = s.player[30];
-            t.rows.push_back({initialAndLast(nameFor(30)), std::to_string(p.fg_att),
-                              std::to_string(p.fg_made), std::to_string(p.fg_long),
-                              std::to_string(p.xp_att), std::to_string(p.xp_made),
-                              std::to_string(3 * p.fg_made + p.xp_made)});
-            break;
-        }
-        case 6: {
-            t.captions = {"Punter", "Punts", "YDS", "Lng", "Avg", "BLKD", "IN20", "TB"};
-            const playerFullStats_s& p = s.player[31];
-            t.rows.push_back({initialAndLast(nameFor(31)), std::to_string(p.punts),
-                              std::to_string(p.punt_yds), std::to_string(p.punt_long),
-                              average(p.punt_yds, p.punts, false), std::to_string(p.punts_blocked),
-                              std::to_string(p.punts_in20), std::to_string(p.touchbacks)});
-            break;
-        }
-        case 7:
-        case 8: {
-            const bool kick = category == 7;
-            t.captions = {kick ? "Kret" : "Pret", "Ret", "YDS", "Avg", "Lng", "TDs"};
-            for (int i : kick ? std::vector<int>{32, 33} : std::vector<int>{34, 35}) {
-                const playerFullStats_s& p = s.player[i];
-                const int n = kick ? p.kr : p.pr, yds = kick ? p.kr_yds : p.pr_yds;
-                t.rows.push_back({initialAndLast(nameFor(i)), std::to_string(n),
-                                  std::to_string(yds), average(yds, n, false),
-                                  std::to_string(kick ? p.kr_long : p.pr_long),
-                                  std::to_string(kick ? p.kr_td : p.pr_td)});
-            }
-            break;
-        }
-        default:
-            break;
+    t.captions = {"Passer", "Cmp", "Att", "Pct", "Yds", "Avg", "Int", "TD", "Lng", "Sks", "Yds"};
+    auto cand =
+        +[](int i, const playerFullStats_s& p) { return i == 0 || p.pass_att > 0 || p.sacked > 0; };
+    for (int i : offenceList(s, OffenceList::kPassers, cand)) {
+        const playerFullStats_s& p = s.player[i];
+        name_s n = nameFor(s, side, i);
+        std::string name =
+            isIphone5() ? bcDisplayForGameStats(&n, p.roster_slot) : bcDisplay(&n, 1);
+        t.rows.push_back({name, padded(p.pass_comp, 4), padded(p.pass_att, 5),
+                          average(p.pass_comp * 100, p.pass_att, false), padded(p.pass_yds, 7),
+                          average(p.pass_yds, p.pass_att, true), padded(p.pass_int, 5),
+                          padded(p.pass_td, 7), longest(p.pass_long), padded(p.sacked, 7),
+                          padded(p.sack_yds, 6)});
     }
     return t;
+}
+
+Table rushingTable(TeamFullStats_s& s, int side) {
+    Table t;
+    t.captions = {"Man", "Att", "Yds", "Avg", "TD", "Long", "Fum"};
+    auto cand =
+        +[](int i, const playerFullStats_s& p) { return i == 2 || i == 4 || p.rush_att > 0; };
+    for (int i : offenceList(s, OffenceList::kRushers, cand)) {
+        const playerFullStats_s& p = s.player[i];
+        name_s n = nameFor(s, side, i);
+        t.rows.push_back({bcDisplayForGameStats(&n, p.roster_slot), padded(p.rush_att, 5),
+                          padded(p.rush_yds, 8), average(p.rush_yds, p.rush_att, true),
+                          padded(p.rush_td, 7), longest(p.rush_long), padded(p.fumbles, 7)});
+    }
+    return t;
+}
+
+Table receivingTable(TeamFullStats_s& s, int side) {
+    Table t;
+    t.captions = {"Man", "Recpt", "Yds", "Avg", "TD", "Long"};
+    auto cand = +[](int i, const playerFullStats_s& p) {
+        return i == 2 || i == 4 || i == 6 || i == 7 || i == 9 || i == 10 || i == 11 || i == 12 ||
+               p.rec > 0;
+    };
+    for (int i : offenceList(s, OffenceList::kReceivers, cand)) {
+        const playerFullStats_s& p = s.player[i];
+        name_s n = nameFor(s, side, i);
+        t.rows.push_back({bcDisplayForGameStats(&n, p.roster_slot), padded(p.rec, 5),
+                          padded(p.rec_yds, 8), average(p.rec_yds, p.rec, true),
+                          padded(p.rec_td, 7), longest(p.rec_long)});
+    }
+    return t;
+}
+
+Table totalOffenceTable(TeamFullStats_s& s, int side) {
+    Table t;
+    t.captions = {"Name", "Rush", "Pass", "Recv", "Total", "TDS"};
+    auto cand = +[](int, const playerFullStats_s& p) {
+        return p.rush_att > 0 || p.pass_comp > 0 || p.rec > 0;
+    };
+    for (int i : offenceList(s, OffenceList::kTotalYards, cand)) {
+        const playerFullStats_s& p = s.player[i];
+        name_s n = nameFor(s, side, i);
+        t.rows.push_back({bcDisplayForGameStats(&n, p.roster_slot), padded(p.rush_yds, 5),
+                          padded(p.pass_yds, 8), padded(p.rec_yds, 8),
+                          padded(p.rush_yds + p.pass_yds + p.rec_yds, 7),
+                          padded(p.rush_td + p.pass_td + p.rec_td, 7)});
+    }
+    return t;
+}
+
+Table defenseTable(TeamFullStats_s& s, int side) {
+    Table t;
+    t.captions = {"Defender", "Tackles", "Sacks", "Ints", "FumRec", "TDs"};
+    for (int slot = 0; slot < 16; ++slot) {
+        const playerFullStats_s& p = s.player[kOffenceBlocks + slot];
+        if (p.tackles == 0 && p.def_int == 0 && p.fum_rec == 0 && p.sacks == 0 && p.def_td == 0)
+            continue;
+        name_s n = nameFor(s, side, kOffenceBlocks + slot);
+        t.rows.push_back({slot < 4 ? std::string("Line") : defDisplayForStats(&n, slot),
+                          std::to_string(p.tackles), std::to_string(p.sacks),
+                          std::to_string(p.def_int), std::to_string(p.fum_rec),
+                          std::to_string(p.def_td)});
+    }
+    return t;
+}
+
+Table kickerTable(TeamFullStats_s& s, int side) {
+    Table t;
+    t.captions = {"Kicker", "FGA", "FGM", "Lng FG", "XPA", "XPM", "Points"};
+    const playerFullStats_s& p = s.player[30];
+    t.rows.push_back({initialAndLast(nameFor(s, side, 30)), std::to_string(p.fg_att),
+                      std::to_string(p.fg_made), std::to_string(p.fg_long),
+                      std::to_string(p.xp_att), std::to_string(p.xp_made),
+                      std::to_string(3 * p.fg_made + p.xp_made)});
+    return t;
+}
+
+Table punterTable(TeamFullStats_s& s, int side) {
+    Table t;
+    t.captions = {"Punter", "Punts", "YDS", "Lng", "Avg", "BLKD", "IN20", "TB"};
+    const playerFullStats_s& p = s.player[31];
+    t.rows.push_back({initialAndLast(nameFor(s, side, 31)), std::to_string(p.punts),
+                      std::to_string(p.punt_yds), std::to_string(p.punt_long),
+                      average(p.punt_yds, p.punts, false), std::to_string(p.punts_blocked),
+                      std::to_string(p.punts_in20), std::to_string(p.touchbacks)});
+    return t;
+}
+
+// The kick returners (`kick`) or the punt returners.
+Table returnersTable(const TeamFullStats_s& s, int side, bool kick) {
+    Table t;
+    t.captions = {kick ? "Kret" : "Pret", "Ret", "YDS", "Avg", "Lng", "TDs"};
+    for (int i : kick ? std::vector<int>{32, 33} : std::vector<int>{34, 35}) {
+        const playerFullStats_s& p = s.player[i];
+        const int n = kick ? p.kr : p.pr, yds = kick ? p.kr_yds : p.pr_yds;
+        t.rows.push_back({initialAndLast(nameFor(s, side, i)), std::to_string(n),
+                          std::to_string(yds), average(yds, n, false),
+                          std::to_string(kick ? p.kr_long : p.pr_long),
+                          std::to_string(kick ? p.kr_td : p.pr_td)});
+    }
+    return t;
+}
+
+Table kickReturnersTable(TeamFullStats_s& s, int side) {
+    return returnersTable(s, side, true);
+}
+
+Table puntReturnersTable(TeamFullStats_s& s, int side) {
+    return returnersTable(s, side, false);
+}
+
+/// The table of each category, in the order of the category menu.
+Table (*const kCategoryTables[9])(TeamFullStats_s&, int) = {
+    passingTable, rushingTable, receivingTable,     totalOffenceTable,  defenseTable,
+    kickerTable,  punterTable,  kickReturnersTable, puntReturnersTable,
+};
+
+}  // namespace
+
+StatsScene::Table StatsScene::categoryTable(int category, int side) {
+    TeamFullStats_s& s = game.stats[side == 0 ? 0 : 1];
+    if (category < 0 || category > 8) return Table();
+    return kCategoryTables[category](s, side);
 }
 
 void StatsScene::showTable(int category) {
@@ -599,32 +627,4 @@ void StatsScene::showTable(int category) {
     for (const auto& cells : t.rows)
         addRow(cells, row_h, rowColor((n++ % 2) == 0 ? 1 : 0), kv::Color3B(46, 100, 168),
                rowTextColor());
-}
-
-void StatsScene::tapPassing(kv::Ref*, Event) {
-    showTable(0);
-}
-void StatsScene::tapRushing(kv::Ref*, Event) {
-    showTable(1);
-}
-void StatsScene::tapReceiving(kv::Ref*, Event) {
-    showTable(2);
-}
-void StatsScene::tapTotal(kv::Ref*, Event) {
-    showTable(3);
-}
-void StatsScene::tapDefense(kv::Ref*, Event) {
-    showTable(4);
-}
-void StatsScene::tapKicking(kv::Ref*, Event) {
-    showTable(5);
-}
-void StatsScene::tapPunting(kv::Ref*, Event) {
-    showTable(6);
-}
-void StatsScene::tapKret(kv::Ref*, Event) {
-    showTable(7);
-}
-void StatsScene::tapPret(kv::Ref*, Event) {
-    showTable(8);
 }

@@ -7,6 +7,7 @@
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 
 static const char* const kAboutText =
     "KVO began as a coaching game for people who love the strategy of football: you call every "
@@ -102,16 +103,7 @@ void SupportDialog::updateContent(int tab) {
     }
     if (tab != 1) return;
     setUIColorset(kNeutralSlot);
-    KvoButtonConfig c;
-    initButtonConfig(c);
-    c.frameName = "btn_shaddow_white_up.png";
-    c.teamColors = 0;
-    c.fillColor = kv::Color3B::WHITE;
-    c.valueColor = kv::Color3B::BLACK;
-    c.width = scaled(148);
-    c.height = scaled(32);
-    c.valuePosition = {0.5f, 0.5f};
-    c.anchor = {0.5f, 0};
+    KvoButtonConfig c = whiteShadowButtonConfig(kv::Color3B::BLACK, scaled(148), {0.5f, 0});
     // The buttons stand on the inner panel just above the button bar, which
     // lies over the inner panel's bottom.
     float y = bar_h + scaled(6) - (framePanel->getContentSize().height - inner.height) / 2 +

@@ -15,10 +15,12 @@
 #include "league/season_record.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
+#include "screens/menus/menu_widgets.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
@@ -98,14 +100,7 @@ void TeamSelectionScene::setBannerHeight() {
 }
 
 std::string TeamSelectionScene::backgroundImageName() {
-    switch (game.precipitation) {
-        case 0:
-            return "background_clear.jpeg";
-        case 3:
-            return "background_snow.jpeg";
-        default:
-            return "background_rain.jpeg";
-    }
+    return weatherBackgroundName(game.precipitation);
 }
 
 bool TeamSelectionScene::init(int side_, const std::string& title_, int) {
@@ -176,7 +171,27 @@ void TeamSelectionScene::createTabbedPanel() {
     float tabs_top = H - bannerHeight - scaled(4);
     float bottom = scaled(44);  // above the tab bar
     float tab_w = (right_w - 3 * gap) / 4;
+    addDivisionTabs(right_x, tabs_top, tab_w, tab_h, gap);
+    addConferenceButton(tabs_top, tab_h);
+    addTeamList(tabs_top - tab_h - scaled(4));
 
+    // The team display to the right of the list, under the tabs.
+    float disp_top = tabs_top - tab_h - scaled(4);
+    displayRect_ = kv::Rect(right_x, bottom, right_w, disp_top - bottom);
+    kv::Scale9Sprite* fp =
+        createPanel(right_w, disp_top - bottom, 255, kLightBlue, "btn_white_up.png", false);
+    fp->setAnchorPoint({0, 0});
+    fp->setPosition(right_x, bottom);
+    contentNode->addChild(fp, 1, "framePanel");
+    framePanel = fp;
+    addTeamDisplay();
+    updateTeamDisplay();
+    deselectAllTabsExcept(division);
+    if (conferenceButton)
+        conferenceButton->setValueString(kv::format("CONFERENCE %d", conference + 1));
+}
+
+void TeamSelectionScene::addDivisionTabs(float x, float top, float tab_w, float tab_h, float gap) {
     static const char* const kDivisions[4] = {"East", "North", "South", "West"};
     KvoButtonConfig tc;
     initButtonConfig(tc);
@@ -194,87 +209,76 @@ void TeamSelectionScene::createTabbedPanel() {
             KvoFlexButton::create(tc, this, kv::controlHandler(&TeamSelectionScene::tapDivision));
         divisionTabs[i] = b;
         if (!b) continue;
-        b->setPosition(right_x + i * (tab_w + gap), tabs_top);
+        b->setPosition(x + i * (tab_w + gap), top);
         contentNode->addChild(b, 3, std::to_string(i));
     }
+}
 
+void TeamSelectionScene::addConferenceButton(float top, float height) {
     setUIColorset(kNeutralSlot);
     KvoButtonConfig cc = singleButtonConfig();
     cc.graphicName = "02-redo.png";
     cc.valuePosition = {0.5f, 0.5f};
     cc.width = scaled(150);
-    cc.height = tab_h;
+    cc.height = height;
     cc.anchor = {0.5f, 1};
     cc.valueText = kv::format("CONFERENCE %d", conference + 1);
     conferenceButton =
         KvoFlexButton::create(cc, this, kv::controlHandler(&TeamSelectionScene::tapConf));
     if (conferenceButton) {
-        conferenceButton->setPosition(scaled(4) + scaled(75), tabs_top);
+        conferenceButton->setPosition(scaled(4) + scaled(75), top);
         contentNode->addChild(conferenceButton, 3, "conference");
     }
+}
 
+void TeamSelectionScene::addTeamList(float top) {
     // The list column and its frame.
-    float list_top = tabs_top - tab_h - scaled(4);
     float row_h = scaled(36);
     kv::Scale9Sprite* lp =
         createPanel(scaled(158), 4 * row_h + scaled(8), 255, kBlue, "btn_white_up.png", false);
     lp->setAnchorPoint({0, 1});
-    lp->setPosition(0, list_top + scaled(4));
+    lp->setPosition(0, top + scaled(4));
     contentNode->addChild(lp, 1, "listPanel");
     listPanel = lp;
     int d = division + 4 * conference;
-    for (int r = 0; r < 4; ++r) {
-        int t = division_team(d, r);
-        KvoButtonConfig rc;
-        initButtonConfig(rc);
-        rc.frameName = "btn_white_up.png";
-        rc.teamColors = 0;
-        rc.fillColor = r % 2 == 0 ? kLightBlue : kGrey;
-        rc.width = scaled(150);
-        rc.height = row_h;
-        rc.anchor = {0, 1};
-        KvoFlexButton* b =
-            KvoFlexButton::create(rc, this, kv::controlHandler(&TeamSelectionScene::tapSelection));
-        if (!b) continue;
-        // On the list's panel: the division tabs on the content node carry numbers as names too.
-        b->setPosition(scaled(4), 4 * row_h + scaled(4) - r * row_h);
-        lp->addChild(b, 2, std::to_string(t));
-        if (kv::Sprite* radio = kv::Sprite::createWithSpriteFrameName(
-                t == scoutTeamIdx ? "radio_button_on.png" : "radio_button_off.png")) {
-            radio->setAnchorPoint({0.5f, 0.5f});
-            radio->setPosition(scaled(14), row_h / 2);
-            b->addChild(radio, 5, "radio");
-        }
-        kv::Label* l = kv::Label::createWithBMFont(
-            smallFont, valid_team(t) ? fieldString(names[t]) : std::string());
-        if (l) {
-            l->setColor(t == scoutTeamIdx ? kRed : kv::Color3B::BLACK);
-            l->setAnchorPoint({0, 0.5f});
-            l->setPosition(scaled(28), row_h / 2);
-            // A long club name is drawn smaller to stay inside its row.
-            fitLabelWidth(l, scaled(150) - scaled(28) - scaled(4));
-            b->addChild(l, 5, "label");
-        }
-        if (t == scoutTeamIdx) {
-            b->setSelected(true);
-            selectedRow = b;
-        }
-    }
+    for (int r = 0; r < 4; ++r) addTeamRow(lp, r, division_team(d, r), row_h);
+}
 
-    // The team display to the right of the list, under the tabs.
-    float disp_top = tabs_top - tab_h - scaled(4);
-    displayRect_ = kv::Rect(right_x, bottom, right_w, disp_top - bottom);
-    kv::Scale9Sprite* fp =
-        createPanel(right_w, disp_top - bottom, 255, kLightBlue, "btn_white_up.png", false);
-    fp->setAnchorPoint({0, 0});
-    fp->setPosition(right_x, bottom);
-    contentNode->addChild(fp, 1, "framePanel");
-    framePanel = fp;
-    addTeamDisplay();
-    updateTeamDisplay();
-    deselectAllTabsExcept(division);
-    if (conferenceButton)
-        conferenceButton->setValueString(kv::format("CONFERENCE %d", conference + 1));
+void TeamSelectionScene::addTeamRow(kv::Node* list, int r, int t, float row_h) {
+    KvoButtonConfig rc;
+    initButtonConfig(rc);
+    rc.frameName = "btn_white_up.png";
+    rc.teamColors = 0;
+    rc.fillColor = r % 2 == 0 ? kLightBlue : kGrey;
+    rc.width = scaled(150);
+    rc.height = row_h;
+    rc.anchor = {0, 1};
+    KvoFlexButton* b =
+        KvoFlexButton::create(rc, this, kv::controlHandler(&TeamSelectionScene::tapSelection));
+    if (!b) return;
+    // On the list's panel: the division tabs on the content node carry numbers as names too.
+    b->setPosition(scaled(4), 4 * row_h + scaled(4) - r * row_h);
+    list->addChild(b, 2, std::to_string(t));
+    if (kv::Sprite* radio = kv::Sprite::createWithSpriteFrameName(
+            t == scoutTeamIdx ? "radio_button_on.png" : "radio_button_off.png")) {
+        radio->setAnchorPoint({0.5f, 0.5f});
+        radio->setPosition(scaled(14), row_h / 2);
+        b->addChild(radio, 5, "radio");
+    }
+    kv::Label* l = kv::Label::createWithBMFont(
+        smallFont, valid_team(t) ? fieldString(names[t]) : std::string());
+    if (l) {
+        l->setColor(t == scoutTeamIdx ? kRed : kv::Color3B::BLACK);
+        l->setAnchorPoint({0, 0.5f});
+        l->setPosition(scaled(28), row_h / 2);
+        // A long club name is drawn smaller to stay inside its row.
+        fitLabelWidth(l, scaled(150) - scaled(28) - scaled(4));
+        b->addChild(l, 5, "label");
+    }
+    if (t == scoutTeamIdx) {
+        b->setSelected(true);
+        selectedRow = b;
+    }
 }
 
 void TeamSelectionScene::addTeamDisplay() {
@@ -377,16 +381,7 @@ void TeamSelectionScene::deselectAllTabsExcept(int n) {
 void TeamSelectionScene::addButtons() {
     int16_t t = top();
     if (t == SELECT_PRIMARY_SEASON_STATE) {
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.frameName = "btn_shaddow_white_up.png";
-        c.teamColors = 0;
-        c.fillColor = kv::Color3B::WHITE;
-        c.valueColor = kv::Color3B::BLACK;
-        c.valuePosition = {0.5f, 0.5f};
-        c.width = scaled(150);
-        c.height = scaled(32);
-        c.anchor = {0, 0};
+        KvoButtonConfig c = whiteShadowButtonConfig(kv::Color3B::BLACK, scaled(150), {0, 0});
         bool theirs = connected && who_am_i != side;
         c.valueText = theirs ? "Let Them Choose" : "No Primary Team";
         auto fn = theirs ? &TeamSelectionScene::tapLetThemChooseButton
@@ -544,12 +539,6 @@ void TeamSelectionScene::tapLetThemChooseButton(kv::Ref*, Event) {
     setSideTeam(side, -1);
     copyField(tmname_str[side], sizeof tmname_str[side], "TBD", 4);
     pop();
-    runSceneWithID(top());
-}
-
-void TeamSelectionScene::tapFullReport(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    push(SCOUT_ONE_TEAM_STATE);
     runSceneWithID(top());
 }
 

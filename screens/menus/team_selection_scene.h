@@ -39,7 +39,6 @@ class TeamSelectionScene : public KvoBaseLayer {
     virtual void deselectAllTabsExcept(int tab);
     virtual void tapDivision(kv::Ref* sender, Event event);
     virtual void tapSelection(kv::Ref* sender, Event event);
-    virtual void tapFullReport(kv::Ref* sender, Event event);
     virtual void tapNoPrimaryTeam(kv::Ref* sender, Event event);
     virtual void tapLetThemChooseButton(kv::Ref* sender, Event event);
     virtual void tapSelectTeamButton(kv::Ref* sender, Event event);
@@ -67,7 +66,6 @@ class TeamSelectionScene : public KvoBaseLayer {
     KvoNavBarButton* selectTab = nullptr;
     kv::Layer* contentNode = nullptr;
     kv::Node* listPanel = nullptr;
-    kv::Node* displayPanel = nullptr;
     kv::Node* framePanel = nullptr;
     kv::Node* headerBand = nullptr;
     kv::Node* outerBand = nullptr;
@@ -90,5 +88,13 @@ class TeamSelectionScene : public KvoBaseLayer {
     static kv::Scene* makeScene(int side, const std::string& title, int first_team);
     /// Shows the first team of the current division and conference.
     void showFirstTeamOfDivision();
+    /// The four division tabs from `x` along `top`, each `tab_w` wide and `gap` apart.
+    void addDivisionTabs(float x, float top, float tab_w, float tab_h, float gap);
+    /// The button that switches between the two conferences, on the left under `top`.
+    void addConferenceButton(float top, float height);
+    /// The list of the shown division's four teams, its top at `top`.
+    void addTeamList(float top);
+    /// Row `r` of the list: team `t` (-1 an empty row), marked when it is the shown team.
+    void addTeamRow(kv::Node* list, int r, int t, float row_h);
     kv::Rect displayRect_;  ///< where the team display stands
 };
