@@ -7,6 +7,7 @@
 
 #include "records/league_records.h"
 #include "records/stats_records.h"
+#include "screens/career/career_records_layout.h"
 #include "ui/kvo_scroll_layer.h"
 
 class CareerPlayerHistoryScene : public KvoScrollLayer {
@@ -32,6 +33,14 @@ class CareerPlayerHistoryScene : public KvoScrollLayer {
 
     void buildVectors();
     void addContent();
+    /// The banner: his name, position and career status, and for an
+    /// offensive player the Passing / Rushing / Receiving buttons.
+    void addHistoryBanner(const MasterPlayer_s& m);
+    void addOffStatsButtons(kv::Node* banner);
+    /// The position the banner names for his role.
+    std::string positionText() const;
+    /// The header strip of a table, its titles not sort buttons; the table's layout.
+    TableLayout addTableHeader(int table);
     void tapOffStatsCategory(kv::Ref* sender, Event event);
     static std::string offStatsCategoryLabel(int category);
     /// The table (0 passing .. 7 punt returns) the role and category show; -1 none.

@@ -173,6 +173,36 @@ std::string careerFractionText(int numerator, int denominator, bool with_sign) {
     return std::string(whole) + "." + tenth;
 }
 
+std::vector<std::string> rushingCells(const career_player_stats_s& s) {
+    using std::to_string;
+    return {to_string(s.rush_att),
+            to_string(s.rush_yds),
+            careerFractionText(s.rush_yds, s.rush_att, true),
+            to_string(s.rush_td),
+            longest_text(s.rush_long),
+            to_string(s.fumbles)};
+}
+
+std::vector<std::string> receivingCells(const career_player_stats_s& s) {
+    using std::to_string;
+    return {to_string(s.rec), to_string(s.rec_yds), careerFractionText(s.rec_yds, s.rec, true),
+            to_string(s.rec_td), longest_text(s.rec_long)};
+}
+
+std::vector<std::string> defenseCells(const career_player_stats_s& s) {
+    using std::to_string;
+    return {to_string(s.tackles), to_string(s.sacks), to_string(s.def_int), to_string(s.fum_rec),
+            to_string(s.def_td)};
+}
+
+std::string passerRatingText(const career_player_stats_s& s) {
+    char rating[32];
+    std::snprintf(rating, sizeof rating, "%0.2f",
+                  static_cast<double>(qbRatingFromValues(s.pass_att, s.pass_comp, s.pass_int,
+                                                         s.pass_yds, s.pass_td)));
+    return rating;
+}
+
 career_player_stats_s careerStats(const MasterPlayer_s& m) {
     career_player_stats_s s;
     static_assert(sizeof s == sizeof m.career_stats);

@@ -76,6 +76,14 @@ void sortCareerPlayers(std::vector<const MasterPlayer_s*>& players, CareerTable 
 /// six characters, "." and the tenth; `with_sign` keeps the minus of a
 /// negative quotient whose whole part is 0 ("    -0.4").
 std::string careerFractionText(int numerator, int denominator, bool with_sign);
+/// The figures of a row of the rushing table: rushes, yards, average, touchdowns, longest, fumbles.
+std::vector<std::string> rushingCells(const career_player_stats_s& s);
+/// Of the receiving table: catches, yards, average, touchdowns, longest.
+std::vector<std::string> receivingCells(const career_player_stats_s& s);
+/// Of the defense table: tackles, sacks, interceptions, fumbles recovered, touchdowns.
+std::vector<std::string> defenseCells(const career_player_stats_s& s);
+/// The passer rating of the counts with two decimals.
+std::string passerRatingText(const career_player_stats_s& s);
 /// The player's career counts.
 career_player_stats_s careerStats(const MasterPlayer_s& m);
 /// Whether the player's career is over: his retired flag (byte 56) is set.

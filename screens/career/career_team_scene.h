@@ -37,6 +37,8 @@ class CareerTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     void tapPlayerStatsCategory(kv::Ref* sender, Event event);
     void tapPlayerColumn(kv::Ref* sender, Event event);
     void tapPlayer(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
+    /// The banner's title: the team's name and its record over the career.
+    static std::string recordTitle(int team);
     /// "Passing" ... "Punt Returners"; "UNK" for any other value.
     static std::string indStatsCategoryLabel(int category);
     /// The players of a category, in the table's order.
