@@ -59,6 +59,7 @@ enum GroupId {
     kPr,
     kGroups
 };
+static_assert(kQb - kQb == kDraftQB && kDb - kQb == kDraftDB && kPr - kQb == kDraftPR);
 
 /// A rating column: header, byte of the entry, whether a lower value is
 /// better, its format and its column position (1 is the first after the
@@ -169,33 +170,10 @@ std::vector<Column> columnsOf(int g, bool more_qb, bool more_kicker, bool more_p
     }
 }
 
+/// The player rows of a group; null for the line units. The player groups
+/// stand in the prospects' position order after the two lines.
 player_s* groupRows(ExtendedRoster& r, int g) {
-    switch (g) {
-        case kQb:
-            return r.qb;
-        case kHb:
-            return r.hb;
-        case kFb:
-            return r.fb;
-        case kTe:
-            return r.te;
-        case kWr:
-            return r.wr;
-        case kLb:
-            return r.lb;
-        case kDb:
-            return r.db;
-        case kKicker:
-            return r.kicker;
-        case kPunter:
-            return r.punter;
-        case kKr:
-            return r.kr;
-        case kPr:
-            return r.pr;
-        default:
-            return nullptr;
-    }
+    return rosterGroupRows(r, g - kQb).first;
 }
 
 int32_t entryId(ExtendedRoster& r, int g, int i) {

@@ -8,7 +8,7 @@
 #include "screens/career/career_main_scene.h"
 #include "screens/career/career_offseason_scene.h"
 #include "screens/career/career_roster_management_scene.h"
-#include "screens/menus/menu_screens.h"
+#include "screens/career/career_screens.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/flex_panel.h"
@@ -18,15 +18,10 @@
 #include "ui/node_helpers.h"
 
 void register_offseason_screens(SceneRegistry& registry) {
-    registry.add(CAREER_OFFSEASON_ROSTER,
-                 [](const SceneRequest&) { show_scene(CareerOffseasonScene::createScene()); });
-    registry.add(CAREER_DRAFT_MAIN,
-                 [](const SceneRequest&) { show_scene(CareerDraftMainScene::createScene()); });
-    registry.add(CAREER_DRAFT_STATE,
-                 [](const SceneRequest&) { show_scene(CareerDraftScene::createScene()); });
-    registry.add(CAREER_PRESEASON_ROSTER, [](const SceneRequest&) {
-        show_scene(CareerRosterManagementScene::createScene());
-    });
+    registerScreen<CareerOffseasonScene>(registry, CAREER_OFFSEASON_ROSTER);
+    registerScreen<CareerDraftMainScene>(registry, CAREER_DRAFT_MAIN);
+    registerScreen<CareerDraftScene>(registry, CAREER_DRAFT_STATE);
+    registerScreen<CareerRosterManagementScene>(registry, CAREER_PRESEASON_ROSTER);
 }
 
 int offseasonYear() {
@@ -54,4 +49,39 @@ bool advanceCareerPhase(KvoBaseLayer* screen) {
                          "folder read-only.  Your career is as it was.",
                          "Ok");
     return false;
+}
+
+std::pair<const player_s*, int> rosterGroupRows(const ExtendedRoster& r, int type) {
+    using namespace roster_group;
+    switch (type) {
+        case kDraftQB:
+            return {r.qb, kQbRows};
+        case kDraftHB:
+            return {r.hb, kHbRows};
+        case kDraftFB:
+            return {r.fb, kFbRows};
+        case kDraftTE:
+            return {r.te, kTeRows};
+        case kDraftWR:
+            return {r.wr, kWrRows};
+        case kDraftLB:
+            return {r.lb, kLbRows};
+        case kDraftDB:
+            return {r.db, kDbRows};
+        case kDraftKicker:
+            return {r.kicker, kKickerRows};
+        case kDraftPunter:
+            return {r.punter, kPunterRows};
+        case kDraftKR:
+            return {r.kr, kKrRows};
+        case kDraftPR:
+            return {r.pr, kPrRows};
+        default:
+            return {nullptr, 0};
+    }
+}
+
+std::pair<player_s*, int> rosterGroupRows(ExtendedRoster& r, int type) {
+    const auto [rows, n] = rosterGroupRows(static_cast<const ExtendedRoster&>(r), type);
+    return {const_cast<player_s*>(rows), n};
 }
