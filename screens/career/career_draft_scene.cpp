@@ -10,6 +10,7 @@
 #include "league/career_manager.h"
 #include "league/draft.h"
 #include "records/career_record.h"
+#include "screens/career/career_records_layout.h"
 #include "screens/career/offseason_screens.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
@@ -253,7 +254,6 @@ kv::Scene* CareerDraftScene::createScene() {
 }
 
 CareerDraftScene::CareerDraftScene() {
-    bannerHeight = scaled(40);
     categoriesBandHeight = scaled(36);
     rowHeight = scaled(32);
     leftMargin = scaled(2);
@@ -261,11 +261,6 @@ CareerDraftScene::CareerDraftScene() {
     columnsEndX = visibleSize().width * 0.71f;
     categoriesHeaderHeight = categoriesBandHeight;
     columnsHeaderHeight = rowHeight;
-}
-
-void CareerDraftScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
 }
 
 int CareerDraftScene::positionTypeOf(int mode, int category) {
@@ -1008,8 +1003,7 @@ void CareerDraftScene::displayConfirmation() {
 }
 
 void CareerDraftScene::clickConfirmDraftee(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     if (n != -1) return;
     const DraftPickResult result = DraftManager::userPicks(candidate.pool_index);
     if (result == DraftPickResult::kGroupFull || result == DraftPickResult::kNotOnTheClock ||
@@ -1035,11 +1029,8 @@ void CareerDraftScene::clickConfirmDraftee(kv::Ref* sender, Event) {
 }
 
 void CareerDraftScene::tapHelpButton(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(460);
-    c.height = scaled(220);
-    c.title = "KVO Draft Screen";
-    c.body =
+    DialogConfig_s c = recordsHelpConfig(
+        "KVO Draft Screen",
         "You are viewing the current Draft Pool.\n\nTap bottom buttons to select general "
         "categories, and then tap upper "
         "tabs to view specific positions.  Tap the All Players button to see a read-only list of "
@@ -1051,10 +1042,7 @@ void CareerDraftScene::tapHelpButton(kv::Ref*, Event) {
         "ratings.\nNext is the list of draftees still available at that position.\nFarther down is "
         "the list of "
         "draftees who have already been taken at the position.\n\nYou can also tap Back if you'd "
-        "rather not choose yet.";
-    c.bodyAnchor = {0, 1};
-    c.okLabel = "Ok, Thanks!";
-    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+        "rather not choose yet.");
     openDialog(c);
 }
 

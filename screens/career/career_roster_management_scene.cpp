@@ -215,15 +215,6 @@ kv::Scene* CareerRosterManagementScene::createScene() {
     return kvoCreateScene<CareerRosterManagementScene>();
 }
 
-CareerRosterManagementScene::CareerRosterManagementScene() {
-    bannerHeight = scaled(40);
-}
-
-void CareerRosterManagementScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
 bool CareerRosterManagementScene::init() {
     if (!KvoScrollLayer::init()) return false;
     prework();
@@ -867,14 +858,12 @@ void CareerRosterManagementScene::tapBackButton(kv::Ref*, Event) {
 }
 
 void CareerRosterManagementScene::clickAdvanceButton(kv::Ref*, Event) {
-    DialogConfig_s c = confirmationConfig(
+    askToAdvance(
         "Finish Offseason?",
         "If you advance to the Season phase,\nyour roster is finalized.\n\nAll extra players at "
         "each position will be "
         "cut from your team.\n\nAre you ready to advance?",
-        {"Oops, No!", "Yes, Let's Go!"}, H(&CareerRosterManagementScene::clickAdvanceOption), 326,
-        true);
-    openDialog(c);
+        {"Oops, No!", "Yes, Let's Go!"}, H(&CareerRosterManagementScene::clickAdvanceOption));
 }
 
 bool CareerRosterManagementScene::persistUpdatedRoster() {
@@ -886,8 +875,7 @@ bool CareerRosterManagementScene::persistUpdatedRoster() {
 }
 
 void CareerRosterManagementScene::clickAdvanceOption(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     if (top() == CAREER_PRESEASON_ROSTER && !ExtendedRosterManager::save(editRoster)) {
         displayAlert(
             "Roster Not Saved",

@@ -10,24 +10,19 @@
 
 #include "league/extended_roster.h"
 #include "records/league_records.h"
+#include "screens/career/career_offseason_layer.h"
 #include "ui/button_config.h"
-#include "ui/kvo_scroll_layer.h"
 
-class CareerRosterManagementScene : public KvoScrollLayer {
+class CareerRosterManagementScene : public CareerOffseasonLayer {
   public:
     static kv::Scene* createScene();
-    CareerRosterManagementScene();
     bool init() override;
 
     void tapBackButton(kv::Ref* sender, Event event) override;
     void tapHelpButton(kv::Ref* sender, Event event) override;
-    void addBackgroundImage() override {}
-    void addScoreboard() override {}
-    void setIncludeOptions() override;
     std::string screenKey() override { return ""; }
     void setScrollReset(int flag) override { resetScrollerToTop = flag; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
-    float getTopMargin() override { return bannerHeight; }
 
     /// ">>": the other column set of the quarterback, kicker or punter table.
     virtual void tapMoreQb(kv::Ref* sender, Event event);

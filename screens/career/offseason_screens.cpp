@@ -39,6 +39,21 @@ void addOffseasonHeader(kv::Node* screen, float height, const std::string& text)
         fitLabelWidth(label, visibleSize().width - scaled(12));
 }
 
+KvoButtonConfig offseasonActionConfig(const std::string& text) {
+    KvoButtonConfig c;
+    c.frameName = "btn_shaddow_white_up.png";
+    c.fillColor = kv::Color3B(0, 153, 76);
+    c.captionColor = kv::Color3B::WHITE;
+    c.valueColor = kv::Color3B::WHITE;
+    c.teamColors = 0;
+    c.border = 1;
+    c.width = scaled(152);
+    c.height = scaled(32);
+    c.valueText = text;
+    c.valuePosition = {0.5f, 0.5f};
+    return c;
+}
+
 bool advanceCareerPhase(KvoBaseLayer* screen) {
     beginFileOperation();
     CareerManager::advancePhase();
@@ -53,32 +68,13 @@ bool advanceCareerPhase(KvoBaseLayer* screen) {
 
 std::pair<const player_s*, int> rosterGroupRows(const ExtendedRoster& r, int type) {
     using namespace roster_group;
-    switch (type) {
-        case kDraftQB:
-            return {r.qb, kQbRows};
-        case kDraftHB:
-            return {r.hb, kHbRows};
-        case kDraftFB:
-            return {r.fb, kFbRows};
-        case kDraftTE:
-            return {r.te, kTeRows};
-        case kDraftWR:
-            return {r.wr, kWrRows};
-        case kDraftLB:
-            return {r.lb, kLbRows};
-        case kDraftDB:
-            return {r.db, kDbRows};
-        case kDraftKicker:
-            return {r.kicker, kKickerRows};
-        case kDraftPunter:
-            return {r.punter, kPunterRows};
-        case kDraftKR:
-            return {r.kr, kKrRows};
-        case kDraftPR:
-            return {r.pr, kPrRows};
-        default:
-            return {nullptr, 0};
-    }
+    // In the prospects' position order, quarterbacks to punt returners.
+    const std::pair<const player_s*, int> groups[kDraftPR + 1] = {
+        {r.qb, kQbRows},         {r.hb, kHbRows}, {r.fb, kFbRows}, {r.te, kTeRows},
+        {r.wr, kWrRows},         {r.lb, kLbRows}, {r.db, kDbRows}, {r.kicker, kKickerRows},
+        {r.punter, kPunterRows}, {r.kr, kKrRows}, {r.pr, kPrRows}};
+    if (type < kDraftQB || type > kDraftPR) return {nullptr, 0};
+    return groups[type];
 }
 
 std::pair<player_s*, int> rosterGroupRows(ExtendedRoster& r, int type) {

@@ -7,6 +7,7 @@
 
 #include "dispatch/state_machine.h"
 #include "league/extended_roster.h"
+#include "ui/button_config.h"
 
 namespace kv {
 class Node;
@@ -34,3 +35,6 @@ bool advanceCareerPhase(KvoBaseLayer* screen);
 /// other value (the line units have no player rows).
 std::pair<player_s*, int> rosterGroupRows(ExtendedRoster& roster, int type);
 std::pair<const player_s*, int> rosterGroupRows(const ExtendedRoster& roster, int type);
+
+/// The green button of a screen's next step on the tab bar, 152 x 32, white text.
+KvoButtonConfig offseasonActionConfig(const std::string& text);
