@@ -27,7 +27,7 @@ class CareerDraftMainScene : public CareerOffseasonLayer {
     virtual void displayInstructions();
     virtual std::string helpText();
     virtual void addBanner();
-    virtual void addContent();
+    void addContent() override;
     virtual void addActionButton();
     virtual void updateActionButtonLabel();
 

@@ -725,21 +725,15 @@ void CareerDraftScene::PositionList::finish() {
 }
 
 void CareerDraftScene::clickMoreQb(kv::Ref*, Event) {
-    showMoreQb = !showMoreQb;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMoreQb);
 }
 
 void CareerDraftScene::clickMoreKicker(kv::Ref*, Event) {
-    showMoreKicker = !showMoreKicker;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMoreKicker);
 }
 
 void CareerDraftScene::clickMorePunter(kv::Ref*, Event) {
-    showMorePunter = !showMorePunter;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMorePunter);
 }
 
 void CareerDraftScene::addAllPlayers() {

@@ -40,7 +40,7 @@ class CareerDraftScene : public CareerOffseasonLayer,
     void addBannerLayer();
     void addModeButtons();
     void addCategoriesBand();
-    void addContent();
+    void addContent() override;
     void addPositionList(int type);
     struct PositionList;
     void addAllPlayersCategories();

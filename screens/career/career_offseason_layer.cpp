@@ -25,3 +25,9 @@ int CareerOffseasonLayer::takeAnswer(kv::Ref* sender) {
     closeCurrentDialog();
     return n;
 }
+
+void CareerOffseasonLayer::switchColumns(bool& other_set) {
+    other_set = !other_set;
+    saveScrollPosition();
+    addContent();
+}

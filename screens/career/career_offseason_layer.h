@@ -15,6 +15,8 @@ class CareerOffseasonLayer : public KvoScrollLayer {
     void addScoreboard() override {}
     void setIncludeOptions() override;
     float getTopMargin() override { return bannerHeight; }
+    /// Builds the list under the banner again.
+    virtual void addContent() = 0;
 
   protected:
     CareerOffseasonLayer();
@@ -23,4 +25,6 @@ class CareerOffseasonLayer : public KvoScrollLayer {
                       std::vector<std::string> options, kv::Control::Handler handler);
     /// The tapped button's number of the open dialog, which it closes.
     int takeAnswer(kv::Ref* sender);
+    /// ">>" of a table: its other column set, the list kept where it is.
+    void switchColumns(bool& other_set);
 };

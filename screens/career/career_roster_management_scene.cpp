@@ -461,11 +461,7 @@ void CareerRosterManagementScene::addLineRatings(int g, float& y) {
         if (id == kRowEmpty) continue;
         y -= rowHeight;
         const kv::Color3B colour = rowColor(shown++ % 2 == 0 ? 1 : 0);
-        kv::Scale9Sprite* row =
-            createPanel(W, rowHeight, 255, colour, "btn_white_rectangle_up.png", false);
-        row->setAnchorPoint({0, 1});
-        row->setPosition(0, y);
-        scrollContentNode->addChild(row, 1, format("%s:%d", group(g).title, i));
+        kv::Scale9Sprite* row = addEntryPanel(g, i, y, colour);
         std::vector<kv::Label*> labels;
         labels.push_back(addValue(row, nameText(g, i), leftMargin, 0));
         if (kv::Label* name = labels.back()) {
@@ -545,6 +541,16 @@ void CareerRosterManagementScene::addPuntReturners(float& y) {
     addGroup(kPr, y);
 }
 
+kv::Scale9Sprite* CareerRosterManagementScene::addEntryPanel(int g, int i, float y,
+                                                             const kv::Color3B& colour) {
+    kv::Scale9Sprite* row = createPanel(visibleSize().width, rowHeight, 255, colour,
+                                        "btn_white_rectangle_up.png", false);
+    row->setAnchorPoint({0, 1});
+    row->setPosition(0, y);
+    scrollContentNode->addChild(row, 1, format("%s:%d", group(g).title, i));
+    return row;
+}
+
 void CareerRosterManagementScene::addGroup(int g, float& y) {
     const Group& layout = group(g);
     const float W = visibleSize().width;
@@ -589,11 +595,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
         if (id == kRowEmpty) continue;
         y -= rowHeight;
         const kv::Color3B colour = rowColor(shown++ % 2 == 0 ? 1 : 0);
-        kv::Scale9Sprite* row =
-            createPanel(W, rowHeight, 255, colour, "btn_white_rectangle_up.png", false);
-        row->setAnchorPoint({0, 1});
-        row->setPosition(0, y);
-        scrollContentNode->addChild(row, 1, format("%s:%d", layout.title, i));
+        kv::Scale9Sprite* row = addEntryPanel(g, i, y, colour);
         const bool cut = i >= layout.kept;
         std::vector<kv::Label*> labels;
         labels.push_back(addValue(row, nameText(g, i), leftMargin, 0));
@@ -676,21 +678,15 @@ void CareerRosterManagementScene::addContent() {
 }
 
 void CareerRosterManagementScene::tapMoreQb(kv::Ref*, Event) {
-    showMoreQb = !showMoreQb;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMoreQb);
 }
 
 void CareerRosterManagementScene::tapMoreKicker(kv::Ref*, Event) {
-    showMoreKicker = !showMoreKicker;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMoreKicker);
 }
 
 void CareerRosterManagementScene::tapMorePunter(kv::Ref*, Event) {
-    showMorePunter = !showMorePunter;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMorePunter);
 }
 
 namespace {

@@ -62,7 +62,7 @@ class CareerRosterManagementScene : public CareerOffseasonLayer {
     virtual void commonPrework();
     virtual void prework();
     virtual void addBanner();
-    virtual void addContent();
+    void addContent() override;
     // The sections, top to bottom; each takes the running y (the section's
     // top) and lowers it by the height it used.
     virtual void addTeamRatings(float& y);
@@ -113,6 +113,8 @@ class CareerRosterManagementScene : public CareerOffseasonLayer {
 
   protected:
     void addGroup(int g, float& y);
+    /// The panel of entry `i` of group `g` in the list at `y`, in the row's stripe colour.
+    kv::Scale9Sprite* addEntryPanel(int g, int i, float y, const kv::Color3B& colour);
     void addLineRatings(int g, float& y);
     /// Swaps entry i of group g (i from the sender's name) with the one below or above.
     void moveEntry(int g, kv::Ref* sender, bool down);
