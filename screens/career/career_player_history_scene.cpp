@@ -108,23 +108,6 @@ kv::Scene* CareerPlayerHistoryScene::createScene() {
     return kvoCreateScene<CareerPlayerHistoryScene>();
 }
 
-void CareerPlayerHistoryScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
-bool CareerPlayerHistoryScene::init() {
-    readCareer();
-    if (!KvoScrollLayer::init()) return false;
-    buildVectors();
-    addHomeBackButton("Team Players");
-    addHelpButton(1);
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
-    return true;
-}
-
 std::string CareerPlayerHistoryScene::offStatsCategoryLabel(int category) {
     static const char* const kLabels[3] = {"Passing", "Rushing", "Receiving"};
     return category >= 0 && category < 3 ? kLabels[category] : "?";
@@ -338,7 +321,6 @@ void CareerPlayerHistoryScene::addContent() {
     }
     const TableLayout layout = addTableHeader(table);
     const std::vector<float>& widths = layout.widths;
-    const std::vector<float>& x = layout.x;
     const size_t n = widths.size();
     fitScrollView(this);
     const float rowHeight = scaled(32);
@@ -361,9 +343,7 @@ void CareerPlayerHistoryScene::addContent() {
                 addFittedLabel(panel, cells[i], 1.0f, ink, scaled(3), mid, {0, 0.5f},
                                r.total ? W / 3 : widths[0]);
             } else {
-                addFittedLabel(panel, withoutPadding(cells[i]), 1.0f, ink,
-                               i == n - 1 ? rightEdgeWithScrollbar() : x[i + 1] - scaled(3), mid,
-                               {1, 0.5f}, widths[i] - scaled(4));
+                addRightFigure(this, panel, cells[i], ink, layout, i, mid);
             }
         }
         scrollContentNode->addChild(panel, 1);

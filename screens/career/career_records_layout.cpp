@@ -176,6 +176,14 @@ std::string withoutPadding(const std::string& figure) {
     return figure.substr(std::min(figure.find_first_not_of(' '), figure.size()));
 }
 
+void addRightFigure(KvoScrollLayer* screen, kv::Node* row, const std::string& figure,
+                    const kv::Color3B& colour, const TableLayout& layout, size_t i, float y) {
+    const float right = i + 1 == layout.widths.size() ? screen->rightEdgeWithScrollbar()
+                                                      : layout.x[i + 1] - scaled(3);
+    addFittedLabel(row, withoutPadding(figure), 1.0f, colour, right, y, {1, 0.5f},
+                   layout.widths[i] - scaled(4));
+}
+
 TeamColours teamColours(int team) {
     UIColorSet_s set;
     loadColors(set, allTeams[team].h.colour_set);

@@ -62,6 +62,10 @@ std::vector<HeaderColumn> headerColumns(const std::vector<TableColumn>& columns,
 void fitScrollView(KvoScrollLayer* screen);
 /// A figure of the tables without the spaces that right-align it in a fixed width.
 std::string withoutPadding(const std::string& figure);
+/// The figure of column `i` of a row at `y`, right-aligned in its column and
+/// fitted to it; the last column's clear of the screen's scroll bar.
+void addRightFigure(KvoScrollLayer* screen, kv::Node* row, const std::string& figure,
+                    const kv::Color3B& colour, const TableLayout& layout, size_t i, float y);
 
 /// The three colours of a team's set: its buttons, its borders, its labels.
 struct TeamColours {

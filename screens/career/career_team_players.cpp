@@ -250,9 +250,7 @@ void CareerTeamScene::addPlayersContent() {
                          mid, 2, {0.5f, 0.5f});
             else
                 // Right-aligned already: the padding of the fixed-width figures is not drawn.
-                addFittedLabel(b, withoutPadding(cells[k]), 1.0f, kv::Color3B::BLACK,
-                               i == n - 1 ? rightEdgeWithScrollbar() : x[k + 1] - scaled(3), mid,
-                               {1, 0.5f}, widths[k] - scaled(4));
+                addRightFigure(this, b, cells[k], kv::Color3B::BLACK, layout, k, mid);
         }
         b->addTouchEventListener([this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
             tapPlayer(sender, type);

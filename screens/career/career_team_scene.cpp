@@ -47,23 +47,9 @@ kv::Scene* CareerTeamScene::createScene() {
     return kvoCreateScene<CareerTeamScene>();
 }
 
-void CareerTeamScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
-bool CareerTeamScene::init() {
-    readCareer();
-    if (!KvoScrollLayer::init()) return false;
-    buildVectors();
-    addHomeBackButton("Teams");
-    addHelpButton(1);
+void CareerTeamScene::addTabButtons() {
     addTeamHistoryButton();
     addIndStatsButton();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
-    return true;
 }
 
 std::vector<CareerTeamSeasonRow> CareerTeamScene::seasonRowsOf(int team) {
