@@ -28,7 +28,6 @@ int CareerPlayerHistoryScene::resetScrollerToTop = 1;
 
 namespace {
 
-constexpr int kSeasonPlay = 3;
 constexpr int kOffenceSlots = 14;
 constexpr int kFirstDefenceSlot = 14;
 constexpr int kKickerSlot = 30, kPunterSlot = 31, kKickReturnSlot = 32, kPuntReturnSlot = 34;
@@ -126,7 +125,7 @@ void CareerPlayerHistoryScene::buildVectors() {
     const int first = m->first_season;
     // The season that has not begun yet is left out; a season in play is shown.
     int last = careerLastSeason(*m);
-    if (last == curr_career.seasons_completed && curr_career.phase != kSeasonPlay) --last;
+    if (last == curr_career.seasons_completed && curr_career.phase != kPhaseSeasonPlay) --last;
     // His role: the slot of his last season with the team in which he holds one.
     for (int s = last; s >= first && role == Role::kNone; --s) {
         if (readSeasonRecord(s, curr_season) != 1) continue;

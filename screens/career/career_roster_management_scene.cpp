@@ -412,14 +412,6 @@ void CareerRosterManagementScene::addTeamRatings(float& y) {
     y -= rowHeight;
 }
 
-void CareerRosterManagementScene::addTeamOffensiveRatings(float& y) {
-    addLineRatings(kOffLine, y);
-}
-
-void CareerRosterManagementScene::addTeamDefensiveRatings(float& y) {
-    addLineRatings(kDefLine, y);
-}
-
 void CareerRosterManagementScene::addLineRatings(int g, float& y) {
     const float W = visibleSize().width;
     const bool off = g == kOffLine;
@@ -495,50 +487,6 @@ void CareerRosterManagementScene::addLineRatings(int g, float& y) {
         row->addChild(b, 4);
     }
     y -= rowHeight;
-}
-
-void CareerRosterManagementScene::addQuarterbacks(float& y) {
-    addGroup(kQb, y);
-}
-
-void CareerRosterManagementScene::addOffensivePlayers(int first_slot, float& y) {
-    switch (first_slot) {
-        case 2:
-            addGroup(kHb, y);
-            break;
-        case 4:
-            addGroup(kFb, y);
-            break;
-        case 6:
-            addGroup(kTe, y);
-            break;
-        case 9:
-            addGroup(kWr, y);
-            break;
-        default:
-            break;
-    }
-}
-
-void CareerRosterManagementScene::addDefensivePlayers(int first_slot, float& y) {
-    if (first_slot == 4) addGroup(kLb, y);
-    if (first_slot == 9) addGroup(kDb, y);
-}
-
-void CareerRosterManagementScene::addKicker(float& y) {
-    addGroup(kKicker, y);
-}
-
-void CareerRosterManagementScene::addPunter(float& y) {
-    addGroup(kPunter, y);
-}
-
-void CareerRosterManagementScene::addKickReturners(float& y) {
-    addGroup(kKr, y);
-}
-
-void CareerRosterManagementScene::addPuntReturners(float& y) {
-    addGroup(kPr, y);
 }
 
 kv::Scale9Sprite* CareerRosterManagementScene::addEntryPanel(int g, int i, float y,
@@ -647,28 +595,14 @@ void CareerRosterManagementScene::addContent() {
     float y = 0;
     const float gap = scaled(2);
     addTeamRatings(y);
-    y -= gap;
-    addTeamOffensiveRatings(y);
-    y -= gap;
-    addTeamDefensiveRatings(y);
-    y -= gap;
-    addQuarterbacks(y);
-    for (int slot : {2, 4, 6, 9}) {
+    for (int g : {kOffLine, kDefLine}) {
         y -= gap;
-        addOffensivePlayers(slot, y);
+        addLineRatings(g, y);
     }
-    for (int slot : {4, 9}) {
+    for (int g : {kQb, kHb, kFb, kTe, kWr, kLb, kDb, kKicker, kPunter, kKr, kPr}) {
         y -= gap;
-        addDefensivePlayers(slot, y);
+        addGroup(g, y);
     }
-    y -= gap;
-    addKicker(y);
-    y -= gap;
-    addPunter(y);
-    y -= gap;
-    addKickReturners(y);
-    y -= gap;
-    addPuntReturners(y);
     const float total = -y;
     scrollContentNode->setAnchorPoint({0, 1});
     scrollContentNode->setPosition(0, total);

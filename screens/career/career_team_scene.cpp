@@ -28,7 +28,6 @@ int CareerTeamScene::resetScrollerToTop = 1;
 
 namespace {
 
-constexpr int kSeasonPlay = 3;
 constexpr int kLastRegularWeek = 16;
 
 using kv::format;
@@ -53,12 +52,12 @@ void CareerTeamScene::addTabButtons() {
 }
 
 std::vector<CareerTeamSeasonRow> CareerTeamScene::seasonRowsOf(int team) {
-    int n = curr_career.seasons_completed + (curr_career.phase == kSeasonPlay ? 1 : 0);
+    int n = curr_career.seasons_completed + (curr_career.phase == kPhaseSeasonPlay ? 1 : 0);
     if (n < 0) n = 0;
     std::vector<CareerTeamSeasonRow> rows;
     for (int i = n - 1; i >= 0; --i) {
-        const bool in_progress =
-            i == n - 1 && curr_career.phase == kSeasonPlay && curr_career.week <= kLastRegularWeek;
+        const bool in_progress = i == n - 1 && curr_career.phase == kPhaseSeasonPlay &&
+                                 curr_career.week <= kLastRegularWeek;
         // A season that cannot be read leaves the record as it was: its row
         // shows only the year rather than another season's figures.
         if (readSeasonRecord(i, curr_season) == 1) {
