@@ -8,6 +8,7 @@
 #include "league/career_manager.h"
 #include "league/draft.h"
 #include "records/career_record.h"
+#include "screens/career/career_records_layout.h"
 #include "screens/career/career_roster_management_scene.h"
 #include "screens/career/offseason_screens.h"
 #include "ui/button_config.h"
@@ -53,15 +54,6 @@ void startNextRound() {
 
 kv::Scene* CareerDraftMainScene::createScene() {
     return kvoCreateScene<CareerDraftMainScene>();
-}
-
-CareerDraftMainScene::CareerDraftMainScene() {
-    bannerHeight = scaled(40);
-}
-
-void CareerDraftMainScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
 }
 
 bool CareerDraftMainScene::init() {
@@ -211,17 +203,7 @@ void CareerDraftMainScene::addContent() {
 }
 
 void CareerDraftMainScene::addActionButton() {
-    KvoButtonConfig c;
-    c.frameName = "btn_shaddow_white_up.png";
-    c.fillColor = kGreen;
-    c.captionColor = kv::Color3B::WHITE;
-    c.valueColor = kv::Color3B::WHITE;
-    c.teamColors = 0;
-    c.border = 1;
-    c.width = scaled(152);
-    c.height = scaled(32);
-    c.valueText = "action";
-    c.valuePosition = {0.5f, 0.5f};
+    KvoButtonConfig c = offseasonActionConfig("action");
     actionButton = KvoFlexButton::create(c, this, H(&CareerDraftMainScene::clickActionButton));
     if (actionButton) {
         actionButton->setName("actionButton");
@@ -298,28 +280,18 @@ void CareerDraftMainScene::clickAiChoose(kv::Ref*, Event) {
 }
 
 void CareerDraftMainScene::tapHelpButton(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(460);
-    c.height = scaled(220);
-    c.title = "KVO Draft";
-    c.body = helpText();
-    c.bodyAnchor = {0, 1};
-    c.okLabel = "Ok, Thanks!";
-    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+    DialogConfig_s c = recordsHelpConfig("KVO Draft", helpText());
     openDialog(c);
 }
 
 void CareerDraftMainScene::clickAdvanceButton(kv::Ref*, Event) {
-    DialogConfig_s c =
-        confirmationConfig("Finish Draft?", "The Draft is over.  Ready for Preseason?",
-                           {"Hold on, not yet", "Yes, Let's Go!"},
-                           H(&CareerDraftMainScene::clickAdvanceOption), 326, true);
-    openDialog(c);
+    askToAdvance("Finish Draft?", "The Draft is over.  Ready for Preseason?",
+                 {"Hold on, not yet", "Yes, Let's Go!"},
+                 H(&CareerDraftMainScene::clickAdvanceOption));
 }
 
 void CareerDraftMainScene::clickAdvanceOption(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     if (n != 1 || !advanceCareerPhase(this)) return;
     leavingForGood = 1;
     pop();

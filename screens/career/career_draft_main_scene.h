@@ -7,22 +7,17 @@
 
 #include <string>
 
+#include "screens/career/career_offseason_layer.h"
 #include "ui/flex_button.h"
-#include "ui/kvo_scroll_layer.h"
 
-class CareerDraftMainScene : public KvoScrollLayer {
+class CareerDraftMainScene : public CareerOffseasonLayer {
   public:
     static kv::Scene* createScene();
-    CareerDraftMainScene();
     bool init() override;
 
     void tapBackButton(kv::Ref* sender, Event event) override;
     void tapHelpButton(kv::Ref* sender, Event event) override;
-    void addBackgroundImage() override {}
-    void addScoreboard() override {}
-    void setIncludeOptions() override;
     std::string screenKey() override { return "careerDraftMainSceneY"; }
-    float getTopMargin() override { return bannerHeight; }
 
     virtual void clickActionButton(kv::Ref* sender, Event event);
     virtual void clickAiChoose(kv::Ref* sender, Event event);
@@ -32,7 +27,7 @@ class CareerDraftMainScene : public KvoScrollLayer {
     virtual void displayInstructions();
     virtual std::string helpText();
     virtual void addBanner();
-    virtual void addContent();
+    void addContent() override;
     virtual void addActionButton();
     virtual void updateActionButtonLabel();
 

@@ -10,6 +10,7 @@
 #include "league/career_manager.h"
 #include "league/draft.h"
 #include "records/career_record.h"
+#include "screens/career/career_records_layout.h"
 #include "screens/career/offseason_screens.h"
 #include "ui/button_config.h"
 #include "ui/colors.h"
@@ -74,114 +75,124 @@ struct ListSpec {
     std::vector<Column> columns;
 };
 
+ListSpec lineSpec(int type) {
+    if (type == kDraftOffLine)
+        return {"Team Offense",
+                "Offensive Lines",
+                "You cannot draft any more in this category",
+                true,
+                {{"Run Blocking", 72, 116}, {"Pass Blocking", 73, 117}}};
+    return {"Team Defense",
+            "Defensive Lines",
+            "You cannot draft any more in this category",
+            true,
+            {{"vs Run", 72, 118}, {"vs Pass", 73, 119}, {"Pass Rush", 74, 120}}};
+}
+
+/// The quarterbacks: their running and leading ratings, or (`more_qb`)
+/// their completions and interceptions by distance.
+ListSpec passerSpec(bool more_qb) {
+    ListSpec spec{"QBs", "QBs", "You cannot select any more Quarterbacks this year", false, {}};
+    if (!more_qb)
+        spec.columns = {{"Str", 72, 122},  {"Qck", 74, 124},  {"Spd", 73, 123},
+                        {"Fum%", 75, 125}, {"Lead", 84, 134}, {"Read", 83, 133}};
+    else
+        spec.columns = {
+            {"\nShort", 77, 127}, {"Completions\n      Med", 78, 128},    {"\nLong", 79, 129},
+            {"\nShort", 80, 130}, {"Interceptions\n       Med", 81, 131}, {"\nLong", 82, 132}};
+    return spec;
+}
+
+/// Halfbacks, fullbacks, tight ends and wide receivers share their columns.
+ListSpec carrierSpec(int type) {
+    static const char* const titles[] = {"Halfbacks", "Fullbacks", "Tight Ends", "Wide Receivers"};
+    static const char* const plurals[] = {"HBs", "FBs", "TEs", "WRs"};
+    static std::string cannot[4];
+    cannot[type - 1] = format("You cannot select any more %s this year", plurals[type - 1]);
+    return {titles[type - 1],
+            plurals[type - 1],
+            cannot[type - 1].c_str(),
+            false,
+            {{"Str", 72, 122},
+             {"Qck", 74, 124},
+             {"Spd", 73, 123},
+             {"Recv", 76, 126},
+             {"Fum%", 75, 125}}};
+}
+
+ListSpec backerSpec(int type) {
+    const bool lb = type == kDraftLB;
+    return {lb ? "Linebackers" : "Defensive Backs",
+            lb ? "Linebackers" : "Defensive Backs",
+            lb ? "You cannot select any more Linebackers this year"
+               : "You cannot select any more Defensive Backs this year",
+            false,
+            {{"Rush", 85, 135}, {"Pass", 86, 136}, {"Reaction", 87, 137}}};
+}
+
+/// The kickers: field goals by distance, or (`more_kicker`) kickoffs and extra points.
+ListSpec kickerSpec(bool more_kicker) {
+    ListSpec spec{"Kickers", "Kickers", "You cannot select any more Kickers this year", false, {}};
+    if (more_kicker)
+        spec.columns = {{"Avg Kickoff", 89, 139, "%d yds", 3}, {"PAT %", 88, 138, "%d%%", 5}};
+    else
+        spec.columns = {
+            {"\n18-19", 90, 140, "%d%%"},
+            {"\n20-29", 91, 141, "%d%%"},
+            {"Fieldgoal Percentages by Yards\n                   30-39", 92, 142, "%d%%"},
+            {"\n40-49", 93, 143, "%d%%"},
+            {"\n50+yds", 94, 144, "%d%%"}};
+    return spec;
+}
+
+/// The punters: distance, inside the 20 and blocked, or (`more_punter`) the returns.
+ListSpec punterSpec(bool more_punter) {
+    ListSpec spec{"Punters", "Punters", "You cannot select any more Punters this year", false, {}};
+    if (more_punter)
+        spec.columns = {{"Returned", 103, 149, "%d%%"}, {"Avg Ret", 104, 150, "%d yds"}};
+    else
+        spec.columns = {{"Avg", 100, 146, "%d yds"},
+                        {"Inside 20", 101, 147, "%d%%"},
+                        {"Blocked", 102, 148, "%d%%"}};
+    return spec;
+}
+
+ListSpec returnerSpec(int type) {
+    if (type == kDraftKR)
+        return {"Kick Returners",
+                "Kick Returners",
+                "You cannot select any more Kick Returners this year",
+                false,
+                {{"Avg", 96, 152}, {"Lng", 97, 153}, {"TD %", 98, 154}}};
+    return {"Punt Returners",
+            "Punt Returners",
+            "You cannot select any more Punt Returners this year",
+            false,
+            {{"Avg", 106, 156}, {"Lng", 107, 157}, {"TD %", 108, 158}}};
+}
+
 ListSpec listSpec(int type, bool more_qb = true, bool more_kicker = false,
                   bool more_punter = false) {
     switch (type) {
         case kDraftOffLine:
-            return {"Team Offense",
-                    "Offensive Lines",
-                    "You cannot draft any more in this category",
-                    true,
-                    {{"Run Blocking", 72, 116}, {"Pass Blocking", 73, 117}}};
         case kDraftDefLine:
-            return {"Team Defense",
-                    "Defensive Lines",
-                    "You cannot draft any more in this category",
-                    true,
-                    {{"vs Run", 72, 118}, {"vs Pass", 73, 119}, {"Pass Rush", 74, 120}}};
+            return lineSpec(type);
         case kDraftQB:
-            if (!more_qb)
-                return {"QBs",
-                        "QBs",
-                        "You cannot select any more Quarterbacks this year",
-                        false,
-                        {{"Str", 72, 122},
-                         {"Qck", 74, 124},
-                         {"Spd", 73, 123},
-                         {"Fum%", 75, 125},
-                         {"Lead", 84, 134},
-                         {"Read", 83, 133}}};
-            return {"QBs",
-                    "QBs",
-                    "You cannot select any more Quarterbacks this year",
-                    false,
-                    {{"\nShort", 77, 127},
-                     {"Completions\n      Med", 78, 128},
-                     {"\nLong", 79, 129},
-                     {"\nShort", 80, 130},
-                     {"Interceptions\n       Med", 81, 131},
-                     {"\nLong", 82, 132}}};
+            return passerSpec(more_qb);
         case kDraftHB:
         case kDraftFB:
         case kDraftTE:
-        case kDraftWR: {
-            static const char* const titles[] = {"Halfbacks", "Fullbacks", "Tight Ends",
-                                                 "Wide Receivers"};
-            static const char* const plurals[] = {"HBs", "FBs", "TEs", "WRs"};
-            static std::string cannot[4];
-            cannot[type - 1] = format("You cannot select any more %s this year", plurals[type - 1]);
-            return {titles[type - 1],
-                    plurals[type - 1],
-                    cannot[type - 1].c_str(),
-                    false,
-                    {{"Str", 72, 122},
-                     {"Qck", 74, 124},
-                     {"Spd", 73, 123},
-                     {"Recv", 76, 126},
-                     {"Fum%", 75, 125}}};
-        }
+        case kDraftWR:
+            return carrierSpec(type);
         case kDraftLB:
-        case kDraftDB: {
-            const bool lb = type == kDraftLB;
-            return {lb ? "Linebackers" : "Defensive Backs",
-                    lb ? "Linebackers" : "Defensive Backs",
-                    lb ? "You cannot select any more Linebackers this year"
-                       : "You cannot select any more Defensive Backs this year",
-                    false,
-                    {{"Rush", 85, 135}, {"Pass", 86, 136}, {"Reaction", 87, 137}}};
-        }
+        case kDraftDB:
+            return backerSpec(type);
         case kDraftKicker:
-            if (more_kicker)
-                return {"Kickers",
-                        "Kickers",
-                        "You cannot select any more Kickers this year",
-                        false,
-                        {{"Avg Kickoff", 89, 139, "%d yds", 3}, {"PAT %", 88, 138, "%d%%", 5}}};
-            return {"Kickers",
-                    "Kickers",
-                    "You cannot select any more Kickers this year",
-                    false,
-                    {{"\n18-19", 90, 140, "%d%%"},
-                     {"\n20-29", 91, 141, "%d%%"},
-                     {"Fieldgoal Percentages by Yards\n                   30-39", 92, 142, "%d%%"},
-                     {"\n40-49", 93, 143, "%d%%"},
-                     {"\n50+yds", 94, 144, "%d%%"}}};
+            return kickerSpec(more_kicker);
         case kDraftPunter:
-            if (more_punter)
-                return {"Punters",
-                        "Punters",
-                        "You cannot select any more Punters this year",
-                        false,
-                        {{"Returned", 103, 149, "%d%%"}, {"Avg Ret", 104, 150, "%d yds"}}};
-            return {"Punters",
-                    "Punters",
-                    "You cannot select any more Punters this year",
-                    false,
-                    {{"Avg", 100, 146, "%d yds"},
-                     {"Inside 20", 101, 147, "%d%%"},
-                     {"Blocked", 102, 148, "%d%%"}}};
-        case kDraftKR:
-            return {"Kick Returners",
-                    "Kick Returners",
-                    "You cannot select any more Kick Returners this year",
-                    false,
-                    {{"Avg", 96, 152}, {"Lng", 97, 153}, {"TD %", 98, 154}}};
+            return punterSpec(more_punter);
         default:
-            return {"Punt Returners",
-                    "Punt Returners",
-                    "You cannot select any more Punt Returners this year",
-                    false,
-                    {{"Avg", 106, 156}, {"Lng", 107, 157}, {"TD %", 108, 158}}};
+            return returnerSpec(type);
     }
 }
 
@@ -189,37 +200,6 @@ int byteAt(const void* record, int offset) {
     int8_t v = 0;
     std::memcpy(&v, static_cast<const uint8_t*>(record) + offset, 1);
     return v;
-}
-
-/// The rows of a group of the roster and their count.
-std::pair<const player_s*, int> groupRows(const ExtendedRoster& r, int type) {
-    using namespace roster_group;
-    switch (type) {
-        case kDraftQB:
-            return {r.qb, kQbRows};
-        case kDraftHB:
-            return {r.hb, kHbRows};
-        case kDraftFB:
-            return {r.fb, kFbRows};
-        case kDraftTE:
-            return {r.te, kTeRows};
-        case kDraftWR:
-            return {r.wr, kWrRows};
-        case kDraftLB:
-            return {r.lb, kLbRows};
-        case kDraftDB:
-            return {r.db, kDbRows};
-        case kDraftKicker:
-            return {r.kicker, kKickerRows};
-        case kDraftPunter:
-            return {r.punter, kPunterRows};
-        case kDraftKR:
-            return {r.kr, kKrRows};
-        case kDraftPR:
-            return {r.pr, kPrRows};
-        default:
-            return {nullptr, 0};
-    }
 }
 
 /// The column positions of a player list (its ">>" takes the last).
@@ -274,7 +254,6 @@ kv::Scene* CareerDraftScene::createScene() {
 }
 
 CareerDraftScene::CareerDraftScene() {
-    bannerHeight = scaled(40);
     categoriesBandHeight = scaled(36);
     rowHeight = scaled(32);
     leftMargin = scaled(2);
@@ -282,11 +261,6 @@ CareerDraftScene::CareerDraftScene() {
     columnsEndX = visibleSize().width * 0.71f;
     categoriesHeaderHeight = categoriesBandHeight;
     columnsHeaderHeight = rowHeight;
-}
-
-void CareerDraftScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
 }
 
 int CareerDraftScene::positionTypeOf(int mode, int category) {
@@ -676,7 +650,7 @@ void CareerDraftScene::PositionList::addRosterLines() {
 
 // The user's players of the group, rookies in red.
 void CareerDraftScene::PositionList::addRosterPlayers() {
-    auto [rows, n] = groupRows(scene.userRoster, type);
+    auto [rows, n] = rosterGroupRows(scene.userRoster, type);
     for (int i = 0; i < n; ++i) {
         const player_s& p = rows[i];
         if (p.c.list_idx == kRowEmpty) continue;
@@ -751,21 +725,15 @@ void CareerDraftScene::PositionList::finish() {
 }
 
 void CareerDraftScene::clickMoreQb(kv::Ref*, Event) {
-    showMoreQb = !showMoreQb;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMoreQb);
 }
 
 void CareerDraftScene::clickMoreKicker(kv::Ref*, Event) {
-    showMoreKicker = !showMoreKicker;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMoreKicker);
 }
 
 void CareerDraftScene::clickMorePunter(kv::Ref*, Event) {
-    showMorePunter = !showMorePunter;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMorePunter);
 }
 
 void CareerDraftScene::addAllPlayers() {
@@ -1029,8 +997,7 @@ void CareerDraftScene::displayConfirmation() {
 }
 
 void CareerDraftScene::clickConfirmDraftee(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     if (n != -1) return;
     const DraftPickResult result = DraftManager::userPicks(candidate.pool_index);
     if (result == DraftPickResult::kGroupFull || result == DraftPickResult::kNotOnTheClock ||
@@ -1056,11 +1023,8 @@ void CareerDraftScene::clickConfirmDraftee(kv::Ref* sender, Event) {
 }
 
 void CareerDraftScene::tapHelpButton(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(460);
-    c.height = scaled(220);
-    c.title = "KVO Draft Screen";
-    c.body =
+    DialogConfig_s c = recordsHelpConfig(
+        "KVO Draft Screen",
         "You are viewing the current Draft Pool.\n\nTap bottom buttons to select general "
         "categories, and then tap upper "
         "tabs to view specific positions.  Tap the All Players button to see a read-only list of "
@@ -1072,10 +1036,7 @@ void CareerDraftScene::tapHelpButton(kv::Ref*, Event) {
         "ratings.\nNext is the list of draftees still available at that position.\nFarther down is "
         "the list of "
         "draftees who have already been taken at the position.\n\nYou can also tap Back if you'd "
-        "rather not choose yet.";
-    c.bodyAnchor = {0, 1};
-    c.okLabel = "Ok, Thanks!";
-    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+        "rather not choose yet.");
     openDialog(c);
 }
 

@@ -11,10 +11,10 @@
 #include "engine/widget_button.h"
 #include "league/draft_pool.h"
 #include "league/extended_roster.h"
+#include "screens/career/career_offseason_layer.h"
 #include "ui/flex_button.h"
-#include "ui/kvo_scroll_layer.h"
 
-class CareerDraftScene : public KvoScrollLayer,
+class CareerDraftScene : public CareerOffseasonLayer,
                          public kv::TableViewDataSource,
                          public kv::TableViewDelegate {
   public:
@@ -24,9 +24,6 @@ class CareerDraftScene : public KvoScrollLayer,
 
     void tapBackButton(kv::Ref* sender, Event event) override;
     void tapHelpButton(kv::Ref* sender, Event event) override;
-    void addBackgroundImage() override {}
-    void addScoreboard() override {}
-    void setIncludeOptions() override;
     std::string screenKey() override { return "careerScrollPositionForDraft"; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
     /// The banner, the categories band and the column titles lie above the list.
@@ -43,7 +40,7 @@ class CareerDraftScene : public KvoScrollLayer,
     void addBannerLayer();
     void addModeButtons();
     void addCategoriesBand();
-    void addContent();
+    void addContent() override;
     void addPositionList(int type);
     struct PositionList;
     void addAllPlayersCategories();

@@ -36,14 +36,6 @@ namespace {
 
 // The hub's questions: the usual confirmation, its body centred, that keeps
 // its full 220-point height rather than fitting the text.
-DialogConfig_s hub_question(const std::string& title, const std::string& body,
-                            std::vector<std::string> options, kv::Control::Handler handler,
-                            float width = 400) {
-    DialogConfig_s c = confirmationConfig(title, body, std::move(options), handler, width, true);
-    c.fitToBody = false;
-    return c;
-}
-
 constexpr int kCareerPlayTip = 1;
 const kv::Color3B kGrey(151, 151, 151);
 
@@ -608,8 +600,7 @@ void CareerMainScene::displayThisWeekPopup() {
 }
 
 void CareerMainScene::clickThisWeekOption(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     if (n != 1 && n != 2) return;
     readCareer();
     fadeOut("Simulating Week's games");
@@ -617,7 +608,7 @@ void CareerMainScene::clickThisWeekOption(kv::Ref* sender, Event) {
 }
 
 void CareerMainScene::clickSimSeason(kv::Ref*, Event) {
-    DialogConfig_s c = hub_question(
+    askHubQuestion(
         "Simulate Rest of Season?",
         "Remember, you can Save your career first.\n\nYou can simulate the regular season alone, "
         "simulate through "
@@ -629,12 +620,10 @@ void CareerMainScene::clickSimSeason(kv::Ref*, Event) {
         "changes.",
         {"Oops, No!", "Regular Season", "Playoffs, too!", "Everything!"},
         H(&CareerMainScene::clickSimSeasonOption), 440);
-    openDialog(c);
 }
 
 void CareerMainScene::clickSimSeasonOption(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     const bool season_play = curr_career.phase == kPhaseSeasonPlay;
     if (n == 1 && season_play) {
         fadeOut("Simulating Regular Season");
@@ -651,19 +640,31 @@ void CareerMainScene::clickSimSeasonOption(kv::Ref* sender, Event) {
 // ---------------------------------------------------------------------------
 // Backup, recovery, a new career
 
+void CareerMainScene::askHubQuestion(const std::string& title, const std::string& body,
+                                     std::vector<std::string> options, kv::Control::Handler handler,
+                                     float width) {
+    DialogConfig_s c = confirmationConfig(title, body, std::move(options), handler, width, true);
+    c.fitToBody = false;
+    openDialog(c);
+}
+
+int CareerMainScene::takeAnswer(kv::Ref* sender) {
+    const int n = buttonNumber(sender);
+    closeCurrentDialog();
+    return n;
+}
+
 void CareerMainScene::tapBackup(kv::Ref*, Event) {
-    DialogConfig_s c = hub_question(
+    askHubQuestion(
         "Backup Career?",
         "You should periodically back up your career.  Note that you have only ONE backup, so "
         "saving a new backup "
         "overwrites the existing one.\n\nDo you want to back up your career now?",
         {"No, thanks", "Yes!"}, H(&CareerMainScene::clickBackupOption));
-    openDialog(c);
 }
 
 void CareerMainScene::clickBackupOption(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     if (n != 1) return;
     const bool ok = CareerManager::backupCareer() != 0;
     updateRecoverButton();
@@ -677,18 +678,15 @@ void CareerMainScene::clickBackupOption(kv::Ref* sender, Event) {
 }
 
 void CareerMainScene::tapRecover(kv::Ref*, Event) {
-    DialogConfig_s c = hub_question(
-        "Recover Career?",
-        "If you reload the career backup, your current career will be replaced with the "
-        "backup.\n\nDo you want to "
-        "reload your backup now?",
-        {"No, thanks", "Yes!"}, H(&CareerMainScene::clickRecoverOption));
-    openDialog(c);
+    askHubQuestion("Recover Career?",
+                   "If you reload the career backup, your current career will be replaced with the "
+                   "backup.\n\nDo you want to "
+                   "reload your backup now?",
+                   {"No, thanks", "Yes!"}, H(&CareerMainScene::clickRecoverOption));
 }
 
 void CareerMainScene::clickRecoverOption(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     if (n == 1) recoverFromBackup();
 }
 
@@ -705,7 +703,7 @@ void CareerMainScene::recoverFromBackup() {
 // and the player chooses what happens to it.
 void CareerMainScene::displayDamagedCareer() {
     const bool backup = CareerManager::careerBackupExists() != 0;
-    DialogConfig_s c = hub_question(
+    askHubQuestion(
         "Career Damaged",
         backup ? "Your career could not be read.  Nothing has been changed.\n\nYou can "
                  "reload your backup, or start over with a new career."
@@ -714,7 +712,6 @@ void CareerMainScene::displayDamagedCareer() {
         backup ? std::vector<std::string>{"Home", "Recover", "Start Over"}
                : std::vector<std::string>{"Home", "Start Over"},
         H(&CareerMainScene::clickDamagedOption));
-    openDialog(c);
 }
 
 void CareerMainScene::clickDamagedOption(kv::Ref* sender, Event) {
@@ -731,18 +728,16 @@ void CareerMainScene::clickDamagedOption(kv::Ref* sender, Event) {
 }
 
 void CareerMainScene::clickNewCareer(kv::Ref*, Event) {
-    DialogConfig_s c = hub_question(
+    askHubQuestion(
         "Start a new Career?",
         "You have a career in progress.  You can delete this career and start a new one, even with "
         "a different "
         "team.\n\nContinue?",
         {"Oops, No!", "Yes, Let's Do it!"}, H(&CareerMainScene::clickNewCareerOption), 326);
-    openDialog(c);
 }
 
 void CareerMainScene::clickNewCareerOption(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     if (n == 1) createNewCareer();
 }
 

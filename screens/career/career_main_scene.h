@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "records/league_records.h"
 #include "ui/flex_button.h"
@@ -104,6 +105,12 @@ class CareerMainScene : public KvoBaseLayer {
     friend kv::Scene* kvoCreateScene();
 
   private:
+    /// Opens the hub's question: its buttons in a row, `width` wide, the body not fitted.
+    void askHubQuestion(const std::string& title, const std::string& body,
+                        std::vector<std::string> options, kv::Control::Handler handler,
+                        float width = 400);
+    /// The tapped button's number of the open dialog, which it closes.
+    int takeAnswer(kv::Ref* sender);
     /// Starts the hub's worker of this kind; false (overlay gone, alert shown) when it cannot run.
     bool launchWorker(SimKind kind);
     void updateRecoverButton();

@@ -19,10 +19,6 @@ kv::Scene* CareerOffseasonScene::createScene() {
     return kvoCreateScene<CareerOffseasonScene>();
 }
 
-CareerOffseasonScene::CareerOffseasonScene() {
-    bannerHeight = scaled(40);
-}
-
 void CareerOffseasonScene::prework() {
     commonPrework();
     // The team as it stands, without draftees; shown only, never saved.
@@ -45,17 +41,7 @@ void CareerOffseasonScene::tapHelpButton(kv::Ref*, Event) {
 }
 
 void CareerOffseasonScene::addAdvanceButton() {
-    KvoButtonConfig c;
-    c.frameName = "btn_shaddow_white_up.png";
-    c.fillColor = kv::Color3B(0, 153, 76);
-    c.captionColor = kv::Color3B::WHITE;
-    c.valueColor = kv::Color3B::WHITE;
-    c.teamColors = 0;
-    c.border = 1;
-    c.width = scaled(152);
-    c.height = scaled(32);
-    c.valueText = "Advance to the Draft!";
-    c.valuePosition = {0.5f, 0.5f};
+    KvoButtonConfig c = offseasonActionConfig("Advance to the Draft!");
     KvoFlexButton* b = KvoFlexButton::create(c, this, H(&CareerOffseasonScene::clickAdvanceButton));
     if (!b) return;
     b->setName("advance");
@@ -70,17 +56,15 @@ void CareerOffseasonScene::tapBackButton(kv::Ref*, Event) {
 }
 
 void CareerOffseasonScene::clickAdvanceButton(kv::Ref*, Event) {
-    DialogConfig_s c = confirmationConfig(
+    askToAdvance(
         "Finish Offseason?",
         "Make sure you've checked your players and identified your needs!\n\nAre you ready to "
         "advance to the Draft?",
-        {"Not Yet", "Yes, Let's Go!"}, H(&CareerOffseasonScene::clickAdvanceOption), 326, true);
-    openDialog(c);
+        {"Not Yet", "Yes, Let's Go!"}, H(&CareerOffseasonScene::clickAdvanceOption));
 }
 
 void CareerOffseasonScene::clickAdvanceOption(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     if (n != 1 || !advanceCareerPhase(this)) return;
     pop();
     push(CAREER_DRAFT_MAIN);

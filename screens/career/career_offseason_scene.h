@@ -8,7 +8,6 @@
 class CareerOffseasonScene : public CareerRosterManagementScene {
   public:
     static kv::Scene* createScene();
-    CareerOffseasonScene();
 
     void tapBackButton(kv::Ref* sender, Event event) override;
     void tapHelpButton(kv::Ref* sender, Event event) override;

@@ -28,90 +28,30 @@ int CareerPlayerHistoryScene::resetScrollerToTop = 1;
 
 namespace {
 
-constexpr int kSeasonPlay = 3;
 constexpr int kOffenceSlots = 14;
 constexpr int kFirstDefenceSlot = 14;
 constexpr int kKickerSlot = 30, kPunterSlot = 31, kKickReturnSlot = 32, kPuntReturnSlot = 34;
 
-struct Column {
-    const char* title;
-    float weight;
-};
-const std::vector<Column>& columnsOf(int table) {
-    static const std::vector<Column> kTables[8] = {
-        {{"Year", 1.5f},
-         {"Age", 1.3f},
-         {"Team", 1.4f},
-         {"Comp", 1.4f},
-         {"Atts", 1.4f},
-         {"Pct", 1.4f},
-         {"Yds", 1.8f},
-         {"Avg", 1.4f},
-         {"TDs", 1.3f},
-         {"Int", 1.3f},
-         {"Lng", 1.3f},
-         {"RTG", 1.6f}},
-        {{"Year", 1.5f},
-         {"Age", 1.3f},
-         {"Team", 1.4f},
-         {"Rushes", 1.4f},
-         {"Yds", 1.4f},
-         {"Avg", 1.4f},
-         {"TDs", 1.8f},
-         {"Lng", 1.4f},
-         {"Fumbles", 1.3f}},
-        {{"Year", 1.5f},
-         {"Age", 1.3f},
-         {"Team", 1.4f},
-         {"Recpt", 1.4f},
-         {"Yds", 1.4f},
-         {"Avg", 1.4f},
-         {"TDs", 1.8f},
-         {"Lng", 1.4f}},
-        {{"Year", 1.5f},
-         {"Age", 1.3f},
-         {"Team", 1.4f},
-         {"Tackles", 1.4f},
-         {"Sacks", 1.4f},
-         {"Ints", 1.4f},
-         {"Fum", 1.8f},
-         {"TDs", 1.4f}},
-        {{"Year", 1.6f},
-         {"Age", 1.4f},
-         {"Team", 1.4f},
-         {"FGA", 1.4f},
-         {"FGM", 1.4f},
-         {"Pct", 1.5f},
-         {"Lng", 1.3f},
-         {"XPA", 1.4f},
-         {"XPM", 1.4f},
-         {"Pts", 1.4f}},
-        {{"Year", 1.6f},
-         {"Age", 1.4f},
-         {"Team", 1.4f},
-         {"Punts", 1.4f},
-         {"Yds", 1.4f},
-         {"Avg", 1.5f},
-         {"Lng", 1.3f},
-         {"Blkd", 1.4f},
-         {"In20", 1.4f},
-         {"TB", 1.4f}},
-        {{"Year", 1.5f},
-         {"Age", 1.3f},
-         {"Team", 1.4f},
-         {"Returns", 1.4f},
-         {"Yds", 1.4f},
-         {"Avg", 1.4f},
-         {"Lng", 1.8f},
-         {"Tds", 1.4f}},
-        {{"Year", 1.5f},
-         {"Age", 1.3f},
-         {"Team", 1.4f},
-         {"Returns", 1.4f},
-         {"Yds", 1.4f},
-         {"Avg", 1.4f},
-         {"Lng", 1.8f},
-         {"Tds", 1.4f}},
+const std::vector<TableColumn>& columnsOf(int table) {
+    static const std::vector<TableColumn> kReturns =
+        tableColumns({"Year", "Age", "Team", "Returns", "Yds", "Avg", "Lng", "Tds"},
+                     {1.5f, 1.3f, 1.4f, 1.4f, 1.4f, 1.4f, 1.8f, 1.4f});
+    static const std::vector<TableColumn> kTables[8] = {
+        tableColumns({"Year", "Age", "Team", "Comp", "Atts", "Pct", "Yds", "Avg", "TDs", "Int",
+                      "Lng", "RTG"},
+                     {1.5f, 1.3f, 1.4f, 1.4f, 1.4f, 1.4f, 1.8f, 1.4f, 1.3f, 1.3f, 1.3f, 1.6f}),
+        tableColumns({"Year", "Age", "Team", "Rushes", "Yds", "Avg", "TDs", "Lng", "Fumbles"},
+                     {1.5f, 1.3f, 1.4f, 1.4f, 1.4f, 1.4f, 1.8f, 1.4f, 1.3f}),
+        tableColumns({"Year", "Age", "Team", "Recpt", "Yds", "Avg", "TDs", "Lng"},
+                     {1.5f, 1.3f, 1.4f, 1.4f, 1.4f, 1.4f, 1.8f, 1.4f}),
+        tableColumns({"Year", "Age", "Team", "Tackles", "Sacks", "Ints", "Fum", "TDs"},
+                     {1.5f, 1.3f, 1.4f, 1.4f, 1.4f, 1.4f, 1.8f, 1.4f}),
+        tableColumns({"Year", "Age", "Team", "FGA", "FGM", "Pct", "Lng", "XPA", "XPM", "Pts"},
+                     {1.6f, 1.4f, 1.4f, 1.4f, 1.4f, 1.5f, 1.3f, 1.4f, 1.4f, 1.4f}),
+        tableColumns({"Year", "Age", "Team", "Punts", "Yds", "Avg", "Lng", "Blkd", "In20", "TB"},
+                     {1.6f, 1.4f, 1.4f, 1.4f, 1.4f, 1.5f, 1.3f, 1.4f, 1.4f, 1.4f}),
+        kReturns,
+        kReturns,
     };
     return kTables[std::clamp(table, 0, 7)];
 }
@@ -129,10 +69,6 @@ const MasterPlayer_s* viewedPlayer() {
     return i >= 0 && static_cast<size_t>(i) < allPlayers.size()
                ? &allPlayers[static_cast<size_t>(i)]
                : nullptr;
-}
-
-int viewedTeamIndex() {
-    return teamViewing >= 0 && teamViewing < kNumTeams ? teamViewing : 0;
 }
 
 /// The roster slot of the team that holds the player in the season record; -1 none.
@@ -171,23 +107,6 @@ kv::Scene* CareerPlayerHistoryScene::createScene() {
     return kvoCreateScene<CareerPlayerHistoryScene>();
 }
 
-void CareerPlayerHistoryScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
-bool CareerPlayerHistoryScene::init() {
-    readCareer();
-    if (!KvoScrollLayer::init()) return false;
-    buildVectors();
-    addHomeBackButton("Team Players");
-    addHelpButton(1);
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
-    return true;
-}
-
 std::string CareerPlayerHistoryScene::offStatsCategoryLabel(int category) {
     static const char* const kLabels[3] = {"Passing", "Rushing", "Receiving"};
     return category >= 0 && category < 3 ? kLabels[category] : "?";
@@ -202,11 +121,11 @@ void CareerPlayerHistoryScene::buildVectors() {
     const MasterPlayer_s* m = viewedPlayer();
     if (!m) return;
     const int id = selectedCareerPlayer;
-    const int team = viewedTeamIndex();
+    const int team = viewedTeam();
     const int first = m->first_season;
     // The season that has not begun yet is left out; a season in play is shown.
     int last = careerLastSeason(*m);
-    if (last == curr_career.seasons_completed && curr_career.phase != kSeasonPlay) --last;
+    if (last == curr_career.seasons_completed && curr_career.phase != kPhaseSeasonPlay) --last;
     // His role: the slot of his last season with the team in which he holds one.
     for (int s = last; s >= first && role == Role::kNone; --s) {
         if (readSeasonRecord(s, curr_season) != 1) continue;
@@ -276,33 +195,27 @@ std::vector<std::string> CareerPlayerHistoryScene::rowCells(int table, const Row
         c = {"Career Totals", "", ""};
     } else {
         const int age = m ? m->p.c.entry_age + row.season - m->p.c.entry_season : 0;
-        c = {num(curr_career.first_year + row.season), num(age),
-             fieldString(abbrs[viewedTeamIndex()])};
+        c = {num(curr_career.first_year + row.season), num(age), fieldString(abbrs[viewedTeam()])};
     }
     const career_player_stats_s& s = row.stats;
-    auto add = [&](std::initializer_list<std::string> more) { c.insert(c.end(), more); };
+    auto add = [&](const std::vector<std::string>& more) {
+        c.insert(c.end(), more.begin(), more.end());
+    };
     switch (table) {
-        case 0: {
-            char rating[32];
-            std::snprintf(rating, sizeof rating, "%0.2f",
-                          static_cast<double>(qbRatingFromValues(
-                              s.pass_att, s.pass_comp, s.pass_int, s.pass_yds, s.pass_td)));
+        case 0:
             add({num(s.pass_comp), num(s.pass_att),
                  careerFractionText(100 * s.pass_comp, s.pass_att, true), num(s.pass_yds),
                  careerFractionText(s.pass_yds, s.pass_att, true), num(s.pass_td), num(s.pass_int),
-                 longest_text(s.pass_long), rating});
+                 longest_text(s.pass_long), passerRatingText(s)});
             break;
-        }
         case 1:
-            add({num(s.rush_att), num(s.rush_yds), careerFractionText(s.rush_yds, s.rush_att, true),
-                 num(s.rush_td), longest_text(s.rush_long), num(s.fumbles)});
+            add(rushingCells(s));
             break;
         case 2:
-            add({num(s.rec), num(s.rec_yds), careerFractionText(s.rec_yds, s.rec, true),
-                 num(s.rec_td), longest_text(s.rec_long)});
+            add(receivingCells(s));
             break;
         case 3:
-            add({num(s.tackles), num(s.sacks), num(s.def_int), num(s.fum_rec), num(s.def_td)});
+            add(defenseCells(s));
             break;
         case 4:
             add({num(s.fg_att), num(s.fg_made),
@@ -326,6 +239,71 @@ std::vector<std::string> CareerPlayerHistoryScene::rowCells(int table, const Row
     return c;
 }
 
+std::string CareerPlayerHistoryScene::positionText() const {
+    switch (role) {
+        case Role::kOffense:
+            return getSimpleOffensiveRosterPosition(positionIndex, false);
+        case Role::kDefense:
+            return getShortRosterDefensivePosition(positionIndex);
+        case Role::kKicker:
+            return "Kicker";
+        case Role::kPunter:
+            return "Punter";
+        case Role::kKickReturner:
+            return "Kick Returner";
+        default:
+            return "Punt Returner";
+    }
+}
+
+void CareerPlayerHistoryScene::addHistoryBanner(const MasterPlayer_s& m) {
+    const float W = visibleSize().width;
+    const bool offense = role == Role::kOffense;
+    historyBannerHeight = scaled(offense ? 48 : 36);
+    const TeamColours colours = teamColours(viewedTeam());
+    KvoFlexPanel* banner = addTeamBanner(this, colours, historyBannerHeight);
+    if (!banner) return;
+    const std::string text = fieldString(m.p.c.first_name) + " " + fieldString(m.p.c.last_name) +
+                             ", " + positionText() + " (" +
+                             CareerManager::playerCareerStatus(careerPlayerRetired(m)) + ")";
+    if (offense) {
+        addFittedLabel(banner, text, 1.0f, colours.label, W / 2, historyBannerHeight - scaled(3),
+                       {0.5f, 1}, W - scaled(8));
+        addOffStatsButtons(banner);
+    } else {
+        addFittedLabel(banner, text, 1.0f, colours.label, W / 2, historyBannerHeight / 2,
+                       {0.5f, 0.5f}, W - scaled(8));
+    }
+}
+
+void CareerPlayerHistoryScene::addOffStatsButtons(kv::Node* banner) {
+    const float W = visibleSize().width;
+    for (int i = 0; i < 3; ++i) {
+        kv::Label* l = kv::Label::createWithBMFont(smallFont, offStatsCategoryLabel(i));
+        if (!l) continue;
+        l->setColor(i == offStatsCategory ? kv::Color3B(0, 190, 242) : kv::Color3B(255, 228, 2));
+        KvoButtonAndLabel* b = KvoButtonAndLabel::createRadioButton(
+            l, this, kv::controlHandler(&CareerPlayerHistoryScene::tapOffStatsCategory));
+        if (!b) continue;
+        b->setAnchorPoint({0.5f, 0});
+        b->setPosition(W * static_cast<float>(i + 1) / 4, historyBannerHeight * 0.3f);
+        b->setSelected(i == offStatsCategory);
+        banner->addChild(b, 3, std::to_string(i));
+    }
+}
+
+TableLayout CareerPlayerHistoryScene::addTableHeader(int table) {
+    const std::vector<TableColumn>& cols = columnsOf(table);
+    const TableLayout layout = layoutColumns(cols);
+    tableHeaderHeight = scaled(32);
+    kv::Node* strip = addSortHeader(this, visibleSize().height - historyBannerHeight,
+                                    tableHeaderHeight, headerColumns(cols, layout), -1, 1, nullptr);
+    if (strip)
+        for (kv::Node* child : strip->getChildren())
+            if (auto* b = dynamic_cast<kv::ControlButton*>(child)) b->setEnabled(false);
+    return layout;
+}
+
 void CareerPlayerHistoryScene::addContent() {
     while (kv::Node* old = getChildByName("bannerLayer")) removeChild(old);
     while (kv::Node* old = getChildByName("categoriesHeader")) removeChild(old);
@@ -334,88 +312,16 @@ void CareerPlayerHistoryScene::addContent() {
     const MasterPlayer_s* m = viewedPlayer();
     if (!m || role == Role::kNone || !scrollContentNode) return;
     const float W = visibleSize().width;
-    const bool offense = role == Role::kOffense;
-    historyBannerHeight = scaled(offense ? 48 : 36);
-    UIColorSet_s set;
-    loadColors(set, allTeams[viewedTeamIndex()].h.colour_set);
-    KvoFlexPanel* banner = createBannerLayer(
-        historyBannerHeight, false, kv::Color3B(set.button[0], set.button[1], set.button[2]),
-        kv::Color3B(set.border[0], set.border[1], set.border[2]), true);
-    if (banner) {
-        banner->setAnchorPoint({0, 1});
-        banner->setPosition(0, visibleSize().height);
-        addChild(banner, 5, "bannerLayer");
-        std::string position;
-        switch (role) {
-            case Role::kOffense:
-                position = getSimpleOffensiveRosterPosition(positionIndex, false);
-                break;
-            case Role::kDefense:
-                position = getShortRosterDefensivePosition(positionIndex);
-                break;
-            case Role::kKicker:
-                position = "Kicker";
-                break;
-            case Role::kPunter:
-                position = "Punter";
-                break;
-            case Role::kKickReturner:
-                position = "Kick Returner";
-                break;
-            default:
-                position = "Punt Returner";
-                break;
-        }
-        const std::string text = fieldString(m->p.c.first_name) + " " +
-                                 fieldString(m->p.c.last_name) + ", " + position + " (" +
-                                 CareerManager::playerCareerStatus(careerPlayerRetired(*m)) + ")";
-        const kv::Color3B label(set.label[0], set.label[1], set.label[2]);
-        if (offense) {
-            addFittedLabel(banner, text, 1.0f, label, W / 2, historyBannerHeight - scaled(3),
-                           {0.5f, 1}, W - scaled(8));
-            for (int i = 0; i < 3; ++i) {
-                kv::Label* l = kv::Label::createWithBMFont(smallFont, offStatsCategoryLabel(i));
-                if (!l) continue;
-                l->setColor(i == offStatsCategory ? kv::Color3B(0, 190, 242)
-                                                  : kv::Color3B(255, 228, 2));
-                KvoButtonAndLabel* b = KvoButtonAndLabel::createRadioButton(
-                    l, this, kv::controlHandler(&CareerPlayerHistoryScene::tapOffStatsCategory));
-                if (!b) continue;
-                b->setAnchorPoint({0.5f, 0});
-                b->setPosition(W * static_cast<float>(i + 1) / 4, historyBannerHeight * 0.3f);
-                b->setSelected(i == offStatsCategory);
-                banner->addChild(b, 3, std::to_string(i));
-            }
-        } else {
-            addFittedLabel(banner, text, 1.0f, label, W / 2, historyBannerHeight / 2, {0.5f, 0.5f},
-                           W - scaled(8));
-        }
-    }
+    addHistoryBanner(*m);
     const int table = shownTable();
     if (table < 0) {
         resetScrollviewWithNoData();
         return;
     }
-    const std::vector<Column>& cols = columnsOf(table);
-    std::vector<float> weights;
-    for (const Column& c : cols) weights.push_back(c.weight);
-    const std::vector<float> widths = columnWidths(weights, W - scaled(8));
-    const size_t n = cols.size();
-    std::vector<float> x(n + 1, 0);
-    for (size_t i = 0; i < n; ++i) x[i + 1] = x[i] + widths[i];
-    tableHeaderHeight = scaled(32);
-    std::vector<HeaderColumn> header;
-    for (size_t i = 0; i < n; ++i) header.push_back({cols[i].title, widths[i]});
-    kv::Node* strip = addSortHeader(this, visibleSize().height - historyBannerHeight,
-                                    tableHeaderHeight, header, -1, 1, nullptr);
-    if (strip)
-        for (kv::Node* child : strip->getChildren())
-            if (auto* b = dynamic_cast<kv::ControlButton*>(child)) b->setEnabled(false);
-    initScrollerSize();
-    if (scrollView) {
-        scrollView->setViewSize(kv::Size(scrollWidth, scrollHeight));
-        scrollView->setPosition(W, scrollTop);
-    }
+    const TableLayout layout = addTableHeader(table);
+    const std::vector<float>& widths = layout.widths;
+    const size_t n = widths.size();
+    fitScrollView(this);
     const float rowHeight = scaled(32);
     const float mid = rowHeight / 2;
     float y = 0;
@@ -436,11 +342,7 @@ void CareerPlayerHistoryScene::addContent() {
                 addFittedLabel(panel, cells[i], 1.0f, ink, scaled(3), mid, {0, 0.5f},
                                r.total ? W / 3 : widths[0]);
             } else {
-                const std::string text =
-                    cells[i].substr(std::min(cells[i].find_first_not_of(' '), cells[i].size()));
-                addFittedLabel(panel, text, 1.0f, ink,
-                               i == n - 1 ? rightEdgeWithScrollbar() : x[i + 1] - scaled(3), mid,
-                               {1, 0.5f}, widths[i] - scaled(4));
+                addRightFigure(this, panel, cells[i], ink, layout, i, mid);
             }
         }
         scrollContentNode->addChild(panel, 1);

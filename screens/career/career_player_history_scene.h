@@ -7,19 +7,17 @@
 
 #include "records/league_records.h"
 #include "records/stats_records.h"
-#include "ui/kvo_scroll_layer.h"
+#include "screens/career/career_history_layer.h"
+#include "screens/career/career_records_layout.h"
 
-class CareerPlayerHistoryScene : public KvoScrollLayer {
+class CareerPlayerHistoryScene : public CareerHistoryLayer {
   public:
     static kv::Scene* createScene();
-    bool init() override;
 
     void tapHelpButton(kv::Ref* sender, Event event) override;
-    void addScoreboard() override {}
     std::string screenKey() override { return "careerScrollPositionForPlayerHistory"; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
     float getTopMargin() override { return historyBannerHeight + tableHeaderHeight; }
-    void setIncludeOptions() override;
 
     /// The player's role, by the roster slot that holds him.
     enum class Role { kNone, kOffense, kDefense, kKicker, kPunter, kKickReturner, kPuntReturner };
@@ -30,8 +28,17 @@ class CareerPlayerHistoryScene : public KvoScrollLayer {
         career_player_stats_s stats{};
     };
 
-    void buildVectors();
-    void addContent();
+    std::string backTitle() const override { return "Team Players"; }
+    void buildVectors() override;
+    void addContent() override;
+    /// The banner: his name, position and career status, and for an
+    /// offensive player the Passing / Rushing / Receiving buttons.
+    void addHistoryBanner(const MasterPlayer_s& m);
+    void addOffStatsButtons(kv::Node* banner);
+    /// The position the banner names for his role.
+    std::string positionText() const;
+    /// The header strip of a table, its titles not sort buttons; the table's layout.
+    TableLayout addTableHeader(int table);
     void tapOffStatsCategory(kv::Ref* sender, Event event);
     static std::string offStatsCategoryLabel(int category);
     /// The table (0 passing .. 7 punt returns) the role and category show; -1 none.

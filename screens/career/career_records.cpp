@@ -114,47 +114,25 @@ int seasonTie(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q) {
     return plainMore(p.season, q.season);
 }
 
-int byKey(int pk, int qk, const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q,
-          int direction) {
-    return chain({desc(pk, qk, direction), seasonTie(p, q)});
+int byYear(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
+    return desc(p.season, q.season, direction);
+}
+
+/// A column of the history other than the year: its figure, then the newer season.
+template <int CareerTeamSeasonRow::*key>
+int byKey(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
+    return chain({desc(p.*key, q.*key, direction), seasonTie(p, q)});
 }
 
 }  // namespace
 
-int sortTeamsByYear(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
-    return desc(p.season, q.season, direction);
-}
-int sortTeamsByWins(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey(p.wins, q.wins, p, q, d);
-}
-int sortTeamsByLosses(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey(p.losses, q.losses, p, q, d);
-}
-int sortTeamsByTies(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey(p.ties, q.ties, p, q, d);
-}
-int sortTeamsByPlayoffs(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey(p.playoffResult, q.playoffResult, p, q, d);
-}
-int sortTeamsByPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey(p.points, q.points, p, q, d);
-}
-int sortTeamsByYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey(p.yards, q.yards, p, q, d);
-}
-int sortTeamsByOppPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey(p.pointsAgainst, q.pointsAgainst, p, q, d);
-}
-int sortTeamsByOppYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey(p.yardsAgainst, q.yardsAgainst, p, q, d);
-}
-
 season_row_cmp seasonRowComparator(int column) {
+    using R = CareerTeamSeasonRow;
     static constexpr season_row_cmp kByColumn[9] = {
-        sortTeamsByYear,  sortTeamsByWins,      sortTeamsByLosses,
-        sortTeamsByTies,  sortTeamsByPlayoffs,  sortTeamsByPoints,
-        sortTeamsByYards, sortTeamsByOppPoints, sortTeamsByOppYards};
-    return column >= 0 && column < 9 ? kByColumn[column] : sortTeamsByYear;
+        byYear,           byKey<&R::wins>,          byKey<&R::losses>,
+        byKey<&R::ties>,  byKey<&R::playoffResult>, byKey<&R::points>,
+        byKey<&R::yards>, byKey<&R::pointsAgainst>, byKey<&R::yardsAgainst>};
+    return column >= 0 && column < 9 ? kByColumn[column] : byYear;
 }
 
 void sortSeasonRows(std::vector<CareerTeamSeasonRow>& rows, int column, int direction) {
@@ -171,6 +149,36 @@ std::string careerFractionText(int numerator, int denominator, bool with_sign) {
     itostr(whole, f.whole, 6, with_sign && f.negative ? 1 : 0);
     itostr(tenth, f.tenth, 1, 0);
     return std::string(whole) + "." + tenth;
+}
+
+std::vector<std::string> rushingCells(const career_player_stats_s& s) {
+    using std::to_string;
+    return {to_string(s.rush_att),
+            to_string(s.rush_yds),
+            careerFractionText(s.rush_yds, s.rush_att, true),
+            to_string(s.rush_td),
+            longest_text(s.rush_long),
+            to_string(s.fumbles)};
+}
+
+std::vector<std::string> receivingCells(const career_player_stats_s& s) {
+    using std::to_string;
+    return {to_string(s.rec), to_string(s.rec_yds), careerFractionText(s.rec_yds, s.rec, true),
+            to_string(s.rec_td), longest_text(s.rec_long)};
+}
+
+std::vector<std::string> defenseCells(const career_player_stats_s& s) {
+    using std::to_string;
+    return {to_string(s.tackles), to_string(s.sacks), to_string(s.def_int), to_string(s.fum_rec),
+            to_string(s.def_td)};
+}
+
+std::string passerRatingText(const career_player_stats_s& s) {
+    char rating[32];
+    std::snprintf(rating, sizeof rating, "%0.2f",
+                  static_cast<double>(qbRatingFromValues(s.pass_att, s.pass_comp, s.pass_int,
+                                                         s.pass_yds, s.pass_td)));
+    return rating;
 }
 
 career_player_stats_s careerStats(const MasterPlayer_s& m) {
@@ -246,71 +254,42 @@ int sort_team_career_players_by_toSeason(const M& p, const M& q, int d) {
                   desc(p.first_season, q.first_season, d)});
 }
 
-KV_CAREER_CMP(sort_team_career_rushers_by_rushes,
-              chain({attemptFilter(p.rush_att, q.rush_att), desc(p.rush_att, q.rush_att, d),
-                     plainMore(p.rush_yds, q.rush_yds)}))
-KV_CAREER_CMP(sort_team_career_rushers_by_rushyds,
-              chain({attemptFilter(p.rush_att, q.rush_att), desc(p.rush_yds, q.rush_yds, d),
-                     plainMore(p.rush_att, q.rush_att)}))
-KV_CAREER_CMP(sort_team_career_rushers_by_rushavg,
-              chain({attemptFilter(p.rush_att, q.rush_att),
-                     avgDown(per100(p.rush_yds, p.rush_att), per100(q.rush_yds, q.rush_att), d),
-                     plainMore(p.rush_att, q.rush_att)}))
-KV_CAREER_CMP(sort_team_career_rushers_by_rushtds,
-              chain({attemptFilter(p.rush_att, q.rush_att), desc(p.rush_td, q.rush_td, d),
-                     plainMore(p.rush_att, q.rush_att)}))
-KV_CAREER_CMP(sort_team_career_rushers_by_rushlong,
-              chain({attemptFilter(p.rush_att, q.rush_att),
-                     desc(cnvt_longest(p.rush_long), cnvt_longest(q.rush_long), d),
-                     plainMore(p.rush_att, q.rush_att)}))
-KV_CAREER_CMP(sort_team_career_rushers_by_fumbles,
-              chain({attemptFilter(p.rush_att, q.rush_att), desc(p.fumbles, q.fumbles, d),
-                     plainMore(p.rush_att, q.rush_att)}))
+using Count = int32_t S::*;
 
-KV_CAREER_CMP(sort_team_career_passers_by_comp,
-              chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_comp, q.pass_comp, d),
-                     plainMore(p.pass_att, q.pass_att)}))
-KV_CAREER_CMP(sort_team_career_passers_by_att,
-              chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_att, q.pass_att, d),
-                     plainMore(p.pass_comp, q.pass_comp)}))
-KV_CAREER_CMP(sort_team_career_passers_by_pct,
-              chain({attemptFilter(p.pass_att, q.pass_att),
-                     avgDown(per100(p.pass_comp, p.pass_att), per100(q.pass_comp, q.pass_att), d),
-                     plainMore(p.pass_att, q.pass_att)}))
+/// A column of a table whose players without a try (`tries`) go last: the
+/// column's count, then the more tries (or the more of `tie`).
+template <Count tries, Count key, Count tie = tries>
+int triesThen(const M& pm, const M& qm, int d) {
+    const S p = careerStats(pm), q = careerStats(qm);
+    return chain(
+        {attemptFilter(p.*tries, q.*tries), desc(p.*key, q.*key, d), plainMore(p.*tie, q.*tie)});
+}
+
+/// The average column of such a table: `amount` a try, then the more tries.
+template <Count tries, Count amount>
+int triesAverage(const M& pm, const M& qm, int d) {
+    const S p = careerStats(pm), q = careerStats(qm);
+    return chain({attemptFilter(p.*tries, q.*tries),
+                  avgDown(per100(p.*amount, p.*tries), per100(q.*amount, q.*tries), d),
+                  plainMore(p.*tries, q.*tries)});
+}
+
+/// The longest column of such a table, by the stored longest's yards.
+template <Count tries, Count longest>
+int triesLongest(const M& pm, const M& qm, int d) {
+    const S p = careerStats(pm), q = careerStats(qm);
+    return chain({attemptFilter(p.*tries, q.*tries),
+                  desc(cnvt_longest(p.*longest), cnvt_longest(q.*longest), d),
+                  plainMore(p.*tries, q.*tries)});
+}
+
+// Fewer interceptions rank first.
 KV_CAREER_CMP(sort_team_career_passers_by_int,
               chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_int, q.pass_int, -d),
-                     plainMore(p.pass_att, q.pass_att)}))
-KV_CAREER_CMP(sort_team_career_passers_by_passyds,
-              chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_yds, q.pass_yds, d),
-                     plainMore(p.pass_att, q.pass_att)}))
-KV_CAREER_CMP(sort_team_career_passers_by_passavg,
-              chain({attemptFilter(p.pass_att, q.pass_att),
-                     avgDown(per100(p.pass_yds, p.pass_att), per100(q.pass_yds, q.pass_att), d),
-                     plainMore(p.pass_att, q.pass_att)}))
-KV_CAREER_CMP(sort_team_career_passers_by_passtds,
-              chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_td, q.pass_td, d),
                      plainMore(p.pass_att, q.pass_att)}))
 KV_CAREER_CMP(sort_team_career_passers_by_qbrating,
               chain({attemptFilter(p.pass_att, q.pass_att), avgDown(rating(p), rating(q), d),
                      plainMore(p.pass_att, q.pass_att)}))
-
-KV_CAREER_CMP(sort_team_career_receivers_by_recpts,
-              chain({attemptFilter(p.rec, q.rec), desc(p.rec, q.rec, d),
-                     plainMore(p.rec_yds, q.rec_yds)}))
-KV_CAREER_CMP(sort_team_career_receivers_by_recptyds,
-              chain({attemptFilter(p.rec, q.rec), desc(p.rec_yds, q.rec_yds, d),
-                     plainMore(p.rec, q.rec)}))
-KV_CAREER_CMP(sort_team_career_receivers_by_recptavg,
-              chain({attemptFilter(p.rec, q.rec),
-                     avgDown(per100(p.rec_yds, p.rec), per100(q.rec_yds, q.rec), d),
-                     plainMore(p.rec, q.rec)}))
-KV_CAREER_CMP(sort_team_career_receivers_by_recpttds,
-              chain({attemptFilter(p.rec, q.rec), desc(p.rec_td, q.rec_td, d),
-                     plainMore(p.rec, q.rec)}))
-KV_CAREER_CMP(sort_team_career_receivers_by_recptlong,
-              chain({attemptFilter(p.rec, q.rec),
-                     desc(cnvt_longest(p.rec_long), cnvt_longest(q.rec_long), d),
-                     plainMore(p.rec, q.rec)}))
 
 #define KV_WITH_NAME(name, body)                          \
     int name(const M& pm, const M& qm, int d) {           \
@@ -319,22 +298,13 @@ KV_CAREER_CMP(sort_team_career_receivers_by_recptlong,
         return r != 0 ? r : nameOrder(pm, qm);            \
     }
 
-KV_WITH_NAME(sort_team_career_defenders_by_tackles,
-             chain({desc(p.tackles, q.tackles, d), desc(p.sacks, q.sacks, d),
-                    desc(p.def_int, q.def_int, d), desc(p.fum_rec, q.fum_rec, d)}))
-KV_WITH_NAME(sort_team_career_defenders_by_sacks,
-             chain({desc(p.sacks, q.sacks, d), desc(p.tackles, q.tackles, d),
-                    desc(p.def_int, q.def_int, d), desc(p.fum_rec, q.fum_rec, d)}))
-KV_WITH_NAME(sort_team_career_defenders_by_ints,
-             chain({desc(p.def_int, q.def_int, d), desc(p.tackles, q.tackles, d),
-                    desc(p.sacks, q.sacks, d), desc(p.fum_rec, q.fum_rec, d)}))
-KV_WITH_NAME(sort_team_career_defenders_by_fumrec,
-             chain({desc(p.fum_rec, q.fum_rec, d), desc(p.tackles, q.tackles, d),
-                    desc(p.sacks, q.sacks, d), desc(p.def_int, q.def_int, d)}))
-KV_WITH_NAME(sort_team_career_defenders_by_tds,
-             chain({desc(p.def_td, q.def_td, d), desc(p.tackles, q.tackles, d),
-                    desc(p.sacks, q.sacks, d), desc(p.def_int, q.def_int, d),
-                    desc(p.fum_rec, q.fum_rec, d)}))
+/// The defenders' columns: the counts in turn, more first, then the name.
+template <Count... keys>
+int countsThenName(const M& pm, const M& qm, int d) {
+    const S p = careerStats(pm), q = careerStats(qm);
+    const int r = chain({desc(p.*keys, q.*keys, d)...});
+    return r != 0 ? r : nameOrder(pm, qm);
+}
 
 #define KV_FGA desc(p.fg_att, q.fg_att, d)
 #define KV_FGM desc(p.fg_made, q.fg_made, d)
@@ -402,27 +372,37 @@ career_player_cmp careerPlayerComparator(CareerTable table, int column) {
     switch (table) {
         case CareerTable::kPassers:
             if (column == 0) return byName;
-            return pick({sort_team_career_passers_by_comp, sort_team_career_passers_by_att,
-                         sort_team_career_passers_by_pct, sort_team_career_passers_by_passyds,
-                         sort_team_career_passers_by_passavg, sort_team_career_passers_by_int,
-                         sort_team_career_passers_by_passtds},
-                        sort_team_career_passers_by_qbrating);
-        case CareerTable::kRushers:
-            return pick({sort_team_career_rushers_by_rushes, sort_team_career_rushers_by_rushyds,
-                         sort_team_career_rushers_by_rushavg, sort_team_career_rushers_by_rushtds,
-                         sort_team_career_rushers_by_rushlong, sort_team_career_rushers_by_fumbles},
-                        byName);
-        case CareerTable::kReceivers:
+            // Comp, Atts, Pct, Yds, Avg, Int, TDs; RTG.
             return pick(
-                {sort_team_career_receivers_by_recpts, sort_team_career_receivers_by_recptyds,
-                 sort_team_career_receivers_by_recptavg, sort_team_career_receivers_by_recpttds,
-                 sort_team_career_receivers_by_recptlong},
+                {triesThen<&S::pass_att, &S::pass_comp>,
+                 triesThen<&S::pass_att, &S::pass_att, &S::pass_comp>,
+                 triesAverage<&S::pass_att, &S::pass_comp>, triesThen<&S::pass_att, &S::pass_yds>,
+                 triesAverage<&S::pass_att, &S::pass_yds>, sort_team_career_passers_by_int,
+                 triesThen<&S::pass_att, &S::pass_td>},
+                sort_team_career_passers_by_qbrating);
+        case CareerTable::kRushers:
+            // Rushes, Yds, Avg, TDs, Lng, Fmb.
+            return pick(
+                {triesThen<&S::rush_att, &S::rush_att, &S::rush_yds>,
+                 triesThen<&S::rush_att, &S::rush_yds>, triesAverage<&S::rush_att, &S::rush_yds>,
+                 triesThen<&S::rush_att, &S::rush_td>, triesLongest<&S::rush_att, &S::rush_long>,
+                 triesThen<&S::rush_att, &S::fumbles>},
                 byName);
-        case CareerTable::kDefenders:
-            return pick({sort_team_career_defenders_by_tackles, sort_team_career_defenders_by_sacks,
-                         sort_team_career_defenders_by_ints, sort_team_career_defenders_by_fumrec,
-                         sort_team_career_defenders_by_tds},
+        case CareerTable::kReceivers:
+            // Recpts, Yds, Avg, TDs, Lng.
+            return pick({triesThen<&S::rec, &S::rec, &S::rec_yds>, triesThen<&S::rec, &S::rec_yds>,
+                         triesAverage<&S::rec, &S::rec_yds>, triesThen<&S::rec, &S::rec_td>,
+                         triesLongest<&S::rec, &S::rec_long>},
                         byName);
+        case CareerTable::kDefenders:
+            // Tackles, Sacks, Ints, Fum, TDs.
+            return pick(
+                {countsThenName<&S::tackles, &S::sacks, &S::def_int, &S::fum_rec>,
+                 countsThenName<&S::sacks, &S::tackles, &S::def_int, &S::fum_rec>,
+                 countsThenName<&S::def_int, &S::tackles, &S::sacks, &S::fum_rec>,
+                 countsThenName<&S::fum_rec, &S::tackles, &S::sacks, &S::def_int>,
+                 countsThenName<&S::def_td, &S::tackles, &S::sacks, &S::def_int, &S::fum_rec>},
+                byName);
         case CareerTable::kKickers:
             return pick({sort_team_career_kickers_by_fga, sort_team_career_kickers_by_fgm,
                          sort_team_career_kickers_by_fg_pct, sort_team_career_kickers_by_longest,

@@ -39,15 +39,6 @@ CareerTeamSeasonRow careerTeamSeasonRow(const new_season_s& season, int index, i
 /// Negative when `p` goes first; `direction` is 1 or -1.
 using season_row_cmp = int (*)(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q,
                                int direction);
-int sortTeamsByYear(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
-int sortTeamsByWins(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
-int sortTeamsByLosses(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
-int sortTeamsByTies(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
-int sortTeamsByPlayoffs(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
-int sortTeamsByPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
-int sortTeamsByYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
-int sortTeamsByOppPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
-int sortTeamsByOppYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
 /// The history table's comparator of a column (0-8; any other value the year).
 season_row_cmp seasonRowComparator(int column);
 /// Stable sort of the rows by a column in a direction.
@@ -76,6 +67,14 @@ void sortCareerPlayers(std::vector<const MasterPlayer_s*>& players, CareerTable 
 /// six characters, "." and the tenth; `with_sign` keeps the minus of a
 /// negative quotient whose whole part is 0 ("    -0.4").
 std::string careerFractionText(int numerator, int denominator, bool with_sign);
+/// The figures of a row of the rushing table: rushes, yards, average, touchdowns, longest, fumbles.
+std::vector<std::string> rushingCells(const career_player_stats_s& s);
+/// Of the receiving table: catches, yards, average, touchdowns, longest.
+std::vector<std::string> receivingCells(const career_player_stats_s& s);
+/// Of the defense table: tackles, sacks, interceptions, fumbles recovered, touchdowns.
+std::vector<std::string> defenseCells(const career_player_stats_s& s);
+/// The passer rating of the counts with two decimals.
+std::string passerRatingText(const career_player_stats_s& s);
 /// The player's career counts.
 career_player_stats_s careerStats(const MasterPlayer_s& m);
 /// Whether the player's career is over: his retired flag (byte 56) is set.

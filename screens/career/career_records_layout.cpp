@@ -1,11 +1,15 @@
 #include "screens/career/career_records_layout.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "core/league_file.h"
 #include "records/career_record.h"
 #include "screens/career/career_main_scene.h"
+#include "screens/career/career_teams_list_scene.h"
 #include "screens/season/season_screens.h"
 #include "ui/button_config.h"
+#include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/flex_panel.h"
@@ -133,4 +137,68 @@ kv::Label* addFittedLabel(kv::Node* node, const std::string& text, float scale,
     keepTouchdownMarkRoom(l);
     node->addChild(l, 2);
     return l;
+}
+
+std::vector<TableColumn> tableColumns(std::initializer_list<const char*> titles,
+                                      std::initializer_list<float> weights) {
+    std::vector<TableColumn> out;
+    const float* w = weights.begin();
+    for (const char* t : titles) out.push_back({t, w != weights.end() ? *w++ : 1.0f});
+    return out;
+}
+
+TableLayout layoutColumns(const std::vector<TableColumn>& columns) {
+    std::vector<float> weights;
+    for (const TableColumn& c : columns) weights.push_back(c.weight);
+    TableLayout out;
+    out.widths = columnWidths(weights, visibleSize().width - scaled(8));
+    out.x.assign(columns.size() + 1, 0);
+    for (size_t i = 0; i < columns.size(); ++i) out.x[i + 1] = out.x[i] + out.widths[i];
+    return out;
+}
+
+std::vector<HeaderColumn> headerColumns(const std::vector<TableColumn>& columns,
+                                        const TableLayout& layout) {
+    std::vector<HeaderColumn> header;
+    for (size_t i = 0; i < columns.size(); ++i)
+        header.push_back({columns[i].title, layout.widths[i]});
+    return header;
+}
+
+void fitScrollView(KvoScrollLayer* screen) {
+    screen->initScrollerSize();
+    if (!screen->scrollView) return;
+    screen->scrollView->setViewSize(kv::Size(screen->scrollWidth, screen->scrollHeight));
+    screen->scrollView->setPosition(visibleSize().width, screen->scrollTop);
+}
+
+std::string withoutPadding(const std::string& figure) {
+    return figure.substr(std::min(figure.find_first_not_of(' '), figure.size()));
+}
+
+void addRightFigure(KvoScrollLayer* screen, kv::Node* row, const std::string& figure,
+                    const kv::Color3B& colour, const TableLayout& layout, size_t i, float y) {
+    const float right = i + 1 == layout.widths.size() ? screen->rightEdgeWithScrollbar()
+                                                      : layout.x[i + 1] - scaled(3);
+    addFittedLabel(row, withoutPadding(figure), 1.0f, colour, right, y, {1, 0.5f},
+                   layout.widths[i] - scaled(4));
+}
+
+TeamColours teamColours(int team) {
+    UIColorSet_s set;
+    loadColors(set, allTeams[team].h.colour_set);
+    return {buttonColorOf(set), borderColorOf(set), labelColorOf(set)};
+}
+
+KvoFlexPanel* addTeamBanner(KvoBaseLayer* screen, const TeamColours& colours, float height) {
+    KvoFlexPanel* banner = createBannerLayer(height, false, colours.button, colours.border, true);
+    if (!banner) return nullptr;
+    banner->setAnchorPoint({0, 1});
+    banner->setPosition(0, visibleSize().height);
+    screen->addChild(banner, 5, "bannerLayer");
+    return banner;
+}
+
+int viewedTeam() {
+    return teamViewing >= 0 && teamViewing < kNumTeams ? teamViewing : 0;
 }

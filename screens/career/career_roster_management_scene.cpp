@@ -59,6 +59,7 @@ enum GroupId {
     kPr,
     kGroups
 };
+static_assert(kQb - kQb == kDraftQB && kDb - kQb == kDraftDB && kPr - kQb == kDraftPR);
 
 /// A rating column: header, byte of the entry, whether a lower value is
 /// better, its format and its column position (1 is the first after the
@@ -169,33 +170,10 @@ std::vector<Column> columnsOf(int g, bool more_qb, bool more_kicker, bool more_p
     }
 }
 
+/// The player rows of a group; null for the line units. The player groups
+/// stand in the prospects' position order after the two lines.
 player_s* groupRows(ExtendedRoster& r, int g) {
-    switch (g) {
-        case kQb:
-            return r.qb;
-        case kHb:
-            return r.hb;
-        case kFb:
-            return r.fb;
-        case kTe:
-            return r.te;
-        case kWr:
-            return r.wr;
-        case kLb:
-            return r.lb;
-        case kDb:
-            return r.db;
-        case kKicker:
-            return r.kicker;
-        case kPunter:
-            return r.punter;
-        case kKr:
-            return r.kr;
-        case kPr:
-            return r.pr;
-        default:
-            return nullptr;
-    }
+    return rosterGroupRows(r, g - kQb).first;
 }
 
 int32_t entryId(ExtendedRoster& r, int g, int i) {
@@ -235,15 +213,6 @@ int changeOf(int now, int before, bool lower_better) {
 
 kv::Scene* CareerRosterManagementScene::createScene() {
     return kvoCreateScene<CareerRosterManagementScene>();
-}
-
-CareerRosterManagementScene::CareerRosterManagementScene() {
-    bannerHeight = scaled(40);
-}
-
-void CareerRosterManagementScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
 }
 
 bool CareerRosterManagementScene::init() {
@@ -443,14 +412,6 @@ void CareerRosterManagementScene::addTeamRatings(float& y) {
     y -= rowHeight;
 }
 
-void CareerRosterManagementScene::addTeamOffensiveRatings(float& y) {
-    addLineRatings(kOffLine, y);
-}
-
-void CareerRosterManagementScene::addTeamDefensiveRatings(float& y) {
-    addLineRatings(kDefLine, y);
-}
-
 void CareerRosterManagementScene::addLineRatings(int g, float& y) {
     const float W = visibleSize().width;
     const bool off = g == kOffLine;
@@ -492,11 +453,7 @@ void CareerRosterManagementScene::addLineRatings(int g, float& y) {
         if (id == kRowEmpty) continue;
         y -= rowHeight;
         const kv::Color3B colour = rowColor(shown++ % 2 == 0 ? 1 : 0);
-        kv::Scale9Sprite* row =
-            createPanel(W, rowHeight, 255, colour, "btn_white_rectangle_up.png", false);
-        row->setAnchorPoint({0, 1});
-        row->setPosition(0, y);
-        scrollContentNode->addChild(row, 1, format("%s:%d", group(g).title, i));
+        kv::Scale9Sprite* row = addEntryPanel(g, i, y, colour);
         std::vector<kv::Label*> labels;
         labels.push_back(addValue(row, nameText(g, i), leftMargin, 0));
         if (kv::Label* name = labels.back()) {
@@ -532,48 +489,14 @@ void CareerRosterManagementScene::addLineRatings(int g, float& y) {
     y -= rowHeight;
 }
 
-void CareerRosterManagementScene::addQuarterbacks(float& y) {
-    addGroup(kQb, y);
-}
-
-void CareerRosterManagementScene::addOffensivePlayers(int first_slot, float& y) {
-    switch (first_slot) {
-        case 2:
-            addGroup(kHb, y);
-            break;
-        case 4:
-            addGroup(kFb, y);
-            break;
-        case 6:
-            addGroup(kTe, y);
-            break;
-        case 9:
-            addGroup(kWr, y);
-            break;
-        default:
-            break;
-    }
-}
-
-void CareerRosterManagementScene::addDefensivePlayers(int first_slot, float& y) {
-    if (first_slot == 4) addGroup(kLb, y);
-    if (first_slot == 9) addGroup(kDb, y);
-}
-
-void CareerRosterManagementScene::addKicker(float& y) {
-    addGroup(kKicker, y);
-}
-
-void CareerRosterManagementScene::addPunter(float& y) {
-    addGroup(kPunter, y);
-}
-
-void CareerRosterManagementScene::addKickReturners(float& y) {
-    addGroup(kKr, y);
-}
-
-void CareerRosterManagementScene::addPuntReturners(float& y) {
-    addGroup(kPr, y);
+kv::Scale9Sprite* CareerRosterManagementScene::addEntryPanel(int g, int i, float y,
+                                                             const kv::Color3B& colour) {
+    kv::Scale9Sprite* row = createPanel(visibleSize().width, rowHeight, 255, colour,
+                                        "btn_white_rectangle_up.png", false);
+    row->setAnchorPoint({0, 1});
+    row->setPosition(0, y);
+    scrollContentNode->addChild(row, 1, format("%s:%d", group(g).title, i));
+    return row;
 }
 
 void CareerRosterManagementScene::addGroup(int g, float& y) {
@@ -620,11 +543,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
         if (id == kRowEmpty) continue;
         y -= rowHeight;
         const kv::Color3B colour = rowColor(shown++ % 2 == 0 ? 1 : 0);
-        kv::Scale9Sprite* row =
-            createPanel(W, rowHeight, 255, colour, "btn_white_rectangle_up.png", false);
-        row->setAnchorPoint({0, 1});
-        row->setPosition(0, y);
-        scrollContentNode->addChild(row, 1, format("%s:%d", layout.title, i));
+        kv::Scale9Sprite* row = addEntryPanel(g, i, y, colour);
         const bool cut = i >= layout.kept;
         std::vector<kv::Label*> labels;
         labels.push_back(addValue(row, nameText(g, i), leftMargin, 0));
@@ -676,28 +595,14 @@ void CareerRosterManagementScene::addContent() {
     float y = 0;
     const float gap = scaled(2);
     addTeamRatings(y);
-    y -= gap;
-    addTeamOffensiveRatings(y);
-    y -= gap;
-    addTeamDefensiveRatings(y);
-    y -= gap;
-    addQuarterbacks(y);
-    for (int slot : {2, 4, 6, 9}) {
+    for (int g : {kOffLine, kDefLine}) {
         y -= gap;
-        addOffensivePlayers(slot, y);
+        addLineRatings(g, y);
     }
-    for (int slot : {4, 9}) {
+    for (int g : {kQb, kHb, kFb, kTe, kWr, kLb, kDb, kKicker, kPunter, kKr, kPr}) {
         y -= gap;
-        addDefensivePlayers(slot, y);
+        addGroup(g, y);
     }
-    y -= gap;
-    addKicker(y);
-    y -= gap;
-    addPunter(y);
-    y -= gap;
-    addKickReturners(y);
-    y -= gap;
-    addPuntReturners(y);
     const float total = -y;
     scrollContentNode->setAnchorPoint({0, 1});
     scrollContentNode->setPosition(0, total);
@@ -707,21 +612,15 @@ void CareerRosterManagementScene::addContent() {
 }
 
 void CareerRosterManagementScene::tapMoreQb(kv::Ref*, Event) {
-    showMoreQb = !showMoreQb;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMoreQb);
 }
 
 void CareerRosterManagementScene::tapMoreKicker(kv::Ref*, Event) {
-    showMoreKicker = !showMoreKicker;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMoreKicker);
 }
 
 void CareerRosterManagementScene::tapMorePunter(kv::Ref*, Event) {
-    showMorePunter = !showMorePunter;
-    saveScrollPosition();
-    addContent();
+    switchColumns(showMorePunter);
 }
 
 namespace {
@@ -889,14 +788,12 @@ void CareerRosterManagementScene::tapBackButton(kv::Ref*, Event) {
 }
 
 void CareerRosterManagementScene::clickAdvanceButton(kv::Ref*, Event) {
-    DialogConfig_s c = confirmationConfig(
+    askToAdvance(
         "Finish Offseason?",
         "If you advance to the Season phase,\nyour roster is finalized.\n\nAll extra players at "
         "each position will be "
         "cut from your team.\n\nAre you ready to advance?",
-        {"Oops, No!", "Yes, Let's Go!"}, H(&CareerRosterManagementScene::clickAdvanceOption), 326,
-        true);
-    openDialog(c);
+        {"Oops, No!", "Yes, Let's Go!"}, H(&CareerRosterManagementScene::clickAdvanceOption));
 }
 
 bool CareerRosterManagementScene::persistUpdatedRoster() {
@@ -908,8 +805,7 @@ bool CareerRosterManagementScene::persistUpdatedRoster() {
 }
 
 void CareerRosterManagementScene::clickAdvanceOption(kv::Ref* sender, Event) {
-    const int n = buttonNumber(sender);
-    closeCurrentDialog();
+    const int n = takeAnswer(sender);
     if (top() == CAREER_PRESEASON_ROSTER && !ExtendedRosterManager::save(editRoster)) {
         displayAlert(
             "Roster Not Saved",

@@ -10,24 +10,19 @@
 
 #include "league/extended_roster.h"
 #include "records/league_records.h"
+#include "screens/career/career_offseason_layer.h"
 #include "ui/button_config.h"
-#include "ui/kvo_scroll_layer.h"
 
-class CareerRosterManagementScene : public KvoScrollLayer {
+class CareerRosterManagementScene : public CareerOffseasonLayer {
   public:
     static kv::Scene* createScene();
-    CareerRosterManagementScene();
     bool init() override;
 
     void tapBackButton(kv::Ref* sender, Event event) override;
     void tapHelpButton(kv::Ref* sender, Event event) override;
-    void addBackgroundImage() override {}
-    void addScoreboard() override {}
-    void setIncludeOptions() override;
     std::string screenKey() override { return ""; }
     void setScrollReset(int flag) override { resetScrollerToTop = flag; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
-    float getTopMargin() override { return bannerHeight; }
 
     /// ">>": the other column set of the quarterback, kicker or punter table.
     virtual void tapMoreQb(kv::Ref* sender, Event event);
@@ -67,21 +62,10 @@ class CareerRosterManagementScene : public KvoScrollLayer {
     virtual void commonPrework();
     virtual void prework();
     virtual void addBanner();
-    virtual void addContent();
+    void addContent() override;
     // The sections, top to bottom; each takes the running y (the section's
     // top) and lowers it by the height it used.
     virtual void addTeamRatings(float& y);
-    virtual void addTeamOffensiveRatings(float& y);
-    virtual void addTeamDefensiveRatings(float& y);
-    virtual void addQuarterbacks(float& y);
-    /// 2 halfbacks, 4 fullbacks, 6 tight ends, 9 wide receivers (the first team slot).
-    virtual void addOffensivePlayers(int first_slot, float& y);
-    /// 4 linebackers, 9 defensive backs (the first defensive slot).
-    virtual void addDefensivePlayers(int first_slot, float& y);
-    virtual void addKicker(float& y);
-    virtual void addPunter(float& y);
-    virtual void addKickReturners(float& y);
-    virtual void addPuntReturners(float& y);
     /// The change marker beside a value label: green pointing up, or red pointing down.
     virtual void addArrow(kv::Node* parent, kv::Label* value, bool up);
     virtual void addUpArrow(kv::Node* parent, kv::Label* value) { addArrow(parent, value, true); }
@@ -118,6 +102,8 @@ class CareerRosterManagementScene : public KvoScrollLayer {
 
   protected:
     void addGroup(int g, float& y);
+    /// The panel of entry `i` of group `g` in the list at `y`, in the row's stripe colour.
+    kv::Scale9Sprite* addEntryPanel(int g, int i, float y, const kv::Color3B& colour);
     void addLineRatings(int g, float& y);
     /// Swaps entry i of group g (i from the sender's name) with the one below or above.
     void moveEntry(int g, kv::Ref* sender, bool down);

@@ -29,88 +29,26 @@ int CareerTeamScene::playerSortOrder[8] = {1, 1, 1, 1, 1, 1, 1, 1};
 
 namespace {
 
-struct Column {
-    const char* title;
-    float weight;
-};
-struct Table {
-    std::vector<Column> columns;
-};
-
-const Table& table(int category) {
-    static const Table kTables[8] = {
-        {{{"Passer", 3.0f},
-          {"From", 1.3f},
-          {"To", 1.3f},
-          {"Comp", 1.5f},
-          {"Atts", 1.5f},
-          {"Pct", 1.2f},
-          {"Yds", 1.7f},
-          {"Avg", 1.2f},
-          {"Int", 1.2f},
-          {"TDs", 1.2f},
-          {"RTG", 1.8f}}},
-        {{{"Rusher", 3.3f},
-          {"From", 2.0f},
-          {"To", 2.0f},
-          {"Rushes", 1.8f},
-          {"Yds", 1.8f},
-          {"Avg", 1.8f},
-          {"TDs", 1.5f},
-          {"Lng", 1.5f},
-          {"Fmb", 1.5f}}},
-        {{{"Receiver", 3.3f},
-          {"From", 2.0f},
-          {"To", 2.0f},
-          {"Recpts", 1.8f},
-          {"Yds", 1.8f},
-          {"Avg", 1.8f},
-          {"TDs", 1.5f},
-          {"Lng", 1.5f}}},
-        {{{"Defender", 3.0f},
-          {"From", 1.5f},
-          {"To", 1.5f},
-          {"Tackles", 1.8f},
-          {"Sacks", 1.5f},
-          {"Ints", 1.5f},
-          {"Fum", 1.5f},
-          {"TDs", 1.5f}}},
-        {{{"Kicker", 3.0f},
-          {"From", 1.5f},
-          {"To", 1.5f},
-          {"FGA", 1.5f},
-          {"FGM", 1.5f},
-          {"FG %", 1.5f},
-          {"LNG", 1.5f},
-          {"XPA", 1.5f},
-          {"XPM", 1.5f},
-          {"Pts", 1.7f}}},
-        {{{"Punter", 3.0f},
-          {"From", 1.5f},
-          {"To", 1.5f},
-          {"Punts", 1.5f},
-          {"Yards", 1.7f},
-          {"Avg", 1.7f},
-          {"LNG", 1.5f},
-          {"Blkd", 1.5f},
-          {"In20", 1.5f},
-          {"TB", 1.5f}}},
-        {{{"Returner", 3.0f},
-          {"From", 1.5f},
-          {"To", 1.5f},
-          {"Rets", 1.5f},
-          {"Yards", 1.7f},
-          {"Avg", 1.7f},
-          {"LNG", 1.5f},
-          {"TDs", 1.5f}}},
-        {{{"Returner", 3.0f},
-          {"From", 1.5f},
-          {"To", 1.5f},
-          {"Rets", 1.5f},
-          {"Yards", 1.7f},
-          {"Avg", 1.7f},
-          {"LNG", 1.5f},
-          {"TDs", 1.5f}}},
+const std::vector<TableColumn>& columnsOf(int category) {
+    static const std::vector<TableColumn> kReturners =
+        tableColumns({"Returner", "From", "To", "Rets", "Yards", "Avg", "LNG", "TDs"},
+                     {3.0f, 1.5f, 1.5f, 1.5f, 1.7f, 1.7f, 1.5f, 1.5f});
+    static const std::vector<TableColumn> kTables[8] = {
+        tableColumns(
+            {"Passer", "From", "To", "Comp", "Atts", "Pct", "Yds", "Avg", "Int", "TDs", "RTG"},
+            {3.0f, 1.3f, 1.3f, 1.5f, 1.5f, 1.2f, 1.7f, 1.2f, 1.2f, 1.2f, 1.8f}),
+        tableColumns({"Rusher", "From", "To", "Rushes", "Yds", "Avg", "TDs", "Lng", "Fmb"},
+                     {3.3f, 2.0f, 2.0f, 1.8f, 1.8f, 1.8f, 1.5f, 1.5f, 1.5f}),
+        tableColumns({"Receiver", "From", "To", "Recpts", "Yds", "Avg", "TDs", "Lng"},
+                     {3.3f, 2.0f, 2.0f, 1.8f, 1.8f, 1.8f, 1.5f, 1.5f}),
+        tableColumns({"Defender", "From", "To", "Tackles", "Sacks", "Ints", "Fum", "TDs"},
+                     {3.0f, 1.5f, 1.5f, 1.8f, 1.5f, 1.5f, 1.5f, 1.5f}),
+        tableColumns({"Kicker", "From", "To", "FGA", "FGM", "FG %", "LNG", "XPA", "XPM", "Pts"},
+                     {3.0f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.7f}),
+        tableColumns({"Punter", "From", "To", "Punts", "Yards", "Avg", "LNG", "Blkd", "In20", "TB"},
+                     {3.0f, 1.5f, 1.5f, 1.5f, 1.7f, 1.7f, 1.5f, 1.5f, 1.5f, 1.5f}),
+        kReturners,
+        kReturners,
     };
     return kTables[category >= 0 && category < 8 ? category : 0];
 }
@@ -155,18 +93,18 @@ std::vector<std::string> CareerTeamScene::playerCells(int category, const Master
                fieldString(m.p.c.last_name);
     std::vector<std::string> cells = {name, num(curr_career.first_year + m.first_season),
                                       num(curr_career.first_year + careerLastSeason(m))};
-    auto add = [&](std::initializer_list<std::string> more) { cells.insert(cells.end(), more); };
+    auto add = [&](const std::vector<std::string>& more) {
+        cells.insert(cells.end(), more.begin(), more.end());
+    };
     switch (category) {
         case 1:
-            add({num(s.rush_att), num(s.rush_yds), careerFractionText(s.rush_yds, s.rush_att, true),
-                 num(s.rush_td), longest_text(s.rush_long), num(s.fumbles)});
+            add(rushingCells(s));
             break;
         case 2:
-            add({num(s.rec), num(s.rec_yds), careerFractionText(s.rec_yds, s.rec, true),
-                 num(s.rec_td), longest_text(s.rec_long)});
+            add(receivingCells(s));
             break;
         case 3:
-            add({num(s.tackles), num(s.sacks), num(s.def_int), num(s.fum_rec), num(s.def_td)});
+            add(defenseCells(s));
             break;
         case 4:
             add({num(s.fg_att), num(s.fg_made),
@@ -185,17 +123,12 @@ std::vector<std::string> CareerTeamScene::playerCells(int category, const Master
             add({num(s.pr), num(s.pr_yds), careerFractionText(s.pr_yds, s.pr, false),
                  num(s.pr_long), num(s.pr_td)});
             break;
-        default: {
-            char rating[32];
-            std::snprintf(rating, sizeof rating, "%0.2f",
-                          static_cast<double>(qbRatingFromValues(
-                              s.pass_att, s.pass_comp, s.pass_int, s.pass_yds, s.pass_td)));
+        default:
             add({num(s.pass_comp), num(s.pass_att),
                  careerFractionText(100 * s.pass_comp, s.pass_att, false), num(s.pass_yds),
                  careerFractionText(s.pass_yds, s.pass_att, true), num(s.pass_int), num(s.pass_td),
-                 rating});
+                 passerRatingText(s)});
             break;
-        }
     }
     return cells;
 }
@@ -211,24 +144,12 @@ std::vector<const MasterPlayer_s*> CareerTeamScene::sortedPlayers(int category) 
 
 void CareerTeamScene::addPlayersBanner() {
     bannerHeight = scaled(36);
-    const int t = teamViewing >= 0 && teamViewing < kNumTeams ? teamViewing : 0;
-    UIColorSet_s set;
-    loadColors(set, allTeams[t].h.colour_set);
-    const kv::Color3B button(set.button[0], set.button[1], set.button[2]);
-    const kv::Color3B border(set.border[0], set.border[1], set.border[2]);
-    const kv::Color3B label(set.label[0], set.label[1], set.label[2]);
-    KvoFlexPanel* banner = createBannerLayer(bannerHeight, false, button, border, true);
+    const TeamColours colours = teamColours(viewedTeam());
+    KvoFlexPanel* banner = addTeamBanner(this, colours, bannerHeight);
     if (!banner) return;
-    banner->setAnchorPoint({0, 1});
-    banner->setPosition(0, visibleSize().height);
-    addChild(banner, 5, "bannerLayer");
     const float W = visibleSize().width;
-    char text[160];
-    std::snprintf(text, sizeof text, "%s Career History, Career Record %d-%d-%d",
-                  fieldString(names[t]).c_str(), CareerManager::careerWins(t),
-                  CareerManager::careerLosses(t), CareerManager::careerTies(t));
-    addFittedLabel(banner, text, 1.0f, label, scaled(3), bannerHeight / 2, {0, 0.5f},
-                   W / 2 + scaled(10));
+    addFittedLabel(banner, recordTitle(viewedTeam()), 1.0f, colours.label, scaled(3),
+                   bannerHeight / 2, {0, 0.5f}, W / 2 + scaled(10));
     KvoButtonConfig c;
     initButtonConfig(c);
     c.frameName = "btn_white_up.png";
@@ -236,8 +157,8 @@ void CareerTeamScene::addPlayersBanner() {
     c.valueText = indStatsCategoryLabel(shownCategory());
     c.teamColors = 0;
     c.border = 0;
-    c.fillColor = border;
-    c.valueColor = button;
+    c.fillColor = colours.border;
+    c.valueColor = colours.button;
     c.width = W * 0.25f;
     c.height = bannerHeight * 0.7f;
     c.anchor = {0, 0.5f};
@@ -261,16 +182,14 @@ void CareerTeamScene::tapIndStatsCategoryButton(kv::Ref*, Event) {
     panel->setAnchorPoint({0, 1});
     panel->setPosition(W / 2 + scaled(20), visibleSize().height - bannerHeight / 4);
     layer->addChild(panel, 3, "indStatsCategoriesMenu");
-    const int t = teamViewing >= 0 && teamViewing < kNumTeams ? teamViewing : 0;
-    UIColorSet_s set;
-    loadColors(set, allTeams[t].h.colour_set);
+    const TeamColours colours = teamColours(viewedTeam());
     for (int i = 0; i < 8; ++i) {
         KvoButtonConfig c = singleButtonConfig();
         c.frameName = "btn_white_up.png";
         c.graphicName.clear();
         c.teamColors = 0;
-        c.fillColor = kv::Color3B(set.border[0], set.border[1], set.border[2]);
-        c.valueColor = kv::Color3B(set.button[0], set.button[1], set.button[2]);
+        c.fillColor = colours.border;
+        c.valueColor = colours.button;
         c.border = 1;
         c.opacity = 102;
         c.width = scaled(136);
@@ -301,27 +220,16 @@ void CareerTeamScene::addPlayersContent() {
     const std::vector<const MasterPlayer_s*> list = sortedPlayers(category);
     clearScrollContent();
     const float W = visibleSize().width;
-    const Table& tab = table(category);
-    const int n = static_cast<int>(tab.columns.size());
-    std::vector<float> weights;
-    for (const Column& c : tab.columns) weights.push_back(c.weight);
-    const std::vector<float> widths = columnWidths(weights, W - scaled(8));
-    std::vector<float> x(static_cast<size_t>(n) + 1, 0);
-    for (int i = 0; i < n; ++i)
-        x[static_cast<size_t>(i + 1)] = x[static_cast<size_t>(i)] + widths[static_cast<size_t>(i)];
+    const std::vector<TableColumn>& columns = columnsOf(category);
+    const int n = static_cast<int>(columns.size());
+    const TableLayout layout = layoutColumns(columns);
+    const std::vector<float>& widths = layout.widths;
+    const std::vector<float>& x = layout.x;
     headerHeight = scaled(32);
-    std::vector<HeaderColumn> header;
-    for (int i = 0; i < n; ++i)
-        header.push_back(
-            {tab.columns[static_cast<size_t>(i)].title, widths[static_cast<size_t>(i)]});
-    addSortHeader(this, visibleSize().height - bannerHeight, headerHeight, header,
-                  playerSortingCategory[category], playerSortOrder[category],
-                  kv::controlHandler(&CareerTeamScene::tapPlayerColumn));
-    initScrollerSize();
-    if (scrollView) {
-        scrollView->setViewSize(kv::Size(scrollWidth, scrollHeight));
-        scrollView->setPosition(W, scrollTop);
-    }
+    addSortHeader(this, visibleSize().height - bannerHeight, headerHeight,
+                  headerColumns(columns, layout), playerSortingCategory[category],
+                  playerSortOrder[category], kv::controlHandler(&CareerTeamScene::tapPlayerColumn));
+    fitScrollView(this);
     const float rowHeight = scaled(32);
     const float mid = rowHeight / 2;
     float y = 0;
@@ -342,11 +250,7 @@ void CareerTeamScene::addPlayersContent() {
                          mid, 2, {0.5f, 0.5f});
             else
                 // Right-aligned already: the padding of the fixed-width figures is not drawn.
-                addFittedLabel(
-                    b, cells[k].substr(std::min(cells[k].find_first_not_of(' '), cells[k].size())),
-                    1.0f, kv::Color3B::BLACK,
-                    i == n - 1 ? rightEdgeWithScrollbar() : x[k + 1] - scaled(3), mid, {1, 0.5f},
-                    widths[k] - scaled(4));
+                addRightFigure(this, b, cells[k], kv::Color3B::BLACK, layout, k, mid);
         }
         b->addTouchEventListener([this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
             tapPlayer(sender, type);

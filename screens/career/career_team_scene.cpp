@@ -28,18 +28,16 @@ int CareerTeamScene::resetScrollerToTop = 1;
 
 namespace {
 
-constexpr int kSeasonPlay = 3;
 constexpr int kLastRegularWeek = 16;
 
 using kv::format;
 
-struct HistoryColumn {
-    const char* title;
-    float weight;
-};
-constexpr HistoryColumn kHistory[] = {{"Year", 2.0f}, {"W", 1.2f},           {"L", 1.2f},
-                                      {"T", 1.2f},    {"Playoffs", 3.4f},    {"Pts", 3.1f},
-                                      {"Yds", 3.1f},  {"Pts Against", 3.2f}, {"Yds Against", 3.2f}};
+const std::vector<TableColumn>& historyColumns() {
+    static const std::vector<TableColumn> kHistory = tableColumns(
+        {"Year", "W", "L", "T", "Playoffs", "Pts", "Yds", "Pts Against", "Yds Against"},
+        {2.0f, 1.2f, 1.2f, 1.2f, 3.4f, 3.1f, 3.1f, 3.2f, 3.2f});
+    return kHistory;
+}
 constexpr int kHistoryColumns = 9;
 
 }  // namespace
@@ -48,32 +46,18 @@ kv::Scene* CareerTeamScene::createScene() {
     return kvoCreateScene<CareerTeamScene>();
 }
 
-void CareerTeamScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
-bool CareerTeamScene::init() {
-    readCareer();
-    if (!KvoScrollLayer::init()) return false;
-    buildVectors();
-    addHomeBackButton("Teams");
-    addHelpButton(1);
+void CareerTeamScene::addTabButtons() {
     addTeamHistoryButton();
     addIndStatsButton();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
-    return true;
 }
 
 std::vector<CareerTeamSeasonRow> CareerTeamScene::seasonRowsOf(int team) {
-    int n = curr_career.seasons_completed + (curr_career.phase == kSeasonPlay ? 1 : 0);
+    int n = curr_career.seasons_completed + (curr_career.phase == kPhaseSeasonPlay ? 1 : 0);
     if (n < 0) n = 0;
     std::vector<CareerTeamSeasonRow> rows;
     for (int i = n - 1; i >= 0; --i) {
-        const bool in_progress =
-            i == n - 1 && curr_career.phase == kSeasonPlay && curr_career.week <= kLastRegularWeek;
+        const bool in_progress = i == n - 1 && curr_career.phase == kPhaseSeasonPlay &&
+                                 curr_career.week <= kLastRegularWeek;
         // A season that cannot be read leaves the record as it was: its row
         // shows only the year rather than another season's figures.
         if (readSeasonRecord(i, curr_season) == 1) {
@@ -154,25 +138,21 @@ void CareerTeamScene::addContent() {
     }
 }
 
+std::string CareerTeamScene::recordTitle(int team) {
+    return format("%s Career History, Career Record %d-%d-%d", fieldString(names[team]).c_str(),
+                  CareerManager::careerWins(team), CareerManager::careerLosses(team),
+                  CareerManager::careerTies(team));
+}
+
 void CareerTeamScene::addHistoryBanner() {
     bannerHeight = scaled(38);
-    const int t = teamViewing >= 0 && teamViewing < kNumTeams ? teamViewing : 0;
-    UIColorSet_s set;
-    loadColors(set, allTeams[t].h.colour_set);
-    const kv::Color3B button(set.button[0], set.button[1], set.button[2]);
-    const kv::Color3B border(set.border[0], set.border[1], set.border[2]);
-    const kv::Color3B label(set.label[0], set.label[1], set.label[2]);
-    KvoFlexPanel* banner = createBannerLayer(bannerHeight, false, button, border, true);
+    const TeamColours colours = teamColours(viewedTeam());
+    KvoFlexPanel* banner = addTeamBanner(this, colours, bannerHeight);
     if (!banner) return;
-    banner->setAnchorPoint({0, 1});
-    banner->setPosition(0, visibleSize().height);
-    addChild(banner, 5, "bannerLayer");
     const float W = visibleSize().width;
-    addLabel(banner,
-             format("%s Career History, Career Record %d-%d-%d", fieldString(names[t]).c_str(),
-                    CareerManager::careerWins(t), CareerManager::careerLosses(t),
-                    CareerManager::careerTies(t)),
-             smallFont, 1.0f, label, W / 2, bannerHeight - scaled(3), 2, {0.5f, 1});
+    const kv::Color3B label = colours.label;
+    addLabel(banner, recordTitle(viewedTeam()), smallFont, 1.0f, label, W / 2,
+             bannerHeight - scaled(3), 2, {0.5f, 1});
     addLabel(banner, "(Tap any Season for Season Details)", smallFont, 1.0f, label, W / 2,
              scaled(3), 2, {0.5f, 0});
 }
@@ -194,24 +174,13 @@ void CareerTeamScene::addHistoryContent() {
     if (!scrollContentNode) return;
     clearScrollContent();
     const float W = visibleSize().width;
-    std::vector<float> weights;
-    for (const HistoryColumn& c : kHistory) weights.push_back(c.weight);
-    const std::vector<float> widths = columnWidths(weights, W - scaled(8));
-    std::vector<float> x(kHistoryColumns + 1, 0);
-    for (int i = 0; i < kHistoryColumns; ++i)
-        x[static_cast<size_t>(i + 1)] = x[static_cast<size_t>(i)] + widths[static_cast<size_t>(i)];
+    const TableLayout layout = layoutColumns(historyColumns());
+    const std::vector<float>& x = layout.x;
     headerHeight = scaled(32);
-    std::vector<HeaderColumn> header;
-    for (int i = 0; i < kHistoryColumns; ++i)
-        header.push_back({kHistory[i].title, widths[static_cast<size_t>(i)]});
-    addSortHeader(this, visibleSize().height - bannerHeight, headerHeight, header,
-                  teamSortingCategory, teamSortOrder,
+    addSortHeader(this, visibleSize().height - bannerHeight, headerHeight,
+                  headerColumns(historyColumns(), layout), teamSortingCategory, teamSortOrder,
                   kv::controlHandler(&CareerTeamScene::tapSeasonColumn));
-    initScrollerSize();
-    if (scrollView) {
-        scrollView->setViewSize(kv::Size(scrollWidth, scrollHeight));
-        scrollView->setPosition(W, scrollTop);
-    }
+    fitScrollView(this);
 
     const float rowHeight = scaled(32);
     const float mid = rowHeight / 2;
@@ -293,7 +262,7 @@ void CareerTeamScene::tapBackButton(kv::Ref* sender, Event event) {
 }
 
 void CareerTeamScene::tapHelpButton(kv::Ref*, Event) {
-    const int t = teamViewing >= 0 && teamViewing < kNumTeams ? teamViewing : 0;
+    const int t = viewedTeam();
     const std::string body =
         "You are viewing the team and roster history for " +
         capitalizeString(fieldString(names[t])) +

@@ -7,25 +7,25 @@
 #include <vector>
 
 #include "engine/widget_button.h"
+#include "screens/career/career_history_layer.h"
 #include "screens/career/career_records.h"
-#include "ui/kvo_scroll_layer.h"
 
-class CareerTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
+class CareerTeamScene : public CareerHistoryLayer, public TouchLayerDelegate {
   public:
     static kv::Scene* createScene();
-    bool init() override;
 
     void tapHelpButton(kv::Ref* sender, Event event) override;
     void tapBackButton(kv::Ref* sender, Event event) override;
-    void addScoreboard() override {}
     std::string screenKey() override { return "careerScrollPositionForTeamHistory"; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
     float getTopMargin() override { return bannerHeight + headerHeight; }
-    void setIncludeOptions() override;
     void touchLayerTapped() override {}
 
-    void buildVectors();
-    void addContent();
+    std::string backTitle() const override { return "Teams"; }
+    /// The history and players tab buttons.
+    void addTabButtons() override;
+    void buildVectors() override;
+    void addContent() override;
     void addTeamHistoryButton();
     void addIndStatsButton();
     void addHistoryBanner();
@@ -37,6 +37,8 @@ class CareerTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     void tapPlayerStatsCategory(kv::Ref* sender, Event event);
     void tapPlayerColumn(kv::Ref* sender, Event event);
     void tapPlayer(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
+    /// The banner's title: the team's name and its record over the career.
+    static std::string recordTitle(int team);
     /// "Passing" ... "Punt Returners"; "UNK" for any other value.
     static std::string indStatsCategoryLabel(int category);
     /// The players of a category, in the table's order.

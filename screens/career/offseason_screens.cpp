@@ -8,7 +8,7 @@
 #include "screens/career/career_main_scene.h"
 #include "screens/career/career_offseason_scene.h"
 #include "screens/career/career_roster_management_scene.h"
-#include "screens/menus/menu_screens.h"
+#include "screens/career/career_screens.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/flex_panel.h"
@@ -18,15 +18,10 @@
 #include "ui/node_helpers.h"
 
 void register_offseason_screens(SceneRegistry& registry) {
-    registry.add(CAREER_OFFSEASON_ROSTER,
-                 [](const SceneRequest&) { show_scene(CareerOffseasonScene::createScene()); });
-    registry.add(CAREER_DRAFT_MAIN,
-                 [](const SceneRequest&) { show_scene(CareerDraftMainScene::createScene()); });
-    registry.add(CAREER_DRAFT_STATE,
-                 [](const SceneRequest&) { show_scene(CareerDraftScene::createScene()); });
-    registry.add(CAREER_PRESEASON_ROSTER, [](const SceneRequest&) {
-        show_scene(CareerRosterManagementScene::createScene());
-    });
+    registerScreen<CareerOffseasonScene>(registry, CAREER_OFFSEASON_ROSTER);
+    registerScreen<CareerDraftMainScene>(registry, CAREER_DRAFT_MAIN);
+    registerScreen<CareerDraftScene>(registry, CAREER_DRAFT_STATE);
+    registerScreen<CareerRosterManagementScene>(registry, CAREER_PRESEASON_ROSTER);
 }
 
 int offseasonYear() {
@@ -44,6 +39,21 @@ void addOffseasonHeader(kv::Node* screen, float height, const std::string& text)
         fitLabelWidth(label, visibleSize().width - scaled(12));
 }
 
+KvoButtonConfig offseasonActionConfig(const std::string& text) {
+    KvoButtonConfig c;
+    c.frameName = "btn_shaddow_white_up.png";
+    c.fillColor = kv::Color3B(0, 153, 76);
+    c.captionColor = kv::Color3B::WHITE;
+    c.valueColor = kv::Color3B::WHITE;
+    c.teamColors = 0;
+    c.border = 1;
+    c.width = scaled(152);
+    c.height = scaled(32);
+    c.valueText = text;
+    c.valuePosition = {0.5f, 0.5f};
+    return c;
+}
+
 bool advanceCareerPhase(KvoBaseLayer* screen) {
     beginFileOperation();
     CareerManager::advancePhase();
@@ -54,4 +64,20 @@ bool advanceCareerPhase(KvoBaseLayer* screen) {
                          "folder read-only.  Your career is as it was.",
                          "Ok");
     return false;
+}
+
+std::pair<const player_s*, int> rosterGroupRows(const ExtendedRoster& r, int type) {
+    using namespace roster_group;
+    // In the prospects' position order, quarterbacks to punt returners.
+    const std::pair<const player_s*, int> groups[kDraftPR + 1] = {
+        {r.qb, kQbRows},         {r.hb, kHbRows}, {r.fb, kFbRows}, {r.te, kTeRows},
+        {r.wr, kWrRows},         {r.lb, kLbRows}, {r.db, kDbRows}, {r.kicker, kKickerRows},
+        {r.punter, kPunterRows}, {r.kr, kKrRows}, {r.pr, kPrRows}};
+    if (type < kDraftQB || type > kDraftPR) return {nullptr, 0};
+    return groups[type];
+}
+
+std::pair<player_s*, int> rosterGroupRows(ExtendedRoster& r, int type) {
+    const auto [rows, n] = rosterGroupRows(static_cast<const ExtendedRoster&>(r), type);
+    return {const_cast<player_s*>(rows), n};
 }

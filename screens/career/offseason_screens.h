@@ -3,8 +3,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "dispatch/state_machine.h"
+#include "league/extended_roster.h"
+#include "ui/button_config.h"
 
 namespace kv {
 class Node;
@@ -26,3 +29,12 @@ void addOffseasonHeader(kv::Node* screen, float height, const std::string& text)
 /// operation: true when all of it was saved; else the career is read back as
 /// its files still hold it, `screen` says so, and the caller stays where it is.
 bool advanceCareerPhase(KvoBaseLayer* screen);
+
+/// The rows of a player group of an extended roster, by the prospects'
+/// position (`kDraftQB` .. `kDraftPR`), and their count; null and 0 for any
+/// other value (the line units have no player rows).
+std::pair<player_s*, int> rosterGroupRows(ExtendedRoster& roster, int type);
+std::pair<const player_s*, int> rosterGroupRows(const ExtendedRoster& roster, int type);
+
+/// The green button of a screen's next step on the tab bar, 152 x 32, white text.
+KvoButtonConfig offseasonActionConfig(const std::string& text);

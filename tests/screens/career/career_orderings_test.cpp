@@ -135,6 +135,55 @@ TEST(CareerPlayerOrdering, ExamplesOfTheTables) {
         EXPECT_EQ(order(c.players, c.table, c.column, c.direction), c.expected) << c.what;
 }
 
+// Each column of the tables that keep players without a try last orders by
+// its own figure: two passers, rushers or receivers alike but for it, the
+// larger first at order 1 (fewer interceptions first), reversed at -1.
+TEST(CareerPlayerOrdering, EachColumnOrdersByItsOwnFigure) {
+    using S = career_player_stats_s;
+    struct Case {
+        CareerTable table;
+        int column;
+        void (*grow)(S&);  ///< makes "Hi"'s figure of the column the larger
+        bool fewer_first;
+    };
+    const Case cases[] = {
+        {CareerTable::kPassers, 3, [](S& s) { s.pass_comp += 5; }, false},
+        {CareerTable::kPassers, 4, [](S& s) { s.pass_att += 5; }, false},
+        {CareerTable::kPassers, 5, [](S& s) { s.pass_comp += 5; }, false},
+        {CareerTable::kPassers, 6, [](S& s) { s.pass_yds += 50; }, false},
+        {CareerTable::kPassers, 7, [](S& s) { s.pass_yds += 50; }, false},
+        {CareerTable::kPassers, 8, [](S& s) { s.pass_int += 3; }, true},
+        {CareerTable::kPassers, 9, [](S& s) { s.pass_td += 3; }, false},
+        {CareerTable::kPassers, 10, [](S& s) { s.pass_yds += 400; }, false},
+        {CareerTable::kRushers, 3, [](S& s) { s.rush_att += 5; }, false},
+        {CareerTable::kRushers, 4, [](S& s) { s.rush_yds += 50; }, false},
+        {CareerTable::kRushers, 5, [](S& s) { s.rush_yds += 50; }, false},
+        {CareerTable::kRushers, 6, [](S& s) { s.rush_td += 2; }, false},
+        {CareerTable::kRushers, 7, [](S& s) { s.rush_long += 20; }, false},
+        {CareerTable::kRushers, 8, [](S& s) { s.fumbles += 2; }, false},
+        {CareerTable::kReceivers, 3, [](S& s) { s.rec += 5; }, false},
+        {CareerTable::kReceivers, 4, [](S& s) { s.rec_yds += 50; }, false},
+        {CareerTable::kReceivers, 5, [](S& s) { s.rec_yds += 50; }, false},
+        {CareerTable::kReceivers, 6, [](S& s) { s.rec_td += 2; }, false},
+        {CareerTable::kReceivers, 7, [](S& s) { s.rec_long += 20; }, false},
+    };
+    auto base = [](S& s) {
+        s.pass_att = 100, s.pass_comp = 50, s.pass_yds = 700, s.pass_int = 4, s.pass_td = 5;
+        s.rush_att = 60, s.rush_yds = 240, s.rush_td = 2, s.rush_long = 30, s.fumbles = 1;
+        s.rec = 30, s.rec_yds = 360, s.rec_td = 3, s.rec_long = 40;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.table) << " column " << c.column);
+        std::vector<MasterPlayer_s> ps = {with(player("Lo"), base), with(player("Hi"), [&](S& s) {
+                                              base(s);
+                                              c.grow(s);
+                                          })};
+        const Names larger = {"Hi", "Lo"}, smaller = {"Lo", "Hi"};
+        EXPECT_EQ(order(ps, c.table, c.column, 1), c.fewer_first ? smaller : larger);
+        EXPECT_EQ(order(ps, c.table, c.column, -1), c.fewer_first ? larger : smaller);
+    }
+}
+
 // The sorts are stable and their comparators strict weak orderings: equal
 // players keep the order they were gathered in, and two players without a
 // single try compare equal instead of each going after the other.
