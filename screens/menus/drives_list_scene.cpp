@@ -350,11 +350,7 @@ void DrivesListScene::addContent() {
         scrollContentNode->addChild(button, 1);
         y -= h;
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
-    resetScrollview();
+    fitScrollContent(W, -y);
     showNote();
 }
 

@@ -491,11 +491,7 @@ void SeasonLeadersScene::showTable() {
         }
         y -= row_h;
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(w, -y);
 }
 
 void SeasonLeadersScene::addDirectionArrow(kv::Node* parent, float x, float y) {

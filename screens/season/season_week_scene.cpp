@@ -364,11 +364,7 @@ void SeasonWeekScene::addScheduleContent() {
         }
         y -= row_h;
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(w, -y);
     updateTabLayer();
 }
 
