@@ -743,11 +743,7 @@ void CareerDraftScene::PositionList::addTaken() {
 
 // The scroll content as tall as its rows.
 void CareerDraftScene::PositionList::finish() {
-    const float total = -y;
-    scene.scrollContentNode->setAnchorPoint({0, 1});
-    scene.scrollContentNode->setPosition(0, total);
-    if (scene.scrollView) scene.scrollView->setContentSize(kv::Size(W, total));
-    scene.resetScrollview();
+    scene.fitScrollContent(W, -y);
 }
 
 void CareerDraftScene::clickMoreQb(kv::Ref*, Event) {
@@ -773,10 +769,7 @@ void CareerDraftScene::addAllPlayers() {
     const float W = v.width;
     // The position list's scroll view stays empty in this mode.
     clearScrollContent();
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, 0);
-    if (scrollView) scrollView->setContentSize(kv::Size(W, 0));
-    resetScrollview();
+    fitScrollContent(W, 0);
 
     const float top = v.height - bannerHeight - categoriesHeaderHeight;
     KvoFlexPanel* head =

@@ -698,11 +698,7 @@ void CareerRosterManagementScene::addContent() {
     addKickReturners(y);
     y -= gap;
     addPuntReturners(y);
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(visibleSize().width, total));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, -y);
     recallScrollPosition();
 }
 

@@ -130,10 +130,7 @@ void HelpScene::addTopicsContent() {
     int g = topicGroup >= 0 && topicGroup < 4 ? topicGroup : 0;
     float h = addTopics(kGroups[g].first, kGroups[g].last);
     if (!scrollView || !scrollContentNode) return;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, h);
-    scrollView->setContentSize(kv::Size(visibleSize().width, h));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, h);
 }
 
 float HelpScene::addTopics(int first, int last) {
@@ -193,10 +190,7 @@ void HelpScene::addSpecificTopicContent() {
         scrollContentNode->addChild(l, 1, "topicText");
         h = l->getContentSize().height;
     }
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, h);
-    scrollView->setContentSize(kv::Size(visibleSize().width, h));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, h);
 }
 
 void HelpScene::selectTopic(kv::Ref* sender, Event) {

@@ -200,11 +200,7 @@ void SeasonTeamScene::resetScrollview() {
 }
 
 void SeasonTeamScene::finishContent(float total) {
-    const float w = visibleSize().width;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, total);
 }
 
 void SeasonTeamScene::addContent() {

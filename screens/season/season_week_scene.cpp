@@ -404,12 +404,7 @@ void SeasonWeekScene::addAchievementsContent() {
             if (game.team_idx[side] != primary) add_side(side);
     }
     restoreStates();
-    const float total = -y;
-    const float w = visibleSize().width;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, -y);
     updateTabLayer();
 }
 
@@ -799,11 +794,7 @@ void SeasonWeekScene::addFourGameContent(int week, const std::string& title) {
         }
     }
     (void)shown;
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(w, -y);
 }
 
 void SeasonWeekScene::addWildcardContent() {
