@@ -342,12 +342,21 @@ void KvoBaseLayer::displayAlert(std::string title, std::string body, std::string
     openDialog(c);
 }
 
-void KvoBaseLayer::howToPlayCareer() {
+DialogConfig_s noteConfig(const std::string& title, const std::string& body, float width) {
     DialogConfig_s c;
-    c.width = scaled(460);
+    c.width = scaled(width);
     c.height = scaled(220);
-    c.title = "Playing KVO Career";
-    c.body =
+    c.title = title;
+    c.body = body;
+    c.bodyAnchor = {0, 1};
+    c.okLabel = "Ok, Thanks!";
+    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+    return c;
+}
+
+void KvoBaseLayer::howToPlayCareer() {
+    DialogConfig_s c = noteConfig(
+        "Playing KVO Career",
         "KVO Career builds on the popular strategy and simulation engine of KVO, adding draft and "
         "roster management "
         "over multiple seasons.\n\nOn the Career screen, the 'Action' button displays the current "
@@ -360,10 +369,7 @@ void KvoBaseLayer::howToPlayCareer() {
         "the draft and "
         "roster changes.  This is handy for quickly flying through multiple seasons.\n\nYou can "
         "also save a backup "
-        "of your career and reload it.";
-    c.okLabel = "Ok, Thanks!";
-    c.bodyAnchor = {0, 1};
-    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+        "of your career and reload it.");
     openDialog(c);
 }
 

@@ -157,3 +157,9 @@ kv::Scene* kvoCreateScene() {
         scene->addChild(layer);
     return scene;
 }
+
+/// A note to read, as the help buttons and the rule notes show it: the title
+/// over the body read from the top left and one "Ok, Thanks!" that closes it
+/// (the screen's `tapAlertCloseButton`); `width` points wide (scaled), 220
+/// tall before it is fitted to the body.
+DialogConfig_s noteConfig(const std::string& title, const std::string& body, float width = 460);

@@ -292,14 +292,7 @@ void CareerDraftMainScene::clickAiChoose(kv::Ref*, Event) {
 }
 
 void CareerDraftMainScene::tapHelpButton(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(460);
-    c.height = scaled(220);
-    c.title = "KVO Draft";
-    c.body = helpText();
-    c.bodyAnchor = {0, 1};
-    c.okLabel = "Ok, Thanks!";
-    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+    DialogConfig_s c = noteConfig("KVO Draft", helpText());
     openDialog(c);
 }
 

@@ -1049,11 +1049,8 @@ void CareerDraftScene::clickConfirmDraftee(kv::Ref* sender, Event) {
 }
 
 void CareerDraftScene::tapHelpButton(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(460);
-    c.height = scaled(220);
-    c.title = "KVO Draft Screen";
-    c.body =
+    DialogConfig_s c = noteConfig(
+        "KVO Draft Screen",
         "You are viewing the current Draft Pool.\n\nTap bottom buttons to select general "
         "categories, and then tap upper "
         "tabs to view specific positions.  Tap the All Players button to see a read-only list of "
@@ -1065,10 +1062,7 @@ void CareerDraftScene::tapHelpButton(kv::Ref*, Event) {
         "ratings.\nNext is the list of draftees still available at that position.\nFarther down is "
         "the list of "
         "draftees who have already been taken at the position.\n\nYou can also tap Back if you'd "
-        "rather not choose yet.";
-    c.bodyAnchor = {0, 1};
-    c.okLabel = "Ok, Thanks!";
-    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+        "rather not choose yet.");
     openDialog(c);
 }
 

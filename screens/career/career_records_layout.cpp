@@ -96,15 +96,7 @@ kv::WidgetButton* createRowButton(float width, float height, int stripe, const s
 }
 
 DialogConfig_s recordsHelpConfig(const std::string& title, const std::string& body) {
-    DialogConfig_s c;
-    c.width = scaled(460);
-    c.height = scaled(220);
-    c.title = title;
-    c.body = body;
-    c.okLabel = "Ok, Thanks!";
-    c.bodyAnchor = {0, 1};
-    c.handler = kv::controlHandler(&KvoBaseLayer::tapAlertCloseButton);
-    return c;
+    return noteConfig(title, body);
 }
 
 void addTabMessage(KvoBaseLayer* screen, const std::string& text, float above_bottom) {
