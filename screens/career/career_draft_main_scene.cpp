@@ -205,17 +205,7 @@ void CareerDraftMainScene::addContent() {
 }
 
 void CareerDraftMainScene::addActionButton() {
-    KvoButtonConfig c;
-    c.frameName = "btn_shaddow_white_up.png";
-    c.fillColor = kGreen;
-    c.captionColor = kv::Color3B::WHITE;
-    c.valueColor = kv::Color3B::WHITE;
-    c.teamColors = 0;
-    c.border = 1;
-    c.width = scaled(152);
-    c.height = scaled(32);
-    c.valueText = "action";
-    c.valuePosition = {0.5f, 0.5f};
+    KvoButtonConfig c = offseasonActionConfig("action");
     actionButton = KvoFlexButton::create(c, this, H(&CareerDraftMainScene::clickActionButton));
     if (actionButton) {
         actionButton->setName("actionButton");

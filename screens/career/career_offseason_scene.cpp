@@ -45,17 +45,7 @@ void CareerOffseasonScene::tapHelpButton(kv::Ref*, Event) {
 }
 
 void CareerOffseasonScene::addAdvanceButton() {
-    KvoButtonConfig c;
-    c.frameName = "btn_shaddow_white_up.png";
-    c.fillColor = kv::Color3B(0, 153, 76);
-    c.captionColor = kv::Color3B::WHITE;
-    c.valueColor = kv::Color3B::WHITE;
-    c.teamColors = 0;
-    c.border = 1;
-    c.width = scaled(152);
-    c.height = scaled(32);
-    c.valueText = "Advance to the Draft!";
-    c.valuePosition = {0.5f, 0.5f};
+    const KvoButtonConfig c = offseasonActionConfig("Advance to the Draft!");
     KvoFlexButton* b = KvoFlexButton::create(c, this, H(&CareerOffseasonScene::clickAdvanceButton));
     if (!b) return;
     b->setName("advance");

@@ -44,6 +44,21 @@ void addOffseasonHeader(kv::Node* screen, float height, const std::string& text)
         fitLabelWidth(label, visibleSize().width - scaled(12));
 }
 
+KvoButtonConfig offseasonActionConfig(const std::string& text) {
+    KvoButtonConfig c;
+    c.frameName = "btn_shaddow_white_up.png";
+    c.fillColor = kv::Color3B(0, 153, 76);
+    c.captionColor = kv::Color3B::WHITE;
+    c.valueColor = kv::Color3B::WHITE;
+    c.teamColors = 0;
+    c.border = 1;
+    c.width = scaled(152);
+    c.height = scaled(32);
+    c.valueText = text;
+    c.valuePosition = {0.5f, 0.5f};
+    return c;
+}
+
 bool advanceCareerPhase(KvoBaseLayer* screen) {
     beginFileOperation();
     CareerManager::advancePhase();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dispatch/state_machine.h"
+#include "ui/button_config.h"
 
 namespace kv {
 class Node;
@@ -21,6 +22,10 @@ int offseasonYear();
 /// The career banner in the user team's colours across the top of `screen`,
 /// `height` high, with `text` fitted to its width (z 5).
 void addOffseasonHeader(kv::Node* screen, float height, const std::string& text);
+
+/// The green action button of the offseason screens' tab bar, reading `text`:
+/// 152 x 32 (scaled), shadowed and framed, white text in its middle.
+KvoButtonConfig offseasonActionConfig(const std::string& text);
 
 /// The phase buttons' advance (`CareerManager::advancePhase`) as one file
 /// operation: true when all of it was saved; else the career is read back as

@@ -12,6 +12,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/drive_names.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
 #include "ui/node_helpers.h"
@@ -23,24 +24,10 @@ namespace {
 
 using kv::format;
 
-int creditedSide(const drive_s& d) {
-    return d.side == 1 ? 1 : 0;
-}
-
 std::string driveAbbr(int side) {
     const int idx = game.team_idx[side];
     if (idx >= 0 && idx < kNameRows) return fieldString(abbrs[idx], sizeof abbrs[idx]);
     return sideTeamAbbr(side);
-}
-
-std::string offenceMan(int side, int slot, bool for_drives) {
-    name_s n = sideName(side, slot);
-    return for_drives ? bcDisplayForDrives(&n, slot) : bcDisplay(&n, 1);
-}
-
-std::string defenderName(int side, int slot) {
-    name_s n = sideName(side, slot < 0 ? -1 : kSlotFirstDefender + slot);
-    return defDisplayForDrives(&n);
 }
 
 struct Columns {
@@ -177,32 +164,33 @@ std::string DrivesListScene::scoringText(const drive_s& d, int record) {
     std::string name, play;
     switch (kind) {
         case 1:
-            name = offenceMan(side, slot, true);
+            name = driveOffenceName(side, slot, true);
             play = format(" %d Yard run", yards);
             break;
         case 2:
-            name = offenceMan(side, slot, false);
-            play = format(" %d Yd pass from %s", yards, offenceMan(side, passer, false).c_str());
+            name = driveOffenceName(side, slot, false);
+            play =
+                format(" %d Yd pass from %s", yards, driveOffenceName(side, passer, false).c_str());
             break;
         case 4:
-            name = defenderName(side, slot);
+            name = driveDefenderName(side, slot);
             play = yards != 0 ? format(" %d yard int return", yards) : " interception";
             break;
         case 6:
-            name = defenderName(side, slot);
+            name = driveDefenderName(side, slot);
             play = yards != 0 ? format(" %d yard fumble return", yards) : " recovered fumble";
             break;
         case 7:
-            name = offenceMan(side, slot, true);
+            name = driveOffenceName(side, slot, true);
             play = yards != 0 ? format(" %d yard fumble return", yards) : " recovered fumble";
             break;
         case 8:
-            name = defenderName(side, slot);
+            name = driveDefenderName(side, slot);
             play =
                 yards != 0 ? format("\nreturned blocked kick %d yards", yards) : " recovered kick";
             break;
         case 9:
-            name = offenceMan(side, slot, true);
+            name = driveOffenceName(side, slot, true);
             play = yards != 0 ? format("\nreturned blocked kick %d yards", yards)
                               : " recovered blocked kick";
             break;
