@@ -490,16 +490,20 @@ static void push_and_run(int16_t state) {
     runSceneWithID(top());
 }
 
+void KvoBaseLayer::openOver(int16_t state) {
+    if (takeTap()) push_and_run(state);
+}
+
 void KvoBaseLayer::tapStatsButton(kv::Ref*, Event) {
-    if (takeTap()) push_and_run(GAMESTATSTATE);
+    openOver(GAMESTATSTATE);
 }
 
 void KvoBaseLayer::tapAchievementsButton(kv::Ref*, Event) {
-    if (takeTap()) push_and_run(INGAME_ACHIEVEMENTS_STATE);
+    openOver(INGAME_ACHIEVEMENTS_STATE);
 }
 
 void KvoBaseLayer::tapScoutingButton(kv::Ref*, Event) {
-    if (takeTap()) push_and_run(SCOUTSTATE);
+    openOver(SCOUTSTATE);
 }
 
 void KvoBaseLayer::tapDrivesButton(kv::Ref*, Event) {

@@ -136,6 +136,9 @@ class KvoBaseLayer : public kv::Layer {
 
     /// Checks and clears `tapsEnabled`: true when this tap may act.
     bool takeTap();
+    /// A navigation tap: the screen of `state` over this one (pushed and
+    /// run), once per build (`takeTap`).
+    void openOver(int16_t state);
 
   protected:
     KvoBaseLayer() = default;

@@ -547,9 +547,7 @@ void TeamSelectionScene::tapLetThemChooseButton(kv::Ref*, Event) {
 }
 
 void TeamSelectionScene::tapFullReport(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    push(SCOUT_ONE_TEAM_STATE);
-    runSceneWithID(top());
+    openOver(SCOUT_ONE_TEAM_STATE);
 }
 
 void TeamSelectionScene::tapChgView(kv::Ref*, Event) {
