@@ -105,6 +105,12 @@ void KvoScrollLayer::fitScrollContent(float width, float height) {
     resetScrollview();
 }
 
+void KvoScrollLayer::showScrollList() {
+    addScrollviewComponents();
+    addContent();
+    recallScrollPosition();
+}
+
 void KvoScrollLayer::scrollToTop() {
     if (scrollView)
         scrollView->setContentOffset(kv::Vec2(0, scrollView->minContainerOffset().y), false);

@@ -130,9 +130,7 @@ bool SeasonTeamScene::init() {
     if (!season_is_career()) addAchievementsButton(4);
     addHomeBackButton(prevState() == CAREER_ONE_TEAM_ALL_SEASONS ? "Team History" : "Rankings");
     bindTeamNamesToStats();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     return true;
 }
 

@@ -88,9 +88,7 @@ bool SeasonWeekScene::init() {
     addScheduleButton();
     if (!season_is_career()) addAchievementsButton(4);
     addTransitionButton();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     return true;
 }
 
