@@ -327,9 +327,7 @@ bool CareerDraftScene::init() {
     addModeButtons();
     draftMode = 1;
     draftCategory = 0;
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     return true;
 }
 

@@ -182,9 +182,7 @@ bool CareerPlayerHistoryScene::init() {
     buildVectors();
     addHomeBackButton("Team Players");
     addHelpButton(1);
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     return true;
 }
 

@@ -61,9 +61,7 @@ bool CareerTeamScene::init() {
     addHelpButton(1);
     addTeamHistoryButton();
     addIndStatsButton();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     return true;
 }
 

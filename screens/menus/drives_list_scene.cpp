@@ -126,9 +126,7 @@ float DrivesListScene::getTopMargin() {
 
 bool DrivesListScene::init() {
     if (!KvoScrollLayer::init()) return false;
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     addHomeBackButton("Back");
     return true;
 }

@@ -32,9 +32,7 @@ bool HelpScene::init() {
     setBannerHeight();
     addTabLayer(255);
     addTopicsButton();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     addHomeBackButton("Back");
     return true;
 }
