@@ -78,6 +78,16 @@ DialogLayer* DialogLayer::buildSizedLayer(DialogLayer* d, float width, float hei
     return d;
 }
 
+DialogLayer* DialogLayer::buildLayer(DialogLayer* d) {
+    if (!d || !d->init()) {
+        delete d;
+        return nullptr;
+    }
+    d->autorelease();
+    d->addDialog();
+    return d;
+}
+
 void DialogLayer::exit() {
     displayingDialog = false;
     removeFromParentAndCleanup(true);

@@ -91,6 +91,12 @@ class DialogLayer : public TouchLayer {
         return static_cast<D*>(buildSizedLayer(d, width, height));
     }
     static DialogLayer* buildSizedLayer(DialogLayer* d, float width, float height);
+    /// The same for a dialog whose own `init` sizes its frame.
+    template <class D>
+    static D* build(D* d) {
+        return static_cast<D*>(buildLayer(d));
+    }
+    static DialogLayer* buildLayer(DialogLayer* d);
     /// Makes the frame panel with the inner panel, the title bar (when
     /// wanted) and the button bar inside it, sized and placed from the
     /// configuration; the frame is not added to the layer.

@@ -28,14 +28,8 @@ static const kv::Color3B kRed(196, 1, 1);
 static const kv::Color3B kLightBlue(156, 202, 255);
 
 GameCustomizationDialog* GameCustomizationDialog::create() {
-    auto* d = new (std::nothrow) GameCustomizationDialog();
-    if (!d || !d->init()) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    d->addDialog();
-    d->clickDurationTab(nullptr, Event::TOUCH_UP_INSIDE);
+    auto* d = build(new (std::nothrow) GameCustomizationDialog());
+    if (d) d->clickDurationTab(nullptr, Event::TOUCH_UP_INSIDE);
     return d;
 }
 

@@ -19,14 +19,7 @@
 using Event = kv::Control::EventType;
 
 SettingsDialog* SettingsDialog::create() {
-    auto* d = new (std::nothrow) SettingsDialog();
-    if (!d || !d->init()) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    d->addDialog();
-    return d;
+    return build(new (std::nothrow) SettingsDialog());
 }
 
 bool SettingsDialog::init() {

@@ -35,14 +35,8 @@ void fitCaption(KvoButtonAndLabel* b, const kv::Node* panel) {
 }  // namespace
 
 ClockDialog* ClockDialog::create() {
-    auto* d = new (std::nothrow) ClockDialog();
-    if (!d || !d->init()) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    d->addDialog();
-    d->setOpacity(120);
+    auto* d = build(new (std::nothrow) ClockDialog());
+    if (d) d->setOpacity(120);
     return d;
 }
 

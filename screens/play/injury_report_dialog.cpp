@@ -12,14 +12,7 @@
 #include "ui/node_helpers.h"
 
 InjuryReportDialog* InjuryReportDialog::create() {
-    auto* d = new (std::nothrow) InjuryReportDialog();
-    if (!d || !d->init()) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    d->addDialog();
-    return d;
+    return build(new (std::nothrow) InjuryReportDialog());
 }
 
 bool InjuryReportDialog::init() {

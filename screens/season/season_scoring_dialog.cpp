@@ -10,14 +10,7 @@
 #include "ui/node_helpers.h"
 
 SeasonScoringDialog* SeasonScoringDialog::create() {
-    auto* d = new (std::nothrow) SeasonScoringDialog();
-    if (!d || !d->init()) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    d->addDialog();
-    return d;
+    return build(new (std::nothrow) SeasonScoringDialog());
 }
 
 bool SeasonScoringDialog::init() {
