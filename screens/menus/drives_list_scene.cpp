@@ -154,11 +154,7 @@ int DrivesListScene::listedDrives() {
 }
 
 std::string DrivesListScene::scoringText(const drive_s& d, int record) {
-    const int side = creditedSide(d);
-    const int slot = record == 0 ? d.scorer_slot : d.try_carrier_slot;
-    const int kind = record == 0 ? d.scoring_kind : d.try_kind;
-    const int yards = record == 0 ? d.scoring_yards : d.try_yards;
-    const int passer = record == 0 ? d.passer_slot : d.try_passer_slot;
+    const auto [side, slot, kind, yards, passer] = driveScore(d, record);
     std::string name, play;
     switch (kind) {
         case 1:
