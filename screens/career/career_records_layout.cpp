@@ -115,14 +115,5 @@ void addTabMessage(KvoBaseLayer* screen, const std::string& text, float above_bo
 kv::Label* addFittedLabel(kv::Node* node, const std::string& text, float scale,
                           const kv::Color3B& colour, float x, float y, const kv::Vec2& anchor,
                           float room) {
-    kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
-    if (!l) return nullptr;
-    l->setScale(scale);
-    l->setColor(colour);
-    l->setAnchorPoint(anchor);
-    l->setPosition(x, y);
-    fitLabelWidth(l, room);
-    keepTouchdownMarkRoom(l);
-    node->addChild(l, 2);
-    return l;
+    return addRoomLabel(node, text, smallFont, scale, colour, x, y, 2, anchor, room);
 }
