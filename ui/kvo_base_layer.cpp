@@ -494,6 +494,12 @@ void KvoBaseLayer::openOver(int16_t state) {
     if (takeTap()) push_and_run(state);
 }
 
+void KvoBaseLayer::goBack() {
+    if (!takeTap()) return;
+    pop();
+    runSceneWithID(top());
+}
+
 void KvoBaseLayer::tapStatsButton(kv::Ref*, Event) {
     openOver(GAMESTATSTATE);
 }

@@ -139,6 +139,9 @@ class KvoBaseLayer : public kv::Layer {
     /// A navigation tap: the screen of `state` over this one (pushed and
     /// run), once per build (`takeTap`).
     void openOver(int16_t state);
+    /// A navigation tap back to the screen below this one (popped, and the
+    /// one under it run), once per build.
+    void goBack();
 
   protected:
     KvoBaseLayer() = default;

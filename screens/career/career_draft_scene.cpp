@@ -1065,7 +1065,5 @@ void CareerDraftScene::tapHelpButton(kv::Ref*, Event) {
 }
 
 void CareerDraftScene::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }

@@ -119,9 +119,7 @@ void CareerOneSeasonScene::clickWeekly(kv::Ref*, Event) {
 }
 
 void CareerOneSeasonScene::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }
 
 void CareerOneSeasonScene::tapHelpButton(kv::Ref*, Event) {

@@ -501,7 +501,5 @@ void SavedGamesScene::tapDeleteAllOption(kv::Ref* sender, Event) {
 }
 
 void SavedGamesScene::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }

@@ -619,9 +619,7 @@ void SeasonLeadersScene::clickColumn(kv::Ref* sender, Event) {
 }
 
 void SeasonLeadersScene::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }
 
 void SeasonLeadersScene::tapHelpButton(kv::Ref*, Event) {

@@ -239,7 +239,5 @@ void SeasonRankingsByDivision::tapChgView(kv::Ref*, Event) {
 }
 
 void SeasonRankingsByDivision::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }
