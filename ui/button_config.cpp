@@ -126,3 +126,15 @@ KvoButtonConfig moreColumnsButtonConfig(float row_height) {
     c.height = row_height * 0.6f;
     return c;
 }
+
+KvoButtonConfig plainPanelConfig(float width, float height) {
+    KvoButtonConfig c = standard();
+    c.frameName = "btn_white_up.png";
+    c.teamColors = 0;
+    c.fillColor = kv::Color3B::WHITE;
+    c.selectionFilter = 0;
+    c.width = width;
+    c.height = height;
+    c.anchor = {0, 1};
+    return c;
+}

@@ -58,3 +58,7 @@ KvoButtonConfig skinnyCycleButtonConfig();
 /// The ">>" of a list's column titles that shows its other set of columns,
 /// sized for rows `row_height` tall.
 KvoButtonConfig moreColumnsButtonConfig(float row_height);
+/// A white panel drawn as a standard button that does not react to a press
+/// (no team colours, no pressed shading), `width` x `height`, anchored at its
+/// top left.
+KvoButtonConfig plainPanelConfig(float width, float height);

@@ -342,12 +342,21 @@ void KvoBaseLayer::displayAlert(std::string title, std::string body, std::string
     openDialog(c);
 }
 
-void KvoBaseLayer::howToPlayCareer() {
+DialogConfig_s noteConfig(const std::string& title, const std::string& body, float width) {
     DialogConfig_s c;
-    c.width = scaled(460);
+    c.width = scaled(width);
     c.height = scaled(220);
-    c.title = "Playing KVO Career";
-    c.body =
+    c.title = title;
+    c.body = body;
+    c.bodyAnchor = {0, 1};
+    c.okLabel = "Ok, Thanks!";
+    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+    return c;
+}
+
+void KvoBaseLayer::howToPlayCareer() {
+    DialogConfig_s c = noteConfig(
+        "Playing KVO Career",
         "KVO Career builds on the popular strategy and simulation engine of KVO, adding draft and "
         "roster management "
         "over multiple seasons.\n\nOn the Career screen, the 'Action' button displays the current "
@@ -360,10 +369,7 @@ void KvoBaseLayer::howToPlayCareer() {
         "the draft and "
         "roster changes.  This is handy for quickly flying through multiple seasons.\n\nYou can "
         "also save a backup "
-        "of your career and reload it.";
-    c.okLabel = "Ok, Thanks!";
-    c.bodyAnchor = {0, 1};
-    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+        "of your career and reload it.");
     openDialog(c);
 }
 
@@ -484,16 +490,26 @@ static void push_and_run(int16_t state) {
     runSceneWithID(top());
 }
 
+void KvoBaseLayer::openOver(int16_t state) {
+    if (takeTap()) push_and_run(state);
+}
+
+void KvoBaseLayer::goBack() {
+    if (!takeTap()) return;
+    pop();
+    runSceneWithID(top());
+}
+
 void KvoBaseLayer::tapStatsButton(kv::Ref*, Event) {
-    if (takeTap()) push_and_run(GAMESTATSTATE);
+    openOver(GAMESTATSTATE);
 }
 
 void KvoBaseLayer::tapAchievementsButton(kv::Ref*, Event) {
-    if (takeTap()) push_and_run(INGAME_ACHIEVEMENTS_STATE);
+    openOver(INGAME_ACHIEVEMENTS_STATE);
 }
 
 void KvoBaseLayer::tapScoutingButton(kv::Ref*, Event) {
-    if (takeTap()) push_and_run(SCOUTSTATE);
+    openOver(SCOUTSTATE);
 }
 
 void KvoBaseLayer::tapDrivesButton(kv::Ref*, Event) {

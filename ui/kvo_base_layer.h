@@ -136,6 +136,12 @@ class KvoBaseLayer : public kv::Layer {
 
     /// Checks and clears `tapsEnabled`: true when this tap may act.
     bool takeTap();
+    /// A navigation tap: the screen of `state` over this one (pushed and
+    /// run), once per build (`takeTap`).
+    void openOver(int16_t state);
+    /// A navigation tap back to the screen below this one (popped, and the
+    /// one under it run), once per build.
+    void goBack();
 
   protected:
     KvoBaseLayer() = default;
@@ -157,3 +163,9 @@ kv::Scene* kvoCreateScene() {
         scene->addChild(layer);
     return scene;
 }
+
+/// A note to read, as the help buttons and the rule notes show it: the title
+/// over the body read from the top left and one "Ok, Thanks!" that closes it
+/// (the screen's `tapAlertCloseButton`); `width` points wide (scaled), 220
+/// tall before it is fitted to the body.
+DialogConfig_s noteConfig(const std::string& title, const std::string& body, float width = 460);

@@ -93,12 +93,22 @@ void KvoScrollLayer::resetScrollview() {
 }
 
 void KvoScrollLayer::resetScrollviewWithNoData() {
+    fitScrollContent(visibleSize().width, 0);
+}
+
+void KvoScrollLayer::fitScrollContent(float width, float height) {
     if (scrollContentNode) {
         scrollContentNode->setAnchorPoint({0, 1});
-        scrollContentNode->setPosition(0, 0);
+        scrollContentNode->setPosition(0, height);
     }
-    if (scrollView) scrollView->setContentSize(kv::Size(visibleSize().width, 0));
+    if (scrollView) scrollView->setContentSize(kv::Size(width, height));
     resetScrollview();
+}
+
+void KvoScrollLayer::showScrollList() {
+    addScrollviewComponents();
+    addContent();
+    recallScrollPosition();
 }
 
 void KvoScrollLayer::scrollToTop() {

@@ -24,6 +24,14 @@ class KvoScrollLayer : public KvoBaseLayer, public kv::ScrollViewDelegate {
     virtual void clearScrollContent();
     virtual void resetScrollview();
     virtual void resetScrollviewWithNoData();
+    /// The content laid from y = 0 downward, `height` tall and `width` wide: the
+    /// view scrolls over exactly that, and the bar and offset are reset to it.
+    void fitScrollContent(float width, float height);
+    /// The screen's rows in the scroll content; a screen's own list overrides it.
+    virtual void addContent() {}
+    /// The scroll view and its bar, the screen's rows in it, then the place
+    /// the list was left at: how a list screen's build ends.
+    void showScrollList();
     virtual float getTopMargin();
     virtual void initScrollerSize();
     virtual void addScrollviewComponents();

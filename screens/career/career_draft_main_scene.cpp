@@ -158,10 +158,7 @@ void CareerDraftMainScene::displayInstructions() {
         arrow->setPosition(v.width / 2, std::max(text_bottom / 2, scaled(20)));
         panel->addChild(arrow, 2, "arrow");
     }
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, h);
-    if (scrollView) scrollView->setContentSize(kv::Size(v.width, h));
-    resetScrollview();
+    fitScrollContent(v.width, h);
 }
 
 std::string CareerDraftMainScene::pickText(int pick) {
@@ -196,10 +193,7 @@ void CareerDraftMainScene::addContent() {
         addLabel(row, pickText(i), smallFont, 1.0f, mine ? kRed : kv::Color3B::BLACK, scaled(4),
                  rowHeight / 2, 2, {0, 0.5f});
     }
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(w, total);
 }
 
 void CareerDraftMainScene::addActionButton() {

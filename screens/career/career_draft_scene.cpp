@@ -301,9 +301,7 @@ bool CareerDraftScene::init() {
     addModeButtons();
     draftMode = 1;
     draftCategory = 0;
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     return true;
 }
 
@@ -717,11 +715,7 @@ void CareerDraftScene::PositionList::addTaken() {
 
 // The scroll content as tall as its rows.
 void CareerDraftScene::PositionList::finish() {
-    const float total = -y;
-    scene.scrollContentNode->setAnchorPoint({0, 1});
-    scene.scrollContentNode->setPosition(0, total);
-    if (scene.scrollView) scene.scrollView->setContentSize(kv::Size(W, total));
-    scene.resetScrollview();
+    scene.fitScrollContent(W, -y);
 }
 
 void CareerDraftScene::clickMoreQb(kv::Ref*, Event) {
@@ -741,10 +735,7 @@ void CareerDraftScene::addAllPlayers() {
     const float W = v.width;
     // The position list's scroll view stays empty in this mode.
     clearScrollContent();
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, 0);
-    if (scrollView) scrollView->setContentSize(kv::Size(W, 0));
-    resetScrollview();
+    fitScrollContent(W, 0);
 
     const float top = v.height - bannerHeight - categoriesHeaderHeight;
     KvoFlexPanel* head =
@@ -1041,7 +1032,5 @@ void CareerDraftScene::tapHelpButton(kv::Ref*, Event) {
 }
 
 void CareerDraftScene::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }

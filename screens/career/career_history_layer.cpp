@@ -9,9 +9,7 @@ bool CareerHistoryLayer::init() {
     addHomeBackButton(backTitle());
     addHelpButton(1);
     addTabButtons();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     return true;
 }
 

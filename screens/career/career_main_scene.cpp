@@ -547,9 +547,7 @@ void CareerMainScene::goOffseason() {
 }
 
 void CareerMainScene::goDraft() {
-    if (!takeTap()) return;
-    push(CAREER_DRAFT_MAIN);
-    runSceneWithID(top());
+    openOver(CAREER_DRAFT_MAIN);
 }
 
 void CareerMainScene::goPreseason() {

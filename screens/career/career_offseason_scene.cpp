@@ -50,9 +50,7 @@ void CareerOffseasonScene::addAdvanceButton() {
 }
 
 void CareerOffseasonScene::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }
 
 void CareerOffseasonScene::clickAdvanceButton(kv::Ref*, Event) {

@@ -105,15 +105,11 @@ void CareerOneSeasonScene::addContent() {
 
 // The links act once per build: a second tap before the next screen is up is ignored.
 void CareerOneSeasonScene::clickRankings(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    push(SEASONRECSTATE);
-    runSceneWithID(top());
+    openOver(SEASONRECSTATE);
 }
 
 void CareerOneSeasonScene::clickLeaders(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    push(SEASONLDRSTATE);
-    runSceneWithID(top());
+    openOver(SEASONLDRSTATE);
 }
 
 void CareerOneSeasonScene::clickWeekly(kv::Ref*, Event) {
@@ -124,9 +120,7 @@ void CareerOneSeasonScene::clickWeekly(kv::Ref*, Event) {
 }
 
 void CareerOneSeasonScene::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }
 
 void CareerOneSeasonScene::tapHelpButton(kv::Ref*, Event) {

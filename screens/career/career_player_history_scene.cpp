@@ -348,11 +348,7 @@ void CareerPlayerHistoryScene::addContent() {
         scrollContentNode->addChild(panel, 1);
         y -= rowHeight;
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
-    resetScrollview();
+    fitScrollContent(W, -y);
 }
 
 void CareerPlayerHistoryScene::tapOffStatsCategory(kv::Ref* sender, Event) {

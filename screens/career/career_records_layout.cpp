@@ -100,15 +100,7 @@ kv::WidgetButton* createRowButton(float width, float height, int stripe, const s
 }
 
 DialogConfig_s recordsHelpConfig(const std::string& title, const std::string& body) {
-    DialogConfig_s c;
-    c.width = scaled(460);
-    c.height = scaled(220);
-    c.title = title;
-    c.body = body;
-    c.okLabel = "Ok, Thanks!";
-    c.bodyAnchor = {0, 1};
-    c.handler = kv::controlHandler(&KvoBaseLayer::tapAlertCloseButton);
-    return c;
+    return noteConfig(title, body);
 }
 
 void addTabMessage(KvoBaseLayer* screen, const std::string& text, float above_bottom) {
@@ -127,16 +119,7 @@ void addTabMessage(KvoBaseLayer* screen, const std::string& text, float above_bo
 kv::Label* addFittedLabel(kv::Node* node, const std::string& text, float scale,
                           const kv::Color3B& colour, float x, float y, const kv::Vec2& anchor,
                           float room) {
-    kv::Label* l = kv::Label::createWithBMFont(smallFont, text);
-    if (!l) return nullptr;
-    l->setScale(scale);
-    l->setColor(colour);
-    l->setAnchorPoint(anchor);
-    l->setPosition(x, y);
-    fitLabelWidth(l, room);
-    keepTouchdownMarkRoom(l);
-    node->addChild(l, 2);
-    return l;
+    return addRoomLabel(node, text, smallFont, scale, colour, x, y, 2, anchor, room);
 }
 
 std::vector<TableColumn> tableColumns(std::initializer_list<const char*> titles,

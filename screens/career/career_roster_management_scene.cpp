@@ -603,11 +603,7 @@ void CareerRosterManagementScene::addContent() {
         y -= gap;
         addGroup(g, y);
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(visibleSize().width, total));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, -y);
     recallScrollPosition();
 }
 

@@ -116,11 +116,7 @@ void CareerSeasonsListScene::addContent() {
         scrollContentNode->addChild(b, 1);
         y -= rowHeight;
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
-    resetScrollview();
+    fitScrollContent(W, -y);
 }
 
 void CareerSeasonsListScene::tapHelpButton(kv::Ref*, Event) {

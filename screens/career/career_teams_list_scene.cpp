@@ -99,11 +99,7 @@ void CareerTeamsListScene::addContent() {
         scrollContentNode->addChild(b, 1);
         y -= rowHeight;
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
-    resetScrollview();
+    fitScrollContent(W, -y);
 }
 
 void CareerTeamsListScene::clickColumn(kv::Ref* sender, Event) {

@@ -25,6 +25,10 @@ int offseasonYear();
 /// `height` high, with `text` fitted to its width (z 5).
 void addOffseasonHeader(kv::Node* screen, float height, const std::string& text);
 
+/// The green action button of the offseason screens' tab bar, reading `text`:
+/// 152 x 32 (scaled), shadowed and framed, white text in its middle.
+KvoButtonConfig offseasonActionConfig(const std::string& text);
+
 /// The phase buttons' advance (`CareerManager::advancePhase`) as one file
 /// operation: true when all of it was saved; else the career is read back as
 /// its files still hold it, `screen` says so, and the caller stays where it is.
@@ -35,6 +39,3 @@ bool advanceCareerPhase(KvoBaseLayer* screen);
 /// other value (the line units have no player rows).
 std::pair<player_s*, int> rosterGroupRows(ExtendedRoster& roster, int type);
 std::pair<const player_s*, int> rosterGroupRows(const ExtendedRoster& roster, int type);
-
-/// The green button of a screen's next step on the tab bar, 152 x 32, white text.
-KvoButtonConfig offseasonActionConfig(const std::string& text);

@@ -13,6 +13,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/drive_names.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
 #include "ui/node_helpers.h"
@@ -24,19 +25,10 @@ namespace {
 
 using kv::format;
 
-int creditedSide(const drive_s& d) {
-    return d.side == 1 ? 1 : 0;
-}
-
 std::string driveAbbr(int side) {
     const int idx = game.team_idx[side];
     if (idx >= 0 && idx < kNameRows) return fieldString(abbrs[idx], sizeof abbrs[idx]);
     return sideTeamAbbr(side);
-}
-
-std::string offenceMan(int side, int slot, bool for_drives) {
-    name_s n = sideName(side, slot);
-    return for_drives ? bcDisplayForDrives(&n, slot) : bcDisplay(&n, 1);
 }
 
 /// "Smith 34 punt return": the returner (`slot` 0 or 1 of the returners from
@@ -45,11 +37,6 @@ std::string returnText(int side, int slot, int yards, int first_returner, const 
     if (yards == 0) return what;
     return format("%s %d %s", sideLastName(side, slot < 0 ? -1 : first_returner + slot).c_str(),
                   yards, what);
-}
-
-std::string defenderName(int side, int slot) {
-    name_s n = sideName(side, slot < 0 ? -1 : kSlotFirstDefender + slot);
-    return defDisplayForDrives(&n);
 }
 
 struct Columns {
@@ -148,9 +135,7 @@ float DrivesListScene::getTopMargin() {
 
 bool DrivesListScene::init() {
     if (!KvoScrollLayer::init()) return false;
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     addHomeBackButton("Back");
     return true;
 }
@@ -178,40 +163,37 @@ int DrivesListScene::listedDrives() {
 }
 
 std::string DrivesListScene::scoringText(const drive_s& d, int record) {
-    const int side = creditedSide(d);
-    const int slot = record == 0 ? d.scorer_slot : d.try_carrier_slot;
-    const int kind = record == 0 ? d.scoring_kind : d.try_kind;
-    const int yards = record == 0 ? d.scoring_yards : d.try_yards;
-    const int passer = record == 0 ? d.passer_slot : d.try_passer_slot;
+    const auto [side, slot, kind, yards, passer] = driveScore(d, record);
     std::string name, play;
     switch (kind) {
         case 1:
-            name = offenceMan(side, slot, true);
+            name = driveOffenceName(side, slot, true);
             play = format(" %d Yard run", yards);
             break;
         case 2:
-            name = offenceMan(side, slot, false);
-            play = format(" %d Yd pass from %s", yards, offenceMan(side, passer, false).c_str());
+            name = driveOffenceName(side, slot, false);
+            play =
+                format(" %d Yd pass from %s", yards, driveOffenceName(side, passer, false).c_str());
             break;
         case 4:
-            name = defenderName(side, slot);
+            name = driveDefenderName(side, slot);
             play = yards != 0 ? format(" %d yard int return", yards) : " interception";
             break;
         case 6:
-            name = defenderName(side, slot);
+            name = driveDefenderName(side, slot);
             play = yards != 0 ? format(" %d yard fumble return", yards) : " recovered fumble";
             break;
         case 7:
-            name = offenceMan(side, slot, true);
+            name = driveOffenceName(side, slot, true);
             play = yards != 0 ? format(" %d yard fumble return", yards) : " recovered fumble";
             break;
         case 8:
-            name = defenderName(side, slot);
+            name = driveDefenderName(side, slot);
             play =
                 yards != 0 ? format("\nreturned blocked kick %d yards", yards) : " recovered kick";
             break;
         case 9:
-            name = offenceMan(side, slot, true);
+            name = driveOffenceName(side, slot, true);
             play = yards != 0 ? format("\nreturned blocked kick %d yards", yards)
                               : " recovered blocked kick";
             break;
@@ -349,11 +331,7 @@ void DrivesListScene::addContent() {
         scrollContentNode->addChild(button, 1);
         y -= h;
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(W, total));
-    resetScrollview();
+    fitScrollContent(W, -y);
     showNote();
 }
 

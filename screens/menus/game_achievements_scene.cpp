@@ -82,9 +82,5 @@ void GameAchievementsScene::addContent() {
     if (!any)
         addLabel(this, "No Game Achievements Yet", largeFont, 1.0f, kv::Color3B::WHITE,
                  screenCenterX(), screenCenterY(), 5, {0.5f, 0.5f});
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(visibleSize().width, total));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, -y);
 }

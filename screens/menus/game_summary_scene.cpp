@@ -201,9 +201,7 @@ void GameSummaryScene::tapBackButton(kv::Ref* sender, Event event) {
 }
 
 void GameSummaryScene::tapAchievementsButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    push(POSTGAME_ACHIEVEMENTS_STATE);
-    runSceneWithID(top());
+    openOver(POSTGAME_ACHIEVEMENTS_STATE);
 }
 
 void GameSummaryScene::tapGoButton(kv::Ref*, Event) {

@@ -33,9 +33,7 @@ bool HelpScene::init() {
     setBannerHeight();
     addTabLayer(255);
     addTopicsButton();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     addHomeBackButton("Back");
     return true;
 }
@@ -118,10 +116,7 @@ void HelpScene::addTopicsContent() {
     int g = topicGroup >= 0 && topicGroup < 4 ? topicGroup : 0;
     float h = addTopics(kGroups[g].first, kGroups[g].last);
     if (!scrollView || !scrollContentNode) return;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, h);
-    scrollView->setContentSize(kv::Size(visibleSize().width, h));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, h);
 }
 
 float HelpScene::addTopics(int first, int last) {
@@ -181,10 +176,7 @@ void HelpScene::addSpecificTopicContent() {
         scrollContentNode->addChild(l, 1, "topicText");
         h = l->getContentSize().height;
     }
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, h);
-    scrollView->setContentSize(kv::Size(visibleSize().width, h));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, h);
 }
 
 void HelpScene::selectTopic(kv::Ref* sender, Event) {

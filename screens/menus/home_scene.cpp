@@ -166,9 +166,7 @@ void HomeScene::tapHelpButton(kv::Ref*, Event) {
 }
 
 void HomeScene::tapScoutingButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    push(SELECT_SCOUT_TEAM_STATE);
-    runSceneWithID(top());
+    openOver(SELECT_SCOUT_TEAM_STATE);
 }
 
 void HomeScene::tapExhibitionGame(kv::Ref*, Event event) {

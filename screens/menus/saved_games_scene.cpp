@@ -171,16 +171,8 @@ std::string SavedGamesScene::bannerCaption() {
 }
 
 void SavedGamesScene::addBannerLayer() {
-    KvoButtonConfig c;
-    initButtonConfig(c);
-    c.frameName = "btn_white_up.png";
-    c.teamColors = 0;
-    c.fillColor = kv::Color3B::WHITE;
-    c.selectionFilter = 0;
+    KvoButtonConfig c = plainPanelConfig(visibleSize().width, bannerHeight);
     c.valueText = " ";
-    c.width = visibleSize().width;
-    c.height = bannerHeight;
-    c.anchor = {0, 1};
     KvoFlexButton* outer = KvoFlexButton::create(c, nullptr, nullptr);
     if (!outer) return;
     outer->setPosition(screenLeftX(), screenTopY());
@@ -485,7 +477,5 @@ void SavedGamesScene::tapDeleteAllOption(kv::Ref* sender, Event) {
 }
 
 void SavedGamesScene::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }

@@ -416,9 +416,7 @@ void StatsScene::tapPlayerStatsCategory(kv::Ref* sender, Event) {
 }
 
 void StatsScene::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }
 
 namespace {

@@ -797,17 +797,12 @@ void DefensiveScene::clickBlitzAll(kv::Ref*, Event) {
 }
 
 void DefensiveScene::clickInvalidBlitz(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(300);
-    c.height = scaled(220);
-    c.title = "Blitzing and Coverage";
-    c.body =
+    DialogConfig_s c = noteConfig(
+        "Blitzing and Coverage",
         "Blitzing is currently limited to Man coverage, but Zone Blitz will be added in a 2015 "
         "update.  Be aware that blitzing in zone coverages is risky, but can also pay off!\n\nFor "
-        "now, if you want to blitz, switch to Man coverage.";
-    c.okLabel = "Ok, Thanks!";
-    c.target = this;
-    c.handler = HF(&KvoBaseLayer::tapAlertCloseButton);
+        "now, if you want to blitz, switch to Man coverage.",
+        300);
     openDialog(c);
 }
 

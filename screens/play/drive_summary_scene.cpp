@@ -8,6 +8,7 @@
 #include "records/game_record.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/drive_names.h"
 #include "ui/flex_dialog.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
@@ -21,20 +22,6 @@ using kv::format;
 std::string clockText(int seconds) {
     if (seconds < 0) seconds = 0;
     return format("%2d:%02d", seconds / 60, seconds % 60);
-}
-
-int creditedSide(const drive_s& d) {
-    return d.side == 1 ? 1 : 0;
-}
-
-std::string offenceMan(int side, int slot, bool for_drives) {
-    name_s n = sideName(side, slot);
-    return for_drives ? bcDisplayForDrives(&n, slot) : bcDisplay(&n, 1);
-}
-
-std::string defender(int side, int slot) {
-    name_s n = sideName(side, slot < 0 ? -1 : kSlotFirstDefender + slot);
-    return defDisplayForDrives(&n);
 }
 
 }  // namespace
@@ -67,38 +54,39 @@ void DriveSummaryScene::prelogic() {
 }
 
 std::string DriveSummaryScene::touchdownSummary(const drive_s& d, int record) {
-    const int side = creditedSide(d);
-    const int slot = record == 0 ? d.scorer_slot : d.try_carrier_slot;
-    const int kind = record == 0 ? d.scoring_kind : d.try_kind;
-    const int yards = record == 0 ? d.scoring_yards : d.try_yards;
-    const int passer = record == 0 ? d.passer_slot : d.try_passer_slot;
+    const auto [side, slot, kind, yards, passer] = driveScore(d, record);
     const bool gained = yards >= 1;
     switch (kind) {
         case 1:
-            return format("%s %d Yard Run", offenceMan(side, slot, true).c_str(), yards);
+            return format("%s %d Yard Run", driveOffenceName(side, slot, true).c_str(), yards);
         case 2:
-            return format("%s %d Yard pass from %s", offenceMan(side, slot, false).c_str(), yards,
-                          offenceMan(side, passer, false).c_str());
+            return format("%s %d Yard pass from %s", driveOffenceName(side, slot, false).c_str(),
+                          yards, driveOffenceName(side, passer, false).c_str());
         case 4:
-            return gained ? format("%s %d Interception Return", defender(side, slot).c_str(), yards)
-                          : format("%s Interception in End Zone", defender(side, slot).c_str());
+            return gained ? format("%s %d Interception Return",
+                                   driveDefenderName(side, slot).c_str(), yards)
+                          : format("%s Interception in End Zone",
+                                   driveDefenderName(side, slot).c_str());
         case 6:
-            return gained ? format("%s %d Fumble Return", defender(side, slot).c_str(), yards)
-                          : format("%s Recovered Fumble in End Zone", defender(side, slot).c_str());
+            return gained
+                       ? format("%s %d Fumble Return", driveDefenderName(side, slot).c_str(), yards)
+                       : format("%s Recovered Fumble in End Zone",
+                                driveDefenderName(side, slot).c_str());
         case 7:
-            return gained ? format("%s %d Yard Fumble Return", offenceMan(side, slot, true).c_str(),
-                                   yards)
+            return gained ? format("%s %d Yard Fumble Return",
+                                   driveOffenceName(side, slot, true).c_str(), yards)
                           : format("%s Recovered Fumble in End Zone",
-                                   offenceMan(side, slot, true).c_str());
+                                   driveOffenceName(side, slot, true).c_str());
         case 8:
-            return gained ? format("%s %d Yd Return of Blocked Kick", defender(side, slot).c_str(),
-                                   yards)
-                          : format("%s Recovered Kick in End Zone", defender(side, slot).c_str());
+            return gained ? format("%s %d Yd Return of Blocked Kick",
+                                   driveDefenderName(side, slot).c_str(), yards)
+                          : format("%s Recovered Kick in End Zone",
+                                   driveDefenderName(side, slot).c_str());
         case 9:
             return gained ? format("%s %d Yd Return of Blocked Kick",
-                                   offenceMan(side, slot, true).c_str(), yards)
+                                   driveOffenceName(side, slot, true).c_str(), yards)
                           : format("%s Recovered Kick in End Zone",
-                                   offenceMan(side, slot, true).c_str());
+                                   driveOffenceName(side, slot, true).c_str());
         case 10:
             return format("%s %d Punt Return",
                           sideLastName(side, slot < 0 ? -1 : kSlotPuntReturner1 + slot).c_str(),

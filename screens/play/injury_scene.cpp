@@ -158,7 +158,5 @@ void InjuryScene::addButtons() {
 }
 
 void InjuryScene::clickClose(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }

@@ -110,9 +110,7 @@ void ResultsScene::setIncludeOptions() {
 }
 
 void ResultsScene::tapCloseButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }
 
 void ResultsScene::tapBackButton(kv::Ref* sender, Event event) {

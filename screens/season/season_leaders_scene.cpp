@@ -491,11 +491,7 @@ void SeasonLeadersScene::showTable() {
         }
         y -= row_h;
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(w, -y);
 }
 
 void SeasonLeadersScene::addDirectionArrow(kv::Node* parent, float x, float y) {
@@ -623,26 +619,18 @@ void SeasonLeadersScene::clickColumn(kv::Ref* sender, Event) {
 }
 
 void SeasonLeadersScene::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }
 
 void SeasonLeadersScene::tapHelpButton(kv::Ref*, Event) {
-    DialogConfig_s c;
-    c.width = scaled(460);
-    c.height = scaled(220);
-    c.title = "Career Leaders";
-    c.body =
+    DialogConfig_s c = noteConfig(
+        "Career Leaders",
         "Just as you can view season leaders for any season, you can view extensive career leaders "
         "information for "
         "teams and players.\n\nSort by any column - which man has the most yards passing, which "
         "has the fewest "
         "interceptions, which has the highest rating, or maybe the longest catch, etc.\n\nYour "
         "team and players are "
-        "highlighted in red.";
-    c.okLabel = "Ok, Thanks!";
-    c.target = this;
-    c.handler = H(&KvoBaseLayer::tapAlertCloseButton);
+        "highlighted in red.");
     openDialog(c);
 }

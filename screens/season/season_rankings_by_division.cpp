@@ -150,15 +150,7 @@ void SeasonRankingsByDivision::createTabbedPanel() {
         teamNode->addChild(confButton, 2);
     }
     panelTop = top - tab_h - scaled(12);
-    KvoButtonConfig pc;
-    initButtonConfig(pc);
-    pc.frameName = "btn_white_up.png";
-    pc.teamColors = 0;
-    pc.fillColor = kv::Color3B::WHITE;
-    pc.selectionFilter = 0;
-    pc.width = w - 2 * leftMargin;
-    pc.height = panelHeight;
-    pc.anchor = {0, 1};
+    const KvoButtonConfig pc = plainPanelConfig(w - 2 * leftMargin, panelHeight);
     panel = KvoFlexButton::create(pc, nullptr, nullptr);
     if (panel) {
         panel->setPosition(kv::Vec2(leftMargin, panelTop));
@@ -247,7 +239,5 @@ void SeasonRankingsByDivision::tapChgView(kv::Ref*, Event) {
 }
 
 void SeasonRankingsByDivision::tapBackButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    runSceneWithID(top());
+    goBack();
 }

@@ -199,11 +199,7 @@ void SeasonRankingsScene::addContent() {
             }
         }
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(w, -y);
 }
 
 void SeasonRankingsScene::tapTeam(kv::Ref* sender, kv::WidgetButton::TouchEventType type) {

@@ -131,9 +131,7 @@ bool SeasonTeamScene::init() {
     if (!season_is_career()) addAchievementsButton(4);
     addHomeBackButton(prevState() == CAREER_ONE_TEAM_ALL_SEASONS ? "Team History" : "Rankings");
     bindTeamNamesToStats();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     return true;
 }
 
@@ -201,11 +199,7 @@ void SeasonTeamScene::resetScrollview() {
 }
 
 void SeasonTeamScene::finishContent(float total) {
-    const float w = visibleSize().width;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, total);
 }
 
 void SeasonTeamScene::addContent() {

@@ -90,9 +90,7 @@ bool SeasonWeekScene::init() {
     addScheduleButton();
     if (!season_is_career()) addAchievementsButton(4);
     addTransitionButton();
-    addScrollviewComponents();
-    addContent();
-    recallScrollPosition();
+    showScrollList();
     return true;
 }
 
@@ -366,11 +364,7 @@ void SeasonWeekScene::addScheduleContent() {
         }
         y -= row_h;
     }
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(w, -y);
     updateTabLayer();
 }
 
@@ -410,12 +404,7 @@ void SeasonWeekScene::addAchievementsContent() {
             if (game.team_idx[side] != primary) add_side(side);
     }
     restoreStates();
-    const float total = -y;
-    const float w = visibleSize().width;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(visibleSize().width, -y);
     updateTabLayer();
 }
 
@@ -801,11 +790,7 @@ void SeasonWeekScene::addFourGameContent(int week, const std::string& title) {
         }
     }
     (void)shown;
-    const float total = -y;
-    scrollContentNode->setAnchorPoint({0, 1});
-    scrollContentNode->setPosition(0, total);
-    if (scrollView) scrollView->setContentSize(kv::Size(w, total));
-    resetScrollview();
+    fitScrollContent(w, -y);
 }
 
 void SeasonWeekScene::addWildcardContent() {
