@@ -14,6 +14,7 @@
 #include "ui/simulation_overlay.h"
 #include "ui/touch_layer.h"
 
+class KvoFlexPanel;
 struct name_s;
 
 class SeasonTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
@@ -98,6 +99,16 @@ class SeasonTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     static int resetScrollerToTop;
 
   private:
+    /// The x positions of the schedule's columns.
+    struct ScheduleColumns {
+        float week, week_end, wl, at, opp, score, oppscore;
+    };
+    static ScheduleColumns scheduleColumns(float f);
+    void addPlayoffsSeparator(float w, float row_h, float y);
+    void addWeekLabels(kv::WidgetButton* row, int week, const ScheduleColumns& col, float mid);
+    void addWeekResult(kv::WidgetButton* row, int week, const ScheduleColumns& col, float mid);
+    /// The team-coloured banner of `height` on top, or null.
+    KvoFlexPanel* addTeamColouredBanner(float height);
     void addTeamBanner(float height, const std::string& bottom_line, bool centred);
     void addRow(const std::vector<Cell>& cells, float y, float h, const kv::Color3B& bg,
                 const kv::Color3B& first, const kv::Color3B& others, bool all_left);

@@ -18,6 +18,7 @@
 #include "league/simulation.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
+#include "screens/season/season_list_parts.h"
 #include "screens/season/season_screens.h"
 #include "ui/achievement_rows.h"
 #include "ui/colors.h"
@@ -251,19 +252,11 @@ void SeasonWeekScene::addAchievementsBanner() {
     addWeekBanner(this, bannerTitle(1));
 }
 
-namespace {
-
-struct WeekColumns {
-    float visitor, visitor_score, at, home, home_score;
-};
-
-WeekColumns weekColumns(bool past_career, float w, float f) {
+SeasonWeekScene::WeekColumns SeasonWeekScene::weekColumns(bool past_career, float w, float f) {
     if (past_career) return {44 * f, 204 * f, w - 218 * f, w - 200 * f, w - 40 * f};
     const float shift = isIphone5() ? 44 * f : 0;
     return {4 * f, 144 * f, 156 * f + shift, 174 * f + shift, 314 * f + shift};
 }
-
-}  // namespace
 
 void SeasonWeekScene::addScheduleContent() {
     if (!scrollContentNode) return;
@@ -272,96 +265,21 @@ void SeasonWeekScene::addScheduleContent() {
     const bool past = season_is_career() && CareerManager::pastSeason(false);
     const WeekColumns col = weekColumns(past, w, f);
     scheduleHeaderHeight = 32 * f;
-    if (KvoFlexPanel* head =
-            createBannerLayer(scheduleHeaderHeight, false, kBlue, kv::Color3B::WHITE, false)) {
-        head->setAnchorPoint({0, 1});
-        head->setPosition(0, visibleSize().height - bannerHeight);
-        addChild(head, 2, "scheduleHeader");
-        const float mid = scheduleHeaderHeight / 2;
-        addLabel(head, "Visitor", smallFont, 1.0f, kv::Color3B::WHITE, col.visitor, mid, 2,
-                 {0, 0.5f});
-        addLabel(head, "Score", smallFont, 1.0f, kv::Color3B::WHITE, col.visitor_score, mid, 2,
-                 {1, 0.5f});
-        addLabel(head, "Home", smallFont, 1.0f, kv::Color3B::WHITE, col.home, mid, 2, {0, 0.5f});
-        addLabel(head, "Score", smallFont, 1.0f, kv::Color3B::WHITE, col.home_score, mid, 2,
-                 {1, 0.5f});
-    }
+    addScheduleHeader(this, scheduleHeaderHeight, visibleSize().height - bannerHeight,
+                      {{"Visitor", col.visitor, 0},
+                       {"Score", col.visitor_score, 1},
+                       {"Home", col.home, 0},
+                       {"Score", col.home_score, 1}});
     const new_opp_s* list[16] = {};
     const int n = weekPairings(weekViewing, list);
     for (int i = 0; i < 32; ++i) pairings[i] = i < n ? list[i] : nullptr;
-    const int week = currentWeek();
-    const bool today = weekViewing == week;
-    const int primary = curr_season.primary_team;
     const float row_h = 40 * f;
-    const float score_w = scaled(20);
     float y = 0;
     for (int i = 0; i < n; ++i) {
-        const new_opp_s& s = *list[i];
-        const int visitor = s.team;
-        const int home = s.opponent - 1;
         kv::WidgetButton* row =
-            createUiButton(w, row_h, rowColor((i % 2) == 0 ? 1 : 0), "btn_white_up.png");
+            addListRow(scrollContentNode, w, row_h, i, std::to_string(list[i]->team), y);
         if (!row) continue;
-        row->setName(std::to_string(visitor));
-        row->setAnchorPoint({0, 1});
-        row->setPosition(0, y);
-        scrollContentNode->addChild(row, 1);
-        const float text_y = row_h * 0.6f;
-        const kv::Color3B vc = visitor == primary ? kRed : kv::Color3B::BLACK;
-        const kv::Color3B hc = home == primary ? kRed : kv::Color3B::BLACK;
-        addRoomLabel(row, capitalizeString(teamName(visitor)), smallFont, 1.0f, vc, col.visitor,
-                     text_y, 2, {0, 0.5f}, col.visitor_score - col.visitor - 2 * score_w);
-        addLabel(row, "@", smallFont, 1.0f, kv::Color3B::BLACK, col.at, text_y, 2, {0, 0.5f});
-        addRoomLabel(row, capitalizeString(teamName(home)), smallFont, 1.0f, hc, col.home, text_y,
-                     2, {0, 0.5f}, col.home_score - col.home - 2 * score_w);
-        const bool records = today || (weekViewing == week - 1 && s.played);
-        if (records) {
-            addLabel(row, recordText(visitor), smallFont, 0.8f, vc, col.visitor, 2 * f, 2, {0, 0});
-            addLabel(row, recordText(home), smallFont, 0.8f, hc, col.home, 2 * f, 2, {0, 0});
-        }
-        if (s.played) {
-            addLabel(row, format("%d", s.points[5]), smallFont, 1.0f, kv::Color3B::BLACK,
-                     col.visitor_score - score_w / 2, text_y, 2, {1, 0.5f});
-            addLabel(row, format("%d", s.opp_points[5]), smallFont, 1.0f, kv::Color3B::BLACK,
-                     col.home_score - score_w / 2, text_y, 2, {1, 0.5f});
-            if (past) {
-                row->setEnabled(false);
-            } else {
-                row->addTouchEventListener(
-                    [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
-                        tapPairing(sender, type);
-                    });
-                addLabel(row, "View Boxscore", smallFont, 1.0f, kRed, (col.home_score + w) / 2,
-                         row_h / 2, 2, {0.5f, 0.5f});
-            }
-        } else {
-            row->setEnabled(false);
-            if (!season_is_career() && today) {
-                const bool saved = seasonGameExistsForTeamAndWeek(visitor, week) != 0;
-                const bool mine = primary >= 0 && (visitor == primary || home == primary);
-                const float space = w - col.home_score;
-                auto button = [&](const char* caption, kv::Control::Handler handler, float at) {
-                    KvoButtonConfig c = singleButtonConfig();
-                    c.teamColors = 0;
-                    c.fillColor = kBlue;
-                    c.graphicName.clear();
-                    c.valueText = caption;
-                    c.width = 64 * f;
-                    c.height = 28 * f;
-                    c.anchor = {0.5f, 0.5f};
-                    KvoFlexButton* b = KvoFlexButton::create(c, this, handler);
-                    if (!b) return;
-                    b->setName(std::to_string(visitor));
-                    b->setPosition(kv::Vec2(col.home_score + space * at, row_h / 2));
-                    row->addChild(b, 3);
-                };
-                button(
-                    saved ? "Sim*" : "Sim",
-                    mine ? H(&SeasonWeekScene::clickSimMyTeamsGame) : H(&SeasonWeekScene::clickSim),
-                    0.30f);
-                button(saved ? "Play*" : "Play", H(&SeasonWeekScene::clickPlay), 0.75f);
-            }
-        }
+        addPairingRow(row, *list[i], col, past);
         y -= row_h;
     }
     const float total = -y;
@@ -370,6 +288,55 @@ void SeasonWeekScene::addScheduleContent() {
     if (scrollView) scrollView->setContentSize(kv::Size(w, total));
     resetScrollview();
     updateTabLayer();
+}
+
+// A game of the week: the teams with their records on the current week
+// and the last one played, then its score and boxscore link, or the current
+// game's Sim and Play buttons outside a career.
+void SeasonWeekScene::addPairingRow(kv::WidgetButton* row, const new_opp_s& s,
+                                    const WeekColumns& col, bool past) {
+    const float f = scaled(1);
+    const float w = visibleSize().width;
+    const int week = currentWeek();
+    const bool today = weekViewing == week;
+    const int primary = curr_season.primary_team;
+    const float row_h = 40 * f;
+    const float score_w = scaled(20);
+    const int visitor = s.team;
+    const int home = s.opponent - 1;
+    const float text_y = row_h * 0.6f;
+    const kv::Color3B vc = visitor == primary ? kRed : kv::Color3B::BLACK;
+    const kv::Color3B hc = home == primary ? kRed : kv::Color3B::BLACK;
+    addRoomLabel(row, capitalizeString(teamName(visitor)), smallFont, 1.0f, vc, col.visitor, text_y,
+                 2, {0, 0.5f}, col.visitor_score - col.visitor - 2 * score_w);
+    addLabel(row, "@", smallFont, 1.0f, kv::Color3B::BLACK, col.at, text_y, 2, {0, 0.5f});
+    addRoomLabel(row, capitalizeString(teamName(home)), smallFont, 1.0f, hc, col.home, text_y, 2,
+                 {0, 0.5f}, col.home_score - col.home - 2 * score_w);
+    const bool records = today || (weekViewing == week - 1 && s.played);
+    if (records) {
+        addLabel(row, recordText(visitor), smallFont, 0.8f, vc, col.visitor, 2 * f, 2, {0, 0});
+        addLabel(row, recordText(home), smallFont, 0.8f, hc, col.home, 2 * f, 2, {0, 0});
+    }
+    if (s.played) {
+        addLabel(row, format("%d", s.points[5]), smallFont, 1.0f, kv::Color3B::BLACK,
+                 col.visitor_score - score_w / 2, text_y, 2, {1, 0.5f});
+        addLabel(row, format("%d", s.opp_points[5]), smallFont, 1.0f, kv::Color3B::BLACK,
+                 col.home_score - score_w / 2, text_y, 2, {1, 0.5f});
+        linkBoxscore(row, past, (col.home_score + w) / 2, row_h / 2,
+                     [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
+                         tapPairing(sender, type);
+                     });
+        return;
+    }
+    row->setEnabled(false);
+    if (!season_is_career() && today) {
+        const bool saved = seasonGameExistsForTeamAndWeek(visitor, week) != 0;
+        const bool mine = primary >= 0 && (visitor == primary || home == primary);
+        addSimPlayButtons(
+            row, this, visitor, saved, col.home_score, row_h / 2,
+            mine ? H(&SeasonWeekScene::clickSimMyTeamsGame) : H(&SeasonWeekScene::clickSim),
+            H(&SeasonWeekScene::clickPlay));
+    }
 }
 
 void SeasonWeekScene::addAchievementsContent() {

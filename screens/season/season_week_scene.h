@@ -91,6 +91,14 @@ class SeasonWeekScene : public KvoScrollLayer {
     static int resetScrollerToTop;
 
   private:
+    /// The x positions of the schedule's columns.
+    struct WeekColumns {
+        float visitor, visitor_score, at, home, home_score;
+    };
+    /// The columns of a past career season (wider apart), or of another.
+    static WeekColumns weekColumns(bool past_career, float w, float f);
+    void addPairingRow(kv::WidgetButton* row, const new_opp_s& s, const WeekColumns& col,
+                       bool past);
     void openOptions(const char* title, const char* body, std::vector<std::string> options,
                      kv::Control::Handler handler);
     SimulationOverlay simulation_;
