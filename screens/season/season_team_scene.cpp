@@ -39,7 +39,6 @@ int SeasonTeamScene::resetScrollerToTop = 1;
 namespace {
 
 const kv::Color3B kBlue(46, 100, 168);
-const kv::Color3B kLightBlue(156, 202, 255);
 const kv::Color3B kRed(196, 1, 1);
 
 using kv::format;
