@@ -107,15 +107,6 @@ SeasonTeamScene::SeasonTeamScene() {
     season_tm_idx = 0;
 }
 
-void SeasonTeamScene::setSceneColorset() {
-    setUIColorset(2);
-}
-
-void SeasonTeamScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
 float SeasonTeamScene::firstColumnIPadOffset() {
     return isIpad() ? scaled(36) : 0;
 }
@@ -156,20 +147,9 @@ bool SeasonTeamScene::init() {
     return true;
 }
 
-void SeasonTeamScene::onExit() {
-    unscheduleAllCallbacks();
-    simulation_.leave();
-    KvoScrollLayer::onExit();
-}
-
 void SeasonTeamScene::returnToMain() {
     leavingForGood = 1;
     KvoScrollLayer::returnToMain();
-}
-
-void SeasonTeamScene::tapBackButton(kv::Ref* sender, Event event) {
-    if (simulationRunning()) return;
-    KvoScrollLayer::tapBackButton(sender, event);
 }
 
 // The screen keeps its own copy of the team and resolves a block's names
@@ -916,54 +896,18 @@ void SeasonTeamScene::tapPlayerStatsCategory(kv::Ref* sender, Event) {
 
 // -- play and simulate ------------------------------------------------------
 
-void SeasonTeamScene::openOptions(const char* title, const char* body,
-                                  std::vector<std::string> options, kv::Control::Handler handler) {
-    DialogConfig_s c = confirmationConfig(title, body, std::move(options), handler);
-    openDialog(c);
-}
-
 void SeasonTeamScene::tapPlay(kv::Ref* sender, Event) {
-    if (simulationRunning()) return;
-    season_tm_idx = std::atoi(static_cast<kv::Node*>(sender)->getName().c_str());
-    saveScrollPosition();
-    if (seasonGameExistsForTeamAndWeek(season_tm_idx, curr_season.week)) {
-        openOptions("Restart or Resume Game?",
-                    "This game is in progress.\n\nDo you want to start it over or pick it up where "
-                    "it's saved?",
-                    {"Oops, Neither!", "Let's Start Over!", "Load the saved game"},
-                    H(&SeasonTeamScene::clickPlayExistingGameOption));
-        return;
-    }
-    if (!takeTap()) return;
-    startNewGame();
+    playGame(sender, H(&SeasonTeamScene::clickPlayExistingGameOption));
 }
 
 void SeasonTeamScene::clickPlayExistingGameOption(kv::Ref* sender, Event) {
     const int option = buttonNumber(sender);
     closeCurrentDialog();
-    if ((option != 1 && option != 2) || !takeTap()) return;
-    if (option == 1) {
-        deleteSeasonGamesForTeam(season_tm_idx);
-        startNewGame();
-        return;
-    }
-    saveStates();
-    loadSeasonGameForTeamAndWeek(season_tm_idx, curr_season.week);
-    loadPlayerTextures();
-    runSceneWithID(top());
+    restartOrResume(option);
 }
 
 void SeasonTeamScene::clickSim(kv::Ref* sender, Event) {
-    if (simulationRunning()) return;
-    saveScrollPosition();
-    season_tm_idx = std::atoi(static_cast<kv::Node*>(sender)->getName().c_str());
-    if (seasonGameExistsForTeamAndWeek(season_tm_idx, curr_season.week)) {
-        openOptions("Overwrite Current Game?",
-                    "This game is in progress.\n\nDo you want to erase it and sim it from scratch?",
-                    {"Oops, No!", "Yes!"}, H(&SeasonTeamScene::clickSimExistingGameOption));
-        return;
-    }
-    if (!takeTap()) return;
+    if (!chooseSim(sender, H(&SeasonTeamScene::clickSimExistingGameOption))) return;
     game.season_game = 1;
     determineScheduleWeek(1);
     deleteSeasonGamesForTeam(season_tm_idx);
@@ -979,10 +923,6 @@ void SeasonTeamScene::clickSimExistingGameOption(kv::Ref* sender, Event) {
     determineScheduleWeek(1);
     deleteSeasonGamesForTeam(season_tm_idx);
     simulateGame(season_tm_idx);
-}
-
-void SeasonTeamScene::startNewGame() {
-    startSeasonGame(season_tm_idx);
 }
 
 void SeasonTeamScene::clickSimOthers(kv::Ref*, Event) {
@@ -1005,9 +945,4 @@ void SeasonTeamScene::simOthers() {
         }
     }
     if (!simulation_.start(SimKind::TeamWeekOthers, selectedSeasonTeam)) fadeIn();
-}
-
-void SeasonTeamScene::fadeIn() {
-    tapsEnabled = 1;
-    runSceneWithID(top());
 }

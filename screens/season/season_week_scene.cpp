@@ -71,15 +71,6 @@ kv::Scene* SeasonWeekScene::createScene() {
     return kvoCreateScene<SeasonWeekScene>();
 }
 
-void SeasonWeekScene::setSceneColorset() {
-    setUIColorset(2);
-}
-
-void SeasonWeekScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
 bool SeasonWeekScene::init() {
     if (!KvoScrollLayer::init()) return false;
     isSeasonScreen = 1;
@@ -95,14 +86,6 @@ bool SeasonWeekScene::init() {
     return true;
 }
 
-void SeasonWeekScene::onExit() {
-    unscheduleAllCallbacks();
-    // A worker this screen started is joined once it has finished; one that
-    // still runs is joined by the next screen's poll or at the program's exit.
-    simulation_.leave();
-    KvoScrollLayer::onExit();
-}
-
 void SeasonWeekScene::addScheduleButton() {
     scheduleButton =
         KvoNavBarButton::create("104-index-cards.png", "Schedule", this,
@@ -112,11 +95,6 @@ void SeasonWeekScene::addScheduleButton() {
 
 void SeasonWeekScene::addTransitionButton() {
     addHomeBackButton("Season");
-}
-
-void SeasonWeekScene::tapBackButton(kv::Ref* sender, Event event) {
-    if (simulationRunning()) return;
-    KvoScrollLayer::tapBackButton(sender, event);
 }
 
 void SeasonWeekScene::tapScheduleButton(kv::Ref*, Event) {
@@ -427,49 +405,18 @@ void SeasonWeekScene::clickNext(kv::Ref*, Event) {
 }
 
 void SeasonWeekScene::clickPlay(kv::Ref* sender, Event) {
-    if (simulationRunning()) return;
-    saveScrollPosition();
-    season_tm_idx = std::atoi(static_cast<kv::Node*>(sender)->getName().c_str());
-    if (seasonGameExistsForTeamAndWeek(season_tm_idx, currentWeek())) {
-        openOptions("Restart or Resume Game?",
-                    "This game is in progress.\n\nDo you want to start it over or pick it up where "
-                    "it's saved?",
-                    {"Oops, Neither!", "Let's Start Over!", "Load the saved game"},
-                    H(&SeasonWeekScene::clickPlayExistingGameOption));
-        return;
-    }
-    if (!takeTap()) return;
-    startNewGame();  // replaces this screen
+    playGame(sender, H(&SeasonWeekScene::clickPlayExistingGameOption));
 }
 
 void SeasonWeekScene::clickPlayExistingGameOption(kv::Ref* sender, Event) {
     const int option = buttonNumber(sender);
     saveScrollPosition();
     closeCurrentDialog();
-    if (option == 1) {
-        if (!takeTap()) return;
-        deleteSeasonGamesForTeam(season_tm_idx);
-        startNewGame();
-    } else if (option == 2) {
-        if (!takeTap()) return;
-        saveStates();
-        loadSeasonGameForTeamAndWeek(season_tm_idx, currentWeek());
-        loadPlayerTextures();
-        runSceneWithID(top());
-    }
+    restartOrResume(option);
 }
 
 void SeasonWeekScene::clickSim(kv::Ref* sender, Event) {
-    if (simulationRunning()) return;
-    saveScrollPosition();
-    season_tm_idx = std::atoi(static_cast<kv::Node*>(sender)->getName().c_str());
-    if (seasonGameExistsForTeamAndWeek(season_tm_idx, currentWeek())) {
-        openOptions("Overwrite Current Game?",
-                    "This game is in progress.\n\nDo you want to erase it and sim it from scratch?",
-                    {"Oops, No!", "Yes!"}, H(&SeasonWeekScene::clickSimExistingGameOption));
-        return;
-    }
-    if (!takeTap()) return;
+    if (!chooseSim(sender, H(&SeasonWeekScene::clickSimExistingGameOption))) return;
     deleteSeasonGamesForTeam(season_tm_idx);
     simulateGame(season_tm_idx);  // runs the top state: this screen is rebuilt
 }
@@ -479,9 +426,7 @@ void SeasonWeekScene::clickSimMyTeamsGame(kv::Ref* sender, Event) {
     saveScrollPosition();
     season_tm_idx = std::atoi(static_cast<kv::Node*>(sender)->getName().c_str());
     if (seasonGameExistsForTeamAndWeek(season_tm_idx, currentWeek()))
-        openOptions("Overwrite Current Game?",
-                    "This game is in progress.\n\nDo you want to erase it and sim it from scratch?",
-                    {"Oops, No!", "Yes!"}, H(&SeasonWeekScene::clickSimExistingGameOption));
+        askOverwrite(H(&SeasonWeekScene::clickSimExistingGameOption));
     else
         openOptions("Sim Your Team's Game?",
                     "This is your team.  Do you really want to simulate this game?",
@@ -496,16 +441,6 @@ void SeasonWeekScene::clickSimExistingGameOption(kv::Ref* sender, Event) {
     determineScheduleWeek(1);
     deleteSeasonGamesForTeam(season_tm_idx);
     simulateGame(season_tm_idx);
-}
-
-void SeasonWeekScene::openOptions(const char* title, const char* body,
-                                  std::vector<std::string> options, kv::Control::Handler handler) {
-    DialogConfig_s c = confirmationConfig(title, body, std::move(options), handler);
-    openDialog(c);
-}
-
-void SeasonWeekScene::startNewGame() {
-    startSeasonGame(season_tm_idx);
 }
 
 // Sets up the current week's game of `visitor` and opens the new-game screen;
@@ -620,11 +555,6 @@ void SeasonWeekScene::simw() {
         if (seasonGameExistsForTeamAndWeek(t, w)) deleteSeasonGamesForTeam(t);
     }
     if (!simulation_.start(arg ? SimKind::SeasonWeekOthers : SimKind::SeasonWeek)) fadeIn();
-}
-
-void SeasonWeekScene::fadeIn() {
-    tapsEnabled = 1;
-    runSceneWithID(top());  // rebuilt with the week's results
 }
 
 // -- the playoff bracket pages ----------------------------------------------
