@@ -80,3 +80,9 @@ void SeasonGamesLayer::askOverwrite(kv::Control::Handler handler) {
                 "This game is in progress.\n\nDo you want to erase it and sim it from scratch?",
                 {"Oops, No!", "Yes!"}, handler);
 }
+
+bool SeasonGamesLayer::coverForWorker() {
+    if (simulationRunning() || !takeTap()) return false;
+    simulation_.cover(this, "SIMULATING ...", nullptr, [this](SimKind, bool) { fadeIn(); });
+    return true;
+}

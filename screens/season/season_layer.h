@@ -52,6 +52,10 @@ class SeasonGamesLayer : public SeasonLayer<KvoScrollLayer> {
     bool chooseSim(kv::Ref* sender, kv::Control::Handler handler);
     /// Asks whether the saved game in progress goes for a simulated one.
     void askOverwrite(kv::Control::Handler handler);
+    /// A tap that starts the week's worker: refused while one runs, else the
+    /// overlay covers the screen until the worker's end rebuilds it. True:
+    /// start the worker now.
+    bool coverForWorker();
 
     SimulationOverlay simulation_;
 };

@@ -329,17 +329,12 @@ std::string SeasonLeadersScene::bannerText(bool players) {
 }
 
 void SeasonLeadersScene::addTeamSeasonStatsButton() {
-    teamStatsButton = KvoNavBarButton::create("104-index-cards.png", "Team Stats", this,
-                                              H(&SeasonLeadersScene::clickTeamStatsButton), false,
-                                              g_numberTabButtons);
-    if (teamStatsButton) addTabButtonAtPosition(teamStatsButton, 2, g_numberTabButtons);
+    teamStatsButton =
+        addIndexTab(this, "Team Stats", H(&SeasonLeadersScene::clickTeamStatsButton), 2);
 }
 
 void SeasonLeadersScene::addIndSeasonStatsButton() {
-    indStatsButton = KvoNavBarButton::create("104-index-cards.png", "Ind Stats", this,
-                                             H(&SeasonLeadersScene::clickIndStatsButton), false,
-                                             g_numberTabButtons);
-    if (indStatsButton) addTabButtonAtPosition(indStatsButton, 3, g_numberTabButtons);
+    indStatsButton = addIndexTab(this, "Ind Stats", H(&SeasonLeadersScene::clickIndStatsButton), 3);
 }
 
 void SeasonLeadersScene::addTabLayerMessage() {

@@ -5,6 +5,7 @@
 #include "ui/flex_button.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/kvo_base_layer.h"
 #include "ui/node_helpers.h"
 #include "ui/touch_layer.h"
 
@@ -18,6 +19,14 @@ const kv::Color3B kRed(196, 1, 1);
 constexpr float kItemWidth = 136, kItemPitch = 33;
 
 }  // namespace
+
+KvoNavBarButton* addIndexTab(KvoBaseLayer* screen, const char* caption,
+                             kv::Control::Handler handler, int position) {
+    KvoNavBarButton* b = KvoNavBarButton::create("104-index-cards.png", caption, screen, handler,
+                                                 false, g_numberTabButtons);
+    if (b) screen->addTabButtonAtPosition(b, position, g_numberTabButtons);
+    return b;
+}
 
 void addScheduleHeader(kv::Node* screen, float height, float top,
                        std::initializer_list<ListHeading> heads) {
@@ -53,24 +62,34 @@ void linkBoxscore(kv::WidgetButton* row, bool past, float x, float y,
     addLabel(row, "View Boxscore", smallFont, 1.0f, kRed, x, y, 2, {0.5f, 0.5f});
 }
 
+KvoButtonConfig gameButtonConfig(const char* caption, const kv::Color3B& fill, float height) {
+    KvoButtonConfig c = singleButtonConfig();
+    c.teamColors = 0;
+    c.fillColor = fill;
+    c.graphicName.clear();
+    c.valueText = caption;
+    c.width = 64 * scaled(1);
+    c.height = height;
+    c.anchor = {0.5f, 0.5f};
+    return c;
+}
+
+void addGameButton(kv::Node* parent, const KvoButtonConfig& button, kv::Ref* target,
+                   kv::Control::Handler handler, int visitor, const kv::Vec2& at) {
+    KvoFlexButton* b = KvoFlexButton::create(button, target, handler);
+    if (!b) return;
+    b->setName(std::to_string(visitor));
+    b->setPosition(at);
+    parent->addChild(b, 3);
+}
+
 void addSimPlayButtons(kv::Node* row, kv::Ref* target, int visitor, bool saved, float left, float y,
                        kv::Control::Handler sim, kv::Control::Handler play) {
     const float f = scaled(1);
     const float space = visibleSize().width - left;
     auto button = [&](const char* caption, kv::Control::Handler handler, float at) {
-        KvoButtonConfig c = singleButtonConfig();
-        c.teamColors = 0;
-        c.fillColor = kBlue;
-        c.graphicName.clear();
-        c.valueText = caption;
-        c.width = 64 * f;
-        c.height = 28 * f;
-        c.anchor = {0.5f, 0.5f};
-        KvoFlexButton* b = KvoFlexButton::create(c, target, handler);
-        if (!b) return;
-        b->setName(std::to_string(visitor));
-        b->setPosition(kv::Vec2(left + space * at, y));
-        row->addChild(b, 3);
+        addGameButton(row, gameButtonConfig(caption, kBlue, 28 * f), target, handler, visitor,
+                      kv::Vec2(left + space * at, y));
     };
     button(saved ? "Sim*" : "Sim", sim, 0.30f);
     button(saved ? "Play*" : "Play", play, 0.75f);

@@ -1,4 +1,4 @@
-// Pieces the season's lists share: the heading strip above a list, its
+// Pieces the season's lists share: a tab of the bar, the heading strip above a list, its
 // rows in alternating shades, a finished game's link to its boxscore, the
 // current game's Sim and Play buttons, and the banner's category button
 // with the drop-down menu it opens.
@@ -11,7 +11,14 @@
 #include "engine/widget_button.h"
 #include "ui/button_config.h"
 
+class KvoBaseLayer;
+class KvoNavBarButton;
 class TouchLayerDelegate;
+
+/// A tab of the bar at `position` with the index-cards picture, a tap on it
+/// running `handler` on `screen`; null when it could not be made.
+KvoNavBarButton* addIndexTab(KvoBaseLayer* screen, const char* caption,
+                             kv::Control::Handler handler, int position);
 
 /// A heading of the strip: its text, x and horizontal anchor (0 left, 1 right).
 struct ListHeading {
@@ -35,6 +42,11 @@ kv::WidgetButton* addListRow(kv::Node* content, float width, float height, int i
 void linkBoxscore(kv::WidgetButton* row, bool past, float x, float y,
                   const kv::WidgetButton::TouchCallback& tap);
 
+/// A Sim or Play button of a game: `caption` on `fill`, `height` high.
+KvoButtonConfig gameButtonConfig(const char* caption, const kv::Color3B& fill, float height);
+/// Adds that button to `parent` centred at `at`, named for the game's `visitor`.
+void addGameButton(kv::Node* parent, const KvoButtonConfig& button, kv::Ref* target,
+                   kv::Control::Handler handler, int visitor, const kv::Vec2& at);
 /// The current game's Sim and Play buttons on `row`, named for `visitor`,
 /// spread over the room from `left` to the screen's right edge at height `y`;
 /// "Sim*" and "Play*" say a saved game is in progress.

@@ -129,15 +129,9 @@ bool SeasonTeamScene::init() {
     determineScheduleWeek(1);
     mode = statsCategory = indStatsCategory = 0;
     leavingForGood = 0;
-    auto tab = [&](const char* caption, kv::Control::Handler h, int pos) {
-        KvoNavBarButton* b = KvoNavBarButton::create("104-index-cards.png", caption, this, h, false,
-                                                     g_numberTabButtons);
-        if (b) addTabButtonAtPosition(b, pos, g_numberTabButtons);
-        return b;
-    };
-    scheduleButton = tab("Schedule", H(&SeasonTeamScene::tapScheduleButton), 1);
-    teamStatsButton = tab("Team Stats", H(&SeasonTeamScene::tapTeamStatsButton), 2);
-    indStatsButton = tab("Players", H(&SeasonTeamScene::tapIndStatsButton), 3);
+    scheduleButton = addIndexTab(this, "Schedule", H(&SeasonTeamScene::tapScheduleButton), 1);
+    teamStatsButton = addIndexTab(this, "Team Stats", H(&SeasonTeamScene::tapTeamStatsButton), 2);
+    indStatsButton = addIndexTab(this, "Players", H(&SeasonTeamScene::tapIndStatsButton), 3);
     if (!season_is_career()) addAchievementsButton(4);
     addHomeBackButton(prevState() == CAREER_ONE_TEAM_ALL_SEASONS ? "Team History" : "Rankings");
     bindTeamNamesToStats();
@@ -926,9 +920,7 @@ void SeasonTeamScene::clickSimExistingGameOption(kv::Ref* sender, Event) {
 }
 
 void SeasonTeamScene::clickSimOthers(kv::Ref*, Event) {
-    if (simulationRunning() || !takeTap()) return;
-    simulation_.cover(this, "SIMULATING ...", nullptr, [this](SimKind, bool) { fadeIn(); });
-    simOthers();
+    if (coverForWorker()) simOthers();
 }
 
 void SeasonTeamScene::simOthers() {

@@ -87,10 +87,7 @@ bool SeasonWeekScene::init() {
 }
 
 void SeasonWeekScene::addScheduleButton() {
-    scheduleButton =
-        KvoNavBarButton::create("104-index-cards.png", "Schedule", this,
-                                H(&SeasonWeekScene::tapScheduleButton), false, g_numberTabButtons);
-    if (scheduleButton) addTabButtonAtPosition(scheduleButton, 1, g_numberTabButtons);
+    scheduleButton = addIndexTab(this, "Schedule", H(&SeasonWeekScene::tapScheduleButton), 1);
 }
 
 void SeasonWeekScene::addTransitionButton() {
@@ -536,9 +533,7 @@ void SeasonWeekScene::clickToday(kv::Ref*, Event) {
 }
 
 void SeasonWeekScene::clickSimWeek(kv::Ref*, Event) {
-    if (simulationRunning() || !takeTap()) return;
-    simulation_.cover(this, "SIMULATING ...", nullptr, [this](SimKind, bool) { fadeIn(); });
-    simw();
+    if (coverForWorker()) simw();
 }
 
 void SeasonWeekScene::simw() {
@@ -621,20 +616,9 @@ void SeasonWeekScene::addPlayButtons(kv::Node* panel, const new_opp_s& slot) {
              mid - 16 * f, 2, {0, 0});
     const bool mine = primary >= 0 && (visitor == primary || home == primary);
     auto button = [&](const char* caption, kv::Control::Handler handler, float x) {
-        KvoButtonConfig c = singleButtonConfig();
-        c.teamColors = 0;
-        c.fillColor = kv::Color3B::BLACK;
+        KvoButtonConfig c = gameButtonConfig(caption, kv::Color3B::BLACK, 26 * f);
         c.captionColor = c.valueColor = kv::Color3B::WHITE;
-        c.graphicName.clear();
-        c.valueText = caption;
-        c.width = 64 * f;
-        c.height = 26 * f;
-        c.anchor = {0.5f, 0.5f};
-        KvoFlexButton* b = KvoFlexButton::create(c, this, handler);
-        if (!b) return;
-        b->setName(std::to_string(visitor));
-        b->setPosition(kv::Vec2(x * f, mid));
-        panel->addChild(b, 3);
+        addGameButton(panel, c, this, handler, visitor, kv::Vec2(x * f, mid));
     };
     button("SIM", mine ? H(&SeasonWeekScene::clickSimMyTeamsGame) : H(&SeasonWeekScene::clickSim),
            120);
