@@ -72,7 +72,7 @@ bool SeasonGamesLayer::chooseSim(kv::Ref* sender, kv::Control::Handler handler) 
         askOverwrite(handler);
         return false;
     }
-    return takeTap();
+    return true;
 }
 
 void SeasonGamesLayer::askOverwrite(kv::Control::Handler handler) {

@@ -48,7 +48,7 @@ class SeasonGamesLayer : public SeasonLayer<KvoScrollLayer> {
     void restartOrResume(int option);
     /// A Sim button's tap: its visitor kept in `season_tm_idx`, then the
     /// overwrite question (answered by `handler`) when that game is saved in
-    /// progress. True: the game may be simulated now.
+    /// progress. True: no question asked, the tap may simulate the game.
     bool chooseSim(kv::Ref* sender, kv::Control::Handler handler);
     /// Asks whether the saved game in progress goes for a simulated one.
     void askOverwrite(kv::Control::Handler handler);

@@ -523,21 +523,21 @@ void SeasonLeadersScene::resetScrollview() {
 }
 
 void SeasonLeadersScene::clickTeamStatsButton(kv::Ref*, Event) {
-    if (!showingPlayers) {
-        if (teamStatsButton) teamStatsButton->setSelected(true);
-        return;
-    }
-    sortDirection = 1;
-    showingPlayers = 0;
-    addContent();
+    showLeaders(false, teamStatsButton);
 }
 
 void SeasonLeadersScene::clickIndStatsButton(kv::Ref*, Event) {
-    if (showingPlayers) {
-        if (indStatsButton) indStatsButton->setSelected(true);
+    showLeaders(true, indStatsButton);
+}
+
+// A tap on the tab already on show only keeps it selected; the other one
+// shows its tables sorted from the top.
+void SeasonLeadersScene::showLeaders(bool players, KvoNavBarButton* tab) {
+    if ((showingPlayers != 0) == players) {
+        if (tab) tab->setSelected(true);
         return;
     }
-    showingPlayers = 1;
+    showingPlayers = players ? 1 : 0;
     sortDirection = 1;
     addContent();
 }

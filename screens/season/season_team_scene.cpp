@@ -902,6 +902,7 @@ void SeasonTeamScene::clickPlayExistingGameOption(kv::Ref* sender, Event) {
 
 void SeasonTeamScene::clickSim(kv::Ref* sender, Event) {
     if (!chooseSim(sender, H(&SeasonTeamScene::clickSimExistingGameOption))) return;
+    if (!takeTap()) return;
     game.season_game = 1;
     determineScheduleWeek(1);
     deleteSeasonGamesForTeam(season_tm_idx);

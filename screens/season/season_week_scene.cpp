@@ -414,6 +414,7 @@ void SeasonWeekScene::clickPlayExistingGameOption(kv::Ref* sender, Event) {
 
 void SeasonWeekScene::clickSim(kv::Ref* sender, Event) {
     if (!chooseSim(sender, H(&SeasonWeekScene::clickSimExistingGameOption))) return;
+    if (!takeTap()) return;
     deleteSeasonGamesForTeam(season_tm_idx);
     simulateGame(season_tm_idx);  // runs the top state: this screen is rebuilt
 }
