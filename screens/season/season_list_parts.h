@@ -1,7 +1,7 @@
-// Pieces the season's lists share: a tab of the bar, the heading strip above a list, its
-// rows in alternating shades, a finished game's link to its boxscore, the
-// current game's Sim and Play buttons, and the banner's category button
-// with the drop-down menu it opens.
+// Pieces the season's screens share: a tab of the bar, the heading strip
+// above a list, its rows in alternating shades, a finished game's link to
+// its boxscore, a game's Sim and Play buttons, and the banner's category
+// button with the drop-down menu it opens.
 #pragma once
 
 #include <initializer_list>
