@@ -10,6 +10,7 @@
 #include "league/season_record.h"
 #include "league/stat_format.h"
 #include "records/career_record.h"
+#include "screens/season/season_list_parts.h"
 #include "screens/season/season_screens.h"
 #include "ui/call_texts.h"
 #include "ui/colors.h"
@@ -27,7 +28,6 @@ int SeasonLeadersScene::dataRowHt = 32;
 namespace {
 
 const kv::Color3B kBlue(46, 100, 168);
-const kv::Color3B kLightBlue(156, 202, 255);
 
 using kv::format;
 
@@ -116,6 +116,23 @@ std::vector<std::string> passingCells(const leader_s& e, bool team) {
                        num(td, 7), num(ints, 5), longestCell(lng)});
     if (!team) r.push_back(format("%0.2f", qbRatingFromValues(att, comp, ints, yds, td)));
     return r;
+}
+
+// The kick and the punt returners' tables differ only by their lists.
+Table returnersTable(Compile season, Compile career) {
+    return {{"Returner", "Team", "Returns", "Yds", "Avg", "Lng", "TDs"},
+            {3, 1.5f, 1.7f, 1.5f, 1.5f, 1.5f, 1.5f},
+            2,
+            season,
+            career,
+            firstPositive,
+            [](const leader_s& e) {
+                return std::vector<std::string>{
+                    initialName(e),         teamAbbr(e.team),           std::to_string(e.c[0]),
+                    std::to_string(e.c[1]), avg(e.c[1], e.c[0], false), std::to_string(e.c[2]),
+                    std::to_string(e.c[3])};
+            },
+            true};
 }
 
 const Table kTables[13] = {
@@ -210,32 +227,8 @@ const Table kTables[13] = {
              std::to_string(e.c[3]), std::to_string(e.c[4]),     std::to_string(e.c[5])};
      },
      true},
-    {{"Returner", "Team", "Returns", "Yds", "Avg", "Lng", "TDs"},
-     {3, 1.5f, 1.7f, 1.5f, 1.5f, 1.5f, 1.5f},
-     2,
-     compile_kret_leaders,
-     compile_career_kret_leaders,
-     firstPositive,
-     [](const leader_s& e) {
-         return std::vector<std::string>{
-             initialName(e),         teamAbbr(e.team),           std::to_string(e.c[0]),
-             std::to_string(e.c[1]), avg(e.c[1], e.c[0], false), std::to_string(e.c[2]),
-             std::to_string(e.c[3])};
-     },
-     true},
-    {{"Returner", "Team", "Returns", "Yds", "Avg", "Lng", "TDs"},
-     {3, 1.5f, 1.7f, 1.5f, 1.5f, 1.5f, 1.5f},
-     2,
-     compile_pret_leaders,
-     compile_career_pret_leaders,
-     firstPositive,
-     [](const leader_s& e) {
-         return std::vector<std::string>{
-             initialName(e),         teamAbbr(e.team),           std::to_string(e.c[0]),
-             std::to_string(e.c[1]), avg(e.c[1], e.c[0], false), std::to_string(e.c[2]),
-             std::to_string(e.c[3])};
-     },
-     true},
+    returnersTable(compile_kret_leaders, compile_career_kret_leaders),
+    returnersTable(compile_pret_leaders, compile_career_pret_leaders),
     {{"Team", "Comp", "Atts", "Pct", "Yds", "Avg", "TDs", "Ints", "Lng"},
      {3, 1.4f, 1.4f, 1.4f, 1.6f, 1.6f, 1.3f, 1.4f, 1.5f},
      1,
@@ -336,17 +329,12 @@ std::string SeasonLeadersScene::bannerText(bool players) {
 }
 
 void SeasonLeadersScene::addTeamSeasonStatsButton() {
-    teamStatsButton = KvoNavBarButton::create("104-index-cards.png", "Team Stats", this,
-                                              H(&SeasonLeadersScene::clickTeamStatsButton), false,
-                                              g_numberTabButtons);
-    if (teamStatsButton) addTabButtonAtPosition(teamStatsButton, 2, g_numberTabButtons);
+    teamStatsButton =
+        addIndexTab(this, "Team Stats", H(&SeasonLeadersScene::clickTeamStatsButton), 2);
 }
 
 void SeasonLeadersScene::addIndSeasonStatsButton() {
-    indStatsButton = KvoNavBarButton::create("104-index-cards.png", "Ind Stats", this,
-                                             H(&SeasonLeadersScene::clickIndStatsButton), false,
-                                             g_numberTabButtons);
-    if (indStatsButton) addTabButtonAtPosition(indStatsButton, 3, g_numberTabButtons);
+    indStatsButton = addIndexTab(this, "Ind Stats", H(&SeasonLeadersScene::clickIndStatsButton), 3);
 }
 
 void SeasonLeadersScene::addTabLayerMessage() {
@@ -512,23 +500,10 @@ void SeasonLeadersScene::addBanner(bool players) {
     banner->setAnchorPoint({0, 1});
     banner->setPosition(0, visibleSize().height);
     addChild(banner, 5, "bannerLayer");
-    const float w = visibleSize().width;
-    addLabel(banner, bannerText(players), smallFont, 1.0f, kv::Color3B::WHITE, w / 2 - scaled(8),
-             bannerHeight / 2, 2, {1, 0.5f});
-    KvoButtonConfig c;
-    initButtonConfig(c);
-    c.frameName = "btn_white_up.png";
-    c.graphicName = "btn_icon_more_up.png";
-    c.valueText = categoryLabel(players ? playerCategory : teamCategory);
-    c.width = w / 4;
-    c.height = bannerHeight * 0.6f;
-    c.anchor = {0, 0.5f};
-    if (KvoFlexButton* b =
-            KvoFlexButton::create(c, this, H(&SeasonLeadersScene::tapLeadersModeButton))) {
-        b->setName("categoryButton");
-        b->setPosition(kv::Vec2(w / 2 + scaled(8), bannerHeight / 2));
-        banner->addChild(b, 6);
-    }
+    addCategoryTitleAndButton(
+        banner, bannerHeight, bannerText(players), kv::Color3B::WHITE,
+        categoryButtonConfig(categoryLabel(players ? playerCategory : teamCategory), bannerHeight),
+        this, H(&SeasonLeadersScene::tapLeadersModeButton));
 }
 
 void SeasonLeadersScene::resetScrollview() {
@@ -544,59 +519,37 @@ void SeasonLeadersScene::resetScrollview() {
 }
 
 void SeasonLeadersScene::clickTeamStatsButton(kv::Ref*, Event) {
-    if (!showingPlayers) {
-        if (teamStatsButton) teamStatsButton->setSelected(true);
-        return;
-    }
-    sortDirection = 1;
-    showingPlayers = 0;
-    addContent();
+    showLeaders(false, teamStatsButton);
 }
 
 void SeasonLeadersScene::clickIndStatsButton(kv::Ref*, Event) {
-    if (showingPlayers) {
-        if (indStatsButton) indStatsButton->setSelected(true);
+    showLeaders(true, indStatsButton);
+}
+
+// A tap on the tab already on show only keeps it selected; the other one
+// shows its tables sorted from the top.
+void SeasonLeadersScene::showLeaders(bool players, KvoNavBarButton* tab) {
+    if ((showingPlayers != 0) == players) {
+        if (tab) tab->setSelected(true);
         return;
     }
-    showingPlayers = 1;
+    showingPlayers = players ? 1 : 0;
     sortDirection = 1;
     addContent();
 }
 
 void SeasonLeadersScene::tapLeadersModeButton(kv::Ref*, Event) {
-    removeChildByName("dialogTouchLayer");
-    TouchLayer* dim = TouchLayer::create(this);
-    if (!dim) return;
-    dim->removeOnTap = true;
-    addChild(dim, 24, "dialogTouchLayer");
     const int n = showingPlayers ? 9 : 4;
     const float f = scaled(1);
-    const float bw = 136 * f, bh = 33 * f;
-    kv::Scale9Sprite* menu =
-        createPanel(bw + 2 * f, n * bh + f, 255, kLightBlue, "btn_white_up.png", true);
-    menu->setAnchorPoint({0, 1});
-    menu->setPosition(visibleSize().width / 2 + 20 * f,
-                      visibleSize().height - bannerAreaHeight / 4);
-    dim->addChild(menu, 3, "indStatsCategoriesMenu");
+    kv::Node* menu = openCategoryMenu(this, this, n, visibleSize().width / 2 + 20 * f,
+                                      visibleSize().height - bannerAreaHeight / 4);
+    if (!menu) return;
     const int current = showingPlayers ? playerCategory : teamCategory;
     for (int i = 0; i < n; ++i) {
-        KvoButtonConfig c = singleButtonConfig();
+        KvoButtonConfig c = categoryItemConfig(categoryLabel(i));
         c.frameName = "btn_white_up.png";
-        c.graphicName.clear();
-        c.border = 1;
-        c.valueText = categoryLabel(i);
-        c.width = bw;
-        c.height = bh - 2 * f;
-        c.anchor = {0.5f, 1};
         if (i == current) c.captionColor = c.valueColor = kv::Color3B::WHITE;
-        KvoFlexButton* b =
-            KvoFlexButton::create(c, this, H(&SeasonLeadersScene::tapLeadersMenuItem));
-        if (!b) continue;
-        b->setName(std::to_string(i));
-        b->setPosition(
-            kv::Vec2(menu->getContentSize().width / 2, menu->getContentSize().height - f - i * bh));
-        if (i == current) b->setSelected(true);
-        menu->addChild(b, 2);
+        addCategoryItem(menu, c, this, H(&SeasonLeadersScene::tapLeadersMenuItem), i, i == current);
     }
 }
 

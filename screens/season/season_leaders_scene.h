@@ -77,6 +77,8 @@ class SeasonLeadersScene : public KvoScrollLayer, public TouchLayerDelegate {
     static int dataRowHt;
 
   private:
+    /// The players' or the teams' leaders on show, from its tab.
+    void showLeaders(bool players, KvoNavBarButton* tab);
     /// The table on show: 0-8 the player tables, 9-12 the team tables.
     int tableIndex() const;
     void showTable();

@@ -26,15 +26,6 @@ kv::Scene* SeasonMainScene::createScene() {
     return kvoCreateScene<SeasonMainScene>();
 }
 
-void SeasonMainScene::setSceneColorset() {
-    setUIColorset(2);
-}
-
-void SeasonMainScene::setIncludeOptions() {
-    KvoBaseLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
 // The hub's buttons are built with the screen, so the week label and the
 // worker's poll always have them.
 bool SeasonMainScene::init() {

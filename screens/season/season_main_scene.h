@@ -4,10 +4,11 @@
 // leaders and the season's saved games.
 #pragma once
 
+#include "screens/season/season_layer.h"
 #include "ui/kvo_base_layer.h"
 #include "ui/simulation_overlay.h"
 
-class SeasonMainScene : public KvoBaseLayer {
+class SeasonMainScene : public SeasonLayer<KvoBaseLayer> {
   public:
     static kv::Scene* createScene();
     bool init() override;
@@ -39,11 +40,8 @@ class SeasonMainScene : public KvoBaseLayer {
 
     void tapHelpButton(kv::Ref* sender, Event event) override;
     void tapBackButton(kv::Ref* sender, Event event) override;
-    void setSceneColorset() override;
     void updateScoreboard() override;
     std::string backgroundImageName() override { return "stadium.jpg"; }
-    void addScoreboard() override {}
-    void setIncludeOptions() override;
     void setBackgroundOpacities() override { backgroundOpacity = 1; }
 
     kv::Label* weekLabel = nullptr;  ///< the live week on the simulation overlay

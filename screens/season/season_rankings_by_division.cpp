@@ -29,15 +29,6 @@ kv::Scene* SeasonRankingsByDivision::createScene() {
     return kvoCreateScene<SeasonRankingsByDivision>();
 }
 
-void SeasonRankingsByDivision::setSceneColorset() {
-    setUIColorset(2);
-}
-
-void SeasonRankingsByDivision::setIncludeOptions() {
-    KvoBaseLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
 bool SeasonRankingsByDivision::init() {
     if (!KvoBaseLayer::init()) return false;
     isSeasonScreen = 1;

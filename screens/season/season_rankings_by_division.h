@@ -4,9 +4,10 @@
 #pragma once
 
 #include "engine/widget_button.h"
+#include "screens/season/season_layer.h"
 #include "ui/kvo_base_layer.h"
 
-class SeasonRankingsByDivision : public KvoBaseLayer {
+class SeasonRankingsByDivision : public SeasonLayer<KvoBaseLayer> {
   public:
     static kv::Scene* createScene();
     bool init() override;
@@ -28,9 +29,6 @@ class SeasonRankingsByDivision : public KvoBaseLayer {
 
     void tapBackButton(kv::Ref* sender, Event event) override;
     void tapChgView(kv::Ref* sender, Event event) override;
-    void addScoreboard() override {}
-    void setSceneColorset() override;
-    void setIncludeOptions() override;
 
     KvoFlexButton* tabs[4] = {};
     kv::Color3B selectedTabColor = kv::Color3B::WHITE;

@@ -85,15 +85,6 @@ kv::Scene* SeasonRankingsScene::createScene() {
     return kvoCreateScene<SeasonRankingsScene>();
 }
 
-void SeasonRankingsScene::setSceneColorset() {
-    setUIColorset(2);
-}
-
-void SeasonRankingsScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
 void SeasonRankingsScene::initScrollerSize() {
     bannerHeight = scaled(46);
     scrollTop = visibleSize().height - bannerHeight;

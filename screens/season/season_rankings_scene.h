@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/widget_button.h"
-#include "ui/kvo_scroll_layer.h"
+#include "screens/season/season_layer.h"
 
-class SeasonRankingsScene : public KvoScrollLayer {
+class SeasonRankingsScene : public SeasonLayer<KvoScrollLayer> {
   public:
     static kv::Scene* createScene();
     bool init() override;
@@ -20,9 +20,6 @@ class SeasonRankingsScene : public KvoScrollLayer {
     virtual void tapTeam(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
 
     void tapChgView(kv::Ref* sender, Event event) override;
-    void setSceneColorset() override;
-    void addScoreboard() override {}
-    void setIncludeOptions() override;
     std::string screenKey() override { return "seasonScrollPositionForRankings"; }
     void setScrollReset(int flag) override { resetScrollerToTop = flag; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }

@@ -52,10 +52,6 @@ std::string teamName(int team);
 /// The team's abbreviation row, or "".
 std::string teamAbbr(int team);
 
-/// Sets up the current week's game of `visitor` in the game record and opens
-/// the new-game screen; the end of the game restores the stack saved here.
-void startSeasonGame(int visitor);
-
 /// The visiting team of `team`'s game in `week`, or -1 for a bye or no game.
 int visitorOfGame(int week, int team);
 

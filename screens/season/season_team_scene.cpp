@@ -19,6 +19,7 @@
 #include "league/stat_format.h"
 #include "league/stats_sort.h"
 #include "records/game_record.h"
+#include "screens/season/season_list_parts.h"
 #include "screens/season/season_scoring_dialog.h"
 #include "screens/season/season_screens.h"
 #include "ui/achievement_rows.h"
@@ -39,7 +40,6 @@ int SeasonTeamScene::resetScrollerToTop = 1;
 namespace {
 
 const kv::Color3B kBlue(46, 100, 168);
-const kv::Color3B kLightBlue(156, 202, 255);
 const kv::Color3B kRed(196, 1, 1);
 
 using kv::format;
@@ -78,6 +78,26 @@ bool slotIsGame(int team, int week) {
            opp_has_game(week_code(team, week));
 }
 
+// The weeks a team's schedule lists: the regular season, then the playoff
+// rounds the team plays in.
+std::vector<int> scheduleWeeks(int t) {
+    std::vector<int> weeks;
+    for (int k = 0; k < kRegularWeeks; ++k) weeks.push_back(k);
+    int k = 17;
+    if (!slotIsGame(t, 17) && slotIsGame(t, 18)) k = 18;
+    for (; k < kSeasonWeeks && slotIsGame(t, k); ++k) weeks.push_back(k);
+    return weeks;
+}
+
+// The team's name and record, after the season's year in a career: the
+// title of its banners.
+std::string teamSeasonTitle(int t) {
+    const season_standing_s& st = curr_season.standings[t];
+    std::string title = format("%s (%d-%d-%d)", teamName(t).c_str(), st.wins, st.losses, st.ties);
+    if (season_is_career()) title = std::to_string(CareerManager::careerSeasonYear()) + " " + title;
+    return title;
+}
+
 }  // namespace
 
 kv::Scene* SeasonTeamScene::createScene() {
@@ -86,15 +106,6 @@ kv::Scene* SeasonTeamScene::createScene() {
 
 SeasonTeamScene::SeasonTeamScene() {
     season_tm_idx = 0;
-}
-
-void SeasonTeamScene::setSceneColorset() {
-    setUIColorset(2);
-}
-
-void SeasonTeamScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
 }
 
 float SeasonTeamScene::firstColumnIPadOffset() {
@@ -119,15 +130,9 @@ bool SeasonTeamScene::init() {
     determineScheduleWeek(1);
     mode = statsCategory = indStatsCategory = 0;
     leavingForGood = 0;
-    auto tab = [&](const char* caption, kv::Control::Handler h, int pos) {
-        KvoNavBarButton* b = KvoNavBarButton::create("104-index-cards.png", caption, this, h, false,
-                                                     g_numberTabButtons);
-        if (b) addTabButtonAtPosition(b, pos, g_numberTabButtons);
-        return b;
-    };
-    scheduleButton = tab("Schedule", H(&SeasonTeamScene::tapScheduleButton), 1);
-    teamStatsButton = tab("Team Stats", H(&SeasonTeamScene::tapTeamStatsButton), 2);
-    indStatsButton = tab("Players", H(&SeasonTeamScene::tapIndStatsButton), 3);
+    scheduleButton = addIndexTab(this, "Schedule", H(&SeasonTeamScene::tapScheduleButton), 1);
+    teamStatsButton = addIndexTab(this, "Team Stats", H(&SeasonTeamScene::tapTeamStatsButton), 2);
+    indStatsButton = addIndexTab(this, "Players", H(&SeasonTeamScene::tapIndStatsButton), 3);
     if (!season_is_career()) addAchievementsButton(4);
     addHomeBackButton(prevState() == CAREER_ONE_TEAM_ALL_SEASONS ? "Team History" : "Rankings");
     bindTeamNamesToStats();
@@ -135,20 +140,9 @@ bool SeasonTeamScene::init() {
     return true;
 }
 
-void SeasonTeamScene::onExit() {
-    unscheduleAllCallbacks();
-    simulation_.leave();
-    KvoScrollLayer::onExit();
-}
-
 void SeasonTeamScene::returnToMain() {
     leavingForGood = 1;
     KvoScrollLayer::returnToMain();
-}
-
-void SeasonTeamScene::tapBackButton(kv::Ref* sender, Event event) {
-    if (simulationRunning()) return;
-    KvoScrollLayer::tapBackButton(sender, event);
 }
 
 // The screen keeps its own copy of the team and resolves a block's names
@@ -289,18 +283,21 @@ void SeasonTeamScene::clickCategory(kv::Ref* sender, Event) {
 
 // -- banners ----------------------------------------------------------------
 
-void SeasonTeamScene::addTeamBanner(float height, const std::string& bottom_line, bool centred) {
+KvoFlexPanel* SeasonTeamScene::addTeamColouredBanner(float height) {
     bannerHeight = height;
     KvoFlexPanel* banner = createBannerLayer(height, false, buttonColorForTeam(seasonTeam),
                                              borderColorForTeam(seasonTeam), true);
-    if (!banner) return;
+    if (!banner) return nullptr;
     banner->setAnchorPoint({0, 1});
     banner->setPosition(0, visibleSize().height);
     addChild(banner, 5, "bannerLayer");
-    const season_standing_s& st = curr_season.standings[selectedSeasonTeam];
-    std::string title =
-        format("%s (%d-%d-%d)", teamName(selectedSeasonTeam).c_str(), st.wins, st.losses, st.ties);
-    if (season_is_career()) title = std::to_string(CareerManager::careerSeasonYear()) + " " + title;
+    return banner;
+}
+
+void SeasonTeamScene::addTeamBanner(float height, const std::string& bottom_line, bool centred) {
+    KvoFlexPanel* banner = addTeamColouredBanner(height);
+    if (!banner) return;
+    const std::string title = teamSeasonTitle(selectedSeasonTeam);
     const kv::Color3B text = labelColorForTeam(seasonTeam);
     const float w = visibleSize().width;
     if (centred)
@@ -384,166 +381,127 @@ void SeasonTeamScene::addAchievementsBanner() {
 
 void SeasonTeamScene::addIndStatsBanner() {
     const float h = scaled(36);
-    bannerHeight = h;
-    KvoFlexPanel* banner = createBannerLayer(h, false, buttonColorForTeam(seasonTeam),
-                                             borderColorForTeam(seasonTeam), true);
+    KvoFlexPanel* banner = addTeamColouredBanner(h);
     if (!banner) return;
-    banner->setAnchorPoint({0, 1});
-    banner->setPosition(0, visibleSize().height);
-    addChild(banner, 5, "bannerLayer");
-    const season_standing_s& st = curr_season.standings[selectedSeasonTeam];
-    std::string title =
-        format("%s (%d-%d-%d)", teamName(selectedSeasonTeam).c_str(), st.wins, st.losses, st.ties);
-    if (season_is_career()) title = std::to_string(CareerManager::careerSeasonYear()) + " " + title;
-    const float w = visibleSize().width;
-    addLabel(banner, title, smallFont, 1.0f, labelColorForTeam(seasonTeam), w / 2 - scaled(8),
-             h / 2, 2, {1, 0.5f});
-    KvoButtonConfig c;
-    initButtonConfig(c);
-    c.frameName = "btn_white_up.png";
-    c.graphicName = "btn_icon_more_up.png";
+    const std::string title = teamSeasonTitle(selectedSeasonTeam);
+    KvoButtonConfig c = categoryButtonConfig(categoryLabel(indStatsCategory), h);
     c.teamColors = 0;
     c.fillColor = buttonColorForTeam(seasonTeam);
     c.captionColor = c.valueColor = borderColorForTeam(seasonTeam);
     c.graphicColor = borderColorForTeam(seasonTeam);
-    c.valueText = categoryLabel(indStatsCategory);
-    c.width = w / 4;
-    c.height = h * 0.6f;
-    c.anchor = {0, 0.5f};
-    if (KvoFlexButton* b =
-            KvoFlexButton::create(c, this, H(&SeasonTeamScene::tapIndStatsCategoryButton))) {
-        b->setName("categoryButton");
-        b->setPosition(kv::Vec2(w / 2 + scaled(8), h / 2));
-        banner->addChild(b, 6);
-    }
+    addCategoryTitleAndButton(banner, h, title, labelColorForTeam(seasonTeam), c, this,
+                              H(&SeasonTeamScene::tapIndStatsCategoryButton));
 }
 
 // -- the schedule -----------------------------------------------------------
 
+SeasonTeamScene::ScheduleColumns SeasonTeamScene::scheduleColumns(float f) {
+    const float shift = isIphone5() ? 22 * f : 0;
+    return {4 * f, 44 * f, 66 * f, 86 * f, 106 * f, 300 * f + shift, 340 * f + shift};
+}
+
 void SeasonTeamScene::addScheduleContent() {
     const float f = scaled(1);
     const float w = visibleSize().width;
-    const float shift = isIphone5() ? 22 * f : 0;
-    const float c_week = 4 * f, c_week_end = 44 * f, c_wl = 66 * f, c_at = 86 * f, c_opp = 106 * f;
-    const float c_score = 300 * f + shift, c_oppscore = 340 * f + shift;
+    const ScheduleColumns col = scheduleColumns(f);
     scheduleHeaderHeight = 32 * f;
-    if (KvoFlexPanel* head =
-            createBannerLayer(scheduleHeaderHeight, false, kBlue, kv::Color3B::WHITE, false)) {
-        head->setAnchorPoint({0, 1});
-        head->setPosition(0, visibleSize().height - bannerHeight);
-        addChild(head, 2, "scheduleHeader");
-        const float mid = scheduleHeaderHeight / 2;
-        addLabel(head, "Week", smallFont, 1.0f, kv::Color3B::WHITE, c_week, mid, 2, {0, 0.5f});
-        addLabel(head, "W/L", smallFont, 1.0f, kv::Color3B::WHITE, c_wl, mid, 2, {0.5f, 0.5f});
-        addLabel(head, "Opponent", smallFont, 1.0f, kv::Color3B::WHITE, c_opp, mid, 2, {0, 0.5f});
-        addLabel(head, "Score", smallFont, 1.0f, kv::Color3B::WHITE, c_score, mid, 2, {1, 0.5f});
-        addLabel(head, "Opp", smallFont, 1.0f, kv::Color3B::WHITE, c_oppscore, mid, 2, {1, 0.5f});
-    }
-    const int t = selectedSeasonTeam;
-    const int current = curr_season.week;
-    const bool past = season_is_career() && CareerManager::pastSeason(false);
+    addScheduleHeader(this, scheduleHeaderHeight, visibleSize().height - bannerHeight,
+                      {{"Week", col.week, 0},
+                       {"W/L", col.wl, 0.5f},
+                       {"Opponent", col.opp, 0},
+                       {"Score", col.score, 1},
+                       {"Opp", col.oppscore, 1}});
     const float row_h = 40 * f;
     float y = 0;
     int shown = 0;
-    // The weeks listed: the regular season, then the playoff rounds the team plays in.
-    std::vector<int> weeks;
-    for (int k = 0; k < kRegularWeeks; ++k) weeks.push_back(k);
-    int k = 17;
-    if (!slotIsGame(t, 17) && slotIsGame(t, 18)) k = 18;
-    for (; k < kSeasonWeeks && slotIsGame(t, k); ++k) weeks.push_back(k);
-    static const char* const kPlayoffLabels[4] = {"Wildcard", "Div", "Conf", "Champ"};
-    for (int week : weeks) {
+    for (int week : scheduleWeeks(selectedSeasonTeam)) {
         if (week >= 17 && (shown == kRegularWeeks)) {
-            kv::Scale9Sprite* sep =
-                createPanel(w, row_h, 255, kv::Color3B::BLACK, "btn_white_rectangle_up.png", false);
-            sep->setAnchorPoint({0, 1});
-            sep->setPosition(0, y);
-            scrollContentNode->addChild(sep, 1, "playoffs");
-            addLabel(sep, "Playoffs", smallFont, 1.0f, kv::Color3B::WHITE, w / 2, row_h / 2, 2,
-                     {0.5f, 0.5f});
+            addPlayoffsSeparator(w, row_h, y);
             y -= row_h;
         }
-        const new_opp_s& s = curr_season.schedule[week][t];
         kv::WidgetButton* row =
-            createUiButton(w, row_h, rowColor((shown % 2) == 0 ? 1 : 0), "btn_white_up.png");
+            addListRow(scrollContentNode, w, row_h, shown, std::to_string(week), y);
         ++shown;
         if (!row) continue;
-        row->setName(std::to_string(week));
-        row->setAnchorPoint({0, 1});
-        row->setPosition(0, y);
-        scrollContentNode->addChild(row, 1);
-        const float mid = row_h / 2;
-        const kv::Color3B black = kv::Color3B::BLACK;
-        if (week == current)
-            if (kv::Sprite* m = kv::Sprite::createWithSpriteFrameName("right_triangle.png")) {
-                m->setScale(0.5f);
-                m->setColor(black);
-                m->setAnchorPoint({0, 0.5f});
-                m->setPosition(0, mid);
-                row->addChild(m, 2);
-            }
-        if (week < 17)
-            addLabel(row, std::to_string(week + 1), smallFont, 1.0f, black, c_week_end, mid, 2,
-                     {1, 0.5f});
-        else
-            addLabel(row, kPlayoffLabels[week - 17], smallFont, 1.0f, black,
-                     (c_week + c_week_end) / 2 + 6 * f, mid, 2, {0.5f, 0.5f});
-        const int8_t code = s.opponent;
-        const bool game_slot = opp_has_game(code);
-        if (!game_slot) {
-            addLabel(row, "Bye", smallFont, 1.0f, black, c_opp, mid, 2, {0, 0.5f});
-        } else {
-            const int opp = code > 0 ? code - 1 : ~code;
-            if (code > 0) addLabel(row, "at", smallFont, 1.0f, black, c_at, mid, 2, {0, 0.5f});
-            addRoomLabel(row, capitalizeString(teamName(opp)), smallFont, 1.0f, black, c_opp, mid,
-                         2, {0, 0.5f}, c_score - c_opp - scaled(40));
-        }
-        if (game_slot && s.played) {
-            const int own = s.points[5], theirs = s.opp_points[5];
-            const char* wl = own > theirs ? "W" : own < theirs ? "L" : "T";
-            addLabel(row, wl, smallFont, 1.0f, own < theirs ? kRed : black, c_wl, mid, 2,
-                     {0.5f, 0.5f});
-            addLabel(row, std::to_string(own), smallFont, 1.0f, black, c_score, mid, 2, {1, 0.5f});
-            addLabel(row, std::to_string(theirs), smallFont, 1.0f, black, c_oppscore, mid, 2,
-                     {1, 0.5f});
-            if (past) {
-                row->setEnabled(false);
-            } else {
-                row->addTouchEventListener(
-                    [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
-                        tapPairing(sender, type);
-                    });
-                addLabel(row, "View Boxscore", smallFont, 1.0f, kRed, (c_oppscore + w) / 2, mid, 2,
-                         {0.5f, 0.5f});
-            }
-        } else {
-            row->setEnabled(false);
-            if (week == current && !season_is_career() && game_slot && s.team != kOppBye) {
-                const int visitor = visitorOfGame(week, t);
-                const bool saved = seasonGameExistsForTeamAndWeek(visitor, current) != 0;
-                const float space = w - c_oppscore;
-                auto button = [&](const char* caption, kv::Control::Handler handler, float at) {
-                    KvoButtonConfig c = singleButtonConfig();
-                    c.teamColors = 0;
-                    c.fillColor = kBlue;
-                    c.graphicName.clear();
-                    c.valueText = caption;
-                    c.width = 64 * f;
-                    c.height = 28 * f;
-                    c.anchor = {0.5f, 0.5f};
-                    KvoFlexButton* b = KvoFlexButton::create(c, this, handler);
-                    if (!b) return;
-                    b->setName(std::to_string(visitor));
-                    b->setPosition(kv::Vec2(c_oppscore + space * at, mid));
-                    row->addChild(b, 3);
-                };
-                button(saved ? "Sim*" : "Sim", H(&SeasonTeamScene::clickSim), 0.30f);
-                button(saved ? "Play*" : "Play", H(&SeasonTeamScene::tapPlay), 0.75f);
-            }
-        }
+        addWeekLabels(row, week, col, row_h / 2);
+        addWeekResult(row, week, col, row_h / 2);
         y -= row_h;
     }
     finishContent(-y);
+}
+
+void SeasonTeamScene::addPlayoffsSeparator(float w, float row_h, float y) {
+    kv::Scale9Sprite* sep =
+        createPanel(w, row_h, 255, kv::Color3B::BLACK, "btn_white_rectangle_up.png", false);
+    sep->setAnchorPoint({0, 1});
+    sep->setPosition(0, y);
+    scrollContentNode->addChild(sep, 1, "playoffs");
+    addLabel(sep, "Playoffs", smallFont, 1.0f, kv::Color3B::WHITE, w / 2, row_h / 2, 2,
+             {0.5f, 0.5f});
+}
+
+// The marker of the current week, the week or round and the opponent.
+void SeasonTeamScene::addWeekLabels(kv::WidgetButton* row, int week, const ScheduleColumns& col,
+                                    float mid) {
+    static const char* const kPlayoffLabels[4] = {"Wildcard", "Div", "Conf", "Champ"};
+    const float f = scaled(1);
+    const kv::Color3B black = kv::Color3B::BLACK;
+    if (week == curr_season.week)
+        if (kv::Sprite* m = kv::Sprite::createWithSpriteFrameName("right_triangle.png")) {
+            m->setScale(0.5f);
+            m->setColor(black);
+            m->setAnchorPoint({0, 0.5f});
+            m->setPosition(0, mid);
+            row->addChild(m, 2);
+        }
+    if (week < 17)
+        addLabel(row, std::to_string(week + 1), smallFont, 1.0f, black, col.week_end, mid, 2,
+                 {1, 0.5f});
+    else
+        addLabel(row, kPlayoffLabels[week - 17], smallFont, 1.0f, black,
+                 (col.week + col.week_end) / 2 + 6 * f, mid, 2, {0.5f, 0.5f});
+    const int8_t code = curr_season.schedule[week][selectedSeasonTeam].opponent;
+    if (!opp_has_game(code)) {
+        addLabel(row, "Bye", smallFont, 1.0f, black, col.opp, mid, 2, {0, 0.5f});
+        return;
+    }
+    const int opp = code > 0 ? code - 1 : ~code;
+    if (code > 0) addLabel(row, "at", smallFont, 1.0f, black, col.at, mid, 2, {0, 0.5f});
+    addRoomLabel(row, capitalizeString(teamName(opp)), smallFont, 1.0f, black, col.opp, mid, 2,
+                 {0, 0.5f}, col.score - col.opp - scaled(40));
+}
+
+// A played game's result and its boxscore link; else, for the current
+// week's game outside a career, its Sim and Play buttons.
+void SeasonTeamScene::addWeekResult(kv::WidgetButton* row, int week, const ScheduleColumns& col,
+                                    float mid) {
+    const int t = selectedSeasonTeam;
+    const int current = curr_season.week;
+    const new_opp_s& s = curr_season.schedule[week][t];
+    const bool game_slot = opp_has_game(s.opponent);
+    const kv::Color3B black = kv::Color3B::BLACK;
+    if (game_slot && s.played) {
+        const int own = s.points[5], theirs = s.opp_points[5];
+        const char* wl = own > theirs ? "W" : own < theirs ? "L" : "T";
+        addLabel(row, wl, smallFont, 1.0f, own < theirs ? kRed : black, col.wl, mid, 2,
+                 {0.5f, 0.5f});
+        addLabel(row, std::to_string(own), smallFont, 1.0f, black, col.score, mid, 2, {1, 0.5f});
+        addLabel(row, std::to_string(theirs), smallFont, 1.0f, black, col.oppscore, mid, 2,
+                 {1, 0.5f});
+        const bool past = season_is_career() && CareerManager::pastSeason(false);
+        linkBoxscore(row, past, (col.oppscore + visibleSize().width) / 2, mid,
+                     [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
+                         tapPairing(sender, type);
+                     });
+        return;
+    }
+    row->setEnabled(false);
+    if (week == current && !season_is_career() && game_slot && s.team != kOppBye) {
+        const int visitor = visitorOfGame(week, t);
+        const bool saved = seasonGameExistsForTeamAndWeek(visitor, current) != 0;
+        addSimPlayButtons(row, this, visitor, saved, col.oppscore, mid,
+                          H(&SeasonTeamScene::clickSim), H(&SeasonTeamScene::tapPlay));
+    }
 }
 
 void SeasonTeamScene::tapPairing(kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
@@ -717,45 +675,50 @@ void SeasonTeamScene::clickScoringButton(kv::Ref*, Event) {
 
 namespace {
 
-struct Column {
-    const char* head;
-    float right;  ///< base x of the right edge (the name column: unused)
+using TableRows = std::vector<std::vector<std::string>>;
+
+// The names a player table gives the players of a team's statistics blocks.
+struct BlockNames {
+    const SeasonTeamScene& scene;
+    const TeamFullStats_s& stats;
+
+    // The display name, with the roster slot where `with_slot`.
+    std::string full(int block, bool with_slot) const {
+        name_s n = scene.blockName(block);
+        return bcDisplayForGameStats(&n, with_slot ? stats.player[block].roster_slot : -1);
+    }
+    // The first initial and the last name.
+    std::string initial(int block) const {
+        name_s n = scene.blockName(block);
+        return format("%.1s %s", n.first, fieldString(n.last).c_str());
+    }
 };
 
-}  // namespace
+// The offence blocks in the order of `list`, as many as `filter` finds with figures.
+template <class Filter>
+std::vector<int> offenceBlocks(const TeamFullStats_s& S, OffenceList list, Filter filter) {
+    std::vector<int> out;
+    int count = 0;
+    for (int b = 0; b < kOffenceBlocks; ++b)
+        if (filter(S.player[b])) ++count;
+    if (count == 0) return out;
+    const auto order = sorted_offence_blocks(S, list);
+    for (int i = 0; i < count; ++i) out.push_back(order[i]);
+    return out;
+}
 
-// Rows of a player table: the headings, then one row per listed player.
-std::vector<std::vector<std::string>> SeasonTeamScene::playerTable(int category) {
-    if (per_game < 1) per_game = 1;
-    const TeamFullStats_s& S = curr_season.stats[selectedSeasonTeam];
-    std::vector<std::vector<std::string>> rows;
-    const bool wide = isIphone5();
-    auto nameFor = [&](int block, bool with_slot) {
-        name_s n = blockName(block);
-        return bcDisplayForGameStats(&n, with_slot ? S.player[block].roster_slot : -1);
-    };
-    auto offence = [&](OffenceList list, auto filter) {
-        std::vector<int> out;
-        int count = 0;
-        for (int b = 0; b < kOffenceBlocks; ++b)
-            if (filter(S.player[b])) ++count;
-        if (count == 0) return out;
-        const auto order = sorted_offence_blocks(S, list);
-        for (int i = 0; i < count; ++i) out.push_back(order[i]);
-        return out;
-    };
-    auto shortName = [&](int block) {
-        name_s n = blockName(block);
-        return format("%.1s %s", n.first, fieldString(n.last).c_str());
-    };
+// Passing, rushing, receiving and total offence (categories 0-3).
+void addOffenceRows(TableRows& rows, int category, const BlockNames& names, bool wide) {
+    const TeamFullStats_s& S = names.stats;
     switch (category) {
         case 0:
             rows.push_back(
                 {"Passer", "Comp", "Att", "Pct", "Yds", "Avg", "TD", "Int", "LNG", "Sks", "Yds"});
-            for (int b : offence(OffenceList::kPassers,
-                                 [](const playerFullStats_s& p) { return p.pass_att != 0; })) {
+            for (int b : offenceBlocks(S, OffenceList::kPassers, [](const playerFullStats_s& p) {
+                     return p.pass_att != 0;
+                 })) {
                 const playerFullStats_s& p = S.player[b];
-                rows.push_back({nameFor(b, wide), num(p.pass_comp, 4), num(p.pass_att, 5),
+                rows.push_back({names.full(b, wide), num(p.pass_comp, 4), num(p.pass_att, 5),
                                 pct(p.pass_comp, p.pass_att), num(p.pass_yds, 7),
                                 avg(p.pass_yds, p.pass_att, true), num(p.pass_td, 7),
                                 num(p.pass_int, 5), longest(p.pass_long), num(p.sacked, 7),
@@ -764,81 +727,97 @@ std::vector<std::vector<std::string>> SeasonTeamScene::playerTable(int category)
             break;
         case 1:
             rows.push_back({"Man", "Att", "Yds", "Avg", "TD", "Long", "Fum"});
-            for (int b : offence(OffenceList::kRushers,
-                                 [](const playerFullStats_s& p) { return p.rush_att != 0; })) {
+            for (int b : offenceBlocks(S, OffenceList::kRushers, [](const playerFullStats_s& p) {
+                     return p.rush_att != 0;
+                 })) {
                 const playerFullStats_s& p = S.player[b];
-                rows.push_back({nameFor(b, true), num(p.rush_att, 5), num(p.rush_yds, 8),
+                rows.push_back({names.full(b, true), num(p.rush_att, 5), num(p.rush_yds, 8),
                                 avg(p.rush_yds, p.rush_att, true), num(p.rush_td, 7),
                                 longest(p.rush_long), num(p.fumbles, 7)});
             }
             break;
         case 2:
             rows.push_back({"Man", "Recpt", "Yds", "Avg", "TD", "Long"});
-            for (int b : offence(OffenceList::kReceivers,
-                                 [](const playerFullStats_s& p) { return p.rec != 0; })) {
+            for (int b : offenceBlocks(S, OffenceList::kReceivers,
+                                       [](const playerFullStats_s& p) { return p.rec != 0; })) {
                 const playerFullStats_s& p = S.player[b];
-                rows.push_back({nameFor(b, true), num(p.rec, 5), num(p.rec_yds, 8),
+                rows.push_back({names.full(b, true), num(p.rec, 5), num(p.rec_yds, 8),
                                 avg(p.rec_yds, p.rec, true), num(p.rec_td, 7),
                                 longest(p.rec_long)});
             }
             break;
-        case 3:
+        default:
             rows.push_back({"Name", "Rush", "Pass", "Recv", "Total", "TDS"});
-            for (int b : offence(OffenceList::kTotalYards, [](const playerFullStats_s& p) {
+            for (int b : offenceBlocks(S, OffenceList::kTotalYards, [](const playerFullStats_s& p) {
                      return p.rush_att != 0 || p.pass_comp != 0 || p.rec != 0;
                  })) {
                 const playerFullStats_s& p = S.player[b];
-                rows.push_back({nameFor(b, true), num(p.rush_yds, 5), num(p.pass_yds, 8),
+                rows.push_back({names.full(b, true), num(p.rush_yds, 5), num(p.pass_yds, 8),
                                 num(p.rec_yds, 8), num(p.rush_yds + p.pass_yds + p.rec_yds, 7),
                                 num(p.pass_td + p.rush_td + p.rec_td, 7)});
             }
             break;
-        case 4:
-            rows.push_back({"Defender", "Tackles", "Sacks", "Ints", "FumRec", "TDs"});
-            for (int b = kSlotFirstDefender; b < kSlotFirstDefender + kDefenceSlots; ++b) {
-                const playerFullStats_s& p = S.player[b];
-                if (!(p.tackles || p.sacks || p.def_int || p.fum_rec || p.def_td)) continue;
-                const int slot = b - kSlotFirstDefender;
-                name_s n = blockName(b);
-                rows.push_back({slot <= 3 ? "Line" : defDisplayForStats(&n, slot),
-                                format("%d", p.tackles), format("%d", p.sacks),
-                                format("%d", p.def_int), format("%d", p.fum_rec),
-                                format("%d", p.def_td)});
-            }
-            break;
-        case 5: {
-            rows.push_back({"Kicker", "FGA", "FGM", "Lng FG", "XPA", "XPM", "Points"});
-            const playerFullStats_s& p = S.player[30];
-            rows.push_back({shortName(30), format("%d", p.fg_att), format("%d", p.fg_made),
-                            format("%d", p.fg_long), format("%d", p.xp_att),
-                            format("%d", p.xp_made), format("%d", 3 * p.fg_made + p.xp_made)});
-            break;
-        }
-        case 6: {
-            rows.push_back({"Punter", "Punts", "YDS", "Avg", "Lng", "BLKD", "IN20", "TB"});
-            const playerFullStats_s& p = S.player[31];
-            rows.push_back({shortName(31), format("%d", p.punts), format("%d", p.punt_yds),
-                            avg(p.punt_yds, p.punts, false), format("%d", p.punt_long),
-                            format("%d", p.punts_blocked), format("%d", p.punts_in20),
-                            format("%d", p.touchbacks)});
-            break;
-        }
-        case 7:
-        case 8: {
-            const bool kick = category == 7;
-            rows.push_back({kick ? "Kret" : "Pret", "Ret", "YDS", "Avg", "Lng", "TDs"});
-            for (int b = kick ? 32 : 34; b < (kick ? 34 : 36); ++b) {
-                const playerFullStats_s& p = S.player[b];
-                const int n = kick ? p.kr : p.pr, yds = kick ? p.kr_yds : p.pr_yds;
-                rows.push_back({shortName(b), format("%d", n), format("%d", yds),
-                                avg(yds, n, false), format("%d", kick ? p.kr_long : p.pr_long),
-                                format("%d", kick ? p.kr_td : p.pr_td)});
-            }
-            break;
-        }
-        default:
-            break;
     }
+}
+
+// The defenders with any figure (category 4); the line shows as "Line".
+void addDefenceRows(TableRows& rows, const BlockNames& names) {
+    rows.push_back({"Defender", "Tackles", "Sacks", "Ints", "FumRec", "TDs"});
+    for (int b = kSlotFirstDefender; b < kSlotFirstDefender + kDefenceSlots; ++b) {
+        const playerFullStats_s& p = names.stats.player[b];
+        if (!(p.tackles || p.sacks || p.def_int || p.fum_rec || p.def_td)) continue;
+        const int slot = b - kSlotFirstDefender;
+        name_s n = names.scene.blockName(b);
+        rows.push_back({slot <= 3 ? "Line" : defDisplayForStats(&n, slot), format("%d", p.tackles),
+                        format("%d", p.sacks), format("%d", p.def_int), format("%d", p.fum_rec),
+                        format("%d", p.def_td)});
+    }
+}
+
+// The kicker, the punter, and the kick or punt returners (categories 5-8).
+void addKickingRows(TableRows& rows, int category, const BlockNames& names) {
+    const TeamFullStats_s& S = names.stats;
+    if (category == 5) {
+        rows.push_back({"Kicker", "FGA", "FGM", "Lng FG", "XPA", "XPM", "Points"});
+        const playerFullStats_s& p = S.player[30];
+        rows.push_back({names.initial(30), format("%d", p.fg_att), format("%d", p.fg_made),
+                        format("%d", p.fg_long), format("%d", p.xp_att), format("%d", p.xp_made),
+                        format("%d", 3 * p.fg_made + p.xp_made)});
+        return;
+    }
+    if (category == 6) {
+        rows.push_back({"Punter", "Punts", "YDS", "Avg", "Lng", "BLKD", "IN20", "TB"});
+        const playerFullStats_s& p = S.player[31];
+        rows.push_back({names.initial(31), format("%d", p.punts), format("%d", p.punt_yds),
+                        avg(p.punt_yds, p.punts, false), format("%d", p.punt_long),
+                        format("%d", p.punts_blocked), format("%d", p.punts_in20),
+                        format("%d", p.touchbacks)});
+        return;
+    }
+    const bool kick = category == 7;
+    rows.push_back({kick ? "Kret" : "Pret", "Ret", "YDS", "Avg", "Lng", "TDs"});
+    for (int b = kick ? 32 : 34; b < (kick ? 34 : 36); ++b) {
+        const playerFullStats_s& p = S.player[b];
+        const int n = kick ? p.kr : p.pr, yds = kick ? p.kr_yds : p.pr_yds;
+        rows.push_back({names.initial(b), format("%d", n), format("%d", yds), avg(yds, n, false),
+                        format("%d", kick ? p.kr_long : p.pr_long),
+                        format("%d", kick ? p.kr_td : p.pr_td)});
+    }
+}
+
+}  // namespace
+
+// Rows of a player table: the headings, then one row per listed player.
+std::vector<std::vector<std::string>> SeasonTeamScene::playerTable(int category) {
+    if (per_game < 1) per_game = 1;
+    const BlockNames names{*this, curr_season.stats[selectedSeasonTeam]};
+    TableRows rows;
+    if (category >= 0 && category <= 3)
+        addOffenceRows(rows, category, names, isIphone5());
+    else if (category == 4)
+        addDefenceRows(rows, names);
+    else if (category >= 5 && category <= 8)
+        addKickingRows(rows, category, names);
     return rows;
 }
 
@@ -883,38 +862,17 @@ void SeasonTeamScene::addIndStatsContent() {
 }
 
 void SeasonTeamScene::tapIndStatsCategoryButton(kv::Ref*, Event) {
-    removeChildByName("dialogTouchLayer");
-    TouchLayer* dim = TouchLayer::create(this);
-    if (!dim) return;
-    dim->removeOnTap = true;
-    addChild(dim, 24, "dialogTouchLayer");
-    const float f = scaled(1);
-    const float bw = 136 * f, bh = 33 * f;
-    kv::Scale9Sprite* menu =
-        createPanel(bw + 2 * f, 9 * bh + f, 255, kLightBlue, "btn_white_up.png", true);
-    menu->setAnchorPoint({0, 1});
-    menu->setPosition(visibleSize().width / 2, visibleSize().height - bannerHeight / 4);
-    dim->addChild(menu, 3, "indStatsCategoriesMenu");
+    kv::Node* menu = openCategoryMenu(this, this, 9, visibleSize().width / 2,
+                                      visibleSize().height - bannerHeight / 4);
+    if (!menu) return;
     for (int i = 0; i < 9; ++i) {
-        KvoButtonConfig c = singleButtonConfig();
+        KvoButtonConfig c = categoryItemConfig(categoryLabel(i));
         c.teamColors = 0;
         c.fillColor = buttonColorForTeam(seasonTeam);
         c.valueColor = c.captionColor =
             i == indStatsCategory ? labelColorForTeam(seasonTeam) : kv::Color3B::WHITE;
-        c.border = 1;
-        c.graphicName.clear();
-        c.valueText = categoryLabel(i);
-        c.width = bw;
-        c.height = bh - 2 * f;
-        c.anchor = {0.5f, 1};
-        KvoFlexButton* b =
-            KvoFlexButton::create(c, this, H(&SeasonTeamScene::tapPlayerStatsCategory));
-        if (!b) continue;
-        b->setName(std::to_string(i));
-        b->setPosition(
-            kv::Vec2(menu->getContentSize().width / 2, menu->getContentSize().height - f - i * bh));
-        if (i == indStatsCategory) b->setSelected(true);
-        menu->addChild(b, 2);
+        addCategoryItem(menu, c, this, H(&SeasonTeamScene::tapPlayerStatsCategory), i,
+                        i == indStatsCategory);
     }
 }
 
@@ -927,53 +885,18 @@ void SeasonTeamScene::tapPlayerStatsCategory(kv::Ref* sender, Event) {
 
 // -- play and simulate ------------------------------------------------------
 
-void SeasonTeamScene::openOptions(const char* title, const char* body,
-                                  std::vector<std::string> options, kv::Control::Handler handler) {
-    DialogConfig_s c = confirmationConfig(title, body, std::move(options), handler);
-    openDialog(c);
-}
-
 void SeasonTeamScene::tapPlay(kv::Ref* sender, Event) {
-    if (simulationRunning()) return;
-    season_tm_idx = std::atoi(static_cast<kv::Node*>(sender)->getName().c_str());
-    saveScrollPosition();
-    if (seasonGameExistsForTeamAndWeek(season_tm_idx, curr_season.week)) {
-        openOptions("Restart or Resume Game?",
-                    "This game is in progress.\n\nDo you want to start it over or pick it up where "
-                    "it's saved?",
-                    {"Oops, Neither!", "Let's Start Over!", "Load the saved game"},
-                    H(&SeasonTeamScene::clickPlayExistingGameOption));
-        return;
-    }
-    if (!takeTap()) return;
-    startNewGame();
+    playGame(sender, H(&SeasonTeamScene::clickPlayExistingGameOption));
 }
 
 void SeasonTeamScene::clickPlayExistingGameOption(kv::Ref* sender, Event) {
     const int option = buttonNumber(sender);
     closeCurrentDialog();
-    if ((option != 1 && option != 2) || !takeTap()) return;
-    if (option == 1) {
-        deleteSeasonGamesForTeam(season_tm_idx);
-        startNewGame();
-        return;
-    }
-    saveStates();
-    loadSeasonGameForTeamAndWeek(season_tm_idx, curr_season.week);
-    loadPlayerTextures();
-    runSceneWithID(top());
+    restartOrResume(option);
 }
 
 void SeasonTeamScene::clickSim(kv::Ref* sender, Event) {
-    if (simulationRunning()) return;
-    saveScrollPosition();
-    season_tm_idx = std::atoi(static_cast<kv::Node*>(sender)->getName().c_str());
-    if (seasonGameExistsForTeamAndWeek(season_tm_idx, curr_season.week)) {
-        openOptions("Overwrite Current Game?",
-                    "This game is in progress.\n\nDo you want to erase it and sim it from scratch?",
-                    {"Oops, No!", "Yes!"}, H(&SeasonTeamScene::clickSimExistingGameOption));
-        return;
-    }
+    if (!chooseSim(sender, H(&SeasonTeamScene::clickSimExistingGameOption))) return;
     if (!takeTap()) return;
     markSeasonGame();
     determineScheduleWeek(1);
@@ -992,14 +915,8 @@ void SeasonTeamScene::clickSimExistingGameOption(kv::Ref* sender, Event) {
     simulateGame(season_tm_idx);
 }
 
-void SeasonTeamScene::startNewGame() {
-    startSeasonGame(season_tm_idx);
-}
-
 void SeasonTeamScene::clickSimOthers(kv::Ref*, Event) {
-    if (simulationRunning() || !takeTap()) return;
-    simulation_.cover(this, "SIMULATING ...", nullptr, [this](SimKind, bool) { fadeIn(); });
-    simOthers();
+    if (coverForWorker()) simOthers();
 }
 
 void SeasonTeamScene::simOthers() {
@@ -1016,9 +933,4 @@ void SeasonTeamScene::simOthers() {
         }
     }
     if (!simulation_.start(SimKind::TeamWeekOthers, selectedSeasonTeam)) fadeIn();
-}
-
-void SeasonTeamScene::fadeIn() {
-    tapsEnabled = 1;
-    runSceneWithID(top());
 }

@@ -10,18 +10,17 @@
 
 #include "engine/widget_button.h"
 #include "records/league_records.h"
-#include "ui/kvo_scroll_layer.h"
-#include "ui/simulation_overlay.h"
+#include "screens/season/season_layer.h"
 #include "ui/touch_layer.h"
 
+class KvoFlexPanel;
 struct name_s;
 
-class SeasonTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
+class SeasonTeamScene : public SeasonGamesLayer, public TouchLayerDelegate {
   public:
     static kv::Scene* createScene();
     SeasonTeamScene();
     bool init() override;
-    void onExit() override;
 
     // Own operations, in the order of their slots.
     void touchLayerTapped() override {}
@@ -39,8 +38,6 @@ class SeasonTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     virtual void clickPlayExistingGameOption(kv::Ref* sender, Event event);
     virtual void tapPlay(kv::Ref* sender, Event event);
     virtual void simOthers();
-    virtual void startNewGame();
-    virtual void fadeIn();
     virtual std::string categoryLabel(int category);
     virtual void addContent();
     virtual bool showSimOthersButton();
@@ -48,12 +45,7 @@ class SeasonTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     virtual float leftX();
 
     void returnToMain() override;
-    /// The scrolling screen's back, refused while the week's worker runs.
-    void tapBackButton(kv::Ref* sender, Event event) override;
     void tapAchievementsButton(kv::Ref* sender, Event event) override;
-    void setSceneColorset() override;
-    void addScoreboard() override {}
-    void setIncludeOptions() override;
     std::string screenKey() override { return "seasonScrollPositionForTeam"; }
     void setScrollReset(int flag) override { resetScrollerToTop = flag; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
@@ -98,11 +90,18 @@ class SeasonTeamScene : public KvoScrollLayer, public TouchLayerDelegate {
     static int resetScrollerToTop;
 
   private:
+    /// The x positions of the schedule's columns.
+    struct ScheduleColumns {
+        float week, week_end, wl, at, opp, score, oppscore;
+    };
+    static ScheduleColumns scheduleColumns(float f);
+    void addPlayoffsSeparator(float w, float row_h, float y);
+    void addWeekLabels(kv::WidgetButton* row, int week, const ScheduleColumns& col, float mid);
+    void addWeekResult(kv::WidgetButton* row, int week, const ScheduleColumns& col, float mid);
+    /// The team-coloured banner of `height` on top, or null.
+    KvoFlexPanel* addTeamColouredBanner(float height);
     void addTeamBanner(float height, const std::string& bottom_line, bool centred);
     void addRow(const std::vector<Cell>& cells, float y, float h, const kv::Color3B& bg,
                 const kv::Color3B& first, const kv::Color3B& others, bool all_left);
     void finishContent(float total);
-    void openOptions(const char* title, const char* body, std::vector<std::string> options,
-                     kv::Control::Handler handler);
-    SimulationOverlay simulation_;
 };

@@ -20,6 +20,7 @@
 #include "league/simulation.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
+#include "screens/season/season_list_parts.h"
 #include "screens/season/season_screens.h"
 #include "ui/achievement_rows.h"
 #include "ui/colors.h"
@@ -72,15 +73,6 @@ kv::Scene* SeasonWeekScene::createScene() {
     return kvoCreateScene<SeasonWeekScene>();
 }
 
-void SeasonWeekScene::setSceneColorset() {
-    setUIColorset(2);
-}
-
-void SeasonWeekScene::setIncludeOptions() {
-    KvoScrollLayer::setIncludeOptions();
-    includeTabBar = 1;
-}
-
 bool SeasonWeekScene::init() {
     if (!KvoScrollLayer::init()) return false;
     isSeasonScreen = 1;
@@ -94,28 +86,12 @@ bool SeasonWeekScene::init() {
     return true;
 }
 
-void SeasonWeekScene::onExit() {
-    unscheduleAllCallbacks();
-    // A worker this screen started is joined once it has finished; one that
-    // still runs is joined by the next screen's poll or at the program's exit.
-    simulation_.leave();
-    KvoScrollLayer::onExit();
-}
-
 void SeasonWeekScene::addScheduleButton() {
-    scheduleButton =
-        KvoNavBarButton::create("104-index-cards.png", "Schedule", this,
-                                H(&SeasonWeekScene::tapScheduleButton), false, g_numberTabButtons);
-    if (scheduleButton) addTabButtonAtPosition(scheduleButton, 1, g_numberTabButtons);
+    scheduleButton = addIndexTab(this, "Schedule", H(&SeasonWeekScene::tapScheduleButton), 1);
 }
 
 void SeasonWeekScene::addTransitionButton() {
     addHomeBackButton("Season");
-}
-
-void SeasonWeekScene::tapBackButton(kv::Ref* sender, Event event) {
-    if (simulationRunning()) return;
-    KvoScrollLayer::tapBackButton(sender, event);
 }
 
 void SeasonWeekScene::tapScheduleButton(kv::Ref*, Event) {
@@ -251,19 +227,11 @@ void SeasonWeekScene::addAchievementsBanner() {
     addWeekBanner(this, bannerTitle(1));
 }
 
-namespace {
-
-struct WeekColumns {
-    float visitor, visitor_score, at, home, home_score;
-};
-
-WeekColumns weekColumns(bool past_career, float w, float f) {
+SeasonWeekScene::WeekColumns SeasonWeekScene::weekColumns(bool past_career, float w, float f) {
     if (past_career) return {44 * f, 204 * f, w - 218 * f, w - 200 * f, w - 40 * f};
     const float shift = isIphone5() ? 44 * f : 0;
     return {4 * f, 144 * f, 156 * f + shift, 174 * f + shift, 314 * f + shift};
 }
-
-}  // namespace
 
 void SeasonWeekScene::addScheduleContent() {
     if (!scrollContentNode) return;
@@ -272,100 +240,74 @@ void SeasonWeekScene::addScheduleContent() {
     const bool past = season_is_career() && CareerManager::pastSeason(false);
     const WeekColumns col = weekColumns(past, w, f);
     scheduleHeaderHeight = 32 * f;
-    if (KvoFlexPanel* head =
-            createBannerLayer(scheduleHeaderHeight, false, kBlue, kv::Color3B::WHITE, false)) {
-        head->setAnchorPoint({0, 1});
-        head->setPosition(0, visibleSize().height - bannerHeight);
-        addChild(head, 2, "scheduleHeader");
-        const float mid = scheduleHeaderHeight / 2;
-        addLabel(head, "Visitor", smallFont, 1.0f, kv::Color3B::WHITE, col.visitor, mid, 2,
-                 {0, 0.5f});
-        addLabel(head, "Score", smallFont, 1.0f, kv::Color3B::WHITE, col.visitor_score, mid, 2,
-                 {1, 0.5f});
-        addLabel(head, "Home", smallFont, 1.0f, kv::Color3B::WHITE, col.home, mid, 2, {0, 0.5f});
-        addLabel(head, "Score", smallFont, 1.0f, kv::Color3B::WHITE, col.home_score, mid, 2,
-                 {1, 0.5f});
-    }
+    addScheduleHeader(this, scheduleHeaderHeight, visibleSize().height - bannerHeight,
+                      {{"Visitor", col.visitor, 0},
+                       {"Score", col.visitor_score, 1},
+                       {"Home", col.home, 0},
+                       {"Score", col.home_score, 1}});
     const new_opp_s* list[16] = {};
     const int n = weekPairings(weekViewing, list);
     for (int i = 0; i < 32; ++i) pairings[i] = i < n ? list[i] : nullptr;
+    const float row_h = 40 * f;
+    float y = 0;
+    for (int i = 0; i < n; ++i) {
+        kv::WidgetButton* row =
+            addListRow(scrollContentNode, w, row_h, i, std::to_string(list[i]->team), y);
+        if (!row) continue;
+        addPairingRow(row, *list[i], col, past);
+        y -= row_h;
+    }
+    fitScrollContent(w, -y);
+    updateTabLayer();
+}
+
+// A game of the week: the teams with their records on the current week
+// and the last one played, then its score and boxscore link, or the current
+// game's Sim and Play buttons outside a career.
+void SeasonWeekScene::addPairingRow(kv::WidgetButton* row, const new_opp_s& s,
+                                    const WeekColumns& col, bool past) {
+    const float f = scaled(1);
+    const float w = visibleSize().width;
     const int week = currentWeek();
     const bool today = weekViewing == week;
     const int primary = curr_season.primary_team;
     const float row_h = 40 * f;
     const float score_w = scaled(20);
-    float y = 0;
-    for (int i = 0; i < n; ++i) {
-        const new_opp_s& s = *list[i];
-        const int visitor = s.team;
-        const int home = s.opponent - 1;
-        kv::WidgetButton* row =
-            createUiButton(w, row_h, rowColor((i % 2) == 0 ? 1 : 0), "btn_white_up.png");
-        if (!row) continue;
-        row->setName(std::to_string(visitor));
-        row->setAnchorPoint({0, 1});
-        row->setPosition(0, y);
-        scrollContentNode->addChild(row, 1);
-        const float text_y = row_h * 0.6f;
-        const kv::Color3B vc = visitor == primary ? kRed : kv::Color3B::BLACK;
-        const kv::Color3B hc = home == primary ? kRed : kv::Color3B::BLACK;
-        addRoomLabel(row, capitalizeString(teamName(visitor)), smallFont, 1.0f, vc, col.visitor,
-                     text_y, 2, {0, 0.5f}, col.visitor_score - col.visitor - 2 * score_w);
-        addLabel(row, "@", smallFont, 1.0f, kv::Color3B::BLACK, col.at, text_y, 2, {0, 0.5f});
-        addRoomLabel(row, capitalizeString(teamName(home)), smallFont, 1.0f, hc, col.home, text_y,
-                     2, {0, 0.5f}, col.home_score - col.home - 2 * score_w);
-        const bool records = today || (weekViewing == week - 1 && s.played);
-        if (records) {
-            addLabel(row, recordText(visitor), smallFont, 0.8f, vc, col.visitor, 2 * f, 2, {0, 0});
-            addLabel(row, recordText(home), smallFont, 0.8f, hc, col.home, 2 * f, 2, {0, 0});
-        }
-        if (s.played) {
-            addLabel(row, format("%d", s.points[5]), smallFont, 1.0f, kv::Color3B::BLACK,
-                     col.visitor_score - score_w / 2, text_y, 2, {1, 0.5f});
-            addLabel(row, format("%d", s.opp_points[5]), smallFont, 1.0f, kv::Color3B::BLACK,
-                     col.home_score - score_w / 2, text_y, 2, {1, 0.5f});
-            if (past) {
-                row->setEnabled(false);
-            } else {
-                row->addTouchEventListener(
-                    [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
-                        tapPairing(sender, type);
-                    });
-                addLabel(row, "View Boxscore", smallFont, 1.0f, kRed, (col.home_score + w) / 2,
-                         row_h / 2, 2, {0.5f, 0.5f});
-            }
-        } else {
-            row->setEnabled(false);
-            if (!season_is_career() && today) {
-                const bool saved = seasonGameExistsForTeamAndWeek(visitor, week) != 0;
-                const bool mine = primary >= 0 && (visitor == primary || home == primary);
-                const float space = w - col.home_score;
-                auto button = [&](const char* caption, kv::Control::Handler handler, float at) {
-                    KvoButtonConfig c = singleButtonConfig();
-                    c.teamColors = 0;
-                    c.fillColor = kBlue;
-                    c.graphicName.clear();
-                    c.valueText = caption;
-                    c.width = 64 * f;
-                    c.height = 28 * f;
-                    c.anchor = {0.5f, 0.5f};
-                    KvoFlexButton* b = KvoFlexButton::create(c, this, handler);
-                    if (!b) return;
-                    b->setName(std::to_string(visitor));
-                    b->setPosition(kv::Vec2(col.home_score + space * at, row_h / 2));
-                    row->addChild(b, 3);
-                };
-                button(
-                    saved ? "Sim*" : "Sim",
-                    mine ? H(&SeasonWeekScene::clickSimMyTeamsGame) : H(&SeasonWeekScene::clickSim),
-                    0.30f);
-                button(saved ? "Play*" : "Play", H(&SeasonWeekScene::clickPlay), 0.75f);
-            }
-        }
-        y -= row_h;
+    const int visitor = s.team;
+    const int home = s.opponent - 1;
+    const float text_y = row_h * 0.6f;
+    const kv::Color3B vc = visitor == primary ? kRed : kv::Color3B::BLACK;
+    const kv::Color3B hc = home == primary ? kRed : kv::Color3B::BLACK;
+    addRoomLabel(row, capitalizeString(teamName(visitor)), smallFont, 1.0f, vc, col.visitor, text_y,
+                 2, {0, 0.5f}, col.visitor_score - col.visitor - 2 * score_w);
+    addLabel(row, "@", smallFont, 1.0f, kv::Color3B::BLACK, col.at, text_y, 2, {0, 0.5f});
+    addRoomLabel(row, capitalizeString(teamName(home)), smallFont, 1.0f, hc, col.home, text_y, 2,
+                 {0, 0.5f}, col.home_score - col.home - 2 * score_w);
+    const bool records = today || (weekViewing == week - 1 && s.played);
+    if (records) {
+        addLabel(row, recordText(visitor), smallFont, 0.8f, vc, col.visitor, 2 * f, 2, {0, 0});
+        addLabel(row, recordText(home), smallFont, 0.8f, hc, col.home, 2 * f, 2, {0, 0});
     }
-    fitScrollContent(w, -y);
-    updateTabLayer();
+    if (s.played) {
+        addLabel(row, format("%d", s.points[5]), smallFont, 1.0f, kv::Color3B::BLACK,
+                 col.visitor_score - score_w / 2, text_y, 2, {1, 0.5f});
+        addLabel(row, format("%d", s.opp_points[5]), smallFont, 1.0f, kv::Color3B::BLACK,
+                 col.home_score - score_w / 2, text_y, 2, {1, 0.5f});
+        linkBoxscore(row, past, (col.home_score + w) / 2, row_h / 2,
+                     [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
+                         tapPairing(sender, type);
+                     });
+        return;
+    }
+    row->setEnabled(false);
+    if (!season_is_career() && today) {
+        const bool saved = seasonGameExistsForTeamAndWeek(visitor, week) != 0;
+        const bool mine = primary >= 0 && (visitor == primary || home == primary);
+        addSimPlayButtons(
+            row, this, visitor, saved, col.home_score, row_h / 2,
+            mine ? H(&SeasonWeekScene::clickSimMyTeamsGame) : H(&SeasonWeekScene::clickSim),
+            H(&SeasonWeekScene::clickPlay));
+    }
 }
 
 void SeasonWeekScene::addAchievementsContent() {
@@ -451,48 +393,18 @@ void SeasonWeekScene::clickNext(kv::Ref*, Event) {
 }
 
 void SeasonWeekScene::clickPlay(kv::Ref* sender, Event) {
-    if (simulationRunning()) return;
-    saveScrollPosition();
-    season_tm_idx = std::atoi(static_cast<kv::Node*>(sender)->getName().c_str());
-    if (seasonGameExistsForTeamAndWeek(season_tm_idx, currentWeek())) {
-        openOptions("Restart or Resume Game?",
-                    "This game is in progress.\n\nDo you want to start it over or pick it up where "
-                    "it's saved?",
-                    {"Oops, Neither!", "Let's Start Over!", "Load the saved game"},
-                    H(&SeasonWeekScene::clickPlayExistingGameOption));
-        return;
-    }
-    if (!takeTap()) return;
-    startNewGame();  // replaces this screen
+    playGame(sender, H(&SeasonWeekScene::clickPlayExistingGameOption));
 }
 
 void SeasonWeekScene::clickPlayExistingGameOption(kv::Ref* sender, Event) {
     const int option = buttonNumber(sender);
     saveScrollPosition();
     closeCurrentDialog();
-    if (option == 1) {
-        if (!takeTap()) return;
-        deleteSeasonGamesForTeam(season_tm_idx);
-        startNewGame();
-    } else if (option == 2) {
-        if (!takeTap()) return;
-        saveStates();
-        loadSeasonGameForTeamAndWeek(season_tm_idx, currentWeek());
-        loadPlayerTextures();
-        runSceneWithID(top());
-    }
+    restartOrResume(option);
 }
 
 void SeasonWeekScene::clickSim(kv::Ref* sender, Event) {
-    if (simulationRunning()) return;
-    saveScrollPosition();
-    season_tm_idx = std::atoi(static_cast<kv::Node*>(sender)->getName().c_str());
-    if (seasonGameExistsForTeamAndWeek(season_tm_idx, currentWeek())) {
-        openOptions("Overwrite Current Game?",
-                    "This game is in progress.\n\nDo you want to erase it and sim it from scratch?",
-                    {"Oops, No!", "Yes!"}, H(&SeasonWeekScene::clickSimExistingGameOption));
-        return;
-    }
+    if (!chooseSim(sender, H(&SeasonWeekScene::clickSimExistingGameOption))) return;
     if (!takeTap()) return;
     deleteSeasonGamesForTeam(season_tm_idx);
     simulateGame(season_tm_idx);  // runs the top state: this screen is rebuilt
@@ -503,9 +415,7 @@ void SeasonWeekScene::clickSimMyTeamsGame(kv::Ref* sender, Event) {
     saveScrollPosition();
     season_tm_idx = std::atoi(static_cast<kv::Node*>(sender)->getName().c_str());
     if (seasonGameExistsForTeamAndWeek(season_tm_idx, currentWeek()))
-        openOptions("Overwrite Current Game?",
-                    "This game is in progress.\n\nDo you want to erase it and sim it from scratch?",
-                    {"Oops, No!", "Yes!"}, H(&SeasonWeekScene::clickSimExistingGameOption));
+        askOverwrite(H(&SeasonWeekScene::clickSimExistingGameOption));
     else
         openOptions("Sim Your Team's Game?",
                     "This is your team.  Do you really want to simulate this game?",
@@ -520,16 +430,6 @@ void SeasonWeekScene::clickSimExistingGameOption(kv::Ref* sender, Event) {
     determineScheduleWeek(1);
     deleteSeasonGamesForTeam(season_tm_idx);
     simulateGame(season_tm_idx);
-}
-
-void SeasonWeekScene::openOptions(const char* title, const char* body,
-                                  std::vector<std::string> options, kv::Control::Handler handler) {
-    DialogConfig_s c = confirmationConfig(title, body, std::move(options), handler);
-    openDialog(c);
-}
-
-void SeasonWeekScene::startNewGame() {
-    startSeasonGame(season_tm_idx);
 }
 
 // Sets up the current week's game of `visitor` and opens the new-game screen;
@@ -621,9 +521,7 @@ void SeasonWeekScene::clickToday(kv::Ref*, Event) {
 }
 
 void SeasonWeekScene::clickSimWeek(kv::Ref*, Event) {
-    if (simulationRunning() || !takeTap()) return;
-    simulation_.cover(this, "SIMULATING ...", nullptr, [this](SimKind, bool) { fadeIn(); });
-    simw();
+    if (coverForWorker()) simw();
 }
 
 void SeasonWeekScene::simw() {
@@ -640,11 +538,6 @@ void SeasonWeekScene::simw() {
         if (seasonGameExistsForTeamAndWeek(t, w)) deleteSeasonGamesForTeam(t);
     }
     if (!simulation_.start(arg ? SimKind::SeasonWeekOthers : SimKind::SeasonWeek)) fadeIn();
-}
-
-void SeasonWeekScene::fadeIn() {
-    tapsEnabled = 1;
-    runSceneWithID(top());  // rebuilt with the week's results
 }
 
 // -- the playoff bracket pages ----------------------------------------------
@@ -711,20 +604,9 @@ void SeasonWeekScene::addPlayButtons(kv::Node* panel, const new_opp_s& slot) {
              mid - 16 * f, 2, {0, 0});
     const bool mine = primary >= 0 && (visitor == primary || home == primary);
     auto button = [&](const char* caption, kv::Control::Handler handler, float x) {
-        KvoButtonConfig c = singleButtonConfig();
-        c.teamColors = 0;
-        c.fillColor = kv::Color3B::BLACK;
+        KvoButtonConfig c = gameButtonConfig(caption, kv::Color3B::BLACK, 26 * f);
         c.captionColor = c.valueColor = kv::Color3B::WHITE;
-        c.graphicName.clear();
-        c.valueText = caption;
-        c.width = 64 * f;
-        c.height = 26 * f;
-        c.anchor = {0.5f, 0.5f};
-        KvoFlexButton* b = KvoFlexButton::create(c, this, handler);
-        if (!b) return;
-        b->setName(std::to_string(visitor));
-        b->setPosition(kv::Vec2(x * f, mid));
-        panel->addChild(b, 3);
+        addGameButton(panel, c, this, handler, visitor, kv::Vec2(x * f, mid));
     };
     button("SIM", mine ? H(&SeasonWeekScene::clickSimMyTeamsGame) : H(&SeasonWeekScene::clickSim),
            120);

@@ -8,27 +8,21 @@
 #include <vector>
 
 #include "engine/widget_button.h"
-#include "ui/kvo_scroll_layer.h"
-#include "ui/simulation_overlay.h"
+#include "screens/season/season_layer.h"
 
 struct new_opp_s;
 
-class SeasonWeekScene : public KvoScrollLayer {
+class SeasonWeekScene : public SeasonGamesLayer {
   public:
     static kv::Scene* createScene();
     bool init() override;
-    void onExit() override;
 
     // Own operations, in the order of their slots.
     virtual void tapScheduleButton(kv::Ref* sender, Event event);
     virtual void tapPairing(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
     virtual void addScheduleButton();
 
-    void tapBackButton(kv::Ref* sender, Event event) override;
     void tapAchievementsButton(kv::Ref* sender, Event event) override;
-    void setSceneColorset() override;
-    void addScoreboard() override {}
-    void setIncludeOptions() override;
     std::string screenKey() override { return "seasonScrollPositionForWeeklySchedule"; }
     void setScrollReset(int flag) override { resetScrollerToTop = flag; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
@@ -48,7 +42,6 @@ class SeasonWeekScene : public KvoScrollLayer {
     void clickSimMyTeamsGame(kv::Ref* sender, Event event);
     void clickPlayExistingGameOption(kv::Ref* sender, Event event);
     void clickSimExistingGameOption(kv::Ref* sender, Event event);
-    void startNewGame();
     void prework();
 
     // The rest of the week on a worker thread.
@@ -58,7 +51,6 @@ class SeasonWeekScene : public KvoScrollLayer {
     void clickToday(kv::Ref* sender, Event event);
     void clickSimWeek(kv::Ref* sender, Event event);
     void simw();
-    void fadeIn();
 
     // A playoff week as a bracket of game panels on the same list.
     void addFourGameContent(int week, const std::string& title);
@@ -91,7 +83,12 @@ class SeasonWeekScene : public KvoScrollLayer {
     static int resetScrollerToTop;
 
   private:
-    void openOptions(const char* title, const char* body, std::vector<std::string> options,
-                     kv::Control::Handler handler);
-    SimulationOverlay simulation_;
+    /// The x positions of the schedule's columns.
+    struct WeekColumns {
+        float visitor, visitor_score, at, home, home_score;
+    };
+    /// The columns of a past career season (wider apart), or of another.
+    static WeekColumns weekColumns(bool past_career, float w, float f);
+    void addPairingRow(kv::WidgetButton* row, const new_opp_s& s, const WeekColumns& col,
+                       bool past);
 };
