@@ -892,3 +892,57 @@ void reset_defensive_call_records() {
     std::memset(blitz_longer_str, 0, sizeof blitz_longer_str);
     dc_buttons[kFirstBlitzButton + kBlitzMLB].caption = "LILB/MLB";
 }
+
+void takeSuggestedDefcall(int side, bool facing_kick) {
+    if (facing_kick)
+        game.defcall = game.comp_defcall;
+    else
+        game.team_defcall[side] = game.comp_defcall;
+}
+
+void setDefensiveKeys(defcall_s* call, int keys, int keyed_man) {
+    call->keys = static_cast<int8_t>(keys);
+    call->keyed_man = static_cast<int8_t>(keyed_man);
+    game.prev_defcall = *call;
+    buttontype_selected = kDefEditKeys;
+    list_defcall();
+}
+
+void showTurnNoticeToDefence() {
+    game.notify_defense = 1;
+}
+
+void callStandardKickReturn() {
+    game.defcall.formation = kDefKickoffReturn;
+    game.defcall.focus = kLineupDeep;
+    game.deep_option = kReturnLetManChoose;
+    game.defcall.coverage = kReturnLetManChoose;
+}
+
+void stepReturnLineup() {
+    switch (game.defcall.focus) {
+        case kLineupSquib:
+            game.defcall.focus = kLineupDeep;
+            break;
+        case kLineupDeep:
+            game.defcall.focus = kLineupExpectOnside;
+            break;
+        case kLineupExpectOnside:
+            game.defcall.focus = kLineupSquib;
+            break;
+        default:
+            game.defcall.focus = kLineupDeep;
+            break;
+    }
+}
+
+void stepDeepReturnOption() {
+    int next = game.deep_option + 1;
+    if (next > kReturnAll) next = kReturnNone;
+    game.deep_option = static_cast<uint8_t>(next);
+    game.defcall.coverage = static_cast<int8_t>(next);
+}
+
+void carryDeepOptionIntoCall() {
+    game.defcall.coverage = static_cast<int8_t>(game.deep_option);
+}

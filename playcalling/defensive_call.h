@@ -96,3 +96,27 @@ void commit_placed_defcall();
 
 /// Back to the launch state of this unit's globals; called by `reset_all_records`.
 void reset_defensive_call_records();
+
+// Choices made on the call screens, on `game.defcall` and the side's
+// default call.
+
+/// Takes the computer coach's suggestion (`comp_defcall`): against a kick
+/// as the live call only, against a run or pass as the defending `side`'s
+/// default call too.
+void takeSuggestedDefcall(int side, bool facing_kick);
+/// Sets the keys of `call` (`DefKeys`) and the keyed man, remembered as the
+/// last call so no coverage switch follows, and brings the call in line.
+void setDefensiveKeys(defcall_s* call, int keys, int keyed_man);
+/// The next defensive call screen opens with the notice of whose turn it is
+/// (two players at one device).
+void showTurnNoticeToDefence();
+/// The standard kickoff return: the return unit in the deep line-up, the
+/// returner deciding in the end zone.
+void callStandardKickReturn();
+/// The return line-up steps deep, expect onside, squib, deep ... (a damaged
+/// value starts over from deep).
+void stepReturnLineup();
+/// The deep-return option steps let man choose, return all, return none ...
+void stepDeepReturnOption();
+/// The return call's coverage byte carries the deep-return option.
+void carryDeepOptionIntoCall();

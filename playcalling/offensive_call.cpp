@@ -6,7 +6,9 @@
 
 #include "core/choice_buttons.h"
 #include "core/league_file.h"
+#include "core/play_texts.h"
 #include "core/positions.h"
+#include "core/random.h"
 #include "core/side_setup.h"
 #include "core/state_stack.h"
 #include "playcalling/call_tables.h"
@@ -1052,4 +1054,71 @@ void reset_offensive_call_records() {
     try_call_edited = 0;
     for (auto& caption : bc_captions) caption[0] = '\0';
     for (button_s& b : bc_buttons) b.caption = nullptr;
+}
+
+void spotTheTry(int side, bool kick) {
+    game.ball_on = static_cast<int16_t>(get_yl(side, kick ? 85 : 98));
+    game.to_go = kick ? 15 : 2;
+}
+
+void takeSuggestedOffcall(int side) {
+    const offcall_s& s = game.comp_offcall;
+    if (s.kind == kKindFieldGoal || s.kind == kKindPunt) {
+        game.play_group = static_cast<uint8_t>(s.kind);
+        if (s.play == kPlayFakeKickRun || s.play == kPlayFakeKickPass)
+            game.special_play = static_cast<uint8_t>(s.play);
+        game.offcall = s;
+    } else {
+        game.team_offcall[side] = s;
+    }
+}
+
+void keepEditedOffcall(int side) {
+    offcall_s& c = game.offcall;
+    if (c.kind != kKindRun && c.kind != kKindPass) {
+        game.play_group = static_cast<uint8_t>(c.kind);
+        game.special_play = (c.play == kPlayFakeKickRun || c.play == kPlayFakeKickPass)
+                                ? static_cast<uint8_t>(c.play)
+                                : 0;
+        if (c.play == kPlayFakeKickPass) {
+            make_assignments_for_fake_kick();
+            determine_pass_route(c.carrier);
+        }
+    } else {
+        game.play_group = 0;
+        game.special_play = 0;
+        game.team_offcall[side] = c;
+    }
+}
+
+void listFakeKickReceivers() {
+    game.bc_choices[0] = 4;
+    game.bc_choices[1] = game.offcall.kind == kKindPunt ? 3 : 5;
+}
+
+void showTurnNoticeToOffence() {
+    game.notify_offense = 1;
+}
+
+void prepareKickoffCall() {
+    game.offcall.kind = kKindKickoff;
+    game.offcall.play = kKickoffDeep;
+    if (game.clock == quarterLength() && (game.quarter % 2) != 0) wipe_result_strings();
+    reset_flags();
+    game.first_and_ten = 0;
+    game.clock_running = 0;
+}
+
+void stepKickoffType() {
+    int next = game.offcall.play + 1;
+    if (next > kKickoffDeep || next < kKickoffOnside) next = kKickoffOnside;
+    game.offcall.play = static_cast<int8_t>(next);
+}
+
+void chooseToKick() {
+    game.offcall.play = kTossKick;
+}
+
+void chooseToReceive() {
+    game.offcall.play = kTossReceive;
 }

@@ -144,3 +144,33 @@ bool validate_offcall(offcall_s* call);
 
 /// Back to the launch state of this unit's globals; called by `reset_all_records`.
 void reset_offensive_call_records();
+
+// Choices made on the call screens, on `game.offcall` and the side's
+// remembered call.
+
+/// Spots the ball for a try: a kicked try from the 15 (15 to go), a run or
+/// pass from the 2 (2 to go), at the offence `side`'s end.
+void spotTheTry(int side, bool kick);
+/// Takes the computer coach's suggestion (`comp_offcall`): a kick becomes the
+/// live call with its kick group and fake, a run or pass the side's call.
+void takeSuggestedOffcall(int side);
+/// After an edit of the live call: a kick keeps its group and fake (a fake
+/// pass gets its receivers and route), a run or pass clears them and becomes
+/// the side's remembered call.
+void keepEditedOffcall(int side);
+/// A fake kick's pass lists its two receivers only: slots 4 and 3 on a
+/// punt, 4 and 5 on a field goal.
+void listFakeKickReceivers();
+/// The next offensive call screen opens with the notice of whose turn it is
+/// (two players at one device).
+void showTurnNoticeToOffence();
+/// The kicking side's call before the kickoff screen: a deep kickoff; at the
+/// start of a period the last play's lines are wiped; the play's flags are
+/// reset, no first and ten is pending and the clock stands.
+void prepareKickoffCall();
+/// The kickoff type steps deep, onside, squib, deep ...
+void stepKickoffType();
+/// The coin-toss winner's choice, held in the play byte until the opening
+/// kickoff is called.
+void chooseToKick();
+void chooseToReceive();

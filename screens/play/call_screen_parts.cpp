@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "animation/instant_replay.h"
+#include "core/drives.h"
 #include "core/play_texts.h"
 #include "core/positions.h"
 #include "core/random.h"
@@ -141,9 +142,7 @@ bool gameStarted() {
 // A drive index outside the table leaves the shown play as it is.
 void restoreScoringPlay() {
     const int n = game.drive_count < 0 ? 0 : game.drive_count;
-    if (n >= kMaxDrives) return;
-    game.animation_state = 1;
-    game.play_display = game.drives[n].scoring_play;
+    if (!loadScoringPlay(n)) return;
     describe_the_play(1);
     instant_replay(game.animation_state != 2 ? 1 : 0);
 }

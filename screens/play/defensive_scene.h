@@ -56,6 +56,11 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void deselectAllTabsExcept(int tab);
     virtual void clickCurrentTab(kv::Ref* sender, Event event);
     virtual void addDescriptionPanel(int tab);
+    void addMatchupFacts(const std::string& leftText, const std::string& rightText,
+                         float& textBottom);
+    void addBlitzNoneAllButtons(float& textBottom);
+    void addDescriptionDiagram(float textBottom);
+    void addOffenceCaption(float width, float top);
     virtual void clickFormationButton(kv::Ref* sender, Event event);
     virtual void updateFormationButton();
     virtual void clickFormationTab(kv::Ref* sender, Event event);

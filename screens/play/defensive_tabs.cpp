@@ -1046,11 +1046,7 @@ static bool takeKeyRow(int n, bool run) {
         const int highest = run ? (oneBackOffence() ? 1 : 2) : 5;
         man = std::min<int>(game.bc_choices[n], highest);
     }
-    d.keys = static_cast<int8_t>(keys);
-    d.keyed_man = static_cast<int8_t>(man);
-    game.prev_defcall = d;
-    buttontype_selected = kDefEditKeys;
-    list_defcall();
+    setDefensiveKeys(&d, keys, man);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "playcalling/defensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 #include "screens/play/kick_info.h"
@@ -48,10 +49,7 @@ void KickReturnScene::onKeyReleased(kv::KeyCode, kv::Event*) {
 
 // The standard return: kickoff return unit, deep line-up, the returner decides.
 void KickReturnScene::prelogic() {
-    game.defcall.formation = 9;
-    game.defcall.focus = 17;
-    game.deep_option = 1;
-    game.defcall.coverage = 1;
+    callStandardKickReturn();
 }
 
 void KickReturnScene::showInfoMessage() {
@@ -91,7 +89,7 @@ std::string KickReturnScene::getReturnTypeString() {
 }
 
 std::string KickReturnScene::getDeepOptionString() {
-    game.defcall.coverage = static_cast<int8_t>(game.deep_option);
+    carryDeepOptionIntoCall();
     if (game.deep_option == kReturnLetManChoose) return "Let Man Choose";
     if (game.deep_option == kReturnAll) return "Return All";
     return "Return None";
@@ -104,29 +102,13 @@ void KickReturnScene::refreshScreen() {
 
 // Deep, expect onside, squib, deep ...
 void KickReturnScene::tapKickReturnButton(kv::Ref*, Event) {
-    switch (game.defcall.focus) {
-        case 12:
-            game.defcall.focus = 17;
-            break;
-        case 17:
-            game.defcall.focus = 9;
-            break;
-        case 9:
-            game.defcall.focus = 12;
-            break;
-        default:
-            game.defcall.focus = 17;
-            break;  // a damaged value starts over from deep
-    }
+    stepReturnLineup();
     refreshScreen();
 }
 
 // Let man choose, return all, return none ...
 void KickReturnScene::tapDeepOptionButton(kv::Ref*, Event) {
-    int next = game.deep_option + 1;
-    if (next > 2) next = 0;
-    game.deep_option = static_cast<uint8_t>(next);
-    game.defcall.coverage = static_cast<int8_t>(next);
+    stepDeepReturnOption();
     refreshScreen();
 }
 

@@ -131,9 +131,7 @@ bool OffensiveScene::init() {
     addGoButton("Go!");
     simButton = nullptr;
     if (game.conversion_pending != 0) {
-        const bool kick = call().kind == kKindFieldGoal;
-        game.ball_on = static_cast<int16_t>(get_yl(side(), kick ? 85 : 98));
-        game.to_go = kick ? 15 : 2;
+        spotTheTry(side(), call().kind == kKindFieldGoal);
         updateScoreboard();
     }
     if (interfaceMode == 1)
@@ -190,8 +188,7 @@ void OffensiveScene::returnToMain() {
 // ---- the timeout notice, Go and its confirmations ----
 
 void OffensiveScene::displayDefensiveTimeout() {
-    if (game.offense_recalls == 0) return;
-    game.offense_recalls = 0;
+    if (!takeTimeoutRecall()) return;
     const int defence = 1 - side();
     const int left = game.timeouts[defence];
     std::string ordinal;
@@ -304,12 +301,12 @@ void OffensiveScene::clickMustScoreOption(kv::Ref* sender, Event) {
 void OffensiveScene::exitScreen() {
     if (!takeTap()) return;
     leavingForGood = 1;
-    game.notify_offense = 1;
+    showTurnNoticeToOffence();
     unscheduleAllCallbacks();
     tweakOffensiveCall(true);
     if (game.animation_state == 1) review_due = 1;
     exit_offcalls();
-    if (game.clock_option == 3) game.offense_recalls = 1;
+    recallOffenceOnTimeout(game.clock_option);
     runSceneWithID(top());
 }
 
@@ -318,15 +315,7 @@ void OffensiveScene::exitScreen() {
 void OffensiveScene::clickSuggestPlay(kv::Ref* sender, Event) {
     const int n = nameNumber(sender);
     comp_play(OCSTATE, 0);
-    const offcall_s& s = game.comp_offcall;
-    if (s.kind == kKindFieldGoal || s.kind == kKindPunt) {
-        game.play_group = static_cast<uint8_t>(s.kind);
-        if (s.play == kPlayFakeKickRun || s.play == kPlayFakeKickPass)
-            game.special_play = static_cast<uint8_t>(s.play);
-        game.offcall = s;
-    } else {
-        game.team_offcall[side()] = s;
-    }
+    takeSuggestedOffcall(side());
     if (interfaceMode == 1) {
         removeDiagramPlayerPopup();
         updatePlaycallingDiagram(true);
@@ -341,30 +330,15 @@ void OffensiveScene::clickSuggestPlay(kv::Ref* sender, Event) {
 void OffensiveScene::refreshScreen() {
     list_offcall();
     if (game.conversion_pending != 0) {
-        const bool kick = call().kind == kKindFieldGoal;
-        game.ball_on = static_cast<int16_t>(get_yl(side(), kick ? 85 : 98));
-        game.to_go = kick ? 15 : 2;
+        spotTheTry(side(), call().kind == kKindFieldGoal);
         updateScoreboard();
     }
-    if (!runOrPass()) {
-        game.play_group = static_cast<uint8_t>(call().kind);
-        game.special_play = (call().play == kPlayFakeKickRun || call().play == kPlayFakeKickPass)
-                                ? static_cast<uint8_t>(call().play)
-                                : 0;
-        if (call().play == kPlayFakeKickPass) {
-            make_assignments_for_fake_kick();
-            determine_pass_route(call().carrier);
-        }
-    } else {
-        game.play_group = 0;
-        game.special_play = 0;
-        game.team_offcall[side()] = call();
-    }
+    keepEditedOffcall(side());
     if (interfaceMode != 1) refreshTabbedContent();
 }
 
 void OffensiveScene::clickDifficulty(kv::Ref*, Event) {
-    game.hard_core = game.hard_core != 0 ? 0 : 1;
+    toggleHardCorePlayCalling();
     runSceneWithID(top());
 }
 
@@ -1274,8 +1248,7 @@ void OffensiveScene::addCarrierHeader(const CarrierTab& t) {
 void OffensiveScene::carrierRowsShown(bool shown[5]) {
     for (int r = 0; r < 5; ++r) shown[r] = bc_buttons[r].state != 2;
     if (call().play == kPlayFakeKickPass) {
-        game.bc_choices[0] = 4;
-        game.bc_choices[1] = call().kind == kKindPunt ? 3 : 5;
+        listFakeKickReceivers();
         for (int r = 0; r < 5; ++r) shown[r] = r < 2;
     } else if (isPass()) {
         for (int r = 0; r < 5; ++r) {
