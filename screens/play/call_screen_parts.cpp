@@ -9,6 +9,9 @@
 #include "core/play_texts.h"
 #include "core/positions.h"
 #include "core/random.h"
+#include "playcalling/call_tables.h"
+#include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
 #include "records/game_record.h"
 #include "records/stats_records.h"
 #include "screens/menus/details_dialog.h"
@@ -33,6 +36,29 @@ int nameNumber(kv::Ref* sender) {
     while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
     if (i > 0 && name[i - 1] == '-') --i;
     return std::atoi(name.c_str() + i);
+}
+
+std::vector<int> offeredCategories(int count, int punt, int field_goal, int yards_to_goal) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) {
+        if (i == punt && yards_to_goal <= 24) continue;
+        if (i == field_goal && yards_to_goal >= 46) continue;
+        out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<int> offeredPlays(const code_group_s& group, int yards_to_goal) {
+    std::vector<int> out;
+    for (int k = 0; k < group.count; ++k) {
+        const int code = group.codes[k];
+        const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
+                          code == kPlayFleaFlicker || code == kPlayHailMary;
+        if (deep && code > highest_pass) continue;
+        if (kickRuledOutAtSpot(code, yards_to_goal)) continue;
+        out.push_back(code);
+    }
+    return out;
 }
 
 float tabTextScale(bool offence, bool heading) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/control.h"
 #include "engine/label.h"
@@ -13,6 +14,8 @@
 #include "ui/diagram.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
+
+struct code_group_s;
 
 namespace callscreen {
 
@@ -32,6 +35,14 @@ inline const kv::Color3B kBanner(46, 100, 168);
 /// of different lists carry a word before the number where they share a
 /// parent, so a name never stands for two buttons.
 int nameNumber(kv::Ref* sender);
+
+/// The play categories a list of `count` offers `yards_to_goal` from the
+/// goal: the punt category not inside the opponent's 25, the field-goal
+/// category not beyond his 45.
+std::vector<int> offeredCategories(int count, int punt, int field_goal, int yards_to_goal);
+/// The plays of a category offered at that spot: no deep pass beyond the
+/// highest allowed there, no kick the spot rules out.
+std::vector<int> offeredPlays(const code_group_s& group, int yards_to_goal);
 
 /// The scale of a tab's heading or value text on this device, on the
 /// offence's or the defence's tab strip.

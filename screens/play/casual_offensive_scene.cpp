@@ -126,28 +126,13 @@ void CasualOffensiveScene::clickPlayTab(kv::Ref*, Event) {
 // ---- the lists ----
 
 std::vector<int> CasualOffensiveScene::offeredCategories(int L) {
-    std::vector<int> out;
-    for (int i = 0; i < kNumCasualCategories; ++i) {
-        if (i == kCategoryPunt && L <= 24) continue;
-        if (i == kCategoryFieldGoal && L >= 46) continue;
-        out.push_back(i);
-    }
-    return out;
+    return callscreen::offeredCategories(kNumCasualCategories, kCategoryPunt, kCategoryFieldGoal,
+                                         L);
 }
 
 std::vector<int> CasualOffensiveScene::offeredPlays(int category, int L) {
-    std::vector<int> out;
-    if (category < 0 || category >= kNumCasualCategories) return out;
-    const code_group_s& g = casualOffensiveCategoryGroup[category];
-    for (int k = 0; k < g.count; ++k) {
-        const int code = g.codes[k];
-        const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
-                          code == kPlayFleaFlicker || code == kPlayHailMary;
-        if (deep && code > highest_pass) continue;
-        if (kickRuledOutAtSpot(code, L)) continue;
-        out.push_back(code);
-    }
-    return out;
+    if (category < 0 || category >= kNumCasualCategories) return {};
+    return callscreen::offeredPlays(casualOffensiveCategoryGroup[category], L);
 }
 
 int CasualOffensiveScene::selectedPlayCode() {

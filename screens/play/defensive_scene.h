@@ -81,6 +81,8 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void updateFocusButton();
     virtual void clickShiftButton(kv::Ref* sender, Event event);
     virtual void clickShift(kv::Ref* sender, Event event);
+    void closeListAndShow(void (DefensiveScene::*update)(),
+                          void (DefensiveScene::*tab)(kv::Ref*, Event));
     virtual void clickShiftInfo(kv::Ref* sender, Event event);
     virtual void updateShiftButton();
     virtual void clickKeysButton(kv::Ref* sender, Event event);

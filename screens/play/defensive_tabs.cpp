@@ -530,23 +530,26 @@ static bool takeListPick(kv::Ref* sender, int count, int edit, int8_t defcall_s:
     return true;
 }
 
+// After a pick the list closes: the diagram's menu opens again, or the
+// tabs show the picked value on its button and the tab it belongs to.
+void DefensiveScene::closeListAndShow(void (DefensiveScene::*update)(),
+                                      void (DefensiveScene::*tab)(kv::Ref*, Event)) {
+    removeDialogTouchLayer();
+    if (reopenDiagramMenu()) return;
+    (this->*update)();
+    refreshScreen();
+    (this->*tab)(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
 void DefensiveScene::clickShift(kv::Ref* sender, Event) {
     if (!takeListPick(sender, kNumShifts, kDefEditShift, &defcall_s::shift)) return;
     list_defcall();
-    removeDialogTouchLayer();
-    if (reopenDiagramMenu()) return;
-    updateShiftButton();
-    refreshScreen();
-    clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+    closeListAndShow(&DefensiveScene::updateShiftButton, &DefensiveScene::clickFormationTab);
 }
 
 void DefensiveScene::clickCoverage(kv::Ref* sender, Event) {
     if (!takeListPick(sender, 3, kDefEditCoverage, &defcall_s::coverage)) return;
-    removeDialogTouchLayer();
-    if (reopenDiagramMenu()) return;
-    updateCoverageButton();
-    refreshScreen();
-    clickCoverageTab(nullptr, Event::TOUCH_UP_INSIDE);
+    closeListAndShow(&DefensiveScene::updateCoverageButton, &DefensiveScene::clickCoverageTab);
 }
 
 void DefensiveScene::clickFormationInfo(kv::Ref* sender, Event) {

@@ -32,21 +32,6 @@ bool KickReturnScene::init() {
     return true;
 }
 
-void KickReturnScene::setIncludeOptions() {
-    KvoBaseLayer::setIncludeOptions();
-    includeHome = includeScouting = includeStats = includeDrives = includeReplay = 1;
-    includeTabBar = 1;
-}
-
-void KickReturnScene::setSceneColorset() {
-    loadUIColors();
-    setUIColorset(userPrefs[kPrefTeamColours] != 0 ? receiving_side() : kNeutralSlot);
-}
-
-void KickReturnScene::onKeyReleased(kv::KeyCode, kv::Event*) {
-    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
-}
-
 // The standard return: kickoff return unit, deep line-up, the returner decides.
 void KickReturnScene::prelogic() {
     callStandardKickReturn();
@@ -122,9 +107,10 @@ void KickReturnScene::displayMustScoreInOvertime() {
                  "Gotcha!");
 }
 
-void KickReturnScene::tapGoButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    push(PLAYSTATE);
-    runSceneWithID(top());
+int KickReturnScene::decidingSide() const {
+    return receiving_side();
+}
+
+int16_t KickReturnScene::nextState() const {
+    return PLAYSTATE;
 }

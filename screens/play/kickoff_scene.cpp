@@ -39,21 +39,6 @@ bool KickoffScene::init() {
     return true;
 }
 
-void KickoffScene::setIncludeOptions() {
-    KvoBaseLayer::setIncludeOptions();
-    includeHome = includeScouting = includeStats = includeDrives = includeReplay = 1;
-    includeTabBar = 1;
-}
-
-void KickoffScene::setSceneColorset() {
-    loadUIColors();
-    setUIColorset(userPrefs[kPrefTeamColours] != 0 ? kicking_side() : kNeutralSlot);
-}
-
-void KickoffScene::onKeyReleased(kv::KeyCode, kv::Event*) {
-    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
-}
-
 void KickoffScene::prelogic() {
     prepareKickoffCall();
 }
@@ -141,9 +126,10 @@ void KickoffScene::tapKickOption(kv::Ref*, Event) {
     refreshScreen();
 }
 
-void KickoffScene::tapGoButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    push(KRSTATE);
-    runSceneWithID(top());
+int KickoffScene::decidingSide() const {
+    return kicking_side();
+}
+
+int16_t KickoffScene::nextState() const {
+    return KRSTATE;
 }

@@ -875,29 +875,14 @@ int OffensiveScene::yardsToGoal() {
     return get_yl(game.possession == 0 ? 1 : 0, game.ball_on);
 }
 
+// Seven hard-core categories: 5 the punts, 6 the field goals.
 std::vector<int> OffensiveScene::offeredCategories(int L) {
-    std::vector<int> out;
-    for (int i = 0; i < 7; ++i) {
-        if (i == 5 && L <= 24) continue;
-        if (i == 6 && L >= 46) continue;
-        out.push_back(i);
-    }
-    return out;
+    return callscreen::offeredCategories(7, 5, 6, L);
 }
 
 std::vector<int> OffensiveScene::offeredPlays(int category, int L) {
-    std::vector<int> out;
-    if (category < 0 || category > 6) return out;
-    const code_group_s& g = hardCoreOffensiveCategoryGroup[category];
-    for (int k = 0; k < g.count; ++k) {
-        const int code = g.codes[k];
-        const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
-                          code == kPlayFleaFlicker || code == kPlayHailMary;
-        if (deep && code > highest_pass) continue;
-        if (kickRuledOutAtSpot(code, L)) continue;
-        out.push_back(code);
-    }
-    return out;
+    if (category < 0 || category > 6) return {};
+    return callscreen::offeredPlays(hardCoreOffensiveCategoryGroup[category], L);
 }
 
 std::string OffensiveScene::playRowCaption(int code) {
