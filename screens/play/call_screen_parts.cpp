@@ -9,7 +9,10 @@
 #include "core/play_texts.h"
 #include "core/positions.h"
 #include "core/random.h"
+#include "core/state_stack.h"
+#include "dispatch/state_machine.h"
 #include "playcalling/call_tables.h"
+#include "playcalling/casual_calls.h"
 #include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
@@ -550,3 +553,66 @@ CasualFrame addCasualTabs(kv::Node* root, kv::Ref* target, const CasualTab (&tab
 }
 
 }  // namespace callscreen
+
+void CallScreen::addDialogTouchLayer() {
+    removeDialogTouchLayer();
+    dialogTouchLayer = TouchLayer::create(this);
+    if (!dialogTouchLayer) return;
+    dialogTouchLayer->removeOnTap = true;
+    addChild(dialogTouchLayer, 24, "dialogTouchLayer");
+}
+
+void CallScreen::removeDialogTouchLayer() {
+    removeChildByName("dialogTouchLayer");
+    dialogTouchLayer = nullptr;
+    categoryDialog = nullptr;
+    specificsDialog = nullptr;
+    for (KvoFlexButton*& b : listButtons) b = nullptr;
+}
+
+void CallScreen::removeDialogs() {
+    if (dialogTouchLayer) dialogTouchLayer->removeAllChildren();
+    categoryDialog = nullptr;
+    specificsDialog = nullptr;
+    for (KvoFlexButton*& b : listButtons) b = nullptr;
+}
+
+void CallScreen::clickDifficulty(kv::Ref*, Event) {
+    toggleHardCorePlayCalling();
+    runSceneWithID(top());
+}
+
+void CallScreen::leaveScreenCompletely() {
+    leavingForGood = 1;
+}
+
+void CallScreen::returnToMain() {
+    leavingForGood = 1;
+    KvoBaseLayer::returnToMain();
+}
+
+KvoFlexButton* CallScreen::addRow(const std::string& text, int row, kv::Control::Handler fn,
+                                  const std::string& graphic, const std::string& name) {
+    return callscreen::addTabRow(contentPanel, this, contentTop, text, row, fn, graphic, name);
+}
+
+KvoFlexButton* CallScreen::addMenuRow(kv::Node* menu, const std::string& text, float y, float width,
+                                      float height, kv::Control::Handler fn,
+                                      const std::string& name, bool arrow) {
+    return callscreen::addMenuRow(menu, this, text, y, width, height, fn, name, arrow);
+}
+
+kv::Scale9Sprite* CallScreen::openMenu(float width, float height) {
+    removeDiagramPlayerPopup();
+    popupMenu = createPanel(width, height, 255, kv::Color3B::WHITE, "btn_white_up.png", true);
+    return popupMenu;
+}
+
+void CallScreen::openDetails(int topic, int item) {
+    callscreen::openDetails(this, topic, item);
+}
+
+void CallScreen::setSituationButtons(KvoFlexButton* selected) {
+    for (KvoFlexButton* b : {currentSituationButton, previousPlayButton, injuriesButton, simButton})
+        if (b) b->setSelected(b == selected);
+}

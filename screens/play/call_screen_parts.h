@@ -11,9 +11,12 @@
 #include "engine/control.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "engine/scale9_sprite.h"
 #include "ui/diagram.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
+#include "ui/kvo_base_layer.h"
+#include "ui/touch_layer.h"
 
 struct code_group_s;
 
@@ -247,3 +250,66 @@ void addCasualFrame(Screen* screen, const CasualTab (&tabs)[2]) {
 }
 
 }  // namespace callscreen
+
+/// What the offensive and the defensive call screens share: the open lists
+/// and the touch layer that closes them, the tab strip with the content and
+/// description panels, the diagrams and a diagram's menu, and the Situation
+/// tab's buttons.
+class CallScreen : public KvoBaseLayer, public TouchLayerDelegate {
+  public:
+    /// The layer (depth 24) that closes the open lists on a tap outside them.
+    virtual void addDialogTouchLayer();
+    virtual void removeDialogTouchLayer();
+    /// Closes the open lists, keeping the touch layer.
+    virtual void removeDialogs();
+    virtual void removeDiagramPlayerPopup() = 0;
+    /// Switches between casual and hard-core calling and builds the screen again.
+    virtual void clickDifficulty(kv::Ref* sender, Event event);
+
+    void leaveScreenCompletely() override;
+    void returnToMain() override;
+
+    TouchLayer* dialogTouchLayer = nullptr;
+    kv::Scale9Sprite* categoryDialog = nullptr;
+    kv::Scale9Sprite* specificsDialog = nullptr;
+    /// The rows of the open lists: 0-7 the groups by index, 8-15 their items.
+    KvoFlexButton* listButtons[16] = {};
+    KvoFlexButton* tabButtons[5] = {};
+    kv::Label* tabHeadingLabels[5] = {};
+    kv::Label* tabValueLabels[5] = {};
+    kv::Scale9Sprite* contentPanel = nullptr;
+    kv::Scale9Sprite* descriptionPanel = nullptr;
+    KvoFlexButton* formationButton = nullptr;
+    KvoFlexButton* suggestButton = nullptr;
+    KvoFlexButton* previousPlayButton = nullptr;
+    KvoFlexButton* currentSituationButton = nullptr;
+    KvoFlexButton* injuriesButton = nullptr;
+    KvoFlexButton* simButton = nullptr;
+    KvoFlexButton* clockButton = nullptr;
+    kv::Node* contentRoot = nullptr;
+    kv::Scale9Sprite* popupMenu = nullptr;
+    kv::Vec2 popupAnchor, popupPosition;
+    Diagram* tabDiagram = nullptr;
+    Diagram* fullDiagram = nullptr;
+    Diagram* currentDiagram = nullptr;
+    /// The man of the open player menu; 1000 for the coach menu.
+    int32_t popupSubject = 0;
+    float descriptionWidth = 0, descriptionHeight = 0, descriptionX = 0, contentTop = 0;
+    kv::Color3B iconHaloColor, iconTint;
+
+  protected:
+    /// A tab row: a single-line button at row `row` (0 first) of the content
+    /// panel, sized by the sizing text, then captioned `text`.
+    KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn,
+                          const std::string& graphic, const std::string& name);
+    /// A row of a diagram menu `menu`, its top at `y`.
+    KvoFlexButton* addMenuRow(kv::Node* menu, const std::string& text, float y, float width,
+                              float height, kv::Control::Handler fn, const std::string& name,
+                              bool arrow);
+    /// Opens the diagram menu (`popupMenu`) beside the tapped button.
+    kv::Scale9Sprite* openMenu(float width, float height);
+    /// The details dialog ("detailsDialog", depth 25) on `topic`, item `item`.
+    void openDetails(int topic, int item);
+    /// Selects one of the Situation tab's buttons and unselects the others.
+    void setSituationButtons(KvoFlexButton* selected);
+};

@@ -165,15 +165,6 @@ void DefensiveScene::onKeyReleased(kv::KeyCode, kv::Event*) {
     if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
-void DefensiveScene::leaveScreenCompletely() {
-    leavingForGood = 1;
-}
-
-void DefensiveScene::returnToMain() {
-    leavingForGood = 1;
-    KvoBaseLayer::returnToMain();
-}
-
 void DefensiveScene::setSceneColorset() {
     loadUIColors();
     setUIColorset(userPrefs[kPrefTeamColours] != 0 ? defendingSide() : kNeutralSlot);
@@ -285,11 +276,6 @@ void DefensiveScene::refreshScreen() {
     if (interfaceMode != 1) refreshTabbedContent();
 }
 
-void DefensiveScene::clickDifficulty(kv::Ref*, Event) {
-    toggleHardCorePlayCalling();
-    runSceneWithID(top());
-}
-
 void DefensiveScene::clickInterfaceMode(kv::Ref*, Event) {
     if (interfaceMode == 1) {
         interfaceMode = 0;
@@ -301,29 +287,6 @@ void DefensiveScene::clickInterfaceMode(kv::Ref*, Event) {
 }
 
 // ---- the dialog touch layer ----
-
-void DefensiveScene::addDialogTouchLayer() {
-    removeDialogTouchLayer();
-    dialogTouchLayer = TouchLayer::create(this);
-    if (!dialogTouchLayer) return;
-    dialogTouchLayer->removeOnTap = true;
-    addChild(dialogTouchLayer, 24, "dialogTouchLayer");
-}
-
-void DefensiveScene::removeDialogTouchLayer() {
-    removeChildByName("dialogTouchLayer");
-    dialogTouchLayer = nullptr;
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (auto& b : listButtons) b = nullptr;
-}
-
-void DefensiveScene::removeDialogs() {
-    if (dialogTouchLayer) dialogTouchLayer->removeAllChildren();
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (auto& b : listButtons) b = nullptr;
-}
 
 void DefensiveScene::touchLayerTapped() {
     // The layer removes itself, with the lists, after this call.
@@ -347,32 +310,6 @@ void DefensiveScene::emptyContent() {
     lolbButton = lilbButton = rilbButton = rolbButton = safetyButton = nullptr;
     previousPlayButton = currentSituationButton = injuriesButton = adviceButton = simButton =
         clockButton = nullptr;
-}
-
-KvoFlexButton* DefensiveScene::addRow(const std::string& text, int row, kv::Control::Handler fn,
-                                      const std::string& graphic, const std::string& name) {
-    return callscreen::addTabRow(contentPanel, this, contentTop, text, row, fn, graphic, name);
-}
-
-KvoFlexButton* DefensiveScene::addMenuRow(kv::Node* menu, const std::string& text, float y,
-                                          float width, float height, kv::Control::Handler fn,
-                                          const std::string& name, bool arrow) {
-    return callscreen::addMenuRow(menu, this, text, y, width, height, fn, name, arrow);
-}
-
-kv::Scale9Sprite* DefensiveScene::openMenu(float width, float height) {
-    removeDiagramPlayerPopup();
-    popupMenu = createPanel(width, height, 255, kv::Color3B::WHITE, "btn_white_up.png", true);
-    return popupMenu;
-}
-
-void DefensiveScene::openDetails(int topic, int item) {
-    callscreen::openDetails(this, topic, item);
-}
-
-void DefensiveScene::setSituationButtons(KvoFlexButton* selected) {
-    for (KvoFlexButton* b : {currentSituationButton, previousPlayButton, injuriesButton, simButton})
-        if (b) b->setSelected(b == selected);
 }
 
 void DefensiveScene::redrawDiagram() {

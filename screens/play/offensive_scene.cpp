@@ -176,15 +176,6 @@ void OffensiveScene::prelogic() {
     render_oc();
 }
 
-void OffensiveScene::leaveScreenCompletely() {
-    leavingForGood = 1;
-}
-
-void OffensiveScene::returnToMain() {
-    leavingForGood = 1;
-    KvoBaseLayer::returnToMain();
-}
-
 // ---- the timeout notice, Go and its confirmations ----
 
 void OffensiveScene::displayDefensiveTimeout() {
@@ -337,11 +328,6 @@ void OffensiveScene::refreshScreen() {
     if (interfaceMode != 1) refreshTabbedContent();
 }
 
-void OffensiveScene::clickDifficulty(kv::Ref*, Event) {
-    toggleHardCorePlayCalling();
-    runSceneWithID(top());
-}
-
 void OffensiveScene::clickSimGame(kv::Ref*, Event) {
     if (!descriptionPanel) return;
     descriptionPanel->removeAllChildren();
@@ -350,29 +336,6 @@ void OffensiveScene::clickSimGame(kv::Ref*, Event) {
 }
 
 // ---- the dialog touch layer ----
-
-void OffensiveScene::addDialogTouchLayer() {
-    removeDialogTouchLayer();
-    dialogTouchLayer = TouchLayer::create(this);
-    if (!dialogTouchLayer) return;
-    dialogTouchLayer->removeOnTap = true;
-    addChild(dialogTouchLayer, 24, "dialogTouchLayer");
-}
-
-void OffensiveScene::removeDialogs() {
-    if (dialogTouchLayer) dialogTouchLayer->removeAllChildren();
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (KvoFlexButton*& b : listButtons) b = nullptr;
-}
-
-void OffensiveScene::removeDialogTouchLayer() {
-    removeChildByName("dialogTouchLayer");
-    dialogTouchLayer = nullptr;
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (KvoFlexButton*& b : listButtons) b = nullptr;
-}
 
 void OffensiveScene::touchLayerTapped() {
     // The layer removes itself after this call.
@@ -387,10 +350,6 @@ void OffensiveScene::touchLayerTapped() {
         clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
     else if (currentOffcallTab == 1)
         clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
-}
-
-void OffensiveScene::openDetails(int topic, int item) {
-    callscreen::openDetails(this, topic, item);
 }
 
 // ---- the tabbed panel ----
@@ -699,11 +658,6 @@ void OffensiveScene::addDescriptionPanel(int tab) {
     if (ds.height > 0 && ds.width > 0)
         tabDiagram->setScale(std::min({1.0f, room / ds.height, (pw - 4 * s) / ds.width}));
     descriptionPanel->addChild(tabDiagram, 3, "diagram");
-}
-
-KvoFlexButton* OffensiveScene::addRow(const std::string& text, int row, kv::Control::Handler fn,
-                                      const std::string& graphic, const std::string& name) {
-    return callscreen::addTabRow(contentPanel, this, contentTop, text, row, fn, graphic, name);
 }
 
 // ---- Formation and Play tabs ----
@@ -1660,11 +1614,6 @@ void OffensiveScene::clickSituationTab(kv::Ref*, Event) {
     clickCurrentSituation(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
-void OffensiveScene::setSituationButtons(KvoFlexButton* selected) {
-    for (KvoFlexButton* b : {currentSituationButton, previousPlayButton, injuriesButton, simButton})
-        if (b) b->setSelected(b == selected);
-}
-
 std::string OffensiveScene::situationText() {
     return callscreen::situationText(",\nand A ", weather_str[std::clamp<int>(game.weather, 4, 6)]);
 }
@@ -1752,18 +1701,6 @@ void OffensiveScene::removeDiagramPlayerPopup() {
 void OffensiveScene::clickPlaycallingDiagramBackground(kv::Ref*, Event) {
     removeDiagramPlayerPopup();
     updatePlaycallingDiagram(true);
-}
-
-kv::Scale9Sprite* OffensiveScene::openMenu(float width, float height) {
-    removeDiagramPlayerPopup();
-    popupMenu = createPanel(width, height, 255, kv::Color3B::WHITE, "btn_white_up.png", true);
-    return popupMenu;
-}
-
-KvoFlexButton* OffensiveScene::addMenuRow(kv::Node* menu, const std::string& text, float y,
-                                          float width, float height, kv::Control::Handler fn,
-                                          const std::string& name, bool arrow) {
-    return callscreen::addMenuRow(menu, this, text, y, width, height, fn, name, arrow);
 }
 
 bool OffensiveScene::reopenDiagramMenu() {

@@ -11,6 +11,7 @@
 
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
+#include "screens/play/call_screen_parts.h"
 #include "ui/diagram.h"
 #include "ui/flex_button.h"
 #include "ui/kvo_base_layer.h"
@@ -25,7 +26,7 @@ extern int8_t previousFormation;
 extern int8_t previousPlay;
 extern int8_t activeFormation;
 
-class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
+class OffensiveScene : public CallScreen {
   public:
     static kv::Scene* createScene();
     bool init() override;
@@ -45,9 +46,6 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickFourthDownOption(kv::Ref* sender, Event event);
     virtual void displayMustScoreInOvertime();
     virtual void clickMustScoreOption(kv::Ref* sender, Event event);
-    virtual void addDialogTouchLayer();
-    virtual void removeDialogTouchLayer();
-    virtual void removeDialogs();
     void touchLayerTapped() override;
     virtual void clickPattern(kv::Ref* sender, Event event);
     virtual void clickPatternInfo(kv::Ref* sender, Event event);
@@ -59,7 +57,6 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickInjuries(kv::Ref* sender, Event event);
     virtual void clickAdvice(kv::Ref* sender, Event event);
     virtual void clickSimGame(kv::Ref* sender, Event event);
-    virtual void clickDifficulty(kv::Ref* sender, Event event);
     virtual void clickPlayActionButton(kv::Ref* sender, Event event);
     virtual void clickHotReceiverOnTabs(kv::Ref* sender, Event event);
     virtual void clickMotionButton(kv::Ref* sender, Event event);
@@ -130,12 +127,10 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickBcBlockOnDiagram(kv::Ref* sender, Event event);
 
     // Overrides of the screen base.
-    void leaveScreenCompletely() override;
     void refreshScreen() override;
     void updateClockButtons() override;
     void displayDiagramPlaycalling(bool close_menu) override;
     void displayStdPlaycalling() override;
-    void returnToMain() override;
     void tapGoButton(kv::Ref* sender, Event event) override;
     void setSceneColorset() override;
     using KvoBaseLayer::setSceneColorset;
@@ -153,44 +148,18 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     /// The situation text of the Situation tab.
     static std::string situationText();
 
-    TouchLayer* dialogTouchLayer = nullptr;
-    kv::Scale9Sprite* categoryDialog = nullptr;
-    kv::Scale9Sprite* specificsDialog = nullptr;
-    KvoFlexButton* tabButtons[5] = {};
-    kv::Label* tabHeadingLabels[5] = {};
-    kv::Label* tabValueLabels[5] = {};
-    kv::Scale9Sprite* contentPanel = nullptr;
-    kv::Scale9Sprite* descriptionPanel = nullptr;
-    KvoFlexButton* formationButton = nullptr;
     KvoFlexButton* motionButton = nullptr;
     KvoFlexButton* playButton = nullptr;
-    KvoFlexButton* suggestButton = nullptr;
     KvoFlexButton* playActionButton = nullptr;
     KvoFlexButton* hotReceiverButton = nullptr;
     /// The casual Play tab's kick rows; this class only recaptions them.
     KvoFlexButton* fakeKickButton = nullptr;
     KvoFlexButton* puntOptionsButton = nullptr;
-    /// The rows of the open lists: 0-7 categories by index, 8-15 their items.
-    KvoFlexButton* listButtons[16] = {};
     KvoFlexButton* routeButton = nullptr;
     KvoFlexButton* hbBlockButton = nullptr;
     KvoFlexButton* fbBlockButton = nullptr;
     KvoFlexButton* rightEndBlockButton = nullptr;
     KvoFlexButton* leftEndBlockButton = nullptr;
-    KvoFlexButton* previousPlayButton = nullptr;
-    KvoFlexButton* currentSituationButton = nullptr;
-    KvoFlexButton* injuriesButton = nullptr;
-    KvoFlexButton* simButton = nullptr;
-    KvoFlexButton* clockButton = nullptr;
-    kv::Node* contentRoot = nullptr;
-    kv::Scale9Sprite* popupMenu = nullptr;
-    kv::Vec2 popupAnchor, popupPosition;
-    Diagram* tabDiagram = nullptr;
-    Diagram* fullDiagram = nullptr;
-    Diagram* currentDiagram = nullptr;
-    int32_t popupSubject = 0;
-    float descriptionWidth = 0, descriptionHeight = 0, descriptionX = 0, contentTop = 0;
-    kv::Color3B iconHaloColor, iconTint;
 
     OffensiveScene() = default;
 
@@ -210,16 +179,8 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     void placeManMenu(kv::Node* menu, kv::Node* tapped, float height);
 
     void emptyContent();
-    KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn,
-                          const std::string& graphic, const std::string& name);
-    KvoFlexButton* addMenuRow(kv::Node* menu, const std::string& text, float y, float width,
-                              float height, kv::Control::Handler fn, const std::string& name,
-                              bool arrow);
-    kv::Scale9Sprite* openMenu(float width, float height);
     void openConfirmation(const std::string& title, const std::string& body, const std::string& no,
                           const std::string& yes, kv::Control::Handler fn);
-    void openDetails(int topic, int item);
-    void setSituationButtons(KvoFlexButton* selected);
     /// In the diagram interface: redraws the diagram and opens the menu that
     /// was open again, and returns true; in the tabs returns false.
     bool reopenDiagramMenu();
