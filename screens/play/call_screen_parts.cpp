@@ -27,6 +27,7 @@
 #include "ui/kvo_base_layer.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
+#include "ui/screen_hooks.h"
 #include "ui/small_widgets.h"
 
 namespace callscreen {
@@ -615,4 +616,21 @@ void CallScreen::openDetails(int topic, int item) {
 void CallScreen::setSituationButtons(KvoFlexButton* selected) {
     for (KvoFlexButton* b : {currentSituationButton, previousPlayButton, injuriesButton, simButton})
         if (b) b->setSelected(b == selected);
+}
+
+void CallScreen::showGroupList(const kv::Vec2& anchor, float x, float y) {
+    categoryDialog->setAnchorPoint(anchor);
+    categoryDialog->setPosition(x, y);
+    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+}
+
+void CallScreen::showItemList(float x, float top, float anchor_x) {
+    specificsDialog->setAnchorPoint({anchor_x, 1});
+    specificsDialog->setPosition(x, top);
+    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+}
+
+float CallScreen::itemListX() const {
+    return categoryDialog->getPositionX() +
+           (interfaceMode == 1 ? 60 * deviceScale() : categoryDialog->getContentSize().width);
 }

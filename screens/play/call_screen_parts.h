@@ -312,4 +312,13 @@ class CallScreen : public KvoBaseLayer, public TouchLayerDelegate {
     void openDetails(int topic, int item);
     /// Selects one of the Situation tab's buttons and unselects the others.
     void setSituationButtons(KvoFlexButton* selected);
+    /// Puts the open group list (`categoryDialog`) at (x, y) by `anchor` on
+    /// the touch layer.
+    void showGroupList(const kv::Vec2& anchor, float x, float y);
+    /// Puts the open item list (`specificsDialog`) on the touch layer, over
+    /// the group list, its top at `top` and `anchor_x` of it at `x`.
+    void showItemList(float x, float top, float anchor_x = 0);
+    /// The left edge of an item list: 60 points into the group list in the
+    /// diagram interface, beside it in the tabs.
+    float itemListX() const;
 };

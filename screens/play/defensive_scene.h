@@ -96,6 +96,7 @@ class DefensiveScene : public CallScreen {
     virtual void updateKeyTab();
     virtual void clickKeyInfo(kv::Ref* sender, Event event);
     virtual void clickRunKey(kv::Ref* sender, Event event);
+    void showKeyPick();
     virtual void clickDoubleTeam(kv::Ref* sender, Event event);
     virtual void clickSwitchToManCoverage(kv::Ref* sender, Event event);
     virtual void clickDontBlitzSafety(kv::Ref* sender, Event event);

@@ -383,9 +383,7 @@ void DefensiveScene::addFormationCategoryDialog() {
     const float right = screenLeftX() + visibleSize().width - 2 * s;
     if (x + 140 * s + 174 * s > right) x = std::max(screenLeftX() + 2 * s, right - 314 * s);
     top = callscreen::keepListOnScreen(top, h, 42 * s, 24 * s);
-    categoryDialog->setAnchorPoint({0, 1});
-    categoryDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    showGroupList({0, 1}, x, top);
     const int current = determineDefensiveFormationCategory(dc().formation);
     float y = h - 2 * s;
     for (int g = 0; g < 3; ++g) {
@@ -1053,8 +1051,9 @@ static bool takeKeyRow(int n, bool run) {
     return true;
 }
 
-void DefensiveScene::clickRunKey(kv::Ref* sender, Event) {
-    if (!takeKeyRow(nameNumber(sender), true)) return;
+// After a key pick: the diagram redrawn with its menu closed and the tapped
+// man's menu open again, or the Key tab built again.
+void DefensiveScene::showKeyPick() {
     if (interfaceMode == 1) {
         removeDialogTouchLayer();
         updatePlaycallingDiagram(true);
@@ -1063,6 +1062,11 @@ void DefensiveScene::clickRunKey(kv::Ref* sender, Event) {
         refreshScreen();
         clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
     }
+}
+
+void DefensiveScene::clickRunKey(kv::Ref* sender, Event) {
+    if (!takeKeyRow(nameNumber(sender), true)) return;
+    showKeyPick();
 }
 
 void DefensiveScene::clickDoubleTeam(kv::Ref* sender, Event) {
@@ -1078,14 +1082,7 @@ void DefensiveScene::clickDoubleTeam(kv::Ref* sender, Event) {
         return;
     }
     if (!takeKeyRow(n, false)) return;
-    if (interfaceMode == 1) {
-        removeDialogTouchLayer();
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        refreshScreen();
-        clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    showKeyPick();
 }
 
 void DefensiveScene::clickKeyInfo(kv::Ref*, Event) {
@@ -1186,9 +1183,7 @@ void DefensiveScene::addDefKeysDialog() {
     if (x + width > right) x = right - width;
     top = callscreen::keepListOnScreen(top, h, 42 * s, 32 * s);
     specificsDialog = listPanel(width, h);
-    specificsDialog->setAnchorPoint({0, 1});
-    specificsDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    showItemList(x, top);
     const kv::Control::Handler fn =
         pass ? HF(&DefensiveScene::clickDoubleTeam) : HF(&DefensiveScene::clickRunKey);
     for (int i = 8; i < 16; ++i) listButtons[i] = nullptr;

@@ -916,9 +916,7 @@ void OffensiveScene::addPlayCategoryDialog() {
         top = screenCenterY() + h / 2;
     }
     top = callscreen::keepListOnScreen(top, h, 28 * s, 24 * s);
-    categoryDialog->setAnchorPoint({0, 1});
-    categoryDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    showGroupList({0, 1}, x, top);
     const int current = determineOffensiveCategory();
     float y = h - 2 * s;
     for (int cat : cats) {
@@ -939,16 +937,13 @@ void OffensiveScene::addPlayDialog() {
     const std::vector<int> cats = offeredCategories(yardsToGoal());
     const float h = std::max<size_t>(plays.size(), 1) * 36 * s;
     specificsDialog = listPanel(140 * s, h);
-    const float x = categoryDialog->getPositionX() +
-                    (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    const float x = itemListX();
     int index = 0;
     for (size_t k = 0; k < cats.size(); ++k)
         if (cats[k] == cat) index = static_cast<int>(k);
     float top = categoryDialog->getPositionY() - 36 * s * index - 2 * s;
     top = callscreen::keepListOnScreen(top, h, 40 * s, 32 * s);
-    specificsDialog->setAnchorPoint({0, 1});
-    specificsDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    showItemList(x, top);
     int selected = call().play;
     if (call().play == kPlayPlunge && call().carrier == 0) selected = kPlayQBSneak;
     if (call().play == kPlayPunt && call().sideline_punt) selected = kPlaySidelinePunt;
@@ -1049,9 +1044,7 @@ void OffensiveScene::addFormationCategoryDialog() {
         x = r.getMaxX() + s;
         top = r.getMaxY();
     }
-    categoryDialog->setAnchorPoint({0, 1});
-    categoryDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    showGroupList({0, 1}, x, top);
     const int current = determineOffensiveFormationCategory();
     float y = h - 2 * s;
     for (int g = 0; g < 3; ++g) {
@@ -1071,13 +1064,10 @@ void OffensiveScene::addFormationDialog() {
     const code_group_s& g = offensiveFormationGroup[std::clamp(group, 0, 2)];
     const float h = g.count * 36 * s;
     specificsDialog = listPanel(140 * s, h);
-    const float x = categoryDialog->getPositionX() +
-                    (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    const float x = itemListX();
     float top = categoryDialog->getPositionY() - 36 * s * std::clamp(group, 0, 2);
     top = callscreen::keepListOnScreen(top, h, 28 * s, 32 * s);
-    specificsDialog->setAnchorPoint({0, 1});
-    specificsDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    showItemList(x, top);
     float y = h - 1 * s;
     for (int k = 0; k < g.count; ++k) {
         const int code = g.codes[k];
@@ -1390,9 +1380,7 @@ void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, i
     const float h = std::max(1, count) * 36 * s;
     specificsDialog = listPanel(140 * s, h);
     y = callscreen::keepListOnScreen(y, h, 40 * s, 32 * s);
-    specificsDialog->setAnchorPoint({anchor_x, 1});
-    specificsDialog->setPosition(x, y);
-    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    showItemList(x, y, anchor_x);
     float ry = h - 1 * s;
     bool special = false;
     auto info = [&](kv::Control::Handler fn, const std::string& name) {
