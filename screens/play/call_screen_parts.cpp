@@ -18,6 +18,7 @@
 #include "records/game_record.h"
 #include "records/stats_records.h"
 #include "screens/menus/details_dialog.h"
+#include "screens/play/clock_dialog.h"
 #include "screens/play/results_scene.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
@@ -566,13 +567,15 @@ void CallScreen::addDialogTouchLayer() {
 void CallScreen::removeDialogTouchLayer() {
     removeChildByName("dialogTouchLayer");
     dialogTouchLayer = nullptr;
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (KvoFlexButton*& b : listButtons) b = nullptr;
+    forgetOpenLists();
 }
 
 void CallScreen::removeDialogs() {
     if (dialogTouchLayer) dialogTouchLayer->removeAllChildren();
+    forgetOpenLists();
+}
+
+void CallScreen::forgetOpenLists() {
     categoryDialog = nullptr;
     specificsDialog = nullptr;
     for (KvoFlexButton*& b : listButtons) b = nullptr;
@@ -633,4 +636,56 @@ void CallScreen::showItemList(float x, float top, float anchor_x) {
 float CallScreen::itemListX() const {
     return categoryDialog->getPositionX() +
            (interfaceMode == 1 ? 60 * deviceScale() : categoryDialog->getContentSize().width);
+}
+
+void CallScreen::onKeyReleased(kv::KeyCode, kv::Event*) {
+    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+void CallScreen::setIncludeOptions() {
+    KvoBaseLayer::setIncludeOptions();
+    includeHome = 1;
+    includeReplay = 1;
+    includeTabBar = 1;
+    if (game.conversion_pending == 0) includeScouting = includeStats = includeDrives = 1;
+}
+
+void CallScreen::updatePlaycallingDiagram(bool close_menu) {
+    refreshScreen();
+    displayDiagramPlaycalling(close_menu);
+}
+
+void CallScreen::removeDiagramPlayerPopup() {
+    removeChildByName("playerMenu");
+    popupMenu = nullptr;
+}
+
+void CallScreen::clickPlaycallingDiagramBackground(kv::Ref*, Event) {
+    removeDiagramPlayerPopup();
+    updatePlaycallingDiagram(true);
+}
+
+bool CallScreen::reopenDiagramMenu() {
+    if (interfaceMode != 1) return false;
+    updatePlaycallingDiagram(true);
+    retapOriginalDiagramButton();
+    return true;
+}
+
+void CallScreen::clickClockOnDiagram(kv::Ref*, Event) {
+    removeDiagramPlayerPopup();
+    ClockDialog* d = ClockDialog::create();
+    if (d) addChild(d, 24, "clockDialog");
+}
+
+void CallScreen::displayPreviousPlayDialog() {
+    DialogConfig_s c = callscreen::previousPlayDialogConfig();
+    FlexDialog* d = openDialog(c);
+    callscreen::fillPreviousPlayDialog(d);
+}
+
+void CallScreen::addFormationDialogLayers() {
+    addDialogTouchLayer();
+    addFormationCategoryDialog();
+    if (interfaceMode != 1) addFormationDialog();
 }

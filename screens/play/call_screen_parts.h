@@ -262,12 +262,33 @@ class CallScreen : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void removeDialogTouchLayer();
     /// Closes the open lists, keeping the touch layer.
     virtual void removeDialogs();
-    virtual void removeDiagramPlayerPopup() = 0;
     /// Switches between casual and hard-core calling and builds the screen again.
     virtual void clickDifficulty(kv::Ref* sender, Event event);
+    /// The formation lists: the groups, and in the tabs the group's
+    /// formations beside them (the diagram shows those after a group is tapped).
+    virtual void addFormationDialogLayers();
+    virtual void addFormationCategoryDialog() = 0;
+    virtual void addFormationDialog() = 0;
+    /// The previous play's dialog of the diagram interface.
+    virtual void displayPreviousPlayDialog();
 
+    // The diagram interface.
+
+    /// Brings the call in line and draws the diagram again.
+    virtual void updatePlaycallingDiagram(bool close_menu);
+    /// Closes the open diagram menu ("playerMenu").
+    virtual void removeDiagramPlayerPopup();
+    /// A tap beside the men closes the menu.
+    virtual void clickPlaycallingDiagramBackground(kv::Ref* sender, Event event);
+    /// The clock icon opens the clock dialog.
+    virtual void clickClockOnDiagram(kv::Ref* sender, Event event);
+    /// Opens the menu of the man (or the coach) it was open for again.
+    virtual void retapOriginalDiagramButton() = 0;
+
+    void onKeyReleased(kv::KeyCode key, kv::Event* event) override;
     void leaveScreenCompletely() override;
     void returnToMain() override;
+    void setIncludeOptions() override;
 
     TouchLayer* dialogTouchLayer = nullptr;
     kv::Scale9Sprite* categoryDialog = nullptr;
@@ -298,6 +319,9 @@ class CallScreen : public KvoBaseLayer, public TouchLayerDelegate {
     kv::Color3B iconHaloColor, iconTint;
 
   protected:
+    /// The open lists and their rows are gone (with the touch layer, or
+    /// emptied from it).
+    void forgetOpenLists();
     /// A tab row: a single-line button at row `row` (0 first) of the content
     /// panel, sized by the sizing text, then captioned `text`.
     KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn,
@@ -312,6 +336,9 @@ class CallScreen : public KvoBaseLayer, public TouchLayerDelegate {
     void openDetails(int topic, int item);
     /// Selects one of the Situation tab's buttons and unselects the others.
     void setSituationButtons(KvoFlexButton* selected);
+    /// In the diagram interface: redraws the diagram and opens the menu that
+    /// was open again, and returns true; in the tabs returns false.
+    bool reopenDiagramMenu();
     /// Puts the open group list (`categoryDialog`) at (x, y) by `anchor` on
     /// the touch layer.
     void showGroupList(const kv::Vec2& anchor, float x, float y);

@@ -161,21 +161,9 @@ void DefensiveScene::onExit() {
     KvoBaseLayer::onExit();
 }
 
-void DefensiveScene::onKeyReleased(kv::KeyCode, kv::Event*) {
-    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
-}
-
 void DefensiveScene::setSceneColorset() {
     loadUIColors();
     setUIColorset(userPrefs[kPrefTeamColours] != 0 ? defendingSide() : kNeutralSlot);
-}
-
-void DefensiveScene::setIncludeOptions() {
-    KvoBaseLayer::setIncludeOptions();
-    includeHome = 1;
-    includeReplay = 1;
-    includeTabBar = 1;
-    if (game.conversion_pending == 0) includeScouting = includeStats = includeDrives = 1;
 }
 
 void DefensiveScene::setBackgroundOpacities() {
@@ -291,9 +279,7 @@ void DefensiveScene::clickInterfaceMode(kv::Ref*, Event) {
 void DefensiveScene::touchLayerTapped() {
     // The layer removes itself, with the lists, after this call.
     dialogTouchLayer = nullptr;
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (auto& b : listButtons) b = nullptr;
+    forgetOpenLists();
     if (turnNoticeShown) dismissPlayerTurnMessage();
 }
 
@@ -314,13 +300,6 @@ void DefensiveScene::emptyContent() {
 
 void DefensiveScene::redrawDiagram() {
     if (currentDiagram) currentDiagram->redraw();
-}
-
-bool DefensiveScene::reopenDiagramMenu() {
-    if (interfaceMode != 1) return false;
-    updatePlaycallingDiagram(true);
-    retapOriginalDiagramButton();
-    return true;
 }
 
 void DefensiveScene::clearDescriptionFor(KvoFlexButton* selected) {
@@ -413,24 +392,15 @@ void DefensiveScene::deselectAllTabsExcept(int tab) {
     }
 }
 
+// The tab kept in `currentDefcallTab`, built again; a value that is no tab
+// opens the Defense tab.
 void DefensiveScene::clickCurrentTab(kv::Ref*, Event) {
-    switch (currentDefcallTab) {
-        case 1:
-            clickCoverageTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 2:
-            clickBlitzTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 3:
-            clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 4:
-            clickSituationTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        default:
-            clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-    }
+    static void (DefensiveScene::*const kTabs[5])(kv::Ref*, Event) = {
+        &DefensiveScene::clickFormationTab, &DefensiveScene::clickCoverageTab,
+        &DefensiveScene::clickBlitzTab, &DefensiveScene::clickKeyTab,
+        &DefensiveScene::clickSituationTab};
+    const int tab = currentDefcallTab < 5 ? currentDefcallTab : 0;
+    (this->*kTabs[tab])(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void DefensiveScene::refreshTabbedContent() {
@@ -715,12 +685,6 @@ void DefensiveScene::clickPreviousPlay(kv::Ref*, Event) {
         callscreen::addAdviceButton(descriptionPanel, this, HF(&DefensiveScene::clickAdvice));
 }
 
-void DefensiveScene::displayPreviousPlayDialog() {
-    DialogConfig_s c = callscreen::previousPlayDialogConfig();
-    FlexDialog* d = openDialog(c);
-    callscreen::fillPreviousPlayDialog(d);
-}
-
 void DefensiveScene::clickSimGame(kv::Ref*, Event) {
     if (!descriptionPanel) return;
     clearDescriptionFor(simButton);
@@ -735,9 +699,4 @@ void DefensiveScene::clickInjuries(kv::Ref* sender, Event event) {
 void DefensiveScene::clickAdvice(kv::Ref*, Event) {
     removeDiagramPlayerPopup();
     openDetails(14, 0);
-}
-
-void DefensiveScene::clickClockOnDiagram(kv::Ref*, Event) {
-    removeDiagramPlayerPopup();
-    if (ClockDialog* d = ClockDialog::create()) addChild(d, 24, "clockDialog");
 }

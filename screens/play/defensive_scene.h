@@ -29,14 +29,13 @@ class DefensiveScene : public CallScreen {
     static kv::Scene* createScene();
     bool init() override;
     void onExit() override;
-    void onKeyReleased(kv::KeyCode key, kv::Event* event) override;
 
     // Own operations.
     virtual void prelogic();
     virtual void exitScreen();
     virtual void tweakDefensiveCall() {}
     virtual void clickInterfaceMode(kv::Ref* sender, Event event);
-    virtual void retapOriginalDiagramButton();
+    void retapOriginalDiagramButton() override;
     virtual void refreshTabbedContent();
     virtual void displayOffensiveTimeout();
     virtual void dismissPlayerTurnMessage() {}
@@ -63,9 +62,8 @@ class DefensiveScene : public CallScreen {
     virtual void updateFormationButton();
     virtual void clickFormationTab(kv::Ref* sender, Event event);
     virtual void updateFormationTab();
-    virtual void addFormationDialogLayers();
-    virtual void addFormationCategoryDialog();
-    virtual void addFormationDialog();
+    void addFormationCategoryDialog() override;
+    void addFormationDialog() override;
     virtual void clickFormationCategory(kv::Ref* sender, Event event);
     virtual void clickFormation(kv::Ref* sender, Event event);
     virtual void clickFormationInfo(kv::Ref* sender, Event event);
@@ -124,16 +122,11 @@ class DefensiveScene : public CallScreen {
     virtual void clickInjuries(kv::Ref* sender, Event event);
     virtual void clickAdvice(kv::Ref* sender, Event event);
     virtual void clickSimGame(kv::Ref* sender, Event event);
-    virtual void updatePlaycallingDiagram(bool close_menu);
     virtual void addPlayDescriptionToDiagram();
     virtual void playerPopup() {}
     virtual void clickPlayerOnDiagram(kv::Ref* sender, Event event);
     virtual void clickCoachOnDiagram(kv::Ref* sender, Event event);
-    virtual void clickClockOnDiagram(kv::Ref* sender, Event event);
     virtual void clickReportsOnDiagram(kv::Ref* sender, Event event);
-    virtual void clickPlaycallingDiagramBackground(kv::Ref* sender, Event event);
-    virtual void removeDiagramPlayerPopup();
-    virtual void displayPreviousPlayDialog();
 
     // Overrides of the screen base.
     void refreshScreen() override;
@@ -144,7 +137,6 @@ class DefensiveScene : public CallScreen {
     void tapGoButton(kv::Ref* sender, Event event) override;
     void setSceneColorset() override;
     using KvoBaseLayer::setSceneColorset;
-    void setIncludeOptions() override;
     void setBackgroundOpacities() override;
 
     /// The side without the ball: 0 home, 1 visitor.
@@ -199,9 +191,6 @@ class DefensiveScene : public CallScreen {
     void emptyContent();
     /// Redraws the offence and the defence on the shown diagram.
     void redrawDiagram();
-    /// In the diagram interface: redraws the diagram and opens the menu that
-    /// was open again, and returns true; in the tabs returns false.
-    bool reopenDiagramMenu();
     /// Empties the description panel for the Situation item `selected`.
     void clearDescriptionFor(KvoFlexButton* selected);
     /// The tapped man's diagram button when he is a defender in the line-up,

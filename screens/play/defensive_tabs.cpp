@@ -362,12 +362,6 @@ static void besideButton(const DefensiveScene* screen, const KvoFlexButton* b, f
     if (x + 140 * s + 34 * s > right) x = right - 140 * s - 34 * s;
 }
 
-void DefensiveScene::addFormationDialogLayers() {
-    addDialogTouchLayer();
-    addFormationCategoryDialog();
-    if (interfaceMode != 1) addFormationDialog();
-}
-
 void DefensiveScene::addFormationCategoryDialog() {
     if (!dialogTouchLayer) return;
     const float s = deviceScale();

@@ -149,14 +149,6 @@ bool OffensiveScene::init() {
     return true;
 }
 
-void OffensiveScene::setIncludeOptions() {
-    KvoBaseLayer::setIncludeOptions();
-    includeHome = 1;
-    includeReplay = 1;
-    includeTabBar = 1;
-    if (game.conversion_pending == 0) includeScouting = includeStats = includeDrives = 1;
-}
-
 void OffensiveScene::setSceneColorset() {
     loadUIColors();
     setUIColorset(userPrefs[kPrefTeamColours] != 0 ? side() : kNeutralSlot);
@@ -165,10 +157,6 @@ void OffensiveScene::setSceneColorset() {
 void OffensiveScene::onExit() {
     if (leavingForGood) currentOffcallTab = 1;
     KvoBaseLayer::onExit();
-}
-
-void OffensiveScene::onKeyReleased(kv::KeyCode, kv::Event*) {
-    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void OffensiveScene::prelogic() {
@@ -301,7 +289,7 @@ void OffensiveScene::exitScreen() {
     runSceneWithID(top());
 }
 
-// ---- Suggest, refresh, difficulty ----
+// ---- Suggest, refresh, the sim offer ----
 
 void OffensiveScene::clickSuggestPlay(kv::Ref* sender, Event) {
     const int n = nameNumber(sender);
@@ -340,9 +328,7 @@ void OffensiveScene::clickSimGame(kv::Ref*, Event) {
 void OffensiveScene::touchLayerTapped() {
     // The layer removes itself after this call.
     dialogTouchLayer = nullptr;
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (KvoFlexButton*& b : listButtons) b = nullptr;
+    forgetOpenLists();
     if (turnNoticeShown) return;
     if (interfaceMode == 1)
         updatePlaycallingDiagram(true);
@@ -432,24 +418,15 @@ void OffensiveScene::emptyContent() {
         nullptr;
 }
 
+// The tab kept in `currentOffcallTab`, built again; a value that is no tab
+// opens the Play tab.
 void OffensiveScene::clickCurrentTab(kv::Ref*, Event) {
-    switch (currentOffcallTab) {
-        case 0:
-            clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 2:
-            clickBallCarrierTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 3:
-            clickBlockersTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 4:
-            clickSituationTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        default:
-            clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-    }
+    static void (OffensiveScene::*const kTabs[5])(kv::Ref*, Event) = {
+        &OffensiveScene::clickFormationTab, &OffensiveScene::clickPlayTab,
+        &OffensiveScene::clickBallCarrierTab, &OffensiveScene::clickBlockersTab,
+        &OffensiveScene::clickSituationTab};
+    const int tab = currentOffcallTab < 5 ? currentOffcallTab : 1;
+    (this->*kTabs[tab])(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void OffensiveScene::refreshTabbedContent() {
@@ -1019,12 +996,6 @@ void OffensiveScene::setPlay(int code) {
 void OffensiveScene::clickFormationButton(kv::Ref*, Event) {
     previousPlay = call().play;
     addFormationDialogLayers();
-}
-
-void OffensiveScene::addFormationDialogLayers() {
-    addDialogTouchLayer();
-    addFormationCategoryDialog();
-    if (interfaceMode != 1) addFormationDialog();
 }
 
 void OffensiveScene::addFormationCategoryDialog() {
@@ -1638,24 +1609,12 @@ void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
         callscreen::addAdviceButton(descriptionPanel, this, HF(&OffensiveScene::clickAdvice));
 }
 
-void OffensiveScene::displayPreviousPlayDialog() {
-    DialogConfig_s c = callscreen::previousPlayDialogConfig();
-    FlexDialog* d = openDialog(c);
-    callscreen::fillPreviousPlayDialog(d);
-}
-
 void OffensiveScene::clickInjuries(kv::Ref* sender, Event event) {
     tapInjuryReportButton(sender, event);
 }
 
 void OffensiveScene::clickAdvice(kv::Ref*, Event) {
     openDetails(14, 0);
-}
-
-void OffensiveScene::clickClockOnDiagram(kv::Ref*, Event) {
-    removeDiagramPlayerPopup();
-    ClockDialog* d = ClockDialog::create();
-    if (d) addChild(d, 24, "clockDialog");
 }
 
 // ---- the diagram interface ----
@@ -1674,28 +1633,6 @@ void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
 
 void OffensiveScene::addPlayDescriptionToDiagram() {
     callscreen::addDiagramCaption(contentRoot, offcallDescription());
-}
-
-void OffensiveScene::updatePlaycallingDiagram(bool close_menu) {
-    refreshScreen();
-    displayDiagramPlaycalling(close_menu);
-}
-
-void OffensiveScene::removeDiagramPlayerPopup() {
-    removeChildByName("playerMenu");
-    popupMenu = nullptr;
-}
-
-void OffensiveScene::clickPlaycallingDiagramBackground(kv::Ref*, Event) {
-    removeDiagramPlayerPopup();
-    updatePlaycallingDiagram(true);
-}
-
-bool OffensiveScene::reopenDiagramMenu() {
-    if (interfaceMode != 1) return false;
-    updatePlaycallingDiagram(true);
-    retapOriginalDiagramButton();
-    return true;
 }
 
 void OffensiveScene::retapOriginalDiagramButton() {

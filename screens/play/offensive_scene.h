@@ -31,14 +31,13 @@ class OffensiveScene : public CallScreen {
     static kv::Scene* createScene();
     bool init() override;
     void onExit() override;
-    void onKeyReleased(kv::KeyCode key, kv::Event* event) override;
 
     // Own operations.
     virtual void prelogic();
     virtual void tweakOffensiveCall(bool final_call) { (void)final_call; }
     virtual void exitScreen();
     virtual void checkForBlockerReceiving(int slot, bool blocking);
-    virtual void retapOriginalDiagramButton();
+    void retapOriginalDiagramButton() override;
     virtual void displayDefensiveTimeout();
     virtual void checkThrowaway();
     virtual void clickThrowawayOption(kv::Ref* sender, Event event);
@@ -86,9 +85,8 @@ class OffensiveScene : public CallScreen {
     virtual void clickFormationTab(kv::Ref* sender, Event event);
     virtual void updateFormationTab();
     virtual void clickFormationButton(kv::Ref* sender, Event event);
-    virtual void addFormationDialogLayers();
-    virtual void addFormationCategoryDialog();
-    virtual void addFormationDialog();
+    void addFormationCategoryDialog() override;
+    void addFormationDialog() override;
     virtual void clickFormationCategory(kv::Ref* sender, Event event);
     virtual void clickFormation(kv::Ref* sender, Event event);
     virtual void clickFormationInfo(kv::Ref* sender, Event event);
@@ -110,17 +108,12 @@ class OffensiveScene : public CallScreen {
     virtual void clickLTEButton(kv::Ref* sender, Event event);
     virtual void updateSituationTab();
     virtual void clickSituationTab(kv::Ref* sender, Event event);
-    virtual void displayPreviousPlayDialog();
     virtual void addPlayDescriptionToDiagram();
-    virtual void updatePlaycallingDiagram(bool close_menu);
-    virtual void removeDiagramPlayerPopup();
     virtual void clickPlayerOnDiagram(kv::Ref* sender, Event event);
-    virtual void clickPlaycallingDiagramBackground(kv::Ref* sender, Event event);
     virtual void addPatternDialogLayersToDiagram(kv::Ref* sender, Event event);
     virtual void clickBlockOnDiagram(kv::Ref* sender, Event event);
     virtual void clickHotOnDiagram(kv::Ref* sender, Event event);
     virtual void clickCoachOnDiagram(kv::Ref* sender, Event event);
-    virtual void clickClockOnDiagram(kv::Ref* sender, Event event);
     virtual void clickReportsOnDiagram(kv::Ref* sender, Event event);
     virtual void switchToBallCarrierFromDiagram(kv::Ref* sender, Event event);
     virtual void selectBcMotionOnDiagram(kv::Ref* sender, Event event);
@@ -134,7 +127,6 @@ class OffensiveScene : public CallScreen {
     void tapGoButton(kv::Ref* sender, Event event) override;
     void setSceneColorset() override;
     using KvoBaseLayer::setSceneColorset;
-    void setIncludeOptions() override;
 
     /// The yards from the ball to the goal line the offence attacks.
     static int yardsToGoal();
@@ -181,7 +173,4 @@ class OffensiveScene : public CallScreen {
     void emptyContent();
     void openConfirmation(const std::string& title, const std::string& body, const std::string& no,
                           const std::string& yes, kv::Control::Handler fn);
-    /// In the diagram interface: redraws the diagram and opens the menu that
-    /// was open again, and returns true; in the tabs returns false.
-    bool reopenDiagramMenu();
 };
