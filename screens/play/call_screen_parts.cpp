@@ -689,3 +689,19 @@ void CallScreen::addFormationDialogLayers() {
     addFormationCategoryDialog();
     if (interfaceMode != 1) addFormationDialog();
 }
+
+void CallScreen::addCornerDiagram(float room, float& bottom) {
+    tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
+    if (!tabDiagram) return;
+    const float s = deviceScale();
+    const float pw = contentPanel->getContentSize().width;
+    const float ph = contentPanel->getContentSize().height;
+    const kv::Size ds = tabDiagram->getContentSize();
+    const float k =
+        std::min(room / std::max(1.0f, ds.width), (ph - 80 * s) / std::max(1.0f, ds.height));
+    tabDiagram->setScale(k);
+    tabDiagram->setAnchorPoint({1, 1});
+    tabDiagram->setPosition(pw - 2 * s, ph - 2 * s);
+    contentPanel->addChild(tabDiagram, 3, "diagram");
+    bottom = ph - 2 * s - ds.height * k;
+}

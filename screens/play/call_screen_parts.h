@@ -319,6 +319,10 @@ class CallScreen : public KvoBaseLayer, public TouchLayerDelegate {
     kv::Color3B iconHaloColor, iconTint;
 
   protected:
+    /// The play diagram at the content panel's top right, `room` wide at
+    /// the most and leaving 80 points below it; `bottom` gets its bottom edge
+    /// (left as it is when there is no diagram).
+    void addCornerDiagram(float room, float& bottom);
     /// The open lists and their rows are gone (with the touch layer, or
     /// emptied from it).
     void forgetOpenLists();

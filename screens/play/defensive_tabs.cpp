@@ -980,19 +980,9 @@ void DefensiveScene::addKeyWayOut(const KeyTab& t, float tableH) {
 // The diagram at the top right, its legend and the info button under it.
 void DefensiveScene::addKeyDiagramAndLegend(const KeyTab& t) {
     const float s = t.s, pw = t.pw, ph = t.ph;
-    tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
     float diagramBottom = ph - 2 * s;
     const float room = pw - t.rightEnd - 6 * s;
-    if (tabDiagram) {
-        const kv::Size ds = tabDiagram->getContentSize();
-        const float k =
-            std::min(room / std::max(1.0f, ds.width), (ph - 80 * s) / std::max(1.0f, ds.height));
-        tabDiagram->setScale(k);
-        tabDiagram->setAnchorPoint({1, 1});
-        tabDiagram->setPosition(pw - 2 * s, ph - 2 * s);
-        contentPanel->addChild(tabDiagram, 3, "diagram");
-        diagramBottom = ph - 2 * s - ds.height * k;
-    }
+    addCornerDiagram(room, diagramBottom);
     const float legendX = pw - 2 * s - room / 2;
     kv::Scale9Sprite* legendPanel =
         createPanel(room, 64 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);

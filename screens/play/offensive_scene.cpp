@@ -1227,21 +1227,10 @@ void OffensiveScene::addCarrierFrameAndDiagram(const CarrierTab& t, int rows) {
     frame->setAnchorPoint({0, 1});
     frame->setPosition(s, contentPanel->getContentSize().height - 3 * s);
     contentPanel->addChild(frame, 2, "tableFrame");
-    tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
     const float pw = contentPanel->getContentSize().width;
     const float ph = contentPanel->getContentSize().height;
     float diagramBottom = ph;
-    if (tabDiagram) {
-        const float room = pw - rightEnd - 6 * s;
-        const kv::Size ds = tabDiagram->getContentSize();
-        const float k =
-            std::min(room / std::max(1.0f, ds.width), (ph - 80 * s) / std::max(1.0f, ds.height));
-        tabDiagram->setScale(k);
-        tabDiagram->setAnchorPoint({1, 1});
-        tabDiagram->setPosition(pw - 2 * s, ph - 2 * s);
-        contentPanel->addChild(tabDiagram, 3, "diagram");
-        diagramBottom = ph - 2 * s - ds.height * k;
-    }
+    addCornerDiagram(pw - rightEnd - 6 * s, diagramBottom);
     kv::Label* legend = kv::Label::createWithBMFont(
         smallFont,
         "Str: Strength\nQck: Quickness\nSpd: Speed\nRec: Receiving/Hands\nFum%: Fumble Pct");
