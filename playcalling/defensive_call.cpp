@@ -946,3 +946,50 @@ void stepDeepReturnOption() {
 void carryDeepOptionIntoCall() {
     game.defcall.coverage = static_cast<int8_t>(game.deep_option);
 }
+
+void chooseDefensiveElement(int8_t defcall_s::*field, int value, int side) {
+    game.defcall.*field = static_cast<int8_t>(value);
+    game.team_defcall[side].*field = static_cast<int8_t>(value);
+}
+
+void stepKickRush() {
+    defcall_s& d = game.defcall;
+    d.focus = static_cast<int8_t>(d.focus >= 0 && d.focus < kRushWatchForFake ? d.focus + 1
+                                                                              : kRushNormal);
+    buttontype_selected = kDefEditAll;
+    list_defcall();
+}
+
+void setKickRush(int rush) {
+    game.defcall.focus = static_cast<int8_t>(rush);
+    buttontype_selected = kDefEditAll;
+    list_defcall();
+}
+
+void toggleDefensiveFocus() {
+    buttontype_selected = kDefEditFocus;
+    game.defcall.focus = game.defcall.focus == kFocusPass ? kFocusRun : kFocusPass;
+    game.defcall.keys = kKeysNormal;
+}
+
+void dropSafetyBlitz(int side) {
+    game.defcall.blitz[kBlitzSafety] = 0;
+    blitz_pattern[5 * side + kBlitzSafety] = 0;
+}
+
+void switchBlitzer(int i, int side) {
+    buttontype_selected = kDefEditBlitz;
+    defcall_s& d = game.defcall;
+    const int8_t on = d.blitz[i] != 0 ? 0 : 1;
+    d.blitz[i] = on;
+    blitz_pattern[5 * side + i] = on;
+    if (i == kBlitzSafety && on && d.focus == kFocusPass) {
+        d.keys = kKeysNormal;
+        d.keyed_man = 0;
+    }
+}
+
+void setAllBlitzers(bool on) {
+    buttontype_selected = kDefEditBlitz;
+    for (int8_t& b : game.defcall.blitz) b = on ? 1 : 0;
+}

@@ -120,3 +120,21 @@ void stepReturnLineup();
 void stepDeepReturnOption();
 /// The return call's coverage byte carries the deep-return option.
 void carryDeepOptionIntoCall();
+/// Sets one element (`defcall_s` field) of the live call and of the
+/// defending `side`'s default call: a pick from a list.
+void chooseDefensiveElement(int8_t defcall_s::*field, int value, int side);
+/// The rush against a punt or field goal steps Normal, Heavy, Watch For
+/// Fake, Normal ... (a damaged value starts over), and the call is brought in line.
+void stepKickRush();
+/// The rush against a field goal set to `rush` (`KickRush`), the call brought in line.
+void setKickRush(int rush);
+/// The live call's focus switched between run and pass; the keys back to normal.
+void toggleDefensiveFocus();
+/// The safety blitzes no more, in the live call and in the defending
+/// `side`'s remembered blitzers.
+void dropSafetyBlitz(int side);
+/// Blitzer `i` (`Blitzer`) starts or stops, and the defending `side`'s
+/// blitz memory takes the new flag; a blitzing safety doubles nobody.
+void switchBlitzer(int i, int side);
+/// All five blitzers of the live call start (`on`) or stop.
+void setAllBlitzers(bool on);

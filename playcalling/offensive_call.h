@@ -174,3 +174,55 @@ void stepKickoffType();
 /// kickoff is called.
 void chooseToKick();
 void chooseToReceive();
+
+// Edits of the live call (`game.offcall`) on the hard-core call screen.
+
+/// Motion steps to the next of the formation's movers and back to none;
+/// the call is brought in line.
+void stepMotion();
+/// The diagram's flanker (`which` 1) or second flanker (2) goes in motion,
+/// or stops when he already is.
+void toggleFlankerMotion(int which);
+/// Play action on or off.
+void togglePlayAction();
+/// The halfback's hot route on or off (he blocks no more); the call is
+/// brought in line.
+void toggleHalfbackHot();
+/// The halfback runs the hot route and blocks no more.
+void makeHalfbackHot();
+/// A blocking halfback runs no hot route.
+void dropHotWhenHalfbackBlocks();
+/// The halfback of a long pass steps hot receiver, blocker, neither, hot ...
+void stepHalfbackLongPassDuty();
+/// The blocking flag of the back or end in formation slot `slot` (1, 2, 4,
+/// 5) switched; returns its new value, -1 for a slot without one.
+int switchBlocker(int slot);
+/// All four backs and ends block (`on`) or none does.
+void setAllBlockers(bool on);
+/// A blocker cannot carry: the ball goes to slot 3 from a carrier set to block.
+void moveCarrierOffBlocker(int slot, bool blocking);
+/// The fake kick steps run, pass, no fake (the punt or field goal itself) ...
+void stepFakeKick();
+/// A punt toward the sideline or for distance.
+void toggleSidelinePunt();
+/// The fake kick's pass: two men of the kicking unit go out as receivers,
+/// a medium pass.
+void assignFakeKickPass();
+/// Plain setters of the live call, for values the lists and the diagram chose.
+void setCallFormation(int formation);
+void setCallPlay(int play);
+void setBallCarrier(int slot);
+void setPassCategory(int category);
+/// The live call's formation; a play that no longer fits it is replaced.
+void changeFormation(int formation);
+/// The route `code` for the receiver in slot `slot` of the offence `side`:
+/// he blocks no more (the halfback runs no hot route either), the side's
+/// route memory for the call's pass category takes it, and the call's
+/// routes follow.
+void chooseRoute(int slot, int code, int side);
+/// The man in formation slot `slot` (`role`) tapped on the diagram gets the
+/// ball: a screen to anyone but a back becomes a short pass; in a run a
+/// reverse by a back becomes an off-tackle run and the quarterback keeps
+/// only the plunge, trap, draw or option, while a receiver runs the reverse;
+/// a pass to the halfback drops his hot route.
+void giveBallTo(int slot, int role);

@@ -96,10 +96,6 @@ defcall_s& DefensiveScene::liveCall() {
     return game.defcall;
 }
 
-defcall_s& DefensiveScene::defaultCall() {
-    return game.team_defcall[defendingSide()];
-}
-
 bool DefensiveScene::facingKick() {
     return game.offcall.kind == kKindFieldGoal || game.offcall.kind == kKindPunt;
 }

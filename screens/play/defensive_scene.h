@@ -47,8 +47,6 @@ class DefensiveScene : public CallScreen {
     virtual void updateFieldgoalDefenseButtons();
     virtual void clickPuntRushButton(kv::Ref* sender, Event event);
     virtual void updatePuntDefenseButtons();
-    virtual void clickDefcallKeyButton(kv::Ref* sender, Event event);
-    virtual void updateDefcallKeyButton();
     virtual void createTabbedPanel();
     virtual void deselectAllTabsExcept(int tab);
     virtual void clickCurrentTab(kv::Ref* sender, Event event);
@@ -82,8 +80,6 @@ class DefensiveScene : public CallScreen {
     virtual void clickShiftInfo(kv::Ref* sender, Event event);
     virtual void updateShiftButton();
     virtual void clickKeysButton(kv::Ref* sender, Event event);
-    virtual void clickDefKeys(kv::Ref* sender, Event event);
-    virtual void clickDefKeysInfo(kv::Ref* sender, Event event);
     virtual void clickCoverageTab(kv::Ref* sender, Event event);
     virtual void updateCoverageTab();
     virtual void clickCoverageButton(kv::Ref* sender, Event event);
@@ -141,9 +137,8 @@ class DefensiveScene : public CallScreen {
 
     /// The side without the ball: 0 home, 1 visitor.
     static int defendingSide();
-    /// The live defensive call and the defending side's default call.
+    /// The live defensive call.
     static defcall_s& liveCall();
-    static defcall_s& defaultCall();
     /// The offence kicks: a punt, a field goal or a conversion kick.
     static bool facingKick();
     /// The offence runs or passes.

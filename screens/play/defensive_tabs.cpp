@@ -308,10 +308,7 @@ void DefensiveScene::clickFormationButton(kv::Ref*, Event) {
     }
     // The rush steps Normal, Heavy, Watch For Fake; the rules keep the rush
     // a forced kick try demands.
-    dc().focus = static_cast<int8_t>(
-        dc().focus >= 0 && dc().focus < kRushWatchForFake ? dc().focus + 1 : kRushNormal);
-    buttontype_selected = kDefEditAll;
-    list_defcall();
+    stepKickRush();
     if (reopenDiagramMenu()) return;
     updateFormationButton();
     if (currentDiagram) currentDiagram->displayDefensiveFormation(&dc());
@@ -319,9 +316,7 @@ void DefensiveScene::clickFormationButton(kv::Ref*, Event) {
 
 void DefensiveScene::clickFocusButton(kv::Ref*, Event) {
     if (fixedFront(dc().formation)) return;
-    buttontype_selected = kDefEditFocus;
-    dc().focus = dc().focus == kFocusPass ? kFocusRun : kFocusPass;
-    dc().keys = kKeysNormal;
+    toggleDefensiveFocus();
     if (reopenDiagramMenu()) return;
     updateFocusButton();
     refreshScreen();
@@ -485,9 +480,8 @@ void DefensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
     if (g < 0 || g > 2) return;
     buttontype_selected = kDefEditFormation;
     if (g != determineDefensiveFormationCategory(dc().formation)) {
-        const int8_t first = hardCoreDefensiveFormationGroup[g].codes[0];
-        dc().formation = first;
-        defaultCall().formation = first;
+        chooseDefensiveElement(&defcall_s::formation, hardCoreDefensiveFormationGroup[g].codes[0],
+                               defence());
     }
     list_defcall();
     if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
@@ -502,8 +496,7 @@ void DefensiveScene::clickFormation(kv::Ref* sender, Event) {
     // Only the formations the groups offer (the Flex is in none).
     if (code_group_of(hardCoreDefensiveFormationGroup, 3, code) < 0) return;
     buttontype_selected = kDefEditFormation;
-    dc().formation = static_cast<int8_t>(code);
-    defaultCall().formation = static_cast<int8_t>(code);
+    chooseDefensiveElement(&defcall_s::formation, code, defence());
     list_defcall();
     removeDialogTouchLayer();
     if (reopenDiagramMenu()) return;
@@ -517,8 +510,7 @@ static bool takeListPick(kv::Ref* sender, int count, int edit, int8_t defcall_s:
     const int code = nameNumber(sender);
     if (code < 0 || code >= count) return false;
     buttontype_selected = edit;
-    dc().*field = static_cast<int8_t>(code);
-    DefensiveScene::defaultCall().*field = static_cast<int8_t>(code);
+    chooseDefensiveElement(field, code, defence());
     return true;
 }
 
@@ -577,9 +569,7 @@ void DefensiveScene::addFieldgoalDefenseButtons() {
 void DefensiveScene::clickFieldgoalDefense(kv::Ref* sender, Event) {
     const int rush = nameNumber(sender);
     if (rush < 0 || rush > 2) return;
-    dc().focus = static_cast<int8_t>(rush);
-    buttontype_selected = kDefEditAll;
-    list_defcall();
+    setKickRush(rush);
     updateFieldgoalDefenseButtons();
 }
 
@@ -603,10 +593,7 @@ void DefensiveScene::addPuntDefenseButtons() {
 }
 
 void DefensiveScene::clickPuntRushButton(kv::Ref*, Event) {
-    dc().focus = static_cast<int8_t>(
-        dc().focus >= 0 && dc().focus < kRushWatchForFake ? dc().focus + 1 : kRushNormal);
-    buttontype_selected = kDefEditAll;
-    list_defcall();
+    stepKickRush();
     updatePuntDefenseButtons();
 }
 
@@ -738,16 +725,7 @@ void DefensiveScene::updateSafetyButton() {
 // Blitzer i (LOLB, LILB or MLB, RILB, ROLB, safety) starts or stops, and
 // the side's blitz memory takes the new flag.
 static void toggleBlitzer(DefensiveScene* screen, int i) {
-    buttontype_selected = kDefEditBlitz;
-    defcall_s& d = DefensiveScene::liveCall();
-    const int8_t on = d.blitz[i] != 0 ? 0 : 1;
-    d.blitz[i] = on;
-    blitz_pattern[5 * defence() + i] = on;
-    // A blitzing safety cannot double a receiver.
-    if (i == kBlitzSafety && on && d.focus == kFocusPass) {
-        d.keys = kKeysNormal;
-        d.keyed_man = 0;
-    }
+    switchBlitzer(i, defence());
     screen->refreshScreen();
     if (interfaceMode == 1) {
         screen->updatePlaycallingDiagram(true);
@@ -778,15 +756,13 @@ void DefensiveScene::clickSafetyButton(kv::Ref*, Event) {
 }
 
 void DefensiveScene::clickBlitzNone(kv::Ref*, Event) {
-    buttontype_selected = kDefEditBlitz;
-    for (int8_t& b : dc().blitz) b = 0;
+    setAllBlitzers(false);
     refreshScreen();
     if (interfaceMode != 1) updateBlitzButtons();
 }
 
 void DefensiveScene::clickBlitzAll(kv::Ref*, Event) {
-    buttontype_selected = kDefEditBlitz;
-    for (int8_t& b : dc().blitz) b = 1;
+    setAllBlitzers(true);
     refreshScreen();
     if (interfaceMode != 1) updateBlitzButtons();
 }
@@ -1079,8 +1055,7 @@ void DefensiveScene::clickKeysButton(kv::Ref*, Event) {
 
 void DefensiveScene::clickSwitchToManCoverage(kv::Ref* sender, Event) {
     buttontype_selected = kDefEditCoverage;
-    dc().coverage = kCoverMan;
-    defaultCall().coverage = kCoverMan;
+    chooseDefensiveElement(&defcall_s::coverage, kCoverMan, defence());
     refreshScreen();
     if (interfaceMode == 1) return;
     if (senderNamed(sender, "blitz"))
@@ -1091,16 +1066,14 @@ void DefensiveScene::clickSwitchToManCoverage(kv::Ref* sender, Event) {
 
 void DefensiveScene::clickDontBlitzSafety(kv::Ref*, Event) {
     buttontype_selected = kDefEditBlitz;
-    dc().blitz[kBlitzSafety] = 0;
-    blitz_pattern[5 * defence() + kBlitzSafety] = 0;
+    dropSafetyBlitz(defence());
     refreshScreen();
     if (interfaceMode != 1) clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void DefensiveScene::clickSwitchToNickel(kv::Ref*, Event) {
     buttontype_selected = kDefEditFormation;
-    dc().formation = kDefNickel;
-    defaultCall().formation = kDefNickel;
+    chooseDefensiveElement(&defcall_s::formation, kDefNickel, defence());
     refreshScreen();
     if (interfaceMode != 1) clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
 }
@@ -1180,44 +1153,3 @@ void DefensiveScene::addDefKeysDialog() {
         y -= rowH + 2 * s;
     }
 }
-
-// ---- left without a button ----
-
-void DefensiveScene::clickDefcallKeyButton(kv::Ref*, Event) {
-    buttontype_selected = kDefEditKeys;
-    list_defcall();
-    defcall_s& d = dc();
-    display_bcs(10, d.focus, d.focus, 0);
-    // The men of the list, in list order.
-    std::vector<int> men;
-    for (int n = 0; n < 5; ++n)
-        if (listedMan(n)) men.push_back(game.bc_choices[n]);
-    int next_keys = kKeysNormal;
-    int next_man = 0;
-    if (d.focus == kFocusRun && d.keys == kKeysNormal) {
-        next_keys = kKeysFlow;
-    } else if (d.keys != kKeysMan) {
-        if (!men.empty()) {
-            next_keys = kKeysMan;
-            next_man = men.front();
-        }
-    } else {
-        auto it = std::find(men.begin(), men.end(), d.keyed_man);
-        if (it != men.end() && ++it != men.end()) {
-            next_keys = kKeysMan;
-            next_man = *it;
-        }
-    }
-    d.keys = static_cast<int8_t>(next_keys);
-    d.keyed_man = static_cast<int8_t>(next_man);
-    refreshScreen();
-}
-
-void DefensiveScene::updateDefcallKeyButton() {}
-
-void DefensiveScene::clickDefKeys(kv::Ref*, Event) {
-    removeDialogTouchLayer();
-    updatePlaycallingDiagram(true);
-}
-
-void DefensiveScene::clickDefKeysInfo(kv::Ref*, Event) {}

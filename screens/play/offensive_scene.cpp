@@ -81,20 +81,6 @@ std::string lastNameOfRole(int role) {
     if (role < 0 || role >= kLineupPositions) return " ";
     return sideLastName(side(), game.lineup[side()][role]);
 }
-int8_t* blockFlag(int slot) {
-    switch (slot) {
-        case 1:
-            return &call().hb_blocks;
-        case 2:
-            return &call().fb_blocks;
-        case 5:
-            return &call().te_blocks;
-        case 4:
-            return &call().te2_blocks;
-        default:
-            return nullptr;
-    }
-}
 // The red note above the Suggest row, wrapped to the row column.
 void addNote(kv::Node* panel, const std::string& text, float row_top) {
     const float s = deviceScale();
@@ -674,13 +660,7 @@ void OffensiveScene::updateMotionButton() {
 }
 
 void OffensiveScene::clickMotionButton(kv::Ref*, Event) {
-    buttontype_selected = kOffEditMotion;
-    int highest = just_one_back() ? 2 : 1;
-    if (call().formation == kFormNoBack) highest = 3;
-    int m = call().motion + 1;
-    if (m > highest) m = 0;
-    call().motion = static_cast<int8_t>(m);
-    list_offcall();
+    stepMotion();
     updateMotionButton();
     if (currentDiagram) currentDiagram->redraw();
     if (interfaceMode == 1) {
@@ -739,16 +719,12 @@ void OffensiveScene::updateHotReceiverOnTabs() {
 }
 
 void OffensiveScene::clickPlayActionButton(kv::Ref*, Event) {
-    buttontype_selected = kOffEditPlayAction;
-    call().play_action = call().play_action ? 0 : 1;
+    togglePlayAction();
     if (!reopenDiagramMenu()) updatePlayActionOnTabs();
 }
 
 void OffensiveScene::clickHotReceiverOnTabs(kv::Ref*, Event) {
-    buttontype_selected = kOffEditHotReceiver;
-    call().hot_receiver = call().hot_receiver ? 0 : 1;
-    call().hb_blocks = 0;
-    list_offcall();
+    toggleHalfbackHot();
     updateHotReceiverOnTabs();
     refreshScreen();
 }
@@ -764,8 +740,7 @@ void OffensiveScene::updateFakeKickOptions() {
     fakeKickButton->setEnabled(kick);
     if (!kick) return;
     if (play == kPlayFakeKickPass) {
-        make_assignments_for_fake_kick();
-        call().pass_category = kPassMedium;
+        assignFakeKickPass();
         determine_pass_route(call().carrier);
         const int slot = std::clamp<int>(call().carrier < 1 ? 1 : call().carrier, 1, 6) - 1;
         const int code = game.routes[side()][slot];
@@ -786,19 +761,13 @@ void OffensiveScene::updatePuntOutOfBounds() {
 }
 
 void OffensiveScene::clickFakeKickOptionsButton(kv::Ref*, Event) {
-    offcall_s& c = call();
-    if (c.play == kPlayFakeKickRun)
-        c.play = kPlayFakeKickPass;
-    else if (c.play == kPlayFakeKickPass)
-        c.play = c.kind == kKindPunt ? kPlayPunt : kPlayFieldGoal;
-    else
-        c.play = kPlayFakeKickRun;
+    stepFakeKick();
     if (interfaceMode != 1) clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
     refreshScreen();
 }
 
 void OffensiveScene::clickPuntOutOfBoundsButton(kv::Ref*, Event) {
-    call().sideline_punt = call().sideline_punt ? 0 : 1;
+    toggleSidelinePunt();
     updatePuntOutOfBounds();
 }
 
@@ -986,7 +955,7 @@ void OffensiveScene::clickPlayInfo(kv::Ref* sender, Event) {
 void OffensiveScene::setPlay(int code) {
     offcall_s& last = game.team_offcall[side()];
     buttontype_selected = kOffEditCategory;
-    call().formation = previousFormation;
+    setCallFormation(previousFormation);
     keepFormationAcrossKneel(code, &last, &activeFormation);
     setPlayFromCode(takeSneakRow(code, &last), yardsToGoal());
     fitFormationToPlay(&call());
@@ -1057,8 +1026,7 @@ void OffensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
     buttontype_selected = kOffEditFormation;
     const int g = nameNumber(sender);
     if (g >= 0 && g <= 2 && g != determineOffensiveFormationCategory()) {
-        call().formation = offensiveFormationGroup[g].codes[0];
-        changeOffplayForFormationChange(&call());
+        changeFormation(offensiveFormationGroup[g].codes[0]);
     }
     list_offcall();
     if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
@@ -1068,11 +1036,9 @@ void OffensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
 }
 
 void OffensiveScene::clickFormation(kv::Ref* sender, Event) {
-    call().play = previousPlay;
-    call().formation =
-        static_cast<int8_t>(std::clamp(nameNumber(sender), 0, kNumOffFormations - 1));
+    setCallPlay(previousPlay);
     buttontype_selected = kOffEditFormation;
-    changeOffplayForFormationChange(&call());
+    changeFormation(std::clamp(nameNumber(sender), 0, kNumOffFormations - 1));
     list_offcall();
     removeDialogTouchLayer();
     if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
@@ -1121,8 +1087,7 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
     addCarrierFrameAndDiagram(t, n);
     addRouteButton(t);
     if (call().play == kPlayFakeKickPass) {
-        make_assignments_for_fake_kick();
-        call().pass_category = 1;
+        assignFakeKickPass();
     }
     updatePatternButtonOnTabs();
 }
@@ -1264,7 +1229,7 @@ void OffensiveScene::clickBallCarrier(kv::Ref* sender, Event) {
     const int row = std::clamp(nameNumber(sender), 0, 4);
     const int slot = game.bc_choices[row];
     const bool again = slot == call().carrier;
-    call().carrier = static_cast<int8_t>(slot);
+    setBallCarrier(slot);
     list_offcall();
     clickBallCarrierTab(nullptr, Event::TOUCH_UP_INSIDE);
     updatePatternButtonOnTabs();
@@ -1281,7 +1246,7 @@ void OffensiveScene::updatePatternButtonOnTabs() {
     if (!routeButton) return;
     const bool fakePass = call().play == kPlayFakeKickPass;
     if ((isPass() && call().play != kPlayScreen) || fakePass) {
-        if (fakePass) call().pass_category = 1;
+        if (fakePass) setPassCategory(kPassMedium);
         determine_pass_route(call().carrier);
         const int code = storedRoute(call().carrier);
         routeButton->setVisible(true);
@@ -1385,13 +1350,7 @@ void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, i
 
 void OffensiveScene::clickPattern(kv::Ref* sender, Event) {
     const int slot = popupSubject;
-    setBlocking(slot, 0);
-    if (slot == 1) call().hot_receiver = 0;
-    const int pc = std::clamp<int>(call().pass_category, 0, 2);
-    route[side()][pc * 6 + std::clamp(slot < 1 ? 1 : slot, 1, 6) - 1] =
-        static_cast<int8_t>(nameNumber(sender));
-    buttontype_selected = kOffEditRoute;
-    determine_pass_route(slot);
+    chooseRoute(slot, nameNumber(sender), side());
     updatePatternButtonOnTabs();
     if (currentDiagram) currentDiagram->redraw();
     removeDialogTouchLayer();
@@ -1462,7 +1421,7 @@ void OffensiveScene::updateBlockerButtons() {
             hbBlockButton->setValueString("HB: Hot Recvr");
             hbBlockButton->setSelected(false);
         } else {
-            if (call().hb_blocks) call().hot_receiver = 0;
+            dropHotWhenHalfbackBlocks();
             hbBlockButton->setValueString(call().hb_blocks ? "HB Blocking: Yes"
                                                            : "HB Blocking: No");
             hbBlockButton->setSelected(call().hb_blocks != 0);
@@ -1479,69 +1438,57 @@ void OffensiveScene::updateBlockerButtons() {
 }
 
 void OffensiveScene::checkForBlockerReceiving(int slot, bool blocking) {
-    if (blocking && call().carrier == slot) call().carrier = 3;
+    moveCarrierOffBlocker(slot, blocking);
 }
 
 static void toggleBlocker(OffensiveScene* s, int slot) {
-    int8_t* flag = blockFlag(slot);
-    if (!flag) return;
-    *flag = *flag ? 0 : 1;
-    s->checkForBlockerReceiving(slot, *flag != 0);
+    const int on = switchBlocker(slot);
+    if (on < 0) return;
+    s->checkForBlockerReceiving(slot, on != 0);
+}
+
+// After a blocker was set or cleared: the diagram, the row buttons and the
+// rest of the call follow.
+void OffensiveScene::showBlockerChange() {
+    if (currentDiagram) currentDiagram->redraw();
+    updateBlockerButtons();
+    refreshScreen();
 }
 
 void OffensiveScene::clickB1Button(kv::Ref*, Event) {
     if (call().play == kPlayLongPass) {
-        if (call().hot_receiver) {
-            call().hot_receiver = 0;
-            call().hb_blocks = 1;
-        } else if (call().hb_blocks) {
-            call().hb_blocks = 0;
-        } else {
-            call().hot_receiver = 1;
-        }
+        stepHalfbackLongPassDuty();
         checkForBlockerReceiving(1, call().hb_blocks != 0);
     } else {
         toggleBlocker(this, 1);
     }
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    showBlockerChange();
 }
 
 void OffensiveScene::clickB2Button(kv::Ref*, Event) {
     toggleBlocker(this, 2);
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    showBlockerChange();
 }
 
 void OffensiveScene::clickRTEButton(kv::Ref*, Event) {
     toggleBlocker(this, 5);
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    showBlockerChange();
 }
 
 void OffensiveScene::clickLTEButton(kv::Ref*, Event) {
     toggleBlocker(this, 4);
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    showBlockerChange();
 }
 
 void OffensiveScene::clickNoBlockers(kv::Ref*, Event) {
-    call().hb_blocks = call().fb_blocks = call().te_blocks = call().te2_blocks = 0;
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    setAllBlockers(false);
+    showBlockerChange();
 }
 
 void OffensiveScene::clickAllBlockers(kv::Ref*, Event) {
-    call().hb_blocks = call().fb_blocks = call().te_blocks = call().te2_blocks = 1;
+    setAllBlockers(true);
     for (int slot : {1, 2, 5, 4}) checkForBlockerReceiving(slot, true);
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    showBlockerChange();
 }
 
 void OffensiveScene::clickBlockersInfo(kv::Ref*, Event) {
@@ -1894,32 +1841,14 @@ void OffensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
 void OffensiveScene::switchToBallCarrierFromDiagram(kv::Ref* sender, Event) {
     const int slot = std::clamp(nameNumber(sender), 0, 10);
     const int role = roleOfSlot(slot);
-    setBlocking(slot, 0);
-    offcall_s& c = call();
-    if (c.play == kPlayScreen && role != kRoleHB && role != kRoleFB) {
-        c.kind = kKindPass;
-        c.play = kPlayShortPass;
-    } else if (c.kind == kKindRun) {
-        if (role <= kRoleFB) {
-            if (c.play == kPlayReverse) c.play = kPlayOffRtTackle;
-            if (slot == 0 && c.play != kPlayPlunge && c.play != kPlayTrap && c.play != kPlayDraw &&
-                c.play != kPlayQBOption)
-                c.play = kPlayPlunge;
-        } else {
-            c.play = kPlayReverse;
-        }
-    } else if (role == kRoleHB) {
-        c.hot_receiver = 0;
-    }
-    c.carrier = static_cast<int8_t>(slot);
-    buttontype_selected = kOffEditCarrier;
+    giveBallTo(slot, role);
     updatePlaycallingDiagram(true);
 }
 
 void OffensiveScene::selectBcMotionOnDiagram(kv::Ref* sender, Event) {
     const int role = roleOfSlot(nameNumber(sender));
-    if (role == kRoleFL) call().motion = call().motion == 1 ? 0 : 1;
-    if (role == kRoleFL2) call().motion = call().motion == 2 ? 0 : 2;
+    if (role == kRoleFL) toggleFlankerMotion(1);
+    if (role == kRoleFL2) toggleFlankerMotion(2);
     buttontype_selected = kOffEditMotion;
     updatePlaycallingDiagram(true);
     retapOriginalDiagramButton();
@@ -1939,9 +1868,7 @@ void OffensiveScene::clickBlockOnDiagram(kv::Ref*, Event) {
 }
 
 void OffensiveScene::clickHotOnDiagram(kv::Ref*, Event) {
-    buttontype_selected = kOffEditHotReceiver;
-    call().hot_receiver = 1;
-    call().hb_blocks = 0;
+    makeHalfbackHot();
     removeDialogTouchLayer();
     updatePlaycallingDiagram(true);
 }

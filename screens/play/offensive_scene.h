@@ -100,6 +100,7 @@ class OffensiveScene : public CallScreen {
     virtual void clickHotReceiverInfo(kv::Ref* sender, Event event);
     virtual void updateBlockersTab();
     virtual void updateBlockerButtons();
+    void showBlockerChange();
     virtual void clickNoBlockers(kv::Ref* sender, Event event);
     virtual void clickAllBlockers(kv::Ref* sender, Event event);
     virtual void clickB1Button(kv::Ref* sender, Event event);
