@@ -648,3 +648,32 @@ TEST_F(DefensiveCall, SuggestionGoesWhereTheOffencesKindKeepsIt) {
     EXPECT_EQ(std::memcmp(&game.defcall, &suggestion, sizeof suggestion), 0);
     EXPECT_EQ(std::memcmp(&game.team_defcall[1], &kept, sizeof kept), 0);
 }
+
+TEST_F(DefensiveCall, KickRushAndBlitzerChoicesOfTheCallScreen) {
+    game.offcall.kind = kKindPunt;
+    game.defcall.formation = kDefPuntReturn;
+    game.defcall.focus = kRushNormal;
+    buttontype_selected = kDefEditAll;
+    stepKickRush();
+    EXPECT_EQ(game.defcall.focus, kRushHeavy);
+    game.defcall.focus = kRushWatchForFake;
+    stepKickRush();
+    EXPECT_EQ(game.defcall.focus, kRushNormal);
+    game.defcall.focus = -3;  // damaged: starts over
+    stepKickRush();
+    EXPECT_EQ(game.defcall.focus, kRushNormal);
+
+    // A blitzing safety doubles nobody; the side's blitz memory follows.
+    init_defcall(&game.defcall);
+    game.defcall.focus = kFocusPass;
+    game.defcall.keys = kKeysMan;
+    game.defcall.keyed_man = 3;
+    switchBlitzer(kBlitzSafety, 1);
+    EXPECT_EQ(game.defcall.blitz[kBlitzSafety], 1);
+    EXPECT_EQ(blitz_pattern[5 + kBlitzSafety], 1);
+    EXPECT_EQ(game.defcall.keys, kKeysNormal);
+    EXPECT_EQ(game.defcall.keyed_man, 0);
+    dropSafetyBlitz(1);
+    EXPECT_EQ(game.defcall.blitz[kBlitzSafety], 0);
+    EXPECT_EQ(blitz_pattern[5 + kBlitzSafety], 0);
+}

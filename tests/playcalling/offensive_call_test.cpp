@@ -971,3 +971,67 @@ TEST_F(OffensiveCall, TheTryIsSpottedByItsKind) {
         EXPECT_EQ(game.to_go, 2);
     }
 }
+
+// The man tapped on the diagram gets the ball, and the play bends to him.
+TEST_F(OffensiveCall, TheDiagramsBallCarrierBendsThePlay) {
+    struct Case {
+        int8_t kind, play;
+        int slot, role;
+        int8_t kind_after, play_after;
+    };
+    const Case cases[] = {
+        {kKindPass, kPlayScreen, 3, kRoleFL, kKindPass, kPlayShortPass},
+        {kKindPass, kPlayScreen, 1, kRoleHB, kKindPass, kPlayScreen},
+        {kKindRun, kPlayReverse, 1, kRoleHB, kKindRun, kPlayOffRtTackle},
+        {kKindRun, kPlaySweepLt, 0, kRoleQB, kKindRun, kPlayPlunge},
+        {kKindRun, kPlayDraw, 0, kRoleQB, kKindRun, kPlayDraw},
+        {kKindRun, kPlayTrap, 3, kRoleFL, kKindRun, kPlayReverse},
+        {kKindPass, kPlayLongPass, 4, kRoleSE, kKindPass, kPlayLongPass},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.play) << " to slot " << c.slot);
+        game.offcall.kind = c.kind;
+        game.offcall.play = c.play;
+        game.offcall.hot_receiver = 1;
+        giveBallTo(c.slot, c.role);
+        EXPECT_EQ(game.offcall.kind, c.kind_after);
+        EXPECT_EQ(game.offcall.play, c.play_after);
+        EXPECT_EQ(game.offcall.carrier, c.slot);
+        // Only a pass to the halfback takes his hot route away.
+        EXPECT_EQ(game.offcall.hot_receiver,
+                  c.role == kRoleHB && c.kind_after == kKindPass ? 0 : 1);
+    }
+}
+
+TEST_F(OffensiveCall, KickAndBlockerCyclesOfTheCallScreen) {
+    game.offcall.kind = kKindPunt;
+    game.offcall.play = kPlayPunt;
+    for (int8_t next : {kPlayFakeKickRun, kPlayFakeKickPass, kPlayPunt}) {
+        stepFakeKick();
+        EXPECT_EQ(game.offcall.play, next);
+    }
+    game.offcall.kind = kKindFieldGoal;
+    game.offcall.play = kPlayFakeKickPass;
+    stepFakeKick();
+    EXPECT_EQ(game.offcall.play, kPlayFieldGoal);
+
+    // A long pass's halfback: hot receiver, blocker, neither, hot again.
+    game.offcall.hot_receiver = 1;
+    game.offcall.hb_blocks = 0;
+    const int8_t duties[][2] = {{0, 1}, {0, 0}, {1, 0}};
+    for (const auto& d : duties) {
+        stepHalfbackLongPassDuty();
+        EXPECT_EQ(game.offcall.hot_receiver, d[0]);
+        EXPECT_EQ(game.offcall.hb_blocks, d[1]);
+    }
+    // Slots 1, 2, 4 and 5 have a blocking flag; the others none.
+    setAllBlockers(false);
+    EXPECT_EQ(switchBlocker(4), 1);
+    EXPECT_EQ(game.offcall.te2_blocks, 1);
+    EXPECT_EQ(switchBlocker(4), 0);
+    EXPECT_EQ(switchBlocker(3), -1);
+    // A carrier set to block hands the ball to slot 3.
+    game.offcall.carrier = 2;
+    moveCarrierOffBlocker(2, true);
+    EXPECT_EQ(game.offcall.carrier, 3);
+}
