@@ -796,7 +796,7 @@ void preselectAcceptPenalty() {
 }
 
 void enforcePenaltyOnKickoff() {
-    game.next_kickoff_spot = game.penalty_accepted_outcome[1];
+    game.next_kickoff_spot = game.penalty_accepted_outcome[kSpot];
 }
 
 void decidePenalty(int accept) {

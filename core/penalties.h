@@ -105,7 +105,7 @@ void reset_penalty_records();
 /// The decision starts at accepting the foul.
 void preselectAcceptPenalty();
 /// A foul on a scoring play is enforced on the kickoff: the kickoff that
-/// follows is spotted by the accepted situation.
+/// follows is spotted at the accepted situation's spot.
 void enforcePenaltyOnKickoff();
 /// The offended side's decision: 1 accept, 0 decline.
 void decidePenalty(int accept);

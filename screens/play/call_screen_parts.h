@@ -1,8 +1,8 @@
 // Pieces the offensive and defensive call screens share: the number a
 // list row's name carries, the rows of a tab and of a diagram menu, the
 // details dialog, the previous play (restored during a conversion), the
-// offer to finish the game, and the diagram interface's corner icons and
-// caption.
+// offer to finish the game, the diagram interface's corner icons and
+// caption, and `CallScreen`, the base of both screens.
 #pragma once
 
 #include <string>
