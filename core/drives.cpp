@@ -294,3 +294,20 @@ int defenseScoringPlay() {
     if (game.offcall.kind == kKindPunt && r.result_code == kResultPunt) return kScoredPuntReturn;
     return kScoredFumbleReturn;
 }
+
+void showLatestDrive() {
+    if (game.drive_count < 0) game.drive_count = 0;
+    game.drive_shown = game.drive_count;
+}
+
+void leaveDriveSummary() {
+    game.drive_shown = 0;
+    computer_finishes_drive();
+}
+
+bool loadScoringPlay(int n) {
+    if (n < 0 || n >= kMaxDrives) return false;
+    game.animation_state = 1;
+    game.play_display = game.drives[n].scoring_play;
+    return true;
+}

@@ -16,3 +16,14 @@ void computer_finishes_drive();
 int offenseScoringPlay();
 /// Kind of a score by the other side or on a return (a ScoringPlay, the returns).
 int defenseScoringPlay();
+
+// The drive summary and the scoring plays' replays.
+
+/// The drive summary opens at the latest drive (a negative count is taken as 0).
+void showLatestDrive();
+/// Leaving the drive summary: the shown drive back to the first, then
+/// `computer_finishes_drive`.
+void leaveDriveSummary();
+/// Drive `n`'s scoring play becomes the play shown, to be replayed; false,
+/// leaving the shown play as it is, for an index outside the table.
+bool loadScoringPlay(int n);

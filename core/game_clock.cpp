@@ -572,3 +572,43 @@ int render_clock() {
     }
     return top();
 }
+
+void toggleOutOfBoundsTry(int side) {
+    const int8_t on = game.offcall.out_of_bounds != 0 ? 0 : 1;
+    game.offcall.out_of_bounds = on;
+    game.team_offcall[side].out_of_bounds = on;
+}
+
+void toggleWatchClock(int side) {
+    game.watch_clock[side] = game.watch_clock[side] != 0 ? 0 : 1;
+}
+
+void toggleLastPlayMode() {
+    game.last_play_mode = game.last_play_mode != 0 ? 0 : 1;
+}
+
+void setClockOption(int option) {
+    game.clock_option = static_cast<uint8_t>(option);
+}
+
+void chooseOffensiveClockOption(int side, int option) {
+    enforce_clock_option(side, option);
+    game.clock_option = static_cast<uint8_t>(option);
+    recallOffenceOnTimeout(option);
+}
+
+void chooseDefensiveClockOption(int side, int option) {
+    enforce_clock_option(side, option);
+    game.notify_offense = 1;
+    recallOffenceOnTimeout(option);
+}
+
+void recallOffenceOnTimeout(int option) {
+    if (option == 3) game.offense_recalls = 1;
+}
+
+bool takeTimeoutRecall() {
+    if (game.offense_recalls == 0) return false;
+    game.offense_recalls = 0;
+    return true;
+}

@@ -47,3 +47,28 @@ void reset_clock_captions();
 /// The last 5 minutes of the 4th quarter and the last 2 of the 2nd quarter
 /// and of an overtime period, where an out-of-bounds play stops the clock.
 bool late_in_half();
+
+// The clock dialog's choices.
+
+/// Switches the out-of-bounds try of the live offensive call and of the
+/// offence `side`'s remembered call.
+void toggleOutOfBoundsTry(int side);
+/// Switches the side's watch-the-clock option.
+void toggleWatchClock(int side);
+/// Switches last-play mode: the offence runs the clock down to snap the last play.
+void toggleLastPlayMode();
+/// Keeps `option` as the offence's clock option before it is applied, so the
+/// captions that depend on it can be worked out.
+void setClockOption(int option);
+/// Applies the offence `side`'s clock option and keeps it; a timeout sends
+/// the offence back to call its play again.
+void chooseOffensiveClockOption(int side, int option);
+/// Applies the defence `side`'s clock option; the offence is told its turn
+/// comes (two players at one device), and a timeout sends it back to call again.
+void chooseDefensiveClockOption(int side, int option);
+/// After the offence committed its call: clock option 3, a timeout, sends
+/// it back to call its play again.
+void recallOffenceOnTimeout(int option);
+/// True, once, when a timeout sent the offence back to its call: the call
+/// screens show the timeout's notice, then the recall is spent.
+bool takeTimeoutRecall();

@@ -195,3 +195,10 @@ int compute_duration(int offence) {
     }
     return kOutForGame + d - week;
 }
+
+void returnInjuredManToLineup() {
+    const int side = game.injury.side;
+    const int pos = game.injury.lineup_pos;
+    if ((side == 0 || side == 1) && pos < kLineupPositions && game.injury.roster_slot < kRosterSize)
+        game.lineup[side][pos] = static_cast<int8_t>(game.injury.roster_slot);
+}

@@ -18,3 +18,6 @@ void determine_injury();
 int compute_duration(int offence);
 /// True for the offence's field positions (0-10 and 22-24).
 bool an_offensive_player(int position);
+/// The man of the injury record whose time is up takes his line-up place
+/// back; a record that names no real side, position or roster slot changes nothing.
+void returnInjuredManToLineup();

@@ -790,3 +790,15 @@ void enforce_automatic_penalty() {
     run_rules_hook(rules_hooks.update_stats, "update_stats", game.play_display.kind);
     penalty_occurred();
 }
+
+void preselectAcceptPenalty() {
+    game.penalty_accepted = 1;
+}
+
+void enforcePenaltyOnKickoff() {
+    game.next_kickoff_spot = game.penalty_accepted_outcome[kSpot];
+}
+
+void decidePenalty(int accept) {
+    game.penalty_accepted = static_cast<uint8_t>(accept);
+}

@@ -99,3 +99,13 @@ int score_occurred();
 
 /// Back to the launch state of this unit's globals.
 void reset_penalty_records();
+
+// The penalty screen's decision.
+
+/// The decision starts at accepting the foul.
+void preselectAcceptPenalty();
+/// A foul on a scoring play is enforced on the kickoff: the kickoff that
+/// follows is spotted at the accepted situation's spot.
+void enforcePenaltyOnKickoff();
+/// The offended side's decision: 1 accept, 0 decline.
+void decidePenalty(int accept);

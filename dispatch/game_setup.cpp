@@ -10,12 +10,14 @@
 #include "core/release.h"
 #include "core/season_files.h"
 #include "core/settings_files.h"
+#include "core/state_stack.h"
 #include "dispatch/state_machine.h"
 #include "league/achievements.h"
 #include "league/game_stats.h"
 #include "league/season_record.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/formation_geometry.h"
+#include "records/call_codes.h"
 
 // Route memory each side starts a game with; entries 5, 11 and 17 are kept.
 static const int8_t kDefaultRoutes[kRouteMemory] = {0, 1, 3,  2, 2, -1, 1, 2, 0,
@@ -292,4 +294,15 @@ void update_scen_state() {
     int16_t to = half_start ? int16_t{KOSTATE} : int16_t{OCSTATE};
     for (int i = 0; i <= game.stack_top && i < kStateStackSize; ++i)
         if (game.state_stack[i] == from) game.state_stack[i] = to;
+}
+
+void settleCoinToss() {
+    int16_t kicker = game.possession == 1 ? int16_t{1} : int16_t{0};
+    if (game.offcall.play == kTossKick)
+        kicker = static_cast<int16_t>(1 - kicker);  // the winner kicks
+    game.possession = kicker;
+    game.second_half_kicker = static_cast<int16_t>(1 - kicker);
+    game.ball_on = static_cast<int16_t>(kicker == 0 ? game.kickoff_spot : 100 - game.kickoff_spot);
+    pop();
+    game.field_direction = static_cast<int16_t>((game.wind_direction ^ kicker) & 1);
 }

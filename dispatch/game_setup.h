@@ -44,3 +44,9 @@ int determineSavedGamesMode(const game_s& g);
 float adHeightOffset();
 /// After the situation was customised: resume with a kickoff or with a call.
 void update_scen_state();
+
+/// Settles the coin toss by the winner's choice in the play byte: the
+/// kicking side has the ball at its kickoff spot, the other side kicks off
+/// the second half, the toss's state leaves the stack, and the kicker has
+/// the wind at his back.
+void settleCoinToss();

@@ -141,3 +141,7 @@ void finalizeLiteDefense() {
     store_blitzers();
     save_default_dc();
 }
+
+void toggleHardCorePlayCalling() {
+    game.hard_core = game.hard_core != 0 ? 0 : 1;
+}

@@ -17,3 +17,6 @@ int determineCasualOffensiveCategory();
 void finalizeLiteOffense(int full);
 /// Completes `curr_defcall` into the nearest preset defence.
 void finalizeLiteDefense();
+
+/// Switches the game between casual and hard-core play calling.
+void toggleHardCorePlayCalling();

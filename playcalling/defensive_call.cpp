@@ -892,3 +892,104 @@ void reset_defensive_call_records() {
     std::memset(blitz_longer_str, 0, sizeof blitz_longer_str);
     dc_buttons[kFirstBlitzButton + kBlitzMLB].caption = "LILB/MLB";
 }
+
+void takeSuggestedDefcall(int side, bool facing_kick) {
+    if (facing_kick)
+        game.defcall = game.comp_defcall;
+    else
+        game.team_defcall[side] = game.comp_defcall;
+}
+
+void setDefensiveKeys(defcall_s* call, int keys, int keyed_man) {
+    call->keys = static_cast<int8_t>(keys);
+    call->keyed_man = static_cast<int8_t>(keyed_man);
+    game.prev_defcall = *call;
+    buttontype_selected = kDefEditKeys;
+    list_defcall();
+}
+
+void showTurnNoticeToDefence() {
+    game.notify_defense = 1;
+}
+
+void callStandardKickReturn() {
+    game.defcall.formation = kDefKickoffReturn;
+    game.defcall.focus = kLineupDeep;
+    game.deep_option = kReturnLetManChoose;
+    game.defcall.coverage = kReturnLetManChoose;
+}
+
+void stepReturnLineup() {
+    switch (game.defcall.focus) {
+        case kLineupSquib:
+            game.defcall.focus = kLineupDeep;
+            break;
+        case kLineupDeep:
+            game.defcall.focus = kLineupExpectOnside;
+            break;
+        case kLineupExpectOnside:
+            game.defcall.focus = kLineupSquib;
+            break;
+        default:
+            game.defcall.focus = kLineupDeep;
+            break;
+    }
+}
+
+void stepDeepReturnOption() {
+    int next = game.deep_option + 1;
+    if (next > kReturnAll) next = kReturnNone;
+    game.deep_option = static_cast<uint8_t>(next);
+    game.defcall.coverage = static_cast<int8_t>(next);
+}
+
+void carryDeepOptionIntoCall() {
+    game.defcall.coverage = static_cast<int8_t>(game.deep_option);
+}
+
+void chooseDefensiveElement(int8_t defcall_s::*field, int value, int side) {
+    game.defcall.*field = static_cast<int8_t>(value);
+    game.team_defcall[side].*field = static_cast<int8_t>(value);
+}
+
+void stepKickRush() {
+    defcall_s& d = game.defcall;
+    d.focus = static_cast<int8_t>(d.focus >= 0 && d.focus < kRushWatchForFake ? d.focus + 1
+                                                                              : kRushNormal);
+    buttontype_selected = kDefEditAll;
+    list_defcall();
+}
+
+void setKickRush(int rush) {
+    game.defcall.focus = static_cast<int8_t>(rush);
+    buttontype_selected = kDefEditAll;
+    list_defcall();
+}
+
+void toggleDefensiveFocus() {
+    buttontype_selected = kDefEditFocus;
+    game.defcall.focus = game.defcall.focus == kFocusPass ? kFocusRun : kFocusPass;
+    game.defcall.keys = kKeysNormal;
+}
+
+void dropSafetyBlitz(int side) {
+    game.defcall.blitz[kBlitzSafety] = 0;
+    blitz_pattern[5 * side + kBlitzSafety] = 0;
+}
+
+void switchBlitzer(int i, int side) {
+    buttontype_selected = kDefEditBlitz;
+    defcall_s& d = game.defcall;
+    const int8_t on = d.blitz[i] != 0 ? 0 : 1;
+    d.blitz[i] = on;
+    blitz_pattern[5 * side + i] = on;
+    if (i == kBlitzSafety && on && d.focus == kFocusPass) {
+        d.keys = kKeysNormal;
+        d.keyed_man = 0;
+    }
+}
+
+void setAllBlitzers(bool on) {
+    buttontype_selected = kDefEditBlitz;
+    for (int8_t& b : game.defcall.blitz) b = on ? 1 : 0;
+}

@@ -96,3 +96,45 @@ void commit_placed_defcall();
 
 /// Back to the launch state of this unit's globals; called by `reset_all_records`.
 void reset_defensive_call_records();
+
+// Choices made on the call screens, on `game.defcall` and the side's
+// default call.
+
+/// Takes the computer coach's suggestion (`comp_defcall`): against a kick
+/// as the live call only, against a run or pass as the defending `side`'s
+/// default call too.
+void takeSuggestedDefcall(int side, bool facing_kick);
+/// Sets the keys of `call` (`DefKeys`) and the keyed man, remembered as the
+/// last call so no coverage switch follows, and brings the call in line.
+void setDefensiveKeys(defcall_s* call, int keys, int keyed_man);
+/// The next defensive call screen opens with the notice of whose turn it is
+/// (two players at one device).
+void showTurnNoticeToDefence();
+/// The standard kickoff return: the return unit in the deep line-up, the
+/// returner deciding in the end zone.
+void callStandardKickReturn();
+/// The return line-up steps deep, expect onside, squib, deep ... (a damaged
+/// value starts over from deep).
+void stepReturnLineup();
+/// The deep-return option steps let man choose, return all, return none ...
+void stepDeepReturnOption();
+/// The return call's coverage byte carries the deep-return option.
+void carryDeepOptionIntoCall();
+/// Sets one element (`defcall_s` field) of the live call and of the
+/// defending `side`'s default call: a pick from a list.
+void chooseDefensiveElement(int8_t defcall_s::*field, int value, int side);
+/// The rush against a punt or field goal steps Normal, Heavy, Watch For
+/// Fake, Normal ... (a damaged value starts over), and the call is brought in line.
+void stepKickRush();
+/// The rush against a field goal set to `rush` (`KickRush`), the call brought in line.
+void setKickRush(int rush);
+/// The live call's focus switched between run and pass; the keys back to normal.
+void toggleDefensiveFocus();
+/// The safety blitzes no more, in the live call and in the defending
+/// `side`'s remembered blitzers.
+void dropSafetyBlitz(int side);
+/// Blitzer `i` (`Blitzer`) starts or stops, and the defending `side`'s
+/// blitz memory takes the new flag; a blitzing safety doubles nobody.
+void switchBlitzer(int i, int side);
+/// All five blitzers of the live call start (`on`) or stop.
+void setAllBlitzers(bool on);

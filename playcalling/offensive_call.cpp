@@ -6,7 +6,9 @@
 
 #include "core/choice_buttons.h"
 #include "core/league_file.h"
+#include "core/play_texts.h"
 #include "core/positions.h"
+#include "core/random.h"
 #include "core/side_setup.h"
 #include "core/state_stack.h"
 #include "playcalling/call_tables.h"
@@ -1052,4 +1054,222 @@ void reset_offensive_call_records() {
     try_call_edited = 0;
     for (auto& caption : bc_captions) caption[0] = '\0';
     for (button_s& b : bc_buttons) b.caption = nullptr;
+}
+
+void spotTheTry(int side, bool kick) {
+    game.ball_on = static_cast<int16_t>(get_yl(side, kick ? 85 : 98));
+    game.to_go = kick ? 15 : 2;
+}
+
+void takeSuggestedOffcall(int side) {
+    const offcall_s& s = game.comp_offcall;
+    if (s.kind == kKindFieldGoal || s.kind == kKindPunt) {
+        game.play_group = static_cast<uint8_t>(s.kind);
+        if (s.play == kPlayFakeKickRun || s.play == kPlayFakeKickPass)
+            game.special_play = static_cast<uint8_t>(s.play);
+        game.offcall = s;
+    } else {
+        game.team_offcall[side] = s;
+    }
+}
+
+void keepEditedOffcall(int side) {
+    offcall_s& c = game.offcall;
+    if (c.kind != kKindRun && c.kind != kKindPass) {
+        game.play_group = static_cast<uint8_t>(c.kind);
+        game.special_play = (c.play == kPlayFakeKickRun || c.play == kPlayFakeKickPass)
+                                ? static_cast<uint8_t>(c.play)
+                                : 0;
+        if (c.play == kPlayFakeKickPass) {
+            make_assignments_for_fake_kick();
+            determine_pass_route(c.carrier);
+        }
+    } else {
+        game.play_group = 0;
+        game.special_play = 0;
+        game.team_offcall[side] = c;
+    }
+}
+
+void listFakeKickReceivers() {
+    game.bc_choices[0] = 4;
+    game.bc_choices[1] = game.offcall.kind == kKindPunt ? 3 : 5;
+}
+
+void showTurnNoticeToOffence() {
+    game.notify_offense = 1;
+}
+
+void prepareKickoffCall() {
+    game.offcall.kind = kKindKickoff;
+    game.offcall.play = kKickoffDeep;
+    if (game.clock == quarterLength() && (game.quarter % 2) != 0) wipe_result_strings();
+    reset_flags();
+    game.first_and_ten = 0;
+    game.clock_running = 0;
+}
+
+void stepKickoffType() {
+    int next = game.offcall.play + 1;
+    if (next > kKickoffDeep || next < kKickoffOnside) next = kKickoffOnside;
+    game.offcall.play = static_cast<int8_t>(next);
+}
+
+void chooseToKick() {
+    game.offcall.play = kTossKick;
+}
+
+void chooseToReceive() {
+    game.offcall.play = kTossReceive;
+}
+
+void stepMotion() {
+    buttontype_selected = kOffEditMotion;
+    offcall_s& c = game.offcall;
+    int highest = just_one_back() ? 2 : 1;
+    if (c.formation == kFormNoBack) highest = 3;
+    int m = c.motion + 1;
+    if (m > highest) m = 0;
+    c.motion = static_cast<int8_t>(m);
+    list_offcall();
+}
+
+void toggleFlankerMotion(int which) {
+    game.offcall.motion = static_cast<int8_t>(game.offcall.motion == which ? 0 : which);
+}
+
+void togglePlayAction() {
+    buttontype_selected = kOffEditPlayAction;
+    game.offcall.play_action = game.offcall.play_action ? 0 : 1;
+}
+
+void toggleHalfbackHot() {
+    buttontype_selected = kOffEditHotReceiver;
+    game.offcall.hot_receiver = game.offcall.hot_receiver ? 0 : 1;
+    game.offcall.hb_blocks = 0;
+    list_offcall();
+}
+
+void makeHalfbackHot() {
+    buttontype_selected = kOffEditHotReceiver;
+    game.offcall.hot_receiver = 1;
+    game.offcall.hb_blocks = 0;
+}
+
+void dropHotWhenHalfbackBlocks() {
+    if (game.offcall.hb_blocks) game.offcall.hot_receiver = 0;
+}
+
+void stepHalfbackLongPassDuty() {
+    offcall_s& c = game.offcall;
+    if (c.hot_receiver) {
+        c.hot_receiver = 0;
+        c.hb_blocks = 1;
+    } else if (c.hb_blocks) {
+        c.hb_blocks = 0;
+    } else {
+        c.hot_receiver = 1;
+    }
+}
+
+static int8_t* blocker_flag(int slot) {
+    switch (slot) {
+        case 1:
+            return &game.offcall.hb_blocks;
+        case 2:
+            return &game.offcall.fb_blocks;
+        case 5:
+            return &game.offcall.te_blocks;
+        case 4:
+            return &game.offcall.te2_blocks;
+        default:
+            return nullptr;
+    }
+}
+
+int switchBlocker(int slot) {
+    int8_t* flag = blocker_flag(slot);
+    if (!flag) return -1;
+    *flag = *flag ? 0 : 1;
+    return *flag;
+}
+
+void setAllBlockers(bool on) {
+    offcall_s& c = game.offcall;
+    c.hb_blocks = c.fb_blocks = c.te_blocks = c.te2_blocks = on ? 1 : 0;
+}
+
+void moveCarrierOffBlocker(int slot, bool blocking) {
+    if (blocking && game.offcall.carrier == slot) game.offcall.carrier = 3;
+}
+
+void stepFakeKick() {
+    offcall_s& c = game.offcall;
+    if (c.play == kPlayFakeKickRun)
+        c.play = kPlayFakeKickPass;
+    else if (c.play == kPlayFakeKickPass)
+        c.play = c.kind == kKindPunt ? kPlayPunt : kPlayFieldGoal;
+    else
+        c.play = kPlayFakeKickRun;
+}
+
+void toggleSidelinePunt() {
+    game.offcall.sideline_punt = game.offcall.sideline_punt ? 0 : 1;
+}
+
+void assignFakeKickPass() {
+    make_assignments_for_fake_kick();
+    game.offcall.pass_category = kPassMedium;
+}
+
+void setCallFormation(int formation) {
+    game.offcall.formation = static_cast<int8_t>(formation);
+}
+
+void setCallPlay(int play) {
+    game.offcall.play = static_cast<int8_t>(play);
+}
+
+void setBallCarrier(int slot) {
+    game.offcall.carrier = static_cast<int8_t>(slot);
+}
+
+void setPassCategory(int category) {
+    game.offcall.pass_category = static_cast<int8_t>(category);
+}
+
+void changeFormation(int formation) {
+    game.offcall.formation = static_cast<int8_t>(formation);
+    changeOffplayForFormationChange(&game.offcall);
+}
+
+void chooseRoute(int slot, int code, int side) {
+    setBlocking(slot, 0);
+    if (slot == 1) game.offcall.hot_receiver = 0;
+    const int pc = std::clamp<int>(game.offcall.pass_category, 0, 2);
+    route[side][pc * 6 + std::clamp(slot < 1 ? 1 : slot, 1, 6) - 1] = static_cast<int8_t>(code);
+    buttontype_selected = kOffEditRoute;
+    determine_pass_route(slot);
+}
+
+void giveBallTo(int slot, int role) {
+    setBlocking(slot, 0);
+    offcall_s& c = game.offcall;
+    if (c.play == kPlayScreen && role != kRoleHB && role != kRoleFB) {
+        c.kind = kKindPass;
+        c.play = kPlayShortPass;
+    } else if (c.kind == kKindRun) {
+        if (role <= kRoleFB) {
+            if (c.play == kPlayReverse) c.play = kPlayOffRtTackle;
+            if (slot == 0 && c.play != kPlayPlunge && c.play != kPlayTrap && c.play != kPlayDraw &&
+                c.play != kPlayQBOption)
+                c.play = kPlayPlunge;
+        } else {
+            c.play = kPlayReverse;
+        }
+    } else if (role == kRoleHB) {
+        c.hot_receiver = 0;
+    }
+    c.carrier = static_cast<int8_t>(slot);
+    buttontype_selected = kOffEditCarrier;
 }

@@ -144,3 +144,85 @@ bool validate_offcall(offcall_s* call);
 
 /// Back to the launch state of this unit's globals; called by `reset_all_records`.
 void reset_offensive_call_records();
+
+// Choices made on the call screens, on `game.offcall` and the side's
+// remembered call.
+
+/// Spots the ball for a try: a kicked try from the 15 (15 to go), a run or
+/// pass from the 2 (2 to go), at the offence `side`'s end.
+void spotTheTry(int side, bool kick);
+/// Takes the computer coach's suggestion (`comp_offcall`): a kick becomes the
+/// live call with its kick group and fake, a run or pass the side's call.
+void takeSuggestedOffcall(int side);
+/// After an edit of the live call: a kick keeps its group and fake (a fake
+/// pass gets its receivers and route), a run or pass clears them and becomes
+/// the side's remembered call.
+void keepEditedOffcall(int side);
+/// A fake kick's pass lists its two receivers only: slots 4 and 3 on a
+/// punt, 4 and 5 on a field goal.
+void listFakeKickReceivers();
+/// The next offensive call screen opens with the notice of whose turn it is
+/// (two players at one device).
+void showTurnNoticeToOffence();
+/// The kicking side's call before the kickoff screen: a deep kickoff; at the
+/// start of a period the last play's lines are wiped; the play's flags are
+/// reset, no first and ten is pending and the clock stands.
+void prepareKickoffCall();
+/// The kickoff type steps deep, onside, squib, deep ...
+void stepKickoffType();
+/// The coin-toss winner's choice, held in the play byte until the opening
+/// kickoff is called.
+void chooseToKick();
+void chooseToReceive();
+
+// Edits of the live call (`game.offcall`) on the hard-core call screen.
+
+/// Motion steps to the next of the formation's movers and back to none;
+/// the call is brought in line.
+void stepMotion();
+/// The diagram's flanker (`which` 1) or second flanker (2) goes in motion,
+/// or stops when he already is.
+void toggleFlankerMotion(int which);
+/// Play action on or off.
+void togglePlayAction();
+/// The halfback's hot route on or off (he blocks no more); the call is
+/// brought in line.
+void toggleHalfbackHot();
+/// The halfback runs the hot route and blocks no more.
+void makeHalfbackHot();
+/// A blocking halfback runs no hot route.
+void dropHotWhenHalfbackBlocks();
+/// The halfback of a long pass steps hot receiver, blocker, neither, hot ...
+void stepHalfbackLongPassDuty();
+/// The blocking flag of the back or end in formation slot `slot` (1, 2, 4,
+/// 5) switched; returns its new value, -1 for a slot without one.
+int switchBlocker(int slot);
+/// All four backs and ends block (`on`) or none does.
+void setAllBlockers(bool on);
+/// A blocker cannot carry: the ball goes to slot 3 from a carrier set to block.
+void moveCarrierOffBlocker(int slot, bool blocking);
+/// The fake kick steps run, pass, no fake (the punt or field goal itself) ...
+void stepFakeKick();
+/// A punt toward the sideline or for distance.
+void toggleSidelinePunt();
+/// The fake kick's pass: two men of the kicking unit go out as receivers,
+/// a medium pass.
+void assignFakeKickPass();
+/// Plain setters of the live call, for values the lists and the diagram chose.
+void setCallFormation(int formation);
+void setCallPlay(int play);
+void setBallCarrier(int slot);
+void setPassCategory(int category);
+/// The live call's formation; a play that no longer fits it is replaced.
+void changeFormation(int formation);
+/// The route `code` for the receiver in slot `slot` of the offence `side`:
+/// he blocks no more (the halfback runs no hot route either), the side's
+/// route memory for the call's pass category takes it, and the call's
+/// routes follow.
+void chooseRoute(int slot, int code, int side);
+/// The man in formation slot `slot` (`role`) tapped on the diagram gets the
+/// ball: a screen to anyone but a back becomes a short pass; in a run a
+/// reverse by a back becomes an off-tackle run and the quarterback keeps
+/// only the plunge, trap, draw or option, while a receiver runs the reverse;
+/// a pass to the halfback drops his hot route.
+void giveBallTo(int slot, int role);

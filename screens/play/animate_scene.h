@@ -72,6 +72,7 @@ class AnimateScene : public KvoBaseLayer {
     void addVcrButtons();
     void updateVcrButtons();
     void setVcrButtons(bool disable);
+    void showPausedState();
     void play(int mode);
     void tapPlayButton(kv::Ref* sender, Event event);
     void tapSlowForwardButton(kv::Ref* sender, Event event);

@@ -5,12 +5,20 @@
 #include <utility>
 
 #include "animation/instant_replay.h"
+#include "core/drives.h"
 #include "core/play_texts.h"
 #include "core/positions.h"
 #include "core/random.h"
+#include "core/state_stack.h"
+#include "dispatch/state_machine.h"
+#include "playcalling/call_tables.h"
+#include "playcalling/casual_calls.h"
+#include "playcalling/offensive_call.h"
+#include "records/call_codes.h"
 #include "records/game_record.h"
 #include "records/stats_records.h"
 #include "screens/menus/details_dialog.h"
+#include "screens/play/clock_dialog.h"
 #include "screens/play/results_scene.h"
 #include "ui/button_config.h"
 #include "ui/device.h"
@@ -20,6 +28,7 @@
 #include "ui/kvo_base_layer.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
+#include "ui/screen_hooks.h"
 #include "ui/small_widgets.h"
 
 namespace callscreen {
@@ -32,6 +41,29 @@ int nameNumber(kv::Ref* sender) {
     while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
     if (i > 0 && name[i - 1] == '-') --i;
     return std::atoi(name.c_str() + i);
+}
+
+std::vector<int> offeredCategories(int count, int punt, int field_goal, int yards_to_goal) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) {
+        if (i == punt && yards_to_goal <= 24) continue;
+        if (i == field_goal && yards_to_goal >= 46) continue;
+        out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<int> offeredPlays(const code_group_s& group, int yards_to_goal) {
+    std::vector<int> out;
+    for (int k = 0; k < group.count; ++k) {
+        const int code = group.codes[k];
+        const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
+                          code == kPlayFleaFlicker || code == kPlayHailMary;
+        if (deep && code > highest_pass) continue;
+        if (kickRuledOutAtSpot(code, yards_to_goal)) continue;
+        out.push_back(code);
+    }
+    return out;
 }
 
 float tabTextScale(bool offence, bool heading) {
@@ -141,9 +173,7 @@ bool gameStarted() {
 // A drive index outside the table leaves the shown play as it is.
 void restoreScoringPlay() {
     const int n = game.drive_count < 0 ? 0 : game.drive_count;
-    if (n >= kMaxDrives) return;
-    game.animation_state = 1;
-    game.play_display = game.drives[n].scoring_play;
+    if (!loadScoringPlay(n)) return;
     describe_the_play(1);
     instant_replay(game.animation_state != 2 ? 1 : 0);
 }
@@ -525,3 +555,153 @@ CasualFrame addCasualTabs(kv::Node* root, kv::Ref* target, const CasualTab (&tab
 }
 
 }  // namespace callscreen
+
+void CallScreen::addDialogTouchLayer() {
+    removeDialogTouchLayer();
+    dialogTouchLayer = TouchLayer::create(this);
+    if (!dialogTouchLayer) return;
+    dialogTouchLayer->removeOnTap = true;
+    addChild(dialogTouchLayer, 24, "dialogTouchLayer");
+}
+
+void CallScreen::removeDialogTouchLayer() {
+    removeChildByName("dialogTouchLayer");
+    dialogTouchLayer = nullptr;
+    forgetOpenLists();
+}
+
+void CallScreen::removeDialogs() {
+    if (dialogTouchLayer) dialogTouchLayer->removeAllChildren();
+    forgetOpenLists();
+}
+
+void CallScreen::forgetOpenLists() {
+    categoryDialog = nullptr;
+    specificsDialog = nullptr;
+    for (KvoFlexButton*& b : listButtons) b = nullptr;
+}
+
+void CallScreen::clickDifficulty(kv::Ref*, Event) {
+    toggleHardCorePlayCalling();
+    runSceneWithID(top());
+}
+
+void CallScreen::leaveScreenCompletely() {
+    leavingForGood = 1;
+}
+
+void CallScreen::returnToMain() {
+    leavingForGood = 1;
+    KvoBaseLayer::returnToMain();
+}
+
+KvoFlexButton* CallScreen::addRow(const std::string& text, int row, kv::Control::Handler fn,
+                                  const std::string& graphic, const std::string& name) {
+    return callscreen::addTabRow(contentPanel, this, contentTop, text, row, fn, graphic, name);
+}
+
+KvoFlexButton* CallScreen::addMenuRow(kv::Node* menu, const std::string& text, float y, float width,
+                                      float height, kv::Control::Handler fn,
+                                      const std::string& name, bool arrow) {
+    return callscreen::addMenuRow(menu, this, text, y, width, height, fn, name, arrow);
+}
+
+kv::Scale9Sprite* CallScreen::openMenu(float width, float height) {
+    removeDiagramPlayerPopup();
+    popupMenu = createPanel(width, height, 255, kv::Color3B::WHITE, "btn_white_up.png", true);
+    return popupMenu;
+}
+
+void CallScreen::openDetails(int topic, int item) {
+    callscreen::openDetails(this, topic, item);
+}
+
+void CallScreen::setSituationButtons(KvoFlexButton* selected) {
+    for (KvoFlexButton* b : {currentSituationButton, previousPlayButton, injuriesButton, simButton})
+        if (b) b->setSelected(b == selected);
+}
+
+void CallScreen::showGroupList(const kv::Vec2& anchor, float x, float y) {
+    categoryDialog->setAnchorPoint(anchor);
+    categoryDialog->setPosition(x, y);
+    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+}
+
+void CallScreen::showItemList(float x, float top, float anchor_x) {
+    specificsDialog->setAnchorPoint({anchor_x, 1});
+    specificsDialog->setPosition(x, top);
+    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+}
+
+float CallScreen::itemListX() const {
+    return categoryDialog->getPositionX() +
+           (interfaceMode == 1 ? 60 * deviceScale() : categoryDialog->getContentSize().width);
+}
+
+void CallScreen::onKeyReleased(kv::KeyCode, kv::Event*) {
+    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
+}
+
+void CallScreen::setIncludeOptions() {
+    KvoBaseLayer::setIncludeOptions();
+    includeHome = 1;
+    includeReplay = 1;
+    includeTabBar = 1;
+    if (game.conversion_pending == 0) includeScouting = includeStats = includeDrives = 1;
+}
+
+void CallScreen::updatePlaycallingDiagram(bool close_menu) {
+    refreshScreen();
+    displayDiagramPlaycalling(close_menu);
+}
+
+void CallScreen::removeDiagramPlayerPopup() {
+    removeChildByName("playerMenu");
+    popupMenu = nullptr;
+}
+
+void CallScreen::clickPlaycallingDiagramBackground(kv::Ref*, Event) {
+    removeDiagramPlayerPopup();
+    updatePlaycallingDiagram(true);
+}
+
+bool CallScreen::reopenDiagramMenu() {
+    if (interfaceMode != 1) return false;
+    updatePlaycallingDiagram(true);
+    retapOriginalDiagramButton();
+    return true;
+}
+
+void CallScreen::clickClockOnDiagram(kv::Ref*, Event) {
+    removeDiagramPlayerPopup();
+    ClockDialog* d = ClockDialog::create();
+    if (d) addChild(d, 24, "clockDialog");
+}
+
+void CallScreen::displayPreviousPlayDialog() {
+    DialogConfig_s c = callscreen::previousPlayDialogConfig();
+    FlexDialog* d = openDialog(c);
+    callscreen::fillPreviousPlayDialog(d);
+}
+
+void CallScreen::addFormationDialogLayers() {
+    addDialogTouchLayer();
+    addFormationCategoryDialog();
+    if (interfaceMode != 1) addFormationDialog();
+}
+
+void CallScreen::addCornerDiagram(float room, float& bottom) {
+    tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
+    if (!tabDiagram) return;
+    const float s = deviceScale();
+    const float pw = contentPanel->getContentSize().width;
+    const float ph = contentPanel->getContentSize().height;
+    const kv::Size ds = tabDiagram->getContentSize();
+    const float k =
+        std::min(room / std::max(1.0f, ds.width), (ph - 80 * s) / std::max(1.0f, ds.height));
+    tabDiagram->setScale(k);
+    tabDiagram->setAnchorPoint({1, 1});
+    tabDiagram->setPosition(pw - 2 * s, ph - 2 * s);
+    contentPanel->addChild(tabDiagram, 3, "diagram");
+    bottom = ph - 2 * s - ds.height * k;
+}

@@ -1,18 +1,24 @@
 // Pieces the offensive and defensive call screens share: the number a
 // list row's name carries, the rows of a tab and of a diagram menu, the
 // details dialog, the previous play (restored during a conversion), the
-// offer to finish the game, and the diagram interface's corner icons and
-// caption.
+// offer to finish the game, the diagram interface's corner icons and
+// caption, and `CallScreen`, the base of both screens.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/control.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "engine/scale9_sprite.h"
 #include "ui/diagram.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
+#include "ui/kvo_base_layer.h"
+#include "ui/touch_layer.h"
+
+struct code_group_s;
 
 namespace callscreen {
 
@@ -32,6 +38,14 @@ inline const kv::Color3B kBanner(46, 100, 168);
 /// of different lists carry a word before the number where they share a
 /// parent, so a name never stands for two buttons.
 int nameNumber(kv::Ref* sender);
+
+/// The play categories a list of `count` offers `yards_to_goal` from the
+/// goal: the punt category not inside the opponent's 25, the field-goal
+/// category not beyond his 45.
+std::vector<int> offeredCategories(int count, int punt, int field_goal, int yards_to_goal);
+/// The plays of a category offered at that spot: no deep pass beyond the
+/// highest allowed there, no kick the spot rules out.
+std::vector<int> offeredPlays(const code_group_s& group, int yards_to_goal);
 
 /// The scale of a tab's heading or value text on this device, on the
 /// offence's or the defence's tab strip.
@@ -236,3 +250,106 @@ void addCasualFrame(Screen* screen, const CasualTab (&tabs)[2]) {
 }
 
 }  // namespace callscreen
+
+/// What the offensive and the defensive call screens share: the open lists
+/// and the touch layer that closes them, the tab strip with the content and
+/// description panels, the diagrams and a diagram's menu, and the Situation
+/// tab's buttons.
+class CallScreen : public KvoBaseLayer, public TouchLayerDelegate {
+  public:
+    /// The layer (depth 24) that closes the open lists on a tap outside them.
+    virtual void addDialogTouchLayer();
+    virtual void removeDialogTouchLayer();
+    /// Closes the open lists, keeping the touch layer.
+    virtual void removeDialogs();
+    /// Switches between casual and hard-core calling and builds the screen again.
+    virtual void clickDifficulty(kv::Ref* sender, Event event);
+    /// The formation lists: the groups, and in the tabs the group's
+    /// formations beside them (the diagram shows those after a group is tapped).
+    virtual void addFormationDialogLayers();
+    virtual void addFormationCategoryDialog() = 0;
+    virtual void addFormationDialog() = 0;
+    /// The previous play's dialog of the diagram interface.
+    virtual void displayPreviousPlayDialog();
+
+    // The diagram interface.
+
+    /// Brings the call in line and draws the diagram again.
+    virtual void updatePlaycallingDiagram(bool close_menu);
+    /// Closes the open diagram menu ("playerMenu").
+    virtual void removeDiagramPlayerPopup();
+    /// A tap beside the men closes the menu.
+    virtual void clickPlaycallingDiagramBackground(kv::Ref* sender, Event event);
+    /// The clock icon opens the clock dialog.
+    virtual void clickClockOnDiagram(kv::Ref* sender, Event event);
+    /// Opens the menu of the man (or the coach) it was open for again.
+    virtual void retapOriginalDiagramButton() = 0;
+
+    void onKeyReleased(kv::KeyCode key, kv::Event* event) override;
+    void leaveScreenCompletely() override;
+    void returnToMain() override;
+    void setIncludeOptions() override;
+
+    TouchLayer* dialogTouchLayer = nullptr;
+    kv::Scale9Sprite* categoryDialog = nullptr;
+    kv::Scale9Sprite* specificsDialog = nullptr;
+    /// The rows of the open lists: 0-7 the groups by index, 8-15 their items.
+    KvoFlexButton* listButtons[16] = {};
+    KvoFlexButton* tabButtons[5] = {};
+    kv::Label* tabHeadingLabels[5] = {};
+    kv::Label* tabValueLabels[5] = {};
+    kv::Scale9Sprite* contentPanel = nullptr;
+    kv::Scale9Sprite* descriptionPanel = nullptr;
+    KvoFlexButton* formationButton = nullptr;
+    KvoFlexButton* suggestButton = nullptr;
+    KvoFlexButton* previousPlayButton = nullptr;
+    KvoFlexButton* currentSituationButton = nullptr;
+    KvoFlexButton* injuriesButton = nullptr;
+    KvoFlexButton* simButton = nullptr;
+    KvoFlexButton* clockButton = nullptr;
+    kv::Node* contentRoot = nullptr;
+    kv::Scale9Sprite* popupMenu = nullptr;
+    kv::Vec2 popupAnchor, popupPosition;
+    Diagram* tabDiagram = nullptr;
+    Diagram* fullDiagram = nullptr;
+    Diagram* currentDiagram = nullptr;
+    /// The man of the open player menu; 1000 for the coach menu.
+    int32_t popupSubject = 0;
+    float descriptionWidth = 0, descriptionHeight = 0, descriptionX = 0, contentTop = 0;
+    kv::Color3B iconHaloColor, iconTint;
+
+  protected:
+    /// The play diagram at the content panel's top right, `room` wide at
+    /// the most and leaving 80 points below it; `bottom` gets its bottom edge
+    /// (left as it is when there is no diagram).
+    void addCornerDiagram(float room, float& bottom);
+    /// The open lists and their rows are gone (with the touch layer, or
+    /// emptied from it).
+    void forgetOpenLists();
+    /// A tab row: a single-line button at row `row` (0 first) of the content
+    /// panel, sized by the sizing text, then captioned `text`.
+    KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn,
+                          const std::string& graphic, const std::string& name);
+    /// A row of a diagram menu `menu`, its top at `y`.
+    KvoFlexButton* addMenuRow(kv::Node* menu, const std::string& text, float y, float width,
+                              float height, kv::Control::Handler fn, const std::string& name,
+                              bool arrow);
+    /// Opens the diagram menu (`popupMenu`) beside the tapped button.
+    kv::Scale9Sprite* openMenu(float width, float height);
+    /// The details dialog ("detailsDialog", depth 25) on `topic`, item `item`.
+    void openDetails(int topic, int item);
+    /// Selects one of the Situation tab's buttons and unselects the others.
+    void setSituationButtons(KvoFlexButton* selected);
+    /// In the diagram interface: redraws the diagram and opens the menu that
+    /// was open again, and returns true; in the tabs returns false.
+    bool reopenDiagramMenu();
+    /// Puts the open group list (`categoryDialog`) at (x, y) by `anchor` on
+    /// the touch layer.
+    void showGroupList(const kv::Vec2& anchor, float x, float y);
+    /// Puts the open item list (`specificsDialog`) on the touch layer, over
+    /// the group list, its top at `top` and `anchor_x` of it at `x`.
+    void showItemList(float x, float top, float anchor_x = 0);
+    /// The left edge of an item list: 60 points into the group list in the
+    /// diagram interface, beside it in the tabs.
+    float itemListX() const;
+};

@@ -220,9 +220,7 @@ void CasualDefensiveScene::addFormationCategoryDialog() {
         }
     }
     const float top = keepListOnScreen(centreY + h / 2, h, 28 * s, 24 * s);
-    categoryDialog->setAnchorPoint({0, 0.5f});
-    categoryDialog->setPosition(x, top - h / 2);
-    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    showGroupList({0, 0.5f}, x, top - h / 2);
     const int current = determineDefensiveStrategyCategory();
     float y = h - 2 * s;
     for (int g = 0; g < kNumGroups; ++g) {
@@ -246,14 +244,11 @@ void CasualDefensiveScene::addFormationDialog() {
     const code_group_s& g = casualDefensiveStrategyGroup[group];
     const float h = kStrategiesPerGroup * 36 * s;
     specificsDialog = listPanel(140 * s, h);
-    const float x = categoryDialog->getPositionX() +
-                    (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    const float x = itemListX();
     const float groupTop =
         categoryDialog->getPositionY() + categoryDialog->getContentSize().height / 2;
     const float top = keepListOnScreen(groupTop - 36 * s * group - 2 * s, h, 28 * s, 32 * s);
-    specificsDialog->setAnchorPoint({0, 1});
-    specificsDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    showItemList(x, top);
     float y = h - 1 * s;
     for (int k = 0; k < g.count && k < kStrategiesPerGroup; ++k) {
         const int index = g.codes[k];

@@ -126,28 +126,13 @@ void CasualOffensiveScene::clickPlayTab(kv::Ref*, Event) {
 // ---- the lists ----
 
 std::vector<int> CasualOffensiveScene::offeredCategories(int L) {
-    std::vector<int> out;
-    for (int i = 0; i < kNumCasualCategories; ++i) {
-        if (i == kCategoryPunt && L <= 24) continue;
-        if (i == kCategoryFieldGoal && L >= 46) continue;
-        out.push_back(i);
-    }
-    return out;
+    return callscreen::offeredCategories(kNumCasualCategories, kCategoryPunt, kCategoryFieldGoal,
+                                         L);
 }
 
 std::vector<int> CasualOffensiveScene::offeredPlays(int category, int L) {
-    std::vector<int> out;
-    if (category < 0 || category >= kNumCasualCategories) return out;
-    const code_group_s& g = casualOffensiveCategoryGroup[category];
-    for (int k = 0; k < g.count; ++k) {
-        const int code = g.codes[k];
-        const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
-                          code == kPlayFleaFlicker || code == kPlayHailMary;
-        if (deep && code > highest_pass) continue;
-        if (kickRuledOutAtSpot(code, L)) continue;
-        out.push_back(code);
-    }
-    return out;
+    if (category < 0 || category >= kNumCasualCategories) return {};
+    return callscreen::offeredPlays(casualOffensiveCategoryGroup[category], L);
 }
 
 int CasualOffensiveScene::selectedPlayCode() {
@@ -183,9 +168,7 @@ void CasualOffensiveScene::addPlayCategoryDialog() {
     }
     // Anchored at its left centre; a menu low on the screen lifts it.
     const float top = keepListOnScreen(centreY + h / 2, h, 28 * s, 24 * s);
-    categoryDialog->setAnchorPoint({0, 0.5f});
-    categoryDialog->setPosition(x, top - h / 2);
-    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    showGroupList({0, 0.5f}, x, top - h / 2);
     const int current = determineCasualOffensiveCategory();
     float y = h - 2 * s;
     for (int cat : cats) {
@@ -209,17 +192,14 @@ void CasualOffensiveScene::addPlayDialog() {
     const std::vector<int> cats = offeredCategories(L);
     const float h = std::max<size_t>(plays.size(), 1) * 36 * s;
     specificsDialog = listPanel(140 * s, h);
-    const float x = categoryDialog->getPositionX() +
-                    (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    const float x = itemListX();
     int index = 0;
     for (size_t k = 0; k < cats.size(); ++k)
         if (cats[k] == cat) index = static_cast<int>(k);
     const float categoryTop =
         categoryDialog->getPositionY() + categoryDialog->getContentSize().height / 2;
     const float top = keepListOnScreen(categoryTop - 36 * s * index - 2 * s, h, 40 * s, 32 * s);
-    specificsDialog->setAnchorPoint({0, 1});
-    specificsDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    showItemList(x, top);
     const int selected = selectedPlayCode();
     float y = h - 1 * s;
     int k = 8;

@@ -220,22 +220,19 @@ void ClockDialog::updateClockCheckboxButtons() {
 }
 
 void ClockDialog::clickSidelines(kv::Ref*, Event) {
-    const int8_t on = game.offcall.out_of_bounds != 0 ? 0 : 1;
-    game.offcall.out_of_bounds = on;
-    game.team_offcall[possessionSide()].out_of_bounds = on;
+    toggleOutOfBoundsTry(possessionSide());
     updateClockCheckboxButtons();
 }
 
 void ClockDialog::clickWatchClock(kv::Ref*, Event) {
-    const int side = possessionSide();
-    game.watch_clock[side] = game.watch_clock[side] != 0 ? 0 : 1;
+    toggleWatchClock(possessionSide());
     updateClockCheckboxButtons();
 }
 
 void ClockDialog::clickLastPlay(kv::Ref*, Event) {
-    game.last_play_mode = game.last_play_mode != 0 ? 0 : 1;
+    toggleLastPlayMode();
     if (lastPlayBox) lastPlayBox->setSelected(game.last_play_mode != 0);
-    game.clock_option = static_cast<uint8_t>(selectedOption);
+    setClockOption(selectedOption);
     render_clock();
     selectedOption = game.clock_option;
     for (int option : {2, 3})
@@ -261,18 +258,13 @@ void ClockDialog::clickClockInfo(kv::Ref*, Event) {
 
 void ClockDialog::exit() {
     if (offenceDecides()) {
-        const int side = possessionSide();
-        enforce_clock_option(side, selectedOption);
-        game.clock_option = static_cast<uint8_t>(selectedOption);
-        if (selectedOption == 3) game.offense_recalls = 1;
+        chooseOffensiveClockOption(possessionSide(), selectedOption);
         if (auto* screen = dynamic_cast<KvoBaseLayer*>(getParent())) {
             screen->updateClockButtons();
             screen->updateScoreboard();
         }
     } else {
-        enforce_clock_option(1 - possessionSide(), selectedOption);
-        game.notify_offense = 1;
-        if (selectedOption == 3) game.offense_recalls = 1;
+        chooseDefensiveClockOption(1 - possessionSide(), selectedOption);
     }
     DialogLayer::exit();
 }

@@ -151,21 +151,6 @@ void DefensiveScene::addPlayDescriptionToDiagram() {
     callscreen::addDiagramCaption(contentRoot, defcallDescription(curr_defcall));
 }
 
-void DefensiveScene::updatePlaycallingDiagram(bool close_menu) {
-    refreshScreen();
-    displayDiagramPlaycalling(close_menu);
-}
-
-void DefensiveScene::removeDiagramPlayerPopup() {
-    removeChildByName("playerMenu");
-    popupMenu = nullptr;
-}
-
-void DefensiveScene::clickPlaycallingDiagramBackground(kv::Ref*, Event) {
-    removeDiagramPlayerPopup();
-    updatePlaycallingDiagram(true);
-}
-
 void DefensiveScene::retapOriginalDiagramButton() {
     kv::Node* n = kv::Node::create();
     if (!n) return;

@@ -13,6 +13,7 @@
 #include "core/state_stack.h"
 #include "dispatch/state_machine.h"
 #include "playcalling/call_tables.h"
+#include "playcalling/casual_calls.h"
 #include "playcalling/computer_coach.h"
 #include "playcalling/defensive_call.h"
 #include "playcalling/formation_geometry.h"
@@ -95,10 +96,6 @@ defcall_s& DefensiveScene::liveCall() {
     return game.defcall;
 }
 
-defcall_s& DefensiveScene::defaultCall() {
-    return game.team_defcall[defendingSide()];
-}
-
 bool DefensiveScene::facingKick() {
     return game.offcall.kind == kKindFieldGoal || game.offcall.kind == kKindPunt;
 }
@@ -160,30 +157,9 @@ void DefensiveScene::onExit() {
     KvoBaseLayer::onExit();
 }
 
-void DefensiveScene::onKeyReleased(kv::KeyCode, kv::Event*) {
-    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
-}
-
-void DefensiveScene::leaveScreenCompletely() {
-    leavingForGood = 1;
-}
-
-void DefensiveScene::returnToMain() {
-    leavingForGood = 1;
-    KvoBaseLayer::returnToMain();
-}
-
 void DefensiveScene::setSceneColorset() {
     loadUIColors();
     setUIColorset(userPrefs[kPrefTeamColours] != 0 ? defendingSide() : kNeutralSlot);
-}
-
-void DefensiveScene::setIncludeOptions() {
-    KvoBaseLayer::setIncludeOptions();
-    includeHome = 1;
-    includeReplay = 1;
-    includeTabBar = 1;
-    if (game.conversion_pending == 0) includeScouting = includeStats = includeDrives = 1;
 }
 
 void DefensiveScene::setBackgroundOpacities() {
@@ -193,8 +169,7 @@ void DefensiveScene::setBackgroundOpacities() {
 // ---- the offence's notice, Go, Suggest, refresh ----
 
 void DefensiveScene::displayOffensiveTimeout() {
-    if (game.offense_recalls == 0) return;
-    game.offense_recalls = 0;
+    if (!takeTimeoutRecall()) return;
     const int own = offence();
     const std::string name = sideTeamName(own);
     const bool lastPlay = game.last_play_mode != 0;
@@ -245,7 +220,7 @@ void DefensiveScene::tapGoButton(kv::Ref*, Event) {
 
 void DefensiveScene::exitScreen() {
     if (!takeTap()) return;
-    game.notify_defense = 1;
+    showTurnNoticeToDefence();
     leavingForGood = 1;
     unscheduleAllCallbacks();
     if (game.offense_recalls == 0) {
@@ -264,10 +239,7 @@ void DefensiveScene::clickSuggestPlay(kv::Ref* sender, Event) {
     // The coach called for the offence's live call, so its kind decides
     // where the suggestion is kept: a kick's rush is the live call only, a
     // scrimmage call becomes the side's default too.
-    if (facingKick())
-        game.defcall = game.comp_defcall;
-    else
-        defaultCall() = game.comp_defcall;
+    takeSuggestedDefcall(defendingSide(), facingKick());
     list_defcall();
     save_default_dc();
     removeDiagramPlayerPopup();
@@ -288,11 +260,6 @@ void DefensiveScene::refreshScreen() {
     if (interfaceMode != 1) refreshTabbedContent();
 }
 
-void DefensiveScene::clickDifficulty(kv::Ref*, Event) {
-    game.hard_core = game.hard_core != 0 ? 0 : 1;
-    runSceneWithID(top());
-}
-
 void DefensiveScene::clickInterfaceMode(kv::Ref*, Event) {
     if (interfaceMode == 1) {
         interfaceMode = 0;
@@ -305,35 +272,10 @@ void DefensiveScene::clickInterfaceMode(kv::Ref*, Event) {
 
 // ---- the dialog touch layer ----
 
-void DefensiveScene::addDialogTouchLayer() {
-    removeDialogTouchLayer();
-    dialogTouchLayer = TouchLayer::create(this);
-    if (!dialogTouchLayer) return;
-    dialogTouchLayer->removeOnTap = true;
-    addChild(dialogTouchLayer, 24, "dialogTouchLayer");
-}
-
-void DefensiveScene::removeDialogTouchLayer() {
-    removeChildByName("dialogTouchLayer");
-    dialogTouchLayer = nullptr;
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (auto& b : listButtons) b = nullptr;
-}
-
-void DefensiveScene::removeDialogs() {
-    if (dialogTouchLayer) dialogTouchLayer->removeAllChildren();
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (auto& b : listButtons) b = nullptr;
-}
-
 void DefensiveScene::touchLayerTapped() {
     // The layer removes itself, with the lists, after this call.
     dialogTouchLayer = nullptr;
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (auto& b : listButtons) b = nullptr;
+    forgetOpenLists();
     if (turnNoticeShown) dismissPlayerTurnMessage();
 }
 
@@ -352,41 +294,8 @@ void DefensiveScene::emptyContent() {
         clockButton = nullptr;
 }
 
-KvoFlexButton* DefensiveScene::addRow(const std::string& text, int row, kv::Control::Handler fn,
-                                      const std::string& graphic, const std::string& name) {
-    return callscreen::addTabRow(contentPanel, this, contentTop, text, row, fn, graphic, name);
-}
-
-KvoFlexButton* DefensiveScene::addMenuRow(kv::Node* menu, const std::string& text, float y,
-                                          float width, float height, kv::Control::Handler fn,
-                                          const std::string& name, bool arrow) {
-    return callscreen::addMenuRow(menu, this, text, y, width, height, fn, name, arrow);
-}
-
-kv::Scale9Sprite* DefensiveScene::openMenu(float width, float height) {
-    removeDiagramPlayerPopup();
-    popupMenu = createPanel(width, height, 255, kv::Color3B::WHITE, "btn_white_up.png", true);
-    return popupMenu;
-}
-
-void DefensiveScene::openDetails(int topic, int item) {
-    callscreen::openDetails(this, topic, item);
-}
-
-void DefensiveScene::setSituationButtons(KvoFlexButton* selected) {
-    for (KvoFlexButton* b : {currentSituationButton, previousPlayButton, injuriesButton, simButton})
-        if (b) b->setSelected(b == selected);
-}
-
 void DefensiveScene::redrawDiagram() {
     if (currentDiagram) currentDiagram->redraw();
-}
-
-bool DefensiveScene::reopenDiagramMenu() {
-    if (interfaceMode != 1) return false;
-    updatePlaycallingDiagram(true);
-    retapOriginalDiagramButton();
-    return true;
 }
 
 void DefensiveScene::clearDescriptionFor(KvoFlexButton* selected) {
@@ -479,24 +388,15 @@ void DefensiveScene::deselectAllTabsExcept(int tab) {
     }
 }
 
+// The tab kept in `currentDefcallTab`, built again; a value that is no tab
+// opens the Defense tab.
 void DefensiveScene::clickCurrentTab(kv::Ref*, Event) {
-    switch (currentDefcallTab) {
-        case 1:
-            clickCoverageTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 2:
-            clickBlitzTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 3:
-            clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 4:
-            clickSituationTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        default:
-            clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-    }
+    static void (DefensiveScene::*const kTabs[5])(kv::Ref*, Event) = {
+        &DefensiveScene::clickFormationTab, &DefensiveScene::clickCoverageTab,
+        &DefensiveScene::clickBlitzTab, &DefensiveScene::clickKeyTab,
+        &DefensiveScene::clickSituationTab};
+    const int tab = currentDefcallTab < 5 ? currentDefcallTab : 0;
+    (this->*kTabs[tab])(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void DefensiveScene::refreshTabbedContent() {
@@ -590,21 +490,11 @@ void DefensiveScene::updateClockButtons() {
     updateSituationTab();
 }
 
-void DefensiveScene::addDescriptionPanel(int tab) {
-    if (!contentPanel) return;
-    const float s = deviceScale();
-    contentPanel->removeChildByName("descriptionPanel");
-    descriptionPanel =
-        createPanel(descriptionWidth, descriptionHeight, 255, kBanner, "btn_white_up.png", false);
-    descriptionPanel->setAnchorPoint({0, 1});
-    descriptionPanel->setPosition(descriptionX, contentTop);
-    contentPanel->addChild(descriptionPanel, 2, "descriptionPanel");
-    const float pw = descriptionPanel->getContentSize().width;
-    const float ph = descriptionPanel->getContentSize().height;
-    const float scale = isIphone() ? 0.95f : 1.0f;
+// The facts of the coming play for the description panel: the punter and
+// his return men, the field goal's distance and chance, or the offence's
+// passer and blocking against the defence.
+static void matchupFacts(int own, int def, std::string& leftText, std::string& rightText) {
     const int kind = game.offcall.kind;
-    const int own = offence(), def = defendingSide();
-    std::string leftText, rightText;
     char buf[240];
     if (kind == kKindPunt) {
         const player_s* p = sidePlayer(own, 33);
@@ -642,46 +532,78 @@ void DefensiveScene::addDescriptionPanel(int tab) {
                       d.h.pass_defense, d.h.run_defense, d.h.pass_rush);
         rightText = buf;
     }
-    float textBottom = ph;
-    if (tab == 0 || tab == 1) {
-        if (kv::Label* l =
-                kv::Label::createWithBMFont(smallFont, leftText, kv::TextHAlignment::LEFT,
-                                            static_cast<int>((pw / 2 - 4 * s) / scale))) {
-            l->setScale(scale);
-            l->setAnchorPoint({0, 1});
-            l->setPosition(2 * s, ph - 2 * s);
-            descriptionPanel->addChild(l, 2, "leftFacts");
-            textBottom = std::min(textBottom, ph - 2 * s - l->getContentSize().height * scale);
-        }
-        if (kv::Label* r = kv::Label::createWithBMFont(smallFont, rightText)) {
-            r->setScale(scale);
-            r->setAnchorPoint({1, 1});
-            r->setPosition(pw - 12 * s, ph - 2 * s);
-            descriptionPanel->addChild(r, 2, "rightFacts");
-            textBottom = std::min(textBottom, ph - 2 * s - r->getContentSize().height * scale);
-        }
-    }
-    if (tab == 2 && !zoneCoverage() && !noBlitzFormation()) {
-        for (int k = 0; k < 2; ++k) {
-            KvoButtonConfig c = singleButtonConfig();
-            c.width = std::min(c.width, 0.45f * pw);
-            c.valueText = k == 0 ? "None" : "All";
-            KvoFlexButton* b = KvoFlexButton::create(
-                c, this,
-                k == 0 ? HF(&DefensiveScene::clickBlitzNone) : HF(&DefensiveScene::clickBlitzAll));
-            if (!b) continue;
-            b->setAnchorPoint({0.5f, 1});
-            b->setPosition(pw * (k == 0 ? 0.25f : 0.75f), ph - 2 * s);
-            descriptionPanel->addChild(b, 2, k == 0 ? "none" : "all");
-            textBottom = std::min(textBottom, ph - 2 * s - b->getContentSize().height);
-        }
-    }
+}
+
+void DefensiveScene::addDescriptionPanel(int tab) {
+    if (!contentPanel) return;
+    contentPanel->removeChildByName("descriptionPanel");
+    descriptionPanel =
+        createPanel(descriptionWidth, descriptionHeight, 255, kBanner, "btn_white_up.png", false);
+    descriptionPanel->setAnchorPoint({0, 1});
+    descriptionPanel->setPosition(descriptionX, contentTop);
+    contentPanel->addChild(descriptionPanel, 2, "descriptionPanel");
+    std::string leftText, rightText;
+    matchupFacts(offence(), defendingSide(), leftText, rightText);
+    float textBottom = descriptionPanel->getContentSize().height;
+    if (tab == 0 || tab == 1) addMatchupFacts(leftText, rightText, textBottom);
+    if (tab == 2 && !zoneCoverage() && !noBlitzFormation()) addBlitzNoneAllButtons(textBottom);
     if (tab == 4 || tab == 3) return;
+    addDescriptionDiagram(textBottom);
+}
+
+// The facts in two columns at the panel's top; `textBottom` comes up to
+// the lowest of them.
+void DefensiveScene::addMatchupFacts(const std::string& leftText, const std::string& rightText,
+                                     float& textBottom) {
+    const float s = deviceScale();
+    const float pw = descriptionPanel->getContentSize().width;
+    const float ph = descriptionPanel->getContentSize().height;
+    const float scale = isIphone() ? 0.95f : 1.0f;
+    if (kv::Label* l = kv::Label::createWithBMFont(smallFont, leftText, kv::TextHAlignment::LEFT,
+                                                   static_cast<int>((pw / 2 - 4 * s) / scale))) {
+        l->setScale(scale);
+        l->setAnchorPoint({0, 1});
+        l->setPosition(2 * s, ph - 2 * s);
+        descriptionPanel->addChild(l, 2, "leftFacts");
+        textBottom = std::min(textBottom, ph - 2 * s - l->getContentSize().height * scale);
+    }
+    if (kv::Label* r = kv::Label::createWithBMFont(smallFont, rightText)) {
+        r->setScale(scale);
+        r->setAnchorPoint({1, 1});
+        r->setPosition(pw - 12 * s, ph - 2 * s);
+        descriptionPanel->addChild(r, 2, "rightFacts");
+        textBottom = std::min(textBottom, ph - 2 * s - r->getContentSize().height * scale);
+    }
+}
+
+// The Blitz tab's "None" and "All" at the panel's top.
+void DefensiveScene::addBlitzNoneAllButtons(float& textBottom) {
+    const float s = deviceScale();
+    const float pw = descriptionPanel->getContentSize().width;
+    const float ph = descriptionPanel->getContentSize().height;
+    for (int k = 0; k < 2; ++k) {
+        KvoButtonConfig c = singleButtonConfig();
+        c.width = std::min(c.width, 0.45f * pw);
+        c.valueText = k == 0 ? "None" : "All";
+        KvoFlexButton* b = KvoFlexButton::create(
+            c, this,
+            k == 0 ? HF(&DefensiveScene::clickBlitzNone) : HF(&DefensiveScene::clickBlitzAll));
+        if (!b) continue;
+        b->setAnchorPoint({0.5f, 1});
+        b->setPosition(pw * (k == 0 ? 0.25f : 0.75f), ph - 2 * s);
+        descriptionPanel->addChild(b, 2, k == 0 ? "none" : "all");
+        textBottom = std::min(textBottom, ph - 2 * s - b->getContentSize().height);
+    }
+}
+
+// The natural-size diagram, scaled down to the room the facts leave above
+// `textBottom` (and the offence's caption above it in hard-core calling).
+void DefensiveScene::addDescriptionDiagram(float textBottom) {
     tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
     if (!tabDiagram) return;
+    const float s = deviceScale();
+    const float pw = descriptionPanel->getContentSize().width;
     const bool caption = game.hard_core != 0 && facingRunOrPass();
-    // The natural-size diagram, scaled down to the room the facts leave
-    // (and the offence's caption above it).
     const float room = textBottom - 4 * s - (caption ? 15 * s : 0);
     const kv::Size ds = tabDiagram->getContentSize();
     float k = 1;
@@ -691,20 +613,25 @@ void DefensiveScene::addDescriptionPanel(int tab) {
     tabDiagram->setAnchorPoint({0.5f, 0});
     tabDiagram->setPosition(pw / 2, 2 * s);
     descriptionPanel->addChild(tabDiagram, 2, "diagram");
-    if (!caption) return;
+    if (caption) addOffenceCaption(ds.width * k, 2 * s + ds.height * k + 15 * s);
+}
+
+// "Offense is in ..., Strong ..." on a strip `width` wide whose top is at `top`.
+void DefensiveScene::addOffenceCaption(float width, float top) {
+    const float s = deviceScale();
+    const float pw = descriptionPanel->getContentSize().width;
     const offcall_s& oc = game.offcall;
     const std::string text = std::string("Offense is in ") + nameIn(formation_str, oc.formation) +
                              ", Strong " + nameIn(strength_str_long, oc.strength);
-    const float dw = ds.width * k;
     kv::Scale9Sprite* strip =
-        createPanel(0.97f * dw, 15 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
+        createPanel(0.97f * width, 15 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
     strip->setAnchorPoint({0.5f, 1});
-    strip->setPosition(pw / 2, 2 * s + ds.height * k + 15 * s);
+    strip->setPosition(pw / 2, top);
     descriptionPanel->addChild(strip, 3, "offenseCaption");
     if (kv::Label* l = kv::Label::createWithBMFont(smallFont, text)) {
         l->setColor(kv::Color3B::BLACK);
         l->setScale(0.9f);
-        fitLabelWidth(l, 0.95f * dw);
+        fitLabelWidth(l, 0.95f * width);
         l->setPosition(strip->getContentSize().width / 2, strip->getContentSize().height / 2);
         strip->addChild(l, 1, "text");
     }
@@ -754,12 +681,6 @@ void DefensiveScene::clickPreviousPlay(kv::Ref*, Event) {
         callscreen::addAdviceButton(descriptionPanel, this, HF(&DefensiveScene::clickAdvice));
 }
 
-void DefensiveScene::displayPreviousPlayDialog() {
-    DialogConfig_s c = callscreen::previousPlayDialogConfig();
-    FlexDialog* d = openDialog(c);
-    callscreen::fillPreviousPlayDialog(d);
-}
-
 void DefensiveScene::clickSimGame(kv::Ref*, Event) {
     if (!descriptionPanel) return;
     clearDescriptionFor(simButton);
@@ -774,9 +695,4 @@ void DefensiveScene::clickInjuries(kv::Ref* sender, Event event) {
 void DefensiveScene::clickAdvice(kv::Ref*, Event) {
     removeDiagramPlayerPopup();
     openDetails(14, 0);
-}
-
-void DefensiveScene::clickClockOnDiagram(kv::Ref*, Event) {
-    removeDiagramPlayerPopup();
-    if (ClockDialog* d = ClockDialog::create()) addChild(d, 24, "clockDialog");
 }

@@ -12,6 +12,7 @@
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
 #include "records/call_records.h"
+#include "screens/play/call_screen_parts.h"
 #include "ui/diagram.h"
 #include "ui/flex_button.h"
 #include "ui/kvo_base_layer.h"
@@ -23,26 +24,22 @@
 /// screen; the call's Go opens the next call on the Defense tab.
 extern uint8_t currentDefcallTab;
 
-class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
+class DefensiveScene : public CallScreen {
   public:
     static kv::Scene* createScene();
     bool init() override;
     void onExit() override;
-    void onKeyReleased(kv::KeyCode key, kv::Event* event) override;
 
     // Own operations.
     virtual void prelogic();
     virtual void exitScreen();
     virtual void tweakDefensiveCall() {}
     virtual void clickInterfaceMode(kv::Ref* sender, Event event);
-    virtual void retapOriginalDiagramButton();
+    void retapOriginalDiagramButton() override;
     virtual void refreshTabbedContent();
     virtual void displayOffensiveTimeout();
     virtual void dismissPlayerTurnMessage() {}
     virtual void clickSuggestPlay(kv::Ref* sender, Event event);
-    virtual void addDialogTouchLayer();
-    virtual void removeDialogTouchLayer();
-    virtual void removeDialogs();
     void touchLayerTapped() override;
     virtual void addFieldgoalDefenseButtons();
     virtual void addPuntDefenseButtons();
@@ -50,19 +47,21 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void updateFieldgoalDefenseButtons();
     virtual void clickPuntRushButton(kv::Ref* sender, Event event);
     virtual void updatePuntDefenseButtons();
-    virtual void clickDefcallKeyButton(kv::Ref* sender, Event event);
-    virtual void updateDefcallKeyButton();
     virtual void createTabbedPanel();
     virtual void deselectAllTabsExcept(int tab);
     virtual void clickCurrentTab(kv::Ref* sender, Event event);
     virtual void addDescriptionPanel(int tab);
+    void addMatchupFacts(const std::string& leftText, const std::string& rightText,
+                         float& textBottom);
+    void addBlitzNoneAllButtons(float& textBottom);
+    void addDescriptionDiagram(float textBottom);
+    void addOffenceCaption(float width, float top);
     virtual void clickFormationButton(kv::Ref* sender, Event event);
     virtual void updateFormationButton();
     virtual void clickFormationTab(kv::Ref* sender, Event event);
     virtual void updateFormationTab();
-    virtual void addFormationDialogLayers();
-    virtual void addFormationCategoryDialog();
-    virtual void addFormationDialog();
+    void addFormationCategoryDialog() override;
+    void addFormationDialog() override;
     virtual void clickFormationCategory(kv::Ref* sender, Event event);
     virtual void clickFormation(kv::Ref* sender, Event event);
     virtual void clickFormationInfo(kv::Ref* sender, Event event);
@@ -76,11 +75,11 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void updateFocusButton();
     virtual void clickShiftButton(kv::Ref* sender, Event event);
     virtual void clickShift(kv::Ref* sender, Event event);
+    void closeListAndShow(void (DefensiveScene::*update)(),
+                          void (DefensiveScene::*tab)(kv::Ref*, Event));
     virtual void clickShiftInfo(kv::Ref* sender, Event event);
     virtual void updateShiftButton();
     virtual void clickKeysButton(kv::Ref* sender, Event event);
-    virtual void clickDefKeys(kv::Ref* sender, Event event);
-    virtual void clickDefKeysInfo(kv::Ref* sender, Event event);
     virtual void clickCoverageTab(kv::Ref* sender, Event event);
     virtual void updateCoverageTab();
     virtual void clickCoverageButton(kv::Ref* sender, Event event);
@@ -91,6 +90,7 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void updateKeyTab();
     virtual void clickKeyInfo(kv::Ref* sender, Event event);
     virtual void clickRunKey(kv::Ref* sender, Event event);
+    void showKeyPick();
     virtual void clickDoubleTeam(kv::Ref* sender, Event event);
     virtual void clickSwitchToManCoverage(kv::Ref* sender, Event event);
     virtual void clickDontBlitzSafety(kv::Ref* sender, Event event);
@@ -118,37 +118,27 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickInjuries(kv::Ref* sender, Event event);
     virtual void clickAdvice(kv::Ref* sender, Event event);
     virtual void clickSimGame(kv::Ref* sender, Event event);
-    virtual void clickDifficulty(kv::Ref* sender, Event event);
-    virtual void updatePlaycallingDiagram(bool close_menu);
     virtual void addPlayDescriptionToDiagram();
     virtual void playerPopup() {}
     virtual void clickPlayerOnDiagram(kv::Ref* sender, Event event);
     virtual void clickCoachOnDiagram(kv::Ref* sender, Event event);
-    virtual void clickClockOnDiagram(kv::Ref* sender, Event event);
     virtual void clickReportsOnDiagram(kv::Ref* sender, Event event);
-    virtual void clickPlaycallingDiagramBackground(kv::Ref* sender, Event event);
-    virtual void removeDiagramPlayerPopup();
-    virtual void displayPreviousPlayDialog();
 
     // Overrides of the screen base.
-    void leaveScreenCompletely() override;
     void refreshScreen() override;
     void updateClockButtons() override;
     void displayDiagramPlaycalling(bool close_menu) override;
     void displayStdPlaycalling() override;
     void displayMessage() override;
-    void returnToMain() override;
     void tapGoButton(kv::Ref* sender, Event event) override;
     void setSceneColorset() override;
     using KvoBaseLayer::setSceneColorset;
-    void setIncludeOptions() override;
     void setBackgroundOpacities() override;
 
     /// The side without the ball: 0 home, 1 visitor.
     static int defendingSide();
-    /// The live defensive call and the defending side's default call.
+    /// The live defensive call.
     static defcall_s& liveCall();
-    static defcall_s& defaultCall();
     /// The offence kicks: a punt, a field goal or a conversion kick.
     static bool facingKick();
     /// The offence runs or passes.
@@ -164,47 +154,20 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     /// The game-information texts of the Situation tab.
     static std::string situationText();
 
-    TouchLayer* dialogTouchLayer = nullptr;
-    kv::Scale9Sprite* categoryDialog = nullptr;
-    kv::Scale9Sprite* specificsDialog = nullptr;
-    /// 0-7: the open group list's buttons; 8-15: the open specifics list's.
-    KvoFlexButton* listButtons[16] = {};
-    KvoFlexButton* tabButtons[5] = {};
-    kv::Label* tabHeadingLabels[5] = {};
-    kv::Label* tabValueLabels[5] = {};
-    kv::Scale9Sprite* contentPanel = nullptr;
-    kv::Scale9Sprite* descriptionPanel = nullptr;
     kv::Color3B selectedTabColor, selectedHeadingColor, selectedValueColor;
     kv::Color3B tabColor, tabHeadingColor, tabValueColor;
     KvoFlexButton* focusButton = nullptr;
-    KvoFlexButton* formationButton = nullptr;
     KvoFlexButton* shiftButton = nullptr;
     KvoFlexButton* keysButton = nullptr;
     KvoFlexButton* coverageButton = nullptr;
-    KvoFlexButton* suggestButton = nullptr;
     KvoFlexButton* lolbButton = nullptr;
     KvoFlexButton* lilbButton = nullptr;
     KvoFlexButton* rilbButton = nullptr;
     KvoFlexButton* rolbButton = nullptr;
     KvoFlexButton* safetyButton = nullptr;
-    KvoFlexButton* previousPlayButton = nullptr;
-    KvoFlexButton* currentSituationButton = nullptr;
-    KvoFlexButton* injuriesButton = nullptr;
     KvoFlexButton* adviceButton = nullptr;
-    KvoFlexButton* simButton = nullptr;
-    KvoFlexButton* clockButton = nullptr;
     KvoFlexButton* puntRushButton = nullptr;
     kv::Node* fieldGoalRushButtons[3] = {};
-    Diagram* tabDiagram = nullptr;
-    Diagram* fullDiagram = nullptr;
-    Diagram* currentDiagram = nullptr;
-    kv::Node* contentRoot = nullptr;
-    kv::Scale9Sprite* popupMenu = nullptr;
-    kv::Vec2 popupAnchor, popupPosition;
-    /// The man of the open player menu; 1000 for the coach menu.
-    int32_t popupSubject = 0;
-    float descriptionWidth = 0, descriptionHeight = 0, descriptionX = 0, contentTop = 0;
-    kv::Color3B iconHaloColor, iconTint;
 
     DefensiveScene() = default;
 
@@ -221,25 +184,8 @@ class DefensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
 
     /// Empties the content panel (the tab's rows and the description panel).
     void emptyContent();
-    /// A tab row: a single-line button at row `row` (0 first) of the content
-    /// panel, sized by the sizing text, then captioned `text`.
-    KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn,
-                          const std::string& graphic, const std::string& name);
-    /// A row of a diagram menu `menu`, its top at `y`.
-    KvoFlexButton* addMenuRow(kv::Node* menu, const std::string& text, float y, float width,
-                              float height, kv::Control::Handler fn, const std::string& name,
-                              bool arrow);
-    /// Opens the diagram menu (`popupMenu`, "playerMenu") beside the tapped button.
-    kv::Scale9Sprite* openMenu(float width, float height);
-    /// The details dialog ("detailsDialog", depth 25) on `topic`, item `item`.
-    void openDetails(int topic, int item);
-    /// Selects one of the Situation tab's buttons and unselects the others.
-    void setSituationButtons(KvoFlexButton* selected);
     /// Redraws the offence and the defence on the shown diagram.
     void redrawDiagram();
-    /// In the diagram interface: redraws the diagram and opens the menu that
-    /// was open again, and returns true; in the tabs returns false.
-    bool reopenDiagramMenu();
     /// Empties the description panel for the Situation item `selected`.
     void clearDescriptionFor(KvoFlexButton* selected);
     /// The tapped man's diagram button when he is a defender in the line-up,

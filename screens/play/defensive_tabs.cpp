@@ -308,10 +308,7 @@ void DefensiveScene::clickFormationButton(kv::Ref*, Event) {
     }
     // The rush steps Normal, Heavy, Watch For Fake; the rules keep the rush
     // a forced kick try demands.
-    dc().focus = static_cast<int8_t>(
-        dc().focus >= 0 && dc().focus < kRushWatchForFake ? dc().focus + 1 : kRushNormal);
-    buttontype_selected = kDefEditAll;
-    list_defcall();
+    stepKickRush();
     if (reopenDiagramMenu()) return;
     updateFormationButton();
     if (currentDiagram) currentDiagram->displayDefensiveFormation(&dc());
@@ -319,9 +316,7 @@ void DefensiveScene::clickFormationButton(kv::Ref*, Event) {
 
 void DefensiveScene::clickFocusButton(kv::Ref*, Event) {
     if (fixedFront(dc().formation)) return;
-    buttontype_selected = kDefEditFocus;
-    dc().focus = dc().focus == kFocusPass ? kFocusRun : kFocusPass;
-    dc().keys = kKeysNormal;
+    toggleDefensiveFocus();
     if (reopenDiagramMenu()) return;
     updateFocusButton();
     refreshScreen();
@@ -362,12 +357,6 @@ static void besideButton(const DefensiveScene* screen, const KvoFlexButton* b, f
     if (x + 140 * s + 34 * s > right) x = right - 140 * s - 34 * s;
 }
 
-void DefensiveScene::addFormationDialogLayers() {
-    addDialogTouchLayer();
-    addFormationCategoryDialog();
-    if (interfaceMode != 1) addFormationDialog();
-}
-
 void DefensiveScene::addFormationCategoryDialog() {
     if (!dialogTouchLayer) return;
     const float s = deviceScale();
@@ -383,9 +372,7 @@ void DefensiveScene::addFormationCategoryDialog() {
     const float right = screenLeftX() + visibleSize().width - 2 * s;
     if (x + 140 * s + 174 * s > right) x = std::max(screenLeftX() + 2 * s, right - 314 * s);
     top = callscreen::keepListOnScreen(top, h, 42 * s, 24 * s);
-    categoryDialog->setAnchorPoint({0, 1});
-    categoryDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    showGroupList({0, 1}, x, top);
     const int current = determineDefensiveFormationCategory(dc().formation);
     float y = h - 2 * s;
     for (int g = 0; g < 3; ++g) {
@@ -493,9 +480,8 @@ void DefensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
     if (g < 0 || g > 2) return;
     buttontype_selected = kDefEditFormation;
     if (g != determineDefensiveFormationCategory(dc().formation)) {
-        const int8_t first = hardCoreDefensiveFormationGroup[g].codes[0];
-        dc().formation = first;
-        defaultCall().formation = first;
+        chooseDefensiveElement(&defcall_s::formation, hardCoreDefensiveFormationGroup[g].codes[0],
+                               defence());
     }
     list_defcall();
     if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
@@ -510,8 +496,7 @@ void DefensiveScene::clickFormation(kv::Ref* sender, Event) {
     // Only the formations the groups offer (the Flex is in none).
     if (code_group_of(hardCoreDefensiveFormationGroup, 3, code) < 0) return;
     buttontype_selected = kDefEditFormation;
-    dc().formation = static_cast<int8_t>(code);
-    defaultCall().formation = static_cast<int8_t>(code);
+    chooseDefensiveElement(&defcall_s::formation, code, defence());
     list_defcall();
     removeDialogTouchLayer();
     if (reopenDiagramMenu()) return;
@@ -525,28 +510,30 @@ static bool takeListPick(kv::Ref* sender, int count, int edit, int8_t defcall_s:
     const int code = nameNumber(sender);
     if (code < 0 || code >= count) return false;
     buttontype_selected = edit;
-    dc().*field = static_cast<int8_t>(code);
-    DefensiveScene::defaultCall().*field = static_cast<int8_t>(code);
+    chooseDefensiveElement(field, code, defence());
     return true;
+}
+
+// After a pick the list closes: the diagram's menu opens again, or the
+// tabs show the picked value on its button and the tab it belongs to.
+void DefensiveScene::closeListAndShow(void (DefensiveScene::*update)(),
+                                      void (DefensiveScene::*tab)(kv::Ref*, Event)) {
+    removeDialogTouchLayer();
+    if (reopenDiagramMenu()) return;
+    (this->*update)();
+    refreshScreen();
+    (this->*tab)(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void DefensiveScene::clickShift(kv::Ref* sender, Event) {
     if (!takeListPick(sender, kNumShifts, kDefEditShift, &defcall_s::shift)) return;
     list_defcall();
-    removeDialogTouchLayer();
-    if (reopenDiagramMenu()) return;
-    updateShiftButton();
-    refreshScreen();
-    clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
+    closeListAndShow(&DefensiveScene::updateShiftButton, &DefensiveScene::clickFormationTab);
 }
 
 void DefensiveScene::clickCoverage(kv::Ref* sender, Event) {
     if (!takeListPick(sender, 3, kDefEditCoverage, &defcall_s::coverage)) return;
-    removeDialogTouchLayer();
-    if (reopenDiagramMenu()) return;
-    updateCoverageButton();
-    refreshScreen();
-    clickCoverageTab(nullptr, Event::TOUCH_UP_INSIDE);
+    closeListAndShow(&DefensiveScene::updateCoverageButton, &DefensiveScene::clickCoverageTab);
 }
 
 void DefensiveScene::clickFormationInfo(kv::Ref* sender, Event) {
@@ -582,9 +569,7 @@ void DefensiveScene::addFieldgoalDefenseButtons() {
 void DefensiveScene::clickFieldgoalDefense(kv::Ref* sender, Event) {
     const int rush = nameNumber(sender);
     if (rush < 0 || rush > 2) return;
-    dc().focus = static_cast<int8_t>(rush);
-    buttontype_selected = kDefEditAll;
-    list_defcall();
+    setKickRush(rush);
     updateFieldgoalDefenseButtons();
 }
 
@@ -608,10 +593,7 @@ void DefensiveScene::addPuntDefenseButtons() {
 }
 
 void DefensiveScene::clickPuntRushButton(kv::Ref*, Event) {
-    dc().focus = static_cast<int8_t>(
-        dc().focus >= 0 && dc().focus < kRushWatchForFake ? dc().focus + 1 : kRushNormal);
-    buttontype_selected = kDefEditAll;
-    list_defcall();
+    stepKickRush();
     updatePuntDefenseButtons();
 }
 
@@ -743,16 +725,7 @@ void DefensiveScene::updateSafetyButton() {
 // Blitzer i (LOLB, LILB or MLB, RILB, ROLB, safety) starts or stops, and
 // the side's blitz memory takes the new flag.
 static void toggleBlitzer(DefensiveScene* screen, int i) {
-    buttontype_selected = kDefEditBlitz;
-    defcall_s& d = DefensiveScene::liveCall();
-    const int8_t on = d.blitz[i] != 0 ? 0 : 1;
-    d.blitz[i] = on;
-    blitz_pattern[5 * defence() + i] = on;
-    // A blitzing safety cannot double a receiver.
-    if (i == kBlitzSafety && on && d.focus == kFocusPass) {
-        d.keys = kKeysNormal;
-        d.keyed_man = 0;
-    }
+    switchBlitzer(i, defence());
     screen->refreshScreen();
     if (interfaceMode == 1) {
         screen->updatePlaycallingDiagram(true);
@@ -783,15 +756,13 @@ void DefensiveScene::clickSafetyButton(kv::Ref*, Event) {
 }
 
 void DefensiveScene::clickBlitzNone(kv::Ref*, Event) {
-    buttontype_selected = kDefEditBlitz;
-    for (int8_t& b : dc().blitz) b = 0;
+    setAllBlitzers(false);
     refreshScreen();
     if (interfaceMode != 1) updateBlitzButtons();
 }
 
 void DefensiveScene::clickBlitzAll(kv::Ref*, Event) {
-    buttontype_selected = kDefEditBlitz;
-    for (int8_t& b : dc().blitz) b = 1;
+    setAllBlitzers(true);
     refreshScreen();
     if (interfaceMode != 1) updateBlitzButtons();
 }
@@ -980,19 +951,9 @@ void DefensiveScene::addKeyWayOut(const KeyTab& t, float tableH) {
 // The diagram at the top right, its legend and the info button under it.
 void DefensiveScene::addKeyDiagramAndLegend(const KeyTab& t) {
     const float s = t.s, pw = t.pw, ph = t.ph;
-    tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
     float diagramBottom = ph - 2 * s;
     const float room = pw - t.rightEnd - 6 * s;
-    if (tabDiagram) {
-        const kv::Size ds = tabDiagram->getContentSize();
-        const float k =
-            std::min(room / std::max(1.0f, ds.width), (ph - 80 * s) / std::max(1.0f, ds.height));
-        tabDiagram->setScale(k);
-        tabDiagram->setAnchorPoint({1, 1});
-        tabDiagram->setPosition(pw - 2 * s, ph - 2 * s);
-        contentPanel->addChild(tabDiagram, 3, "diagram");
-        diagramBottom = ph - 2 * s - ds.height * k;
-    }
+    addCornerDiagram(room, diagramBottom);
     const float legendX = pw - 2 * s - room / 2;
     kv::Scale9Sprite* legendPanel =
         createPanel(room, 64 * s, 255, kv::Color3B::WHITE, "btn_white_up.png", false);
@@ -1041,16 +1002,13 @@ static bool takeKeyRow(int n, bool run) {
         const int highest = run ? (oneBackOffence() ? 1 : 2) : 5;
         man = std::min<int>(game.bc_choices[n], highest);
     }
-    d.keys = static_cast<int8_t>(keys);
-    d.keyed_man = static_cast<int8_t>(man);
-    game.prev_defcall = d;
-    buttontype_selected = kDefEditKeys;
-    list_defcall();
+    setDefensiveKeys(&d, keys, man);
     return true;
 }
 
-void DefensiveScene::clickRunKey(kv::Ref* sender, Event) {
-    if (!takeKeyRow(nameNumber(sender), true)) return;
+// After a key pick: the diagram redrawn with its menu closed and the tapped
+// man's menu open again, or the Key tab built again.
+void DefensiveScene::showKeyPick() {
     if (interfaceMode == 1) {
         removeDialogTouchLayer();
         updatePlaycallingDiagram(true);
@@ -1059,6 +1017,11 @@ void DefensiveScene::clickRunKey(kv::Ref* sender, Event) {
         refreshScreen();
         clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
     }
+}
+
+void DefensiveScene::clickRunKey(kv::Ref* sender, Event) {
+    if (!takeKeyRow(nameNumber(sender), true)) return;
+    showKeyPick();
 }
 
 void DefensiveScene::clickDoubleTeam(kv::Ref* sender, Event) {
@@ -1074,14 +1037,7 @@ void DefensiveScene::clickDoubleTeam(kv::Ref* sender, Event) {
         return;
     }
     if (!takeKeyRow(n, false)) return;
-    if (interfaceMode == 1) {
-        removeDialogTouchLayer();
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-    } else {
-        refreshScreen();
-        clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
-    }
+    showKeyPick();
 }
 
 void DefensiveScene::clickKeyInfo(kv::Ref*, Event) {
@@ -1094,8 +1050,7 @@ void DefensiveScene::clickKeysButton(kv::Ref*, Event) {
 
 void DefensiveScene::clickSwitchToManCoverage(kv::Ref* sender, Event) {
     buttontype_selected = kDefEditCoverage;
-    dc().coverage = kCoverMan;
-    defaultCall().coverage = kCoverMan;
+    chooseDefensiveElement(&defcall_s::coverage, kCoverMan, defence());
     refreshScreen();
     if (interfaceMode == 1) return;
     if (senderNamed(sender, "blitz"))
@@ -1106,16 +1061,14 @@ void DefensiveScene::clickSwitchToManCoverage(kv::Ref* sender, Event) {
 
 void DefensiveScene::clickDontBlitzSafety(kv::Ref*, Event) {
     buttontype_selected = kDefEditBlitz;
-    dc().blitz[kBlitzSafety] = 0;
-    blitz_pattern[5 * defence() + kBlitzSafety] = 0;
+    dropSafetyBlitz(defence());
     refreshScreen();
     if (interfaceMode != 1) clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void DefensiveScene::clickSwitchToNickel(kv::Ref*, Event) {
     buttontype_selected = kDefEditFormation;
-    dc().formation = kDefNickel;
-    defaultCall().formation = kDefNickel;
+    chooseDefensiveElement(&defcall_s::formation, kDefNickel, defence());
     refreshScreen();
     if (interfaceMode != 1) clickKeyTab(nullptr, Event::TOUCH_UP_INSIDE);
 }
@@ -1182,9 +1135,7 @@ void DefensiveScene::addDefKeysDialog() {
     if (x + width > right) x = right - width;
     top = callscreen::keepListOnScreen(top, h, 42 * s, 32 * s);
     specificsDialog = listPanel(width, h);
-    specificsDialog->setAnchorPoint({0, 1});
-    specificsDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    showItemList(x, top);
     const kv::Control::Handler fn =
         pass ? HF(&DefensiveScene::clickDoubleTeam) : HF(&DefensiveScene::clickRunKey);
     for (int i = 8; i < 16; ++i) listButtons[i] = nullptr;
@@ -1197,44 +1148,3 @@ void DefensiveScene::addDefKeysDialog() {
         y -= rowH + 2 * s;
     }
 }
-
-// ---- left without a button ----
-
-void DefensiveScene::clickDefcallKeyButton(kv::Ref*, Event) {
-    buttontype_selected = kDefEditKeys;
-    list_defcall();
-    defcall_s& d = dc();
-    display_bcs(10, d.focus, d.focus, 0);
-    // The men of the list, in list order.
-    std::vector<int> men;
-    for (int n = 0; n < 5; ++n)
-        if (listedMan(n)) men.push_back(game.bc_choices[n]);
-    int next_keys = kKeysNormal;
-    int next_man = 0;
-    if (d.focus == kFocusRun && d.keys == kKeysNormal) {
-        next_keys = kKeysFlow;
-    } else if (d.keys != kKeysMan) {
-        if (!men.empty()) {
-            next_keys = kKeysMan;
-            next_man = men.front();
-        }
-    } else {
-        auto it = std::find(men.begin(), men.end(), d.keyed_man);
-        if (it != men.end() && ++it != men.end()) {
-            next_keys = kKeysMan;
-            next_man = *it;
-        }
-    }
-    d.keys = static_cast<int8_t>(next_keys);
-    d.keyed_man = static_cast<int8_t>(next_man);
-    refreshScreen();
-}
-
-void DefensiveScene::updateDefcallKeyButton() {}
-
-void DefensiveScene::clickDefKeys(kv::Ref*, Event) {
-    removeDialogTouchLayer();
-    updatePlaycallingDiagram(true);
-}
-
-void DefensiveScene::clickDefKeysInfo(kv::Ref*, Event) {}

@@ -49,8 +49,7 @@ void DriveSummaryScene::setIncludeOptions() {
 }
 
 void DriveSummaryScene::prelogic() {
-    if (game.drive_count < 0) game.drive_count = 0;
-    game.drive_shown = game.drive_count;
+    showLatestDrive();
 }
 
 std::string DriveSummaryScene::touchdownSummary(const drive_s& d, int record) {
@@ -244,7 +243,6 @@ void DriveSummaryScene::addSummaryInformation(const std::string& a, const std::s
 
 void DriveSummaryScene::tapBackButton(kv::Ref*, Event) {
     if (!takeTap()) return;
-    game.drive_shown = 0;
-    computer_finishes_drive();
+    leaveDriveSummary();
     runSceneWithID(top());
 }

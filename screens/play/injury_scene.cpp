@@ -132,9 +132,7 @@ void InjuryScene::announceInjuryUpdate() {
 void InjuryScene::announceInjuryReturn() {
     const int side = game.injury.side;
     const int pos = game.injury.lineup_pos;
-    // Only a record that names a real side and position changes the line-up.
-    if (validSide(side) && pos < kLineupPositions && game.injury.roster_slot < kRosterSize)
-        game.lineup[side][pos] = static_cast<int8_t>(game.injury.roster_slot);
+    returnInjuredManToLineup();
     addLine("INJURY UPDATE - " + teamRowName(side), kRed, textTop);
     const bool offensive = an_offensive_player(pos);
     // The offence of the play just shown, not the side that has the ball

@@ -2,7 +2,9 @@
 
 #include "core/random.h"
 #include "core/settings_files.h"
+#include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
+#include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 #include "ui/colors.h"
@@ -118,31 +120,23 @@ void KickOrReceiveScene::addButtons() {
 // One choice ends the screen: the next screen is the kickoff call.
 void KickOrReceiveScene::tapKick(kv::Ref*, Event) {
     if (!takeTap()) return;
-    game.offcall.play = kTossKick;
+    chooseToKick();
     finishThisScreen();
 }
 
 void KickOrReceiveScene::tapReceive(kv::Ref*, Event) {
     if (!takeTap()) return;
-    game.offcall.play = kTossReceive;
+    chooseToReceive();
     finishThisScreen();
 }
 
 void KickOrReceiveScene::tapGoButton(kv::Ref*, Event) {
     if (!takeTap()) return;
-    game.offcall.play = kTossReceive;
+    chooseToReceive();
     finishThisScreen();
 }
 
 void KickOrReceiveScene::finishThisScreen() {
-    int16_t kicker = game.possession == 1 ? int16_t{1} : int16_t{0};
-    if (game.offcall.play == kTossKick)
-        kicker = static_cast<int16_t>(1 - kicker);  // the winner kicks
-    game.possession = kicker;
-    game.second_half_kicker = static_cast<int16_t>(1 - kicker);
-    game.ball_on = static_cast<int16_t>(kicker == 0 ? game.kickoff_spot : 100 - game.kickoff_spot);
-    pop();
-    // The kicking side kicks with the wind at its back.
-    game.field_direction = static_cast<int16_t>((game.wind_direction ^ kicker) & 1);
+    settleCoinToss();
     runSceneWithID(top());
 }

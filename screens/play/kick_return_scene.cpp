@@ -2,6 +2,7 @@
 
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
+#include "playcalling/defensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 #include "screens/play/kick_info.h"
@@ -31,27 +32,9 @@ bool KickReturnScene::init() {
     return true;
 }
 
-void KickReturnScene::setIncludeOptions() {
-    KvoBaseLayer::setIncludeOptions();
-    includeHome = includeScouting = includeStats = includeDrives = includeReplay = 1;
-    includeTabBar = 1;
-}
-
-void KickReturnScene::setSceneColorset() {
-    loadUIColors();
-    setUIColorset(userPrefs[kPrefTeamColours] != 0 ? receiving_side() : kNeutralSlot);
-}
-
-void KickReturnScene::onKeyReleased(kv::KeyCode, kv::Event*) {
-    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
-}
-
 // The standard return: kickoff return unit, deep line-up, the returner decides.
 void KickReturnScene::prelogic() {
-    game.defcall.formation = 9;
-    game.defcall.focus = 17;
-    game.deep_option = 1;
-    game.defcall.coverage = 1;
+    callStandardKickReturn();
 }
 
 void KickReturnScene::showInfoMessage() {
@@ -91,7 +74,7 @@ std::string KickReturnScene::getReturnTypeString() {
 }
 
 std::string KickReturnScene::getDeepOptionString() {
-    game.defcall.coverage = static_cast<int8_t>(game.deep_option);
+    carryDeepOptionIntoCall();
     if (game.deep_option == kReturnLetManChoose) return "Let Man Choose";
     if (game.deep_option == kReturnAll) return "Return All";
     return "Return None";
@@ -104,29 +87,13 @@ void KickReturnScene::refreshScreen() {
 
 // Deep, expect onside, squib, deep ...
 void KickReturnScene::tapKickReturnButton(kv::Ref*, Event) {
-    switch (game.defcall.focus) {
-        case 12:
-            game.defcall.focus = 17;
-            break;
-        case 17:
-            game.defcall.focus = 9;
-            break;
-        case 9:
-            game.defcall.focus = 12;
-            break;
-        default:
-            game.defcall.focus = 17;
-            break;  // a damaged value starts over from deep
-    }
+    stepReturnLineup();
     refreshScreen();
 }
 
 // Let man choose, return all, return none ...
 void KickReturnScene::tapDeepOptionButton(kv::Ref*, Event) {
-    int next = game.deep_option + 1;
-    if (next > 2) next = 0;
-    game.deep_option = static_cast<uint8_t>(next);
-    game.defcall.coverage = static_cast<int8_t>(next);
+    stepDeepReturnOption();
     refreshScreen();
 }
 
@@ -140,9 +107,10 @@ void KickReturnScene::displayMustScoreInOvertime() {
                  "Gotcha!");
 }
 
-void KickReturnScene::tapGoButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    push(PLAYSTATE);
-    runSceneWithID(top());
+int KickReturnScene::decidingSide() const {
+    return receiving_side();
+}
+
+int16_t KickReturnScene::nextState() const {
+    return PLAYSTATE;
 }

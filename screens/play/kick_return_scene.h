@@ -3,13 +3,12 @@
 // the play, which resolves the kickoff.
 #pragma once
 
-#include "ui/kvo_base_layer.h"
+#include "screens/play/kick_call_scene.h"
 
-class KickReturnScene : public KvoBaseLayer {
+class KickReturnScene : public KickCallScene {
   public:
     static kv::Scene* createScene();
     bool init() override;
-    void onKeyReleased(kv::KeyCode key, kv::Event* event) override;
 
     // Own operations, in the order of their slots.
     virtual void prelogic();
@@ -22,11 +21,11 @@ class KickReturnScene : public KvoBaseLayer {
     virtual void addButtons();
 
     void refreshScreen() override;
-    void tapGoButton(kv::Ref* sender, Event event) override;
-    void setSceneColorset() override;
-    using KvoBaseLayer::setSceneColorset;
-    void setIncludeOptions() override;
 
     KvoFlexButton* returnTypeButton = nullptr;
     KvoFlexButton* endZoneOptionButton = nullptr;
+
+  protected:
+    int decidingSide() const override;
+    int16_t nextState() const override;
 };

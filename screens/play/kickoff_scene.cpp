@@ -8,6 +8,7 @@
 #include "core/settings_files.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
+#include "playcalling/offensive_call.h"
 #include "records/call_records.h"
 #include "records/game_record.h"
 #include "screens/play/kick_info.h"
@@ -38,29 +39,8 @@ bool KickoffScene::init() {
     return true;
 }
 
-void KickoffScene::setIncludeOptions() {
-    KvoBaseLayer::setIncludeOptions();
-    includeHome = includeScouting = includeStats = includeDrives = includeReplay = 1;
-    includeTabBar = 1;
-}
-
-void KickoffScene::setSceneColorset() {
-    loadUIColors();
-    setUIColorset(userPrefs[kPrefTeamColours] != 0 ? kicking_side() : kNeutralSlot);
-}
-
-void KickoffScene::onKeyReleased(kv::KeyCode, kv::Event*) {
-    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
-}
-
 void KickoffScene::prelogic() {
-    game.offcall.kind = 1;
-    game.offcall.play = 3;
-    // At the start of a period the last play's lines no longer apply.
-    if (game.clock == quarterLength() && (game.quarter % 2) != 0) wipe_result_strings();
-    reset_flags();
-    game.first_and_ten = 0;
-    game.clock_running = 0;
+    prepareKickoffCall();
 }
 
 void KickoffScene::showInfoMessage() {
@@ -142,15 +122,14 @@ void KickoffScene::updatePlayDescription() {
 
 // Deep, onside, squib, deep ...
 void KickoffScene::tapKickOption(kv::Ref*, Event) {
-    int next = game.offcall.play + 1;
-    if (next > 3 || next < 1) next = 1;
-    game.offcall.play = static_cast<int8_t>(next);
+    stepKickoffType();
     refreshScreen();
 }
 
-void KickoffScene::tapGoButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    pop();
-    push(KRSTATE);
-    runSceneWithID(top());
+int KickoffScene::decidingSide() const {
+    return kicking_side();
+}
+
+int16_t KickoffScene::nextState() const {
+    return KRSTATE;
 }

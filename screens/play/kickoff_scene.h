@@ -3,13 +3,12 @@
 // average. Go hands over to the return call.
 #pragma once
 
-#include "ui/kvo_base_layer.h"
+#include "screens/play/kick_call_scene.h"
 
-class KickoffScene : public KvoBaseLayer {
+class KickoffScene : public KickCallScene {
   public:
     static kv::Scene* createScene();
     bool init() override;
-    void onKeyReleased(kv::KeyCode key, kv::Event* event) override;
 
     // Own operations, in the order of their slots.
     virtual void tapKickOption(kv::Ref* sender, Event event);
@@ -19,10 +18,6 @@ class KickoffScene : public KvoBaseLayer {
     virtual void showInfoMessage();
 
     void refreshScreen() override;
-    void tapGoButton(kv::Ref* sender, Event event) override;
-    void setSceneColorset() override;
-    using KvoBaseLayer::setSceneColorset;
-    void setIncludeOptions() override;
 
     /// The value text of the kick type (1 onside, 2 squib, else deep).
     static std::string kickTypeString(int kick_type);
@@ -32,4 +27,8 @@ class KickoffScene : public KvoBaseLayer {
     KvoFlexButton* kickTypeButton = nullptr;
     kv::Label* playDescriptionLabel = nullptr;
     uint8_t showPlayDescription = 1;
+
+  protected:
+    int decidingSide() const override;
+    int16_t nextState() const override;
 };

@@ -81,20 +81,6 @@ std::string lastNameOfRole(int role) {
     if (role < 0 || role >= kLineupPositions) return " ";
     return sideLastName(side(), game.lineup[side()][role]);
 }
-int8_t* blockFlag(int slot) {
-    switch (slot) {
-        case 1:
-            return &call().hb_blocks;
-        case 2:
-            return &call().fb_blocks;
-        case 5:
-            return &call().te_blocks;
-        case 4:
-            return &call().te2_blocks;
-        default:
-            return nullptr;
-    }
-}
 // The red note above the Suggest row, wrapped to the row column.
 void addNote(kv::Node* panel, const std::string& text, float row_top) {
     const float s = deviceScale();
@@ -131,9 +117,7 @@ bool OffensiveScene::init() {
     addGoButton("Go!");
     simButton = nullptr;
     if (game.conversion_pending != 0) {
-        const bool kick = call().kind == kKindFieldGoal;
-        game.ball_on = static_cast<int16_t>(get_yl(side(), kick ? 85 : 98));
-        game.to_go = kick ? 15 : 2;
+        spotTheTry(side(), call().kind == kKindFieldGoal);
         updateScoreboard();
     }
     if (interfaceMode == 1)
@@ -151,14 +135,6 @@ bool OffensiveScene::init() {
     return true;
 }
 
-void OffensiveScene::setIncludeOptions() {
-    KvoBaseLayer::setIncludeOptions();
-    includeHome = 1;
-    includeReplay = 1;
-    includeTabBar = 1;
-    if (game.conversion_pending == 0) includeScouting = includeStats = includeDrives = 1;
-}
-
 void OffensiveScene::setSceneColorset() {
     loadUIColors();
     setUIColorset(userPrefs[kPrefTeamColours] != 0 ? side() : kNeutralSlot);
@@ -169,29 +145,15 @@ void OffensiveScene::onExit() {
     KvoBaseLayer::onExit();
 }
 
-void OffensiveScene::onKeyReleased(kv::KeyCode, kv::Event*) {
-    if (!DialogLayer::displayingDialog) tapHomeButton(nullptr, Event::TOUCH_UP_INSIDE);
-}
-
 void OffensiveScene::prelogic() {
     buttontype_selected = 1;
     render_oc();
 }
 
-void OffensiveScene::leaveScreenCompletely() {
-    leavingForGood = 1;
-}
-
-void OffensiveScene::returnToMain() {
-    leavingForGood = 1;
-    KvoBaseLayer::returnToMain();
-}
-
 // ---- the timeout notice, Go and its confirmations ----
 
 void OffensiveScene::displayDefensiveTimeout() {
-    if (game.offense_recalls == 0) return;
-    game.offense_recalls = 0;
+    if (!takeTimeoutRecall()) return;
     const int defence = 1 - side();
     const int left = game.timeouts[defence];
     std::string ordinal;
@@ -304,29 +266,21 @@ void OffensiveScene::clickMustScoreOption(kv::Ref* sender, Event) {
 void OffensiveScene::exitScreen() {
     if (!takeTap()) return;
     leavingForGood = 1;
-    game.notify_offense = 1;
+    showTurnNoticeToOffence();
     unscheduleAllCallbacks();
     tweakOffensiveCall(true);
     if (game.animation_state == 1) review_due = 1;
     exit_offcalls();
-    if (game.clock_option == 3) game.offense_recalls = 1;
+    recallOffenceOnTimeout(game.clock_option);
     runSceneWithID(top());
 }
 
-// ---- Suggest, refresh, difficulty ----
+// ---- Suggest, refresh, the sim offer ----
 
 void OffensiveScene::clickSuggestPlay(kv::Ref* sender, Event) {
     const int n = nameNumber(sender);
     comp_play(OCSTATE, 0);
-    const offcall_s& s = game.comp_offcall;
-    if (s.kind == kKindFieldGoal || s.kind == kKindPunt) {
-        game.play_group = static_cast<uint8_t>(s.kind);
-        if (s.play == kPlayFakeKickRun || s.play == kPlayFakeKickPass)
-            game.special_play = static_cast<uint8_t>(s.play);
-        game.offcall = s;
-    } else {
-        game.team_offcall[side()] = s;
-    }
+    takeSuggestedOffcall(side());
     if (interfaceMode == 1) {
         removeDiagramPlayerPopup();
         updatePlaycallingDiagram(true);
@@ -341,31 +295,11 @@ void OffensiveScene::clickSuggestPlay(kv::Ref* sender, Event) {
 void OffensiveScene::refreshScreen() {
     list_offcall();
     if (game.conversion_pending != 0) {
-        const bool kick = call().kind == kKindFieldGoal;
-        game.ball_on = static_cast<int16_t>(get_yl(side(), kick ? 85 : 98));
-        game.to_go = kick ? 15 : 2;
+        spotTheTry(side(), call().kind == kKindFieldGoal);
         updateScoreboard();
     }
-    if (!runOrPass()) {
-        game.play_group = static_cast<uint8_t>(call().kind);
-        game.special_play = (call().play == kPlayFakeKickRun || call().play == kPlayFakeKickPass)
-                                ? static_cast<uint8_t>(call().play)
-                                : 0;
-        if (call().play == kPlayFakeKickPass) {
-            make_assignments_for_fake_kick();
-            determine_pass_route(call().carrier);
-        }
-    } else {
-        game.play_group = 0;
-        game.special_play = 0;
-        game.team_offcall[side()] = call();
-    }
+    keepEditedOffcall(side());
     if (interfaceMode != 1) refreshTabbedContent();
-}
-
-void OffensiveScene::clickDifficulty(kv::Ref*, Event) {
-    game.hard_core = game.hard_core != 0 ? 0 : 1;
-    runSceneWithID(top());
 }
 
 void OffensiveScene::clickSimGame(kv::Ref*, Event) {
@@ -377,35 +311,10 @@ void OffensiveScene::clickSimGame(kv::Ref*, Event) {
 
 // ---- the dialog touch layer ----
 
-void OffensiveScene::addDialogTouchLayer() {
-    removeDialogTouchLayer();
-    dialogTouchLayer = TouchLayer::create(this);
-    if (!dialogTouchLayer) return;
-    dialogTouchLayer->removeOnTap = true;
-    addChild(dialogTouchLayer, 24, "dialogTouchLayer");
-}
-
-void OffensiveScene::removeDialogs() {
-    if (dialogTouchLayer) dialogTouchLayer->removeAllChildren();
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (KvoFlexButton*& b : listButtons) b = nullptr;
-}
-
-void OffensiveScene::removeDialogTouchLayer() {
-    removeChildByName("dialogTouchLayer");
-    dialogTouchLayer = nullptr;
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (KvoFlexButton*& b : listButtons) b = nullptr;
-}
-
 void OffensiveScene::touchLayerTapped() {
     // The layer removes itself after this call.
     dialogTouchLayer = nullptr;
-    categoryDialog = nullptr;
-    specificsDialog = nullptr;
-    for (KvoFlexButton*& b : listButtons) b = nullptr;
+    forgetOpenLists();
     if (turnNoticeShown) return;
     if (interfaceMode == 1)
         updatePlaycallingDiagram(true);
@@ -413,10 +322,6 @@ void OffensiveScene::touchLayerTapped() {
         clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
     else if (currentOffcallTab == 1)
         clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
-}
-
-void OffensiveScene::openDetails(int topic, int item) {
-    callscreen::openDetails(this, topic, item);
 }
 
 // ---- the tabbed panel ----
@@ -499,24 +404,15 @@ void OffensiveScene::emptyContent() {
         nullptr;
 }
 
+// The tab kept in `currentOffcallTab`, built again; a value that is no tab
+// opens the Play tab.
 void OffensiveScene::clickCurrentTab(kv::Ref*, Event) {
-    switch (currentOffcallTab) {
-        case 0:
-            clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 2:
-            clickBallCarrierTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 3:
-            clickBlockersTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        case 4:
-            clickSituationTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-        default:
-            clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
-            break;
-    }
+    static void (OffensiveScene::*const kTabs[5])(kv::Ref*, Event) = {
+        &OffensiveScene::clickFormationTab, &OffensiveScene::clickPlayTab,
+        &OffensiveScene::clickBallCarrierTab, &OffensiveScene::clickBlockersTab,
+        &OffensiveScene::clickSituationTab};
+    const int tab = currentOffcallTab < 5 ? currentOffcallTab : 1;
+    (this->*kTabs[tab])(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 void OffensiveScene::refreshTabbedContent() {
@@ -727,11 +623,6 @@ void OffensiveScene::addDescriptionPanel(int tab) {
     descriptionPanel->addChild(tabDiagram, 3, "diagram");
 }
 
-KvoFlexButton* OffensiveScene::addRow(const std::string& text, int row, kv::Control::Handler fn,
-                                      const std::string& graphic, const std::string& name) {
-    return callscreen::addTabRow(contentPanel, this, contentTop, text, row, fn, graphic, name);
-}
-
 // ---- Formation and Play tabs ----
 
 void OffensiveScene::clickFormationTab(kv::Ref*, Event) {
@@ -769,13 +660,7 @@ void OffensiveScene::updateMotionButton() {
 }
 
 void OffensiveScene::clickMotionButton(kv::Ref*, Event) {
-    buttontype_selected = kOffEditMotion;
-    int highest = just_one_back() ? 2 : 1;
-    if (call().formation == kFormNoBack) highest = 3;
-    int m = call().motion + 1;
-    if (m > highest) m = 0;
-    call().motion = static_cast<int8_t>(m);
-    list_offcall();
+    stepMotion();
     updateMotionButton();
     if (currentDiagram) currentDiagram->redraw();
     if (interfaceMode == 1) {
@@ -834,16 +719,12 @@ void OffensiveScene::updateHotReceiverOnTabs() {
 }
 
 void OffensiveScene::clickPlayActionButton(kv::Ref*, Event) {
-    buttontype_selected = kOffEditPlayAction;
-    call().play_action = call().play_action ? 0 : 1;
+    togglePlayAction();
     if (!reopenDiagramMenu()) updatePlayActionOnTabs();
 }
 
 void OffensiveScene::clickHotReceiverOnTabs(kv::Ref*, Event) {
-    buttontype_selected = kOffEditHotReceiver;
-    call().hot_receiver = call().hot_receiver ? 0 : 1;
-    call().hb_blocks = 0;
-    list_offcall();
+    toggleHalfbackHot();
     updateHotReceiverOnTabs();
     refreshScreen();
 }
@@ -859,8 +740,7 @@ void OffensiveScene::updateFakeKickOptions() {
     fakeKickButton->setEnabled(kick);
     if (!kick) return;
     if (play == kPlayFakeKickPass) {
-        make_assignments_for_fake_kick();
-        call().pass_category = kPassMedium;
+        assignFakeKickPass();
         determine_pass_route(call().carrier);
         const int slot = std::clamp<int>(call().carrier < 1 ? 1 : call().carrier, 1, 6) - 1;
         const int code = game.routes[side()][slot];
@@ -881,19 +761,13 @@ void OffensiveScene::updatePuntOutOfBounds() {
 }
 
 void OffensiveScene::clickFakeKickOptionsButton(kv::Ref*, Event) {
-    offcall_s& c = call();
-    if (c.play == kPlayFakeKickRun)
-        c.play = kPlayFakeKickPass;
-    else if (c.play == kPlayFakeKickPass)
-        c.play = c.kind == kKindPunt ? kPlayPunt : kPlayFieldGoal;
-    else
-        c.play = kPlayFakeKickRun;
+    stepFakeKick();
     if (interfaceMode != 1) clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
     refreshScreen();
 }
 
 void OffensiveScene::clickPuntOutOfBoundsButton(kv::Ref*, Event) {
-    call().sideline_punt = call().sideline_punt ? 0 : 1;
+    toggleSidelinePunt();
     updatePuntOutOfBounds();
 }
 
@@ -901,29 +775,14 @@ int OffensiveScene::yardsToGoal() {
     return get_yl(game.possession == 0 ? 1 : 0, game.ball_on);
 }
 
+// Seven hard-core categories: 5 the punts, 6 the field goals.
 std::vector<int> OffensiveScene::offeredCategories(int L) {
-    std::vector<int> out;
-    for (int i = 0; i < 7; ++i) {
-        if (i == 5 && L <= 24) continue;
-        if (i == 6 && L >= 46) continue;
-        out.push_back(i);
-    }
-    return out;
+    return callscreen::offeredCategories(7, 5, 6, L);
 }
 
 std::vector<int> OffensiveScene::offeredPlays(int category, int L) {
-    std::vector<int> out;
-    if (category < 0 || category > 6) return out;
-    const code_group_s& g = hardCoreOffensiveCategoryGroup[category];
-    for (int k = 0; k < g.count; ++k) {
-        const int code = g.codes[k];
-        const bool deep = code == kPlayMediumPass || code == kPlayLongPass ||
-                          code == kPlayFleaFlicker || code == kPlayHailMary;
-        if (deep && code > highest_pass) continue;
-        if (kickRuledOutAtSpot(code, L)) continue;
-        out.push_back(code);
-    }
-    return out;
+    if (category < 0 || category > 6) return {};
+    return callscreen::offeredPlays(hardCoreOffensiveCategoryGroup[category], L);
 }
 
 std::string OffensiveScene::playRowCaption(int code) {
@@ -1003,9 +862,7 @@ void OffensiveScene::addPlayCategoryDialog() {
         top = screenCenterY() + h / 2;
     }
     top = callscreen::keepListOnScreen(top, h, 28 * s, 24 * s);
-    categoryDialog->setAnchorPoint({0, 1});
-    categoryDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    showGroupList({0, 1}, x, top);
     const int current = determineOffensiveCategory();
     float y = h - 2 * s;
     for (int cat : cats) {
@@ -1026,16 +883,13 @@ void OffensiveScene::addPlayDialog() {
     const std::vector<int> cats = offeredCategories(yardsToGoal());
     const float h = std::max<size_t>(plays.size(), 1) * 36 * s;
     specificsDialog = listPanel(140 * s, h);
-    const float x = categoryDialog->getPositionX() +
-                    (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    const float x = itemListX();
     int index = 0;
     for (size_t k = 0; k < cats.size(); ++k)
         if (cats[k] == cat) index = static_cast<int>(k);
     float top = categoryDialog->getPositionY() - 36 * s * index - 2 * s;
     top = callscreen::keepListOnScreen(top, h, 40 * s, 32 * s);
-    specificsDialog->setAnchorPoint({0, 1});
-    specificsDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    showItemList(x, top);
     int selected = call().play;
     if (call().play == kPlayPlunge && call().carrier == 0) selected = kPlayQBSneak;
     if (call().play == kPlayPunt && call().sideline_punt) selected = kPlaySidelinePunt;
@@ -1101,7 +955,7 @@ void OffensiveScene::clickPlayInfo(kv::Ref* sender, Event) {
 void OffensiveScene::setPlay(int code) {
     offcall_s& last = game.team_offcall[side()];
     buttontype_selected = kOffEditCategory;
-    call().formation = previousFormation;
+    setCallFormation(previousFormation);
     keepFormationAcrossKneel(code, &last, &activeFormation);
     setPlayFromCode(takeSneakRow(code, &last), yardsToGoal());
     fitFormationToPlay(&call());
@@ -1111,12 +965,6 @@ void OffensiveScene::setPlay(int code) {
 void OffensiveScene::clickFormationButton(kv::Ref*, Event) {
     previousPlay = call().play;
     addFormationDialogLayers();
-}
-
-void OffensiveScene::addFormationDialogLayers() {
-    addDialogTouchLayer();
-    addFormationCategoryDialog();
-    if (interfaceMode != 1) addFormationDialog();
 }
 
 void OffensiveScene::addFormationCategoryDialog() {
@@ -1136,9 +984,7 @@ void OffensiveScene::addFormationCategoryDialog() {
         x = r.getMaxX() + s;
         top = r.getMaxY();
     }
-    categoryDialog->setAnchorPoint({0, 1});
-    categoryDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(categoryDialog, 2, "categoryDialog");
+    showGroupList({0, 1}, x, top);
     const int current = determineOffensiveFormationCategory();
     float y = h - 2 * s;
     for (int g = 0; g < 3; ++g) {
@@ -1158,13 +1004,10 @@ void OffensiveScene::addFormationDialog() {
     const code_group_s& g = offensiveFormationGroup[std::clamp(group, 0, 2)];
     const float h = g.count * 36 * s;
     specificsDialog = listPanel(140 * s, h);
-    const float x = categoryDialog->getPositionX() +
-                    (interfaceMode == 1 ? 60 * s : categoryDialog->getContentSize().width);
+    const float x = itemListX();
     float top = categoryDialog->getPositionY() - 36 * s * std::clamp(group, 0, 2);
     top = callscreen::keepListOnScreen(top, h, 28 * s, 32 * s);
-    specificsDialog->setAnchorPoint({0, 1});
-    specificsDialog->setPosition(x, top);
-    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    showItemList(x, top);
     float y = h - 1 * s;
     for (int k = 0; k < g.count; ++k) {
         const int code = g.codes[k];
@@ -1183,8 +1026,7 @@ void OffensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
     buttontype_selected = kOffEditFormation;
     const int g = nameNumber(sender);
     if (g >= 0 && g <= 2 && g != determineOffensiveFormationCategory()) {
-        call().formation = offensiveFormationGroup[g].codes[0];
-        changeOffplayForFormationChange(&call());
+        changeFormation(offensiveFormationGroup[g].codes[0]);
     }
     list_offcall();
     if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
@@ -1194,11 +1036,9 @@ void OffensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
 }
 
 void OffensiveScene::clickFormation(kv::Ref* sender, Event) {
-    call().play = previousPlay;
-    call().formation =
-        static_cast<int8_t>(std::clamp(nameNumber(sender), 0, kNumOffFormations - 1));
+    setCallPlay(previousPlay);
     buttontype_selected = kOffEditFormation;
-    changeOffplayForFormationChange(&call());
+    changeFormation(std::clamp(nameNumber(sender), 0, kNumOffFormations - 1));
     list_offcall();
     removeDialogTouchLayer();
     if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
@@ -1247,8 +1087,7 @@ void OffensiveScene::clickBallCarrierTab(kv::Ref*, Event) {
     addCarrierFrameAndDiagram(t, n);
     addRouteButton(t);
     if (call().play == kPlayFakeKickPass) {
-        make_assignments_for_fake_kick();
-        call().pass_category = 1;
+        assignFakeKickPass();
     }
     updatePatternButtonOnTabs();
 }
@@ -1274,8 +1113,7 @@ void OffensiveScene::addCarrierHeader(const CarrierTab& t) {
 void OffensiveScene::carrierRowsShown(bool shown[5]) {
     for (int r = 0; r < 5; ++r) shown[r] = bc_buttons[r].state != 2;
     if (call().play == kPlayFakeKickPass) {
-        game.bc_choices[0] = 4;
-        game.bc_choices[1] = call().kind == kKindPunt ? 3 : 5;
+        listFakeKickReceivers();
         for (int r = 0; r < 5; ++r) shown[r] = r < 2;
     } else if (isPass()) {
         for (int r = 0; r < 5; ++r) {
@@ -1354,21 +1192,10 @@ void OffensiveScene::addCarrierFrameAndDiagram(const CarrierTab& t, int rows) {
     frame->setAnchorPoint({0, 1});
     frame->setPosition(s, contentPanel->getContentSize().height - 3 * s);
     contentPanel->addChild(frame, 2, "tableFrame");
-    tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
     const float pw = contentPanel->getContentSize().width;
     const float ph = contentPanel->getContentSize().height;
     float diagramBottom = ph;
-    if (tabDiagram) {
-        const float room = pw - rightEnd - 6 * s;
-        const kv::Size ds = tabDiagram->getContentSize();
-        const float k =
-            std::min(room / std::max(1.0f, ds.width), (ph - 80 * s) / std::max(1.0f, ds.height));
-        tabDiagram->setScale(k);
-        tabDiagram->setAnchorPoint({1, 1});
-        tabDiagram->setPosition(pw - 2 * s, ph - 2 * s);
-        contentPanel->addChild(tabDiagram, 3, "diagram");
-        diagramBottom = ph - 2 * s - ds.height * k;
-    }
+    addCornerDiagram(pw - rightEnd - 6 * s, diagramBottom);
     kv::Label* legend = kv::Label::createWithBMFont(
         smallFont,
         "Str: Strength\nQck: Quickness\nSpd: Speed\nRec: Receiving/Hands\nFum%: Fumble Pct");
@@ -1402,7 +1229,7 @@ void OffensiveScene::clickBallCarrier(kv::Ref* sender, Event) {
     const int row = std::clamp(nameNumber(sender), 0, 4);
     const int slot = game.bc_choices[row];
     const bool again = slot == call().carrier;
-    call().carrier = static_cast<int8_t>(slot);
+    setBallCarrier(slot);
     list_offcall();
     clickBallCarrierTab(nullptr, Event::TOUCH_UP_INSIDE);
     updatePatternButtonOnTabs();
@@ -1419,7 +1246,7 @@ void OffensiveScene::updatePatternButtonOnTabs() {
     if (!routeButton) return;
     const bool fakePass = call().play == kPlayFakeKickPass;
     if ((isPass() && call().play != kPlayScreen) || fakePass) {
-        if (fakePass) call().pass_category = 1;
+        if (fakePass) setPassCategory(kPassMedium);
         determine_pass_route(call().carrier);
         const int code = storedRoute(call().carrier);
         routeButton->setVisible(true);
@@ -1478,9 +1305,7 @@ void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, i
     const float h = std::max(1, count) * 36 * s;
     specificsDialog = listPanel(140 * s, h);
     y = callscreen::keepListOnScreen(y, h, 40 * s, 32 * s);
-    specificsDialog->setAnchorPoint({anchor_x, 1});
-    specificsDialog->setPosition(x, y);
-    dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+    showItemList(x, y, anchor_x);
     float ry = h - 1 * s;
     bool special = false;
     auto info = [&](kv::Control::Handler fn, const std::string& name) {
@@ -1525,13 +1350,7 @@ void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, i
 
 void OffensiveScene::clickPattern(kv::Ref* sender, Event) {
     const int slot = popupSubject;
-    setBlocking(slot, 0);
-    if (slot == 1) call().hot_receiver = 0;
-    const int pc = std::clamp<int>(call().pass_category, 0, 2);
-    route[side()][pc * 6 + std::clamp(slot < 1 ? 1 : slot, 1, 6) - 1] =
-        static_cast<int8_t>(nameNumber(sender));
-    buttontype_selected = kOffEditRoute;
-    determine_pass_route(slot);
+    chooseRoute(slot, nameNumber(sender), side());
     updatePatternButtonOnTabs();
     if (currentDiagram) currentDiagram->redraw();
     removeDialogTouchLayer();
@@ -1602,7 +1421,7 @@ void OffensiveScene::updateBlockerButtons() {
             hbBlockButton->setValueString("HB: Hot Recvr");
             hbBlockButton->setSelected(false);
         } else {
-            if (call().hb_blocks) call().hot_receiver = 0;
+            dropHotWhenHalfbackBlocks();
             hbBlockButton->setValueString(call().hb_blocks ? "HB Blocking: Yes"
                                                            : "HB Blocking: No");
             hbBlockButton->setSelected(call().hb_blocks != 0);
@@ -1619,69 +1438,57 @@ void OffensiveScene::updateBlockerButtons() {
 }
 
 void OffensiveScene::checkForBlockerReceiving(int slot, bool blocking) {
-    if (blocking && call().carrier == slot) call().carrier = 3;
+    moveCarrierOffBlocker(slot, blocking);
 }
 
 static void toggleBlocker(OffensiveScene* s, int slot) {
-    int8_t* flag = blockFlag(slot);
-    if (!flag) return;
-    *flag = *flag ? 0 : 1;
-    s->checkForBlockerReceiving(slot, *flag != 0);
+    const int on = switchBlocker(slot);
+    if (on < 0) return;
+    s->checkForBlockerReceiving(slot, on != 0);
+}
+
+// After a blocker was set or cleared: the diagram, the row buttons and the
+// rest of the call follow.
+void OffensiveScene::showBlockerChange() {
+    if (currentDiagram) currentDiagram->redraw();
+    updateBlockerButtons();
+    refreshScreen();
 }
 
 void OffensiveScene::clickB1Button(kv::Ref*, Event) {
     if (call().play == kPlayLongPass) {
-        if (call().hot_receiver) {
-            call().hot_receiver = 0;
-            call().hb_blocks = 1;
-        } else if (call().hb_blocks) {
-            call().hb_blocks = 0;
-        } else {
-            call().hot_receiver = 1;
-        }
+        stepHalfbackLongPassDuty();
         checkForBlockerReceiving(1, call().hb_blocks != 0);
     } else {
         toggleBlocker(this, 1);
     }
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    showBlockerChange();
 }
 
 void OffensiveScene::clickB2Button(kv::Ref*, Event) {
     toggleBlocker(this, 2);
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    showBlockerChange();
 }
 
 void OffensiveScene::clickRTEButton(kv::Ref*, Event) {
     toggleBlocker(this, 5);
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    showBlockerChange();
 }
 
 void OffensiveScene::clickLTEButton(kv::Ref*, Event) {
     toggleBlocker(this, 4);
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    showBlockerChange();
 }
 
 void OffensiveScene::clickNoBlockers(kv::Ref*, Event) {
-    call().hb_blocks = call().fb_blocks = call().te_blocks = call().te2_blocks = 0;
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    setAllBlockers(false);
+    showBlockerChange();
 }
 
 void OffensiveScene::clickAllBlockers(kv::Ref*, Event) {
-    call().hb_blocks = call().fb_blocks = call().te_blocks = call().te2_blocks = 1;
+    setAllBlockers(true);
     for (int slot : {1, 2, 5, 4}) checkForBlockerReceiving(slot, true);
-    if (currentDiagram) currentDiagram->redraw();
-    updateBlockerButtons();
-    refreshScreen();
+    showBlockerChange();
 }
 
 void OffensiveScene::clickBlockersInfo(kv::Ref*, Event) {
@@ -1700,11 +1507,6 @@ void OffensiveScene::clickSituationTab(kv::Ref*, Event) {
     callscreen::addSituationColumn(this);
     addDescriptionPanel(4);
     clickCurrentSituation(nullptr, Event::TOUCH_UP_INSIDE);
-}
-
-void OffensiveScene::setSituationButtons(KvoFlexButton* selected) {
-    for (KvoFlexButton* b : {currentSituationButton, previousPlayButton, injuriesButton, simButton})
-        if (b) b->setSelected(b == selected);
 }
 
 std::string OffensiveScene::situationText() {
@@ -1743,24 +1545,12 @@ void OffensiveScene::clickPreviousPlay(kv::Ref*, Event) {
         callscreen::addAdviceButton(descriptionPanel, this, HF(&OffensiveScene::clickAdvice));
 }
 
-void OffensiveScene::displayPreviousPlayDialog() {
-    DialogConfig_s c = callscreen::previousPlayDialogConfig();
-    FlexDialog* d = openDialog(c);
-    callscreen::fillPreviousPlayDialog(d);
-}
-
 void OffensiveScene::clickInjuries(kv::Ref* sender, Event event) {
     tapInjuryReportButton(sender, event);
 }
 
 void OffensiveScene::clickAdvice(kv::Ref*, Event) {
     openDetails(14, 0);
-}
-
-void OffensiveScene::clickClockOnDiagram(kv::Ref*, Event) {
-    removeDiagramPlayerPopup();
-    ClockDialog* d = ClockDialog::create();
-    if (d) addChild(d, 24, "clockDialog");
 }
 
 // ---- the diagram interface ----
@@ -1779,40 +1569,6 @@ void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
 
 void OffensiveScene::addPlayDescriptionToDiagram() {
     callscreen::addDiagramCaption(contentRoot, offcallDescription());
-}
-
-void OffensiveScene::updatePlaycallingDiagram(bool close_menu) {
-    refreshScreen();
-    displayDiagramPlaycalling(close_menu);
-}
-
-void OffensiveScene::removeDiagramPlayerPopup() {
-    removeChildByName("playerMenu");
-    popupMenu = nullptr;
-}
-
-void OffensiveScene::clickPlaycallingDiagramBackground(kv::Ref*, Event) {
-    removeDiagramPlayerPopup();
-    updatePlaycallingDiagram(true);
-}
-
-kv::Scale9Sprite* OffensiveScene::openMenu(float width, float height) {
-    removeDiagramPlayerPopup();
-    popupMenu = createPanel(width, height, 255, kv::Color3B::WHITE, "btn_white_up.png", true);
-    return popupMenu;
-}
-
-KvoFlexButton* OffensiveScene::addMenuRow(kv::Node* menu, const std::string& text, float y,
-                                          float width, float height, kv::Control::Handler fn,
-                                          const std::string& name, bool arrow) {
-    return callscreen::addMenuRow(menu, this, text, y, width, height, fn, name, arrow);
-}
-
-bool OffensiveScene::reopenDiagramMenu() {
-    if (interfaceMode != 1) return false;
-    updatePlaycallingDiagram(true);
-    retapOriginalDiagramButton();
-    return true;
 }
 
 void OffensiveScene::retapOriginalDiagramButton() {
@@ -2085,32 +1841,14 @@ void OffensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
 void OffensiveScene::switchToBallCarrierFromDiagram(kv::Ref* sender, Event) {
     const int slot = std::clamp(nameNumber(sender), 0, 10);
     const int role = roleOfSlot(slot);
-    setBlocking(slot, 0);
-    offcall_s& c = call();
-    if (c.play == kPlayScreen && role != kRoleHB && role != kRoleFB) {
-        c.kind = kKindPass;
-        c.play = kPlayShortPass;
-    } else if (c.kind == kKindRun) {
-        if (role <= kRoleFB) {
-            if (c.play == kPlayReverse) c.play = kPlayOffRtTackle;
-            if (slot == 0 && c.play != kPlayPlunge && c.play != kPlayTrap && c.play != kPlayDraw &&
-                c.play != kPlayQBOption)
-                c.play = kPlayPlunge;
-        } else {
-            c.play = kPlayReverse;
-        }
-    } else if (role == kRoleHB) {
-        c.hot_receiver = 0;
-    }
-    c.carrier = static_cast<int8_t>(slot);
-    buttontype_selected = kOffEditCarrier;
+    giveBallTo(slot, role);
     updatePlaycallingDiagram(true);
 }
 
 void OffensiveScene::selectBcMotionOnDiagram(kv::Ref* sender, Event) {
     const int role = roleOfSlot(nameNumber(sender));
-    if (role == kRoleFL) call().motion = call().motion == 1 ? 0 : 1;
-    if (role == kRoleFL2) call().motion = call().motion == 2 ? 0 : 2;
+    if (role == kRoleFL) toggleFlankerMotion(1);
+    if (role == kRoleFL2) toggleFlankerMotion(2);
     buttontype_selected = kOffEditMotion;
     updatePlaycallingDiagram(true);
     retapOriginalDiagramButton();
@@ -2130,9 +1868,7 @@ void OffensiveScene::clickBlockOnDiagram(kv::Ref*, Event) {
 }
 
 void OffensiveScene::clickHotOnDiagram(kv::Ref*, Event) {
-    buttontype_selected = kOffEditHotReceiver;
-    call().hot_receiver = 1;
-    call().hb_blocks = 0;
+    makeHalfbackHot();
     removeDialogTouchLayer();
     updatePlaycallingDiagram(true);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
+#include "screens/play/call_screen_parts.h"
 #include "ui/diagram.h"
 #include "ui/flex_button.h"
 #include "ui/kvo_base_layer.h"
@@ -25,19 +26,18 @@ extern int8_t previousFormation;
 extern int8_t previousPlay;
 extern int8_t activeFormation;
 
-class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
+class OffensiveScene : public CallScreen {
   public:
     static kv::Scene* createScene();
     bool init() override;
     void onExit() override;
-    void onKeyReleased(kv::KeyCode key, kv::Event* event) override;
 
     // Own operations.
     virtual void prelogic();
     virtual void tweakOffensiveCall(bool final_call) { (void)final_call; }
     virtual void exitScreen();
     virtual void checkForBlockerReceiving(int slot, bool blocking);
-    virtual void retapOriginalDiagramButton();
+    void retapOriginalDiagramButton() override;
     virtual void displayDefensiveTimeout();
     virtual void checkThrowaway();
     virtual void clickThrowawayOption(kv::Ref* sender, Event event);
@@ -45,9 +45,6 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickFourthDownOption(kv::Ref* sender, Event event);
     virtual void displayMustScoreInOvertime();
     virtual void clickMustScoreOption(kv::Ref* sender, Event event);
-    virtual void addDialogTouchLayer();
-    virtual void removeDialogTouchLayer();
-    virtual void removeDialogs();
     void touchLayerTapped() override;
     virtual void clickPattern(kv::Ref* sender, Event event);
     virtual void clickPatternInfo(kv::Ref* sender, Event event);
@@ -59,7 +56,6 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickInjuries(kv::Ref* sender, Event event);
     virtual void clickAdvice(kv::Ref* sender, Event event);
     virtual void clickSimGame(kv::Ref* sender, Event event);
-    virtual void clickDifficulty(kv::Ref* sender, Event event);
     virtual void clickPlayActionButton(kv::Ref* sender, Event event);
     virtual void clickHotReceiverOnTabs(kv::Ref* sender, Event event);
     virtual void clickMotionButton(kv::Ref* sender, Event event);
@@ -89,9 +85,8 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickFormationTab(kv::Ref* sender, Event event);
     virtual void updateFormationTab();
     virtual void clickFormationButton(kv::Ref* sender, Event event);
-    virtual void addFormationDialogLayers();
-    virtual void addFormationCategoryDialog();
-    virtual void addFormationDialog();
+    void addFormationCategoryDialog() override;
+    void addFormationDialog() override;
     virtual void clickFormationCategory(kv::Ref* sender, Event event);
     virtual void clickFormation(kv::Ref* sender, Event event);
     virtual void clickFormationInfo(kv::Ref* sender, Event event);
@@ -105,6 +100,7 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickHotReceiverInfo(kv::Ref* sender, Event event);
     virtual void updateBlockersTab();
     virtual void updateBlockerButtons();
+    void showBlockerChange();
     virtual void clickNoBlockers(kv::Ref* sender, Event event);
     virtual void clickAllBlockers(kv::Ref* sender, Event event);
     virtual void clickB1Button(kv::Ref* sender, Event event);
@@ -113,33 +109,25 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     virtual void clickLTEButton(kv::Ref* sender, Event event);
     virtual void updateSituationTab();
     virtual void clickSituationTab(kv::Ref* sender, Event event);
-    virtual void displayPreviousPlayDialog();
     virtual void addPlayDescriptionToDiagram();
-    virtual void updatePlaycallingDiagram(bool close_menu);
-    virtual void removeDiagramPlayerPopup();
     virtual void clickPlayerOnDiagram(kv::Ref* sender, Event event);
-    virtual void clickPlaycallingDiagramBackground(kv::Ref* sender, Event event);
     virtual void addPatternDialogLayersToDiagram(kv::Ref* sender, Event event);
     virtual void clickBlockOnDiagram(kv::Ref* sender, Event event);
     virtual void clickHotOnDiagram(kv::Ref* sender, Event event);
     virtual void clickCoachOnDiagram(kv::Ref* sender, Event event);
-    virtual void clickClockOnDiagram(kv::Ref* sender, Event event);
     virtual void clickReportsOnDiagram(kv::Ref* sender, Event event);
     virtual void switchToBallCarrierFromDiagram(kv::Ref* sender, Event event);
     virtual void selectBcMotionOnDiagram(kv::Ref* sender, Event event);
     virtual void clickBcBlockOnDiagram(kv::Ref* sender, Event event);
 
     // Overrides of the screen base.
-    void leaveScreenCompletely() override;
     void refreshScreen() override;
     void updateClockButtons() override;
     void displayDiagramPlaycalling(bool close_menu) override;
     void displayStdPlaycalling() override;
-    void returnToMain() override;
     void tapGoButton(kv::Ref* sender, Event event) override;
     void setSceneColorset() override;
     using KvoBaseLayer::setSceneColorset;
-    void setIncludeOptions() override;
 
     /// The yards from the ball to the goal line the offence attacks.
     static int yardsToGoal();
@@ -153,44 +141,18 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     /// The situation text of the Situation tab.
     static std::string situationText();
 
-    TouchLayer* dialogTouchLayer = nullptr;
-    kv::Scale9Sprite* categoryDialog = nullptr;
-    kv::Scale9Sprite* specificsDialog = nullptr;
-    KvoFlexButton* tabButtons[5] = {};
-    kv::Label* tabHeadingLabels[5] = {};
-    kv::Label* tabValueLabels[5] = {};
-    kv::Scale9Sprite* contentPanel = nullptr;
-    kv::Scale9Sprite* descriptionPanel = nullptr;
-    KvoFlexButton* formationButton = nullptr;
     KvoFlexButton* motionButton = nullptr;
     KvoFlexButton* playButton = nullptr;
-    KvoFlexButton* suggestButton = nullptr;
     KvoFlexButton* playActionButton = nullptr;
     KvoFlexButton* hotReceiverButton = nullptr;
     /// The casual Play tab's kick rows; this class only recaptions them.
     KvoFlexButton* fakeKickButton = nullptr;
     KvoFlexButton* puntOptionsButton = nullptr;
-    /// The rows of the open lists: 0-7 categories by index, 8-15 their items.
-    KvoFlexButton* listButtons[16] = {};
     KvoFlexButton* routeButton = nullptr;
     KvoFlexButton* hbBlockButton = nullptr;
     KvoFlexButton* fbBlockButton = nullptr;
     KvoFlexButton* rightEndBlockButton = nullptr;
     KvoFlexButton* leftEndBlockButton = nullptr;
-    KvoFlexButton* previousPlayButton = nullptr;
-    KvoFlexButton* currentSituationButton = nullptr;
-    KvoFlexButton* injuriesButton = nullptr;
-    KvoFlexButton* simButton = nullptr;
-    KvoFlexButton* clockButton = nullptr;
-    kv::Node* contentRoot = nullptr;
-    kv::Scale9Sprite* popupMenu = nullptr;
-    kv::Vec2 popupAnchor, popupPosition;
-    Diagram* tabDiagram = nullptr;
-    Diagram* fullDiagram = nullptr;
-    Diagram* currentDiagram = nullptr;
-    int32_t popupSubject = 0;
-    float descriptionWidth = 0, descriptionHeight = 0, descriptionX = 0, contentTop = 0;
-    kv::Color3B iconHaloColor, iconTint;
 
     OffensiveScene() = default;
 
@@ -210,17 +172,6 @@ class OffensiveScene : public KvoBaseLayer, public TouchLayerDelegate {
     void placeManMenu(kv::Node* menu, kv::Node* tapped, float height);
 
     void emptyContent();
-    KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn,
-                          const std::string& graphic, const std::string& name);
-    KvoFlexButton* addMenuRow(kv::Node* menu, const std::string& text, float y, float width,
-                              float height, kv::Control::Handler fn, const std::string& name,
-                              bool arrow);
-    kv::Scale9Sprite* openMenu(float width, float height);
     void openConfirmation(const std::string& title, const std::string& body, const std::string& no,
                           const std::string& yes, kv::Control::Handler fn);
-    void openDetails(int topic, int item);
-    void setSituationButtons(KvoFlexButton* selected);
-    /// In the diagram interface: redraws the diagram and opens the menu that
-    /// was open again, and returns true; in the tabs returns false.
-    bool reopenDiagramMenu();
 };

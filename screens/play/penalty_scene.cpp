@@ -174,7 +174,7 @@ void PenaltyScene::addLine(const std::string& text, const Color3B& colour, float
 }
 
 void PenaltyScene::addContent() {
-    game.penalty_accepted = 1;
+    preselectAcceptPenalty();
     const float board = scoreboard ? scoreboard->getContentSize().height : 0;
     const float vh = visibleSize().height, vw = visibleSize().width;
     if (kv::Sprite* ref = kv::Sprite::create("ref_penalty.png")) {
@@ -247,7 +247,7 @@ void PenaltyScene::addContent() {
         note = "Dead Ball Foul";
     } else if (score_occurred() != 0) {
         note = "Will Be Enforced On Kickoff";
-        game.next_kickoff_spot = game.penalty_accepted_outcome[1];
+        enforcePenaltyOnKickoff();
     } else {
         note = "Will Be Enforced After the Play";
     }
@@ -317,8 +317,7 @@ void PenaltyScene::clickPenaltyOption(kv::Ref* sender, Event) {
 
 void PenaltyScene::done(int choice) {
     if (!takeTap()) return;
-    if (game.comp_controlled[optionSide()] != 1)
-        game.penalty_accepted = static_cast<uint8_t>(choice);
+    if (game.comp_controlled[optionSide()] != 1) decidePenalty(choice);
     finish_penalty();
     runSceneWithID(top());
 }

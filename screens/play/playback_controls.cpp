@@ -44,6 +44,21 @@ void AnimateScene::addVcrButtons() {
                                 "playPauseButton");
 }
 
+// The play/pause button's caption and picture, and the weather's particles,
+// follow `paused`.
+void AnimateScene::showPausedState() {
+    if (playPauseButton) {
+        playPauseButton->setValueString(paused ? "Play" : "Pause");
+        setGraphic(playPauseButton, paused ? "vcr_play.png" : "vcr_pause.png");
+    }
+    if (particles) {
+        if (paused)
+            particles->kv::Node::pause();
+        else
+            particles->resume();
+    }
+}
+
 void AnimateScene::updateVcrButtons() {
     for (KvoNavBarButton* b : {revPlayButton, revSlowButton, playPauseButton, slowButton}) {
         if (!b) continue;
@@ -58,31 +73,13 @@ void AnimateScene::updateVcrButtons() {
         current->setEnabled(false);
         current->setSelected(true);
     }
-    if (playPauseButton) {
-        playPauseButton->setValueString(paused ? "Play" : "Pause");
-        setGraphic(playPauseButton, paused ? "vcr_play.png" : "vcr_pause.png");
-    }
-    if (particles) {
-        if (paused)
-            particles->kv::Node::pause();
-        else
-            particles->resume();
-    }
+    showPausedState();
 }
 
 void AnimateScene::setVcrButtons(bool disable) {
     for (KvoNavBarButton* b : {revPlayButton, revSlowButton, playPauseButton, slowButton})
         if (b) b->setEnabled(!disable);
-    if (playPauseButton) {
-        playPauseButton->setValueString(paused ? "Play" : "Pause");
-        setGraphic(playPauseButton, paused ? "vcr_play.png" : "vcr_pause.png");
-    }
-    if (particles) {
-        if (paused)
-            particles->kv::Node::pause();
-        else
-            particles->resume();
-    }
+    showPausedState();
 }
 
 void AnimateScene::play(int mode) {

@@ -363,4 +363,23 @@ TEST_F(DriveTest, KindsOfScoringPlays) {
     }
 }
 
+TEST_F(DriveTest, TheSummaryAndTheScoringPlaysReplay) {
+    game.drive_count = -1;
+    game.drive_shown = 5;
+    showLatestDrive();
+    EXPECT_EQ(game.drive_count, 0);
+    EXPECT_EQ(game.drive_shown, 0);
+
+    game.animation_state = 0;
+    game.drives[2].scoring_play.offense_side = 1;
+    game.play_display.offense_side = 0;
+    EXPECT_FALSE(loadScoringPlay(kMaxDrives));
+    EXPECT_FALSE(loadScoringPlay(-1));
+    EXPECT_EQ(game.animation_state, 0);
+    EXPECT_EQ(game.play_display.offense_side, 0);
+    EXPECT_TRUE(loadScoringPlay(2));
+    EXPECT_EQ(game.animation_state, 1);
+    EXPECT_EQ(game.play_display.offense_side, 1);
+}
+
 }  // namespace

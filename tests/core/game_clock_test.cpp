@@ -667,3 +667,37 @@ TEST_F(ClockTest, LastPlayTimeoutCaptionForTheOffence) {
 }
 
 }  // namespace
+
+TEST_F(ClockTest, DialogChoicesAndTheTimeoutRecall) {
+    game.possession = 1;
+    game.clock_option = 2;
+    game.last_play_mode = 0;
+    game.timeouts[0] = game.timeouts[1] = 3;
+    toggleOutOfBoundsTry(1);
+    EXPECT_EQ(game.offcall.out_of_bounds, 1);
+    EXPECT_EQ(game.team_offcall[1].out_of_bounds, 1);
+    EXPECT_EQ(game.team_offcall[0].out_of_bounds, 0);
+    toggleOutOfBoundsTry(1);
+    EXPECT_EQ(game.team_offcall[1].out_of_bounds, 0);
+
+    // The offence's timeout is taken at once and sends it back to its call,
+    // the recall's notice shown once.
+    const int timeouts = game.timeouts[1];
+    chooseOffensiveClockOption(1, 3);
+    EXPECT_EQ(game.clock_option, 3);
+    EXPECT_EQ(game.timeouts[1], timeouts - 1);
+    EXPECT_TRUE(takeTimeoutRecall());
+    EXPECT_FALSE(takeTimeoutRecall());
+    chooseOffensiveClockOption(1, 1);
+    EXPECT_FALSE(takeTimeoutRecall());
+
+    // The defence's timeout also hands the offence its turn again.
+    game.notify_offense = 0;
+    const int defence_timeouts = game.timeouts[0];
+    chooseDefensiveClockOption(0, 3);
+    EXPECT_EQ(game.timeouts[0], defence_timeouts - 1);
+    EXPECT_EQ(game.notify_offense, 1);
+    EXPECT_TRUE(takeTimeoutRecall());
+    chooseDefensiveClockOption(0, 2);
+    EXPECT_FALSE(takeTimeoutRecall());
+}

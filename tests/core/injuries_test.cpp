@@ -212,6 +212,30 @@ TEST_F(InjuryTest, DurationByDrawAndSeason) {
     }
 }
 
+TEST_F(InjuryTest, AReturningManTakesHisPlaceBackOnlyFromASoundRecord) {
+    struct Case {
+        uint8_t side, lineup_pos, roster_slot;
+        bool changes;
+    };
+    const Case cases[] = {
+        {1, 3, 7, true},
+        {2, 3, 7, false},                 // no such side
+        {0, kLineupPositions, 7, false},  // no such position
+        {0, 3, kRosterSize, false},       // no such player
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << int(c.side) << "/" << int(c.lineup_pos) << "/" << int(c.roster_slot));
+        game.lineup[0][3] = game.lineup[1][3] = 20;
+        game.injury.side = c.side;
+        game.injury.lineup_pos = c.lineup_pos;
+        game.injury.roster_slot = c.roster_slot;
+        returnInjuredManToLineup();
+        EXPECT_EQ(game.lineup[c.side & 1][3], c.changes ? 7 : 20);
+        EXPECT_EQ(game.lineup[1 - (c.side & 1)][3], 20);
+    }
+}
+
 TEST_F(InjuryTest, OffensivePositions) {
     for (int p = 0; p < 30; ++p) {
         EXPECT_EQ(an_offensive_player(p), p <= 10 || (p >= 22 && p <= 24)) << p;

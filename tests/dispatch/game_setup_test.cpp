@@ -9,7 +9,9 @@
 #include "dispatch/state_machine.h"
 #include "league/achievements.h"
 #include "league/game_stats.h"
+#include "records/call_codes.h"
 
+using kvtest::set_stack;
 using kvtest::stack;
 
 class GameSetupTest : public kvtest::GameFixture {
@@ -367,3 +369,31 @@ TEST_F(GameSetupTest, UnsetRulesHookStopsADebugBuild) {
     EXPECT_DEATH(loadSavedGame(&slot.game, 0), "rules hook new_game is unset");
 }
 #endif
+
+// The toss winner is the side not in possession at the toss's state; the
+// side that kicks has the ball at its kickoff spot and the wind at its back.
+TEST_F(GameSetupTest, CoinTossGivesTheOpeningKickoffByTheWinnersChoice) {
+    struct Case {
+        int16_t possession;
+        int8_t choice;
+        int16_t kicker;
+    };
+    const Case cases[] = {
+        {0, kTossReceive, 0}, {0, kTossKick, 1}, {1, kTossReceive, 1}, {1, kTossKick, 0}};
+    for (const Case& c : cases) {
+        for (int16_t wind : {int16_t{0}, int16_t{1}}) {
+            SCOPED_TRACE(testing::Message() << c.possession << "/" << int(c.choice) << "/" << wind);
+            set_stack({MAINSTATE, KOSTATE, KorRSTATE});
+            game.possession = c.possession;
+            game.offcall.play = c.choice;
+            game.kickoff_spot = 35;
+            game.wind_direction = wind;
+            settleCoinToss();
+            EXPECT_EQ(game.possession, c.kicker);
+            EXPECT_EQ(game.second_half_kicker, 1 - c.kicker);
+            EXPECT_EQ(game.ball_on, c.kicker == 0 ? 35 : 65);
+            EXPECT_EQ(game.field_direction, (wind ^ c.kicker) & 1);
+            EXPECT_EQ(stack(), (std::vector<int16_t>{MAINSTATE, KOSTATE}));
+        }
+    }
+}

@@ -606,3 +606,74 @@ TEST_F(DefensiveCall, PlacementDoesNotDependOnTheEarlierOne) {
         }
     }
 }
+
+TEST_F(DefensiveCall, KickReturnChoicesCycleInTheCall) {
+    callStandardKickReturn();
+    EXPECT_EQ(game.defcall.formation, kDefKickoffReturn);
+    EXPECT_EQ(game.defcall.focus, kLineupDeep);
+    EXPECT_EQ(game.deep_option, kReturnLetManChoose);
+    EXPECT_EQ(game.defcall.coverage, kReturnLetManChoose);
+    for (int8_t next : {kLineupExpectOnside, kLineupSquib, kLineupDeep}) {
+        stepReturnLineup();
+        EXPECT_EQ(game.defcall.focus, next);
+    }
+    game.defcall.focus = 5;  // damaged: starts over from deep
+    stepReturnLineup();
+    EXPECT_EQ(game.defcall.focus, kLineupDeep);
+    for (int8_t next : {kReturnAll, kReturnNone, kReturnLetManChoose}) {
+        stepDeepReturnOption();
+        EXPECT_EQ(game.deep_option, next);
+        EXPECT_EQ(game.defcall.coverage, next);
+    }
+    game.deep_option = kReturnAll;
+    carryDeepOptionIntoCall();
+    EXPECT_EQ(game.defcall.coverage, kReturnAll);
+}
+
+// Against a kick the suggestion is the live call alone; against a run or
+// pass it is the defending side's default call.
+TEST_F(DefensiveCall, SuggestionGoesWhereTheOffencesKindKeepsIt) {
+    defcall_s suggestion;
+    init_defcall(&suggestion);
+    suggestion.coverage = kCoverMan;
+    suggestion.focus = kFocusPass;
+    game.comp_defcall = suggestion;
+    const defcall_s live = game.defcall;
+    takeSuggestedDefcall(1, false);
+    EXPECT_EQ(std::memcmp(&game.team_defcall[1], &suggestion, sizeof suggestion), 0);
+    EXPECT_EQ(std::memcmp(&game.defcall, &live, sizeof live), 0);
+    init_defcall(&game.team_defcall[1]);
+    const defcall_s kept = game.team_defcall[1];
+    takeSuggestedDefcall(1, true);
+    EXPECT_EQ(std::memcmp(&game.defcall, &suggestion, sizeof suggestion), 0);
+    EXPECT_EQ(std::memcmp(&game.team_defcall[1], &kept, sizeof kept), 0);
+}
+
+TEST_F(DefensiveCall, KickRushAndBlitzerChoicesOfTheCallScreen) {
+    game.offcall.kind = kKindPunt;
+    game.defcall.formation = kDefPuntReturn;
+    game.defcall.focus = kRushNormal;
+    buttontype_selected = kDefEditAll;
+    stepKickRush();
+    EXPECT_EQ(game.defcall.focus, kRushHeavy);
+    game.defcall.focus = kRushWatchForFake;
+    stepKickRush();
+    EXPECT_EQ(game.defcall.focus, kRushNormal);
+    game.defcall.focus = -3;  // damaged: starts over
+    stepKickRush();
+    EXPECT_EQ(game.defcall.focus, kRushNormal);
+
+    // A blitzing safety doubles nobody; the side's blitz memory follows.
+    init_defcall(&game.defcall);
+    game.defcall.focus = kFocusPass;
+    game.defcall.keys = kKeysMan;
+    game.defcall.keyed_man = 3;
+    switchBlitzer(kBlitzSafety, 1);
+    EXPECT_EQ(game.defcall.blitz[kBlitzSafety], 1);
+    EXPECT_EQ(blitz_pattern[5 + kBlitzSafety], 1);
+    EXPECT_EQ(game.defcall.keys, kKeysNormal);
+    EXPECT_EQ(game.defcall.keyed_man, 0);
+    dropSafetyBlitz(1);
+    EXPECT_EQ(game.defcall.blitz[kBlitzSafety], 0);
+    EXPECT_EQ(blitz_pattern[5 + kBlitzSafety], 0);
+}

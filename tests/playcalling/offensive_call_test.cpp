@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 
 #include "call_fixture.h"
 #include "core/choice_buttons.h"
+#include "core/random.h"
 #include "playcalling/call_tables.h"
 
 namespace {
@@ -907,4 +909,129 @@ TEST_F(OffensiveCall, ManMenuOffersTheBallPlayActionAndBlocking) {
     EXPECT_FALSE(canAssignToBlock(c, 1));
     c = call(kPlayScreen, kFormProSet, 1);
     EXPECT_FALSE(offersPlayAction(c, 0));
+}
+
+TEST_F(OffensiveCall, KickoffTypesCycleAndADamagedTypeStartsAtOnside) {
+    game.clock_running = 1;
+    game.first_and_ten = 1;
+    prepareKickoffCall();
+    EXPECT_EQ(game.offcall.kind, kKindKickoff);
+    EXPECT_EQ(game.offcall.play, kKickoffDeep);
+    EXPECT_EQ(game.clock_running, 0);
+    EXPECT_EQ(game.first_and_ten, 0);
+    const int8_t cycle[] = {kKickoffOnside, kKickoffSquib, kKickoffDeep, kKickoffOnside};
+    for (int8_t next : cycle) {
+        stepKickoffType();
+        EXPECT_EQ(game.offcall.play, next);
+    }
+    for (int8_t damaged : {int8_t{0}, int8_t{-4}, int8_t{7}}) {
+        game.offcall.play = damaged;
+        stepKickoffType();
+        EXPECT_EQ(game.offcall.play, kKickoffOnside) << int(damaged);
+    }
+}
+
+// A suggested or edited kick is the live call with its kick group and fake;
+// a run or pass is the side's remembered call and clears them.
+TEST_F(OffensiveCall, SuggestionsAndEditsKeepTheKickGroupOrTheSidesCall) {
+    const offcall_s before = game.team_offcall[0];
+    game.comp_offcall = game.offcall;
+    game.comp_offcall.kind = kKindPunt;
+    game.comp_offcall.play = kPlayFakeKickRun;
+    takeSuggestedOffcall(0);
+    EXPECT_EQ(game.play_group, kKindPunt);
+    EXPECT_EQ(game.special_play, kPlayFakeKickRun);
+    EXPECT_EQ(game.offcall.play, kPlayFakeKickRun);
+    EXPECT_EQ(std::memcmp(&game.team_offcall[0], &before, sizeof before), 0);
+    keepEditedOffcall(0);
+    EXPECT_EQ(game.special_play, kPlayFakeKickRun);
+
+    game.offcall.kind = kKindPass;
+    game.offcall.play = kPlayMediumPass;
+    keepEditedOffcall(0);
+    EXPECT_EQ(game.play_group, 0);
+    EXPECT_EQ(game.special_play, 0);
+    EXPECT_EQ(game.team_offcall[0].play, kPlayMediumPass);
+
+    game.comp_offcall.kind = kKindRun;
+    game.comp_offcall.play = kPlayTrap;
+    takeSuggestedOffcall(1);
+    EXPECT_EQ(game.team_offcall[1].play, kPlayTrap);
+    EXPECT_EQ(game.offcall.play, kPlayMediumPass);  // the live call waits for the refresh
+}
+
+TEST_F(OffensiveCall, TheTryIsSpottedByItsKind) {
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        spotTheTry(side, true);
+        EXPECT_EQ(game.ball_on, get_yl(side, 85));
+        EXPECT_EQ(game.to_go, 15);
+        spotTheTry(side, false);
+        EXPECT_EQ(game.ball_on, get_yl(side, 98));
+        EXPECT_EQ(game.to_go, 2);
+    }
+}
+
+// The man tapped on the diagram gets the ball, and the play bends to him.
+TEST_F(OffensiveCall, TheDiagramsBallCarrierBendsThePlay) {
+    struct Case {
+        int8_t kind, play;
+        int slot, role;
+        int8_t kind_after, play_after;
+    };
+    const Case cases[] = {
+        {kKindPass, kPlayScreen, 3, kRoleFL, kKindPass, kPlayShortPass},
+        {kKindPass, kPlayScreen, 1, kRoleHB, kKindPass, kPlayScreen},
+        {kKindRun, kPlayReverse, 1, kRoleHB, kKindRun, kPlayOffRtTackle},
+        {kKindRun, kPlaySweepLt, 0, kRoleQB, kKindRun, kPlayPlunge},
+        {kKindRun, kPlayDraw, 0, kRoleQB, kKindRun, kPlayDraw},
+        {kKindRun, kPlayTrap, 3, kRoleFL, kKindRun, kPlayReverse},
+        {kKindPass, kPlayLongPass, 4, kRoleSE, kKindPass, kPlayLongPass},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.play) << " to slot " << c.slot);
+        game.offcall.kind = c.kind;
+        game.offcall.play = c.play;
+        game.offcall.hot_receiver = 1;
+        giveBallTo(c.slot, c.role);
+        EXPECT_EQ(game.offcall.kind, c.kind_after);
+        EXPECT_EQ(game.offcall.play, c.play_after);
+        EXPECT_EQ(game.offcall.carrier, c.slot);
+        // Only a pass to the halfback takes his hot route away.
+        EXPECT_EQ(game.offcall.hot_receiver,
+                  c.role == kRoleHB && c.kind_after == kKindPass ? 0 : 1);
+    }
+}
+
+TEST_F(OffensiveCall, KickAndBlockerCyclesOfTheCallScreen) {
+    game.offcall.kind = kKindPunt;
+    game.offcall.play = kPlayPunt;
+    for (int8_t next : {kPlayFakeKickRun, kPlayFakeKickPass, kPlayPunt}) {
+        stepFakeKick();
+        EXPECT_EQ(game.offcall.play, next);
+    }
+    game.offcall.kind = kKindFieldGoal;
+    game.offcall.play = kPlayFakeKickPass;
+    stepFakeKick();
+    EXPECT_EQ(game.offcall.play, kPlayFieldGoal);
+
+    // A long pass's halfback: hot receiver, blocker, neither, hot again.
+    game.offcall.hot_receiver = 1;
+    game.offcall.hb_blocks = 0;
+    const int8_t duties[][2] = {{0, 1}, {0, 0}, {1, 0}};
+    for (const auto& d : duties) {
+        stepHalfbackLongPassDuty();
+        EXPECT_EQ(game.offcall.hot_receiver, d[0]);
+        EXPECT_EQ(game.offcall.hb_blocks, d[1]);
+    }
+    // Slots 1, 2, 4 and 5 have a blocking flag; the others none.
+    setAllBlockers(false);
+    EXPECT_EQ(switchBlocker(4), 1);
+    EXPECT_EQ(game.offcall.te2_blocks, 1);
+    EXPECT_EQ(switchBlocker(4), 0);
+    EXPECT_EQ(switchBlocker(3), -1);
+    // A carrier set to block hands the ball to slot 3.
+    game.offcall.carrier = 2;
+    moveCarrierOffBlocker(2, true);
+    EXPECT_EQ(game.offcall.carrier, 3);
 }
