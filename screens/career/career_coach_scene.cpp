@@ -33,10 +33,6 @@ int chosen_team() {
 
 }  // namespace
 
-kv::Scene* CareerCoachScene::createScene() {
-    return kvoCreateScene<CareerCoachScene>();
-}
-
 bool CareerCoachScene::init() {
     if (!KvoBaseLayer::init()) return false;
     homeGoesHome = 1;

@@ -11,7 +11,7 @@
 
 class CareerCoachScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CareerCoachScene>(); }
 
     bool init() override;
     void refreshScreen() override;

@@ -52,10 +52,6 @@ void startNextRound() {
 
 }  // namespace
 
-kv::Scene* CareerDraftMainScene::createScene() {
-    return kvoCreateScene<CareerDraftMainScene>();
-}
-
 bool CareerDraftMainScene::init() {
     if (!KvoScrollLayer::init()) return false;
     bannerHeight = scaled(40);

@@ -12,7 +12,7 @@
 
 class CareerDraftMainScene : public CareerOffseasonLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CareerDraftMainScene>(); }
     bool init() override;
 
     void tapBackButton(kv::Ref* sender, Event event) override;

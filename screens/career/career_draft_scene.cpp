@@ -249,10 +249,6 @@ std::string teamAbbr(int t) {
 
 int CareerDraftScene::resetScrollerToTop = 1;
 
-kv::Scene* CareerDraftScene::createScene() {
-    return kvoCreateScene<CareerDraftScene>();
-}
-
 CareerDraftScene::CareerDraftScene() {
     categoriesBandHeight = scaled(36);
     rowHeight = scaled(32);

@@ -18,7 +18,7 @@ class CareerDraftScene : public CareerOffseasonLayer,
                          public kv::TableViewDataSource,
                          public kv::TableViewDelegate {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CareerDraftScene>(); }
     CareerDraftScene();
     bool init() override;
 

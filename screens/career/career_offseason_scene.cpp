@@ -15,10 +15,6 @@
 
 int CareerOffseasonScene::resetScrollerToTop = 1;
 
-kv::Scene* CareerOffseasonScene::createScene() {
-    return kvoCreateScene<CareerOffseasonScene>();
-}
-
 void CareerOffseasonScene::prework() {
     commonPrework();
     // The team as it stands, without draftees; shown only, never saved.

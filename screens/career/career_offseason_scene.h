@@ -7,7 +7,7 @@
 
 class CareerOffseasonScene : public CareerRosterManagementScene {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CareerOffseasonScene>(); }
 
     void tapBackButton(kv::Ref* sender, Event event) override;
     void tapHelpButton(kv::Ref* sender, Event event) override;

@@ -22,10 +22,6 @@ namespace {
 constexpr int kSeasonPlay = 3;
 }
 
-kv::Scene* CareerOneSeasonScene::createScene() {
-    return kvoCreateScene<CareerOneSeasonScene>();
-}
-
 void CareerOneSeasonScene::setIncludeOptions() {
     KvoBaseLayer::setIncludeOptions();
     includeTabBar = 1;

@@ -10,7 +10,7 @@
 
 class CareerOneSeasonScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CareerOneSeasonScene>(); }
     bool init() override;
 
     // Own operations, in the order of their slots.

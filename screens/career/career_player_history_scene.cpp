@@ -103,10 +103,6 @@ career_player_stats_s blockStats(const playerFullStats_s& block) {
 
 }  // namespace
 
-kv::Scene* CareerPlayerHistoryScene::createScene() {
-    return kvoCreateScene<CareerPlayerHistoryScene>();
-}
-
 std::string CareerPlayerHistoryScene::offStatsCategoryLabel(int category) {
     static const char* const kLabels[3] = {"Passing", "Rushing", "Receiving"};
     return category >= 0 && category < 3 ? kLabels[category] : "?";

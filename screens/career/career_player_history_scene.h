@@ -12,7 +12,7 @@
 
 class CareerPlayerHistoryScene : public CareerHistoryLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CareerPlayerHistoryScene>(); }
 
     void tapHelpButton(kv::Ref* sender, Event event) override;
     std::string screenKey() override { return "careerScrollPositionForPlayerHistory"; }

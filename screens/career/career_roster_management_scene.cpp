@@ -211,10 +211,6 @@ int changeOf(int now, int before, bool lower_better) {
 
 }  // namespace
 
-kv::Scene* CareerRosterManagementScene::createScene() {
-    return kvoCreateScene<CareerRosterManagementScene>();
-}
-
 bool CareerRosterManagementScene::init() {
     if (!KvoScrollLayer::init()) return false;
     prework();

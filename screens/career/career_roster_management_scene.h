@@ -15,7 +15,7 @@
 
 class CareerRosterManagementScene : public CareerOffseasonLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CareerRosterManagementScene>(); }
     bool init() override;
 
     void tapBackButton(kv::Ref* sender, Event event) override;

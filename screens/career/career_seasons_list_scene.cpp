@@ -29,10 +29,6 @@ const char* const kTitles[] = {"Year", "Championship", "Leading Passer\n(Rating)
 CareerSeasonsListScene::CareerSeasonsListScene()
     : CareerListScene(32, "Tap Any Season\nfor More Info", 20) {}
 
-kv::Scene* CareerSeasonsListScene::createScene() {
-    return kvoCreateScene<CareerSeasonsListScene>();
-}
-
 std::vector<CareerSeasonsListScene::Row> CareerSeasonsListScene::buildRows() {
     readCareer();
     std::vector<Row> rows;

@@ -12,7 +12,7 @@
 class CareerSeasonsListScene : public CareerListScene {
   public:
     CareerSeasonsListScene();
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CareerSeasonsListScene>(); }
 
     void tapSeason(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
     void addContent() override;

@@ -42,10 +42,6 @@ constexpr int kHistoryColumns = 9;
 
 }  // namespace
 
-kv::Scene* CareerTeamScene::createScene() {
-    return kvoCreateScene<CareerTeamScene>();
-}
-
 void CareerTeamScene::addTabButtons() {
     addTeamHistoryButton();
     addIndStatsButton();

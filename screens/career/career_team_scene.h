@@ -12,7 +12,7 @@
 
 class CareerTeamScene : public CareerHistoryLayer, public TouchLayerDelegate {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CareerTeamScene>(); }
 
     void tapHelpButton(kv::Ref* sender, Event event) override;
     void tapBackButton(kv::Ref* sender, Event event) override;

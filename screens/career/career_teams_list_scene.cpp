@@ -31,10 +31,6 @@ using kv::format;
 
 CareerTeamsListScene::CareerTeamsListScene() : CareerListScene(28, "Tap Any Team", 28) {}
 
-kv::Scene* CareerTeamsListScene::createScene() {
-    return kvoCreateScene<CareerTeamsListScene>();
-}
-
 void CareerTeamsListScene::chooseColumn(int c) {
     if (c < 0 || c >= kColumns) return;
     if (c == teamsListSortColumn)

@@ -11,7 +11,7 @@
 class CareerTeamsListScene : public CareerListScene {
   public:
     CareerTeamsListScene();
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CareerTeamsListScene>(); }
 
     void clickColumn(kv::Ref* sender, Event event);
     void tapTeam(kv::Ref* sender, kv::WidgetButton::TouchEventType type);

@@ -34,10 +34,6 @@ const SwitchRow kRows[DebugScene::kSwitches] = {
 
 }  // namespace
 
-kv::Scene* DebugScene::createScene() {
-    return kvoCreateScene<DebugScene>();
-}
-
 bool DebugScene::init() {
     if (!KvoBaseLayer::init()) return false;
     addContent();

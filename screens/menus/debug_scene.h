@@ -7,7 +7,7 @@
 
 class DebugScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<DebugScene>(); }
 
     bool init() override;
     void tapBackButton(kv::Ref* sender, Event event) override;

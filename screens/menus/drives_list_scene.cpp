@@ -125,10 +125,6 @@ float addDriveLabels(kv::Node* labels, const drive_s& d, const DrivesListScene::
 
 }  // namespace
 
-kv::Scene* DrivesListScene::createScene() {
-    return kvoCreateScene<DrivesListScene>();
-}
-
 float DrivesListScene::getTopMargin() {
     return scaled(51);
 }

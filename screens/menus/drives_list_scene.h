@@ -11,7 +11,7 @@ struct drive_s;
 
 class DrivesListScene : public KvoScrollLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<DrivesListScene>(); }
     bool init() override;
 
     // Own operations, in the order of their slots.

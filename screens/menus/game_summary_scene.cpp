@@ -39,10 +39,6 @@ int threeQuarters(int side) {
 
 }  // namespace
 
-kv::Scene* GameSummaryScene::createScene() {
-    return kvoCreateScene<GameSummaryScene>();
-}
-
 bool GameSummaryScene::init() {
     if (!KvoBaseLayer::init()) return false;
     // The show draws of the summary start from the game's seed.

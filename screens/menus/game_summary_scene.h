@@ -10,7 +10,7 @@
 
 class GameSummaryScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<GameSummaryScene>(); }
     bool init() override;
 
     // Own operations, in the order of their slots.

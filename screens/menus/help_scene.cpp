@@ -23,10 +23,6 @@ static const struct {
 /// The topic the scenario screen opens directly, never listed.
 static constexpr int kUnlistedTopic = 4;
 
-kv::Scene* HelpScene::createScene() {
-    return kvoCreateScene<HelpScene>();
-}
-
 bool HelpScene::init() {
     if (!KvoBaseLayer::init()) return false;
     topicGroup = 0;

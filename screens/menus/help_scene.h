@@ -8,7 +8,7 @@
 
 class HelpScene : public KvoScrollLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<HelpScene>(); }
 
     bool init() override;
     void addBackgroundImage() override;

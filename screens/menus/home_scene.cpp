@@ -20,10 +20,6 @@
 #include "ui/handler.h"
 #include "ui/screen_hooks.h"
 
-kv::Scene* HomeScene::createScene() {
-    return kvoCreateScene<HomeScene>();
-}
-
 bool HomeScene::init() {
     if (!KvoBaseLayer::init()) return false;
     markSingleSeason();

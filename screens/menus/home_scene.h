@@ -7,7 +7,7 @@
 
 class HomeScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<HomeScene>(); }
 
     bool init() override;
     void onEnter() override;

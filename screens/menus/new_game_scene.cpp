@@ -36,10 +36,6 @@ static void fit_value(KvoFlexButton* b) {
     fitLabelWidth(l, b->getContentSize().width - 2 * scaled(16));
 }
 
-kv::Scene* NewGameScene::createScene() {
-    return kvoCreateScene<NewGameScene>();
-}
-
 bool NewGameScene::init() {
     if (!KvoBaseLayer::init()) return false;
     addHelpButton(4);

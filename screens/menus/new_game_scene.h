@@ -8,7 +8,7 @@
 
 class NewGameScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<NewGameScene>(); }
 
     bool init() override;
     void onEnter() override;

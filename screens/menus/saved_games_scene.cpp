@@ -142,10 +142,6 @@ static float held_offset(kv::TableView* t, float wanted) {
     return std::max(top, std::min(0.0f, wanted));
 }
 
-kv::Scene* SavedGamesScene::createScene() {
-    return kvoCreateScene<SavedGamesScene>();
-}
-
 bool SavedGamesScene::init() {
     if (!KvoBaseLayer::init()) return false;
     for (int i = 0; i < kSavedGameSlots; ++i) sortedEntries[i] = &entries[i];

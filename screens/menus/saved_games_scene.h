@@ -44,7 +44,7 @@ class SavedGamesScene : public KvoBaseLayer,
                         public kv::TableViewDataSource,
                         public kv::TableViewDelegate {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<SavedGamesScene>(); }
 
     bool init() override;
     void setBannerHeight() override;

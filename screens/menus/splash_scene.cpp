@@ -24,10 +24,6 @@
 /// Seconds the splash shows before the home screen.
 static constexpr float kSplashSeconds = 2.0f;
 
-kv::Scene* SplashScene::createScene() {
-    return kvoCreateScene<SplashScene>();
-}
-
 void SplashScene::addBackgroundImage() {
     KvoBaseLayer::addBackgroundImage();
     runAction(kv::Sequence::createWith(kv::DelayTime::create(kSplashSeconds),

@@ -8,7 +8,7 @@
 
 class SplashScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<SplashScene>(); }
 
     bool init() override;
     void addBackgroundImage() override;

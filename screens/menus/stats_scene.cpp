@@ -114,10 +114,6 @@ kv::Node* addRowsView(kv::Node* parent, const kv::Vec2& at, float width, float v
 
 }  // namespace
 
-kv::Scene* StatsScene::createScene() {
-    return kvoCreateScene<StatsScene>();
-}
-
 bool StatsScene::init() {
     if (!KvoBaseLayer::init()) return false;
     // The statistics the game stops for at the two-minute warning and at the

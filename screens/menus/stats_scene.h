@@ -14,7 +14,7 @@ struct TeamFullStats_s;
 
 class StatsScene : public KvoBaseLayer, public TouchLayerDelegate {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<StatsScene>(); }
     bool init() override;
     void onEnter() override;
 

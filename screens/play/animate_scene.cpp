@@ -64,10 +64,6 @@ bool teamSetsExchanged() {
 
 }  // namespace
 
-kv::Scene* AnimateScene::createScene() {
-    return kvoCreateScene<AnimateScene>();
-}
-
 AnimateScene::~AnimateScene() = default;
 
 bool AnimateScene::init() {

@@ -13,7 +13,7 @@
 
 class AnimateScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<AnimateScene>(); }
     ~AnimateScene() override;
 
     bool init() override;

@@ -41,10 +41,6 @@ using callscreen::listPanel;
 
 }  // namespace
 
-kv::Scene* CasualDefensiveScene::createScene() {
-    return kvoCreateScene<CasualDefensiveScene>();
-}
-
 bool CasualDefensiveScene::init() {
     return DefensiveScene::init();
 }

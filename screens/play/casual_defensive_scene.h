@@ -13,7 +13,7 @@
 
 class CasualDefensiveScene : public DefensiveScene {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CasualDefensiveScene>(); }
     bool init() override;
 
     // Own operations.

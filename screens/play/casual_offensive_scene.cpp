@@ -36,10 +36,6 @@ using callscreen::listPanel;
 
 }  // namespace
 
-kv::Scene* CasualOffensiveScene::createScene() {
-    return kvoCreateScene<CasualOffensiveScene>();
-}
-
 bool CasualOffensiveScene::init() {
     return OffensiveScene::init();
 }

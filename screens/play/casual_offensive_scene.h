@@ -13,7 +13,7 @@
 
 class CasualOffensiveScene : public OffensiveScene {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<CasualOffensiveScene>(); }
     bool init() override;
 
     void tweakOffensiveCall(bool final_call) override;

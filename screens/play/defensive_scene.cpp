@@ -82,10 +82,6 @@ int offenceRosterSlot(int figure) {
 
 }  // namespace
 
-kv::Scene* DefensiveScene::createScene() {
-    return kvoCreateScene<DefensiveScene>();
-}
-
 // ---- the line-up and the calls ----
 
 int DefensiveScene::defendingSide() {

@@ -26,7 +26,7 @@ extern uint8_t currentDefcallTab;
 
 class DefensiveScene : public CallScreen {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<DefensiveScene>(); }
     bool init() override;
     void onExit() override;
 

@@ -26,10 +26,6 @@ std::string clockText(int seconds) {
 
 }  // namespace
 
-kv::Scene* DriveSummaryScene::createScene() {
-    return kvoCreateScene<DriveSummaryScene>();
-}
-
 bool DriveSummaryScene::init() {
     if (!KvoBaseLayer::init()) return false;
     refereeX = scaled(20);

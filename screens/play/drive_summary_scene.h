@@ -11,7 +11,7 @@ struct drive_s;
 
 class DriveSummaryScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<DriveSummaryScene>(); }
     bool init() override;
     void tapBackButton(kv::Ref* sender, Event event) override;
     void addBackgroundImage() override {}

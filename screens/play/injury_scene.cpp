@@ -34,10 +34,6 @@ std::string teamRowName(int side) {
 
 }  // namespace
 
-kv::Scene* InjuryScene::createScene() {
-    return kvoCreateScene<InjuryScene>();
-}
-
 bool InjuryScene::init() {
     if (!KvoBaseLayer::init()) return false;
     textTop = screenBottomY() + visibleSize().height / 2 - scaled(30);

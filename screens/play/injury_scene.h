@@ -9,7 +9,7 @@
 
 class InjuryScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<InjuryScene>(); }
     bool init() override;
     void addBackgroundImage() override;
     void setIncludeOptions() override;

@@ -17,10 +17,6 @@
 
 int16_t WhosInputting = 0;
 
-kv::Scene* KickOrReceiveScene::createScene() {
-    return kvoCreateScene<KickOrReceiveScene>();
-}
-
 // The winner is the side not in possession; a damaged possession counts as
 // the home side in possession, so the visitor won.
 int KickOrReceiveScene::winner() const {

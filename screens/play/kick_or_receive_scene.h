@@ -14,7 +14,7 @@ extern int16_t WhosInputting;
 
 class KickOrReceiveScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<KickOrReceiveScene>(); }
     bool init() override;
 
     // Own operations, in the order of their slots.

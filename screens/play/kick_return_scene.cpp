@@ -17,10 +17,6 @@ static int receiving_side() {
     return game.possession == 1 ? 0 : 1;
 }
 
-kv::Scene* KickReturnScene::createScene() {
-    return kvoCreateScene<KickReturnScene>();
-}
-
 bool KickReturnScene::init() {
     if (!KvoBaseLayer::init()) return false;
     prelogic();

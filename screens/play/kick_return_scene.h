@@ -7,7 +7,7 @@
 
 class KickReturnScene : public KickCallScene {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<KickReturnScene>(); }
     bool init() override;
 
     // Own operations, in the order of their slots.

@@ -24,10 +24,6 @@ static int kicking_side() {
     return game.possession == 1 ? 1 : 0;
 }
 
-kv::Scene* KickoffScene::createScene() {
-    return kvoCreateScene<KickoffScene>();
-}
-
 bool KickoffScene::init() {
     if (!KvoBaseLayer::init()) return false;
     if (!both_sides_computer(game)) saveCurrentGame(0);

@@ -7,7 +7,7 @@
 
 class KickoffScene : public KickCallScene {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<KickoffScene>(); }
     bool init() override;
 
     // Own operations, in the order of their slots.

@@ -98,10 +98,6 @@ bool mediumOrLong() {
 
 }  // namespace
 
-kv::Scene* OffensiveScene::createScene() {
-    return kvoCreateScene<OffensiveScene>();
-}
-
 bool OffensiveScene::init() {
     interfaceMode = static_cast<int8_t>(userPrefs[kPrefPlayCallingMode]);
     if (!KvoBaseLayer::init()) return false;

@@ -28,7 +28,7 @@ extern int8_t activeFormation;
 
 class OffensiveScene : public CallScreen {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<OffensiveScene>(); }
     bool init() override;
     void onExit() override;
 

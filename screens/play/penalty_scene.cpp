@@ -72,10 +72,6 @@ std::string ifLine(int option) {
 
 }  // namespace
 
-kv::Scene* PenaltyScene::createScene() {
-    return kvoCreateScene<PenaltyScene>();
-}
-
 bool PenaltyScene::init() {
     if (!KvoBaseLayer::init()) return false;
     prelogic();

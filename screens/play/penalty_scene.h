@@ -12,7 +12,7 @@
 
 class PenaltyScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<PenaltyScene>(); }
     bool init() override;
     void onExit() override;
     void addTabLayer(float opacity) override { KvoBaseLayer::addTabLayer(opacity); }

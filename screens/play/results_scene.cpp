@@ -83,10 +83,6 @@ float addPair(kv::Node* node, const std::string& caption, const Color3B& caption
 
 }  // namespace
 
-kv::Scene* ResultsScene::createScene() {
-    return kvoCreateScene<ResultsScene>();
-}
-
 bool ResultsScene::init() {
     if (!KvoBaseLayer::init()) return false;
     resetDebugFlags();

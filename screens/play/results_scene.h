@@ -13,7 +13,7 @@ struct play_display_s;
 
 class ResultsScene : public KvoBaseLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<ResultsScene>(); }
     bool init() override;
 
     // Own operations, in the order of their slots.

@@ -283,10 +283,6 @@ const Table kTables[13] = {
 
 }  // namespace
 
-kv::Scene* SeasonLeadersScene::createScene() {
-    return kvoCreateScene<SeasonLeadersScene>();
-}
-
 SeasonLeadersScene::SeasonLeadersScene() {
     dataRowHt = static_cast<int>(scaled(32));
     bannerAreaHeight = scaled(36);

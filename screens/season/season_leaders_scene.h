@@ -12,7 +12,7 @@
 
 class SeasonLeadersScene : public KvoScrollLayer, public TouchLayerDelegate {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<SeasonLeadersScene>(); }
     SeasonLeadersScene();
     bool init() override;
 

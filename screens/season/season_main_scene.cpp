@@ -22,10 +22,6 @@
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
-kv::Scene* SeasonMainScene::createScene() {
-    return kvoCreateScene<SeasonMainScene>();
-}
-
 // The hub's buttons are built with the screen, so the week label and the
 // worker's poll always have them.
 bool SeasonMainScene::init() {

@@ -10,7 +10,7 @@
 
 class SeasonMainScene : public SeasonLayer<KvoBaseLayer> {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<SeasonMainScene>(); }
     bool init() override;
     void onExit() override;
 

@@ -25,10 +25,6 @@ const char* const kTabNames[4] = {"East", "North", "South", "West"};
 
 }  // namespace
 
-kv::Scene* SeasonRankingsByDivision::createScene() {
-    return kvoCreateScene<SeasonRankingsByDivision>();
-}
-
 bool SeasonRankingsByDivision::init() {
     if (!KvoBaseLayer::init()) return false;
     isSeasonScreen = 1;

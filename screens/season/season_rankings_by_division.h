@@ -9,7 +9,7 @@
 
 class SeasonRankingsByDivision : public SeasonLayer<KvoBaseLayer> {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<SeasonRankingsByDivision>(); }
     bool init() override;
 
     // Own operations, in the order of their slots.

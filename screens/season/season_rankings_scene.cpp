@@ -81,10 +81,6 @@ void openTeamSeason(kv::WidgetButton* row, kv::WidgetButton::TouchEventType type
     runSceneWithID(top());
 }
 
-kv::Scene* SeasonRankingsScene::createScene() {
-    return kvoCreateScene<SeasonRankingsScene>();
-}
-
 void SeasonRankingsScene::initScrollerSize() {
     bannerHeight = scaled(46);
     scrollTop = visibleSize().height - bannerHeight;

@@ -10,7 +10,7 @@
 
 class SeasonRankingsScene : public SeasonLayer<KvoScrollLayer> {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<SeasonRankingsScene>(); }
     bool init() override;
 
     // Own operations, in the order of their slots.

@@ -100,10 +100,6 @@ std::string teamSeasonTitle(int t) {
 
 }  // namespace
 
-kv::Scene* SeasonTeamScene::createScene() {
-    return kvoCreateScene<SeasonTeamScene>();
-}
-
 SeasonTeamScene::SeasonTeamScene() {
     season_tm_idx = 0;
 }

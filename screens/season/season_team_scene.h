@@ -18,7 +18,7 @@ struct name_s;
 
 class SeasonTeamScene : public SeasonGamesLayer, public TouchLayerDelegate {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<SeasonTeamScene>(); }
     SeasonTeamScene();
     bool init() override;
 

@@ -69,10 +69,6 @@ bool gamesLeft(int week) {
 
 }  // namespace
 
-kv::Scene* SeasonWeekScene::createScene() {
-    return kvoCreateScene<SeasonWeekScene>();
-}
-
 bool SeasonWeekScene::init() {
     if (!KvoScrollLayer::init()) return false;
     isSeasonScreen = 1;

@@ -14,7 +14,7 @@ struct new_opp_s;
 
 class SeasonWeekScene : public SeasonGamesLayer {
   public:
-    static kv::Scene* createScene();
+    static kv::Scene* createScene() { return kvoCreateScene<SeasonWeekScene>(); }
     bool init() override;
 
     // Own operations, in the order of their slots.
