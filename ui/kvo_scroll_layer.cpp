@@ -92,6 +92,18 @@ void KvoScrollLayer::resetScrollview() {
     scrollToTop();
 }
 
+void KvoScrollLayer::resetScrollviewBelow(float top) {
+    scrollTop = top;
+    scrollBottom = scaled(40);
+    scrollHeight = scrollTop - scrollBottom + 1;
+    scrollWidth = visibleSize().width;
+    if (scrollView) {
+        scrollView->setViewSize(kv::Size(scrollWidth, scrollHeight));
+        scrollView->setPosition(visibleSize().width, scrollTop);
+    }
+    KvoScrollLayer::resetScrollview();
+}
+
 void KvoScrollLayer::resetScrollviewWithNoData() {
     fitScrollContent(visibleSize().width, 0);
 }

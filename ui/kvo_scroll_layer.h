@@ -24,6 +24,9 @@ class KvoScrollLayer : public KvoBaseLayer, public kv::ScrollViewDelegate {
     virtual void clearScrollContent();
     virtual void resetScrollview();
     virtual void resetScrollviewWithNoData();
+    /// The view set from `top` down to the tab bar, full width, then its bar
+    /// and offset reset: a list whose top edge sits below a banner and heading.
+    void resetScrollviewBelow(float top);
     /// The content laid from y = 0 downward, `height` tall and `width` wide: the
     /// view scrolls over exactly that, and the bar and offset are reset to it.
     void fitScrollContent(float width, float height);

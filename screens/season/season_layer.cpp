@@ -86,3 +86,18 @@ bool SeasonGamesLayer::coverForWorker() {
     simulation_.cover(this, "SIMULATING ...", nullptr, [this](SimKind, bool) { fadeIn(); });
     return true;
 }
+
+void SeasonGamesLayer::clearBannerAndHeading() {
+    removeChildByName("bannerLayer");
+    removeChildByName("scheduleHeader");
+    bannerLayer = nullptr;
+    bannerLabel = nullptr;
+    bannerHeight = 0;
+    scheduleHeaderHeight = 0;
+}
+
+void SeasonGamesLayer::showMode(int& mode, int m) {
+    if (mode == m) return;
+    mode = m;
+    addContent();
+}

@@ -56,6 +56,14 @@ class SeasonGamesLayer : public SeasonLayer<KvoScrollLayer> {
     /// overlay covers the screen until the worker's end rebuilds it. True:
     /// start the worker now.
     bool coverForWorker();
+    /// Before a list is rebuilt: the banner and the heading strip above the
+    /// list taken off the screen, their pointers and heights cleared.
+    void clearBannerAndHeading();
+    /// A tab's tap: the list rebuilt in mode `m`, kept in the screen's own
+    /// `mode`; nothing when that mode is already on show.
+    void showMode(int& mode, int m);
+
+    float scheduleHeaderHeight = 0;  ///< the heading strip's height, 0 without one
 
     SimulationOverlay simulation_;
 };

@@ -31,11 +31,6 @@ const kv::Color3B kBlue(46, 100, 168);
 
 using kv::format;
 
-std::string num(int v, int width) {
-    char buf[32];
-    return trimString(itostr(buf, v, width, 0));
-}
-
 std::string avg(int a, int b, bool sign) {
     const fraction_s fr = compute_fraction(a, b);
     char whole[16], tenth[8];
@@ -112,10 +107,19 @@ std::vector<std::string> passingCells(const leader_s& e, bool team) {
     std::vector<std::string> r;
     if (!team) r.push_back(leaderName(e));
     r.push_back(teamAbbr(e.team));
-    r.insert(r.end(), {num(comp, 4), num(att, 5), pct(comp, att), num(yds, 7), avg(yds, att, true),
-                       num(td, 7), num(ints, 5), longestCell(lng)});
+    r.insert(r.end(),
+             {countText(comp, 4), countText(att, 5), pct(comp, att), countText(yds, 7),
+              avg(yds, att, true), countText(td, 7), countText(ints, 5), longestCell(lng)});
     if (!team) r.push_back(format("%0.2f", qbRatingFromValues(att, comp, ints, yds, td)));
     return r;
+}
+
+// The rushing and receiving tables' carries (or catches), yards, average,
+// touchdowns and longest, after the `lead` columns (name and team, or team).
+std::vector<std::string> carryCells(std::vector<std::string> lead, const leader_s& e) {
+    lead.insert(lead.end(), {countText(e.c[0], 5), countText(e.c[1], 8), avg(e.c[1], e.c[0], true),
+                             countText(e.c[2], 7), longestCell(e.c[3])});
+    return lead;
 }
 
 // The kick and the punt returners' tables differ only by their lists.
@@ -151,14 +155,9 @@ const Table kTables[13] = {
      compile_career_rushing_leaders,
      firstPositive,
      [](const leader_s& e) {
-         return std::vector<std::string>{leaderName(e),
-                                         teamAbbr(e.team),
-                                         num(e.c[0], 5),
-                                         num(e.c[1], 8),
-                                         avg(e.c[1], e.c[0], true),
-                                         num(e.c[2], 7),
-                                         longestCell(e.c[3]),
-                                         num(e.c[4], 5)};
+         std::vector<std::string> r = carryCells({leaderName(e), teamAbbr(e.team)}, e);
+         r.push_back(countText(e.c[4], 5));
+         return r;
      },
      true},
     {{"Man", "Team", "Recpts", "Yds", "Avg", "TDs", "Long"},
@@ -168,10 +167,7 @@ const Table kTables[13] = {
      compile_career_receiving_leaders,
      firstPositive,
      [](const leader_s& e) {
-         return std::vector<std::string>{
-             leaderName(e),      teamAbbr(e.team),          num(e.c[0], 5),
-             num(e.c[1], 8),     avg(e.c[1], e.c[0], true), num(e.c[2], 7),
-             longestCell(e.c[3])};
+         return carryCells({leaderName(e), teamAbbr(e.team)}, e);
      },
      true},
     {{"Man", "Team", "Rushing", "Passing", "Receiving", "YDs", "TDs"},
@@ -181,9 +177,9 @@ const Table kTables[13] = {
      compile_career_totals_leaders,
      [](const leader_s& e) { return e.c[3] > 0; },
      [](const leader_s& e) {
-         return std::vector<std::string>{leaderName(e),  teamAbbr(e.team), num(e.c[0], 5),
-                                         num(e.c[1], 8), num(e.c[2], 8),   num(e.c[3], 7),
-                                         num(e.c[4], 7)};
+         return std::vector<std::string>{
+             leaderName(e),        teamAbbr(e.team),     countText(e.c[0], 5), countText(e.c[1], 8),
+             countText(e.c[2], 8), countText(e.c[3], 7), countText(e.c[4], 7)};
      },
      true},
     {{"Defender", "Team", "Tackles", "Sacks", "Ints", "Fums", "TDs"},
@@ -243,11 +239,7 @@ const Table kTables[13] = {
      compile_team_rushing_leaders,
      compile_career_team_rushing_leaders,
      notAllNegative3,
-     [](const leader_s& e) {
-         return std::vector<std::string>{teamAbbr(e.team), num(e.c[0], 5),
-                                         num(e.c[1], 8),   avg(e.c[1], e.c[0], true),
-                                         num(e.c[2], 7),   longestCell(e.c[3])};
-     },
+     [](const leader_s& e) { return carryCells({teamAbbr(e.team)}, e); },
      false},
     {{"Team", "Rushing", "Passing", "Penalty", "Total", "3rd Downs", "Converted", "Pct"},
      {1.5f, 1.6f, 1.6f, 1.6f, 1.5f, 2, 1.8f, 1.8f},
@@ -259,13 +251,13 @@ const Table kTables[13] = {
          const int p =
              e.c[3] > 0 ? static_cast<int>(static_cast<double>(e.c[4]) * 100.0 / e.c[3]) : 0;
          return std::vector<std::string>{teamAbbr(e.team),
-                                         num(e.c[0], 5),
-                                         num(e.c[1], 8),
-                                         num(e.c[2], 8),
-                                         num(e.c[0] + e.c[1] + e.c[2], 7),
-                                         num(e.c[3], 7),
-                                         num(e.c[4], 8),
-                                         num(p, 7)};
+                                         countText(e.c[0], 5),
+                                         countText(e.c[1], 8),
+                                         countText(e.c[2], 8),
+                                         countText(e.c[0] + e.c[1] + e.c[2], 7),
+                                         countText(e.c[3], 7),
+                                         countText(e.c[4], 8),
+                                         countText(p, 7)};
      },
      false},
     {{"Team", "Rushing Yds", "Passing Yds", "Total Yds", "TDs", "PTs"},
@@ -275,8 +267,9 @@ const Table kTables[13] = {
      compile_career_team_totals_leaders,
      notAllNegative5,
      [](const leader_s& e) {
-         return std::vector<std::string>{teamAbbr(e.team), num(e.c[0], 5), num(e.c[1], 8),
-                                         num(e.c[3], 7),   num(e.c[4], 7), num(e.c[2], 8)};
+         return std::vector<std::string>{teamAbbr(e.team),     countText(e.c[0], 5),
+                                         countText(e.c[1], 8), countText(e.c[3], 7),
+                                         countText(e.c[4], 7), countText(e.c[2], 8)};
      },
      false},
 };
@@ -503,15 +496,7 @@ void SeasonLeadersScene::addBanner(bool players) {
 }
 
 void SeasonLeadersScene::resetScrollview() {
-    scrollTop = visibleSize().height - bannerAreaHeight - headerRowHeight;
-    scrollBottom = scaled(40);
-    scrollWidth = visibleSize().width;
-    scrollHeight = scrollTop - scrollBottom + 1;
-    if (scrollView) {
-        scrollView->setViewSize(kv::Size(scrollWidth, scrollHeight));
-        scrollView->setPosition(visibleSize().width, scrollTop);
-    }
-    KvoScrollLayer::resetScrollview();
+    resetScrollviewBelow(visibleSize().height - bannerAreaHeight - headerRowHeight);
 }
 
 void SeasonLeadersScene::clickTeamStatsButton(kv::Ref*, Event) {

@@ -1,7 +1,9 @@
 #include "screens/season/season_list_parts.h"
 
+#include "league/stat_format.h"
 #include "ui/colors.h"
 #include "ui/device.h"
+#include "ui/display_texts.h"
 #include "ui/flex_button.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
@@ -160,4 +162,9 @@ void addCategoryItem(kv::Node* menu, const KvoButtonConfig& item, kv::Ref* targe
         kv::Vec2(menu->getContentSize().width / 2, menu->getContentSize().height - f - index * bh));
     if (current) b->setSelected(true);
     menu->addChild(b, 2);
+}
+
+std::string countText(int value, int width) {
+    char buf[32];
+    return trimString(itostr(buf, value, width, 0));
 }

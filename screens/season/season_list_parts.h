@@ -73,3 +73,7 @@ KvoButtonConfig categoryItemConfig(const std::string& text);
 /// Item `index` of the menu, named for its index; `current` shows it selected.
 void addCategoryItem(kv::Node* menu, const KvoButtonConfig& item, kv::Ref* target,
                      kv::Control::Handler handler, int index, bool current);
+
+/// A count as the statistics tables print it: `value` set in a field of
+/// `width` characters, the padding then trimmed off.
+std::string countText(int value, int width);

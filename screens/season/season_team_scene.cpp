@@ -44,11 +44,6 @@ const kv::Color3B kRed(196, 1, 1);
 
 using kv::format;
 
-std::string num(int v, int width) {
-    char buf[32];
-    return trimString(itostr(buf, v, width, 0));
-}
-
 // Averages carry a sign only where the table asks for it.
 std::string avg(int a, int b, bool signed_avg) {
     const fraction_s fr = compute_fraction(a, b);
@@ -177,15 +172,7 @@ void SeasonTeamScene::saveScrollPosition() {
 }
 
 void SeasonTeamScene::resetScrollview() {
-    scrollTop = visibleSize().height - bannerHeight - scheduleHeaderHeight;
-    scrollBottom = scaled(40);
-    scrollHeight = scrollTop - scrollBottom + 1;
-    scrollWidth = visibleSize().width;
-    if (scrollView) {
-        scrollView->setViewSize(kv::Size(scrollWidth, scrollHeight));
-        scrollView->setPosition(visibleSize().width, scrollTop);
-    }
-    KvoScrollLayer::resetScrollview();
+    resetScrollviewBelow(visibleSize().height - bannerHeight - scheduleHeaderHeight);
 }
 
 void SeasonTeamScene::finishContent(float total) {
@@ -195,13 +182,8 @@ void SeasonTeamScene::finishContent(float total) {
 void SeasonTeamScene::addContent() {
     if (!scrollContentNode) return;
     scrollContentNode->removeAllChildren();
-    removeChildByName("bannerLayer");
-    removeChildByName("scheduleHeader");
+    clearBannerAndHeading();
     removeChildByName("dialogTouchLayer");
-    bannerLayer = nullptr;
-    bannerLabel = nullptr;
-    bannerHeight = 0;
-    scheduleHeaderHeight = 0;
     simOthersButton = nullptr;
     scheduleTipsLabel = nullptr;
     for (KvoNavBarButton* b : {scheduleButton, teamStatsButton, indStatsButton}) {
@@ -245,29 +227,22 @@ void SeasonTeamScene::addContent() {
 }
 
 void SeasonTeamScene::tapScheduleButton(kv::Ref*, Event) {
-    if (mode == 0) return;
-    mode = 0;
-    addContent();
+    showMode(mode, 0);
 }
 
+// Leaving the schedule keeps its place for the way back.
 void SeasonTeamScene::tapTeamStatsButton(kv::Ref*, Event) {
-    if (mode == 1) return;
     if (mode == 0) saveScrollPosition();
-    mode = 1;
-    addContent();
+    showMode(mode, 1);
 }
 
 void SeasonTeamScene::tapIndStatsButton(kv::Ref*, Event) {
-    if (mode == 2) return;
     if (mode == 0) saveScrollPosition();
-    mode = 2;
-    addContent();
+    showMode(mode, 2);
 }
 
 void SeasonTeamScene::tapAchievementsButton(kv::Ref*, Event) {
-    if (mode == 3) return;
-    mode = 3;
-    addContent();
+    showMode(mode, 3);
 }
 
 void SeasonTeamScene::clickCategory(kv::Ref* sender, Event) {
@@ -714,11 +689,12 @@ void addOffenceRows(TableRows& rows, int category, const BlockNames& names, bool
                      return p.pass_att != 0;
                  })) {
                 const playerFullStats_s& p = S.player[b];
-                rows.push_back({names.full(b, wide), num(p.pass_comp, 4), num(p.pass_att, 5),
-                                pct(p.pass_comp, p.pass_att), num(p.pass_yds, 7),
-                                avg(p.pass_yds, p.pass_att, true), num(p.pass_td, 7),
-                                num(p.pass_int, 5), longest(p.pass_long), num(p.sacked, 7),
-                                num(p.sack_yds, 6)});
+                rows.push_back({names.full(b, wide), countText(p.pass_comp, 4),
+                                countText(p.pass_att, 5), pct(p.pass_comp, p.pass_att),
+                                countText(p.pass_yds, 7), avg(p.pass_yds, p.pass_att, true),
+                                countText(p.pass_td, 7), countText(p.pass_int, 5),
+                                longest(p.pass_long), countText(p.sacked, 7),
+                                countText(p.sack_yds, 6)});
             }
             break;
         case 1:
@@ -727,9 +703,10 @@ void addOffenceRows(TableRows& rows, int category, const BlockNames& names, bool
                      return p.rush_att != 0;
                  })) {
                 const playerFullStats_s& p = S.player[b];
-                rows.push_back({names.full(b, true), num(p.rush_att, 5), num(p.rush_yds, 8),
-                                avg(p.rush_yds, p.rush_att, true), num(p.rush_td, 7),
-                                longest(p.rush_long), num(p.fumbles, 7)});
+                rows.push_back({names.full(b, true), countText(p.rush_att, 5),
+                                countText(p.rush_yds, 8), avg(p.rush_yds, p.rush_att, true),
+                                countText(p.rush_td, 7), longest(p.rush_long),
+                                countText(p.fumbles, 7)});
             }
             break;
         case 2:
@@ -737,8 +714,8 @@ void addOffenceRows(TableRows& rows, int category, const BlockNames& names, bool
             for (int b : offenceBlocks(S, OffenceList::kReceivers,
                                        [](const playerFullStats_s& p) { return p.rec != 0; })) {
                 const playerFullStats_s& p = S.player[b];
-                rows.push_back({names.full(b, true), num(p.rec, 5), num(p.rec_yds, 8),
-                                avg(p.rec_yds, p.rec, true), num(p.rec_td, 7),
+                rows.push_back({names.full(b, true), countText(p.rec, 5), countText(p.rec_yds, 8),
+                                avg(p.rec_yds, p.rec, true), countText(p.rec_td, 7),
                                 longest(p.rec_long)});
             }
             break;
@@ -748,9 +725,10 @@ void addOffenceRows(TableRows& rows, int category, const BlockNames& names, bool
                      return p.rush_att != 0 || p.pass_comp != 0 || p.rec != 0;
                  })) {
                 const playerFullStats_s& p = S.player[b];
-                rows.push_back({names.full(b, true), num(p.rush_yds, 5), num(p.pass_yds, 8),
-                                num(p.rec_yds, 8), num(p.rush_yds + p.pass_yds + p.rec_yds, 7),
-                                num(p.pass_td + p.rush_td + p.rec_td, 7)});
+                rows.push_back({names.full(b, true), countText(p.rush_yds, 5),
+                                countText(p.pass_yds, 8), countText(p.rec_yds, 8),
+                                countText(p.rush_yds + p.pass_yds + p.rec_yds, 7),
+                                countText(p.pass_td + p.rush_td + p.rec_td, 7)});
             }
             break;
     }

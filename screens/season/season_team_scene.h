@@ -76,7 +76,6 @@ class SeasonTeamScene : public SeasonGamesLayer, public TouchLayerDelegate {
     /// Team slot of the player whose figures block `block` holds.
     static int blockSlot(int block);
 
-    float scheduleHeaderHeight = 0;
     KvoNavBarButton* scheduleButton = nullptr;
     KvoNavBarButton* teamStatsButton = nullptr;
     KvoNavBarButton* indStatsButton = nullptr;

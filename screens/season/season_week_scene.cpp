@@ -91,15 +91,11 @@ void SeasonWeekScene::addTransitionButton() {
 }
 
 void SeasonWeekScene::tapScheduleButton(kv::Ref*, Event) {
-    if (mode == 0) return;
-    mode = 0;
-    addContent();
+    showMode(mode, 0);
 }
 
 void SeasonWeekScene::tapAchievementsButton(kv::Ref*, Event) {
-    if (mode == 1) return;
-    mode = 1;
-    addContent();
+    showMode(mode, 1);
 }
 
 void SeasonWeekScene::prework() {
@@ -141,12 +137,7 @@ std::string SeasonWeekScene::bannerTitle(int m) {
 
 void SeasonWeekScene::addContent() {
     if (scrollContentNode) scrollContentNode->removeAllChildren();
-    removeChildByName("bannerLayer");
-    removeChildByName("scheduleHeader");
-    scheduleHeaderHeight = 0;
-    bannerHeight = 0;
-    bannerLayer = nullptr;
-    bannerLabel = nullptr;
+    clearBannerAndHeading();
     if (scheduleButton) scheduleButton->setEnabled(true);
     if (!season_is_career() && achievementsButton) {
         achievementsButton->setEnabled(true);
@@ -347,16 +338,8 @@ void SeasonWeekScene::addAchievementsContent() {
 }
 
 void SeasonWeekScene::resetScrollview() {
-    scrollTop =
-        visibleSize().height - bannerHeight - scheduleHeaderHeight - (isIpad() ? scaled(12) : 0);
-    scrollBottom = scaled(40);
-    scrollHeight = scrollTop - scrollBottom + 1;
-    scrollWidth = visibleSize().width;
-    if (scrollView) {
-        scrollView->setViewSize(kv::Size(scrollWidth, scrollHeight));
-        scrollView->setPosition(visibleSize().width, scrollTop);
-    }
-    KvoScrollLayer::resetScrollview();
+    resetScrollviewBelow(visibleSize().height - bannerHeight - scheduleHeaderHeight -
+                         (isIpad() ? scaled(12) : 0));
 }
 
 void SeasonWeekScene::tapPairing(kv::Ref* sender, kv::WidgetButton::TouchEventType type) {

@@ -77,7 +77,6 @@ class SeasonWeekScene : public SeasonGamesLayer {
     KvoFlexButton* currentWeekButton = nullptr;
     KvoNavBarButton* scheduleButton = nullptr;
     const new_opp_s* pairings[32] = {};
-    float scheduleHeaderHeight = 0;
 
     static int mode;
     static int resetScrollerToTop;
