@@ -817,6 +817,20 @@ static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y,
     return b;
 }
 
+// The rows of an open group list `h` high, one for each of `groups` of
+// `table` from its top down, the `current` one selected.
+static void addGroupRows(kv::Node* list, kv::Ref* target, float h, const std::vector<int>& groups,
+                         const code_group_s* table, int current, kv::Control::Handler fn) {
+    const float s = deviceScale();
+    float y = h - 2 * s;
+    for (int g : groups) {
+        KvoFlexButton* b =
+            listRow(list, table[g].name, y, 136 * s, target, fn, std::to_string(g), true);
+        if (b) b->setSelected(g == current);
+        y -= 36 * s;
+    }
+}
+
 void OffensiveScene::clickOffcallPlayButton(kv::Ref*, Event) {
     previousFormation = call().formation;
     addPlayDialogLayers();
@@ -852,15 +866,8 @@ void OffensiveScene::addPlayCategoryDialog() {
     }
     top = callscreen::keepListOnScreen(top, h, 28 * s, 24 * s);
     showGroupList({0, 1}, x, top);
-    const int current = determineOffensiveCategory();
-    float y = h - 2 * s;
-    for (int cat : cats) {
-        KvoFlexButton* b =
-            listRow(categoryDialog, hardCoreOffensiveCategoryGroup[cat].name, y, 136 * s, this,
-                    HF(&OffensiveScene::clickPlayCategory), std::to_string(cat), true);
-        if (b) b->setSelected(cat == current);
-        y -= 36 * s;
-    }
+    addGroupRows(categoryDialog, this, h, cats, hardCoreOffensiveCategoryGroup,
+                 determineOffensiveCategory(), HF(&OffensiveScene::clickPlayCategory));
 }
 
 void OffensiveScene::addPlayDialog() {
@@ -964,15 +971,10 @@ void OffensiveScene::addFormationCategoryDialog() {
         top = r.getMaxY();
     }
     showGroupList({0, 1}, x, top);
-    const int current = determineOffensiveFormationCategory();
-    float y = h - 2 * s;
-    for (int g = 0; g < 3; ++g) {
-        KvoFlexButton* b =
-            listRow(categoryDialog, offensiveFormationGroup[g].name, y, 136 * s, this,
-                    HF(&OffensiveScene::clickFormationCategory), std::to_string(g), true);
-        if (b) b->setSelected(g == current);
-        y -= 36 * s;
-    }
+    // All three formation groups.
+    addGroupRows(categoryDialog, this, h, {0, 1, 2}, offensiveFormationGroup,
+                 determineOffensiveFormationCategory(),
+                 HF(&OffensiveScene::clickFormationCategory));
 }
 
 void OffensiveScene::addFormationDialog() {
@@ -1008,10 +1010,8 @@ void OffensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
         changeFormation(offensiveFormationGroup[g].codes[0]);
     }
     list_offcall();
-    if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    addDialogTouchLayer();
-    addFormationCategoryDialog();
-    addFormationDialog();
+    reopenLists(&OffensiveScene::clickFormationTab, &OffensiveScene::addFormationCategoryDialog,
+                &OffensiveScene::addFormationDialog);
 }
 
 void OffensiveScene::clickFormation(kv::Ref* sender, Event) {
