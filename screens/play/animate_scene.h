@@ -112,4 +112,10 @@ class AnimateScene : public KvoBaseLayer {
     void stopSteps();
     /// (Re)schedules the tick every `tickInterval` seconds.
     void scheduleTick();
+    /// At the first frame a reverse button plays forward instead: true when
+    /// it did.
+    bool playForwardAtFirstFrame(kv::Ref* sender, Event event);
+    /// Jumps to frame `f` at normal speed: the steps stopped, the field and
+    /// the men placed at that frame.
+    void jumpToFrame(int f);
 };

@@ -66,6 +66,13 @@ std::vector<int> offeredPlays(const code_group_s& group, int yards_to_goal) {
     return out;
 }
 
+int rowOf(const std::vector<int>& codes, int code) {
+    int row = 0;
+    for (size_t k = 0; k < codes.size(); ++k)
+        if (codes[k] == code) row = static_cast<int>(k);
+    return row;
+}
+
 float tabTextScale(bool offence, bool heading) {
     const bool pad = isIpadStd() || isIpadHd();
     if (heading) return isIphone() ? 0.83f : pad ? (offence ? 0.88f : 0.9f) : 0.9f;
@@ -122,6 +129,23 @@ KvoFlexButton* addMenuRow(kv::Node* menu, kv::Ref* target, const std::string& te
     b->setPosition(2 * s, y);
     menu->addChild(b, 2, name);
     return b;
+}
+
+void addMenuCaption(kv::Node* menu, const std::string& text, float y, float width, float height,
+                    float fit_width) {
+    KvoButtonConfig ic = singleButtonConfig();
+    ic.width = width;
+    ic.height = height;
+    ic.graphicName.clear();
+    ic.valueText = text;
+    ic.valueScale = 0.92f;
+    if (KvoFlexButton* info = KvoFlexButton::create(ic, nullptr, nullptr)) {
+        info->setAnchorPoint({0, 1});
+        info->setPosition(2 * deviceScale(), y);
+        info->setIgnoresTouches(true);
+        fitLabelWidth(info->getValueLabel(), fit_width);
+        menu->addChild(info, 2, "man");
+    }
 }
 
 void addTabLabels(KvoFlexButton* tab, const char* heading, const char* value, float head_scale,
@@ -581,6 +605,17 @@ void CallScreen::forgetOpenLists() {
     for (KvoFlexButton*& b : listButtons) b = nullptr;
 }
 
+void CallScreen::emptyContentPanel() {
+    removeDialogTouchLayer();
+    if (contentPanel) contentPanel->removeAllChildren();
+    descriptionPanel = nullptr;
+    tabDiagram = nullptr;
+    currentDiagram = nullptr;
+    formationButton = suggestButton = nullptr;
+    previousPlayButton = currentSituationButton = injuriesButton = simButton = clockButton =
+        nullptr;
+}
+
 void CallScreen::clickDifficulty(kv::Ref*, Event) {
     toggleHardCorePlayCalling();
     runSceneWithID(top());
@@ -631,6 +666,30 @@ void CallScreen::showItemList(float x, float top, float anchor_x) {
     specificsDialog->setAnchorPoint({anchor_x, 1});
     specificsDialog->setPosition(x, top);
     dialogTouchLayer->addChild(specificsDialog, 3, "specificsDialog");
+}
+
+kv::Vec2 CallScreen::listOverMenuRow(const kv::Node* row) const {
+    const float s = deviceScale();
+    return {popupMenu->getPositionX() + row->getPositionX() -
+                popupMenu->getAnchorPoint().x * row->getContentSize().width + 40 * s,
+            popupMenu->getPositionY() + row->getPositionY() - 20 * s};
+}
+
+void CallScreen::fillCasualGroupList(float x, float centre_y, float h,
+                                     const std::vector<int>& groups, const code_group_s* table,
+                                     int current, kv::Control::Handler fn) {
+    const float s = deviceScale();
+    // Anchored at its left centre; a menu low on the screen lifts it.
+    const float top = callscreen::keepListOnScreen(centre_y + h / 2, h, 28 * s, 24 * s);
+    showGroupList({0, 0.5f}, x, top - h / 2);
+    float y = h - 2 * s;
+    for (int g : groups) {
+        KvoFlexButton* b = callscreen::addCasualListRow(categoryDialog, table[g].name, y, this, fn,
+                                                        std::to_string(g), true);
+        if (b) b->setSelected(g == current);
+        listButtons[g] = b;
+        y -= 36 * s;
+    }
 }
 
 float CallScreen::itemListX() const {

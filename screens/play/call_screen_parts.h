@@ -33,6 +33,8 @@ kv::Control::Handler HF(void (T::*fn)(kv::Ref*, kv::Control::EventType)) {
 inline const kv::Color3B kRed(196, 1, 1);
 inline const kv::Color3B kLightBlue(156, 202, 255);
 inline const kv::Color3B kBanner(46, 100, 168);
+/// The grey of a tab that is not selected.
+inline const kv::Color3B kTabGrey(220, 220, 220);
 
 /// The number a row's name ends with: "12", "-1", "route5", "info14". Rows
 /// of different lists carry a word before the number where they share a
@@ -46,6 +48,8 @@ std::vector<int> offeredCategories(int count, int punt, int field_goal, int yard
 /// The plays of a category offered at that spot: no deep pass beyond the
 /// highest allowed there, no kick the spot rules out.
 std::vector<int> offeredPlays(const code_group_s& group, int yards_to_goal);
+/// The row of `code` in an offered list; 0 when it is not offered.
+int rowOf(const std::vector<int>& codes, int code);
 
 /// The scale of a tab's heading or value text on this device, on the
 /// offence's or the defence's tab strip.
@@ -65,6 +69,12 @@ KvoFlexButton* addTabRow(kv::Node* panel, kv::Ref* target, float top, const std:
 KvoFlexButton* addMenuRow(kv::Node* menu, kv::Ref* target, const std::string& text, float y,
                           float width, float height, kv::Control::Handler fn,
                           const std::string& name, bool arrow);
+
+/// The caption row at a man's menu's top, its top at `y`: `text` on a row
+/// `width` by `height` that takes no taps, drawn smaller where it would run
+/// past `fit_width`.
+void addMenuCaption(kv::Node* menu, const std::string& text, float y, float width, float height,
+                    float fit_width);
 
 /// A tab's upper (heading) and lower (value) labels on its button, at their
 /// scales; either is null when it cannot be made.
@@ -326,6 +336,10 @@ class CallScreen : public KvoBaseLayer, public TouchLayerDelegate {
     /// The open lists and their rows are gone (with the touch layer, or
     /// emptied from it).
     void forgetOpenLists();
+    /// Empties the content panel, the open lists closed with their touch
+    /// layer: the description panel, the diagram and the buttons of both
+    /// screens are gone.
+    void emptyContentPanel();
     /// A tab row: a single-line button at row `row` (0 first) of the content
     /// panel, sized by the sizing text, then captioned `text`.
     KvoFlexButton* addRow(const std::string& text, int row, kv::Control::Handler fn,
@@ -343,6 +357,18 @@ class CallScreen : public KvoBaseLayer, public TouchLayerDelegate {
     /// In the diagram interface: redraws the diagram and opens the menu that
     /// was open again, and returns true; in the tabs returns false.
     bool reopenDiagramMenu();
+    /// After a group of a list is tapped: the diagram menu opened again, or
+    /// in the tabs the tab built again by `tab`; then the group list and the
+    /// item list opened again over it.
+    template <class Screen>
+    void reopenLists(void (Screen::*tab)(kv::Ref*, Event), void (Screen::*group_list)(),
+                     void (Screen::*item_list)()) {
+        Screen* screen = static_cast<Screen*>(this);
+        if (!reopenDiagramMenu()) (screen->*tab)(nullptr, Event::TOUCH_UP_INSIDE);
+        addDialogTouchLayer();
+        (screen->*group_list)();
+        (screen->*item_list)();
+    }
     /// Puts the open group list (`categoryDialog`) at (x, y) by `anchor` on
     /// the touch layer.
     void showGroupList(const kv::Vec2& anchor, float x, float y);
@@ -352,4 +378,13 @@ class CallScreen : public KvoBaseLayer, public TouchLayerDelegate {
     /// The left edge of an item list: 60 points into the group list in the
     /// diagram interface, beside it in the tabs.
     float itemListX() const;
+    /// Where a list opened from `row` of the open diagram menu goes: 40s
+    /// into the row from its left edge, 20s below the row's position.
+    kv::Vec2 listOverMenuRow(const kv::Node* row) const;
+    /// The open casual group list (`categoryDialog`, `h` high) with its left
+    /// centre at (x, centre_y), moved onto the screen; a row for each of
+    /// `groups` of `table` from its top down, the `current` one selected,
+    /// each kept in `listButtons`.
+    void fillCasualGroupList(float x, float centre_y, float h, const std::vector<int>& groups,
+                             const code_group_s* table, int current, kv::Control::Handler fn);
 };

@@ -111,19 +111,9 @@ void CasualDefensiveScene::clickStrategyCategory(kv::Ref* sender, Event) {
         assignDefensiveStrategy(casualDefensiveStrategyGroup[group].codes[1], curr_defcall);
     set_defense();
     list_defcall();
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-        addDialogTouchLayer();
-        addFormationCategoryDialog();
-        addFormationDialog();
-    } else {
-        clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-        addDialogTouchLayer();
-        addFormationCategoryDialog();
-        addFormationDialog();
-        refreshScreen();
-    }
+    reopenLists(&DefensiveScene::clickFormationTab, &DefensiveScene::addFormationCategoryDialog,
+                &DefensiveScene::addFormationDialog);
+    if (interfaceMode != 1) refreshScreen();
 }
 
 void CasualDefensiveScene::clickStrategy(kv::Ref* sender, Event) {
@@ -164,11 +154,8 @@ void CasualDefensiveScene::createTabbedPanel() {
 }
 
 void CasualDefensiveScene::clickFormationTab(kv::Ref*, Event) {
-    if (!contentPanel) return;
+    if (!openTab(0)) return;
     const float s = deviceScale();
-    deselectAllTabsExcept(0);
-    emptyContent();
-    addDescriptionPanel(0);
     if (!facingKick()) {
         formationButton =
             addRow("12345678901234567890", 0, HF(&CasualDefensiveScene::clickStrategyButton),
@@ -215,18 +202,10 @@ void CasualDefensiveScene::addFormationCategoryDialog() {
             centreY = r.getMaxY() - h / 2;
         }
     }
-    const float top = keepListOnScreen(centreY + h / 2, h, 28 * s, 24 * s);
-    showGroupList({0, 0.5f}, x, top - h / 2);
-    const int current = determineDefensiveStrategyCategory();
-    float y = h - 2 * s;
-    for (int g = 0; g < kNumGroups; ++g) {
-        KvoFlexButton* b = callscreen::addCasualListRow(
-            categoryDialog, casualDefensiveStrategyGroup[g].name, y, this,
-            HF(&CasualDefensiveScene::clickStrategyCategory), std::to_string(g), true);
-        if (b) b->setSelected(g == current);
-        listButtons[g] = b;
-        y -= 36 * s;
-    }
+    // Both groups, runs and passes.
+    fillCasualGroupList(x, centreY, h, {0, 1}, casualDefensiveStrategyGroup,
+                        determineDefensiveStrategyCategory(),
+                        HF(&CasualDefensiveScene::clickStrategyCategory));
 }
 
 void CasualDefensiveScene::addFormationDialog() {

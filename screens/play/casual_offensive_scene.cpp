@@ -154,27 +154,15 @@ void CasualOffensiveScene::addPlayCategoryDialog() {
     categoryDialog = listPanel(136 * s + 4 * s, h);
     float x = screenCenterX(), centreY = screenCenterY();
     if (interfaceMode == 1 && popupMenu && playButton) {
-        x = popupMenu->getPositionX() + playButton->getPositionX() -
-            popupMenu->getAnchorPoint().x * playButton->getContentSize().width + 40 * s;
+        x = listOverMenuRow(playButton).x;
         centreY = popupMenu->getPositionY() -
                   popupMenu->getAnchorPoint().y * popupMenu->getContentSize().height +
                   playButton->getPositionY() - 40 * s;
     } else if (interfaceMode != 1 && playButton) {
         x = playButton->getWorldBoundingBox().getMaxX() + s;
     }
-    // Anchored at its left centre; a menu low on the screen lifts it.
-    const float top = keepListOnScreen(centreY + h / 2, h, 28 * s, 24 * s);
-    showGroupList({0, 0.5f}, x, top - h / 2);
-    const int current = determineCasualOffensiveCategory();
-    float y = h - 2 * s;
-    for (int cat : cats) {
-        KvoFlexButton* b = callscreen::addCasualListRow(
-            categoryDialog, casualOffensiveCategoryGroup[cat].name, y, this,
-            HF(&OffensiveScene::clickPlayCategory), std::to_string(cat), true);
-        if (b) b->setSelected(cat == current);
-        listButtons[cat] = b;
-        y -= 36 * s;
-    }
+    fillCasualGroupList(x, centreY, h, cats, casualOffensiveCategoryGroup,
+                        determineCasualOffensiveCategory(), HF(&OffensiveScene::clickPlayCategory));
 }
 
 void CasualOffensiveScene::addPlayDialog() {
@@ -189,9 +177,7 @@ void CasualOffensiveScene::addPlayDialog() {
     const float h = std::max<size_t>(plays.size(), 1) * 36 * s;
     specificsDialog = listPanel(140 * s, h);
     const float x = itemListX();
-    int index = 0;
-    for (size_t k = 0; k < cats.size(); ++k)
-        if (cats[k] == cat) index = static_cast<int>(k);
+    const int index = callscreen::rowOf(cats, cat);
     const float categoryTop =
         categoryDialog->getPositionY() + categoryDialog->getContentSize().height / 2;
     const float top = keepListOnScreen(categoryTop - 36 * s * index - 2 * s, h, 40 * s, 32 * s);
@@ -220,10 +206,8 @@ void CasualOffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
         if (cat == kCategoryPasses) first = kPlayShortPass;
         setPlay(first);
     }
-    if (!reopenDiagramMenu()) clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
-    addDialogTouchLayer();
-    addPlayCategoryDialog();
-    addPlayDialog();
+    reopenLists(&OffensiveScene::clickPlayTab, &OffensiveScene::addPlayCategoryDialog,
+                &OffensiveScene::addPlayDialog);
 }
 
 void CasualOffensiveScene::clickPlay(kv::Ref* sender, Event) {

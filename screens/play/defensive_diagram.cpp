@@ -206,19 +206,7 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     kv::Scale9Sprite* menu = openMenu(204 * s, height);
     if (!menu) return;
     float y = height - 2 * s;
-    KvoButtonConfig ic = singleButtonConfig();
-    ic.width = 200 * s;
-    ic.height = headerHeight;
-    ic.graphicName.clear();
-    ic.valueText = header;
-    ic.valueScale = 0.92f;
-    if (KvoFlexButton* info = KvoFlexButton::create(ic, nullptr, nullptr)) {
-        info->setAnchorPoint({0, 1});
-        info->setPosition(2 * s, y);
-        info->setIgnoresTouches(true);
-        fitLabelWidth(info->getValueLabel(), 194 * s);
-        menu->addChild(info, 2, "man");
-    }
+    callscreen::addMenuCaption(menu, header, y, 200 * s, headerHeight, 194 * s);
     y -= headerHeight + 1 * s;
     for (Row& r : rows) {
         KvoFlexButton* b = addMenuRow(menu, r.text, y, 200 * s, 28 * s, r.fn, r.name, r.arrow);

@@ -41,9 +41,8 @@ using callscreen::HF;
 using callscreen::kBanner;
 using callscreen::kRed;
 
+using callscreen::kTabGrey;
 using callscreen::nameNumber;
-
-const kv::Color3B kTabGrey(220, 220, 220);
 
 int offence() {
     return 1 - DefensiveScene::defendingSide();
@@ -278,16 +277,17 @@ void DefensiveScene::touchLayerTapped() {
 // ---- shared row helpers ----
 
 void DefensiveScene::emptyContent() {
-    removeDialogTouchLayer();
-    if (contentPanel) contentPanel->removeAllChildren();
-    descriptionPanel = nullptr;
-    tabDiagram = nullptr;
-    currentDiagram = nullptr;
-    focusButton = formationButton = shiftButton = keysButton = coverageButton = suggestButton =
-        nullptr;
+    emptyContentPanel();
+    focusButton = shiftButton = keysButton = coverageButton = adviceButton = nullptr;
     lolbButton = lilbButton = rilbButton = rolbButton = safetyButton = nullptr;
-    previousPlayButton = currentSituationButton = injuriesButton = adviceButton = simButton =
-        clockButton = nullptr;
+}
+
+bool DefensiveScene::openTab(int tab) {
+    if (!contentPanel) return false;
+    deselectAllTabsExcept(tab);
+    emptyContent();
+    addDescriptionPanel(tab);
+    return true;
 }
 
 void DefensiveScene::redrawDiagram() {
@@ -636,10 +636,7 @@ void DefensiveScene::addOffenceCaption(float width, float top) {
 // ---- the Situation tab ----
 
 void DefensiveScene::clickSituationTab(kv::Ref*, Event) {
-    if (!contentPanel) return;
-    deselectAllTabsExcept(4);
-    emptyContent();
-    addDescriptionPanel(4);
+    if (!openTab(4)) return;
     callscreen::addSituationColumn(this);
     clickCurrentSituation(nullptr, Event::TOUCH_UP_INSIDE);
 }

@@ -184,6 +184,9 @@ class DefensiveScene : public CallScreen {
 
     /// Empties the content panel (the tab's rows and the description panel).
     void emptyContent();
+    /// Opens tab `tab` (0 to 4): selected, the content panel emptied, the
+    /// tab's description panel added; false when there is no content panel.
+    bool openTab(int tab);
     /// Redraws the offence and the defence on the shown diagram.
     void redrawDiagram();
     /// Empties the description panel for the Situation item `selected`.

@@ -193,11 +193,8 @@ kv::Label* addWrappedLabel(kv::Node* parent, const std::string& text, float widt
 // ---- the Defense and Coverage tabs ----
 
 void DefensiveScene::clickFormationTab(kv::Ref*, Event) {
-    if (!contentPanel) return;
+    if (!openTab(0)) return;
     const float s = deviceScale();
-    deselectAllTabsExcept(0);
-    emptyContent();
-    addDescriptionPanel(0);
     if (facingKick()) {
         formationButton = addRow("Rush", 0, HF(&DefensiveScene::clickFormationButton),
                                  "02-redo.png", "formation");
@@ -222,11 +219,8 @@ void DefensiveScene::clickFormationTab(kv::Ref*, Event) {
 }
 
 void DefensiveScene::clickCoverageTab(kv::Ref*, Event) {
-    if (!contentPanel) return;
+    if (!openTab(1)) return;
     const float s = deviceScale();
-    deselectAllTabsExcept(1);
-    emptyContent();
-    addDescriptionPanel(1);
     coverageButton = addRow("Coverage", 0, HF(&DefensiveScene::clickCoverageButton),
                             "btn_icon_more_up.png", "coverage");
     kv::Label* note = addWrappedLabel(
@@ -484,10 +478,8 @@ void DefensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
                                defence());
     }
     list_defcall();
-    if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    addDialogTouchLayer();
-    addFormationCategoryDialog();
-    addFormationDialog();
+    reopenLists(&DefensiveScene::clickFormationTab, &DefensiveScene::addFormationCategoryDialog,
+                &DefensiveScene::addFormationDialog);
     if (interfaceMode != 1) refreshScreen();
 }
 
@@ -611,11 +603,8 @@ void DefensiveScene::displayMessage() {
 // ---- the Blitz tab ----
 
 void DefensiveScene::clickBlitzTab(kv::Ref*, Event) {
-    if (!contentPanel) return;
+    if (!openTab(2)) return;
     const float s = deviceScale();
-    deselectAllTabsExcept(2);
-    emptyContent();
-    addDescriptionPanel(2);
     lolbButton = lilbButton = rilbButton = rolbButton = safetyButton = nullptr;
     if (dc().coverage != kCoverMan) {
         kv::Label* l = addWrappedLabel(

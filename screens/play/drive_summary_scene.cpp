@@ -24,6 +24,14 @@ std::string clockText(int seconds) {
     return format("%2d:%02d", seconds / 60, seconds % 60);
 }
 
+// A touchdown on a return or a recovery: "<name> <yards> <returned>" for a
+// gain of a yard or more, "<name> <in_end_zone>" for a ball taken in the end zone.
+std::string returnScore(const std::string& name, int yards, const char* returned,
+                        const char* in_end_zone) {
+    return yards >= 1 ? format("%s %d %s", name.c_str(), yards, returned)
+                      : format("%s %s", name.c_str(), in_end_zone);
+}
+
 }  // namespace
 
 bool DriveSummaryScene::init() {
@@ -50,7 +58,6 @@ void DriveSummaryScene::prelogic() {
 
 std::string DriveSummaryScene::touchdownSummary(const drive_s& d, int record) {
     const auto [side, slot, kind, yards, passer] = driveScore(d, record);
-    const bool gained = yards >= 1;
     switch (kind) {
         case 1:
             return format("%s %d Yard Run", driveOffenceName(side, slot, true).c_str(), yards);
@@ -58,30 +65,20 @@ std::string DriveSummaryScene::touchdownSummary(const drive_s& d, int record) {
             return format("%s %d Yard pass from %s", driveOffenceName(side, slot, false).c_str(),
                           yards, driveOffenceName(side, passer, false).c_str());
         case 4:
-            return gained ? format("%s %d Interception Return",
-                                   driveDefenderName(side, slot).c_str(), yards)
-                          : format("%s Interception in End Zone",
-                                   driveDefenderName(side, slot).c_str());
+            return returnScore(driveDefenderName(side, slot), yards, "Interception Return",
+                               "Interception in End Zone");
         case 6:
-            return gained
-                       ? format("%s %d Fumble Return", driveDefenderName(side, slot).c_str(), yards)
-                       : format("%s Recovered Fumble in End Zone",
-                                driveDefenderName(side, slot).c_str());
+            return returnScore(driveDefenderName(side, slot), yards, "Fumble Return",
+                               "Recovered Fumble in End Zone");
         case 7:
-            return gained ? format("%s %d Yard Fumble Return",
-                                   driveOffenceName(side, slot, true).c_str(), yards)
-                          : format("%s Recovered Fumble in End Zone",
-                                   driveOffenceName(side, slot, true).c_str());
+            return returnScore(driveOffenceName(side, slot, true), yards, "Yard Fumble Return",
+                               "Recovered Fumble in End Zone");
         case 8:
-            return gained ? format("%s %d Yd Return of Blocked Kick",
-                                   driveDefenderName(side, slot).c_str(), yards)
-                          : format("%s Recovered Kick in End Zone",
-                                   driveDefenderName(side, slot).c_str());
+            return returnScore(driveDefenderName(side, slot), yards, "Yd Return of Blocked Kick",
+                               "Recovered Kick in End Zone");
         case 9:
-            return gained ? format("%s %d Yd Return of Blocked Kick",
-                                   driveOffenceName(side, slot, true).c_str(), yards)
-                          : format("%s Recovered Kick in End Zone",
-                                   driveOffenceName(side, slot, true).c_str());
+            return returnScore(driveOffenceName(side, slot, true), yards,
+                               "Yd Return of Blocked Kick", "Recovered Kick in End Zone");
         case 10:
             return format("%s %d Punt Return",
                           sideLastName(side, slot < 0 ? -1 : kSlotPuntReturner1 + slot).c_str(),

@@ -54,8 +54,7 @@ using callscreen::HF;
 using callscreen::kBanner;
 using callscreen::kLightBlue;
 using callscreen::kRed;
-
-const kv::Color3B kTabGrey(220, 220, 220);
+using callscreen::kTabGrey;
 
 int side() {
     return game.possession == 1 ? 1 : 0;
@@ -387,17 +386,11 @@ void OffensiveScene::deselectAllTabsExcept(int tab) {
 }
 
 void OffensiveScene::emptyContent() {
-    removeDialogTouchLayer();
-    if (contentPanel) contentPanel->removeAllChildren();
-    descriptionPanel = nullptr;
-    tabDiagram = nullptr;
-    currentDiagram = nullptr;
-    formationButton = motionButton = playButton = suggestButton = nullptr;
+    emptyContentPanel();
+    motionButton = playButton = nullptr;
     playActionButton = hotReceiverButton = routeButton = nullptr;
     fakeKickButton = puntOptionsButton = nullptr;
     hbBlockButton = fbBlockButton = rightEndBlockButton = leftEndBlockButton = nullptr;
-    previousPlayButton = currentSituationButton = injuriesButton = simButton = clockButton =
-        nullptr;
 }
 
 // The tab kept in `currentOffcallTab`, built again; a value that is no tab
@@ -824,6 +817,20 @@ static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y,
     return b;
 }
 
+// The rows of an open group list `h` high, one for each of `groups` of
+// `table` from its top down, the `current` one selected.
+static void addGroupRows(kv::Node* list, kv::Ref* target, float h, const std::vector<int>& groups,
+                         const code_group_s* table, int current, kv::Control::Handler fn) {
+    const float s = deviceScale();
+    float y = h - 2 * s;
+    for (int g : groups) {
+        KvoFlexButton* b =
+            listRow(list, table[g].name, y, 136 * s, target, fn, std::to_string(g), true);
+        if (b) b->setSelected(g == current);
+        y -= 36 * s;
+    }
+}
+
 void OffensiveScene::clickOffcallPlayButton(kv::Ref*, Event) {
     previousFormation = call().formation;
     addPlayDialogLayers();
@@ -846,9 +853,9 @@ void OffensiveScene::addPlayCategoryDialog() {
     categoryDialog = listPanel(140 * s, h);
     float x, top;
     if (interfaceMode == 1 && popupMenu && playButton) {
-        x = popupMenu->getPositionX() + playButton->getPositionX() -
-            popupMenu->getAnchorPoint().x * playButton->getContentSize().width + 40 * s;
-        top = popupMenu->getPositionY() + playButton->getPositionY() - 20 * s + h / 2;
+        const kv::Vec2 at = listOverMenuRow(playButton);
+        x = at.x;
+        top = at.y + h / 2;
     } else if (playButton) {
         const kv::Rect r = playButton->getWorldBoundingBox();
         x = r.getMaxX() + s;
@@ -859,15 +866,8 @@ void OffensiveScene::addPlayCategoryDialog() {
     }
     top = callscreen::keepListOnScreen(top, h, 28 * s, 24 * s);
     showGroupList({0, 1}, x, top);
-    const int current = determineOffensiveCategory();
-    float y = h - 2 * s;
-    for (int cat : cats) {
-        KvoFlexButton* b =
-            listRow(categoryDialog, hardCoreOffensiveCategoryGroup[cat].name, y, 136 * s, this,
-                    HF(&OffensiveScene::clickPlayCategory), std::to_string(cat), true);
-        if (b) b->setSelected(cat == current);
-        y -= 36 * s;
-    }
+    addGroupRows(categoryDialog, this, h, cats, hardCoreOffensiveCategoryGroup,
+                 determineOffensiveCategory(), HF(&OffensiveScene::clickPlayCategory));
 }
 
 void OffensiveScene::addPlayDialog() {
@@ -880,9 +880,7 @@ void OffensiveScene::addPlayDialog() {
     const float h = std::max<size_t>(plays.size(), 1) * 36 * s;
     specificsDialog = listPanel(140 * s, h);
     const float x = itemListX();
-    int index = 0;
-    for (size_t k = 0; k < cats.size(); ++k)
-        if (cats[k] == cat) index = static_cast<int>(k);
+    const int index = callscreen::rowOf(cats, cat);
     float top = categoryDialog->getPositionY() - 36 * s * index - 2 * s;
     top = callscreen::keepListOnScreen(top, h, 40 * s, 32 * s);
     showItemList(x, top);
@@ -913,16 +911,8 @@ void OffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {
         if (cat == 3) first = kPlayShortPass;
         setPlay(first);
     }
-    if (interfaceMode == 1) {
-        updatePlaycallingDiagram(true);
-        retapOriginalDiagramButton();
-        addDialogTouchLayer();
-    } else {
-        clickPlayTab(nullptr, Event::TOUCH_UP_INSIDE);
-        addDialogTouchLayer();
-    }
-    addPlayCategoryDialog();
-    addPlayDialog();
+    reopenLists(&OffensiveScene::clickPlayTab, &OffensiveScene::addPlayCategoryDialog,
+                &OffensiveScene::addPlayDialog);
     if (interfaceMode != 1) refreshScreen();
 }
 
@@ -971,9 +961,9 @@ void OffensiveScene::addFormationCategoryDialog() {
     categoryDialog = listPanel(140 * s, h);
     float x = screenCenterX(), top = screenCenterY() + h / 2;
     if (interfaceMode == 1 && popupMenu && formationButton) {
-        x = popupMenu->getPositionX() + formationButton->getPositionX() -
-            popupMenu->getAnchorPoint().x * formationButton->getContentSize().width + 40 * s;
-        top = popupMenu->getPositionY() + formationButton->getPositionY() - 20 * s + h / 2;
+        const kv::Vec2 at = listOverMenuRow(formationButton);
+        x = at.x;
+        top = at.y + h / 2;
         top = callscreen::keepListOnScreen(top, h, 28 * s, 24 * s);
     } else if (formationButton) {
         const kv::Rect r = formationButton->getWorldBoundingBox();
@@ -981,15 +971,10 @@ void OffensiveScene::addFormationCategoryDialog() {
         top = r.getMaxY();
     }
     showGroupList({0, 1}, x, top);
-    const int current = determineOffensiveFormationCategory();
-    float y = h - 2 * s;
-    for (int g = 0; g < 3; ++g) {
-        KvoFlexButton* b =
-            listRow(categoryDialog, offensiveFormationGroup[g].name, y, 136 * s, this,
-                    HF(&OffensiveScene::clickFormationCategory), std::to_string(g), true);
-        if (b) b->setSelected(g == current);
-        y -= 36 * s;
-    }
+    // All three formation groups.
+    addGroupRows(categoryDialog, this, h, {0, 1, 2}, offensiveFormationGroup,
+                 determineOffensiveFormationCategory(),
+                 HF(&OffensiveScene::clickFormationCategory));
 }
 
 void OffensiveScene::addFormationDialog() {
@@ -1025,10 +1010,8 @@ void OffensiveScene::clickFormationCategory(kv::Ref* sender, Event) {
         changeFormation(offensiveFormationGroup[g].codes[0]);
     }
     list_offcall();
-    if (!reopenDiagramMenu()) clickFormationTab(nullptr, Event::TOUCH_UP_INSIDE);
-    addDialogTouchLayer();
-    addFormationCategoryDialog();
-    addFormationDialog();
+    reopenLists(&OffensiveScene::clickFormationTab, &OffensiveScene::addFormationCategoryDialog,
+                &OffensiveScene::addFormationDialog);
 }
 
 void OffensiveScene::clickFormation(kv::Ref* sender, Event) {
@@ -1270,7 +1253,6 @@ void OffensiveScene::addPatternDialogLayersOnTabs() {
 }
 
 void OffensiveScene::addPatternDialogLayersToDiagram(kv::Ref* sender, Event) {
-    const float s = deviceScale();
     addDialogTouchLayer();
     popupSubject = nameNumber(sender);
     const int slot = popupSubject;
@@ -1283,9 +1265,9 @@ void OffensiveScene::addPatternDialogLayersToDiagram(kv::Ref* sender, Event) {
     float x = screenCenterX(), y = screenCenterY();
     kv::Node* row = dynamic_cast<kv::Node*>(sender);
     if (popupMenu && row) {
-        x = popupMenu->getPositionX() + row->getPositionX() -
-            popupMenu->getAnchorPoint().x * row->getContentSize().width + 40 * s;
-        y = popupMenu->getPositionY() + row->getPositionY() - 20 * s;
+        const kv::Vec2 at = listOverMenuRow(row);
+        x = at.x;
+        y = at.y;
     }
     addPatternDialog(x, y, 0, 1, withBlock ? 1 : 0, withHot ? 1 : 0);
 }
@@ -1615,19 +1597,7 @@ void OffensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
     const float height = 50 * s + 29 * s * rows.size();
     kv::Scale9Sprite* menu = openMenu(206 * s, height);
     float y = height - 2 * s;
-    KvoButtonConfig ic = singleButtonConfig();
-    ic.width = 202 * s;
-    ic.height = 45 * s;
-    ic.graphicName.clear();
-    ic.valueText = first;
-    ic.valueScale = 0.92f;
-    if (KvoFlexButton* info = KvoFlexButton::create(ic, nullptr, nullptr)) {
-        info->setAnchorPoint({0, 1});
-        info->setPosition(2 * s, y);
-        info->setIgnoresTouches(true);
-        fitLabelWidth(info->getValueLabel(), 196 * s);
-        menu->addChild(info, 2, "man");
-    }
+    callscreen::addMenuCaption(menu, first, y, 202 * s, 45 * s, 196 * s);
     y -= 45 * s + 1 * s;
     for (ManMenuRow& r : rows) {
         KvoFlexButton* b = addMenuRow(menu, r.text, y, 202 * s, 28 * s, r.fn, r.name, r.arrow);

@@ -125,11 +125,22 @@ void AnimateScene::tapSlowForwardButton(kv::Ref*, Event) {
     updateVcrButtons();
 }
 
+bool AnimateScene::playForwardAtFirstFrame(kv::Ref* sender, Event event) {
+    if (currentFrame > 0) return false;
+    tapPlayButton(sender, event);
+    return true;
+}
+
+void AnimateScene::jumpToFrame(int f) {
+    stopSteps();
+    currentFrame = f;
+    tickInterval = normalTick;
+    placeFieldAtFrame(f);
+    positionPlayers(f);
+}
+
 void AnimateScene::tapReverseSlomoButton(kv::Ref* sender, Event event) {
-    if (currentFrame <= 0) {
-        tapPlayButton(sender, event);
-        return;
-    }
+    if (playForwardAtFirstFrame(sender, event)) return;
     if (currentFrame < num_frames - 2) {
         play(2);
         unpause();
@@ -138,21 +149,14 @@ void AnimateScene::tapReverseSlomoButton(kv::Ref* sender, Event event) {
 }
 
 void AnimateScene::tapReverseButton(kv::Ref* sender, Event event) {
-    if (currentFrame <= 0) {
-        tapPlayButton(sender, event);
-        return;
-    }
+    if (playForwardAtFirstFrame(sender, event)) return;
     const bool resultsShown = resultsLayer && resultsLayer->isVisible();
     if (!resultsShown && currentFrame < num_frames - 2) {
         play(1);
         updateVcrButtons();
         return;
     }
-    stopSteps();
-    currentFrame = std::max(currentFrame - 1, 0);
-    tickInterval = normalTick;
-    placeFieldAtFrame(currentFrame);
-    positionPlayers(currentFrame);
+    jumpToFrame(std::max(currentFrame - 1, 0));
     between_frames = 0;
     paused = 0;
     finished = 0;
@@ -166,11 +170,7 @@ void AnimateScene::tapReverseButton(kv::Ref* sender, Event event) {
 }
 
 void AnimateScene::tapReplayButton(kv::Ref*, Event) {
-    stopSteps();
-    currentFrame = 0;
-    tickInterval = normalTick;
-    placeFieldAtFrame(0);
-    positionPlayers(0);
+    jumpToFrame(0);
     paused = 0;
     finished = 0;
     vcrMode = 4;
