@@ -209,7 +209,7 @@ void CareerTeamScene::tapPlayerStatsCategory(kv::Ref* sender, Event) {
     const int c = buttonNumber(sender);
     if (c < 0) return;
     if (kv::Node* layer = getChildByName("dialogTouchLayer")) removeChild(layer);
-    if (c < 0 || c >= 8) return;
+    if (c >= 8) return;
     indCategory = c;
     addContent();
 }
