@@ -38,6 +38,7 @@ class FlexDialog : public DialogLayer {
     kv::Label* bodyLabel_ = nullptr;
 };
 
-/// The number a dialog button's name carries (the C library's conversion: 0
-/// for a name without digits); -1 for a null sender.
+/// The number a button's name carries (a dialog's answer, a table's column or
+/// category; the C library's conversion: 0 for a name without digits); -1 for
+/// a sender that is no node.
 int buttonNumber(kv::Ref* sender);

@@ -40,6 +40,16 @@ KvoButtonConfig framedCycleButtonConfig(float opacity) {
     return c;
 }
 
+KvoButtonConfig flatButtonConfig(const char* frame, const kv::Color3B& fill, bool border) {
+    KvoButtonConfig c;
+    initButtonConfig(c);
+    c.frameName = frame;
+    c.teamColors = 0;
+    c.border = border ? 1 : 0;
+    c.fillColor = fill;
+    return c;
+}
+
 void addAtTabBarMiddle(KvoBaseLayer* screen, kv::Node* button, const char* name) {
     button->setPosition(visibleSize().width / 2, scaled(20));
     if (screen->tabLayer)

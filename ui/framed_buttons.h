@@ -22,6 +22,10 @@ KvoButtonConfig framedButtonConfig(float opacity, float width, float height);
 /// The one-line button that steps through values (the small redo graphic)
 /// with a frame of `opacity` and centred text.
 KvoButtonConfig framedCycleButtonConfig(float opacity);
+/// The standard button filled with the one colour `fill` instead of the
+/// colour set's, on the nine-slice `frame`, with a frame line when `border`;
+/// white text.
+KvoButtonConfig flatButtonConfig(const char* frame, const kv::Color3B& fill, bool border);
 /// Sets `button` at the middle of the screen's tab bar, over the tabs (z 7),
 /// on the screen itself when it has no tab bar.
 void addAtTabBarMiddle(KvoBaseLayer* screen, kv::Node* button, const char* name);

@@ -329,9 +329,7 @@ void CareerDraftScene::addModeButtons() {
 }
 
 void CareerDraftScene::clickMode(kv::Ref* sender, Event) {
-    auto* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return;
-    const int mode = std::atoi(n->getName().c_str());
+    const int mode = buttonNumber(sender);
     if (mode < 0 || mode > 4) return;
     if (draftMode == 4) saveScrollPosition();
     draftMode = mode;
@@ -340,10 +338,8 @@ void CareerDraftScene::clickMode(kv::Ref* sender, Event) {
 }
 
 void CareerDraftScene::tapSpecificCategory(kv::Ref* sender, Event) {
-    auto* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return;
-    const int c = std::atoi(n->getName().c_str());
-    if (positionTypeOf(draftMode, c) < 0) return;
+    const int c = buttonNumber(sender);
+    if (c < 0 || positionTypeOf(draftMode, c) < 0) return;
     draftCategory = c;
     addContent();
 }
@@ -547,9 +543,9 @@ void CareerDraftScene::PositionList::addColumnsHeader() {
     const KvoButtonConfig c = moreColumnsButtonConfig(sc.rowHeight);
     KvoFlexButton* more =
         KvoFlexButton::create(c, &sc,
-                              type == kDraftQB       ? H(&CareerDraftScene::clickMoreQb)
-                              : type == kDraftKicker ? H(&CareerDraftScene::clickMoreKicker)
-                                                     : H(&CareerDraftScene::clickMorePunter));
+                              type == kDraftQB       ? H(&CareerDraftScene::tapMoreQb)
+                              : type == kDraftKicker ? H(&CareerDraftScene::tapMoreKicker)
+                                                     : H(&CareerDraftScene::tapMorePunter));
     if (more) {
         more->setName("more");
         // Kept inside the band's right edge on the narrowest screens.
@@ -712,18 +708,6 @@ void CareerDraftScene::PositionList::addTaken() {
 // The scroll content as tall as its rows.
 void CareerDraftScene::PositionList::finish() {
     scene.fitScrollContent(W, -y);
-}
-
-void CareerDraftScene::clickMoreQb(kv::Ref*, Event) {
-    switchColumns(showMoreQb);
-}
-
-void CareerDraftScene::clickMoreKicker(kv::Ref*, Event) {
-    switchColumns(showMoreKicker);
-}
-
-void CareerDraftScene::clickMorePunter(kv::Ref*, Event) {
-    switchColumns(showMorePunter);
 }
 
 void CareerDraftScene::addAllPlayers() {

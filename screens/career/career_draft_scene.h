@@ -47,10 +47,6 @@ class CareerDraftScene : public CareerOffseasonLayer,
     void addAllPlayers();
     void clickMode(kv::Ref* sender, Event event);
     void tapSpecificCategory(kv::Ref* sender, Event event);
-    /// ">>": the other column set of the quarterback, kicker or punter list.
-    void clickMoreQb(kv::Ref* sender, Event event);
-    void clickMoreKicker(kv::Ref* sender, Event event);
-    void clickMorePunter(kv::Ref* sender, Event event);
 
     // The pick.
     void clickDraftee(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
@@ -76,9 +72,6 @@ class CareerDraftScene : public CareerOffseasonLayer,
     kv::Label* categoryLabels[5] = {};
     kv::TableView* poolTableView = nullptr;  ///< the All Players table while it is shown
     Draftee candidate{};
-    bool showMoreQb = true;       ///< the quarterbacks' passing columns, else their attributes
-    bool showMoreKicker = false;  ///< the kickers' kickoff and extra points, else field goals
-    bool showMorePunter = false;  ///< the punters' returns, else average, inside 20, blocked
 
     int32_t draftMode = 1;      ///< 0 Linemen, 1 Offense, 2 Defense, 3 Special teams, 4 All Players
     int32_t draftCategory = 0;  ///< the position within the mode

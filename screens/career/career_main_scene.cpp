@@ -28,6 +28,7 @@
 #include "ui/display_texts.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 #include "ui/handler.h"
 #include "ui/kvo_tips.h"
 #include "ui/node_helpers.h"
@@ -372,13 +373,7 @@ void CareerMainScene::addSidebar() {
         if (nextLabel) nextLabel->setPositionX(scaled(12) + nextPrefix_->getContentSize().width);
     }
 
-    KvoButtonConfig c;
-    initButtonConfig(c);
-    c.frameName = "btn_white_up.png";
-    c.border = 1;
-    c.teamColors = 0;
-    c.fillColor = kGrey;
-    c.valueColor = kv::Color3B::WHITE;
+    KvoButtonConfig c = flatButtonConfig("btn_white_up.png", kGrey, true);
     c.width = scaled(160);
     c.height = scaled(32);
     c.valuePosition = {0.5f, 0.5f};
@@ -539,11 +534,15 @@ void CareerMainScene::clickNextAction(kv::Ref*, Event) {
     }
 }
 
-void CareerMainScene::goOffseason() {
+void CareerMainScene::openAtTop(int& scroll_reset, int16_t state) {
     if (!takeTap()) return;
-    CareerOffseasonScene::resetScrollerToTop = 1;
-    push(CAREER_OFFSEASON_ROSTER);
+    scroll_reset = 1;
+    push(state);
     runSceneWithID(top());
+}
+
+void CareerMainScene::goOffseason() {
+    openAtTop(CareerOffseasonScene::resetScrollerToTop, CAREER_OFFSEASON_ROSTER);
 }
 
 void CareerMainScene::goDraft() {
@@ -551,10 +550,7 @@ void CareerMainScene::goDraft() {
 }
 
 void CareerMainScene::goPreseason() {
-    if (!takeTap()) return;
-    CareerRosterManagementScene::resetScrollerToTop = 1;
-    push(CAREER_PRESEASON_ROSTER);
-    runSceneWithID(top());
+    openAtTop(CareerRosterManagementScene::resetScrollerToTop, CAREER_PRESEASON_ROSTER);
 }
 
 void CareerMainScene::displayThisWeekPopup() {

@@ -45,6 +45,9 @@ class CareerMainScene : public KvoBaseLayer {
     void goOffseason();
     void goDraft();
     void goPreseason();
+    /// Opens the list screen `state` at its top (`scroll_reset` is that
+    /// screen's flag); a second tap before it is up is ignored.
+    void openAtTop(int& scroll_reset, int16_t state);
     void displayThisWeekPopup();
     void clickThisWeekOption(kv::Ref* sender, Event event);
     void clickSimSeason(kv::Ref* sender, Event event);

@@ -27,4 +27,13 @@ class CareerOffseasonLayer : public KvoScrollLayer {
     int takeAnswer(kv::Ref* sender);
     /// ">>" of a table: its other column set, the list kept where it is.
     void switchColumns(bool& other_set);
+    /// ">>": the other column set of the quarterback, kicker or punter table.
+    void tapMoreQb(kv::Ref* sender, Event event);
+    void tapMoreKicker(kv::Ref* sender, Event event);
+    void tapMorePunter(kv::Ref* sender, Event event);
+
+    // The column sets of the player tables that have two.
+    bool showMoreQb = true;       ///< the quarterbacks' passing columns, else their attributes
+    bool showMoreKicker = false;  ///< the kickers' kickoff and extra points, else field goals
+    bool showMorePunter = false;  ///< the punters' returns, else average, inside 20, blocked
 };

@@ -17,6 +17,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_dialog.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/node_helpers.h"
@@ -348,9 +349,7 @@ void CareerPlayerHistoryScene::addContent() {
 }
 
 void CareerPlayerHistoryScene::tapOffStatsCategory(kv::Ref* sender, Event) {
-    auto* node = dynamic_cast<kv::Node*>(sender);
-    if (!node) return;
-    const int c = std::atoi(node->getName().c_str());
+    const int c = buttonNumber(sender);
     if (c < 0 || c > 2) return;
     offStatsCategory = c;
     addContent();

@@ -14,6 +14,7 @@
 #include "ui/flex_button.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
@@ -49,13 +50,7 @@ kv::Node* addSortHeader(KvoBaseLayer* screen, float top, float height,
     screen->addChild(strip, 5, "categoriesHeader");
     float x = 0;
     for (size_t i = 0; i < columns.size(); ++i) {
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.frameName = "btn_white_rectangle_up.png";
-        c.teamColors = 0;
-        c.border = 0;
-        c.fillColor = kHeaderBlue;
-        c.valueColor = kv::Color3B::WHITE;
+        KvoButtonConfig c = flatButtonConfig("btn_white_rectangle_up.png", kHeaderBlue, false);
         c.valueText = columns[i].title;
         // A title wider than its column is drawn smaller.
         if (kv::Label* probe = kv::Label::createWithBMFont(smallFont, columns[i].title)) {

@@ -603,18 +603,6 @@ void CareerRosterManagementScene::addContent() {
     recallScrollPosition();
 }
 
-void CareerRosterManagementScene::tapMoreQb(kv::Ref*, Event) {
-    switchColumns(showMoreQb);
-}
-
-void CareerRosterManagementScene::tapMoreKicker(kv::Ref*, Event) {
-    switchColumns(showMoreKicker);
-}
-
-void CareerRosterManagementScene::tapMorePunter(kv::Ref*, Event) {
-    switchColumns(showMorePunter);
-}
-
 namespace {
 
 // Swaps entries a and b of a group, whole records, empty ones included.

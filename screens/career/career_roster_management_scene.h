@@ -24,10 +24,6 @@ class CareerRosterManagementScene : public CareerOffseasonLayer {
     void setScrollReset(int flag) override { resetScrollerToTop = flag; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
 
-    /// ">>": the other column set of the quarterback, kicker or punter table.
-    virtual void tapMoreQb(kv::Ref* sender, Event event);
-    virtual void tapMoreKicker(kv::Ref* sender, Event event);
-    virtual void tapMorePunter(kv::Ref* sender, Event event);
     virtual void clickAdvanceOption(kv::Ref* sender, Event event);
     virtual void clickAdvanceButton(kv::Ref* sender, Event event);
     /// Move entry i of a group (the tapped arrow's name) down or up one place.
@@ -85,9 +81,6 @@ class CareerRosterManagementScene : public CareerOffseasonLayer {
     team_s refTeam{};
     team_s currentTeam{};
     ExtendedRoster editRoster{};
-    bool showMoreQb = true;       ///< the quarterbacks' passing columns, else their attributes
-    bool showMoreKicker = false;  ///< the kicker's kickoff and extra points, else field goals
-    bool showMorePunter = false;  ///< the punter's returns, else average, inside 20, blocked
     bool manageMode = true;
     bool rosterRebuilt = false;  ///< the roster file could not be read and was built afresh
     float rowHeight = 0;

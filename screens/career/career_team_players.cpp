@@ -19,6 +19,7 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/flex_button.h"
+#include "ui/flex_dialog.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/node_helpers.h"
@@ -205,11 +206,10 @@ void CareerTeamScene::tapIndStatsCategoryButton(kv::Ref*, Event) {
 }
 
 void CareerTeamScene::tapPlayerStatsCategory(kv::Ref* sender, Event) {
-    auto* node = dynamic_cast<kv::Node*>(sender);
-    if (!node) return;
-    const int c = std::atoi(node->getName().c_str());
+    const int c = buttonNumber(sender);
+    if (c < 0) return;
     if (kv::Node* layer = getChildByName("dialogTouchLayer")) removeChild(layer);
-    if (c < 0 || c >= 8) return;
+    if (c >= 8) return;
     indCategory = c;
     addContent();
 }
@@ -262,9 +262,8 @@ void CareerTeamScene::addPlayersContent() {
 }
 
 void CareerTeamScene::tapPlayerColumn(kv::Ref* sender, Event) {
-    auto* node = dynamic_cast<kv::Node*>(sender);
-    if (!node) return;
-    const int c = std::atoi(node->getName().c_str());
+    const int c = buttonNumber(sender);
+    if (c < 0) return;
     const int k = shownCategory();
     playerSortOrder[k] = c == playerSortingCategory[k] ? -playerSortOrder[k] : 1;
     playerSortingCategory[k] = c;

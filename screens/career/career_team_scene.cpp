@@ -17,6 +17,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_dialog.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/node_helpers.h"
@@ -229,9 +230,9 @@ void CareerTeamScene::tapIndStatsButton(kv::Ref*, Event) {
 }
 
 void CareerTeamScene::tapSeasonColumn(kv::Ref* sender, Event) {
-    auto* node = dynamic_cast<kv::Node*>(sender);
-    if (!node) return;
-    chooseSeasonColumn(std::atoi(node->getName().c_str()));
+    const int c = buttonNumber(sender);
+    if (c < 0) return;
+    chooseSeasonColumn(c);
     resetScrollerToTop = 1;
     addContent();
 }

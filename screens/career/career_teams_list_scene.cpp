@@ -12,6 +12,7 @@
 #include "screens/career/career_team_scene.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_dialog.h"
 #include "ui/fonts.h"
 #include "ui/node_helpers.h"
 
@@ -99,9 +100,9 @@ void CareerTeamsListScene::addContent() {
 }
 
 void CareerTeamsListScene::clickColumn(kv::Ref* sender, Event) {
-    auto* node = dynamic_cast<kv::Node*>(sender);
-    if (!node) return;
-    chooseColumn(std::atoi(node->getName().c_str()));
+    const int c = buttonNumber(sender);
+    if (c < 0) return;
+    chooseColumn(c);
     addContent();
 }
 

@@ -199,11 +199,7 @@ void ClockSpeedDialog::clickClockInfo(kv::Ref*, Event) {
     DialogConfig_s c;
     c.width = visibleSize().width * 0.75f;
     c.height = scaled(260);
-    DetailsDialog* d = DetailsDialog::create(&c);
-    if (!d) return;
-    addChild(d, 26, "detailsDialog");
-    d->topic = 20;
-    d->refreshScreen();
+    DetailsDialog::openOn(this, 20, &c, 26);
 }
 
 void ClockSpeedDialog::exit() {

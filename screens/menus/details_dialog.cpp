@@ -23,6 +23,14 @@ DetailsDialog* DetailsDialog::create(const DialogConfig_s* config) {
     return d;
 }
 
+void DetailsDialog::openOn(kv::Node* parent, int topic, const DialogConfig_s* config, int z) {
+    DetailsDialog* d = create(config);
+    if (!d) return;
+    parent->addChild(d, z, "detailsDialog");
+    d->topic = topic;
+    d->refreshScreen();
+}
+
 bool DetailsDialog::init(const DialogConfig_s* c) {
     if (!DialogLayer::init()) return false;
     if (c) {

@@ -14,6 +14,10 @@ class DetailsDialog : public DialogLayer {
     /// less 32 wide and 40 high). The caller adds it (z 25 or 26, named
     /// "detailsDialog"), sets `topic` and `item` and calls `refreshScreen`.
     static DetailsDialog* create(const DialogConfig_s* config);
+    /// Opens the explanation of `topic` on `parent` (z `z`, named
+    /// "detailsDialog"), sized by `config` as `create` is.
+    static void openOn(kv::Node* parent, int topic, const DialogConfig_s* config = nullptr,
+                       int z = 25);
 
     virtual bool init(const DialogConfig_s* config);
     using DialogLayer::init;

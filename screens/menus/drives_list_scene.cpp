@@ -368,18 +368,18 @@ void DrivesListScene::tapBackButton(kv::Ref* sender, Event event) {
     KvoScrollLayer::tapBackButton(sender, event);
 }
 
-void DrivesListScene::tapStatsButton(kv::Ref*, Event) {
+void DrivesListScene::switchToPage(int16_t state) {
     if (!takeTap()) return;
     restoreLivePlayDisplay(incomingReplaySetup);
     pop();
-    push(GAMESTATSTATE);
+    push(state);
     runSceneWithID(top());
 }
 
+void DrivesListScene::tapStatsButton(kv::Ref*, Event) {
+    switchToPage(GAMESTATSTATE);
+}
+
 void DrivesListScene::tapAchievementsButton(kv::Ref*, Event) {
-    if (!takeTap()) return;
-    restoreLivePlayDisplay(incomingReplaySetup);
-    pop();
-    push(INGAME_ACHIEVEMENTS_STATE);
-    runSceneWithID(top());
+    switchToPage(INGAME_ACHIEVEMENTS_STATE);
 }

@@ -30,6 +30,9 @@ class DrivesListScene : public KvoScrollLayer {
     void setScrollReset(int flag) override { resetScrollerToTop = flag != 0; }
     bool shouldScrollToTop() override { return resetScrollerToTop; }
     float getTopMargin() override;
+    /// Leaves the replay display for the live play and puts the game page
+    /// `state` (the stats, the achievements) in this list's place.
+    void switchToPage(int16_t state);
 
     /// The drive records the list shows: the finished ones, at most 36.
     static int listedDrives();

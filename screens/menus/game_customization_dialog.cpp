@@ -81,12 +81,7 @@ void GameCustomizationDialog::createTabbedPanel() {
     float value_scale = small ? 0.8f : (isIpadHd() || isIpadStd()) ? 0.87f : 0.9f;
     float x = config.marginX + scaled(2);
     for (int i = 0; i < 3; ++i) {
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.frameName = "btn_white_up.png";
-        c.teamColors = 0;
-        c.border = 0;
-        c.fillColor = tabColor;
+        KvoButtonConfig c = flatButtonConfig("btn_white_up.png", tabColor, false);
         c.width = tab_w;
         c.height = tab_h;
         c.anchor = {0, 0};

@@ -321,11 +321,7 @@ void NewGameScene::tapOptions(kv::Ref*, Event) {
 
 void NewGameScene::tapHelpButton(kv::Ref*, Event) {
     if (dialogOpenOn(this)) return;
-    DetailsDialog* d = DetailsDialog::create(nullptr);
-    if (!d) return;
-    addChild(d, 25, "detailsDialog");
-    d->topic = 26;
-    d->refreshScreen();
+    DetailsDialog::openOn(this, 26);
 }
 
 void NewGameScene::tapBackButton(kv::Ref* sender, Event event) {

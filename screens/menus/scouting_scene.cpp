@@ -19,6 +19,7 @@
 #include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/fonts.h"
+#include "ui/framed_buttons.h"
 #include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
@@ -221,11 +222,7 @@ void ScoutingScene::createTabbedPanel() {
         tabButtons[i] = nullptr;
         tabLabels[i] = nullptr;
         if (i == 0 && past) continue;  // no Team Ratings tab for a past season
-        KvoButtonConfig c;
-        initButtonConfig(c);
-        c.frameName = "btn_white_up.png";
-        c.teamColors = 0;
-        c.fillColor = plainTabColor;
+        KvoButtonConfig c = flatButtonConfig("btn_white_up.png", plainTabColor, false);
         c.valueText = " ";
         c.valueScale = button_scale;
         c.width = tab_w;

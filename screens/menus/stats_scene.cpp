@@ -16,6 +16,7 @@
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_dialog.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/game_lookup.h"
@@ -403,9 +404,8 @@ void StatsScene::tapPlayerStatsCategoryButton(kv::Ref*, Event) {
 }
 
 void StatsScene::tapPlayerStatsCategory(kv::Ref* sender, Event) {
-    auto* n = dynamic_cast<kv::Node*>(sender);
-    if (!n) return;
-    const int category = std::atoi(n->getName().c_str());
+    const int category = buttonNumber(sender);
+    if (category < 0) return;
     removeChildByName("dialogTouchLayer", true);
     statsCategory = category;
     refreshScreen();

@@ -126,11 +126,7 @@ void SupportDialog::updateContent(int tab) {
 
 void SupportDialog::openDetails(int topic) {
     if (dialogOpenOn(this)) return;
-    DetailsDialog* d = DetailsDialog::create(nullptr);
-    if (!d) return;
-    addChild(d, 25, "detailsDialog");
-    d->topic = topic;
-    d->refreshScreen();
+    DetailsDialog::openOn(this, topic);
 }
 
 void SupportDialog::tapCareerVsKvo(kv::Ref*, kv::Control::EventType) {

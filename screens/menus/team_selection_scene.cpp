@@ -193,11 +193,7 @@ void TeamSelectionScene::createTabbedPanel() {
 
 void TeamSelectionScene::addDivisionTabs(float x, float top, float tab_w, float tab_h, float gap) {
     static const char* const kDivisions[4] = {"East", "North", "South", "West"};
-    KvoButtonConfig tc;
-    initButtonConfig(tc);
-    tc.frameName = "btn_white_up.png";
-    tc.teamColors = 0;
-    tc.fillColor = tabColor;
+    KvoButtonConfig tc = flatButtonConfig("btn_white_up.png", tabColor, false);
     tc.valueColor = textColor;
     tc.valuePosition = {0.5f, 0.5f};
     tc.width = tab_w;
@@ -245,11 +241,8 @@ void TeamSelectionScene::addTeamList(float top) {
 }
 
 void TeamSelectionScene::addTeamRow(kv::Node* list, int r, int t, float row_h) {
-    KvoButtonConfig rc;
-    initButtonConfig(rc);
-    rc.frameName = "btn_white_up.png";
-    rc.teamColors = 0;
-    rc.fillColor = r % 2 == 0 ? kLightBlue : kGrey;
+    KvoButtonConfig rc =
+        flatButtonConfig("btn_white_up.png", r % 2 == 0 ? kLightBlue : kGrey, false);
     rc.width = scaled(150);
     rc.height = row_h;
     rc.anchor = {0, 1};

@@ -249,11 +249,7 @@ void ClockDialog::clickClockInfo(kv::Ref*, Event) {
     DialogConfig_s c;
     c.width = visibleSize().width - scaled(28);
     c.height = visibleSize().height - scaled(32);
-    DetailsDialog* d = DetailsDialog::create(&c);
-    if (!d) return;
-    addChild(d, 25, "detailsDialog");
-    d->topic = 5;
-    d->refreshScreen();
+    DetailsDialog::openOn(this, 5, &c);
 }
 
 void ClockDialog::exit() {

@@ -574,7 +574,10 @@ TEST_F(OffseasonScreensTest, PreseasonReordersAndRefusesToAdvanceWithoutItsRoste
     runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_PRESEASON_ROSTER});
     auto* s = running<CareerRosterManagementScene>();
     ASSERT_NE(s, nullptr);
-    const int32_t first = s->editRoster.qb[0].c.list_idx, second = s->editRoster.qb[1].c.list_idx;
+    // Read by value: the roster is packed, so its numbers are not aligned
+    // for the references the comparisons take.
+    auto qbAt = [s](int i) -> int32_t { return s->editRoster.qb[i].c.list_idx; };
+    const int32_t first = qbAt(0), second = qbAt(1);
     // The down arrow of the first quarterback swaps the two; the first has
     // no up arrow.
     kv::Node* row = s->scrollContentNode->getChildByName("QBs:0");
@@ -583,8 +586,8 @@ TEST_F(OffseasonScreensTest, PreseasonReordersAndRefusesToAdvanceWithoutItsRoste
     ASSERT_TRUE(probe.scrollTo(row)) << probe.error();
     ASSERT_TRUE(probe.tap(row->getChildByName("0"))) << probe.error();
     probe.runFrames(1);
-    EXPECT_EQ(s->editRoster.qb[0].c.list_idx, second);
-    EXPECT_EQ(s->editRoster.qb[1].c.list_idx, first);
+    EXPECT_EQ(qbAt(0), second);
+    EXPECT_EQ(qbAt(1), first);
     // The second quarterback's up arrow swaps them back.
     row = s->scrollContentNode->getChildByName("QBs:1");
     ASSERT_NE(row, nullptr);
@@ -593,11 +596,11 @@ TEST_F(OffseasonScreensTest, PreseasonReordersAndRefusesToAdvanceWithoutItsRoste
         if (dynamic_cast<KvoFlexButton*>(n) && n->getRotation() > 0) up = n;
     ASSERT_TRUE(probe.tap(up)) << probe.error();
     probe.runFrames(1);
-    EXPECT_EQ(s->editRoster.qb[0].c.list_idx, first);
+    EXPECT_EQ(qbAt(0), first);
     row = s->scrollContentNode->getChildByName("QBs:0");
     ASSERT_TRUE(probe.tap(row->getChildByName("0"))) << probe.error();
     probe.runFrames(1);
-    EXPECT_EQ(s->editRoster.qb[0].c.list_idx, second);
+    EXPECT_EQ(qbAt(0), second);
     // A back tap saves the order; a second tap before the rebuild does nothing.
     tapText("Career");
     EXPECT_EQ(top(), CAREER_MAIN_STATE);
