@@ -311,3 +311,7 @@ bool loadScoringPlay(int n) {
     game.play_display = game.drives[n].scoring_play;
     return true;
 }
+
+void restoreLivePlayDisplay(const play_display_s& live) {
+    game.play_display = live;
+}

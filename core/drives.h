@@ -2,6 +2,8 @@
 // scoring summary, and the change of possession that opens each one.
 #pragma once
 
+#include "records/play_display_record.h"
+
 /// Opens entry `drive_count` for the side in possession.
 void start_drive();
 /// Gives the ball to the other side at `ball_on`: first down, the clock
@@ -27,3 +29,6 @@ void leaveDriveSummary();
 /// Drive `n`'s scoring play becomes the play shown, to be replayed; false,
 /// leaving the shown play as it is, for an index outside the table.
 bool loadScoringPlay(int n);
+/// The live game's shown play put back (`live`, kept when a list of drives
+/// began replaying others).
+void restoreLivePlayDisplay(const play_display_s& live);

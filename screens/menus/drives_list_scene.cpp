@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "animation/drive_replay.h"
+#include "core/drives.h"
 #include "core/league_file.h"
 #include "core/play_texts.h"
 #include "core/positions.h"
@@ -354,7 +354,7 @@ void DrivesListScene::tapDriveReplay(kv::Ref* sender, kv::WidgetButton::TouchEve
     if (i < 0 || i >= listedDrives()) return;
     if (!takeTap()) return;
     animationMode = 1;
-    showDriveScoringPlay(i);
+    loadScoringPlay(i);
     describe_the_play(1);
     frames_computed = 0;
     push(RESULTSSTATE);
