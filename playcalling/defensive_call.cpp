@@ -972,6 +972,30 @@ void toggleDefensiveFocus() {
     game.defcall.keys = kKeysNormal;
 }
 
+void stepDefensiveKeys(std::span<const int> men) {
+    defcall_s& d = game.defcall;
+    int next_keys = kKeysNormal;
+    int next_man = 0;
+    if (d.focus == kFocusRun && d.keys == kKeysNormal) {
+        next_keys = kKeysFlow;
+    } else if (d.keys != kKeysMan) {
+        if (!men.empty()) {
+            next_keys = kKeysMan;
+            next_man = men.front();
+        }
+    } else {
+        // The man after the keyed one; a keyed man no longer listed, or the
+        // last one, goes back to normal keys.
+        auto it = std::find(men.begin(), men.end(), d.keyed_man);
+        if (it != men.end() && ++it != men.end()) {
+            next_keys = kKeysMan;
+            next_man = *it;
+        }
+    }
+    d.keys = static_cast<int8_t>(next_keys);
+    d.keyed_man = static_cast<int8_t>(next_man);
+}
+
 void dropSafetyBlitz(int side) {
     game.defcall.blitz[kBlitzSafety] = 0;
     blitz_pattern[5 * side + kBlitzSafety] = 0;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "records/call_records.h"
 
@@ -130,6 +131,12 @@ void stepKickRush();
 void setKickRush(int rush);
 /// The live call's focus switched between run and pass; the keys back to normal.
 void toggleDefensiveFocus();
+/// The live call's keys step to the next choice: against a run normal keys,
+/// the flow, then each of the listed `men` (offence figure indexes, in list
+/// order) keyed in turn; against a pass nobody doubled, then each man
+/// doubled in turn; after the last man (or with nobody listed) back to
+/// normal. The call is not brought in line here.
+void stepDefensiveKeys(std::span<const int> men);
 /// The safety blitzes no more, in the live call and in the defending
 /// `side`'s remembered blitzers.
 void dropSafetyBlitz(int side);

@@ -47,6 +47,8 @@ class DefensiveScene : public CallScreen {
     virtual void updateFieldgoalDefenseButtons();
     virtual void clickPuntRushButton(kv::Ref* sender, Event event);
     virtual void updatePuntDefenseButtons();
+    virtual void clickDefcallKeyButton(kv::Ref* sender, Event event);
+    virtual void updateDefcallKeyButton() {}
     virtual void createTabbedPanel();
     virtual void deselectAllTabsExcept(int tab);
     virtual void clickCurrentTab(kv::Ref* sender, Event event);
@@ -80,6 +82,8 @@ class DefensiveScene : public CallScreen {
     virtual void clickShiftInfo(kv::Ref* sender, Event event);
     virtual void updateShiftButton();
     virtual void clickKeysButton(kv::Ref* sender, Event event);
+    virtual void clickDefKeys(kv::Ref* sender, Event event);
+    virtual void clickDefKeysInfo(kv::Ref*, Event) {}
     virtual void clickCoverageTab(kv::Ref* sender, Event event);
     virtual void updateCoverageTab();
     virtual void clickCoverageButton(kv::Ref* sender, Event event);

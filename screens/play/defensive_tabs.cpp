@@ -1137,3 +1137,24 @@ void DefensiveScene::addDefKeysDialog() {
         y -= rowH + 2 * s;
     }
 }
+
+// ---- left without a button ----
+
+// Steps the keys through every choice of the list, as a keys button would:
+// the call brought in line first, the screen redrawn after.
+void DefensiveScene::clickDefcallKeyButton(kv::Ref*, Event) {
+    buttontype_selected = kDefEditKeys;
+    list_defcall();
+    display_bcs(10, dc().focus, dc().focus, 0);
+    std::vector<int> men;
+    for (int n = 0; n < 5; ++n)
+        if (listedMan(n)) men.push_back(game.bc_choices[n]);
+    stepDefensiveKeys(men);
+    refreshScreen();
+}
+
+// Closes the keys list and redraws the diagram.
+void DefensiveScene::clickDefKeys(kv::Ref*, Event) {
+    removeDialogTouchLayer();
+    updatePlaycallingDiagram(true);
+}

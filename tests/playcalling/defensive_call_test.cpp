@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "call_fixture.h"
 #include "core/choice_buttons.h"
@@ -676,4 +677,38 @@ TEST_F(DefensiveCall, KickRushAndBlitzerChoicesOfTheCallScreen) {
     dropSafetyBlitz(1);
     EXPECT_EQ(game.defcall.blitz[kBlitzSafety], 0);
     EXPECT_EQ(blitz_pattern[5 + kBlitzSafety], 0);
+}
+
+// The keys step: against a run normal, flow, then each listed man; against
+// a pass nobody, then each man; after the last man, or from a man no longer
+// listed, back to normal.
+TEST_F(DefensiveCall, KeysStepThroughTheListedMen) {
+    struct Case {
+        int focus, keys, man;
+        std::vector<int> men;
+        int next_keys, next_man;
+    };
+    const Case cases[] = {
+        {kFocusRun, kKeysNormal, 0, {0, 1, 2}, kKeysFlow, 0},
+        {kFocusRun, kKeysFlow, 0, {0, 1, 2}, kKeysMan, 0},
+        {kFocusRun, kKeysMan, 0, {0, 1, 2}, kKeysMan, 1},
+        {kFocusRun, kKeysMan, 2, {0, 1, 2}, kKeysNormal, 0},
+        {kFocusRun, kKeysFlow, 0, {}, kKeysNormal, 0},
+        {kFocusPass, kKeysNormal, 1, {3, 4, 5}, kKeysMan, 3},
+        {kFocusPass, kKeysMan, 4, {3, 4, 5}, kKeysMan, 5},
+        {kFocusPass, kKeysMan, 7, {3, 4, 5}, kKeysNormal, 0},
+        {kFocusPass, 9, 1, {3, 4, 5}, kKeysMan, 3},  // damaged keys: the first man
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "focus " << c.focus << " keys " << c.keys << " man " << c.man);
+        defcall_s* d = defence(kDefFourThree, c.focus, kCoverMan);
+        d->keys = static_cast<int8_t>(c.keys);
+        d->keyed_man = static_cast<int8_t>(c.man);
+        const defcall_s prev = game.prev_defcall;
+        stepDefensiveKeys(c.men);
+        EXPECT_EQ(d->keys, c.next_keys);
+        EXPECT_EQ(d->keyed_man, c.next_man);
+        EXPECT_EQ(std::memcmp(&game.prev_defcall, &prev, sizeof prev), 0);
+    }
 }

@@ -463,6 +463,45 @@ TEST_F(DefensiveTabsTest, KeysListOfTheDiagramSetsTheKeysAndReopensTheCoachMenu)
     EXPECT_EQ(liveByte(3), kCoverMan);
 }
 
+// Left without a button: the keys step through every choice of the list,
+// and closing the diagram's keys list leaves the call as it was.
+TEST_F(DefensiveTabsTest, KeysStepWithoutAButtonAndTheDiagramsListCloses) {
+    offence(kKindRun, kPlayOffRtTackle, kFormProSet);
+    startFrom(kDefFourThree, kFocusRun, kCoverMan, kShiftNormal);
+    open();
+    const auto step = [&] {
+        screen()->clickDefcallKeyButton(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+        probe.runFrames(1);
+    };
+    step();
+    EXPECT_EQ(liveByte(9), kKeysFlow);
+    // The backs in list order, then normal keys again.
+    std::vector<int> men;
+    for (int n = 0; n < 5; ++n)
+        if (bc_buttons[n].state < kButtonHidden && game.bc_choices[n] < 22)
+            men.push_back(game.bc_choices[n]);
+    ASSERT_EQ(men.size(), 3u);
+    for (int man : men) {
+        step();
+        EXPECT_EQ(liveByte(9), kKeysMan);
+        EXPECT_EQ(liveByte(10), man);
+    }
+    step();
+    EXPECT_EQ(liveByte(9), kKeysNormal);
+    EXPECT_EQ(liveByte(10), 0);
+
+    userPrefs[kPrefPlayCallingMode] = 1;
+    runStates({DCSTATE});
+    tap("content/coach");
+    tap("playerMenu/keys");
+    ASSERT_NE(probe.find(kLists + "specificsDialog"), nullptr);
+    const defcall_s before = game.defcall;
+    screen()->clickDefKeys(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+    probe.runFrames(1);
+    EXPECT_EQ(probe.find("dialogTouchLayer"), nullptr);
+    EXPECT_EQ(std::memcmp(&game.defcall, &before, sizeof before), 0);
+}
+
 // Random taps through the tabs, lists and rows, from a seeded generator:
 // after each one the call keeps the rules.
 TEST_F(DefensiveTabsTest, RandomEditsThroughTheScreenKeepTheCallWithinItsRules) {
