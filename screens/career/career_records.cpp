@@ -114,10 +114,6 @@ int seasonTie(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q) {
     return plainMore(p.season, q.season);
 }
 
-int byYear(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
-    return desc(p.season, q.season, direction);
-}
-
 /// A column of the history other than the year: its figure, then the newer season.
 template <int CareerTeamSeasonRow::*key>
 int byKey(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
@@ -126,13 +122,40 @@ int byKey(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direct
 
 }  // namespace
 
+int sortTeamsByYear(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
+    return desc(p.season, q.season, direction);
+}
+int sortTeamsByWins(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey<&CareerTeamSeasonRow::wins>(p, q, d);
+}
+int sortTeamsByLosses(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey<&CareerTeamSeasonRow::losses>(p, q, d);
+}
+int sortTeamsByTies(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey<&CareerTeamSeasonRow::ties>(p, q, d);
+}
+int sortTeamsByPlayoffs(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey<&CareerTeamSeasonRow::playoffResult>(p, q, d);
+}
+int sortTeamsByPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey<&CareerTeamSeasonRow::points>(p, q, d);
+}
+int sortTeamsByYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey<&CareerTeamSeasonRow::yards>(p, q, d);
+}
+int sortTeamsByOppPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey<&CareerTeamSeasonRow::pointsAgainst>(p, q, d);
+}
+int sortTeamsByOppYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
+    return byKey<&CareerTeamSeasonRow::yardsAgainst>(p, q, d);
+}
+
 season_row_cmp seasonRowComparator(int column) {
-    using R = CareerTeamSeasonRow;
     static constexpr season_row_cmp kByColumn[9] = {
-        byYear,           byKey<&R::wins>,          byKey<&R::losses>,
-        byKey<&R::ties>,  byKey<&R::playoffResult>, byKey<&R::points>,
-        byKey<&R::yards>, byKey<&R::pointsAgainst>, byKey<&R::yardsAgainst>};
-    return column >= 0 && column < 9 ? kByColumn[column] : byYear;
+        sortTeamsByYear,  sortTeamsByWins,      sortTeamsByLosses,
+        sortTeamsByTies,  sortTeamsByPlayoffs,  sortTeamsByPoints,
+        sortTeamsByYards, sortTeamsByOppPoints, sortTeamsByOppYards};
+    return column >= 0 && column < 9 ? kByColumn[column] : sortTeamsByYear;
 }
 
 void sortSeasonRows(std::vector<CareerTeamSeasonRow>& rows, int column, int direction) {
@@ -283,6 +306,23 @@ int triesLongest(const M& pm, const M& qm, int d) {
                   plainMore(p.*tries, q.*tries)});
 }
 
+// The columns' comparators by name, each over one of the shared forms above.
+#define KV_NAMED_CMP(name, ...)               \
+    int name(const M& p, const M& q, int d) { \
+        return __VA_ARGS__(p, q, d);          \
+    }
+
+KV_NAMED_CMP(sort_team_career_rushers_by_rushes,
+             triesThen<&S::rush_att, &S::rush_att, &S::rush_yds>)
+KV_NAMED_CMP(sort_team_career_rushers_by_rushyds, triesThen<&S::rush_att, &S::rush_yds>)
+KV_NAMED_CMP(sort_team_career_rushers_by_rushavg, triesAverage<&S::rush_att, &S::rush_yds>)
+KV_NAMED_CMP(sort_team_career_rushers_by_rushtds, triesThen<&S::rush_att, &S::rush_td>)
+KV_NAMED_CMP(sort_team_career_rushers_by_rushlong, triesLongest<&S::rush_att, &S::rush_long>)
+KV_NAMED_CMP(sort_team_career_rushers_by_fumbles, triesThen<&S::rush_att, &S::fumbles>)
+
+KV_NAMED_CMP(sort_team_career_passers_by_comp, triesThen<&S::pass_att, &S::pass_comp>)
+KV_NAMED_CMP(sort_team_career_passers_by_att, triesThen<&S::pass_att, &S::pass_att, &S::pass_comp>)
+KV_NAMED_CMP(sort_team_career_passers_by_pct, triesAverage<&S::pass_att, &S::pass_comp>)
 // Fewer interceptions rank first.
 KV_CAREER_CMP(sort_team_career_passers_by_int,
               chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_int, q.pass_int, -d),
@@ -290,6 +330,15 @@ KV_CAREER_CMP(sort_team_career_passers_by_int,
 KV_CAREER_CMP(sort_team_career_passers_by_qbrating,
               chain({attemptFilter(p.pass_att, q.pass_att), avgDown(rating(p), rating(q), d),
                      plainMore(p.pass_att, q.pass_att)}))
+KV_NAMED_CMP(sort_team_career_passers_by_passyds, triesThen<&S::pass_att, &S::pass_yds>)
+KV_NAMED_CMP(sort_team_career_passers_by_passavg, triesAverage<&S::pass_att, &S::pass_yds>)
+KV_NAMED_CMP(sort_team_career_passers_by_passtds, triesThen<&S::pass_att, &S::pass_td>)
+
+KV_NAMED_CMP(sort_team_career_receivers_by_recpts, triesThen<&S::rec, &S::rec, &S::rec_yds>)
+KV_NAMED_CMP(sort_team_career_receivers_by_recptyds, triesThen<&S::rec, &S::rec_yds>)
+KV_NAMED_CMP(sort_team_career_receivers_by_recptavg, triesAverage<&S::rec, &S::rec_yds>)
+KV_NAMED_CMP(sort_team_career_receivers_by_recpttds, triesThen<&S::rec, &S::rec_td>)
+KV_NAMED_CMP(sort_team_career_receivers_by_recptlong, triesLongest<&S::rec, &S::rec_long>)
 
 #define KV_WITH_NAME(name, body)                          \
     int name(const M& pm, const M& qm, int d) {           \
@@ -305,6 +354,17 @@ int countsThenName(const M& pm, const M& qm, int d) {
     const int r = chain({desc(p.*keys, q.*keys, d)...});
     return r != 0 ? r : nameOrder(pm, qm);
 }
+
+KV_NAMED_CMP(sort_team_career_defenders_by_tackles,
+             countsThenName<&S::tackles, &S::sacks, &S::def_int, &S::fum_rec>)
+KV_NAMED_CMP(sort_team_career_defenders_by_sacks,
+             countsThenName<&S::sacks, &S::tackles, &S::def_int, &S::fum_rec>)
+KV_NAMED_CMP(sort_team_career_defenders_by_ints,
+             countsThenName<&S::def_int, &S::tackles, &S::sacks, &S::fum_rec>)
+KV_NAMED_CMP(sort_team_career_defenders_by_fumrec,
+             countsThenName<&S::fum_rec, &S::tackles, &S::sacks, &S::def_int>)
+KV_NAMED_CMP(sort_team_career_defenders_by_tds,
+             countsThenName<&S::def_td, &S::tackles, &S::sacks, &S::def_int, &S::fum_rec>)
 
 #define KV_FGA desc(p.fg_att, q.fg_att, d)
 #define KV_FGM desc(p.fg_made, q.fg_made, d)
@@ -372,37 +432,27 @@ career_player_cmp careerPlayerComparator(CareerTable table, int column) {
     switch (table) {
         case CareerTable::kPassers:
             if (column == 0) return byName;
-            // Comp, Atts, Pct, Yds, Avg, Int, TDs; RTG.
-            return pick(
-                {triesThen<&S::pass_att, &S::pass_comp>,
-                 triesThen<&S::pass_att, &S::pass_att, &S::pass_comp>,
-                 triesAverage<&S::pass_att, &S::pass_comp>, triesThen<&S::pass_att, &S::pass_yds>,
-                 triesAverage<&S::pass_att, &S::pass_yds>, sort_team_career_passers_by_int,
-                 triesThen<&S::pass_att, &S::pass_td>},
-                sort_team_career_passers_by_qbrating);
+            return pick({sort_team_career_passers_by_comp, sort_team_career_passers_by_att,
+                         sort_team_career_passers_by_pct, sort_team_career_passers_by_passyds,
+                         sort_team_career_passers_by_passavg, sort_team_career_passers_by_int,
+                         sort_team_career_passers_by_passtds},
+                        sort_team_career_passers_by_qbrating);
         case CareerTable::kRushers:
-            // Rushes, Yds, Avg, TDs, Lng, Fmb.
-            return pick(
-                {triesThen<&S::rush_att, &S::rush_att, &S::rush_yds>,
-                 triesThen<&S::rush_att, &S::rush_yds>, triesAverage<&S::rush_att, &S::rush_yds>,
-                 triesThen<&S::rush_att, &S::rush_td>, triesLongest<&S::rush_att, &S::rush_long>,
-                 triesThen<&S::rush_att, &S::fumbles>},
-                byName);
-        case CareerTable::kReceivers:
-            // Recpts, Yds, Avg, TDs, Lng.
-            return pick({triesThen<&S::rec, &S::rec, &S::rec_yds>, triesThen<&S::rec, &S::rec_yds>,
-                         triesAverage<&S::rec, &S::rec_yds>, triesThen<&S::rec, &S::rec_td>,
-                         triesLongest<&S::rec, &S::rec_long>},
+            return pick({sort_team_career_rushers_by_rushes, sort_team_career_rushers_by_rushyds,
+                         sort_team_career_rushers_by_rushavg, sort_team_career_rushers_by_rushtds,
+                         sort_team_career_rushers_by_rushlong, sort_team_career_rushers_by_fumbles},
                         byName);
-        case CareerTable::kDefenders:
-            // Tackles, Sacks, Ints, Fum, TDs.
+        case CareerTable::kReceivers:
             return pick(
-                {countsThenName<&S::tackles, &S::sacks, &S::def_int, &S::fum_rec>,
-                 countsThenName<&S::sacks, &S::tackles, &S::def_int, &S::fum_rec>,
-                 countsThenName<&S::def_int, &S::tackles, &S::sacks, &S::fum_rec>,
-                 countsThenName<&S::fum_rec, &S::tackles, &S::sacks, &S::def_int>,
-                 countsThenName<&S::def_td, &S::tackles, &S::sacks, &S::def_int, &S::fum_rec>},
+                {sort_team_career_receivers_by_recpts, sort_team_career_receivers_by_recptyds,
+                 sort_team_career_receivers_by_recptavg, sort_team_career_receivers_by_recpttds,
+                 sort_team_career_receivers_by_recptlong},
                 byName);
+        case CareerTable::kDefenders:
+            return pick({sort_team_career_defenders_by_tackles, sort_team_career_defenders_by_sacks,
+                         sort_team_career_defenders_by_ints, sort_team_career_defenders_by_fumrec,
+                         sort_team_career_defenders_by_tds},
+                        byName);
         case CareerTable::kKickers:
             return pick({sort_team_career_kickers_by_fga, sort_team_career_kickers_by_fgm,
                          sort_team_career_kickers_by_fg_pct, sort_team_career_kickers_by_longest,
