@@ -125,30 +125,20 @@ int byKey(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direct
 int sortTeamsByYear(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
     return desc(p.season, q.season, direction);
 }
-int sortTeamsByWins(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey<&CareerTeamSeasonRow::wins>(p, q, d);
-}
-int sortTeamsByLosses(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey<&CareerTeamSeasonRow::losses>(p, q, d);
-}
-int sortTeamsByTies(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey<&CareerTeamSeasonRow::ties>(p, q, d);
-}
-int sortTeamsByPlayoffs(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey<&CareerTeamSeasonRow::playoffResult>(p, q, d);
-}
-int sortTeamsByPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey<&CareerTeamSeasonRow::points>(p, q, d);
-}
-int sortTeamsByYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey<&CareerTeamSeasonRow::yards>(p, q, d);
-}
-int sortTeamsByOppPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey<&CareerTeamSeasonRow::pointsAgainst>(p, q, d);
-}
-int sortTeamsByOppYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) {
-    return byKey<&CareerTeamSeasonRow::yardsAgainst>(p, q, d);
-}
+// The other columns: the figure, then the newer season.
+#define KV_TEAM_SORT(name, key)                                                   \
+    int name(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) { \
+        return byKey<&CareerTeamSeasonRow::key>(p, q, d);                         \
+    }
+KV_TEAM_SORT(sortTeamsByWins, wins)
+KV_TEAM_SORT(sortTeamsByLosses, losses)
+KV_TEAM_SORT(sortTeamsByTies, ties)
+KV_TEAM_SORT(sortTeamsByPlayoffs, playoffResult)
+KV_TEAM_SORT(sortTeamsByPoints, points)
+KV_TEAM_SORT(sortTeamsByYards, yards)
+KV_TEAM_SORT(sortTeamsByOppPoints, pointsAgainst)
+KV_TEAM_SORT(sortTeamsByOppYards, yardsAgainst)
+#undef KV_TEAM_SORT
 
 season_row_cmp seasonRowComparator(int column) {
     static constexpr season_row_cmp kByColumn[9] = {
