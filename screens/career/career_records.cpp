@@ -412,61 +412,47 @@ KV_RETURNS(sort_team_career_prets_by_, pr, pr_yds, pr_long, pr_td)
 career_player_cmp careerPlayerComparator(CareerTable table, int column) {
     if (column == 1) return sort_team_career_players_by_fromSeason;
     if (column == 2) return sort_team_career_players_by_toSeason;
-    auto pick = [column](std::initializer_list<career_player_cmp> from3,
-                         career_player_cmp otherwise) {
-        const int i = column - 3;
-        if (i >= 0 && i < static_cast<int>(from3.size())) return from3.begin()[i];
-        return otherwise;
-    };
     const career_player_cmp byName = sort_team_career_players_by_name;
-    switch (table) {
-        case CareerTable::kPassers:
-            if (column == 0) return byName;
-            return pick({sort_team_career_passers_by_comp, sort_team_career_passers_by_att,
-                         sort_team_career_passers_by_pct, sort_team_career_passers_by_passyds,
-                         sort_team_career_passers_by_passavg, sort_team_career_passers_by_int,
-                         sort_team_career_passers_by_passtds},
-                        sort_team_career_passers_by_qbrating);
-        case CareerTable::kRushers:
-            return pick({sort_team_career_rushers_by_rushes, sort_team_career_rushers_by_rushyds,
-                         sort_team_career_rushers_by_rushavg, sort_team_career_rushers_by_rushtds,
-                         sort_team_career_rushers_by_rushlong, sort_team_career_rushers_by_fumbles},
-                        byName);
-        case CareerTable::kReceivers:
-            return pick(
-                {sort_team_career_receivers_by_recpts, sort_team_career_receivers_by_recptyds,
-                 sort_team_career_receivers_by_recptavg, sort_team_career_receivers_by_recpttds,
-                 sort_team_career_receivers_by_recptlong},
-                byName);
-        case CareerTable::kDefenders:
-            return pick({sort_team_career_defenders_by_tackles, sort_team_career_defenders_by_sacks,
-                         sort_team_career_defenders_by_ints, sort_team_career_defenders_by_fumrec,
-                         sort_team_career_defenders_by_tds},
-                        byName);
-        case CareerTable::kKickers:
-            return pick({sort_team_career_kickers_by_fga, sort_team_career_kickers_by_fgm,
-                         sort_team_career_kickers_by_fg_pct, sort_team_career_kickers_by_longest,
-                         sort_team_career_kickers_by_xpa, sort_team_career_kickers_by_xpm,
-                         sort_team_career_kickers_by_points},
-                        byName);
-        case CareerTable::kPunters:
-            return pick({sort_team_career_punters_by_punts, sort_team_career_punters_by_yards,
-                         sort_team_career_punters_by_average, sort_team_career_punters_by_longest,
-                         sort_team_career_punters_by_blocked, sort_team_career_punters_by_in20,
-                         sort_team_career_punters_by_tb},
-                        byName);
-        case CareerTable::kKickReturners:
-            return pick({sort_team_career_krets_by_returns, sort_team_career_krets_by_return_yards,
-                         sort_team_career_krets_by_average, sort_team_career_krets_by_longest,
-                         sort_team_career_krets_by_tds},
-                        byName);
-        case CareerTable::kPuntReturners:
-            return pick({sort_team_career_prets_by_returns, sort_team_career_prets_by_return_yards,
-                         sort_team_career_prets_by_average, sort_team_career_prets_by_longest,
-                         sort_team_career_prets_by_tds},
-                        byName);
-    }
-    return byName;
+    const int t = static_cast<int>(table);
+    if (t < 0 || t > static_cast<int>(CareerTable::kPuntReturners)) return byName;
+    // Each table's own columns from the fourth on, in column order.
+    static const std::vector<career_player_cmp> kFrom3[] = {
+        {sort_team_career_passers_by_comp, sort_team_career_passers_by_att,
+         sort_team_career_passers_by_pct, sort_team_career_passers_by_passyds,
+         sort_team_career_passers_by_passavg, sort_team_career_passers_by_int,
+         sort_team_career_passers_by_passtds},  // passers
+        {sort_team_career_rushers_by_rushes, sort_team_career_rushers_by_rushyds,
+         sort_team_career_rushers_by_rushavg, sort_team_career_rushers_by_rushtds,
+         sort_team_career_rushers_by_rushlong, sort_team_career_rushers_by_fumbles},  // rushers
+        {sort_team_career_receivers_by_recpts, sort_team_career_receivers_by_recptyds,
+         sort_team_career_receivers_by_recptavg, sort_team_career_receivers_by_recpttds,
+         sort_team_career_receivers_by_recptlong},  // receivers
+        {sort_team_career_defenders_by_tackles, sort_team_career_defenders_by_sacks,
+         sort_team_career_defenders_by_ints, sort_team_career_defenders_by_fumrec,
+         sort_team_career_defenders_by_tds},  // defenders
+        {sort_team_career_kickers_by_fga, sort_team_career_kickers_by_fgm,
+         sort_team_career_kickers_by_fg_pct, sort_team_career_kickers_by_longest,
+         sort_team_career_kickers_by_xpa, sort_team_career_kickers_by_xpm,
+         sort_team_career_kickers_by_points},  // kickers
+        {sort_team_career_punters_by_punts, sort_team_career_punters_by_yards,
+         sort_team_career_punters_by_average, sort_team_career_punters_by_longest,
+         sort_team_career_punters_by_blocked, sort_team_career_punters_by_in20,
+         sort_team_career_punters_by_tb},  // punters
+        {sort_team_career_krets_by_returns, sort_team_career_krets_by_return_yards,
+         sort_team_career_krets_by_average, sort_team_career_krets_by_longest,
+         sort_team_career_krets_by_tds},  // kick returners
+        {sort_team_career_prets_by_returns, sort_team_career_prets_by_return_yards,
+         sort_team_career_prets_by_average, sort_team_career_prets_by_longest,
+         sort_team_career_prets_by_tds},  // punt returners
+    };
+    // The passers' name column is 0, and every other column their rating;
+    // the other tables sort by the name.
+    const bool passers = table == CareerTable::kPassers;
+    if (passers && column == 0) return byName;
+    const std::vector<career_player_cmp>& own = kFrom3[t];
+    const int i = column - 3;
+    if (i >= 0 && i < static_cast<int>(own.size())) return own[static_cast<size_t>(i)];
+    return passers ? sort_team_career_passers_by_qbrating : byName;
 }
 
 void sortCareerPlayers(std::vector<const MasterPlayer_s*>& players, CareerTable table, int column,

@@ -88,6 +88,15 @@ class OffseasonScreensTest : public ScreenFixture {
         runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
     }
 
+    // The pick screen, the user first on the clock.
+    CareerDraftScene* openPickScreen() {
+        toDraft();
+        userAt(0);
+        tapText("Start the Draft!");
+        tapText("I Want to Choose");
+        return running<CareerDraftScene>();
+    }
+
     // The first available prospect's row on the pick screen.
     kv::WidgetButton* firstAvailable() {
         auto* s = running<CareerDraftScene>();
@@ -794,11 +803,7 @@ TEST_F(OffseasonScreensTest, RosterSectionsEachBuildTheirOwnTable) {
 // The pick screen's ">>" handlers switch the column set of their own list
 // and switch it back on the second call.
 TEST_F(OffseasonScreensTest, PickListColumnSwitchesFlipTheirOwnList) {
-    toDraft();
-    userAt(0);
-    tapText("Start the Draft!");
-    tapText("I Want to Choose");
-    auto* s = running<CareerDraftScene>();
+    auto* s = openPickScreen();
     ASSERT_NE(s, nullptr);
     using Switch = void (CareerDraftScene::*)(kv::Ref*, KvoBaseLayer::Event);
     struct Case {
@@ -823,11 +828,7 @@ TEST_F(OffseasonScreensTest, PickListColumnSwitchesFlipTheirOwnList) {
 }
 
 TEST_F(OffseasonScreensTest, PickListsNameTheDefendersPositionsAndShowThePoolAsATable) {
-    toDraft();
-    userAt(0);
-    tapText("Start the Draft!");
-    tapText("I Want to Choose");
-    auto* s = running<CareerDraftScene>();
+    auto* s = openPickScreen();
     ASSERT_NE(s, nullptr);
     // The roster rows of the linebackers and the backs: their positions.
     struct Case {
