@@ -543,9 +543,9 @@ void CareerDraftScene::PositionList::addColumnsHeader() {
     const KvoButtonConfig c = moreColumnsButtonConfig(sc.rowHeight);
     KvoFlexButton* more =
         KvoFlexButton::create(c, &sc,
-                              type == kDraftQB       ? H(&CareerDraftScene::tapMoreQb)
-                              : type == kDraftKicker ? H(&CareerDraftScene::tapMoreKicker)
-                                                     : H(&CareerDraftScene::tapMorePunter));
+                              type == kDraftQB       ? H(&CareerDraftScene::clickMoreQb)
+                              : type == kDraftKicker ? H(&CareerDraftScene::clickMoreKicker)
+                                                     : H(&CareerDraftScene::clickMorePunter));
     if (more) {
         more->setName("more");
         // Kept inside the band's right edge on the narrowest screens.

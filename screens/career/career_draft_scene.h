@@ -47,6 +47,10 @@ class CareerDraftScene : public CareerOffseasonLayer,
     void addAllPlayers();
     void clickMode(kv::Ref* sender, Event event);
     void tapSpecificCategory(kv::Ref* sender, Event event);
+    /// ">>": the other column set of the quarterback, kicker or punter list.
+    void clickMoreQb(kv::Ref*, Event) { switchColumns(showMoreQb); }
+    void clickMoreKicker(kv::Ref*, Event) { switchColumns(showMoreKicker); }
+    void clickMorePunter(kv::Ref*, Event) { switchColumns(showMorePunter); }
 
     // The pick.
     void clickDraftee(kv::Ref* sender, kv::WidgetButton::TouchEventType type);

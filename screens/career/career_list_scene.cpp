@@ -23,12 +23,20 @@ bool CareerListScene::init() {
     headerHeight = scaled(32);
     readCareer();
     if (!KvoScrollLayer::init()) return false;
-    addCareerHeader(this, bannerHeight);
+    addBanner();
     addHomeBackButton("Career");
     addHelpButton(1);
-    addTabMessage(this, hint_, scaled(hintPoints_));
+    addTabMessage();
     addScrollviewComponents();
     addContent();
     recallScrollPosition();
     return true;
+}
+
+void CareerListScene::addBanner() {
+    addCareerHeader(this, bannerHeight);
+}
+
+void CareerListScene::addTabMessage() {
+    ::addTabMessage(this, hint_, scaled(hintPoints_));
 }

@@ -16,8 +16,12 @@ class CareerListScene : public KvoScrollLayer {
     float getTopMargin() override;
     void addScoreboard() override {}
     void setIncludeOptions() override;
+    /// The career banner across the top.
+    virtual void addBanner();
     /// Fills the list (and its column titles, when they change with it).
     virtual void addContent() = 0;
+    /// The hint on the tab bar: what a tap on a row opens.
+    virtual void addTabMessage();
 
     float headerHeight = 0;  ///< the column titles' row
 

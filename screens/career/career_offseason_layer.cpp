@@ -31,15 +31,3 @@ void CareerOffseasonLayer::switchColumns(bool& other_set) {
     saveScrollPosition();
     addContent();
 }
-
-void CareerOffseasonLayer::tapMoreQb(kv::Ref*, Event) {
-    switchColumns(showMoreQb);
-}
-
-void CareerOffseasonLayer::tapMoreKicker(kv::Ref*, Event) {
-    switchColumns(showMoreKicker);
-}
-
-void CareerOffseasonLayer::tapMorePunter(kv::Ref*, Event) {
-    switchColumns(showMorePunter);
-}

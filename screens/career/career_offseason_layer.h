@@ -27,10 +27,6 @@ class CareerOffseasonLayer : public KvoScrollLayer {
     int takeAnswer(kv::Ref* sender);
     /// ">>" of a table: its other column set, the list kept where it is.
     void switchColumns(bool& other_set);
-    /// ">>": the other column set of the quarterback, kicker or punter table.
-    void tapMoreQb(kv::Ref* sender, Event event);
-    void tapMoreKicker(kv::Ref* sender, Event event);
-    void tapMorePunter(kv::Ref* sender, Event event);
 
     // The column sets of the player tables that have two.
     bool showMoreQb = true;       ///< the quarterbacks' passing columns, else their attributes

@@ -114,10 +114,6 @@ int seasonTie(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q) {
     return plainMore(p.season, q.season);
 }
 
-int byYear(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
-    return desc(p.season, q.season, direction);
-}
-
 /// A column of the history other than the year: its figure, then the newer season.
 template <int CareerTeamSeasonRow::*key>
 int byKey(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
@@ -126,13 +122,30 @@ int byKey(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direct
 
 }  // namespace
 
+int sortTeamsByYear(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction) {
+    return desc(p.season, q.season, direction);
+}
+// The other columns: the figure, then the newer season.
+#define KV_TEAM_SORT(name, key)                                                   \
+    int name(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int d) { \
+        return byKey<&CareerTeamSeasonRow::key>(p, q, d);                         \
+    }
+KV_TEAM_SORT(sortTeamsByWins, wins)
+KV_TEAM_SORT(sortTeamsByLosses, losses)
+KV_TEAM_SORT(sortTeamsByTies, ties)
+KV_TEAM_SORT(sortTeamsByPlayoffs, playoffResult)
+KV_TEAM_SORT(sortTeamsByPoints, points)
+KV_TEAM_SORT(sortTeamsByYards, yards)
+KV_TEAM_SORT(sortTeamsByOppPoints, pointsAgainst)
+KV_TEAM_SORT(sortTeamsByOppYards, yardsAgainst)
+#undef KV_TEAM_SORT
+
 season_row_cmp seasonRowComparator(int column) {
-    using R = CareerTeamSeasonRow;
     static constexpr season_row_cmp kByColumn[9] = {
-        byYear,           byKey<&R::wins>,          byKey<&R::losses>,
-        byKey<&R::ties>,  byKey<&R::playoffResult>, byKey<&R::points>,
-        byKey<&R::yards>, byKey<&R::pointsAgainst>, byKey<&R::yardsAgainst>};
-    return column >= 0 && column < 9 ? kByColumn[column] : byYear;
+        sortTeamsByYear,  sortTeamsByWins,      sortTeamsByLosses,
+        sortTeamsByTies,  sortTeamsByPlayoffs,  sortTeamsByPoints,
+        sortTeamsByYards, sortTeamsByOppPoints, sortTeamsByOppYards};
+    return column >= 0 && column < 9 ? kByColumn[column] : sortTeamsByYear;
 }
 
 void sortSeasonRows(std::vector<CareerTeamSeasonRow>& rows, int column, int direction) {
@@ -283,6 +296,23 @@ int triesLongest(const M& pm, const M& qm, int d) {
                   plainMore(p.*tries, q.*tries)});
 }
 
+// The columns' comparators by name, each over one of the shared forms above.
+#define KV_NAMED_CMP(name, ...)               \
+    int name(const M& p, const M& q, int d) { \
+        return __VA_ARGS__(p, q, d);          \
+    }
+
+KV_NAMED_CMP(sort_team_career_rushers_by_rushes,
+             triesThen<&S::rush_att, &S::rush_att, &S::rush_yds>)
+KV_NAMED_CMP(sort_team_career_rushers_by_rushyds, triesThen<&S::rush_att, &S::rush_yds>)
+KV_NAMED_CMP(sort_team_career_rushers_by_rushavg, triesAverage<&S::rush_att, &S::rush_yds>)
+KV_NAMED_CMP(sort_team_career_rushers_by_rushtds, triesThen<&S::rush_att, &S::rush_td>)
+KV_NAMED_CMP(sort_team_career_rushers_by_rushlong, triesLongest<&S::rush_att, &S::rush_long>)
+KV_NAMED_CMP(sort_team_career_rushers_by_fumbles, triesThen<&S::rush_att, &S::fumbles>)
+
+KV_NAMED_CMP(sort_team_career_passers_by_comp, triesThen<&S::pass_att, &S::pass_comp>)
+KV_NAMED_CMP(sort_team_career_passers_by_att, triesThen<&S::pass_att, &S::pass_att, &S::pass_comp>)
+KV_NAMED_CMP(sort_team_career_passers_by_pct, triesAverage<&S::pass_att, &S::pass_comp>)
 // Fewer interceptions rank first.
 KV_CAREER_CMP(sort_team_career_passers_by_int,
               chain({attemptFilter(p.pass_att, q.pass_att), desc(p.pass_int, q.pass_int, -d),
@@ -290,6 +320,15 @@ KV_CAREER_CMP(sort_team_career_passers_by_int,
 KV_CAREER_CMP(sort_team_career_passers_by_qbrating,
               chain({attemptFilter(p.pass_att, q.pass_att), avgDown(rating(p), rating(q), d),
                      plainMore(p.pass_att, q.pass_att)}))
+KV_NAMED_CMP(sort_team_career_passers_by_passyds, triesThen<&S::pass_att, &S::pass_yds>)
+KV_NAMED_CMP(sort_team_career_passers_by_passavg, triesAverage<&S::pass_att, &S::pass_yds>)
+KV_NAMED_CMP(sort_team_career_passers_by_passtds, triesThen<&S::pass_att, &S::pass_td>)
+
+KV_NAMED_CMP(sort_team_career_receivers_by_recpts, triesThen<&S::rec, &S::rec, &S::rec_yds>)
+KV_NAMED_CMP(sort_team_career_receivers_by_recptyds, triesThen<&S::rec, &S::rec_yds>)
+KV_NAMED_CMP(sort_team_career_receivers_by_recptavg, triesAverage<&S::rec, &S::rec_yds>)
+KV_NAMED_CMP(sort_team_career_receivers_by_recpttds, triesThen<&S::rec, &S::rec_td>)
+KV_NAMED_CMP(sort_team_career_receivers_by_recptlong, triesLongest<&S::rec, &S::rec_long>)
 
 #define KV_WITH_NAME(name, body)                          \
     int name(const M& pm, const M& qm, int d) {           \
@@ -305,6 +344,17 @@ int countsThenName(const M& pm, const M& qm, int d) {
     const int r = chain({desc(p.*keys, q.*keys, d)...});
     return r != 0 ? r : nameOrder(pm, qm);
 }
+
+KV_NAMED_CMP(sort_team_career_defenders_by_tackles,
+             countsThenName<&S::tackles, &S::sacks, &S::def_int, &S::fum_rec>)
+KV_NAMED_CMP(sort_team_career_defenders_by_sacks,
+             countsThenName<&S::sacks, &S::tackles, &S::def_int, &S::fum_rec>)
+KV_NAMED_CMP(sort_team_career_defenders_by_ints,
+             countsThenName<&S::def_int, &S::tackles, &S::sacks, &S::fum_rec>)
+KV_NAMED_CMP(sort_team_career_defenders_by_fumrec,
+             countsThenName<&S::fum_rec, &S::tackles, &S::sacks, &S::def_int>)
+KV_NAMED_CMP(sort_team_career_defenders_by_tds,
+             countsThenName<&S::def_td, &S::tackles, &S::sacks, &S::def_int, &S::fum_rec>)
 
 #define KV_FGA desc(p.fg_att, q.fg_att, d)
 #define KV_FGM desc(p.fg_made, q.fg_made, d)
@@ -362,71 +412,47 @@ KV_RETURNS(sort_team_career_prets_by_, pr, pr_yds, pr_long, pr_td)
 career_player_cmp careerPlayerComparator(CareerTable table, int column) {
     if (column == 1) return sort_team_career_players_by_fromSeason;
     if (column == 2) return sort_team_career_players_by_toSeason;
-    auto pick = [column](std::initializer_list<career_player_cmp> from3,
-                         career_player_cmp otherwise) {
-        const int i = column - 3;
-        if (i >= 0 && i < static_cast<int>(from3.size())) return from3.begin()[i];
-        return otherwise;
-    };
     const career_player_cmp byName = sort_team_career_players_by_name;
-    switch (table) {
-        case CareerTable::kPassers:
-            if (column == 0) return byName;
-            // Comp, Atts, Pct, Yds, Avg, Int, TDs; RTG.
-            return pick(
-                {triesThen<&S::pass_att, &S::pass_comp>,
-                 triesThen<&S::pass_att, &S::pass_att, &S::pass_comp>,
-                 triesAverage<&S::pass_att, &S::pass_comp>, triesThen<&S::pass_att, &S::pass_yds>,
-                 triesAverage<&S::pass_att, &S::pass_yds>, sort_team_career_passers_by_int,
-                 triesThen<&S::pass_att, &S::pass_td>},
-                sort_team_career_passers_by_qbrating);
-        case CareerTable::kRushers:
-            // Rushes, Yds, Avg, TDs, Lng, Fmb.
-            return pick(
-                {triesThen<&S::rush_att, &S::rush_att, &S::rush_yds>,
-                 triesThen<&S::rush_att, &S::rush_yds>, triesAverage<&S::rush_att, &S::rush_yds>,
-                 triesThen<&S::rush_att, &S::rush_td>, triesLongest<&S::rush_att, &S::rush_long>,
-                 triesThen<&S::rush_att, &S::fumbles>},
-                byName);
-        case CareerTable::kReceivers:
-            // Recpts, Yds, Avg, TDs, Lng.
-            return pick({triesThen<&S::rec, &S::rec, &S::rec_yds>, triesThen<&S::rec, &S::rec_yds>,
-                         triesAverage<&S::rec, &S::rec_yds>, triesThen<&S::rec, &S::rec_td>,
-                         triesLongest<&S::rec, &S::rec_long>},
-                        byName);
-        case CareerTable::kDefenders:
-            // Tackles, Sacks, Ints, Fum, TDs.
-            return pick(
-                {countsThenName<&S::tackles, &S::sacks, &S::def_int, &S::fum_rec>,
-                 countsThenName<&S::sacks, &S::tackles, &S::def_int, &S::fum_rec>,
-                 countsThenName<&S::def_int, &S::tackles, &S::sacks, &S::fum_rec>,
-                 countsThenName<&S::fum_rec, &S::tackles, &S::sacks, &S::def_int>,
-                 countsThenName<&S::def_td, &S::tackles, &S::sacks, &S::def_int, &S::fum_rec>},
-                byName);
-        case CareerTable::kKickers:
-            return pick({sort_team_career_kickers_by_fga, sort_team_career_kickers_by_fgm,
-                         sort_team_career_kickers_by_fg_pct, sort_team_career_kickers_by_longest,
-                         sort_team_career_kickers_by_xpa, sort_team_career_kickers_by_xpm,
-                         sort_team_career_kickers_by_points},
-                        byName);
-        case CareerTable::kPunters:
-            return pick({sort_team_career_punters_by_punts, sort_team_career_punters_by_yards,
-                         sort_team_career_punters_by_average, sort_team_career_punters_by_longest,
-                         sort_team_career_punters_by_blocked, sort_team_career_punters_by_in20,
-                         sort_team_career_punters_by_tb},
-                        byName);
-        case CareerTable::kKickReturners:
-            return pick({sort_team_career_krets_by_returns, sort_team_career_krets_by_return_yards,
-                         sort_team_career_krets_by_average, sort_team_career_krets_by_longest,
-                         sort_team_career_krets_by_tds},
-                        byName);
-        case CareerTable::kPuntReturners:
-            return pick({sort_team_career_prets_by_returns, sort_team_career_prets_by_return_yards,
-                         sort_team_career_prets_by_average, sort_team_career_prets_by_longest,
-                         sort_team_career_prets_by_tds},
-                        byName);
-    }
-    return byName;
+    const int t = static_cast<int>(table);
+    if (t < 0 || t > static_cast<int>(CareerTable::kPuntReturners)) return byName;
+    // Each table's own columns from the fourth on, in column order.
+    static const std::vector<career_player_cmp> kFrom3[] = {
+        {sort_team_career_passers_by_comp, sort_team_career_passers_by_att,
+         sort_team_career_passers_by_pct, sort_team_career_passers_by_passyds,
+         sort_team_career_passers_by_passavg, sort_team_career_passers_by_int,
+         sort_team_career_passers_by_passtds},  // passers
+        {sort_team_career_rushers_by_rushes, sort_team_career_rushers_by_rushyds,
+         sort_team_career_rushers_by_rushavg, sort_team_career_rushers_by_rushtds,
+         sort_team_career_rushers_by_rushlong, sort_team_career_rushers_by_fumbles},  // rushers
+        {sort_team_career_receivers_by_recpts, sort_team_career_receivers_by_recptyds,
+         sort_team_career_receivers_by_recptavg, sort_team_career_receivers_by_recpttds,
+         sort_team_career_receivers_by_recptlong},  // receivers
+        {sort_team_career_defenders_by_tackles, sort_team_career_defenders_by_sacks,
+         sort_team_career_defenders_by_ints, sort_team_career_defenders_by_fumrec,
+         sort_team_career_defenders_by_tds},  // defenders
+        {sort_team_career_kickers_by_fga, sort_team_career_kickers_by_fgm,
+         sort_team_career_kickers_by_fg_pct, sort_team_career_kickers_by_longest,
+         sort_team_career_kickers_by_xpa, sort_team_career_kickers_by_xpm,
+         sort_team_career_kickers_by_points},  // kickers
+        {sort_team_career_punters_by_punts, sort_team_career_punters_by_yards,
+         sort_team_career_punters_by_average, sort_team_career_punters_by_longest,
+         sort_team_career_punters_by_blocked, sort_team_career_punters_by_in20,
+         sort_team_career_punters_by_tb},  // punters
+        {sort_team_career_krets_by_returns, sort_team_career_krets_by_return_yards,
+         sort_team_career_krets_by_average, sort_team_career_krets_by_longest,
+         sort_team_career_krets_by_tds},  // kick returners
+        {sort_team_career_prets_by_returns, sort_team_career_prets_by_return_yards,
+         sort_team_career_prets_by_average, sort_team_career_prets_by_longest,
+         sort_team_career_prets_by_tds},  // punt returners
+    };
+    // The passers' name column is 0, and every other column their rating;
+    // the other tables sort by the name.
+    const bool passers = table == CareerTable::kPassers;
+    if (passers && column == 0) return byName;
+    const std::vector<career_player_cmp>& own = kFrom3[t];
+    const int i = column - 3;
+    if (i >= 0 && i < static_cast<int>(own.size())) return own[static_cast<size_t>(i)];
+    return passers ? sort_team_career_passers_by_qbrating : byName;
 }
 
 void sortCareerPlayers(std::vector<const MasterPlayer_s*>& players, CareerTable table, int column,

@@ -39,6 +39,15 @@ CareerTeamSeasonRow careerTeamSeasonRow(const new_season_s& season, int index, i
 /// Negative when `p` goes first; `direction` is 1 or -1.
 using season_row_cmp = int (*)(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q,
                                int direction);
+int sortTeamsByYear(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
+int sortTeamsByWins(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
+int sortTeamsByLosses(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
+int sortTeamsByTies(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
+int sortTeamsByPlayoffs(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
+int sortTeamsByPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
+int sortTeamsByYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
+int sortTeamsByOppPoints(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
+int sortTeamsByOppYards(const CareerTeamSeasonRow& p, const CareerTeamSeasonRow& q, int direction);
 /// The history table's comparator of a column (0-8; any other value the year).
 season_row_cmp seasonRowComparator(int column);
 /// Stable sort of the rows by a column in a direction.

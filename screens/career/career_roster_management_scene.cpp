@@ -408,6 +408,14 @@ void CareerRosterManagementScene::addTeamRatings(float& y) {
     y -= rowHeight;
 }
 
+void CareerRosterManagementScene::addTeamOffensiveRatings(float& y) {
+    addLineRatings(kOffLine, y);
+}
+
+void CareerRosterManagementScene::addTeamDefensiveRatings(float& y) {
+    addLineRatings(kDefLine, y);
+}
+
 void CareerRosterManagementScene::addLineRatings(int g, float& y) {
     const float W = visibleSize().width;
     const bool off = g == kOffLine;
@@ -483,6 +491,38 @@ void CareerRosterManagementScene::addLineRatings(int g, float& y) {
         row->addChild(b, 4);
     }
     y -= rowHeight;
+}
+
+void CareerRosterManagementScene::addQuarterbacks(float& y) {
+    addGroup(kQb, y);
+}
+
+void CareerRosterManagementScene::addOffensivePlayers(int first_slot, float& y) {
+    if (first_slot == 2) addGroup(kHb, y);
+    if (first_slot == 4) addGroup(kFb, y);
+    if (first_slot == 6) addGroup(kTe, y);
+    if (first_slot == 9) addGroup(kWr, y);
+}
+
+void CareerRosterManagementScene::addDefensivePlayers(int first_slot, float& y) {
+    if (first_slot == 4) addGroup(kLb, y);
+    if (first_slot == 9) addGroup(kDb, y);
+}
+
+void CareerRosterManagementScene::addKicker(float& y) {
+    addGroup(kKicker, y);
+}
+
+void CareerRosterManagementScene::addPunter(float& y) {
+    addGroup(kPunter, y);
+}
+
+void CareerRosterManagementScene::addKickReturners(float& y) {
+    addGroup(kKr, y);
+}
+
+void CareerRosterManagementScene::addPuntReturners(float& y) {
+    addGroup(kPr, y);
 }
 
 kv::Scale9Sprite* CareerRosterManagementScene::addEntryPanel(int g, int i, float y,
@@ -591,14 +631,19 @@ void CareerRosterManagementScene::addContent() {
     float y = 0;
     const float gap = scaled(2);
     addTeamRatings(y);
-    for (int g : {kOffLine, kDefLine}) {
+    // Every later section a little apart from the one above it.
+    using C = CareerRosterManagementScene;
+    auto section = [&](auto add, auto... slot) {
         y -= gap;
-        addLineRatings(g, y);
-    }
-    for (int g : {kQb, kHb, kFb, kTe, kWr, kLb, kDb, kKicker, kPunter, kKr, kPr}) {
-        y -= gap;
-        addGroup(g, y);
-    }
+        (this->*add)(slot..., y);
+    };
+    section(&C::addTeamOffensiveRatings);
+    section(&C::addTeamDefensiveRatings);
+    section(&C::addQuarterbacks);
+    for (int slot : {2, 4, 6, 9}) section(&C::addOffensivePlayers, slot);
+    for (int slot : {4, 9}) section(&C::addDefensivePlayers, slot);
+    for (auto add : {&C::addKicker, &C::addPunter, &C::addKickReturners, &C::addPuntReturners})
+        section(add);
     fitScrollContent(visibleSize().width, -y);
     recallScrollPosition();
 }

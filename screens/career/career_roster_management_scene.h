@@ -24,6 +24,10 @@ class CareerRosterManagementScene : public CareerOffseasonLayer {
     void setScrollReset(int flag) override { resetScrollerToTop = flag; }
     bool shouldScrollToTop() override { return resetScrollerToTop != 0; }
 
+    /// ">>": the other column set of the quarterback, kicker or punter table.
+    virtual void tapMoreQb(kv::Ref*, Event) { switchColumns(showMoreQb); }
+    virtual void tapMoreKicker(kv::Ref*, Event) { switchColumns(showMoreKicker); }
+    virtual void tapMorePunter(kv::Ref*, Event) { switchColumns(showMorePunter); }
     virtual void clickAdvanceOption(kv::Ref* sender, Event event);
     virtual void clickAdvanceButton(kv::Ref* sender, Event event);
     /// Move entry i of a group (the tapped arrow's name) down or up one place.
@@ -62,6 +66,17 @@ class CareerRosterManagementScene : public CareerOffseasonLayer {
     // The sections, top to bottom; each takes the running y (the section's
     // top) and lowers it by the height it used.
     virtual void addTeamRatings(float& y);
+    virtual void addTeamOffensiveRatings(float& y);
+    virtual void addTeamDefensiveRatings(float& y);
+    virtual void addQuarterbacks(float& y);
+    /// 2 halfbacks, 4 fullbacks, 6 tight ends, 9 wide receivers (the first team slot).
+    virtual void addOffensivePlayers(int first_slot, float& y);
+    /// 4 linebackers, 9 defensive backs (the first defensive slot).
+    virtual void addDefensivePlayers(int first_slot, float& y);
+    virtual void addKicker(float& y);
+    virtual void addPunter(float& y);
+    virtual void addKickReturners(float& y);
+    virtual void addPuntReturners(float& y);
     /// The change marker beside a value label: green pointing up, or red pointing down.
     virtual void addArrow(kv::Node* parent, kv::Label* value, bool up);
     virtual void addUpArrow(kv::Node* parent, kv::Label* value) { addArrow(parent, value, true); }

@@ -14,7 +14,8 @@ class CareerSeasonsListScene : public CareerListScene {
     CareerSeasonsListScene();
     static kv::Scene* createScene() { return kvoCreateScene<CareerSeasonsListScene>(); }
 
-    void tapSeason(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
+    // Own operations, in the order of their slots (the banner and the hint are the list base's).
+    virtual void tapSeason(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
     void addContent() override;
 
     std::string screenKey() override { return "scrollPositionForCareerSeasonsList"; }

@@ -13,8 +13,9 @@ class CareerTeamsListScene : public CareerListScene {
     CareerTeamsListScene();
     static kv::Scene* createScene() { return kvoCreateScene<CareerTeamsListScene>(); }
 
-    void clickColumn(kv::Ref* sender, Event event);
-    void tapTeam(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
+    // Own operations, in the order of their slots (the banner and the hint are the list base's).
+    virtual void clickColumn(kv::Ref* sender, Event event);
+    virtual void tapTeam(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
     void addContent() override;
 
     std::string screenKey() override { return "scrollPositionForCareerTeamsList"; }

@@ -222,6 +222,41 @@ TEST(CareerTeamHistoryOrdering, EqualKeysPutTheNewerSeasonFirst) {
     EXPECT_EQ(rows[2].season, 0);
 }
 
+// Each column of a team's history sorts by its own comparator, which puts
+// the larger figure first while the order is 1 and breaks a tie by the newer
+// season; the year column (and any other value) puts the newest season first.
+TEST(CareerTeamHistoryOrdering, EachColumnHasItsNamedComparator) {
+    using R = CareerTeamSeasonRow;
+    struct Case {
+        season_row_cmp cmp;
+        int R::*key;
+    };
+    const Case cases[] = {{sortTeamsByYear, &R::season},
+                          {sortTeamsByWins, &R::wins},
+                          {sortTeamsByLosses, &R::losses},
+                          {sortTeamsByTies, &R::ties},
+                          {sortTeamsByPlayoffs, &R::playoffResult},
+                          {sortTeamsByPoints, &R::points},
+                          {sortTeamsByYards, &R::yards},
+                          {sortTeamsByOppPoints, &R::pointsAgainst},
+                          {sortTeamsByOppYards, &R::yardsAgainst}};
+    for (int column = 0; column < 9; ++column) {
+        SCOPED_TRACE(column);
+        const Case& c = cases[column];
+        EXPECT_EQ(seasonRowComparator(column), c.cmp);
+        R p{}, q{};
+        p.season = 1, q.season = 2;
+        p.*c.key = 7, q.*c.key = 3;
+        EXPECT_LT(c.cmp(p, q, 1), 0);
+        EXPECT_GT(c.cmp(p, q, -1), 0);
+        if (c.key == &R::season) continue;
+        q.*c.key = 7;  // equal figures: the newer season first either way
+        EXPECT_GT(c.cmp(p, q, 1), 0);
+        EXPECT_GT(c.cmp(p, q, -1), 0);
+    }
+    for (int other : {-1, 9, 42}) EXPECT_EQ(seasonRowComparator(other), sortTeamsByYear) << other;
+}
+
 TEST(CareerRecordTexts, Fractions) {
     struct Case {
         int n, d;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/file_layer.h"
 #include "core/league_file.h"
@@ -85,6 +86,15 @@ class OffseasonScreensTest : public ScreenFixture {
         std::swap(draftInfo.order[from], draftInfo.order[spot]);
         DraftManager::save();
         runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
+    }
+
+    // The pick screen, the user first on the clock.
+    CareerDraftScene* openPickScreen() {
+        toDraft();
+        userAt(0);
+        tapText("Start the Draft!");
+        tapText("I Want to Choose");
+        return running<CareerDraftScene>();
     }
 
     // The first available prospect's row on the pick screen.
@@ -740,12 +750,85 @@ TEST_F(OffseasonScreensTest, ColumnSwitchesCycleTheirColumnsAndKeepTheView) {
               std::to_string(100 - reinterpret_cast<const int8_t*>(&punter)[103]) + "%");
 }
 
+// Each section of the roster list builds its own table and lowers the
+// running y by its height; a position table takes its group's first slot,
+// and a slot no group starts at builds nothing.
+TEST_F(OffseasonScreensTest, RosterSectionsEachBuildTheirOwnTable) {
+    openReview();
+    tapText("Dismiss");
+    auto* s = running<CareerOffseasonScene>();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* band;  ///< null: nothing is built
+        const char* rows;  ///< the rows' names before ":" and the entry
+        std::function<void(float&)> add;
+    };
+    const Case cases[] = {
+        {"Team Offense", "Offensive Line", [s](float& y) { s->addTeamOffensiveRatings(y); }},
+        {"Team Defense", "Defensive Line", [s](float& y) { s->addTeamDefensiveRatings(y); }},
+        {"QBs", "QBs", [s](float& y) { s->addQuarterbacks(y); }},
+        {"Halfbacks", "Halfbacks", [s](float& y) { s->addOffensivePlayers(2, y); }},
+        {"Fullbacks", "Fullbacks", [s](float& y) { s->addOffensivePlayers(4, y); }},
+        {"Tight Ends", "Tight Ends", [s](float& y) { s->addOffensivePlayers(6, y); }},
+        {"Wide Receivers", "Wide Receivers", [s](float& y) { s->addOffensivePlayers(9, y); }},
+        {"Linebackers", "Linebackers", [s](float& y) { s->addDefensivePlayers(4, y); }},
+        {"Defensive Backs", "Defensive Backs", [s](float& y) { s->addDefensivePlayers(9, y); }},
+        {"Kicker", "Kicker", [s](float& y) { s->addKicker(y); }},
+        {"Punter", "Punter", [s](float& y) { s->addPunter(y); }},
+        {"Kick Returners", "Kick Returners", [s](float& y) { s->addKickReturners(y); }},
+        {"Punt Returners", "Punt Returners", [s](float& y) { s->addPuntReturners(y); }},
+        {nullptr, nullptr, [s](float& y) { s->addOffensivePlayers(3, y); }},
+        {nullptr, nullptr, [s](float& y) { s->addDefensivePlayers(2, y); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.band ? c.band : "no group");
+        s->clearScrollContent();
+        float y = 0;
+        c.add(y);
+        const auto& built = s->scrollContentNode->getChildren();
+        if (!c.band) {
+            EXPECT_TRUE(built.empty());
+            EXPECT_EQ(y, 0);
+            continue;
+        }
+        ASSERT_GT(built.size(), 1u);
+        EXPECT_EQ(built.front()->getName(), c.band);
+        for (size_t i = 1; i < built.size(); ++i)
+            EXPECT_EQ(built.at(i)->getName().rfind(std::string(c.rows) + ":", 0), 0u)
+                << built.at(i)->getName();
+        EXPECT_LT(y, 0);
+    }
+}
+
+// The pick screen's ">>" handlers switch the column set of their own list
+// and switch it back on the second call.
+TEST_F(OffseasonScreensTest, PickListColumnSwitchesFlipTheirOwnList) {
+    auto* s = openPickScreen();
+    ASSERT_NE(s, nullptr);
+    using Switch = void (CareerDraftScene::*)(kv::Ref*, KvoBaseLayer::Event);
+    struct Case {
+        const char* mode;
+        const char* category;
+        Switch flip;
+    };
+    const Case cases[] = {{"Offense", "Quarterbacks", &CareerDraftScene::clickMoreQb},
+                          {"Spcl Teams", "Kickers", &CareerDraftScene::clickMoreKicker},
+                          {"Spcl Teams", "Punters", &CareerDraftScene::clickMorePunter}};
+    auto headers = [s] { return textsOf(s->getChildByName("columnsHeader")); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        tapText(c.mode);
+        tapText(c.category);
+        const std::vector<std::string> first = headers();
+        (s->*c.flip)(nullptr, KvoBaseLayer::Event{});
+        EXPECT_NE(headers(), first);
+        (s->*c.flip)(nullptr, KvoBaseLayer::Event{});
+        EXPECT_EQ(headers(), first);
+    }
+}
+
 TEST_F(OffseasonScreensTest, PickListsNameTheDefendersPositionsAndShowThePoolAsATable) {
-    toDraft();
-    userAt(0);
-    tapText("Start the Draft!");
-    tapText("I Want to Choose");
-    auto* s = running<CareerDraftScene>();
+    auto* s = openPickScreen();
     ASSERT_NE(s, nullptr);
     // The roster rows of the linebackers and the backs: their positions.
     struct Case {
