@@ -98,6 +98,27 @@ void HomeScene::addTabButtons() {
     addSettingsButton(1);
 }
 
+void HomeScene::addDebugContent() {
+    KvoButtonConfig c = menuButtonConfig();
+    float x = visibleSize().width / 4;
+    float y = visibleSize().height - scaled(110);
+    const struct {
+        const char* text;
+        void (HomeScene::*fn)(kv::Ref*, Event);
+    } kItems[4] = {{"Career Play", &HomeScene::tapCareer},
+                   {"Single Season, 2015", &HomeScene::tapSeasonPlay},
+                   {"Quick Game", &HomeScene::tapExhibitionGame},
+                   {"Saved Exhibition Games", &HomeScene::tapSavedGames}};
+    for (const auto& item : kItems) {
+        c.valueText = item.text;
+        if (KvoFlexButton* b = KvoFlexButton::create(c, this, H(item.fn))) {
+            b->setPosition(x, y);
+            addChild(b, 2);
+        }
+        y -= scaled(44);
+    }
+}
+
 void HomeScene::addSideButtons() {
     KvoButtonConfig c;
     initButtonConfig(c);
@@ -188,6 +209,11 @@ void HomeScene::tapSavedGames(kv::Ref*, Event event) {
     savedGamesMode = 0;  // the exhibition saves
     push(SAVED_GAMES_STATE);
     runSceneWithID(top());
+}
+
+// Starts the saved-games file over with its 16 empty slots.
+void HomeScene::tapMultiplayer(kv::Ref*, Event) {
+    createSavedGamesFile();
 }
 
 void HomeScene::onKeyReleased(kv::KeyCode key, kv::Event*) {

@@ -28,10 +28,13 @@ class HomeScene : public KvoBaseLayer {
     virtual void displayExitConfirmation();
     virtual void tapExitConfirmation(kv::Ref* sender, Event event);
     virtual void tapCareer(kv::Ref* sender, Event event);
+    virtual void tapKvoCareer(kv::Ref* sender, Event event) { (void)sender, (void)event; }
     virtual void tapExhibitionGame(kv::Ref* sender, Event event);
     virtual void tapSavedGames(kv::Ref* sender, Event event);
     virtual void tapSeasonPlay(kv::Ref* sender, Event event);
+    virtual void tapMultiplayer(kv::Ref* sender, Event event);
     virtual void addClassicContent();
+    virtual void addDebugContent();
     virtual void addTabButtons();
     virtual void addSideButtons();
 
