@@ -195,9 +195,9 @@ void StatsScene::refreshScreen() {
     createPlayerStatsCategoryBanner();
     // The builders of the category tables, by category number.
     static void (StatsScene::*const kBuilders[9])(kv::Ref*, Event) = {
-        &StatsScene::tapPassing, &StatsScene::tapRushing,   &StatsScene::tapReceiving,
-        &StatsScene::tapTotal,   &StatsScene::tapDefense,   &StatsScene::tapKicking,
-        &StatsScene::tapPunting, &StatsScene::tapKret,      &StatsScene::tapPret};
+        &StatsScene::tapPassing, &StatsScene::tapRushing, &StatsScene::tapReceiving,
+        &StatsScene::tapTotal,   &StatsScene::tapDefense, &StatsScene::tapKicking,
+        &StatsScene::tapPunting, &StatsScene::tapKret,    &StatsScene::tapPret};
     if (statsCategory >= 0 && statsCategory <= 8)
         (this->*kBuilders[statsCategory])(nullptr, Event::TOUCH_UP_INSIDE);
 }
