@@ -183,6 +183,13 @@ void StatsScene::tapTeam(kv::Ref* sender, Event) {
     refreshScreen();
 }
 
+// The builders of the category tables, by category number.
+using CategoryBuilder = void (StatsScene::*)(kv::Ref*, kv::Control::EventType);
+static constexpr CategoryBuilder kCategoryBuilders[9] = {
+    &StatsScene::tapPassing, &StatsScene::tapRushing, &StatsScene::tapReceiving,
+    &StatsScene::tapTotal,   &StatsScene::tapDefense, &StatsScene::tapKicking,
+    &StatsScene::tapPunting, &StatsScene::tapKret,    &StatsScene::tapPret};
+
 void StatsScene::refreshScreen() {
     if (!contentNode) return;
     contentNode->removeAllChildrenWithCleanup(true);
@@ -193,13 +200,9 @@ void StatsScene::refreshScreen() {
         return;
     }
     createPlayerStatsCategoryBanner();
-    // The builders of the category tables, by category number.
-    static void (StatsScene::*const kBuilders[9])(kv::Ref*, Event) = {
-        &StatsScene::tapPassing, &StatsScene::tapRushing, &StatsScene::tapReceiving,
-        &StatsScene::tapTotal,   &StatsScene::tapDefense, &StatsScene::tapKicking,
-        &StatsScene::tapPunting, &StatsScene::tapKret,    &StatsScene::tapPret};
-    if (statsCategory >= 0 && statsCategory <= 8)
-        (this->*kBuilders[statsCategory])(nullptr, Event::TOUCH_UP_INSIDE);
+    const int category = statsCategory;
+    if (category >= 0 && category <= 8)
+        (this->*kCategoryBuilders[category])(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 std::string StatsScene::getGameStatsTitle() {
