@@ -1,5 +1,7 @@
 #include "screens/menus/home_scene.h"
 
+#include <utility>
+
 #include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/random.h"
@@ -98,6 +100,15 @@ void HomeScene::addTabButtons() {
     addSettingsButton(1);
 }
 
+void HomeScene::addColumnButton(const KvoButtonConfig& c, kv::Control::Handler handler, float x,
+                                float& y, float step) {
+    if (KvoFlexButton* b = KvoFlexButton::create(c, this, std::move(handler))) {
+        b->setPosition(x, y);
+        addChild(b, 2);
+    }
+    y -= step;
+}
+
 void HomeScene::addDebugContent() {
     KvoButtonConfig c = menuButtonConfig();
     float x = visibleSize().width / 4;
@@ -111,11 +122,7 @@ void HomeScene::addDebugContent() {
                    {"Saved Exhibition Games", &HomeScene::tapSavedGames}};
     for (const auto& item : kItems) {
         c.valueText = item.text;
-        if (KvoFlexButton* b = KvoFlexButton::create(c, this, H(item.fn))) {
-            b->setPosition(x, y);
-            addChild(b, 2);
-        }
-        y -= scaled(44);
+        addColumnButton(c, H(item.fn), x, y, scaled(44));
     }
 }
 
@@ -138,11 +145,7 @@ void HomeScene::addSideButtons() {
                    {"icon_info_up.png", &KvoBaseLayer::tapHelpButton}};
     for (const auto& item : kItems) {
         c.graphicName = item.graphic;
-        if (KvoFlexButton* b = KvoFlexButton::create(c, this, H(item.fn))) {
-            b->setPosition(x, y);
-            addChild(b, 2);
-        }
-        y -= scaled(60);
+        addColumnButton(c, H(item.fn), x, y, scaled(60));
     }
 }
 

@@ -41,4 +41,7 @@ class HomeScene : public KvoBaseLayer {
   protected:
     /// The configuration of the home screen's text buttons.
     KvoButtonConfig menuButtonConfig();
+    /// A button of `c` at (x, y) in a column; `y` moves `step` down to the next.
+    void addColumnButton(const KvoButtonConfig& c, kv::Control::Handler handler, float x, float& y,
+                         float step);
 };
