@@ -535,6 +535,13 @@ void GameCustomizationDialog::updateEditBoxes() {
     refreshScreen();
 }
 
+void GameCustomizationDialog::updateEditBox(kv::EditBox* box) {
+    if (!box) return;
+    apply_box(*this, box, false);
+    update_scen_state();
+    refreshScreen();
+}
+
 void GameCustomizationDialog::clickPossession(kv::Ref*, Event) {
     setSituationPossession(game.possession == 0 ? 1 : 0);
     refreshScreen();

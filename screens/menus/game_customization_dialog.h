@@ -29,6 +29,8 @@ class GameCustomizationDialog : public DialogLayer, public kv::EditBoxDelegate {
     void editBoxReturn(kv::EditBox* box) override;
     /// Reads every box into the record; a box left empty keeps its value.
     virtual void updateEditBoxes();
+    /// Reads one box into the record by the same rules; nothing calls it.
+    virtual void updateEditBox(kv::EditBox* box);
 
     void exit() override;
     void addContent() override;
@@ -91,6 +93,7 @@ class GameCustomizationDialog : public DialogLayer, public kv::EditBoxDelegate {
     void updateWeatherButtons();
     void addScenarioContent();
     void updateScenarioPanel();
+    void updatePossessionIndicator() {}  ///< the possession button's colours show it already
     void removeFields();
     /// The heading of a tab in red with a black shadow, `below` under the body's top.
     void addHeading(const std::string& text, float below);

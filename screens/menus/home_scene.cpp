@@ -1,5 +1,7 @@
 #include "screens/menus/home_scene.h"
 
+#include <utility>
+
 #include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/random.h"
@@ -98,6 +100,32 @@ void HomeScene::addTabButtons() {
     addSettingsButton(1);
 }
 
+void HomeScene::addColumnButton(const KvoButtonConfig& c, kv::Control::Handler handler, float x,
+                                float& y, float step) {
+    if (KvoFlexButton* b = KvoFlexButton::create(c, this, std::move(handler))) {
+        b->setPosition(x, y);
+        addChild(b, 2);
+    }
+    y -= step;
+}
+
+void HomeScene::addDebugContent() {
+    KvoButtonConfig c = menuButtonConfig();
+    float x = visibleSize().width / 4;
+    float y = visibleSize().height - scaled(110);
+    const struct {
+        const char* text;
+        void (HomeScene::*fn)(kv::Ref*, Event);
+    } kItems[4] = {{"Career Play", &HomeScene::tapCareer},
+                   {"Single Season, 2015", &HomeScene::tapSeasonPlay},
+                   {"Quick Game", &HomeScene::tapExhibitionGame},
+                   {"Saved Exhibition Games", &HomeScene::tapSavedGames}};
+    for (const auto& item : kItems) {
+        c.valueText = item.text;
+        addColumnButton(c, H(item.fn), x, y, scaled(44));
+    }
+}
+
 void HomeScene::addSideButtons() {
     KvoButtonConfig c;
     initButtonConfig(c);
@@ -117,11 +145,7 @@ void HomeScene::addSideButtons() {
                    {"icon_info_up.png", &KvoBaseLayer::tapHelpButton}};
     for (const auto& item : kItems) {
         c.graphicName = item.graphic;
-        if (KvoFlexButton* b = KvoFlexButton::create(c, this, H(item.fn))) {
-            b->setPosition(x, y);
-            addChild(b, 2);
-        }
-        y -= scaled(60);
+        addColumnButton(c, H(item.fn), x, y, scaled(60));
     }
 }
 
@@ -188,6 +212,11 @@ void HomeScene::tapSavedGames(kv::Ref*, Event event) {
     savedGamesMode = 0;  // the exhibition saves
     push(SAVED_GAMES_STATE);
     runSceneWithID(top());
+}
+
+// Starts the saved-games file over with its 16 empty slots.
+void HomeScene::tapMultiplayer(kv::Ref*, Event) {
+    createSavedGamesFile();
 }
 
 void HomeScene::onKeyReleased(kv::KeyCode key, kv::Event*) {

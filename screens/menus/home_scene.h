@@ -28,14 +28,20 @@ class HomeScene : public KvoBaseLayer {
     virtual void displayExitConfirmation();
     virtual void tapExitConfirmation(kv::Ref* sender, Event event);
     virtual void tapCareer(kv::Ref* sender, Event event);
+    virtual void tapKvoCareer(kv::Ref* sender, Event event) { (void)sender, (void)event; }
     virtual void tapExhibitionGame(kv::Ref* sender, Event event);
     virtual void tapSavedGames(kv::Ref* sender, Event event);
     virtual void tapSeasonPlay(kv::Ref* sender, Event event);
+    virtual void tapMultiplayer(kv::Ref* sender, Event event);
     virtual void addClassicContent();
+    virtual void addDebugContent();
     virtual void addTabButtons();
     virtual void addSideButtons();
 
   protected:
     /// The configuration of the home screen's text buttons.
     KvoButtonConfig menuButtonConfig();
+    /// A button of `c` at (x, y) in a column; `y` moves `step` down to the next.
+    void addColumnButton(const KvoButtonConfig& c, kv::Control::Handler handler, float x, float& y,
+                         float step);
 };

@@ -133,3 +133,7 @@ void MenuDialog::tapScoutingButton(kv::Ref*, Event) {
     push(SCOUTSTATE);
     runSceneWithID(top());
 }
+
+void MenuDialog::tapSaveAs(kv::Ref*, Event) {
+    exit();
+}

@@ -19,6 +19,7 @@ class MenuDialog : public DialogLayer {
     virtual void tapBackToMain(kv::Ref* sender, Event event);
     virtual void tapBackToSeason(kv::Ref* sender, Event event);
     virtual void tapReturnHome(kv::Ref* sender, Event event);
+    virtual void tapSaveAs(kv::Ref* sender, Event event);  ///< closes the menu; on no button
     virtual void tapQuit(kv::Ref* sender, Event event);
     virtual void addSeasonContent() {}
 

@@ -27,9 +27,11 @@ class NewGameScene : public KvoBaseLayer {
     virtual void clickChooseDifficulty(kv::Ref* sender, Event event);
     virtual void processGoButton();
     virtual void addButtons();
+    virtual void addLeagueButton() {}  ///< the exhibition game has no league choice
     virtual void addClassicContent();
     virtual void addHelmets(float y);
     virtual void addTabLayerMessage();
+    virtual void tapLeagueButton(kv::Ref*, Event) {}
     virtual void tapCustomize(kv::Ref* sender, Event event);
     virtual void tapOptions(kv::Ref* sender, Event event);
     virtual void tapVisitor(kv::Ref* sender, Event event);

@@ -180,11 +180,22 @@ void SettingsDialog::tapPlaycalling(kv::Ref*, Event) {
     updateCheckboxButtons();
 }
 
+void SettingsDialog::tapButtonsColorButton(kv::Ref*, Event) {
+    flipAndShow(kPrefTeamColours);
+}
+
 void SettingsDialog::tapResetTips(kv::Ref*, Event) {
     KvoTips::resetTips();
 }
 void SettingsDialog::tapTurnTipsOff(kv::Ref*, Event) {
     KvoTips::turnTipsOff();
+}
+
+void SettingsDialog::tapUseApplicationBadgeButton(kv::Ref*, Event) {
+    updateCheckboxButtons();
+}
+void SettingsDialog::tapPollGameCenterButton(kv::Ref*, Event) {
+    updateCheckboxButtons();
 }
 
 void SettingsDialog::tapCloseButton(kv::Ref* sender, Event event) {

@@ -25,8 +25,12 @@ class SettingsDialog : public DialogLayer {
     void tapWeather(kv::Ref* sender, Event event);
     void tapSound(kv::Ref* sender, Event event);
     void tapPlaycalling(kv::Ref* sender, Event event);
+    void tapButtonsColorButton(kv::Ref* sender, Event event);  ///< on no button
     void tapResetTips(kv::Ref* sender, Event event);
     void tapTurnTipsOff(kv::Ref* sender, Event event);
+    // Switches without a setting of their own: they only redraw the others.
+    void tapUseApplicationBadgeButton(kv::Ref* sender, Event event);
+    void tapPollGameCenterButton(kv::Ref* sender, Event event);
 
     KvoSwitchButton* animationSwitch = nullptr;
     KvoSwitchButton* musicSwitch = nullptr;

@@ -183,6 +183,13 @@ void StatsScene::tapTeam(kv::Ref* sender, Event) {
     refreshScreen();
 }
 
+// The builders of the category tables, by category number.
+using CategoryBuilder = void (StatsScene::*)(kv::Ref*, kv::Control::EventType);
+static constexpr CategoryBuilder kCategoryBuilders[9] = {
+    &StatsScene::tapPassing, &StatsScene::tapRushing, &StatsScene::tapReceiving,
+    &StatsScene::tapTotal,   &StatsScene::tapDefense, &StatsScene::tapKicking,
+    &StatsScene::tapPunting, &StatsScene::tapKret,    &StatsScene::tapPret};
+
 void StatsScene::refreshScreen() {
     if (!contentNode) return;
     contentNode->removeAllChildrenWithCleanup(true);
@@ -193,7 +200,9 @@ void StatsScene::refreshScreen() {
         return;
     }
     createPlayerStatsCategoryBanner();
-    showTable(statsCategory);
+    const int category = statsCategory;
+    if (category >= 0 && category <= 8)
+        (this->*kCategoryBuilders[category])(nullptr, Event::TOUCH_UP_INSIDE);
 }
 
 std::string StatsScene::getGameStatsTitle() {
@@ -621,4 +630,32 @@ void StatsScene::showTable(int category) {
     for (const auto& cells : t.rows)
         addRow(cells, row_h, rowColor((n++ % 2) == 0 ? 1 : 0), kv::Color3B(46, 100, 168),
                rowTextColor());
+}
+
+void StatsScene::tapPassing(kv::Ref*, Event) {
+    showTable(0);
+}
+void StatsScene::tapRushing(kv::Ref*, Event) {
+    showTable(1);
+}
+void StatsScene::tapReceiving(kv::Ref*, Event) {
+    showTable(2);
+}
+void StatsScene::tapTotal(kv::Ref*, Event) {
+    showTable(3);
+}
+void StatsScene::tapDefense(kv::Ref*, Event) {
+    showTable(4);
+}
+void StatsScene::tapKicking(kv::Ref*, Event) {
+    showTable(5);
+}
+void StatsScene::tapPunting(kv::Ref*, Event) {
+    showTable(6);
+}
+void StatsScene::tapKret(kv::Ref*, Event) {
+    showTable(7);
+}
+void StatsScene::tapPret(kv::Ref*, Event) {
+    showTable(8);
 }

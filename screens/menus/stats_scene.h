@@ -42,6 +42,17 @@ class StatsScene : public KvoBaseLayer, public TouchLayerDelegate {
     float tabBarHeight() const;
     void showGameStats();
 
+    // The nine category tables, in the order of the category menu.
+    void tapPassing(kv::Ref* sender, Event event);
+    void tapRushing(kv::Ref* sender, Event event);
+    void tapReceiving(kv::Ref* sender, Event event);
+    void tapTotal(kv::Ref* sender, Event event);
+    void tapDefense(kv::Ref* sender, Event event);
+    void tapKicking(kv::Ref* sender, Event event);
+    void tapPunting(kv::Ref* sender, Event event);
+    void tapKret(kv::Ref* sender, Event event);
+    void tapPret(kv::Ref* sender, Event event);
+
     /// One row of the comparison: caption, visitor text, home text, and
     /// which side leads (-1 neither, 0 home, 1 visitor).
     struct ComparisonRow {

@@ -535,6 +535,10 @@ void TeamSelectionScene::tapLetThemChooseButton(kv::Ref*, Event) {
     runSceneWithID(top());
 }
 
+void TeamSelectionScene::tapFullReport(kv::Ref*, Event) {
+    openOver(SCOUT_ONE_TEAM_STATE);
+}
+
 void TeamSelectionScene::tapChgView(kv::Ref*, Event) {
     if (!takeTap()) return;
     userPrefs[kPrefTeamListView] = userPrefs[kPrefTeamListView] == 0 ? 1 : 0;

@@ -39,6 +39,8 @@ class TeamSelectionScene : public KvoBaseLayer {
     virtual void deselectAllTabsExcept(int tab);
     virtual void tapDivision(kv::Ref* sender, Event event);
     virtual void tapSelection(kv::Ref* sender, Event event);
+    virtual void tapFullReport(kv::Ref* sender,
+                               Event event);  ///< the team's full scouting report; on no button
     virtual void tapNoPrimaryTeam(kv::Ref* sender, Event event);
     virtual void tapLetThemChooseButton(kv::Ref* sender, Event event);
     virtual void tapSelectTeamButton(kv::Ref* sender, Event event);

@@ -226,6 +226,33 @@ TEST_F(GameInfoScreensTest, StatisticsTabsCategoriesAndTitles) {
     StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
 }
 
+// Each category's builder draws that category's table and makes it the one
+// the screen shows again.
+TEST_F(GameInfoScreensTest, EachCategoryBuilderShowsItsTable) {
+    using Builder = void (StatsScene::*)(kv::Ref*, kv::Control::EventType);
+    // Last to first, so that each builder moves off the one before.
+    const struct {
+        int category;
+        Builder build;
+    } kBuilders[] = {
+        {8, &StatsScene::tapPret},      {7, &StatsScene::tapKret},    {6, &StatsScene::tapPunting},
+        {5, &StatsScene::tapKicking},   {4, &StatsScene::tapDefense}, {3, &StatsScene::tapTotal},
+        {2, &StatsScene::tapReceiving}, {1, &StatsScene::tapRushing}, {0, &StatsScene::tapPassing}};
+    StatsScene::statsTeam = 2, StatsScene::statsCategory = 0;
+    runStates({OCSTATE, GAMESTATSTATE});
+    StatsScene* s = running<StatsScene>();
+    ASSERT_NE(s, nullptr);
+    for (const auto& b : kBuilders) {
+        SCOPED_TRACE(b.category);
+        (s->*b.build)(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+        EXPECT_EQ(StatsScene::statsCategory, b.category);
+        const StatsScene::Table t = StatsScene::categoryTable(b.category, 0);
+        EXPECT_TRUE(shows(t.captions.front()));
+        EXPECT_TRUE(shows(t.captions.back()));
+    }
+    StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
+}
+
 // The category menu marks the current category: selected, in the side's
 // label colour; the other captions keep the side's button colour.
 TEST_F(GameInfoScreensTest, CategoryMenuShowsTheCurrentCategoryInTheLabelColour) {

@@ -13,6 +13,7 @@
 
 #include "core/league_file.h"
 #include "core/random.h"
+#include "core/saved_games.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
 #include "engine/scroll_view.h"
@@ -481,6 +482,107 @@ TEST_F(SetupScreensTest, MenuEntriesByCase) {
     m->tapHelp(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(top(), PENSTATE);
     EXPECT_NE(running<NewGameScene>()->getChildByName("menu"), nullptr);
+}
+
+// The home screen's builder and handlers that no button of its own reaches.
+TEST_F(SetupScreensTest, HomeDebugColumnSavedGamesResetAndTheEmptyCareerHandler) {
+    const auto tap = kv::Control::EventType::TOUCH_UP_INSIDE;
+    toHome();
+    HomeScene* home = running<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    const size_t children = home->getChildren().size();
+    home->tapKvoCareer(nullptr, tap);
+    EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, MAINSTATE}));
+    EXPECT_EQ(home->getChildren().size(), children);
+    // A damaged saves file starts over with its 16 free slots.
+    const fs::path saves = data.path() / "exhibition_saves";
+    std::ofstream(saves, std::ios::binary) << "not a saves file";
+    home->tapMultiplayer(nullptr, tap);
+    std::vector<uint8_t> bytes = read_bytes(saves);
+    ASSERT_EQ(bytes.size(), 16 * sizeof(SavedGame_s));
+    for (int slot = 0; slot < 16; ++slot) {
+        SavedGame_s g;
+        std::memcpy(&g, bytes.data() + slot * sizeof(SavedGame_s), sizeof g);
+        EXPECT_EQ(savedGameSlotState(g, slot), SlotState::kFree) << slot;
+    }
+    // The column of four, each to its own handler.
+    home->addDebugContent();
+    for (const char* text :
+         {"Career Play", "Single Season, 2015", "Quick Game", "Saved Exhibition Games"})
+        EXPECT_TRUE(shows(text)) << text;
+    ASSERT_TRUE(probe.tapText("Quick Game"));
+    probe.runFrames(1);
+    EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, NEWGAME_STATE}));
+}
+
+// Handlers of the set-up screens and dialogs that no button is bound to.
+TEST_F(SetupScreensTest, UnboundHandlersOfTheSetupScreensAndDialogs) {
+    const auto tap = kv::Control::EventType::TOUCH_UP_INSIDE;
+    NewGameScene* screen = toNewGame();
+    ASSERT_NE(screen, nullptr);
+    // The new game screen's league slots do nothing.
+    const size_t children = screen->getChildren().size();
+    screen->addLeagueButton();
+    screen->tapLeagueButton(nullptr, tap);
+    EXPECT_EQ(screen->getChildren().size(), children);
+    EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, MAINSTATE, NEWGAME_STATE}));
+    // Save As only closes the menu.
+    MenuDialog* m = MenuDialog::create();
+    ASSERT_NE(m, nullptr);
+    screen->addChild(m, 25, "menu");
+    m->tapSaveAs(nullptr, tap);
+    EXPECT_EQ(screen->getChildByName("menu"), nullptr);
+    EXPECT_EQ(top(), NEWGAME_STATE);
+    // The settings: team-coloured buttons switch byte 4; the other two
+    // change nothing and show the switches as the settings stand.
+    SettingsDialog* settings = SettingsDialog::create();
+    ASSERT_NE(settings, nullptr);
+    screen->addChild(settings, 25, "settings");
+    userPrefs[kPrefTeamColours] = 0;
+    settings->tapButtonsColorButton(nullptr, tap);
+    EXPECT_EQ(userPrefs[kPrefTeamColours], 1);
+    settings->tapButtonsColorButton(nullptr, tap);
+    EXPECT_EQ(userPrefs[kPrefTeamColours], 0);
+    using Handler = void (SettingsDialog::*)(kv::Ref*, kv::Control::EventType);
+    for (Handler h : {&SettingsDialog::tapUseApplicationBadgeButton,
+                      &SettingsDialog::tapPollGameCenterButton}) {
+        userPrefs[kPrefSoundEffects] = userPrefs[kPrefSoundEffects] == 0 ? 1 : 0;
+        std::vector<uint8_t> before(userPrefs, userPrefs + kSettingsSize);
+        (settings->*h)(nullptr, tap);
+        EXPECT_EQ(std::vector<uint8_t>(userPrefs, userPrefs + kSettingsSize), before);
+        EXPECT_EQ(settings->soundSwitch->isSelected(), userPrefs[kPrefSoundEffects] != 0);
+    }
+    settings->removeFromParent();
+    // One situation box read alone, by the rules of all of them.
+    ASSERT_TRUE(probe.tap("customize"));
+    auto* d = child<GameCustomizationDialog>(screen, "customizeDialog");
+    ASSERT_NE(d, nullptr);
+    d->clickScenarioTab(nullptr, tap);
+    ASSERT_NE(d->downBox, nullptr);
+    game.down = 1;
+    game.stats[0].own.points = 14;
+    d->downBox->setText("7");
+    d->homeScoreBox->setText("3");
+    d->updateEditBox(d->downBox);
+    EXPECT_EQ(game.down, 4);
+    EXPECT_EQ(game.stats[0].own.points, 14);  // the other boxes wait
+    d->clockBox->setText("1230");
+    d->updateEditBox(d->clockBox);
+    EXPECT_EQ(game.clock, 750);
+    d->updateEditBox(nullptr);
+    EXPECT_EQ(game.clock, 750);
+}
+
+// The team list's full report opens the team's scouting report once.
+TEST_F(SetupScreensTest, TeamListFullReportOpensTheScoutingReportOnce) {
+    toHome();
+    pushAndShow(SELECT_SCOUT_TEAM_STATE);
+    TeamSelectionScene* list = running<TeamSelectionScene>();
+    ASSERT_NE(list, nullptr);
+    list->tapFullReport(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+    list->tapFullReport(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(stack(), (std::vector<int>{KOSTATE, MAINSTATE, SELECT_SCOUT_TEAM_STATE,
+                                         SCOUT_ONE_TEAM_STATE}));
 }
 
 TEST_F(SetupScreensTest, HelpListsItsGroupsAndOpensTopics) {
