@@ -67,7 +67,7 @@ struct Column {
 
 /// One position list: the name column's title, its short plural, the texts
 /// of the two lower bands and the rating columns.
-struct ListSpec {
+struct ListLayout {
     const char* title;
     const char* plural;  ///< "QBs", "HBs"...
     const char* cannot;
@@ -75,7 +75,7 @@ struct ListSpec {
     std::vector<Column> columns;
 };
 
-ListSpec lineSpec(int type) {
+ListLayout lineLayout(int type) {
     if (type == kDraftOffLine)
         return {"Team Offense",
                 "Offensive Lines",
@@ -91,20 +91,20 @@ ListSpec lineSpec(int type) {
 
 /// The quarterbacks: their running and leading ratings, or (`more_qb`)
 /// their completions and interceptions by distance.
-ListSpec passerSpec(bool more_qb) {
-    ListSpec spec{"QBs", "QBs", "You cannot select any more Quarterbacks this year", false, {}};
+ListLayout passerLayout(bool more_qb) {
+    ListLayout layout{"QBs", "QBs", "You cannot select any more Quarterbacks this year", false, {}};
     if (!more_qb)
-        spec.columns = {{"Str", 72, 122},  {"Qck", 74, 124},  {"Spd", 73, 123},
-                        {"Fum%", 75, 125}, {"Lead", 84, 134}, {"Read", 83, 133}};
+        layout.columns = {{"Str", 72, 122},  {"Qck", 74, 124},  {"Spd", 73, 123},
+                          {"Fum%", 75, 125}, {"Lead", 84, 134}, {"Read", 83, 133}};
     else
-        spec.columns = {
+        layout.columns = {
             {"\nShort", 77, 127}, {"Completions\n      Med", 78, 128},    {"\nLong", 79, 129},
             {"\nShort", 80, 130}, {"Interceptions\n       Med", 81, 131}, {"\nLong", 82, 132}};
-    return spec;
+    return layout;
 }
 
 /// Halfbacks, fullbacks, tight ends and wide receivers share their columns.
-ListSpec carrierSpec(int type) {
+ListLayout carrierLayout(int type) {
     static const char* const titles[] = {"Halfbacks", "Fullbacks", "Tight Ends", "Wide Receivers"};
     static const char* const plurals[] = {"HBs", "FBs", "TEs", "WRs"};
     static std::string cannot[4];
@@ -120,7 +120,7 @@ ListSpec carrierSpec(int type) {
              {"Fum%", 75, 125}}};
 }
 
-ListSpec backerSpec(int type) {
+ListLayout backerLayout(int type) {
     const bool lb = type == kDraftLB;
     return {lb ? "Linebackers" : "Defensive Backs",
             lb ? "Linebackers" : "Defensive Backs",
@@ -131,33 +131,35 @@ ListSpec backerSpec(int type) {
 }
 
 /// The kickers: field goals by distance, or (`more_kicker`) kickoffs and extra points.
-ListSpec kickerSpec(bool more_kicker) {
-    ListSpec spec{"Kickers", "Kickers", "You cannot select any more Kickers this year", false, {}};
+ListLayout kickerLayout(bool more_kicker) {
+    ListLayout layout{
+        "Kickers", "Kickers", "You cannot select any more Kickers this year", false, {}};
     if (more_kicker)
-        spec.columns = {{"Avg Kickoff", 89, 139, "%d yds", 3}, {"PAT %", 88, 138, "%d%%", 5}};
+        layout.columns = {{"Avg Kickoff", 89, 139, "%d yds", 3}, {"PAT %", 88, 138, "%d%%", 5}};
     else
-        spec.columns = {
+        layout.columns = {
             {"\n18-19", 90, 140, "%d%%"},
             {"\n20-29", 91, 141, "%d%%"},
             {"Fieldgoal Percentages by Yards\n                   30-39", 92, 142, "%d%%"},
             {"\n40-49", 93, 143, "%d%%"},
             {"\n50+yds", 94, 144, "%d%%"}};
-    return spec;
+    return layout;
 }
 
 /// The punters: distance, inside the 20 and blocked, or (`more_punter`) the returns.
-ListSpec punterSpec(bool more_punter) {
-    ListSpec spec{"Punters", "Punters", "You cannot select any more Punters this year", false, {}};
+ListLayout punterLayout(bool more_punter) {
+    ListLayout layout{
+        "Punters", "Punters", "You cannot select any more Punters this year", false, {}};
     if (more_punter)
-        spec.columns = {{"Returned", 103, 149, "%d%%"}, {"Avg Ret", 104, 150, "%d yds"}};
+        layout.columns = {{"Returned", 103, 149, "%d%%"}, {"Avg Ret", 104, 150, "%d yds"}};
     else
-        spec.columns = {{"Avg", 100, 146, "%d yds"},
-                        {"Inside 20", 101, 147, "%d%%"},
-                        {"Blocked", 102, 148, "%d%%"}};
-    return spec;
+        layout.columns = {{"Avg", 100, 146, "%d yds"},
+                          {"Inside 20", 101, 147, "%d%%"},
+                          {"Blocked", 102, 148, "%d%%"}};
+    return layout;
 }
 
-ListSpec returnerSpec(int type) {
+ListLayout returnerLayout(int type) {
     if (type == kDraftKR)
         return {"Kick Returners",
                 "Kick Returners",
@@ -171,28 +173,28 @@ ListSpec returnerSpec(int type) {
             {{"Avg", 106, 156}, {"Lng", 107, 157}, {"TD %", 108, 158}}};
 }
 
-ListSpec listSpec(int type, bool more_qb = true, bool more_kicker = false,
-                  bool more_punter = false) {
+ListLayout listLayout(int type, bool more_qb = true, bool more_kicker = false,
+                      bool more_punter = false) {
     switch (type) {
         case kDraftOffLine:
         case kDraftDefLine:
-            return lineSpec(type);
+            return lineLayout(type);
         case kDraftQB:
-            return passerSpec(more_qb);
+            return passerLayout(more_qb);
         case kDraftHB:
         case kDraftFB:
         case kDraftTE:
         case kDraftWR:
-            return carrierSpec(type);
+            return carrierLayout(type);
         case kDraftLB:
         case kDraftDB:
-            return backerSpec(type);
+            return backerLayout(type);
         case kDraftKicker:
-            return kickerSpec(more_kicker);
+            return kickerLayout(more_kicker);
         case kDraftPunter:
-            return punterSpec(more_punter);
+            return punterLayout(more_punter);
         default:
-            return returnerSpec(type);
+            return returnerLayout(type);
     }
 }
 
@@ -442,7 +444,7 @@ void CareerDraftScene::addContent() {
 struct CareerDraftScene::PositionList {
     CareerDraftScene& scene;
     int type;
-    ListSpec layout;
+    ListLayout layout;
     float W;
     bool lbdb;
     /// The centres of the columns after the name: [Pos], [Age], label, ratings.
@@ -466,7 +468,7 @@ struct CareerDraftScene::PositionList {
 void CareerDraftScene::addPositionList(int type) {
     PositionList list{*this,
                       type,
-                      listSpec(type, showMoreQb, showMoreKicker, showMorePunter),
+                      listLayout(type, showMoreQb, showMoreKicker, showMorePunter),
                       visibleSize().width,
                       type == kDraftLB || type == kDraftDB,
                       {}};
@@ -975,7 +977,7 @@ void CareerDraftScene::clickConfirmDraftee(kv::Ref* sender, Event) {
         result == DraftPickResult::kNotAvailable) {
         displayAlert("Pick Not Made",
                      result == DraftPickResult::kGroupFull
-                         ? listSpec(candidate.position_type).cannot
+                         ? listLayout(candidate.position_type).cannot
                      : result == DraftPickResult::kNotAvailable
                          ? "That player has already been drafted."
                          : "Another team is on the clock, so this pick cannot be made now.",
