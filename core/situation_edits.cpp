@@ -5,22 +5,19 @@
 #include "core/random.h"
 #include "records/game_record.h"
 
-static int clamp(int v, int low, int high) {
-    return v < low ? low : v > high ? high : v;
-}
-
 void setSituationScore(int side, int points) {
-    points = clamp(points, 0, 99);
+    points = std::clamp(points, 0, 99);
     game.stats[side].own.points = points;
     game.stats[side].own.qtr_points[0] = points;
 }
 
 void setSituationClock(int mmss) {
-    game.clock = static_cast<int16_t>(clamp((mmss / 100) * 60 + mmss % 100, 1, quarterLength()));
+    game.clock =
+        static_cast<int16_t>(std::clamp((mmss / 100) * 60 + mmss % 100, 1, quarterLength()));
 }
 
 void setSituationSpot(int yard_line, int half) {
-    int v = clamp(yard_line, 1, 50);
+    int v = std::clamp(yard_line, 1, 50);
     game.ball_on = static_cast<int16_t>(half == 1 ? 100 - v : v);
 }
 
@@ -31,15 +28,15 @@ void mirrorSituationSpot() {
 void setSituationToGo(int yards) {
     // Spots count from the home goal line; the home side attacks 100.
     int to_goal = game.possession == 0 ? 100 - game.ball_on : game.ball_on;
-    game.to_go = static_cast<int16_t>(clamp(yards, 1, std::max(1, to_goal)));
+    game.to_go = static_cast<int16_t>(std::clamp(yards, 1, std::max(1, to_goal)));
 }
 
 void setSituationQuarter(int quarter) {
-    game.quarter = static_cast<int16_t>(clamp(quarter, 1, 5));
+    game.quarter = static_cast<int16_t>(std::clamp(quarter, 1, 5));
 }
 
 void setSituationDown(int down) {
-    game.down = static_cast<int16_t>(clamp(down, 1, 4));
+    game.down = static_cast<int16_t>(std::clamp(down, 1, 4));
 }
 
 void setSituationPossession(int side) {
