@@ -150,25 +150,22 @@ static bool read_all(const std::string& path, std::vector<char>& out) {
 }
 
 static bool write_atomically(const char* name, const void* data, size_t size);
+static bool copy_in_blocks(const std::string& from, const char* dest, long limit);
 
 void copyBundleFile(const char* shipped, const char* dest) {
     std::string from = shippedFilePath(shipped);
     if (from.empty() || writablePath(dest).empty()) return;
-    std::vector<char> content;
-    if (!read_all(from, content)) return;
-    write_atomically(dest, content.data(), content.size());
+    copy_in_blocks(from, dest, -1);
 }
 
 void copyBundleFile(const char* name) {
     copyBundleFile(name, name);
 }
 
-bool copyDocumentFile(const char* source, const char* dest) {
+bool copyDocumentFile(const char* source, const char* dest, long limit) {
     std::string from = writablePath(source);
     if (from.empty() || writablePath(dest).empty()) return false;
-    std::vector<char> content;
-    if (!read_all(from, content)) return false;
-    return write_atomically(dest, content.data(), content.size());
+    return copy_in_blocks(from, dest, limit);
 }
 
 bool fileExists(const char* name) {
@@ -851,6 +848,48 @@ void setWriteFaultFromEnvironment() {
     if (kind == "nospace") setWriteFault(k, WriteFault::kNoSpace);
     if (kind == "eio") setWriteFault(k, WriteFault::kIoError);
     if (kind == "stop") setWriteFault(k, WriteFault::kStop);
+}
+
+// Copies the regular file `from` to a temporary file beside `dest` a block at
+// a time (one write point for the whole copy) and renames it over `dest`; a
+// source larger than `limit` (not negative) is refused before anything is
+// written, and one that grows past it while it is read fails the copy.
+static bool copy_in_blocks(const std::string& from, const char* dest, long limit) {
+    FILE* in = openRegularFile(from, "rb");
+    if (in == nullptr) return false;
+    struct stat st {};
+    const bool sized = ::fstat(fileno(in), &st) == 0;
+    if (!sized || (limit >= 0 && st.st_size > limit)) {
+        std::fclose(in);
+        if (sized) reportWriteFailure(dest, "its source is larger than such a file can be");
+        return false;
+    }
+    FILE* out = openTemporaryFile(dest);
+    if (out == nullptr) {
+        std::fclose(in);
+        return false;
+    }
+    bool ok = true;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        ok = checked(dest, [&] {
+            std::vector<char> block(1 << 20);
+            long copied = 0;
+            size_t n;
+            while ((n = std::fread(block.data(), 1, block.size(), in)) > 0) {
+                copied += static_cast<long>(n);
+                if (limit >= 0 && copied > limit) {
+                    errno = EFBIG;
+                    return false;
+                }
+                if (std::fwrite(block.data(), 1, n, out) != n) return false;
+            }
+            if (std::ferror(in) != 0) errno = EIO;
+            return std::ferror(in) == 0;
+        });
+    }
+    std::fclose(in);
+    return installTemporaryFile(out, dest, ok);
 }
 
 // Writes `size` bytes to a temporary file beside `name`, syncs it and

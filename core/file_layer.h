@@ -54,8 +54,10 @@ FILE* openOrCopy(const char* name, const char* mode, const char* message = nullp
 /// temporary file and a rename, so a failure never leaves a truncated file.
 void copyBundleFile(const char* shipped, const char* dest);
 void copyBundleFile(const char* name);
-/// Copies one file of the writable directory to another, byte for byte (atomically).
-bool copyDocumentFile(const char* source, const char* dest);
+/// Copies one file of the writable directory to another, byte for byte
+/// (atomically), a block at a time. A source larger than `limit` bytes (when
+/// `limit` is not negative) is refused, as a failed write of `dest`.
+bool copyDocumentFile(const char* source, const char* dest, long limit = -1);
 
 bool fileExists(const char* name);
 /// Removes a file; true when it was removed.

@@ -51,6 +51,32 @@ TEST(FileLayer, ExistsDeleteAndCopyDocument) {
     EXPECT_FALSE(copyDocumentFile("careerSeasons", "other"));
 }
 
+// A copy goes a block at a time, so a file of several blocks comes over
+// whole; a source larger than the copy's limit is refused, leaving nothing.
+TEST(FileLayer, CopyDocumentTakesBlocksAndRefusesWhatExceedsItsLimit) {
+    LeagueDirs dirs;
+    std::vector<uint8_t> bytes((5u << 20) / 2 + 3);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 4096);
+    write_bytes(dirs.writable("careerSeasons"), bytes);
+    const long size = static_cast<long>(bytes.size());
+    struct Case {
+        long limit;
+        bool copied;
+    };
+    for (const Case& c : {Case{-1, true}, Case{size, true}, Case{size - 1, false}}) {
+        SCOPED_TRACE(c.limit);
+        deleteFile("copy");
+        EXPECT_EQ(copyDocumentFile("careerSeasons", "copy", c.limit), c.copied);
+        EXPECT_EQ(fileExists("copy"), c.copied);
+        EXPECT_FALSE(fileExists("copy.tmp"));
+        if (c.copied) {
+            EXPECT_EQ(read_bytes(dirs.writable("copy")), bytes);
+        } else {
+            EXPECT_NE(lastWriteFailure().find("cannot write 'copy'"), std::string::npos);
+        }
+    }
+}
+
 TEST(FileLayer, NamesWithDirectoryPartsAreRefused) {
     LeagueDirs dirs;
     for (const char* bad : {"../escape", "a/b", "..", ".", ""}) {
