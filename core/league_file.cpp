@@ -198,10 +198,7 @@ std::string leagueFileProblem(const std::string& path) {
     // The size is checked before anything is read, so a huge (sparse) file
     // is refused without reading it.
     const auto size = static_cast<unsigned long long>(st.st_size);
-    const unsigned long long largest =
-        static_cast<unsigned long long>(league_file::kPlayers) +
-        static_cast<unsigned long long>(kMaxLeaguePlayers) * sizeof(MasterPlayer_s);
-    if (size > largest)
+    if (size > static_cast<unsigned long long>(kLargestLeagueFile))
         return std::to_string(size) + " bytes, more players than a roster can reach";
     FILE* f = openRegularFile(path, "rb");
     if (f == nullptr) return "unreadable";

@@ -38,6 +38,9 @@ extern bool (*career_state_active)();
 
 /// The most players a league can hold: as many as a 16-bit roster index names.
 constexpr long kMaxLeaguePlayers = 65536;
+/// The largest league file: its fixed part and the most players.
+constexpr long kLargestLeagueFile =
+    league_file::kPlayers + kMaxLeaguePlayers * static_cast<long>(sizeof(MasterPlayer_s));
 
 /// What is wrong with the bytes of a league file, or "" when they are sound:
 /// whole player records within `kMaxLeaguePlayers`, every team named and

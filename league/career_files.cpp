@@ -65,16 +65,25 @@ std::string league_problem(const std::string& name, career_s& career, size_t& pl
     return {};
 }
 
+// The game slots and reviews, then the season records to the current one.
+long seasons_limit(const career_s& career) {
+    return season_file::kSeasons + (career.seasons_completed + 1L) * season_file::kSeasonBytes;
+}
+
 // The seasons file: the game slots and reviews, then the season records up to
-// the current one (the career's count of completed seasons), each sound.
+// the current one (the career's count of completed seasons), each sound; the
+// whole file holds no season the career has not reached.
 std::string seasons_problem(const std::string& name, const career_s& career, size_t players,
                             SeasonsCheck check) {
     OpenFile file(name);
     if (!file.f) return "unreadable or not a regular file";
     const long long current = career.seasons_completed;
-    const long long needed = season_file::kSeasons + (current + 1) * season_file::kSeasonBytes;
+    const long long needed = seasons_limit(career);
     if (file.size < needed)
         return std::to_string(file.size) + " bytes, too short for season " +
+               std::to_string(current);
+    if (check == SeasonsCheck::kAll && file.size > needed)
+        return std::to_string(file.size) + " bytes, more than the seasons to season " +
                std::to_string(current);
     if (check == SeasonsCheck::kAll &&
         (file.size - season_file::kSeasons) % season_file::kSeasonBytes != 0)
@@ -115,6 +124,15 @@ std::string roster_problem(const std::string& name, size_t players) {
 }
 
 }  // namespace
+
+CareerFileLimits careerFileLimits(const std::string& league) {
+    career_s career{};
+    const OpenFile file(league);
+    const bool counted = file.f && file.read(league_file::kCareer, &career, sizeof career) &&
+                         career.first_year != 0 && career.seasons_completed >= 0;
+    return {kLargestLeagueFile, counted ? seasons_limit(career) : 0, sizeof(DraftStatus_s),
+            static_cast<long>(kPoolSize * sizeof(Draftee)), sizeof(ExtendedRoster)};
+}
 
 std::string careerFilesProblem(const CareerFileSet& names, SeasonsCheck seasons) {
     if (names[0].empty()) return "no career league";

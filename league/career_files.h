@@ -18,6 +18,14 @@ enum class SeasonsCheck {
 /// empty name for a file not judged.
 using CareerFileSet = std::array<std::string, kCareerFileCount>;
 
+/// The most bytes each career file, in `careerFileNames` order, can hold.
+using CareerFileLimits = std::array<long, kCareerFileCount>;
+/// The limits for the career whose league file is `league`: a league of the
+/// most players a roster can name, the season records its career record
+/// counts, and the one record of each of the others; the seasons' limit is 0
+/// when the league holds no career record.
+CareerFileLimits careerFileLimits(const std::string& league);
+
 /// What is wrong with a set of career files, or "" when it is sound. The
 /// league (entry 0) must be named: its career
 /// record and players are what the others are judged against. Each file is

@@ -141,9 +141,10 @@ bool rename_file(const std::string& from, const std::string& to) {
     return renameFile(from.c_str(), to.c_str());
 }
 
-// A copy that reads back whole: same size as its source, not empty.
-bool staged_copy(const char* from, const std::string& to) {
-    if (!copyDocumentFile(from, to.c_str())) return false;
+// A copy that reads back whole: same size as its source, not empty, and no
+// larger than such a file can be (`limit`).
+bool staged_copy(const char* from, const std::string& to, long limit) {
+    if (!copyDocumentFile(from, to.c_str(), limit)) return false;
     const long size = fileSize(from);
     return size > 0 && fileSize(to.c_str()) == size;
 }
@@ -162,31 +163,38 @@ void remove_staged(const char* const (&names)[kCareerFileCount], const char* suf
     for (int i = 0; i < kCareerFileCount; ++i) deleteFile((std::string(names[i]) + suffix).c_str());
 }
 
-// The career files a list names, one a line; false when it cannot be read,
-// names none, or reads "pending" (a backup being put in place).
-bool read_file_list(const char* list, bool (&held)[kCareerFileCount]) {
-    for (bool& h : held) h = false;
-    FILE* f = openFile(list, "rb");
-    if (!f) return false;
-    char line[64];
-    bool any = false, pending = false;
-    while (std::fgets(line, sizeof line, f)) {
-        line[std::strcspn(line, "\r\n")] = 0;
-        pending = pending || std::strcmp(line, kPending) == 0;
-        for (int i = 0; i < kCareerFileCount; ++i) {
-            if (std::strcmp(line, careerFileNames[i]) == 0) held[i] = any = true;
-        }
-    }
-    std::fclose(f);
-    return any && !pending;
-}
-
 // The list of the career files held, one a line.
 std::string file_list(const bool (&held)[kCareerFileCount]) {
     std::string list;
     for (int i = 0; i < kCareerFileCount; ++i)
         if (held[i]) list += std::string(careerFileNames[i]) + "\n";
     return list;
+}
+
+// The career files a list names, as `file_list` writes them; false when it
+// cannot be read, reads "pending" (a backup being put in place), or does not
+// read back exactly as a list of a backup is written (the league and the
+// seasons, then the others held, each once, in order): a damaged list, on
+// whose word nothing is put in place or removed.
+bool read_file_list(const char* list, bool (&held)[kCareerFileCount]) {
+    for (bool& h : held) h = false;
+    FILE* f = openFile(list, "rb");
+    if (!f) return false;
+    char bytes[256];
+    const size_t n = std::fread(bytes, 1, sizeof bytes, f);
+    const bool whole = std::feof(f) != 0 && std::ferror(f) == 0;
+    std::fclose(f);
+    if (!whole) return false;
+    const std::string text(bytes, n);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        if (end == std::string::npos) return false;
+        const std::string line = text.substr(at, end - at);
+        for (int i = 0; i < kCareerFileCount; ++i)
+            if (line == careerFileNames[i]) held[i] = true;
+        at = end + 1;
+    }
+    return held[0] && held[1] && text == file_list(held);
 }
 
 // Which career files the backup holds; false when there is no complete backup.
@@ -198,32 +206,32 @@ bool backup_contents(bool (&held)[kCareerFileCount]) {
         for (int i = 0; i < kCareerFileCount; ++i) held[i] = fileExists(careerBackupFileNames[i]);
         return held[0] && held[1];
     }
-    if (!read_file_list(kBackupList, held) || !held[0] || !held[1]) return false;
+    if (!read_file_list(kBackupList, held)) return false;
     for (int i = 0; i < kCareerFileCount; ++i) {
         if (held[i] && !fileExists(careerBackupFileNames[i])) return false;
     }
     return true;
 }
 
-// While a recovery puts its checked copies in place, this lists the career
-// files the backup held: a recovery cut short is finished at the next start
-// from it, instead of leaving a career of two times.
+// A recovery of an earlier build listed here the career files the backup
+// held while it put its checked copies in place; a list it left is finished
+// at the next start (a recovery now is one operation, and lists nothing).
 constexpr char kRecovering[] = "careerRecovering";
 
 // Renames each recovery copy over its career file (the league, which holds
 // the career record, last) and removes the career files the backup did not
-// hold; a copy already in place is passed over. False when a rename failed.
+// hold; a copy already in place is passed over. Stops at the first write
+// that fails: false then, and the caller's operation puts every file back.
 bool put_recovered_in_place(const bool (&held)[kCareerFileCount]) {
-    bool moved = true;
     for (int i = kCareerFileCount - 1; i >= 0; --i) {
         const std::string copy = std::string(careerFileNames[i]) + ".rec";
         if (!held[i])
             deleteFile(careerFileNames[i]);
-        else if (fileExists(copy.c_str()))
-            moved = rename_file(copy, careerFileNames[i]) && moved;
+        else if (fileExists(copy.c_str()) && !rename_file(copy, careerFileNames[i]))
+            return false;
+        if (fileOperationFailed()) return false;
     }
-    if (moved) deleteFile(kRecovering);
-    return moved;
+    return true;
 }
 
 // Each file is copied beside its backup first and checked; only when every
@@ -232,11 +240,12 @@ int back_up_career() {
     bool exists[kCareerFileCount];
     for (int i = 0; i < kCareerFileCount; ++i) exists[i] = fileExists(careerFileNames[i]);
     if (!exists[0] || !exists[1]) return 0;
+    const CareerFileLimits limits = careerFileLimits(careerFileNames[0]);
     bool staged = true;
     for (int i = 0; i < kCareerFileCount && staged; ++i) {
         if (exists[i])
-            staged =
-                staged_copy(careerFileNames[i], std::string(careerBackupFileNames[i]) + ".new");
+            staged = staged_copy(careerFileNames[i], std::string(careerBackupFileNames[i]) + ".new",
+                                 limits[i]);
     }
     // A career that does not read back whole would replace a sound backup
     // with its damage: it is not backed up.
@@ -272,22 +281,27 @@ int CareerManager::backupCareer() {
     return endFileOperation() ? made : 0;
 }
 
+namespace {
+
 // The backup's files are copied beside the career's and checked before any
 // replaces a career file; a career file the backup did not hold (the draft
-// and roster files of a first season) is removed.
-int CareerManager::recoverCareer() {
+// and roster files of a first season) is removed. False, with every file as
+// it was once the caller's operation ends, when the backup is incomplete or
+// damaged or a write fails.
+bool recover_career() {
     bool held[kCareerFileCount];
-    if (!backup_contents(held)) return 0;
+    if (!backup_contents(held)) return false;
     // A damaged backup is refused before anything is copied; the copies are
     // judged again, as what is put in place.
     if (!careerFilesProblem(staged_names(held, careerBackupFileNames, ""), SeasonsCheck::kAll)
              .empty())
-        return 0;
+        return false;
+    const CareerFileLimits limits = careerFileLimits(careerBackupFileNames[0]);
     bool staged = true;
     for (int i = 0; i < kCareerFileCount && staged; ++i) {
         if (held[i])
-            staged =
-                staged_copy(careerBackupFileNames[i], std::string(careerFileNames[i]) + ".rec");
+            staged = staged_copy(careerBackupFileNames[i], std::string(careerFileNames[i]) + ".rec",
+                                 limits[i]);
     }
     // Every copy is judged as its loader reads it, while the career is whole:
     // a damaged backup leaves the career as it was.
@@ -304,12 +318,21 @@ int CareerManager::recoverCareer() {
             !isRegularFile(path))
             staged = std::filesystem::remove(path, ec) && !ec;
     }
-    const std::string list = file_list(held);
-    if (!staged || !writeWholeFile(kRecovering, list.data(), list.size())) {
+    if (!staged) {
         remove_staged(careerFileNames, ".rec");
-        return 0;
+        return false;
     }
-    if (!put_recovered_in_place(held)) return 0;
+    return put_recovered_in_place(held);
+}
+
+}  // namespace
+
+// One operation: a recovery refused, failed at any write or stopped there
+// leaves every career file as it was; only a whole one is read back.
+int CareerManager::recoverCareer() {
+    beginFileOperation();
+    const bool recovered = recover_career();
+    if (!endFileOperation() || !recovered) return 0;
     return reloadCareer();
 }
 
@@ -325,13 +348,14 @@ int CareerManager::reloadCareer() {
     return actuallyReadSeason();
 }
 
+// A list that is damaged names nothing to put in place or remove: the files
+// stay as they are, and the career is judged as it stands when it is opened.
 void CareerManager::finishInterruptedRecovery() {
     if (!fileExists(kRecovering)) return;
     bool held[kCareerFileCount];
-    if (read_file_list(kRecovering, held) && held[0])
-        put_recovered_in_place(held);
-    else
-        deleteFile(kRecovering);  // names nothing to put in place
+    beginFileOperation();
+    if (!read_file_list(kRecovering, held) || put_recovered_in_place(held)) deleteFile(kRecovering);
+    endFileOperation();
 }
 
 int CareerManager::careerBackupExists() {

@@ -48,13 +48,15 @@ class CareerManager {
     /// and the earlier backup untouched) otherwise, a damaged career included.
     static int backupCareer();
     /// Puts the backup's files back (removing the career files it did not
-    /// hold) and reloads the career; the season read's result, 0 with the
-    /// career untouched when the backup is incomplete, damaged or cannot be
-    /// copied: every copy is checked as the loaders read it before any
-    /// replaces a career file.
+    /// hold) and reloads the career, as one file operation; the season
+    /// read's result. 0 with every career file and the career in memory
+    /// untouched when the backup is incomplete, damaged or cannot be copied
+    /// (every copy is checked as the loaders read it before any replaces a
+    /// career file) or a write fails: `lastWriteFailure` then says which.
     static int recoverCareer();
     /// Finishes a recovery cut short while it put its checked copies in place
     /// (run at start): the rest go in place, so the career is the backup's.
+    /// A list of them that is damaged moves and removes nothing.
     static void finishInterruptedRecovery();
     /// Reads the whole career back from its files (the record, the league,
     /// the draft, the season shown): after a failed operation put the files

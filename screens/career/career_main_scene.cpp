@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/file_layer.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "core/season_files.h"
@@ -684,10 +685,16 @@ void CareerMainScene::clickRecoverOption(kv::Ref* sender, Event) {
     if (n == 1) recoverFromBackup();
 }
 
+// The recovery is one operation: refused or failed, every career file is as
+// it was, and so is the career in memory.
 void CareerMainScene::recoverFromBackup() {
     if (!CareerManager::recoverCareer()) {
         displayAlert("Recovery Failed",
-                     "The career backup could not be reloaded.  Your career is as it was.", "Ok");
+                     lastWriteFailure().empty()
+                         ? "The career backup could not be reloaded.  Your career is as it was."
+                         : "The career backup could not be put in place: the device may be full "
+                           "or its data folder read-only.  Your career is as it was.",
+                     "Ok");
         return;
     }
     runSceneWithID(top());

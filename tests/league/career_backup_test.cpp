@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "core/file_layer.h"
@@ -13,11 +14,25 @@
 #include "league/career_files.h"
 #include "league/career_manager.h"
 #include "league/draft_pool.h"
+#include "league/extended_roster.h"
 #include "league/season_fixture.h"
 
 using kvtest::SeasonFixture;
 
 namespace {
+
+// A first-season career with a draft pool and the user's roster file, all
+// four backed up; the career then moves on (week 3) from its backup.
+void career_with_backup_of_four_files() {
+    DraftPoolManager::createDraftPool();
+    ASSERT_TRUE(DraftPoolManager::save());
+    ExtendedRoster roster;
+    ExtendedRosterManager::initializeForTeam(roster, curr_career.user_team, false);
+    ASSERT_TRUE(ExtendedRosterManager::save(roster));
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    curr_career.week = 3;
+    ASSERT_EQ(writeCareer(), 1);
+}
 
 std::string contents(const char* name) {
     FILE* f = openFile(name, "rb");
@@ -211,4 +226,90 @@ TEST_F(SeasonFixture, ARecoveryCutShortIsFinishedAtStart) {
     EXPECT_FALSE(fileExists("careerLeague.rec"));
     EXPECT_FALSE(fileExists("careerRecovering"));
     EXPECT_EQ(CareerManager::careerBackupExists(), 1);
+}
+
+// A file list that does not read back exactly as it is written (a bad byte,
+// a name that is none, a line twice, no last newline, a list without the
+// league and the seasons) is damaged: no career file is put in place or
+// removed on its word, at a recovery or at the next start.
+TEST_F(SeasonFixture, ADamagedFileListMovesAndRemovesNothing) {
+    new_career(5);
+    career_with_backup_of_four_files();
+    const std::string list = contents("careerBackupFiles");
+    ASSERT_EQ(list, "careerLeague\ncareerSeasons\ndraftPool\nextendedRoster\n");
+    std::string flipped = list;
+    flipped[45] ^= 0x55;  // "extended\x07oster"
+    const std::string damaged[] = {
+        flipped,
+        "careerLeague\ncareerSeasonz\ndraftPool\nextendedRoster\n",
+        "careerLeague\ncareerSeasons\ndraftPool\nextendedRoster\nextendedRoster\n",
+        "careerLeague\ncareerSeasons\ndraftPool\nextendedRoster",
+        "careerLeague\n",
+    };
+    std::map<std::string, std::string> before;
+    for (const char* name : careerFileNames) before[name] = contents(name);
+    auto expect_as_before = [&before] {
+        for (const auto& [name, bytes] : before) EXPECT_EQ(contents(name.c_str()), bytes) << name;
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(writeWholeFile("careerBackupFiles", text.data(), text.size()));
+        EXPECT_EQ(CareerManager::careerBackupExists(), 0);
+        EXPECT_EQ(CareerManager::recoverCareer(), 0);
+        expect_as_before();
+
+        // A recovery list left at a stop: its copies are removed unplaced.
+        ASSERT_TRUE(writeWholeFile("careerRecovering", text.data(), text.size()));
+        ASSERT_TRUE(copyDocumentFile("careerLeagueBackup", "careerLeague.rec"));
+        removeStaleTemporaryFiles();
+        expect_as_before();
+        EXPECT_FALSE(fileExists("careerRecovering"));
+        EXPECT_FALSE(fileExists("careerLeague.rec"));
+        EXPECT_EQ(CareerManager::careerState(), CareerState::kReadable);
+    }
+}
+
+// A career file larger than its career's records say it can be goes into no
+// backup and comes out of none: the seasons past the current one, a league
+// of more players than a roster can name, a huge sparse file. It is refused
+// before it is read, and no staged copy is left.
+TEST_F(SeasonFixture, AFileLargerThanItsRecordAllowsIsNeitherBackedUpNorRecovered) {
+    new_career(5);
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const std::string league = contents("careerLeague");
+    const std::string seasons = contents("careerSeasons");
+    const std::string kept = contents("careerSeasonsBackup");
+    // The current season's record again after it: a whole, sound season.
+    const std::string season_more =
+        seasons + seasons.substr(seasons.size() - season_file::kSeasonBytes);
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;  // empty: the file made sparse to `size` bytes
+        long size;
+    };
+    const Case cases[] = {
+        {"a season not reached", "careerSeasons", season_more, 0},
+        {"a sparse 200 MB seasons file", "careerSeasons", "", 200L << 20},
+        {"a league of too many players", "careerLeague", "", kLargestLeagueFile + 312},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile("careerSeasons", seasons.data(), seasons.size()));
+        ASSERT_TRUE(writeWholeFile("careerLeague", league.data(), league.size()));
+        if (c.bytes.empty())
+            std::filesystem::resize_file(writablePath(c.file), static_cast<uintmax_t>(c.size));
+        else
+            ASSERT_TRUE(writeWholeFile(c.file, c.bytes.data(), c.bytes.size()));
+        EXPECT_EQ(CareerManager::backupCareer(), 0);
+        EXPECT_EQ(contents("careerSeasonsBackup"), kept);
+        for (const char* name : careerBackupFileNames)
+            EXPECT_FALSE(fileExists((std::string(name) + ".new").c_str())) << name;
+    }
+    ASSERT_TRUE(writeWholeFile("careerSeasons", seasons.data(), seasons.size()));
+    ASSERT_TRUE(writeWholeFile("careerSeasonsBackup", season_more.data(), season_more.size()));
+    curr_career.week = 3;
+    EXPECT_EQ(CareerManager::recoverCareer(), 0);
+    EXPECT_EQ(contents("careerSeasons"), seasons);
+    EXPECT_EQ(curr_career.week, 3);
 }

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -78,12 +79,14 @@ long points_of(Body body) {
 }
 
 /// Runs the operation `op` (true when it says it saved) in a child with no
-/// fault, then with ENOSPC at each of its write points and with a stop at its
-/// first, middle and last: a failed run says so and leaves the files of `dir`
+/// fault, then with ENOSPC at each of its write points and with EIO and a
+/// stop at its first, middle and last (with KV_WRITE_FAULTS_ALL set, all
+/// three at every point): a failed run says so and leaves the files of `dir`
 /// byte for byte as before; a stopped one leaves them, once the journal is
-/// played back, as before or as after. The files are as before at the end.
-template <typename Op>
-void expect_all_or_nothing(const std::string& dir, Op op) {
+/// played back, as before or as after. `check` then judges the files as
+/// they stand. The files are as before at the end.
+template <typename Op, typename Check>
+void expect_all_or_nothing(const std::string& dir, Op op, Check check) {
     const Files before = files_in(dir);
     const long points = points_of(op);
     ASSERT_GT(points, 0) << "the operation failed with no fault";
@@ -97,26 +100,43 @@ void expect_all_or_nothing(const std::string& dir, Op op) {
             return op() ? kSaved : kTold;
         });
     };
-    for (long k = 1; k <= points; ++k) {
-        SCOPED_TRACE("no space at write point " + std::to_string(k) + " of " +
-                     std::to_string(points));
-        put_back(dir, before);
-        EXPECT_EQ(faulted(k, WriteFault::kNoSpace), kTold);
-        setWritableDirectory(dir);
-        EXPECT_EQ(differing(files_in(dir), before), "");
-    }
-    for (long k : {1L, (points + 1) / 2, points}) {
-        SCOPED_TRACE("stopped at write point " + std::to_string(k) + " of " +
-                     std::to_string(points));
-        put_back(dir, before);
-        EXPECT_EQ(faulted(k, WriteFault::kStop), -SIGKILL);
-        setWritableDirectory(dir);  // plays back the stopped run's journal
-        const Files now = files_in(dir);
-        EXPECT_TRUE(now == before || now == after)
-            << "before: " << differing(now, before) << "after: " << differing(now, after);
+    const bool every = std::getenv("KV_WRITE_FAULTS_ALL") != nullptr;
+    std::vector<long> all, spread = {1L, (points + 1) / 2, points};
+    for (long k = 1; k <= points; ++k) all.push_back(k);
+    const struct {
+        WriteFault fault;
+        const char* what;
+        const std::vector<long>& ks;
+    } kinds[] = {
+        {WriteFault::kNoSpace, "no space", all},
+        {WriteFault::kIoError, "an I/O error", every ? all : spread},
+        {WriteFault::kStop, "stopped", every ? all : spread},
+    };
+    for (const auto& kind : kinds) {
+        for (long k : kind.ks) {
+            SCOPED_TRACE(std::string(kind.what) + " at write point " + std::to_string(k) + " of " +
+                         std::to_string(points));
+            put_back(dir, before);
+            const bool stop = kind.fault == WriteFault::kStop;
+            EXPECT_EQ(faulted(k, kind.fault), stop ? -SIGKILL : kTold);
+            setWritableDirectory(dir);  // plays back a stopped run's journal
+            const Files now = files_in(dir);
+            if (stop) {
+                EXPECT_TRUE(now == before || now == after)
+                    << "before: " << differing(now, before) << "after: " << differing(now, after);
+            } else {
+                EXPECT_EQ(differing(now, before), "");
+            }
+            check();
+        }
     }
     put_back(dir, before);
     setWritableDirectory(dir);
+}
+
+template <typename Op>
+void expect_all_or_nothing(const std::string& dir, Op op) {
+    expect_all_or_nothing(dir, op, [] {});
 }
 
 }  // namespace kvtest

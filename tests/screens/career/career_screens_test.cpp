@@ -14,6 +14,7 @@
 #include "core/season_files.h"
 #include "dispatch/state_machine.h"
 #include "league/career_manager.h"
+#include "league/extended_roster.h"
 #include "league/season_record.h"
 #include "records/career_record.h"
 #include "screens/career/career_coach_scene.h"
@@ -430,6 +431,55 @@ TEST_F(CareerScreens, NewCareerAndBackupLandWholeOrNotAtAllAndAFailureSaysSo) {
     career_s stored{};
     ASSERT_EQ(readCareer(stored), 1);
     EXPECT_EQ(stored.user_team, kUser);
+}
+
+// A recovery puts the backup in place as one operation: failed at any of its
+// writes, or stopped there, the career files are as before or as after (the
+// league and the seasons of one time, so the career never counts games its
+// season lacks), and a failure says so over the career as it was.
+TEST_F(CareerScreens, RecoverLandsWholeOrNotAtAllAndAFailureSaysSo) {
+    newCareerHub();
+    ASSERT_EQ(CareerManager::backupCareer(), 1);
+    const std::string dir = writableDirectory();
+    // The career moves on from its backup: a later week in the league and
+    // the seasons, and a roster file the backup does not hold.
+    curr_career.week = 2;
+    curr_season.week = 2;
+    ASSERT_EQ(writeCareer(), 1);
+    ASSERT_EQ(actuallySaveSeason(), 1);
+    ExtendedRoster roster;
+    ExtendedRosterManager::initializeForTeam(roster, kUser, false);
+    ASSERT_TRUE(ExtendedRosterManager::save(roster));
+    expect_all_or_nothing(
+        dir, [] { return CareerManager::recoverCareer() == 1 && curr_career.week == 0; },
+        [] {
+            EXPECT_EQ(CareerManager::careerState(), CareerState::kReadable);
+            career_s stored{};
+            ASSERT_EQ(readCareer(stored), 1);
+            curr_season.career_flag = 1;
+            seasonViewing = stored.seasons_completed;
+            ASSERT_EQ(actuallyReadSeason(), 1);
+            EXPECT_EQ(curr_season.week, stored.week);
+        });
+
+    runStates({7, MAINSTATE, CAREER_MAIN_STATE});
+    const Files before = files_in(dir);
+    const long points = points_of([] { return CareerManager::recoverCareer() == 1; });
+    ASSERT_GT(points, 0);
+    put_back(dir, before);
+    for (long k : {points / 2, points}) {
+        SCOPED_TRACE("an I/O error at write point " + std::to_string(k));
+        tapText("Recover");
+        setWriteFault(k, WriteFault::kIoError);
+        tapText("Yes!");
+        EXPECT_TRUE(shows("Recovery Failed"));
+        EXPECT_TRUE(
+            shows("The career backup could not be put in place: the device may be full or "
+                  "its data folder read-only.  Your career is as it was."));
+        EXPECT_EQ(kvtest::differing(files_in(dir), before), "");
+        EXPECT_EQ(curr_career.week, 2);
+        tapText("Ok");
+    }
 }
 
 }  // namespace
