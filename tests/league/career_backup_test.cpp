@@ -249,7 +249,8 @@ TEST_F(SeasonFixture, ADamagedFileListMovesAndRemovesNothing) {
     std::map<std::string, std::string> before;
     for (const char* name : careerFileNames) before[name] = contents(name);
     auto expect_as_before = [&before] {
-        for (const auto& [name, bytes] : before) EXPECT_EQ(contents(name.c_str()), bytes) << name;
+        for (const auto& [name, bytes] : before)
+            EXPECT_TRUE(contents(name.c_str()) == bytes) << name;
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
@@ -302,7 +303,7 @@ TEST_F(SeasonFixture, AFileLargerThanItsRecordAllowsIsNeitherBackedUpNorRecovere
         else
             ASSERT_TRUE(writeWholeFile(c.file, c.bytes.data(), c.bytes.size()));
         EXPECT_EQ(CareerManager::backupCareer(), 0);
-        EXPECT_EQ(contents("careerSeasonsBackup"), kept);
+        EXPECT_TRUE(contents("careerSeasonsBackup") == kept);
         for (const char* name : careerBackupFileNames)
             EXPECT_FALSE(fileExists((std::string(name) + ".new").c_str())) << name;
     }
@@ -310,6 +311,6 @@ TEST_F(SeasonFixture, AFileLargerThanItsRecordAllowsIsNeitherBackedUpNorRecovere
     ASSERT_TRUE(writeWholeFile("careerSeasonsBackup", season_more.data(), season_more.size()));
     curr_career.week = 3;
     EXPECT_EQ(CareerManager::recoverCareer(), 0);
-    EXPECT_EQ(contents("careerSeasons"), seasons);
+    EXPECT_TRUE(contents("careerSeasons") == seasons);
     EXPECT_EQ(curr_career.week, 3);
 }

@@ -112,8 +112,10 @@ void expect_all_or_nothing(const std::string& dir, Op op, Check check) {
         {WriteFault::kIoError, "an I/O error", every ? all : spread},
         {WriteFault::kStop, "stopped", every ? all : spread},
     };
+    long runs = 0, stops_before = 0;
     for (const auto& kind : kinds) {
         for (long k : kind.ks) {
+            ++runs;
             SCOPED_TRACE(std::string(kind.what) + " at write point " + std::to_string(k) + " of " +
                          std::to_string(points));
             put_back(dir, before);
@@ -122,6 +124,7 @@ void expect_all_or_nothing(const std::string& dir, Op op, Check check) {
             setWritableDirectory(dir);  // plays back a stopped run's journal
             const Files now = files_in(dir);
             if (stop) {
+                stops_before += now == before ? 1 : 0;
                 EXPECT_TRUE(now == before || now == after)
                     << "before: " << differing(now, before) << "after: " << differing(now, after);
             } else {
@@ -130,6 +133,8 @@ void expect_all_or_nothing(const std::string& dir, Op op, Check check) {
             check();
         }
     }
+    std::printf("write points %ld: %ld faulted runs, %ld of %zu stops left the files as before\n",
+                points, runs, stops_before, kinds[2].ks.size());
     put_back(dir, before);
     setWritableDirectory(dir);
 }
