@@ -44,8 +44,10 @@ class CareerManager {
     /// Whether a career is stored and can be opened; nothing is changed.
     static CareerState careerState();
     /// Copies each career file to its backup, through copies checked as the
-    /// loaders read them; 1 when the whole backup is in place, 0 (the career
-    /// and the earlier backup untouched) otherwise, a damaged career included.
+    /// loaders read them (a file larger than the career's records allow is
+    /// refused before it is read); 1 when the whole backup is in place, 0
+    /// (the career and the earlier backup untouched) otherwise, a damaged
+    /// career included.
     static int backupCareer();
     /// Puts the backup's files back (removing the career files it did not
     /// hold) and reloads the career, as one file operation; the season
