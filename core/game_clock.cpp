@@ -591,10 +591,12 @@ void setClockOption(int option) {
     game.clock_option = static_cast<uint8_t>(option);
 }
 
+// The offence's own timeout is announced to a human defence when the call
+// is made (`exit_offcalls`): the recall byte is left for the defence's
+// timeout, the only one the offence's screen announces.
 void chooseOffensiveClockOption(int side, int option) {
     enforce_clock_option(side, option);
     game.clock_option = static_cast<uint8_t>(option);
-    recallOffenceOnTimeout(option);
 }
 
 void chooseDefensiveClockOption(int side, int option) {

@@ -680,13 +680,12 @@ TEST_F(ClockTest, DialogChoicesAndTheTimeoutRecall) {
     toggleOutOfBoundsTry(1);
     EXPECT_EQ(game.team_offcall[1].out_of_bounds, 0);
 
-    // The offence's timeout is taken at once and sends it back to its call,
-    // the recall's notice shown once.
+    // The offence's timeout is taken at once; it leaves no recall, which the
+    // offence's next screen would announce as a timeout of the defence.
     const int timeouts = game.timeouts[1];
     chooseOffensiveClockOption(1, 3);
     EXPECT_EQ(game.clock_option, 3);
     EXPECT_EQ(game.timeouts[1], timeouts - 1);
-    EXPECT_TRUE(takeTimeoutRecall());
     EXPECT_FALSE(takeTimeoutRecall());
     chooseOffensiveClockOption(1, 1);
     EXPECT_FALSE(takeTimeoutRecall());
