@@ -353,7 +353,11 @@ int check_clock(int before_snap, int score) {
         result = 1;
     } else {
         run_rules_hook(rules_hooks.end_of_quarter, "end_of_quarter");
-        switch (game.quarter) {
+        // A playoff game is played until it has a winner: its overtime goes
+        // on in rounds of four periods.
+        int period = game.quarter;
+        if (playoff_rules() && period > 8) period = 5 + (period - 5) % 4;
+        switch (period) {
             case 1:
             case 3:
             case 7:
@@ -379,6 +383,15 @@ int check_clock(int before_snap, int score) {
                     end_of_game();  // a tie stands in the regular season
                     period_over = true;
                 }
+                break;
+            case 8:
+                // Still tied after four overtime periods: a playoff game
+                // starts another round with a new kickoff.
+                if (playoff_rules())
+                    overtime();
+                else
+                    end_of_game();
+                period_over = true;
                 break;
             default:
                 end_of_game();
