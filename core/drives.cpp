@@ -115,21 +115,27 @@ void record_score(drive_s& d) {
     }
 }
 
+/// Opens `d` for a drive of `side` that began in `quarter` at `clock` and
+/// `spot` and has run `plays` plays so far.
+void open_entry(drive_s& d, int side, int quarter, int clock, int spot, int plays) {
+    d.side = static_cast<int8_t>(side);
+    d.scoring_yards = 0;
+    d.try_yards = 0;
+    d.quarter = static_cast<int8_t>(quarter);
+    d.start_clock = static_cast<int16_t>(clock);
+    d.plays = static_cast<uint8_t>(plays);
+    d.points = 0;
+    d.start_spot = static_cast<int8_t>(spot);
+}
+
 }  // namespace
 
 void start_drive() {
     if (game.drive_count < 0) game.drive_count = 0;
-    drive_s& d = current_drive();
-    d.side = static_cast<int8_t>(offence());
-    d.scoring_yards = 0;
-    d.try_yards = 0;
-    d.quarter = static_cast<int8_t>(game.quarter);
-    d.start_clock = game.clock;
-    d.plays = 0;
-    d.points = 0;
-    d.start_spot = static_cast<int8_t>(game.ball_on);
     // A drive that begins with the kickoff starts at the clock of the kick.
-    if (is_kickoff() && top() != SCENARIOSTATE) d.start_clock = game.play_display.clock;
+    const bool kick = is_kickoff() && top() != SCENARIOSTATE;
+    open_entry(current_drive(), offence(), game.quarter,
+               kick ? game.play_display.clock : game.clock, game.ball_on, 0);
 }
 
 void change_possession() {
@@ -241,6 +247,10 @@ void finish_drive(int score) {
         d.scoring_play = pd;
         d.scoring_kind = kScoredNone;
         game.drive_count = static_cast<int16_t>(game.drive_count + 1);
+        // A converted fourth down keeps the ball: the drive goes on in the
+        // next entry from where it began, its plays counted so far.
+        if (how == kDriveFourthDownMade)
+            open_entry(current_drive(), d.side, d.quarter, d.start_clock, d.start_spot, d.plays);
     }
 }
 

@@ -353,7 +353,11 @@ int check_clock(int before_snap, int score) {
         result = 1;
     } else {
         run_rules_hook(rules_hooks.end_of_quarter, "end_of_quarter");
-        switch (game.quarter) {
+        // A playoff game is played until it has a winner: its overtime goes
+        // on in rounds of four periods.
+        int period = game.quarter;
+        if (playoff_rules() && period > 8) period = 5 + (period - 5) % 4;
+        switch (period) {
             case 1:
             case 3:
             case 7:
@@ -379,6 +383,15 @@ int check_clock(int before_snap, int score) {
                     end_of_game();  // a tie stands in the regular season
                     period_over = true;
                 }
+                break;
+            case 8:
+                // Still tied after four overtime periods: a playoff game
+                // starts another round with a new kickoff.
+                if (playoff_rules())
+                    overtime();
+                else
+                    end_of_game();
+                period_over = true;
                 break;
             default:
                 end_of_game();
@@ -591,10 +604,12 @@ void setClockOption(int option) {
     game.clock_option = static_cast<uint8_t>(option);
 }
 
+// The offence's own timeout is announced to a human defence when the call
+// is made (`exit_offcalls`): the recall byte is left for the defence's
+// timeout, the only one the offence's screen announces.
 void chooseOffensiveClockOption(int side, int option) {
     enforce_clock_option(side, option);
     game.clock_option = static_cast<uint8_t>(option);
-    recallOffenceOnTimeout(option);
 }
 
 void chooseDefensiveClockOption(int side, int option) {

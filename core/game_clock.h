@@ -60,14 +60,14 @@ void toggleLastPlayMode();
 /// Keeps `option` as the offence's clock option before it is applied, so the
 /// captions that depend on it can be worked out.
 void setClockOption(int option);
-/// Applies the offence `side`'s clock option and keeps it; a timeout sends
-/// the offence back to call its play again.
+/// Applies the offence `side`'s clock option and keeps it (a timeout is taken
+/// at once; a human defence hears of it when the call is made).
 void chooseOffensiveClockOption(int side, int option);
 /// Applies the defence `side`'s clock option; the offence is told its turn
 /// comes (two players at one device), and a timeout sends it back to call again.
 void chooseDefensiveClockOption(int side, int option);
-/// After the offence committed its call: clock option 3, a timeout, sends
-/// it back to call its play again.
+/// Clock option 3, a timeout of the defence, sends the offence back to call
+/// its play again.
 void recallOffenceOnTimeout(int option);
 /// True, once, when a timeout sent the offence back to its call: the call
 /// screens show the timeout's notice, then the recall is spent.

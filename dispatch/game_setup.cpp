@@ -129,7 +129,7 @@ void init_newgame() {
     game.drive_count = 0;
     game.drive_shown = 0;
 
-    // 4. Points by period and the drives' starts.
+    // 4. Points by period and the drives.
     for (int side = 0; side < 2; ++side) {
         TeamFullStats_s& s = game.stats[side];
         for (int q = 0; q < 5; ++q) {
@@ -139,10 +139,9 @@ void init_newgame() {
         s.own.points = 0;
         s.opp.points = 0;
     }
-    for (drive_s& d : game.drives) {
-        d.start_clock = 0;
-        d.quarter = 0;
-    }
+    // Nothing of an earlier game's drives is left: the scoreboard and the
+    // drive cards read every entry up to the current one.
+    for (drive_s& d : game.drives) d = drive_s{};
 
     // 5. Each side: weather and line-up, timeouts, default calls and routes.
     for (int side = 0; side < 2; ++side) {

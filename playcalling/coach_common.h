@@ -33,6 +33,11 @@ inline bool computer(int side) {
 inline bool half_ending_quarter() {
     return game.quarter == 2 || game.quarter >= 4;
 }
+/// An exhibition game: one outside the season's schedule (a season's
+/// regular and playoff games are its games).
+inline bool exhibition_game() {
+    return game.season_game == 0;
+}
 /// The 4th quarter or overtime.
 inline bool late_game() {
     return game.quarter >= 4;

@@ -317,7 +317,7 @@ void fourth_quarter_behind(int S, int P, int A, int y, int t, bool F, int C) {
                 urgency = kUrgencyTwoMinute;
             if (behind >= 8 && behind <= 10) {
                 score_needed = kNeedTouchdown;
-            } else if (behind > 10) {
+            } else {
                 c.kind = kMarkerTouchdown;
                 score_needed = kNeedMoreScores;
             }
@@ -359,7 +359,7 @@ void fourth_quarter_behind(int S, int P, int A, int y, int t, bool F, int C) {
     }
     if (!straight_to_closing) {
         if (in_fg_range(y) && S == P) {
-            if (game.game_type == 0 && y >= 97 && behind == 3 && Random(100) < 30 * A) {
+            if (coach::exhibition_game() && y >= 97 && behind == 3 && Random(100) < 30 * A) {
                 // Going for the win from the 3 in an exhibition game.
             } else {
                 if (behind <= 3 && (t <= 9 || (t <= 24 && coach::timeouts(P) == 0))) {
@@ -859,7 +859,7 @@ void call_outside_run() {
     offcall_s& c = proposal();
     c.kind = kKindRun;
     // The option is a play of exhibition games only.
-    if (game.game_type == 0 && Random(100) < 30) {
+    if (coach::exhibition_game() && Random(100) < 30) {
         c.play = kPlayQBOption;
         return;
     }

@@ -266,7 +266,6 @@ void OffensiveScene::exitScreen() {
     tweakOffensiveCall(true);
     if (game.animation_state == 1) review_due = 1;
     exit_offcalls();
-    recallOffenceOnTimeout(game.clock_option);
     runSceneWithID(top());
 }
 

@@ -365,8 +365,53 @@ INSTANTIATE_TEST_SUITE_P(
                    {OCSTATE},
                    {KOSTATE, HALFSTATE},
                    0},
-        PeriodCase{
-            "no fifth overtime period", 8, 0, 3, 3, 2, 0, 0, 0, 0, 0, 0, {OCSTATE}, {ENDSTATE}, 0},
+        // A playoff game needs a winner: a tie after four overtime periods
+        // would leave the playoffs without one.
+        PeriodCase{"a fifth playoff overtime period",
+                   8,
+                   0,
+                   3,
+                   3,
+                   2,
+                   1,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   {OCSTATE},
+                   {KOSTATE, OTSTATE},
+                   0},
+        PeriodCase{"the next round's first break",
+                   9,
+                   0,
+                   3,
+                   3,
+                   2,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   {OCSTATE},
+                   {OCSTATE, QTRSTATE},
+                   0},
+        PeriodCase{"a regular game ends at any later period",
+                   8,
+                   0,
+                   3,
+                   3,
+                   1,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   {OCSTATE},
+                   {ENDSTATE},
+                   0},
         PeriodCase{"an overtime score ends the game",
                    5,
                    400,
@@ -680,13 +725,12 @@ TEST_F(ClockTest, DialogChoicesAndTheTimeoutRecall) {
     toggleOutOfBoundsTry(1);
     EXPECT_EQ(game.team_offcall[1].out_of_bounds, 0);
 
-    // The offence's timeout is taken at once and sends it back to its call,
-    // the recall's notice shown once.
+    // The offence's timeout is taken at once; it leaves no recall, which the
+    // offence's next screen would announce as a timeout of the defence.
     const int timeouts = game.timeouts[1];
     chooseOffensiveClockOption(1, 3);
     EXPECT_EQ(game.clock_option, 3);
     EXPECT_EQ(game.timeouts[1], timeouts - 1);
-    EXPECT_TRUE(takeTimeoutRecall());
     EXPECT_FALSE(takeTimeoutRecall());
     chooseOffensiveClockOption(1, 1);
     EXPECT_FALSE(takeTimeoutRecall());

@@ -67,6 +67,16 @@ TEST_F(GameSetupTest, NewGameStartsWithTheVisitorsKickoff) {
     EXPECT_EQ(game.lineup[1][28], 13);
 }
 
+// A week's simulated games run in the same record before the coached one.
+TEST_F(GameSetupTest, NewGameKeepsNothingOfAnEarlierGamesDrives) {
+    for (drive_s& d : game.drives) std::memset(&d, 0x5a, sizeof d);
+    game.drive_count = 12;
+    init_newgame();
+    const drive_s blank{};
+    for (int i = 0; i < kMaxDrives; ++i)
+        EXPECT_EQ(std::memcmp(&game.drives[i], &blank, sizeof blank), 0) << i;
+}
+
 TEST_F(GameSetupTest, StartUpLeavesKickoffBelowHome) {
     initStates();
     initGame();

@@ -2,6 +2,7 @@
 // returns, the try, penalties, the clock, and the faults it must not have.
 #include "coach_fixture.h"
 #include "core/game_clock.h"
+#include "dispatch/season_game.h"
 #include "playcalling/computer_defense.h"
 #include "playcalling/computer_offense.h"
 #include "playcalling/defensive_call.h"
@@ -382,6 +383,31 @@ TEST_F(CoachTest, KneelsToRunOutTheClock) {
     }
 }
 
+// 4th and 8 at its own 40 with 2:30 left: out of range, the offence punts
+// only when one score of the kind it needs can still come after the punt.
+TEST_F(CoachTest, FourthDownLateAndBehindGoesForItUnlessOneScoreWillDo) {
+    struct Case {
+        int behind, needed;
+        bool punts;
+    };
+    const Case cases[] = {
+        {3, kNeedTouchdown, true},   {4, kNeedMoreScores, false}, {5, kNeedMoreScores, false},
+        {7, kNeedMoreScores, false}, {9, kNeedTouchdown, true},   {12, kNeedMoreScores, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behind);
+        situation(40);
+        game.quarter = 4;
+        game.clock = 150;
+        game.down = 4;
+        game.to_go = 8;
+        margin(-c.behind);
+        comp_play(OCSTATE, 0);
+        EXPECT_EQ(score_needed, c.needed);
+        EXPECT_EQ(game.offcall.kind == kKindPunt, c.punts);
+    }
+}
+
 TEST_F(CoachTest, HailMaryPredictedWithTheClockRunningOut) {
     situation(45);
     game.quarter = 2;
@@ -474,17 +500,49 @@ TEST_F(CoachTest, FakePuntRunOrPass) {
     }
 }
 
+// The game's kind as the game sets it: a new game started on its own is an
+// exhibition; the same game set up as a season's regular or playoff game is not.
 TEST_F(CoachTest, OptionOnlyOutsideSeasonGames) {
     situation(30);
-    game.game_type = 1;
-    for (int i = 0; i < 200; ++i) {
-        call_outside_run();
-        EXPECT_NE(game.comp_offcall.play, kPlayQBOption);
-    }
-    game.game_type = 0;
     random_testing::force_next({29});
     call_outside_run();
     EXPECT_EQ(game.comp_offcall.play, kPlayQBOption);
+    for (int week : {0, 18}) {
+        SCOPED_TRACE(week);
+        setUpSeasonGame(week, 3, 5);
+        for (int i = 0; i < 200; ++i) {
+            call_outside_run();
+            EXPECT_NE(game.comp_offcall.play, kPlayQBOption);
+        }
+    }
+}
+
+// 3 behind at the opponent's 3 with 5 seconds left: a season game kicks to
+// tie, an exhibition game sometimes goes for the win.
+TEST_F(CoachTest, GoesForTheWinFromTheThreeOnlyInExhibitionGames) {
+    for (int week : {-1, 0, 18}) {
+        SCOPED_TRACE(week);
+        int kicks = 0;
+        const int kRuns = 60;
+        for (int seed = 1; seed <= kRuns; ++seed) {
+            situation(97);
+            if (week >= 0) setUpSeasonGame(week, 3, 5);
+            game.random_state = static_cast<uint32_t>(seed * 7919);
+            game.quarter = 4;
+            game.clock = 5;
+            game.down = 2;
+            game.to_go = 3;
+            margin(-3);
+            comp_play(OCSTATE, 0);
+            if (game.offcall.kind == kKindFieldGoal) ++kicks;
+        }
+        if (week < 0) {
+            EXPECT_GT(kicks, kRuns / 2);
+            EXPECT_LT(kicks, kRuns);
+        } else {
+            EXPECT_EQ(kicks, kRuns);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

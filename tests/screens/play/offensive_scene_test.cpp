@@ -443,7 +443,8 @@ TEST_F(ClockDialogTest, OffenceTimeoutAndOutOfBoundsAreWrittenOnOk) {
     EXPECT_EQ(game.team_offcall[0].out_of_bounds, 1);
     tapText("OK");
     EXPECT_EQ(game.clock_option, 3);
-    EXPECT_EQ(game.offense_recalls, 1);
+    EXPECT_EQ(game.timeouts[0], 2);
+    EXPECT_EQ(game.offense_recalls, 0);  // the defence has called nothing
     EXPECT_EQ(probe.find("clockDialog"), nullptr);
 }
 

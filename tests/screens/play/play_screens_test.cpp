@@ -26,6 +26,7 @@
 #include "screens/play/results_scene.h"
 #include "support/played_run.h"
 #include "support/screen_fixture.h"
+#include "support/screens_game.h"
 #include "ui/call_texts.h"
 #include "ui/display_texts.h"
 #include "ui/kvo_tips.h"
@@ -664,43 +665,8 @@ std::string playWholeGame(ScreenFixture& f, kv::Probe& probe, int& steps, int& d
         for (const std::string& l : probe.labels()) transcript += l + "|";
         transcript += "\n";
         if (t == FINAL_SUMMARY_STATE) break;
-        const char* tap = nullptr;
-        switch (t) {
-            case KorRSTATE:
-                tap = probe.findByText("RECEIVE") ? "RECEIVE" : "Go!";
-                break;
-            case KOSTATE:
-            case KRSTATE:
-                tap = "Go!";
-                break;
-            case RESULTSSTATE:
-                tap = "Next";
-                break;
-            case OCSTATE:
-                // The human offence goes with the call its screen opens on,
-                // through any notice and confirmation it raises.
-                for (const char* t2 : {"Thanks", "OK", "Yes, I Know, Go Ahead",
-                                       "Yeah, I don't care", "Yes!", "LOL, I don't care!", "Go!"})
-                    if (!tap && probe.findByText(t2)) tap = t2;
-                break;
-            case DCSTATE:
-                // The human defence too: through the offence's notice, the
-                // call its screen opens on.
-                ++defensiveCalls;
-                for (const char* t2 : {"OK", "Go!"})
-                    if (!tap && probe.findByText(t2)) tap = t2;
-                break;
-            case PENSTATE:
-                tap = probe.findByText("Ok") ? "Ok" : "Accept the Penalty";
-                break;
-            case INJURYSTATE:
-            case DRIVESUMMARYSTATE:
-                tap = "Ok";
-                break;
-            default:
-                if (t >= EXITSTATE && t <= VISITORSTATSTATE) tap = "Back";
-                break;
-        }
+        if (t == DCSTATE) ++defensiveCalls;  // the human defence too
+        const char* tap = goOnTap(probe, t);
         if (!tap || !probe.tapText(tap)) {
             ADD_FAILURE() << "stuck on state " << t << " (" << (tap ? probe.error() : "no screen")
                           << ")";
