@@ -80,14 +80,16 @@ bool CareerDraftMainScene::init() {
     addActionButton();
     addScrollviewComponents();
     addContent();
-    if (!picksSaved) {
-        alertDraftNotSaved(this, "Picks Not Saved", "picks");
-    } else if (DraftManager::rebuiltOnLoad) {
+    // A restart says most; picks that then could not be saved are said at
+    // the next try.
+    if (DraftManager::rebuiltOnLoad) {
         displayAlert(
             "Draft Restarted",
             "The saved draft could not be read, so the draft has been set up again from the start.",
             "Ok, Thanks!");
         DraftManager::rebuiltOnLoad = false;
+    } else if (!picksSaved) {
+        alertDraftNotSaved(this, "Picks Not Saved", "picks");
     }
     leavingForGood = 0;
     return true;

@@ -80,6 +80,25 @@ long points_of(Body body) {
     return n;
 }
 
+/// The files of a directory before and after a fault-free run of an
+/// operation, and the write points the run passed.
+struct FaultFreeRun {
+    Files before, after;
+    long points = 0;
+};
+
+/// Runs `op` (true when it says it saved) in a child with no fault: it must
+/// save, change the files of `dir` and end its operation.
+template <typename Op>
+void run_without_fault(const std::string& dir, Op op, FaultFreeRun& run) {
+    run.before = files_in(dir);
+    run.points = points_of(op);
+    ASSERT_GT(run.points, 0) << "the operation failed with no fault";
+    run.after = files_in(dir);
+    ASSERT_NE(differing(run.after, run.before), "");
+    ASSERT_EQ(run.after.count("writeJournal"), 0u);
+}
+
 /// Runs the operation `op` (true when it says it saved) in a child with no
 /// fault, then with ENOSPC at each of its write points and with a stop at its
 /// first, middle and last: a failed run says so and leaves the files of `dir`
@@ -87,12 +106,12 @@ long points_of(Body body) {
 /// played back, as before or as after. The files are as before at the end.
 template <typename Op>
 void expect_all_or_nothing(const std::string& dir, Op op) {
-    const Files before = files_in(dir);
-    const long points = points_of(op);
-    ASSERT_GT(points, 0) << "the operation failed with no fault";
-    const Files after = files_in(dir);
-    ASSERT_NE(differing(after, before), "");
-    ASSERT_EQ(after.count("writeJournal"), 0u);
+    FaultFreeRun run;
+    run_without_fault(dir, op, run);
+    if (::testing::Test::HasFatalFailure()) return;
+    const Files& before = run.before;
+    const Files& after = run.after;
+    const long points = run.points;
     constexpr int kSaved = 0, kTold = 3;
     auto faulted = [&op](long k, WriteFault fault) {
         return in_child([&op, k, fault] {
@@ -138,19 +157,20 @@ inline std::vector<long> points_to_try(long points) {
 /// Runs the operation `op` (true when it says it saved) as
 /// `expect_all_or_nothing` does, with ENOSPC, EIO and a stop at each point
 /// of `points_to_try`. A failed run must say so and leave its records as its
-/// files hold them (`agrees`, asked in the run's own process), the files as
-/// before; a stopped one leaves them as before or as after. Prints the
+/// files hold them (`agrees`, asked in the run's own process, of a saved run
+/// too), the files as before; a stopped one leaves them as before or as after. Prints the
 /// figures of the runs under `what`; the files are as before at the end.
 template <typename Op, typename Agrees>
 void expect_whole_under_faults(const std::string& what, const std::string& dir, Op op,
                                Agrees agrees) {
     const auto start = std::chrono::steady_clock::now();
-    const Files before = files_in(dir);
-    const long points = points_of(op);
-    ASSERT_GT(points, 0) << "the operation failed with no fault";
-    const Files after = files_in(dir);
-    ASSERT_NE(differing(after, before), "");
-    ASSERT_EQ(after.count("writeJournal"), 0u);
+    FaultFreeRun run;
+    run_without_fault(
+        dir, [&op, &agrees] { return op() && agrees(); }, run);
+    if (::testing::Test::HasFatalFailure()) return;
+    const Files& before = run.before;
+    const Files& after = run.after;
+    const long points = run.points;
     constexpr int kSaved = 0, kTold = 3, kMixed = 4;
     const struct {
         WriteFault fault;
