@@ -251,8 +251,8 @@ void CareerDraftMainScene::updateActionButtonLabel() {
 
 void CareerDraftMainScene::clickActionButton(kv::Ref* sender, Event event) {
     if (!takeTap()) return;
-    // Each step is one file operation: when it cannot be saved the draft is
-    // read back as its files still hold it, and the hub stays as it is.
+    // Each step is one file operation: when it cannot be saved the draft in
+    // memory and on file is as before it, and the hub stays as it is.
     if (draftInfo.round == 0) {
         if (!DraftManager::inOneOperation(startDraft)) {
             alertDraftNotSaved(this, "Draft Not Started", "start of the draft");
