@@ -71,7 +71,11 @@ void continueUntilUserTurn() {
 bool CareerDraftMainScene::init() {
     if (!KvoScrollLayer::init()) return false;
     bannerHeight = scaled(40);
-    DraftManager::load();
+    // Opened outside the draft (by hand), the hub shows the draft as it is
+    // in memory and writes nothing: no load (which may set a draft up), no
+    // picks, and its steps do nothing.
+    inItsPhase = curr_career.phase == kPhaseDraft;
+    if (inItsPhase) DraftManager::load();
     prework();
     addBanner();
     addTabLayer(255);
@@ -102,7 +106,7 @@ bool CareerDraftMainScene::computerPicksUntilUserTurn() {
 void CareerDraftMainScene::prework() {
     readCareer();
     rowHeight = scaled(32);
-    picksSaved = computerPicksUntilUserTurn();
+    if (inItsPhase) picksSaved = computerPicksUntilUserTurn();
 }
 
 std::string CareerDraftMainScene::bannerText() {
@@ -251,6 +255,10 @@ void CareerDraftMainScene::updateActionButtonLabel() {
 
 void CareerDraftMainScene::clickActionButton(kv::Ref* sender, Event event) {
     if (!takeTap()) return;
+    if (!inItsPhase) {
+        tapsEnabled = 1;
+        return;
+    }
     // Each step is one file operation: when it cannot be saved the draft in
     // memory and on file is as before it, and the hub stays as it is.
     if (draftInfo.round == 0) {
@@ -279,6 +287,10 @@ void CareerDraftMainScene::clickActionButton(kv::Ref* sender, Event event) {
 
 void CareerDraftMainScene::clickAiChoose(kv::Ref*, Event) {
     if (!takeTap()) return;
+    if (!inItsPhase) {
+        tapsEnabled = 1;
+        return;
+    }
     if (userOnTheClock() && !DraftManager::computerDraftsForTeam(curr_career.user_team)) {
         alertDraftNotSaved(this, "Pick Not Saved", "pick");
         return;

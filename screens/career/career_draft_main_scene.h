@@ -43,4 +43,6 @@ class CareerDraftMainScene : public CareerOffseasonLayer {
     float rowHeight = 0;
     /// Whether the picks of the last `prework` were saved.
     bool picksSaved = true;
+    /// Whether the career is in its draft; outside it the hub writes nothing.
+    bool inItsPhase = true;
 };

@@ -1087,8 +1087,9 @@ TEST_F(OffseasonScreensTest, APoolReplacedBeforeTheFirstPickIsSaid) {
     }
 }
 
-// The pick screen and the preseason roster opened in Season Play (no button
-// leads there then) show what they show and write nothing, nor does leaving.
+// The draft hub, the pick screen and the preseason roster opened in Season
+// Play (no button leads there then) show what they show and write nothing,
+// nor do the hub's steps or leaving.
 TEST_F(OffseasonScreensTest, DraftScreensOpenedOutsideTheirPhaseWriteNothing) {
     toDraft();
     tapText("Start the Draft!");
@@ -1104,6 +1105,7 @@ TEST_F(OffseasonScreensTest, DraftScreensOpenedOutsideTheirPhaseWriteNothing) {
         bool roster_kept;
     };
     const Case cases[] = {
+        {"the draft hub", CAREER_DRAFT_MAIN, "Career", true},
         {"the pick screen", CAREER_DRAFT_STATE, "Draft Main", true},
         {"the pick screen, no roster on file", CAREER_DRAFT_STATE, "Draft Main", false},
         {"the preseason roster", CAREER_PRESEASON_ROSTER, "Career", true},
@@ -1117,6 +1119,7 @@ TEST_F(OffseasonScreensTest, DraftScreensOpenedOutsideTheirPhaseWriteNothing) {
         ASSERT_EQ(top(), c.state);
         EXPECT_EQ(differing(careerFiles(data.str()), before), "");
         if (shows("Ok, Thanks!")) tapText("Ok, Thanks!");
+        if (c.state == CAREER_DRAFT_MAIN) tapText("Continue Until My Turn");
         tapText(c.back);
         EXPECT_EQ(differing(careerFiles(data.str()), before), "");
     }
