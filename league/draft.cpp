@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "core/file_layer.h"
 #include "core/league_file.h"
@@ -316,12 +317,31 @@ void DraftManager::initializeDraft() {
     save();
 }
 
-// The pool goes first: a crash after it leaves the old "draftInfo", whose
-// selector still points at the pick, and the pick is made again; a crash
-// never leaves a pick recorded in "draftInfo" alone.
+// One operation: a failure or a stop between the two writes puts the pool
+// back, so no pick is on file in one of them alone.
 bool DraftManager::save() {
-    const bool pool_ok = DraftPoolManager::save();
-    return writeWholeFile(kDraftFile, &draftInfo, sizeof draftInfo) && pool_ok;
+    beginFileOperation();
+    const bool written =
+        DraftPoolManager::save() && writeWholeFile(kDraftFile, &draftInfo, sizeof draftInfo);
+    return endFileOperation() && written;
+}
+
+bool DraftManager::inOneOperation(const std::function<void()>& steps) {
+    const DraftStatus_s info = draftInfo;
+    const auto pool = std::make_unique<Draftee[]>(kPoolSize);
+    Draftee* const held = DraftPoolManager::draftPool;
+    std::copy(held, held + kPoolSize, pool.get());
+    beginFileOperation();
+    steps();
+    if (endFileOperation()) return true;
+    // Still failing inside an outer operation: its files are put back only
+    // when that one ends, and it puts its draft back then.
+    if (!fileOperationFailed()) {
+        draftInfo = info;
+        std::copy(pool.get(), pool.get() + kPoolSize, held);
+        DraftPoolManager::resetView();
+    }
+    return false;
 }
 
 bool DraftManager::draftInfoValid(const DraftStatus_s& d) {
@@ -375,8 +395,12 @@ void DraftManager::load() {
     // file: every order entry 0), or a pool without the picks the state
     // counts restarts the draft: every prospect undrafted, the order drawn
     // again, no choices, both files written, so the state and the pool agree.
-    rebuiltOnLoad = damaged || !draftInfoValid(draftInfo) || (pool_lost && picks_made(draftInfo));
-    if (rebuiltOnLoad) {
+    // A pool replaced before the first pick needs no restart, but its new
+    // prospects are a restarted draft all the same.
+    const bool restart =
+        damaged || !draftInfoValid(draftInfo) || (pool_lost && picks_made(draftInfo));
+    rebuiltOnLoad = restart || pool_lost;
+    if (restart) {
         DraftPoolManager::undraftAll();
         initializeDraft();
     }
@@ -452,24 +476,42 @@ DraftPickResult DraftManager::userPicks(int pool_index) {
     ExtendedRosterManager::initializeForTeam(r, user, true);
     if (!groupHasRoom(r, d->position_type)) return DraftPickResult::kGroupFull;
     // The pool and the draft's state land together: a pick whose writes
-    // fail leaves the files as before it, and the draft is read back from them.
-    make_pick(*d, user);
-    ++draftInfo.selector;
-    beginFileOperation();
-    save();
-    if (endFileOperation()) return DraftPickResult::kPicked;
-    load();
-    return DraftPickResult::kNotSaved;
+    // fail leaves the files and the draft in memory as before it.
+    const bool saved = inOneOperation([d, user] {
+        make_pick(*d, user);
+        ++draftInfo.selector;
+        save();
+    });
+    return saved ? DraftPickResult::kPicked : DraftPickResult::kNotSaved;
 }
 
 void DraftManager::createDraftPool() {
     DraftPoolManager::createDraftPool();
 }
 
-void DraftManager::computerDraftsForTeam(int t) {
-    if (!team_ok(t)) return;
-    computerPicksForTeam(t);
-    save();
+bool DraftManager::computerDraftsForTeam(int t) {
+    if (!team_ok(t)) return true;
+    return inOneOperation([t] {
+        computerPicksForTeam(t);
+        save();
+    });
+}
+
+bool DraftManager::computerPicksUntilTeam(int team) {
+    if (draftInfo.round < 1 || draftInfo.round > kDraftRounds) return true;
+    // Each pick reads the pool from its file (the team's draftees so far):
+    // the run stops at the first pick that could not be written.
+    return inOneOperation([team] {
+        while (currentSelector() != -1 && !fileOperationFailed()) {
+            const int t = currentTeam();
+            if (t == team) break;
+            if (t < 0) {
+                ++draftInfo.selector;  // an order entry naming no team passes its turn
+                continue;
+            }
+            computerDraftsForTeam(t);
+        }
+    });
 }
 
 void DraftManager::computerPicksForTeam(int t) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "league/draft_pool.h"
 #include "league/extended_roster.h"
@@ -55,16 +56,21 @@ class DraftManager {
     static void setDraftOrder();
     /// All 32 choices empty (position type -1).
     static void clearDraftChoices();
-    /// Writes the pool, then "draftInfo", each through a temporary file, so a
-    /// pick is on file in both or in neither; false when a write failed.
+    /// Writes the pool, then "draftInfo", as one file operation, so a pick is
+    /// on file in both or in neither; false when a write failed.
     static bool save();
+    /// Runs `steps` (picks, a round begun, each saved) as one file operation:
+    /// their writes land together, or none does, and the draft in memory is
+    /// put back as it was before them, as its files are; false then. Run
+    /// inside another operation, the putting back is left to the outermost.
+    static bool inOneOperation(const std::function<void()>& steps);
     /// Reads "draftInfo", then the pool. The draft restarts from round 0 with
     /// every prospect undrafted when the state is short or damaged, when
     /// there is no sound state on file or in memory, or when the pool was
     /// replaced after picks were made; a missing file otherwise leaves the
     /// state in memory as it was.
     static void load();
-    /// Set by `load` when it restarted the draft.
+    /// Set by `load` when it restarted the draft or replaced its pool.
     static bool rebuiltOnLoad;
     /// Whether the group of position type `type` has a free entry on `roster`.
     static bool groupHasRoom(const ExtendedRoster& roster, int type);
@@ -80,8 +86,14 @@ class DraftManager {
     /// `draftPositionForTeam` of the career's user team.
     static int myDraftSpot();
     /// The computer's pick for `team` (by need in rounds 1-5, best available
-    /// later), then saved; nothing for a team outside 0-31.
-    static void computerDraftsForTeam(int team);
+    /// later), then saved, as one operation (`inOneOperation`); false when it
+    /// could not be saved. Nothing for a team outside 0-31.
+    static bool computerDraftsForTeam(int team);
+    /// In rounds 1-7, the computer's picks (`computerDraftsForTeam`) from the
+    /// pick on the clock until `team` is on the clock or the round is over, as
+    /// one operation; an order entry naming no team passes its turn. False
+    /// when the picks could not be saved: the draft is then as before them.
+    static bool computerPicksUntilTeam(int team);
     /// `computerDraftsForTeam` without the save: for a draft without a screen,
     /// which saves once a round.
     static void computerPicksForTeam(int team);

@@ -255,7 +255,7 @@ bool ExtendedRosterManager::save(const ExtendedRoster& r) {
     return writeWholeFile(kRosterFile, &r, sizeof r);
 }
 
-bool ExtendedRosterManager::loadOrRebuild(ExtendedRoster& r) {
+bool ExtendedRosterManager::loadOrRebuild(ExtendedRoster& r, bool write) {
     bool sound = false;
     if (FILE* f = openFile(kRosterFile, "rb")) {
         ExtendedRoster stored{};
@@ -264,7 +264,10 @@ bool ExtendedRosterManager::loadOrRebuild(ExtendedRoster& r) {
         sound = got == sizeof stored && rosterValid(stored);
     }
     if (!sound) {
-        createRosterFile(r);
+        if (write)
+            createRosterFile(r);
+        else
+            initializeForTeam(r, curr_career.user_team, true);
         return true;
     }
     load(r);

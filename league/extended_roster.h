@@ -80,8 +80,9 @@ class ExtendedRosterManager {
     /// short or damaged file is rebuilt (`createRosterFile`). 0.
     static int load(ExtendedRoster& roster);
     /// Reads "extendedRoster"; a missing, short or damaged file is rebuilt
-    /// from the user's team (`createRosterFile`) first. True when rebuilt.
-    static bool loadOrRebuild(ExtendedRoster& roster);
+    /// from the user's team (`createRosterFile`) first, written only when
+    /// `write` is set. True when rebuilt.
+    static bool loadOrRebuild(ExtendedRoster& roster, bool write = true);
     /// The career's user team with its draftees, saved.
     static void createRosterFile(ExtendedRoster& roster);
     /// Whether a stored roster is sound: every row id empty, a draftee or a

@@ -50,12 +50,32 @@ void startNextRound() {
     DraftManager::save();
 }
 
+void startDraft() {
+    draftInfo.round = 1;
+    draftInfo.selector = 0;
+    DraftManager::save();
+}
+
+// "Continue Until My Turn" with a computer team on the clock: its picks and,
+// when they end the round, the next round and its picks up to the user's turn.
+void continueUntilUserTurn() {
+    if (!CareerDraftMainScene::computerPicksUntilUserTurn()) return;
+    if (roundComplete() && draftInfo.round < kDraftRounds) {
+        startNextRound();
+        CareerDraftMainScene::computerPicksUntilUserTurn();
+    }
+}
+
 }  // namespace
 
 bool CareerDraftMainScene::init() {
     if (!KvoScrollLayer::init()) return false;
     bannerHeight = scaled(40);
-    DraftManager::load();
+    // Opened outside the draft (by hand), the hub shows the draft as it is
+    // in memory and writes nothing: no load (which may set a draft up), no
+    // picks, and its steps do nothing.
+    inItsPhase = curr_career.phase == kPhaseDraft;
+    if (inItsPhase) DraftManager::load();
     prework();
     addBanner();
     addTabLayer(255);
@@ -64,34 +84,29 @@ bool CareerDraftMainScene::init() {
     addActionButton();
     addScrollviewComponents();
     addContent();
+    // A restart says most; picks that then could not be saved are said at
+    // the next try.
     if (DraftManager::rebuiltOnLoad) {
         displayAlert(
             "Draft Restarted",
             "The saved draft could not be read, so the draft has been set up again from the start.",
             "Ok, Thanks!");
         DraftManager::rebuiltOnLoad = false;
+    } else if (!picksSaved) {
+        alertDraftNotSaved(this, "Picks Not Saved", "picks");
     }
     leavingForGood = 0;
     return true;
 }
 
-void CareerDraftMainScene::computerPicksUntilUserTurn() {
-    if (draftInfo.round < 1 || draftInfo.round > kDraftRounds) return;
-    while (DraftManager::currentSelector() != -1) {
-        const int t = DraftManager::currentTeam();
-        if (t == curr_career.user_team) break;
-        if (t < 0) {
-            ++draftInfo.selector;  // an order entry naming no team passes its turn
-            continue;
-        }
-        DraftManager::computerDraftsForTeam(t);
-    }
+bool CareerDraftMainScene::computerPicksUntilUserTurn() {
+    return DraftManager::computerPicksUntilTeam(curr_career.user_team);
 }
 
 void CareerDraftMainScene::prework() {
     readCareer();
     rowHeight = scaled(32);
-    computerPicksUntilUserTurn();
+    if (inItsPhase) picksSaved = computerPicksUntilUserTurn();
 }
 
 std::string CareerDraftMainScene::bannerText() {
@@ -240,32 +255,46 @@ void CareerDraftMainScene::updateActionButtonLabel() {
 
 void CareerDraftMainScene::clickActionButton(kv::Ref* sender, Event event) {
     if (!takeTap()) return;
+    if (!inItsPhase) {
+        tapsEnabled = 1;
+        return;
+    }
+    // Each step is one file operation: when it cannot be saved the draft in
+    // memory and on file is as before it, and the hub stays as it is.
     if (draftInfo.round == 0) {
-        draftInfo.round = 1;
-        draftInfo.selector = 0;
-        DraftManager::save();
+        if (!DraftManager::inOneOperation(startDraft)) {
+            alertDraftNotSaved(this, "Draft Not Started", "start of the draft");
+            return;
+        }
     } else if (roundComplete()) {
         if (draftInfo.round >= kDraftRounds) {
             clickAdvanceButton(sender, event);
             tapsEnabled = 1;
             return;
         }
-        startNextRound();
+        if (!DraftManager::inOneOperation(startNextRound)) {
+            alertDraftNotSaved(this, "Round Not Started", "new round");
+            return;
+        }
     } else if (userOnTheClock()) {
         push(CAREER_DRAFT_STATE);
-    } else {
-        computerPicksUntilUserTurn();
-        if (roundComplete() && draftInfo.round < kDraftRounds) {
-            startNextRound();
-            computerPicksUntilUserTurn();
-        }
+    } else if (!DraftManager::inOneOperation(continueUntilUserTurn)) {
+        alertDraftNotSaved(this, "Picks Not Saved", "picks");
+        return;
     }
     runSceneWithID(top());
 }
 
 void CareerDraftMainScene::clickAiChoose(kv::Ref*, Event) {
     if (!takeTap()) return;
-    if (userOnTheClock()) DraftManager::computerDraftsForTeam(curr_career.user_team);
+    if (!inItsPhase) {
+        tapsEnabled = 1;
+        return;
+    }
+    if (userOnTheClock() && !DraftManager::computerDraftsForTeam(curr_career.user_team)) {
+        alertDraftNotSaved(this, "Pick Not Saved", "pick");
+        return;
+    }
     runSceneWithID(top());
 }
 

@@ -36,9 +36,13 @@ class CareerDraftMainScene : public CareerOffseasonLayer {
     /// The text of pick row `pick` (1-32) of the current round.
     static std::string pickText(int pick);
     /// The computer teams pick until the user's team is on the clock or the
-    /// round is complete.
-    static void computerPicksUntilUserTurn();
+    /// round is complete, as one file operation; false when it failed.
+    static bool computerPicksUntilUserTurn();
 
     KvoFlexButton* actionButton = nullptr;
     float rowHeight = 0;
+    /// Whether the picks of the last `prework` were saved.
+    bool picksSaved = true;
+    /// Whether the career is in its draft; outside it the hub writes nothing.
+    bool inItsPhase = true;
 };

@@ -292,7 +292,8 @@ bool CareerDraftScene::init() {
                std::memcmp(&stored, &userRoster, sizeof stored) == 0;
         std::fclose(f);
     }
-    if (!same) ExtendedRosterManager::save(userRoster);
+    // Outside the draft (the screen opened by hand) nothing is written.
+    if (!same && curr_career.phase == kPhaseDraft) ExtendedRosterManager::save(userRoster);
     addBannerLayer();
     addTabLayer(255);
     addHomeBackButton("Draft Main");
@@ -985,10 +986,7 @@ void CareerDraftScene::clickConfirmDraftee(kv::Ref* sender, Event) {
         return;
     }
     if (result == DraftPickResult::kNotSaved) {
-        displayAlert("Pick Not Saved",
-                     "The pick could not be saved: the device may be full or its data folder "
-                     "read-only.  The draft is as it was before the pick.",
-                     "Ok, Thanks!");
+        alertDraftNotSaved(this, "Pick Not Saved", "pick");
         return;
     }
     pop();

@@ -252,7 +252,7 @@ void CareerRosterManagementScene::commonPrework() {
 
 void CareerRosterManagementScene::prework() {
     commonPrework();
-    rosterRebuilt = ExtendedRosterManager::loadOrRebuild(editRoster);
+    rosterRebuilt = ExtendedRosterManager::loadOrRebuild(editRoster, keepsRoster());
     manageMode = true;
 }
 
@@ -800,9 +800,13 @@ void CareerRosterManagementScene::tapHelpButton(kv::Ref*, Event) {
     addDetailsDialog(16, true);
 }
 
+bool CareerRosterManagementScene::keepsRoster() {
+    return top() == CAREER_PRESEASON_ROSTER && curr_career.phase == kPhasePreseason;
+}
+
 void CareerRosterManagementScene::tapBackButton(kv::Ref*, Event) {
     if (!takeTap()) return;
-    if (top() == CAREER_PRESEASON_ROSTER && !ExtendedRosterManager::save(editRoster)) {
+    if (keepsRoster() && !ExtendedRosterManager::save(editRoster)) {
         displayAlert("Roster Not Saved", "Your roster order could not be saved.", "Ok, Thanks!");
         tapsEnabled = 1;
         return;
@@ -831,7 +835,9 @@ bool CareerRosterManagementScene::persistUpdatedRoster() {
 
 void CareerRosterManagementScene::clickAdvanceOption(kv::Ref* sender, Event) {
     const int n = takeAnswer(sender);
-    if (top() == CAREER_PRESEASON_ROSTER && !ExtendedRosterManager::save(editRoster)) {
+    // Opened outside the preseason, the screen only shows the roster.
+    if (top() == CAREER_PRESEASON_ROSTER && !keepsRoster()) return;
+    if (keepsRoster() && !ExtendedRosterManager::save(editRoster)) {
         displayAlert(
             "Roster Not Saved",
             "Your roster could not be saved, so the season has not started.  Please try again.",

@@ -61,6 +61,9 @@ class CareerRosterManagementScene : public CareerOffseasonLayer {
     virtual bool persistUpdatedRoster();
     virtual void commonPrework();
     virtual void prework();
+    /// Whether the screen keeps its roster on file: the preseason roster
+    /// (state 117) in the preseason; opened in another phase it writes nothing.
+    bool keepsRoster();
     virtual void addBanner();
     void addContent() override;
     // The sections, top to bottom; each takes the running y (the section's

@@ -1,6 +1,7 @@
 #include "screens/career/offseason_screens.h"
 
 #include "core/file_layer.h"
+#include "engine/file_utils.h"
 #include "league/career_manager.h"
 #include "records/career_record.h"
 #include "screens/career/career_draft_main_scene.h"
@@ -64,6 +65,15 @@ bool advanceCareerPhase(KvoBaseLayer* screen) {
                          "folder read-only.  Your career is as it was.",
                          "Ok");
     return false;
+}
+
+void alertDraftNotSaved(KvoBaseLayer* screen, const std::string& title, const std::string& what) {
+    screen->displayAlert(title,
+                         kv::format("The %s could not be saved: the device may be full or its "
+                                    "data folder read-only.  The draft is as it was before the %s.",
+                                    what.c_str(), what.c_str()),
+                         "Ok, Thanks!");
+    screen->tapsEnabled = 1;
 }
 
 std::pair<const player_s*, int> rosterGroupRows(const ExtendedRoster& r, int type) {

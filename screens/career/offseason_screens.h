@@ -34,6 +34,10 @@ KvoButtonConfig offseasonActionConfig(const std::string& text);
 /// its files still hold it, `screen` says so, and the caller stays where it is.
 bool advanceCareerPhase(KvoBaseLayer* screen);
 
+/// The alert of a draft step (`what`: "pick", "picks" ...) that could not be
+/// saved, the draft as it was before it; `screen` takes taps again.
+void alertDraftNotSaved(KvoBaseLayer* screen, const std::string& title, const std::string& what);
+
 /// The rows of a player group of an extended roster, by the prospects'
 /// position (`kDraftQB` .. `kDraftPR`), and their count; null and 0 for any
 /// other value (the line units have no player rows).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -426,6 +427,15 @@ TEST_F(OffseasonScreensTest, DamagedDraftStateIsRebuiltAndSaid) {
     }
 }
 
+// The data folder's files but the settings the screens keep (the user
+// defaults, the tips seen).
+Files careerFiles(const std::string& dir) {
+    Files out = files_in(dir);
+    out.erase("UserDefault.txt");
+    out.erase("TipsFile");
+    return out;
+}
+
 int draftedCount() {
     return static_cast<int>(std::count_if(std::begin(DraftPoolManager::draftPool),
                                           std::end(DraftPoolManager::draftPool),
@@ -447,26 +457,27 @@ TEST_F(OffseasonScreensTest, LostDraftFilesRestartTheDraftConsistently) {
     const std::filesystem::path dir(data.str());
     struct Case {
         const char* what;
-        bool launch;  // the program starts afresh: nothing of the draft in memory
+        bool launch;    // the program starts afresh: nothing of the draft in memory
+        bool writable;  // a directory in a file's place cannot be written over
         void (*damage)(const std::filesystem::path& dir);
     };
     const Case cases[] = {
-        {"state replaced by a directory at launch", true,
+        {"state replaced by a directory at launch", true, false,
          [](const std::filesystem::path& d) {
              std::filesystem::remove(d / "draftInfo");
              std::filesystem::create_directory(d / "draftInfo");
          }},
-        {"state missing at launch", true,
+        {"state missing at launch", true, true,
          [](const std::filesystem::path& d) { std::filesystem::remove(d / "draftInfo"); }},
-        {"state damaged mid-draft", false,
+        {"state damaged mid-draft", false, true,
          [](const std::filesystem::path& d) {
              std::filesystem::resize_file(d / "draftInfo", 100);
          }},
-        {"pool damaged mid-draft", false,
+        {"pool damaged mid-draft", false, true,
          [](const std::filesystem::path& d) {
              std::filesystem::resize_file(d / "draftPool", 5000);
          }},
-        {"pool replaced by a directory at launch", true,
+        {"pool replaced by a directory at launch", true, false,
          [](const std::filesystem::path& d) {
              std::filesystem::remove(d / "draftPool");
              std::filesystem::create_directory(d / "draftPool");
@@ -486,9 +497,16 @@ TEST_F(OffseasonScreensTest, LostDraftFilesRestartTheDraftConsistently) {
         EXPECT_TRUE(DraftManager::draftInfoValid(draftInfo));
         EXPECT_EQ(draftedCount(), 0);
         // The restarted draft's first round: each team picks once, the
-        // user's team in its turn.
+        // user's team in its turn; with a file that cannot be written the
+        // draft does not start, and the hub says so.
         tapText("Ok, Thanks!");
         tapText("Start the Draft!");
+        if (!c.writable) {
+            EXPECT_TRUE(shows("Draft Not Started"));
+            EXPECT_EQ(draftInfo.round, 0);
+            EXPECT_EQ(draftedCount(), 0);
+            continue;
+        }
         EXPECT_EQ(DraftManager::currentTeam(), kUserTeam);
         EXPECT_EQ(draftedCount(), DraftManager::myDraftSpot());
     }
@@ -980,6 +998,130 @@ TEST_F(OffseasonScreensTest, ListsStayUncrowdedAndReachableOnEveryScreenSize) {
             probe.runFrames(1);
         }
         expectUncrowded(s->scrollContentNode->getChildren());
+    }
+}
+
+// Every step of the draft hub that writes is one operation: one that cannot
+// be saved (a full device, a read-only folder: its first write fails) says
+// so, and the draft in memory and on file is as before it.
+TEST_F(OffseasonScreensTest, AHubStepThatCannotBeSavedSaysSoAndLeavesTheDraftAsItWas) {
+    toDraft();
+    const Files start = files_in(data.str());
+    const DraftStatus_s round0 = draftInfo;
+    struct Case {
+        const char* what;
+        int round, selector, user_at;
+        const char* tap;  // null: the hub is opened
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Start the Draft!", 0, 0, 3, "Start the Draft!", "Draft Not Started"},
+        {"Choose for Me!", 1, 0, 0, "Choose for Me!", "Pick Not Saved"},
+        {"the next round", 2, kPicksPerRound, 3, "Continue Until My Turn", "Round Not Started"},
+        {"the computer's picks as the hub opens", 1, 0, 5, nullptr, "Picks Not Saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put_back(data.str(), start);
+        draftInfo = round0;
+        draftInfo.round = c.round;
+        draftInfo.selector = c.selector;
+        const int from = DraftManager::draftPositionForTeam(kUserTeam);
+        std::swap(draftInfo.order[from], draftInfo.order[c.user_at]);
+        ASSERT_TRUE(DraftManager::save());
+        if (c.tap) runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
+        const DraftStatus_s state = draftInfo;
+        const Files before = careerFiles(data.str());
+        setWriteFault(1, WriteFault::kNoSpace);
+        if (c.tap)
+            tapText(c.tap);
+        else
+            runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
+        setWriteFault(0, WriteFault::kNone);
+        EXPECT_TRUE(shows(c.title));
+        EXPECT_EQ(std::memcmp(&draftInfo, &state, sizeof state), 0);
+        EXPECT_EQ(differing(careerFiles(data.str()), before), "");
+        tapText("Ok, Thanks!");
+        EXPECT_EQ(top(), CAREER_DRAFT_MAIN);
+    }
+    // Saved after all, the step is made: the hub takes taps again.
+    tapText("Continue Until My Turn");
+    EXPECT_EQ(DraftManager::currentTeam(), kUserTeam);
+}
+
+// A pool that cannot be read before the draft's first pick is replaced by
+// new prospects, and the hub says so.
+TEST_F(OffseasonScreensTest, APoolReplacedBeforeTheFirstPickIsSaid) {
+    toDraft();
+    const std::filesystem::path pool = std::filesystem::path(data.str()) / "draftPool";
+    struct Case {
+        const char* what;
+        bool launch;  // nothing of the draft in memory
+        void (*damage)(const std::filesystem::path& pool);
+    };
+    const Case cases[] = {
+        {"cut short", false,
+         [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 5000); }},
+        {"a prospect's index flipped", false,
+         [](const std::filesystem::path& p) {
+             std::vector<uint8_t> bytes = read_bytes(p);
+             bytes[offsetof(Draftee, pool_index) + sizeof(Draftee)] ^= 0x40;
+             write_bytes(p, bytes);
+         }},
+        {"missing at launch", true,
+         [](const std::filesystem::path& p) { std::filesystem::remove(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(DraftManager::save());
+        c.damage(pool);
+        if (c.launch) reset_draft_records();
+        runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
+        EXPECT_TRUE(shows("Draft Restarted"));
+        EXPECT_EQ(draftInfo.round, 0);
+        EXPECT_EQ(draftedCount(), 0);
+        EXPECT_EQ(fileBytes("draftPool"), sizeof DraftPoolManager::draftPool);
+        tapText("Ok, Thanks!");
+        runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
+        EXPECT_FALSE(shows("Draft Restarted"));
+    }
+}
+
+// The draft hub, the pick screen and the preseason roster opened in Season
+// Play (no button leads there then) show what they show and write nothing,
+// nor do the hub's steps or leaving.
+TEST_F(OffseasonScreensTest, DraftScreensOpenedOutsideTheirPhaseWriteNothing) {
+    toDraft();
+    tapText("Start the Draft!");
+    ASSERT_NE(probe.findByText("Choose for Me!"), nullptr);
+    tapText("Choose for Me!");
+    curr_career.phase = kPhaseSeasonPlay;
+    ASSERT_EQ(writeCareer(), 1);
+    const std::filesystem::path roster = std::filesystem::path(data.str()) / "extendedRoster";
+    struct Case {
+        const char* what;
+        int16_t state;
+        const char* back;
+        bool roster_kept;
+    };
+    const Case cases[] = {
+        {"the draft hub", CAREER_DRAFT_MAIN, "Career", true},
+        {"the pick screen", CAREER_DRAFT_STATE, "Draft Main", true},
+        {"the pick screen, no roster on file", CAREER_DRAFT_STATE, "Draft Main", false},
+        {"the preseason roster", CAREER_PRESEASON_ROSTER, "Career", true},
+        {"the preseason roster, no roster on file", CAREER_PRESEASON_ROSTER, "Career", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.roster_kept) std::filesystem::remove(roster);
+        const Files before = careerFiles(data.str());
+        runStates({MAINSTATE, CAREER_MAIN_STATE, c.state});
+        ASSERT_EQ(top(), c.state);
+        EXPECT_EQ(differing(careerFiles(data.str()), before), "");
+        if (shows("Ok, Thanks!")) tapText("Ok, Thanks!");
+        if (c.state == CAREER_DRAFT_MAIN) tapText("Continue Until My Turn");
+        tapText(c.back);
+        EXPECT_EQ(differing(careerFiles(data.str()), before), "");
     }
 }
 
