@@ -123,8 +123,17 @@ bool endFileOperation();
 bool fileOperationFailed();
 /// Puts back the files of an operation interrupted by a stopped process, and
 /// removes undo files left by one that ended; run by `setWritableDirectory`.
-/// False when a journal was found and could not be played back whole.
+/// Only a journal that checks whole (or is cut short at its end) is played
+/// back, and it touches only regular files of the writable directory; any
+/// other is played back not at all. False when a journal was found and could
+/// not be played back whole: it is then kept as the damaged journal.
 bool rollBackInterruptedOperation();
+/// The name of a journal left by a stopped operation that could not be
+/// played back ("writeJournalDamaged", or "writeJournal" where it could not
+/// be moved there): the files it guarded may be mixed. "" when there is none.
+std::string damagedJournal();
+/// Removes the damaged journal, once the files it guarded are replaced whole.
+void discardDamagedJournal();
 
 /// A test hook: how the k-th write point (a write, flush, sync, rename, link
 /// or hole punch) from now fails.
