@@ -574,7 +574,7 @@ bool read_entries(int fd, std::vector<Entry>& out) {
             crc(0, body.data(), body.size()) != e.head.body_check)
             return false;
         e.name.assign(body.data(), e.head.name_length);
-        if (!isBareFileName(e.name.c_str())) return false;
+        if (e.name.find('\0') != std::string::npos || !isBareFileName(e.name.c_str())) return false;
         e.data = at + static_cast<long>(e.head.name_length);
         out.push_back(std::move(e));
         at += body_size;
