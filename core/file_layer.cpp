@@ -212,7 +212,7 @@ std::atomic<long> g_points{0};
 std::atomic<long> g_fault_at{0};
 std::atomic<WriteFault> g_fault_kind{WriteFault::kNone};
 std::string g_failure;
-bool g_journal_stuck = false;  // a damaged journal could not be set aside
+bool g_journal_stuck = false;  // a journal not played back is still "writeJournal"
 
 // A file the layer opened for writing: its bare name, and whether its
 // changes are journaled (a temporary file's are not: it is not in place yet).
@@ -370,7 +370,8 @@ bool open_journal() {
     if (g_op.journal >= 0) return true;
     const std::string path = g_writable_dir + kJournal;
     if (!pass_point()) return false;
-    // A damaged journal that could not be set aside is not written over.
+    // A journal not played back is set aside, its files staying marked,
+    // before another is begun over it.
     if (g_journal_stuck) set_journal_aside();
     if (g_journal_stuck) {
         errno = EEXIST;
@@ -612,17 +613,20 @@ bool write_zeros(int fd, long offset, long length) {
     return true;
 }
 
-// Undoes one entry of the journal `journal`; false when it could not be undone.
+// Undoes one entry of the journal `journal`; false when it could not be
+// undone. Undoing an entry again does nothing more, so a playback cut short
+// is played again whole. Each change is a write point.
 bool undo_entry(const Entry& e, int journal) {
     const std::string path = g_writable_dir + e.name;
     switch (e.head.kind) {
         case kEntryAbsent:
-            return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+            return pass_point() && (::unlink(path.c_str()) == 0 || errno == ENOENT);
         case kEntryKept: {
             const std::string undo = g_writable_dir + undo_name(e.name, e.head.offset);
             struct stat kept {};
             if (::lstat(undo.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode))
                 return true;  // stopped before it was kept: never changed
+            if (!pass_point()) return false;
             // Still the same file as its link in place (the replacing rename
             // never happened): a rename between the two would do nothing.
             struct stat now {};
@@ -635,7 +639,7 @@ bool undo_entry(const Entry& e, int journal) {
             const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
             if (fd < 0) return errno == ENOENT;
             struct stat st {};
-            bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+            bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && pass_point();
             if (ok && e.head.kind == kEntrySize) {
                 ok = ::ftruncate(fd, e.head.offset) == 0;
             } else if (ok && e.head.kind == kEntryBytes) {
@@ -645,7 +649,7 @@ bool undo_entry(const Entry& e, int journal) {
             } else if (ok) {
                 ok = write_zeros(fd, e.head.offset, e.head.length);
             }
-            ok = ok && ::fsync(fd) == 0;
+            ok = ok && pass_point() && ::fsync(fd) == 0;
             return ::close(fd) == 0 && ok;
         }
     }
@@ -696,14 +700,21 @@ bool play_back_journal() {
     if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return true;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     std::vector<Entry> entries;
-    bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-              read_entries(fd, entries) && entries_name_files(entries);
-    if (ok)
-        for (auto e = entries.rbegin(); e != entries.rend(); ++e) ok = undo_entry(*e, fd) && ok;
+    const bool whole = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                       read_entries(fd, entries) && entries_name_files(entries);
+    bool ok = whole;
+    for (auto e = entries.rbegin(); whole && e != entries.rend(); ++e)
+        ok = undo_entry(*e, fd) && ok;
     if (fd >= 0) ::close(fd);
     sync_directory();
-    if (!ok) {
+    if (!whole) {
         set_journal_aside();
+        return false;
+    }
+    if (!ok) {
+        // A whole journal whose files failed to be put back: played again at
+        // the next start; until then nothing is written over it.
+        g_journal_stuck = true;
         return false;
     }
     ::unlink(path.c_str());

@@ -427,3 +427,40 @@ TEST(FileLayer, TheDamagedJournalStaysUntilItIsDiscarded) {
     EXPECT_EQ(damagedJournal(), "");
     EXPECT_EQ(files_in(dirs), (Files{{"seasons", {'x', 'b', 'c'}}}));
 }
+
+// Every write point of a playback failing or stopping there: a stop leaves
+// the journal to be played again, a failure keeps it and says so, and the
+// next start puts every file back.
+TEST(FileLayer, APlaybackCutShortIsPlayedAgainWhole) {
+    LeagueDirs dirs;
+    const StoppedOperation op = stop_every_change(dirs);
+    put_files(dirs, op.stopped);
+    const long start = writePointCount();
+    ASSERT_TRUE(rollBackInterruptedOperation());
+    const long points = writePointCount() - start;
+    ASSERT_EQ(files_in(dirs), op.before);
+    ASSERT_GT(points, 10);
+    for (long k = 1; k <= points; ++k) {
+        for (WriteFault fault : {WriteFault::kNoSpace, WriteFault::kIoError, WriteFault::kStop}) {
+            SCOPED_TRACE("k " + std::to_string(k) + " fault " +
+                         std::to_string(static_cast<int>(fault)));
+            put_files(dirs, op.stopped);
+            std::fflush(nullptr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                setWriteFault(k, fault);
+                const bool whole = rollBackInterruptedOperation();
+                _exit(whole ? 0 : damagedJournal() == "writeJournal" ? 3 : 1);
+            }
+            int status = 0;
+            waitpid(pid, &status, 0);
+            if (fault == WriteFault::kStop)
+                EXPECT_TRUE(WIFSIGNALED(status));
+            else
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);  // told
+            EXPECT_TRUE(rollBackInterruptedOperation());                     // the next start
+            EXPECT_EQ(files_in(dirs), op.before);
+            EXPECT_EQ(damagedJournal(), "");
+        }
+    }
+}
