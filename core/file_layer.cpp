@@ -693,7 +693,8 @@ void set_journal_aside() {
 }
 
 // Plays back the journal, if any; false when there was one that could not
-// be played back whole (then set aside).
+// be played back whole: set aside when it does not check, else left for the
+// next start.
 bool play_back_journal() {
     const std::string path = g_writable_dir + kJournal;
     struct stat st {};
