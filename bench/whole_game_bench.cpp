@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "core/core_hooks.h"
 #include "core/file_layer.h"
 #include "core/temp_directory.h"
 #include "dispatch/computer_game.h"
@@ -62,8 +64,8 @@ void BM_WholeGame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
 
-// The game alone, from the opening kickoff to the end (the fresh start and
-// the league's reading are not timed).
+// The game from the opening kickoff to the end, its save and the disk's
+// syncs included (the fresh start and the league's reading are not timed).
 void BM_GameFromKickoff(benchmark::State& state) {
     folders();
     int64_t k = 0, plays = 0;
@@ -81,6 +83,34 @@ void BM_GameFromKickoff(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GameFromKickoff)->Unit(benchmark::kMillisecond);
+
+// When the last play of the game being timed was decided.
+std::chrono::steady_clock::time_point g_last_play;
+
+void note_last_play() {
+    g_last_play = std::chrono::steady_clock::now();
+}
+
+// The game alone: from the opening kickoff to its last play, the writes of
+// its end not timed.
+void BM_GameToItsLastPlay(benchmark::State& state) {
+    folders();
+    int64_t k = 0, plays = 0;
+    for (auto _ : state) {
+        start_computer_game(options(k++));
+        void (*const observer)() = core_hooks.play_resolved;
+        core_hooks.play_resolved = note_last_play;
+        const auto start = std::chrono::steady_clock::now();
+        g_last_play = start;
+        computer_game_s g = finish_computer_game();
+        core_hooks.play_resolved = observer;
+        state.SetIterationTime(std::chrono::duration<double>(g_last_play - start).count());
+        plays += g.plays;
+        benchmark::DoNotOptimize(g);
+    }
+    state.counters["plays/game"] = static_cast<double>(plays) / static_cast<double>(k);
+}
+BENCHMARK(BM_GameToItsLastPlay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -201,12 +202,14 @@ namespace {
 
 constexpr char kJournal[] = "writeJournal";
 constexpr char kUndoMark[] = ".undo";
+constexpr char kDamagedJournal[] = "writeJournalDamaged";
 
 std::mutex g_mutex;  // the operation, the open files and the failure text
 std::atomic<long> g_points{0};
 std::atomic<long> g_fault_at{0};
 std::atomic<WriteFault> g_fault_kind{WriteFault::kNone};
 std::string g_failure;
+bool g_journal_stuck = false;  // a journal not played back is still "writeJournal"
 
 // A file the layer opened for writing: its bare name, and whether its
 // changes are journaled (a temporary file's are not: it is not in place yet).
@@ -311,8 +314,10 @@ void sync_directory() {
 // ---- the journal -----------------------------------------------------------
 //
 // A sequence of entries, each a fixed head, the file's name and, for kept
-// bytes, the bytes. The check covers all three, so an entry cut short by a
-// stop ends the journal there (its change was never made: the entry comes first).
+// bytes, the bytes. The head has a check of its own and the name and bytes
+// another: an entry cut short by a stop (its change was never made, the
+// entry comes first) can only be the last, and ends the journal there; any
+// other entry that does not check marks the journal damaged.
 
 enum EntryKind : uint8_t {
     kEntrySize = 1,    // the file existed with `offset` bytes
@@ -330,35 +335,56 @@ struct EntryHead {
     uint32_t name_length;
     int64_t offset;
     int64_t length;
-    uint64_t check;
+    uint32_t head_check;  // the head's own bytes, both checks zero
+    uint32_t body_check;  // the name and the kept bytes
 };
 #pragma pack(pop)
-constexpr uint32_t kEntryMagic = 0x4c4e524a;  // "JRNL"
+static_assert(sizeof(EntryHead) == 36);
+constexpr uint32_t kEntryMagic = 0x324e524a;  // "JRN2"
+// Bytes are kept a megabyte at a time at most, so that a large range (the
+// review area emptied at once) costs no more memory than that, kept or played back.
+constexpr long kPiece = 1 << 20;
 
-uint64_t fnv(uint64_t h, const void* data, size_t size) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
-    return h;
+uint32_t crc(uint32_t c, const void* data, size_t size) {
+    if (size == 0) return c;  // zlib reads a null buffer as a request for the start value
+    return static_cast<uint32_t>(
+        ::crc32(c, static_cast<const Bytef*>(data), static_cast<uInt>(size)));
 }
 
-uint64_t entry_check(EntryHead head, const std::string& name, const void* data) {
-    head.check = 0;
-    uint64_t h = fnv(14695981039346656037ULL, &head, sizeof head);
-    h = fnv(h, name.data(), name.size());
-    if (head.kind == kEntryBytes) h = fnv(h, data, static_cast<size_t>(head.length));
-    return h;
+uint32_t head_check(EntryHead head) {
+    head.head_check = 0;
+    head.body_check = 0;
+    return crc(0, &head, sizeof head);
 }
 
 std::string undo_name(const std::string& name, long number) {
     return name + kUndoMark + std::to_string(number);
 }
 
+void set_journal_aside();
+
 bool open_journal() {
     if (g_op.journal >= 0) return true;
     const std::string path = g_writable_dir + kJournal;
     if (!pass_point()) return false;
-    g_op.journal = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    // A journal not played back is set aside, its files staying marked,
+    // before another is begun over it.
+    if (g_journal_stuck) set_journal_aside();
+    if (g_journal_stuck) {
+        errno = EEXIST;
+        return false;
+    }
+    g_op.journal =
+        ::open(path.c_str(),
+               O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (g_op.journal < 0) return false;
+    struct stat st {};
+    if (::fstat(g_op.journal, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(g_op.journal);
+        g_op.journal = -1;
+        errno = EEXIST;
+        return false;
+    }
     sync_directory();
     return true;
 }
@@ -372,7 +398,9 @@ bool append_entry(EntryKind kind, const std::string& name, long offset, long len
     head.name_length = static_cast<uint32_t>(name.size());
     head.offset = offset;
     head.length = length;
-    head.check = entry_check(head, name, data);
+    head.head_check = head_check(head);
+    head.body_check = crc(crc(0, name.data(), name.size()), data,
+                          kind == kEntryBytes ? static_cast<size_t>(length) : 0);
     std::vector<unsigned char> bytes(sizeof head + name.size());
     std::memcpy(bytes.data(), &head, sizeof head);
     std::memcpy(bytes.data() + sizeof head, name.data(), name.size());
@@ -412,9 +440,6 @@ bool keep_bytes(const std::string& name, KeptFile& file, int fd, long from, long
         at = std::max(at, b);
     }
     if (at < to) missing.emplace_back(at, to);
-    // Kept a megabyte at a time at most, so that a large range (the review
-    // area emptied at once) costs no more memory than that.
-    constexpr long kPiece = 1 << 20;
     std::vector<std::pair<long, long>> pieces;
     for (const auto& [a, b] : missing)
         for (long p = a; p < b; p += kPiece) pieces.emplace_back(p, std::min(b, p + kPiece));
@@ -502,31 +527,74 @@ bool keep_whole(const std::string& name, bool move) {
 }
 
 // ---- playing a journal back -------------------------------------------------
+//
+// The journal is checked whole before the first byte is put back, and only
+// regular files of the writable directory are touched: a journal that does
+// not check, or that names a link, a pipe or a folder where a file goes, is
+// played back not at all and set aside as "writeJournalDamaged", which
+// marks the files it guarded as possibly mixed until they are replaced.
 
 struct Entry {
     EntryHead head;
     std::string name;
-    size_t data = 0;  // where the kept bytes start in the journal's text
+    long data = 0;  // where the kept bytes start in the journal
 };
 
-std::vector<Entry> read_entries(const std::vector<char>& text) {
-    std::vector<Entry> out;
-    size_t at = 0;
-    while (at + sizeof(EntryHead) <= text.size()) {
+// The entry's fields as the journal writes them.
+bool entry_is_sound(const EntryHead& head) {
+    if (head.kind < kEntrySize || head.kind > kEntryKept) return false;
+    if (head.name_length == 0 || head.name_length > 255) return false;
+    if (head.offset < 0 || head.length < 0) return false;
+    return head.kind != kEntryBytes || head.length <= kPiece;
+}
+
+// Reads every entry of the open journal `fd`, each checked whole; false when
+// the journal is damaged. A last entry cut short ends it.
+bool read_entries(int fd, std::vector<Entry>& out) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    const long size = static_cast<long>(st.st_size);
+    std::vector<char> body;
+    long at = 0;
+    while (at < size) {
         Entry e;
-        std::memcpy(&e.head, text.data() + at, sizeof e.head);
-        if (e.head.magic != kEntryMagic || e.head.name_length > 255 || e.head.length < 0) break;
-        size_t next = at + sizeof e.head + e.head.name_length;
-        if (next > text.size()) break;
-        e.name.assign(text.data() + at + sizeof e.head, e.head.name_length);
-        e.data = next;
-        if (e.head.kind == kEntryBytes) next += static_cast<size_t>(e.head.length);
-        if (next > text.size() || !isBareFileName(e.name.c_str())) break;
-        if (entry_check(e.head, e.name, text.data() + e.data) != e.head.check) break;
+        if (size - at < static_cast<long>(sizeof e.head)) return true;  // a head cut short
+        if (!readDescriptorAt(fd, at, &e.head, sizeof e.head)) return false;
+        if (e.head.magic != kEntryMagic || head_check(e.head) != e.head.head_check ||
+            !entry_is_sound(e.head))
+            return false;
+        const long body_size = static_cast<long>(e.head.name_length) +
+                               (e.head.kind == kEntryBytes ? e.head.length : 0);
+        at += static_cast<long>(sizeof e.head);
+        if (size - at < body_size) return true;  // its name or bytes cut short
+        body.resize(static_cast<size_t>(body_size));
+        if (!readDescriptorAt(fd, at, body.data(), body.size()) ||
+            crc(0, body.data(), body.size()) != e.head.body_check)
+            return false;
+        e.name.assign(body.data(), e.head.name_length);
+        if (e.name.find('\0') != std::string::npos || !isBareFileName(e.name.c_str())) return false;
+        e.data = at + static_cast<long>(e.head.name_length);
         out.push_back(std::move(e));
-        at = next;
+        at += body_size;
     }
-    return out;
+    return true;
+}
+
+// Whether `path` is absent or a regular file (not followed if a link).
+bool absent_or_regular(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
+// Every file the entries change, and every undo file they put back, is
+// absent or a regular file.
+bool entries_name_files(const std::vector<Entry>& entries) {
+    return std::all_of(entries.begin(), entries.end(), [](const Entry& e) {
+        return absent_or_regular(g_writable_dir + e.name) &&
+               (e.head.kind != kEntryKept ||
+                absent_or_regular(g_writable_dir + undo_name(e.name, e.head.offset)));
+    });
 }
 
 bool write_zeros(int fd, long offset, long length) {
@@ -542,43 +610,45 @@ bool write_zeros(int fd, long offset, long length) {
     return true;
 }
 
-// Undoes one entry; false when it could not be undone.
-bool undo_entry(const Entry& e, const std::vector<char>& text) {
+// Undoes one entry of the journal `journal`; false when it could not be
+// undone. Undoing an entry again does nothing more, so a playback cut short
+// is played again whole. Each change is a write point.
+bool undo_entry(const Entry& e, int journal) {
     const std::string path = g_writable_dir + e.name;
     switch (e.head.kind) {
         case kEntryAbsent:
-            return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+            return pass_point() && (::unlink(path.c_str()) == 0 || errno == ENOENT);
         case kEntryKept: {
             const std::string undo = g_writable_dir + undo_name(e.name, e.head.offset);
             struct stat kept {};
-            if (::stat(undo.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode))
+            if (::lstat(undo.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode))
                 return true;  // stopped before it was kept: never changed
+            if (!pass_point()) return false;
             // Still the same file as its link in place (the replacing rename
             // never happened): a rename between the two would do nothing.
             struct stat now {};
-            if (::stat(path.c_str(), &now) == 0 && now.st_ino == kept.st_ino &&
+            if (::lstat(path.c_str(), &now) == 0 && now.st_ino == kept.st_ino &&
                 now.st_dev == kept.st_dev)
                 return ::unlink(undo.c_str()) == 0;
             return ::rename(undo.c_str(), path.c_str()) == 0;
         }
-        case kEntrySize:
-        case kEntryBytes:
-        case kEntryZeros: {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        default: {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
             if (fd < 0) return errno == ENOENT;
-            bool ok = true;
-            if (e.head.kind == kEntrySize)
+            struct stat st {};
+            bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && pass_point();
+            if (ok && e.head.kind == kEntrySize) {
                 ok = ::ftruncate(fd, e.head.offset) == 0;
-            else if (e.head.kind == kEntryBytes)
-                ok = write_all(fd, text.data() + e.data, static_cast<size_t>(e.head.length),
-                               e.head.offset);
-            else
+            } else if (ok && e.head.kind == kEntryBytes) {
+                std::vector<char> bytes(static_cast<size_t>(e.head.length));
+                ok = readDescriptorAt(journal, e.data, bytes.data(), bytes.size()) &&
+                     write_all(fd, bytes.data(), bytes.size(), e.head.offset);
+            } else if (ok) {
                 ok = write_zeros(fd, e.head.offset, e.head.length);
-            ok = ::fsync(fd) == 0 && ok;
+            }
+            ok = ok && pass_point() && ::fsync(fd) == 0;
             return ::close(fd) == 0 && ok;
         }
-        default:
-            return true;
     }
 }
 
@@ -599,15 +669,52 @@ void remove_stale_undo_files() {
     for (const std::string& name : stale) ::unlink((g_writable_dir + name).c_str());
 }
 
+// Keeps the journal that could not be played back under its damaged name,
+// over whatever stands there. A link, a pipe or a folder in the journal's
+// place is removed and the mark made an empty file.
+void set_journal_aside() {
+    const std::string journal = g_writable_dir + kJournal;
+    const std::string aside = g_writable_dir + kDamagedJournal;
+    std::error_code ec;
+    fs::remove_all(aside, ec);
+    struct stat st {};
+    if (::lstat(journal.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        g_journal_stuck = ::rename(journal.c_str(), aside.c_str()) != 0;
+    } else {
+        fs::remove_all(journal, ec);
+        const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        g_journal_stuck = fd < 0 || ::fsync(fd) != 0;
+        if (fd >= 0) ::close(fd);
+    }
+    sync_directory();
+}
+
+// Plays back the journal, if any; false when there was one that could not
+// be played back whole: set aside when it does not check, else left for the
+// next start.
 bool play_back_journal() {
     const std::string path = g_writable_dir + kJournal;
-    std::vector<char> text;
-    if (!read_all(path, text)) return !isRegularFile(path);
-    const std::vector<Entry> entries = read_entries(text);
-    bool ok = true;
-    for (auto e = entries.rbegin(); e != entries.rend(); ++e) ok = undo_entry(*e, text) && ok;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    std::vector<Entry> entries;
+    const bool whole = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                       read_entries(fd, entries) && entries_name_files(entries);
+    bool ok = whole;
+    for (auto e = entries.rbegin(); whole && e != entries.rend(); ++e)
+        ok = undo_entry(*e, fd) && ok;
+    if (fd >= 0) ::close(fd);
     sync_directory();
-    if (!ok) return false;
+    if (!whole) {
+        set_journal_aside();
+        return false;
+    }
+    if (!ok) {
+        // A whole journal whose files failed to be put back: played again at
+        // the next start; until then nothing is written over it.
+        g_journal_stuck = true;
+        return false;
+    }
     ::unlink(path.c_str());
     sync_directory();
     return true;
@@ -820,9 +927,30 @@ bool fileOperationFailed() {
 bool rollBackInterruptedOperation() {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (in_operation() || g_writable_dir.empty()) return true;
+    g_journal_stuck = false;
     const bool ok = play_back_journal();
     if (ok) remove_stale_undo_files();
     return ok;
+}
+
+std::string damagedJournal() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_writable_dir.empty()) return {};
+    if (g_journal_stuck) return kJournal;
+    struct stat st {};
+    return ::lstat((g_writable_dir + kDamagedJournal).c_str(), &st) == 0 ? kDamagedJournal : "";
+}
+
+void discardDamagedJournal() {
+    const std::string path = writablePath(kDamagedJournal);
+    if (path.empty()) return;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        deleteFile(kDamagedJournal);  // kept by an operation, as any file it removes
+        return;
+    }
+    std::error_code ec;
+    fs::remove_all(path, ec);
 }
 
 void setWriteFault(long k, WriteFault kind) {

@@ -125,8 +125,18 @@ bool endFileOperation();
 bool fileOperationFailed();
 /// Puts back the files of an operation interrupted by a stopped process, and
 /// removes undo files left by one that ended; run by `setWritableDirectory`.
-/// False when a journal was found and could not be played back whole.
+/// Only a journal that checks whole (or is cut short at its end) is played
+/// back, and it touches only regular files of the writable directory; any
+/// other is played back not at all and kept as "writeJournalDamaged". A whole
+/// one whose files fail to be put back stays to be played again at the next
+/// start. False in both cases.
 bool rollBackInterruptedOperation();
+/// The name of a journal left by a stopped operation that was not played
+/// back ("writeJournalDamaged", or "writeJournal" while one waits to be
+/// played again): the files it guards may be mixed. "" when there is none.
+std::string damagedJournal();
+/// Removes the damaged journal, once the files it guarded are replaced whole.
+void discardDamagedJournal();
 
 /// A test hook: how the k-th write point (a write, flush, sync, rename, link
 /// or hole punch) from now fails.

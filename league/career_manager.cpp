@@ -76,6 +76,7 @@ void CareerManager::deleteCareerFiles() {
         deleteFile(careerFileNames[i]);
     }
     deleteCareerBackup();
+    discardDamagedJournal();
 }
 
 void CareerManager::createAndSaveNewCareer() {
@@ -120,6 +121,9 @@ CareerState CareerManager::careerState() {
         others = others || (i > 0 && fileExists(careerFileNames[i])) ||
                  fileExists(careerBackupFileNames[i]);
     if (!others && !fileExists(careerFileNames[0])) return CareerState::kNone;
+    // An interrupted change that could not be undone may have left the
+    // files mixed, each sound alone.
+    if (!damagedJournal().empty()) return CareerState::kDamaged;
     const CareerFileSet names = {careerFileNames[0], careerFileNames[1]};
     if (careerFilesProblem(names, SeasonsCheck::kCurrent).empty()) return CareerState::kReadable;
     // A sound league file with no career record in it, alone, is no career.
@@ -322,7 +326,9 @@ bool recover_career() {
         remove_staged(careerFileNames, ".rec");
         return false;
     }
-    return put_recovered_in_place(held);
+    if (!put_recovered_in_place(held)) return false;
+    discardDamagedJournal();  // the career is the backup's, whole
+    return true;
 }
 
 }  // namespace

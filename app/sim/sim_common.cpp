@@ -114,6 +114,12 @@ void setUpDirectories(const SimOptions& options) {
     fs::create_directories(dir, ec);
     if (!fs::is_directory(dir, ec)) throw DataError("cannot use the directory '" + dir + "'");
     setWritableDirectory(dir);
+    // A change cut short that could not be undone: its files may be mixed.
+    // Replacing them whole (--replace) is the one way on.
+    const std::string journal = damagedJournal();
+    if (!journal.empty() && !options.has("replace"))
+        throw DataError("damaged journal '" + writablePath(journal.c_str()) +
+                        "' (an interrupted change could not be undone; its files may be mixed)");
 }
 
 const std::string& sharedDataDirectory() {

@@ -163,6 +163,7 @@ bool CareerCoachScene::buildNewCareer(bool official_schedule) {
     if (built) {
         beginFileOperation();
         CareerManager::deleteCareerBackup();
+        discardDamagedJournal();  // the files it guarded are all replaced
         for (int i = kCareerFileCount - 1; i >= 0; --i) {
             if (present[i])
                 moveFileIn(build + "/" + careerFileNames[i], careerFileNames[i]);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/file_layer.h"
 #include "records/league_records.h"
 #include "support/test_support.h"
 
@@ -78,6 +79,58 @@ TEST(SimDamagedFiles, OddLeagueInTheWritableDirectoryIsRefusedNamingIt) {
             EXPECT_EQ(r.status, 1) << r.out;
             EXPECT_NE(r.out.find(league.string()), std::string::npos) << r.out;
             EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+        }
+    }
+}
+
+// A journal left by a stopped change that cannot be played back (one bad
+// byte, a pipe or a link where the file it changes goes) stops the
+// simulator naming it, every time, with nothing played back and nothing
+// outside the directory touched.
+TEST(SimDamagedFiles, AJournalThatCannotBePlayedBackIsRefusedNamingIt) {
+    enum Left { kBadByte, kPipe, kLink };
+    for (Left left : {kBadByte, kPipe, kLink}) {
+        SCOPED_TRACE(left);
+        TempDir dir, outside;
+        const fs::path league = dir.path() / "careerLeague";
+        const fs::path elsewhere = outside.path() / "elsewhere";
+        const std::vector<uint8_t> bytes = read_bytes(shipped_league());
+        write_bytes(league, bytes);
+        const std::vector<uint8_t> other(10000, 0x55);
+        write_bytes(elsewhere, other);
+        // One change to careerLeague, its journal as a stop just before the commit leaves it.
+        setWritableDirectory(dir.str());
+        beginFileOperation();
+        FILE* f = openFile("careerLeague", "rb+");
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(writeFileAt(f, 100, "changed", 7) && closeWrittenFile(f));
+        std::vector<uint8_t> journal = read_bytes(dir.path() / "writeJournal");
+        EXPECT_TRUE(endFileOperation());
+        const std::vector<uint8_t> changed = read_bytes(league);
+        switch (left) {
+            case kBadByte:
+                journal[journal.size() - 3] ^= 0x01;
+                break;
+            case kPipe:
+                fs::remove(league);
+                ASSERT_EQ(mkfifo(league.c_str(), 0644), 0);
+                break;
+            case kLink:
+                fs::remove(league);
+                fs::create_symlink(elsewhere, league);
+                break;
+        }
+        write_bytes(dir.path() / "writeJournal", journal);
+        for (int run = 0; run < 2; ++run) {
+            CommandResult r = run_sim("league --dir " + dir.str());
+            EXPECT_EQ(r.status, 1) << r.out;
+            EXPECT_NE(r.out.find("'" + (dir.path() / "writeJournalDamaged").string() + "'"),
+                      std::string::npos)
+                << r.out;
+        }
+        EXPECT_EQ(read_bytes(elsewhere), other);
+        if (left == kBadByte) {
+            EXPECT_EQ(read_bytes(league), changed);  // nothing played back
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -115,28 +116,66 @@ namespace {
 
 using Files = std::map<std::string, std::vector<uint8_t>>;
 
+// The regular files of the writable directory (a link, a pipe or a folder
+// is left out).
 Files files_in(const LeagueDirs& dirs) {
     Files out;
     for (const auto& e : std::filesystem::directory_iterator(dirs.writable("")))
-        out[e.path().filename().string()] = read_bytes(e.path());
+        if (e.symlink_status().type() == std::filesystem::file_type::regular)
+            out[e.path().filename().string()] = read_bytes(e.path());
     return out;
 }
 
-// One operation with every kind of change: bytes changed in place and past
-// the end, a file replaced whole, one removed and one made.
-bool change_everything() {
-    beginFileOperation();
+// Every kind of change: bytes changed in place (a range starting before one
+// already kept among them) and past the end, a file replaced whole, one
+// removed and one made.
+void make_every_change() {
     if (FILE* f = openFile("seasons", "rb+")) {
         const std::vector<uint8_t> bytes(3000, 7);
         const bool ok = writeFileAt(f, 100, bytes.data(), bytes.size()) &&
                         writeFileAt(f, 9000, bytes.data(), bytes.size()) &&
-                        writeFileAt(f, 200, "xy", 2) && punchFileHole(f, 4096, 4096);
+                        writeFileAt(f, 200, "xy", 2) && writeFileAt(f, 50, bytes.data(), 100) &&
+                        punchFileHole(f, 4096, 4096);
         closeWrittenFile(f, ok);
     }
     writeWholeFile("pool", "new pool", 8);
     deleteFile("roster");
     writeWholeFile("info", "made", 4);
+}
+
+// Makes the writable directory hold exactly `files`.
+void put_files(const LeagueDirs& dirs, const Files& files) {
+    for (const auto& e : std::filesystem::directory_iterator(dirs.writable("")))
+        std::filesystem::remove_all(e.path());
+    for (const auto& [name, bytes] : files) write_bytes(dirs.writable(name), bytes);
+}
+
+// One operation making every change.
+bool change_everything() {
+    beginFileOperation();
+    make_every_change();
     return endFileOperation();
+}
+
+// The files before every change, and as a stop just before its commit leaves
+// them: changed, with the journal and the undo files beside them.
+struct StoppedOperation {
+    Files before;
+    Files stopped;
+};
+StoppedOperation stop_every_change(const LeagueDirs& dirs) {
+    std::vector<uint8_t> seasons(10000);
+    for (size_t i = 0; i < seasons.size(); ++i) seasons[i] = static_cast<uint8_t>(i * 7);
+    write_bytes(dirs.writable("seasons"), seasons);
+    write_bytes(dirs.writable("pool"), {1, 2, 3});
+    write_bytes(dirs.writable("roster"), {4, 5});
+    StoppedOperation op;
+    op.before = files_in(dirs);
+    beginFileOperation();
+    make_every_change();
+    op.stopped = files_in(dirs);
+    endFileOperation();
+    return op;
 }
 
 }  // namespace
@@ -146,12 +185,8 @@ bool change_everything() {
 // as after it. The journal and the undo files are gone either way.
 TEST(FileLayer, AnOperationLandsWholeOrNotAtAll) {
     LeagueDirs dirs;
-    std::vector<uint8_t> seasons(10000);
-    for (size_t i = 0; i < seasons.size(); ++i) seasons[i] = static_cast<uint8_t>(i * 7);
-    write_bytes(dirs.writable("seasons"), seasons);
-    write_bytes(dirs.writable("pool"), {1, 2, 3});
-    write_bytes(dirs.writable("roster"), {4, 5});
-    const Files before = files_in(dirs);
+    const Files before = stop_every_change(dirs).before;
+    put_files(dirs, before);
 
     const long start = writePointCount();
     ASSERT_TRUE(change_everything());
@@ -166,9 +201,7 @@ TEST(FileLayer, AnOperationLandsWholeOrNotAtAll) {
         for (WriteFault fault : {WriteFault::kNoSpace, WriteFault::kIoError, WriteFault::kStop}) {
             SCOPED_TRACE("k " + std::to_string(k) + " fault " +
                          std::to_string(static_cast<int>(fault)));
-            for (const auto& e : std::filesystem::directory_iterator(dirs.writable("")))
-                std::filesystem::remove(e.path());
-            for (const auto& [name, bytes] : before) write_bytes(dirs.writable(name), bytes);
+            put_files(dirs, before);
             if (fault == WriteFault::kStop) {
                 std::fflush(nullptr);
                 const pid_t pid = fork();
@@ -237,4 +270,223 @@ TEST(FileLayer, ATornJournalIsPlayedBackUpToItsLastWholeEntry) {
     setWritableDirectory(dirs.writable(""));
     EXPECT_EQ(read_bytes(dirs.writable("seasons")), std::vector<uint8_t>(5000, 1));
     EXPECT_FALSE(std::filesystem::exists(dirs.writable("writeJournal")));
+}
+
+namespace {
+
+// What stands in the journal's place, or in the place of a file it changes.
+enum class Left {
+    kJournal,
+    kFolder,
+    kPipe,
+    kLinkOut,
+    kPipeForSeasons,
+    kLinkForSeasons,
+    kFolderForPool
+};
+
+struct LeftJournal {
+    const char* what;
+    Left left;
+    std::vector<uint8_t> journal;  // for kJournal and the places of files
+};
+
+}  // namespace
+
+// Only a journal that checks whole is played back. One cut short at its end
+// (the stop came while it was written) puts every file back. Any other is
+// played back not at all, as is one naming a pipe, a link or a folder where
+// a file goes: the files stay as the stop left them, nothing outside the
+// directory is touched, and the journal is kept as "writeJournalDamaged".
+TEST(FileLayer, OnlyAJournalThatChecksWholeIsPlayedBack) {
+    namespace fs = std::filesystem;
+    LeagueDirs dirs;
+    TempDir outside;
+    const fs::path elsewhere = outside.path() / "elsewhere";
+    const StoppedOperation op = stop_every_change(dirs);
+    const std::vector<uint8_t> journal = op.stopped.at("writeJournal");
+    ASSERT_GT(journal.size(), 4000u);
+
+    // Through the first entry and the next one's head closely, then a spread.
+    auto next = [](size_t at, size_t close, size_t spread) {
+        return at + (at < 80 ? close : spread);
+    };
+    std::vector<LeftJournal> cases;
+    for (size_t cut = 0; cut < journal.size(); cut = next(cut, 3, 211)) {
+        std::vector<uint8_t> torn = journal;
+        torn.insert(torn.end(), journal.begin(), journal.begin() + static_cast<long>(cut));
+        cases.push_back({"cut short", Left::kJournal, torn});
+    }
+    cases.push_back({"empty", Left::kJournal, {}});
+    for (size_t at = 0; at < journal.size(); at = next(at, 1, 97)) {
+        std::vector<uint8_t> flipped = journal;
+        flipped[at] ^= 0x10;
+        cases.push_back({"one byte flipped", Left::kJournal, flipped});
+    }
+    std::vector<uint8_t> last = journal;
+    last.back() ^= 1;
+    cases.push_back({"its last byte flipped", Left::kJournal, last});
+    std::vector<uint8_t> garbage(journal.size());
+    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(i * 131 + 17);
+    cases.push_back({"garbage", Left::kJournal, garbage});
+    cases.push_back({"zeros", Left::kJournal, std::vector<uint8_t>(journal.size(), 0)});
+    std::vector<uint8_t> earlier = journal;
+    std::memcpy(earlier.data(), "JRNL", 4);
+    cases.push_back({"the earlier format", Left::kJournal, earlier});
+    cases.push_back({"a folder", Left::kFolder, journal});
+    cases.push_back({"a pipe", Left::kPipe, journal});
+    cases.push_back({"a link out of the directory", Left::kLinkOut, journal});
+    cases.push_back({"a pipe for a file it changes", Left::kPipeForSeasons, journal});
+    cases.push_back({"a link out for a file it changes", Left::kLinkForSeasons, journal});
+    cases.push_back({"a folder for a file it keeps", Left::kFolderForPool, journal});
+
+    for (const LeftJournal& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(c.journal.size()) + " bytes");
+        put_files(dirs, op.stopped);
+        const fs::path place = dirs.writable("writeJournal");
+        write_bytes(elsewhere, c.journal);
+        Files expected = op.stopped;
+        expected.erase("writeJournal");
+        const char* replaced = nullptr;
+        switch (c.left) {
+            case Left::kJournal:
+                write_bytes(place, c.journal);
+                break;
+            case Left::kFolder:
+                fs::remove(place);
+                fs::create_directory(place);
+                write_bytes(place / "writeJournal", c.journal);
+                break;
+            case Left::kPipe:
+                fs::remove(place);
+                ASSERT_EQ(mkfifo(place.c_str(), 0644), 0);
+                break;
+            case Left::kLinkOut:
+                fs::remove(place);
+                fs::create_symlink(elsewhere, place);
+                break;
+            case Left::kPipeForSeasons:
+                replaced = "seasons";
+                fs::remove(dirs.writable(replaced));
+                ASSERT_EQ(mkfifo(dirs.writable(replaced).c_str(), 0644), 0);
+                break;
+            case Left::kLinkForSeasons:
+                replaced = "seasons";
+                write_bytes(elsewhere, op.stopped.at(replaced));
+                fs::remove(dirs.writable(replaced));
+                fs::create_symlink(elsewhere, dirs.writable(replaced));
+                break;
+            case Left::kFolderForPool:
+                replaced = "pool";
+                fs::remove(dirs.writable(replaced));
+                fs::create_directory(dirs.writable(replaced));
+                break;
+        }
+        const std::vector<uint8_t> outside_before = read_bytes(elsewhere);
+        // With a pipe, played back in a child: a pipe opened for writing would hang it.
+        int status = 0;
+        if (c.left == Left::kPipe || c.left == Left::kPipeForSeasons) {
+            std::fflush(nullptr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                alarm(60);
+                _exit(rollBackInterruptedOperation() ? 0 : 1);
+            }
+            waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status)) << "the playback hung or crashed";
+        } else {
+            status = rollBackInterruptedOperation() ? 0 : 1 << 8;
+        }
+
+        EXPECT_EQ(read_bytes(elsewhere), outside_before);
+        const bool whole = c.left == Left::kJournal && std::string(c.what) == "cut short";
+        if (whole) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(files_in(dirs), op.before);
+            continue;
+        }
+        if (c.journal.empty()) {  // stopped before its first entry: nothing was changed
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            for (auto it = expected.begin(); it != expected.end();)
+                it = it->first.find(".undo") != std::string::npos ? expected.erase(it) : ++it;
+            EXPECT_EQ(files_in(dirs), expected);
+            continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        if (replaced != nullptr) expected.erase(replaced);
+        // The journal's bytes are kept when it was a file; else the mark is empty.
+        expected["writeJournalDamaged"] =
+            c.left == Left::kJournal || replaced != nullptr ? c.journal : std::vector<uint8_t>{};
+        EXPECT_EQ(files_in(dirs), expected);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(place)));
+        if (replaced != nullptr) {  // still what stood there
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(dirs.writable(replaced))));
+        }
+    }
+}
+
+// The damaged journal marks its files until they are replaced: it stays
+// through later starts and operations, and goes when an operation that
+// removes it lands (not when that operation fails).
+TEST(FileLayer, TheDamagedJournalStaysUntilItIsDiscarded) {
+    LeagueDirs dirs;
+    write_bytes(dirs.writable("writeJournal"), std::vector<uint8_t>(100, 0xee));
+    EXPECT_FALSE(rollBackInterruptedOperation());
+    EXPECT_EQ(damagedJournal(), "writeJournalDamaged");
+    setWritableDirectory(dirs.writable(""));
+    ASSERT_TRUE(writeWholeFile("seasons", "abc", 3));
+    beginFileOperation();
+    FILE* f = openFile("seasons", "rb+");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(writeFileAt(f, 0, "x", 1) && closeWrittenFile(f));
+    EXPECT_TRUE(endFileOperation());
+    EXPECT_EQ(damagedJournal(), "writeJournalDamaged");
+
+    beginFileOperation();
+    discardDamagedJournal();
+    reportWriteFailure("seasons", "refused");
+    EXPECT_FALSE(endFileOperation());
+    EXPECT_EQ(damagedJournal(), "writeJournalDamaged");
+    beginFileOperation();
+    discardDamagedJournal();
+    EXPECT_TRUE(endFileOperation());
+    EXPECT_EQ(damagedJournal(), "");
+    EXPECT_EQ(files_in(dirs), (Files{{"seasons", {'x', 'b', 'c'}}}));
+}
+
+// Every write point of a playback failing or stopping there: a stop leaves
+// the journal to be played again, a failure keeps it and says so, and the
+// next start puts every file back.
+TEST(FileLayer, APlaybackCutShortIsPlayedAgainWhole) {
+    LeagueDirs dirs;
+    const StoppedOperation op = stop_every_change(dirs);
+    put_files(dirs, op.stopped);
+    const long start = writePointCount();
+    ASSERT_TRUE(rollBackInterruptedOperation());
+    const long points = writePointCount() - start;
+    ASSERT_EQ(files_in(dirs), op.before);
+    ASSERT_GT(points, 10);
+    for (long k = 1; k <= points; ++k) {
+        for (WriteFault fault : {WriteFault::kNoSpace, WriteFault::kIoError, WriteFault::kStop}) {
+            SCOPED_TRACE("k " + std::to_string(k) + " fault " +
+                         std::to_string(static_cast<int>(fault)));
+            put_files(dirs, op.stopped);
+            std::fflush(nullptr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                setWriteFault(k, fault);
+                const bool whole = rollBackInterruptedOperation();
+                _exit(whole ? 0 : damagedJournal() == "writeJournal" ? 3 : 1);
+            }
+            int status = 0;
+            waitpid(pid, &status, 0);
+            if (fault == WriteFault::kStop)
+                EXPECT_TRUE(WIFSIGNALED(status));
+            else
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);  // told
+            EXPECT_TRUE(rollBackInterruptedOperation());                     // the next start
+            EXPECT_EQ(files_in(dirs), op.before);
+            EXPECT_EQ(damagedJournal(), "");
+        }
+    }
 }
