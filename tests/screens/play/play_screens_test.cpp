@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/penalties.h"
 #include "core/random.h"
