@@ -4,6 +4,7 @@
 
 #include "core/field_positions.h"
 #include "core/game_clock.h"
+#include "core/game_options.h"
 #include "core/random.h"
 #include "core/side_setup.h"
 #include "core/state_stack.h"

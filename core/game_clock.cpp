@@ -5,6 +5,7 @@
 
 #include "core/choice_buttons.h"
 #include "core/core_hooks.h"
+#include "core/game_options.h"
 #include "core/random.h"
 #include "core/side_setup.h"
 #include "core/state_stack.h"

@@ -1,6 +1,5 @@
 #include "core/game_options.h"
 
-#include "core/random.h"
 #include "records/game_record.h"
 
 void setComputerCoach(int side, bool computer) {
@@ -23,8 +22,19 @@ void setSideTeam(int side, int team_index) {
     game.team_idx[side] = static_cast<int16_t>(team_index);
 }
 
-void setQuarterLengthOption(int option) {
+bool setQuarterLengthOption(int option) {
+    if (!validQuarterLengthOption(option)) return false;
     game.level = static_cast<uint8_t>(option);
+    return true;
+}
+
+int quarterLengthOption() {
+    return game.level < kQuarterLengthOptions ? game.level : kQuarterLengthOptions - 1;
+}
+
+int quarterLength() {
+    static constexpr int kSeconds[kQuarterLengthOptions] = {900, 600, 450, 300};
+    return kSeconds[quarterLengthOption()];
 }
 
 void resetClockToFullQuarter() {

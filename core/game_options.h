@@ -22,8 +22,19 @@ void homeSideHumanAfterComputerGame();
 /// The league team of `side`; -1 leaves the side without one ("TBD").
 void setSideTeam(int side, int team_index);
 
-/// The quarter length (`game.level`): 0 15:00, 1 10:00, 2 7:30, 3 5:00.
-void setQuarterLengthOption(int option);
+/// Quarter-length options: 0 15:00, 1 10:00, 2 7:30, 3 5:00.
+constexpr int kQuarterLengthOptions = 4;
+/// `option` is one of them.
+constexpr bool validQuarterLengthOption(int option) {
+    return option >= 0 && option < kQuarterLengthOptions;
+}
+/// Sets the game's quarter length (`game.level`); false, with nothing
+/// changed, for a value that is no option.
+bool setQuarterLengthOption(int option);
+/// The game's option in force: a stored level above 3 reads as 5:00.
+int quarterLengthOption();
+/// Seconds of a quarter of the game's option.
+int quarterLength();
 /// The clock back at the start of a quarter of the game's length.
 void resetClockToFullQuarter();
 

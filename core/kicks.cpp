@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_options.h"
 #include "core/pass_resolution.h"
 #include "core/random.h"
 #include "core/resolution_common.h"

@@ -6,6 +6,7 @@
 #include "core/core_hooks.h"
 #include "core/drives.h"
 #include "core/game_clock.h"
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/state_stack.h"

@@ -6,6 +6,7 @@
 #include "core/core_hooks.h"
 #include "core/drives.h"
 #include "core/game_clock.h"
+#include "core/game_options.h"
 #include "core/injuries.h"
 #include "core/kicks.h"
 #include "core/pass_resolution.h"

@@ -55,19 +55,6 @@ int wind_factor() {
     return game.field_direction == game.wind_direction ? -1 : 1;
 }
 
-int quarterLength() {
-    switch (game.level) {
-        case 0:
-            return 900;
-        case 1:
-            return 600;
-        case 2:
-            return 450;
-        default:
-            return 300;
-    }
-}
-
 namespace random_testing {
 void force_next(std::initializer_list<int> values) {
     g_forced.insert(g_forced.end(), values);

@@ -73,8 +73,6 @@ inline int get_yl(int side, int yards) {
 }
 /// -1 when the offence plays into the wind, +1 otherwise.
 int wind_factor();
-/// Seconds of a quarter for the game's `level`.
-int quarterLength();
 
 /// Tests only: the next calls of Random return these values in order (each
 /// still advances the state as usual). Values must lie within each call's n.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_options.h"
 #include "core/random.h"
 #include "records/game_record.h"
 

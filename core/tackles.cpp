@@ -6,6 +6,7 @@
 #include "core/core_hooks.h"
 #include "core/drives.h"
 #include "core/field_positions.h"
+#include "core/game_options.h"
 #include "core/random.h"
 #include "core/resolution_common.h"
 #include "core/run_resolution.h"

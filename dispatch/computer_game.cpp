@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/core_hooks.h"
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/saved_games.h"

@@ -7,6 +7,7 @@
 #include "animation/instant_replay.h"
 #include "core/drives.h"
 #include "core/file_layer.h"
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/penalties.h"
 #include "core/play_state.h"

@@ -290,7 +290,11 @@ bool Director::saveScreenshot(const std::string& path) {
     auto* px = static_cast<uint8_t*>(s->pixels);
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x) px[y * s->pitch + x * 4 + 3] = 255;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    // Closed here, not by the encoder, so a write that fails only at the
+    // close (a full disk) fails the picture too.
+    SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+    bool ok = out != nullptr && IMG_SavePNG_RW(s, out, 0) == 0;
+    if (out != nullptr && SDL_RWclose(out) != 0) ok = false;
     SDL_FreeSurface(s);
     return ok;
 }

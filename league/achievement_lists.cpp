@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/field_text.h"
 #include "core/league_file.h"
 #include "league/streaks.h"
 
@@ -33,10 +34,7 @@ class line_list {
 };
 
 std::string team_name(int side) {
-    const char* n = team[side == 1 ? 1 : 0].h.name;
-    size_t len = 0;
-    while (len < sizeof team[0].h.name && n[len] != '\0') ++len;
-    return std::string(n, len);
+    return field_text(team[side == 1 ? 1 : 0].h.name);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/core_hooks.h"
 #include "core/file_layer.h"
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/season_files.h"
@@ -125,15 +126,18 @@ int getSeasonQtrLengthOption() {
     return curr_season.qtr_length_option < 4 ? curr_season.qtr_length_option : 0;
 }
 
-void setSeasonQtrLengthOption(int option) {
-    if (actuallyReadSeason() == 0) return;
+bool setSeasonQtrLengthOption(int option) {
+    if (!validQuarterLengthOption(option) || actuallyReadSeason() == 0) return false;
     curr_season.qtr_length_option = static_cast<uint8_t>(option);
     actuallySaveSeason();
+    return true;
 }
 
-void setCareerQtrLengthOption(int option) {
+bool setCareerQtrLengthOption(int option) {
+    if (!validQuarterLengthOption(option)) return false;
     readCareer();
     curr_career.qtr_length_option = static_cast<uint8_t>(option);
+    return true;
 }
 
 int setSeasonGameQtrLength() {

@@ -43,9 +43,11 @@ int getSeasonPrimaryTeam();
 int setSeasonPrimaryTeam(int team);
 /// The stored season's quarter-length option (re-read first), 0-3; 0 when the read fails.
 int getSeasonQtrLengthOption();
-/// Re-reads the season, stores its quarter-length option and saves.
-void setSeasonQtrLengthOption(int option);
-/// Re-reads the career record and keeps the option in memory for the next career write.
-void setCareerQtrLengthOption(int option);
+/// Re-reads the season, stores its quarter-length option and saves; false,
+/// with nothing changed, for a value that is no option or a failed read.
+bool setSeasonQtrLengthOption(int option);
+/// Re-reads the career record and keeps the option in memory for the next
+/// career write; false, with nothing read or changed, for a value that is no option.
+bool setCareerQtrLengthOption(int option);
 /// The season's quarter length for the game: its `level` and `clock`; the seconds.
 int setSeasonGameQtrLength();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/field_text.h"
 #include "core/league_file.h"
 #include "core/positions.h"
 #include "records/game_record.h"
@@ -216,13 +217,6 @@ std::string format_named(const char* pattern, const std::string& name, int value
     char buf[200];
     std::snprintf(buf, sizeof buf, pattern, name.c_str(), value);
     return buf;
-}
-
-// A fixed-width name field as text, whatever the file left in it.
-std::string field_text(const char* field, size_t width) {
-    size_t n = 0;
-    while (n < width && field[n] != '\0') ++n;
-    return std::string(field, n);
 }
 
 bool in_block_array(const playerFullStats_s& b, const playerFullStats_s* first) {

@@ -1,5 +1,6 @@
 #include "playcalling/advice.h"
 
+#include "core/game_options.h"
 #include "core/kicks.h"
 #include "core/random.h"
 #include "core/state_stack.h"

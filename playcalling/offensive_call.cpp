@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "core/choice_buttons.h"
+#include "core/field_text.h"
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/play_texts.h"
 #include "core/positions.h"
@@ -182,13 +185,14 @@ const char* offered_role_name(int slot, int role) {
 void write_caption(int entry, int slot) {
     int side = offence_side();
     int role = role_of(slot);
-    const char* last = "";
+    std::string last;
     if (role >= 0 && role < kLineupPositions) {
         int roster = game.lineup[side][role];
-        if (roster >= 0 && roster < kRosterSize) last = team[side].players[roster].c.last_name;
+        if (roster >= 0 && roster < kRosterSize)
+            last = field_text(team[side].players[roster].c.last_name);
     }
-    std::snprintf(bc_captions[entry], kCaptionWidth, "%s %.24s", offered_role_name(slot, role),
-                  last);
+    std::snprintf(bc_captions[entry], kCaptionWidth, "%s %s", offered_role_name(slot, role),
+                  last.c_str());
     bc_buttons[entry].caption = bc_captions[entry];
 }
 

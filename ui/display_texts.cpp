@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/field_text.h"
 #include "core/league_file.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
@@ -10,10 +11,7 @@
 using kv::format;
 
 std::string fieldString(const char* field, size_t width) {
-    if (!field) return {};
-    const void* end = std::memchr(field, 0, width);
-    size_t n = end ? static_cast<size_t>(static_cast<const char*>(end) - field) : width;
-    return std::string(field, n);
+    return field_text(field, width);
 }
 
 static bool is_blank(unsigned char c) {

@@ -10,8 +10,9 @@
 
 #include "league/season_record.h"
 
-/// The text of a fixed-width field read from a file: up to its terminator,
-/// never beyond `width` bytes.
+/// The text of a fixed-width field read from a file, as every screen shows
+/// it: up to its terminator, never beyond `width` bytes, a byte that is not
+/// printable ASCII shown as '?' (`field_text`).
 std::string fieldString(const char* field, size_t width);
 template <size_t N>
 std::string fieldString(const char (&field)[N]) {

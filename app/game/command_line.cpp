@@ -63,7 +63,7 @@ bool parse_command_line(int argc, const char* const* argv, Options& out, std::st
             return false;
         }
         auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 error = a + " needs a value";
                 return false;
             }

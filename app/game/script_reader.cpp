@@ -64,7 +64,7 @@ std::string check(ScriptCommand& c) {
     if (c.name == "shot" || c.name == "dump") return a.empty() ? "wants a file name" : "";
     if (c.name == "scroll-to" || c.name == "expect-text" || c.name == "wait-text")
         return a.empty() ? "wants a text" : "";
-    if (c.name == "quit") return {};
+    if (c.name == "quit") return a.empty() ? "" : "takes no argument";
     return "unknown command";
 }
 

@@ -2,6 +2,7 @@
 // simulated through the state machine.
 #include <memory>
 
+#include "core/field_text.h"
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "dispatch/game_setup.h"
@@ -30,7 +31,7 @@ void write_leaders(JsonWriter& out, const char* name, void (*compile)(int), int 
         const player_s& p = allPlayers[e.player].p;
         out.beginObject();
         out.key("player").value(e.player);
-        out.key("name").value(std::string(p.c.first_name) + " " + p.c.last_name);
+        out.key("name").value(field_text(p.c.first_name) + " " + field_text(p.c.last_name));
         out.key("team").value(e.team);
         out.key("value").value(e.c[value]);
         out.endObject();

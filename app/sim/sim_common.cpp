@@ -38,15 +38,20 @@ SimOptions::SimOptions(int argc, char** argv, int first, const std::vector<std::
         if (arg.rfind("--", 0) != 0) throw UsageError("unexpected argument '" + arg + "'");
         std::string name = arg.substr(2);
         if (values_.count(name) != 0) throw UsageError("'" + arg + "' is given twice");
-        if (known(flags, name)) {
+        if (known(flags, name) || name == "help" || name == "version") {
             values_[name] = "1";
         } else if (known(valued, name) || name == "dir" || name == "share") {
-            if (i + 1 >= argc) throw UsageError("--" + name + " needs a value");
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                throw UsageError("--" + name + " needs a value");
             values_[name] = argv[++i];
         } else {
             throw UsageError("unknown option '" + arg + "'");
         }
     }
+    if (has("replace") && !has("dir")) throw UsageError("--replace needs --dir DIR");
+    // A sound line that asks for the usage or the release gets only that.
+    if (has("help")) throw HelpRequest(HelpRequest::kUsage);
+    if (has("version")) throw HelpRequest(HelpRequest::kVersion);
 }
 
 std::string SimOptions::text(const std::string& name, const std::string& fallback) const {
@@ -61,11 +66,12 @@ int64_t SimOptions::integer(const std::string& name, int64_t lo, int64_t hi,
         if (fallback) return *fallback;
         throw UsageError("--" + name + " is required");
     }
-    // Digits alone, with a minus sign at most: no space, no plus sign.
+    // Digits alone: no sign (not even "-0"), no space.
     const std::string& s = it->second;
     int64_t v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo || v > hi)
+    if (s.empty() || s[0] == '-' || r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo ||
+        v > hi)
         throw UsageError("--" + name + " must be a whole number from " + std::to_string(lo) +
                          " to " + std::to_string(hi));
     return v;

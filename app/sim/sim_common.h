@@ -20,6 +20,13 @@ struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// `--help` or `--version` on an otherwise sound line: the usage or the
+/// release on standard output, status 0.
+struct HelpRequest {
+    enum Kind { kUsage, kVersion } kind;
+    explicit HelpRequest(Kind k) : kind(k) {}
+};
+
 /// The writes of one step of a subcommand (a season, a career's start, a
 /// career year) as one file operation: they land together, or a failed write
 /// puts the files back as they were before the step and `finish` throws a
@@ -40,7 +47,10 @@ class SimWrites {
 class SimOptions {
   public:
     /// Parses argv from `first`; `flags` are the options that take no value,
-    /// `valued` those that take one. Anything else is a UsageError.
+    /// `valued` those that take one (never empty); `--dir`, `--share`,
+    /// `--help` and `--version` are known to every subcommand. Anything else,
+    /// an option twice or `--replace` without `--dir` is a UsageError; a sound
+    /// line with `--help` or `--version` throws a HelpRequest.
     SimOptions(int argc, char** argv, int first, const std::vector<std::string>& valued,
                const std::vector<std::string>& flags);
     bool has(const std::string& name) const { return values_.count(name) != 0; }

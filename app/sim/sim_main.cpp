@@ -25,19 +25,26 @@ static const Subcommand kSubcommands[] = {
     {"career", cmdCareer}, {"frames", cmdFrames},
 };
 
+static int print_usage() {
+    std::fputs(kUsage, stdout);
+    return 0;
+}
+
+static int print_version() {
+    std::printf("kelvorant-sim %d\n", static_cast<int>(releaseVersion));
+    return 0;
+}
+
 int main(int argc, char** argv) {
-    // --help and --version answer alone, whatever else the line holds.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("kelvorant-sim %d\n", static_cast<int>(releaseVersion));
-            return 0;
-        }
-    }
-    if (argc < 2) {
+    // Alone, --help and --version answer at once; after a subcommand they
+    // answer once its line has been read as sound.
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) return print_usage();
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return print_version();
+    if (argc < 2 || argv[1][0] == '-') {
+        if (argc >= 2)
+            std::fprintf(stderr,
+                         "kelvorant-sim: '%s' where a subcommand or a lone --help belongs\n",
+                         argv[1]);
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -52,6 +59,8 @@ int main(int argc, char** argv) {
             std::string doc = out.str();
             std::fwrite(doc.data(), 1, doc.size(), stdout);
             return status;
+        } catch (const HelpRequest& h) {
+            return h.kind == HelpRequest::kUsage ? print_usage() : print_version();
         } catch (const UsageError& e) {
             std::fprintf(stderr, "kelvorant-sim %s: %s\n%s", sub.name, e.what(), kUsage);
             return 2;

@@ -39,10 +39,6 @@ bool userOnTheClock() {
     return draftInfo.round > 0 && DraftManager::currentTeam() == curr_career.user_team;
 }
 
-std::string field(const char* p, size_t n) {
-    return std::string(p, strnlen(p, n));
-}
-
 void startNextRound() {
     ++draftInfo.round;
     draftInfo.selector = 0;
@@ -175,14 +171,15 @@ void CareerDraftMainScene::displayInstructions() {
 std::string CareerDraftMainScene::pickText(int pick) {
     if (pick < 1 || pick > kPicksPerRound) return "";
     const int t = draftInfo.order[pick - 1];
-    const std::string team = t >= 0 && t < kNumTeams ? field(names[t], sizeof names[t]) : "";
+    const std::string team = t >= 0 && t < kNumTeams ? fieldString(names[t], sizeof names[t]) : "";
     const DraftChoice_s& c = draftInfo.choices[pick - 1];
     if (c.position_type == -1) return format("%2d. %s", pick, team.c_str());
     const char* position = DrafteeManager::longPositionText(c.position_type);
     if (c.position_type == kDraftOffLine || c.position_type == kDraftDefLine)
         return format("%2d. %s selected %s", pick, team.c_str(), position);
-    return format("%2d. %s selected %s %s at %s", pick, team.c_str(), field(c.prospect, 24).c_str(),
-                  field(c.prospect + 24, 24).c_str(), position);
+    return format("%2d. %s selected %s %s at %s", pick, team.c_str(),
+                  fieldString(c.prospect, 24).c_str(), fieldString(c.prospect + 24, 24).c_str(),
+                  position);
 }
 
 void CareerDraftMainScene::addContent() {

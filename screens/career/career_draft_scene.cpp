@@ -27,10 +27,6 @@ namespace {
 
 using kv::format;
 
-std::string field(const char* p, size_t n) {
-    return std::string(p, strnlen(p, n));
-}
-
 const kv::Color3B kRed{196, 1, 1};
 const kv::Color3B kBandBlue{46, 100, 168};
 const kv::Color3B kGrey{151, 151, 151};
@@ -240,11 +236,11 @@ const char* drafteeLabelTitle() {
 std::string drafteeName(const Draftee& d) {
     if (d.position_type == kDraftOffLine) return "Offensive Line";
     if (d.position_type == kDraftDefLine) return "Defensive Line";
-    return field(d.last_name, sizeof d.last_name);
+    return fieldString(d.last_name, sizeof d.last_name);
 }
 
 std::string teamAbbr(int t) {
-    return t >= 0 && t < kNumTeams ? field(abbrs[t], sizeof abbrs[t]) : "";
+    return t >= 0 && t < kNumTeams ? fieldString(abbrs[t], sizeof abbrs[t]) : "";
 }
 
 }  // namespace
@@ -305,7 +301,8 @@ bool CareerDraftScene::init() {
 }
 
 void CareerDraftScene::addBannerLayer() {
-    const std::string team = capitalizeString(field(names[curr_career.user_team], sizeof names[0]));
+    const std::string team =
+        capitalizeString(fieldString(names[curr_career.user_team], sizeof names[0]));
     addOffseasonHeader(this, bannerHeight,
                        capitalizeString(format("%d Draft, %s (Round %d)", offseasonYear(),
                                                team.c_str(), draftInfo.round)));
@@ -661,7 +658,7 @@ void CareerDraftScene::PositionList::addRosterPlayers() {
         values.push_back(rookie ? ordinalNumber(label) : "-");
         for (const Column& c : layout.columns)
             values.push_back(format(c.roster_format, byteAt(&p, c.roster_byte)));
-        cells(panelRow(), field(p.c.last_name, sizeof p.c.last_name) + (rookie ? " (R)" : ""),
+        cells(panelRow(), fieldString(p.c.last_name, sizeof p.c.last_name) + (rookie ? " (R)" : ""),
               rookie ? kRed : kv::Color3B::BLACK, values);
     }
 }
@@ -801,8 +798,8 @@ kv::TableViewCell* CareerDraftScene::tableCellAtIndex(kv::TableView* table, ssiz
     const std::string texts[] = {
         d.position_type == kDraftOffLine || d.position_type == kDraftDefLine
             ? drafteeName(d)
-            : field(d.first_name, sizeof d.first_name) + " " +
-                  field(d.last_name, sizeof d.last_name),
+            : fieldString(d.first_name, sizeof d.first_name) + " " +
+                  fieldString(d.last_name, sizeof d.last_name),
         format("%s (%d)", DrafteeManager::longPositionText(d.position_type), d.grade),
         taken ? format("%s (%s)", ordinalNumber(d.overall).c_str(), teamAbbr(d.team).c_str()) : "-",
         taken ? ordinalNumber(d.round) : "-"};
@@ -828,7 +825,7 @@ void CareerDraftScene::clickDraftee(kv::Ref* sender, kv::WidgetButton::TouchEven
 }
 
 std::vector<std::string> CareerDraftScene::confirmationLines(const Draftee& d) {
-    const std::string first = field(d.first_name, 24), last = field(d.last_name, 24);
+    const std::string first = fieldString(d.first_name, 24), last = fieldString(d.last_name, 24);
     const char* pos = DrafteeManager::longPositionText(d.position_type);
     auto r = [&d](const char* fmt, int byte) { return format(fmt, byteAt(&d, byte)); };
     switch (d.position_type) {

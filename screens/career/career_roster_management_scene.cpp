@@ -31,10 +31,6 @@ namespace {
 
 using kv::format;
 
-std::string field(const char* p, size_t n) {
-    return std::string(p, strnlen(p, n));
-}
-
 const kv::Color3B kBandBlue{46, 100, 168};
 
 int byteAt(const void* record, int offset) {
@@ -286,7 +282,7 @@ std::string CareerRosterManagementScene::nameText(int g, int i) {
         name = g == kOffLine ? "Offensive Line" : "Defensive Line";
     } else {
         const player_s& p = groupRows(editRoster, g)[i];
-        name = field(p.c.last_name, sizeof p.c.last_name);
+        name = fieldString(p.c.last_name, sizeof p.c.last_name);
     }
     if (id == kRowDraftee) {
         name += " (R)";
@@ -395,8 +391,9 @@ void CareerRosterManagementScene::addTeamRatings(float& y) {
     scrollContentNode->addChild(row, 1, "Team Ratings:0");
     const int team = curr_career.user_team;
     std::vector<kv::Label*> cells;
-    const std::string name =
-        team >= 0 && team < kNumTeams ? capitalizeString(field(names[team], sizeof names[0])) : "";
+    const std::string name = team >= 0 && team < kNumTeams
+                                 ? capitalizeString(fieldString(names[team], sizeof names[0]))
+                                 : "";
     cells.push_back(addValue(row, name, leftMargin, 0));
     if (cells.back()) {
         cells.back()->setAnchorPoint({0, 0.5f});

@@ -91,23 +91,18 @@ void ClockSpeedDialog::addContent() {
     addWarning();
 }
 
+// Grey when not chosen, black when chosen.
+static void dress_radio(KvoButtonAndLabel& r) {
+    r.setOffColor(kv::Color3B(111, 111, 111));
+    r.setOnColor(kv::Color3B::BLACK);
+}
+
 void ClockSpeedDialog::drawClockRadioOptions() {
     kv::Size inner = innerPanel->getContentSize();
     float y = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height -
               scaled(12);
-    if (isIpadHd() || isIpadStd()) y -= scaled(20);
-    for (int i = 0; i < 4; ++i) {
-        KvoButtonAndLabel* r =
-            quarterLengthRadio(i, this, kv::controlHandler(&ClockSpeedDialog::clickClockRadio));
-        radios[i] = r;
-        if (!r) continue;
-        r->setOffColor(kv::Color3B(111, 111, 111));
-        r->setOnColor(kv::Color3B::BLACK);
-        r->setAnchorPoint({0, 1});
-        r->setPosition(scaled(12), y);
-        innerPanel->addChild(r, 2, std::to_string(i));
-        y -= scaled(24);
-    }
+    radios.add(innerPanel, scaled(12), y, dress_radio, this,
+               kv::controlHandler(&ClockSpeedDialog::clickClockRadio));
 }
 
 int ClockSpeedDialog::optionInForce() {
@@ -117,31 +112,29 @@ int ClockSpeedDialog::optionInForce() {
         case kSeason:
             return seasonQtrLengthOptionInForce();
         default:
-            return game.level > 3 ? 3 : game.level;
+            return quarterLengthOption();
     }
 }
 
 void ClockSpeedDialog::updateClockRadioButtons() {
-    for (KvoButtonAndLabel* r : radios)
-        if (r) r->setSelected(false);
-    const int option = optionInForce();
-    if (radios[option]) radios[option]->setSelected(true);
+    radios.select(optionInForce());
 }
 
 void ClockSpeedDialog::clickClockRadio(kv::Ref* sender, Event) {
-    int n = buttonNumber(sender);
-    if (n < 0 || n > 3) return;
+    const int n = QuarterLengthRadios::option(sender);
+    bool chosen = false;
     switch (dialog_mode()) {
         case kCareer:
-            setCareerQtrLengthOption(n);
+            chosen = setCareerQtrLengthOption(n);
             break;
         case kSeason:
-            setSeasonQtrLengthOption(n);
+            chosen = setSeasonQtrLengthOption(n);
             break;
         default:
-            setQuarterLengthOption(n);
+            chosen = setQuarterLengthOption(n);
             break;
     }
+    if (!chosen) return;
     updateClockRadioButtons();
     resetClockToFullQuarter();
 }

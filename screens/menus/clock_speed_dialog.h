@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/ref.h"
+#include "screens/menus/menu_widgets.h"
 #include "ui/flex_button.h"
 #include "ui/small_widgets.h"
 #include "ui/touch_layer.h"
@@ -31,7 +32,7 @@ class ClockSpeedDialog : public DialogLayer {
     /// Set by the screen that opens the dialog: its quarter-length button,
     /// given the new length's text when the dialog closes.
     kv::WeakRef<KvoFlexButton> openerButton;
-    KvoButtonAndLabel* radios[4] = {};
+    QuarterLengthRadios radios;
 
   protected:
     ClockSpeedDialog() = default;

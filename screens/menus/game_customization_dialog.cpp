@@ -158,7 +158,7 @@ void GameCustomizationDialog::addContentPanel() {
 void GameCustomizationDialog::clearBodyPanel() {
     removeFields();
     bodyNode->removeAllChildren();
-    for (auto& r : clockRadios) r = nullptr;
+    clockRadios.clear();
     windButton = windDirectionButton = precipitationButton = nullptr;
     possessionButton = whoseYardlineButton = directionButton = nullptr;
     visitorName = homeName = nullptr;
@@ -201,35 +201,23 @@ void GameCustomizationDialog::clickDurationTab(kv::Ref*, Event) {
     refreshScreen();
 }
 
+// Black; a match set up by the other device's invitation takes no change.
+static void dress_radio(KvoButtonAndLabel& r) {
+    r.setColor(kv::Color3B::BLACK);
+    if (top() == NET_RECEIVED_INVITE_STATE) r.setEnabled(false);
+}
+
 void GameCustomizationDialog::drawClockRadioOptions() {
-    float y = bodyTop - scaled(40);
-    if (isIpadHd() || isIpadStd()) y -= scaled(20);
-    bool locked = top() == NET_RECEIVED_INVITE_STATE;
-    for (int i = 0; i < 4; ++i) {
-        KvoButtonAndLabel* r = quarterLengthRadio(
-            i, this, kv::controlHandler(&GameCustomizationDialog::clickClockRadio));
-        clockRadios[i] = r;
-        if (!r) continue;
-        r->setColor(kv::Color3B::BLACK);
-        r->setAnchorPoint({0, 1});
-        r->setPosition(scaled(20), y);
-        if (locked) r->setEnabled(false);
-        bodyNode->addChild(r, 2, std::to_string(i));
-        y -= scaled(24);
-    }
+    clockRadios.add(bodyNode, scaled(20), bodyTop - scaled(40), dress_radio, this,
+                    kv::controlHandler(&GameCustomizationDialog::clickClockRadio));
 }
 
 void GameCustomizationDialog::updateClockRadioButtons() {
-    for (KvoButtonAndLabel* r : clockRadios)
-        if (r) r->setSelected(false);
-    int o = game.level > 3 ? 3 : game.level;
-    if (clockRadios[o]) clockRadios[o]->setSelected(true);
+    clockRadios.select(quarterLengthOption());
 }
 
 void GameCustomizationDialog::clickClockRadio(kv::Ref* sender, Event) {
-    int n = buttonNumber(sender);
-    if (n < 0 || n > 3) return;
-    setQuarterLengthOption(n);
+    if (!setQuarterLengthOption(QuarterLengthRadios::option(sender))) return;
     updateClockRadioButtons();
     resetClockToFullQuarter();
     refreshScreen();

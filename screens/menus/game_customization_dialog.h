@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/edit_box.h"
+#include "screens/menus/menu_widgets.h"
 #include "ui/flex_button.h"
 #include "ui/small_widgets.h"
 #include "ui/touch_layer.h"
@@ -62,7 +63,7 @@ class GameCustomizationDialog : public DialogLayer, public kv::EditBoxDelegate {
                 selectedValueColor{46, 100, 168};
     kv::Color3B tabColor{220, 220, 220}, captionColor = kv::Color3B::BLACK,
                                          valueColor = kv::Color3B::BLACK;
-    KvoButtonAndLabel* clockRadios[4] = {};
+    QuarterLengthRadios clockRadios;
     KvoFlexButton* windButton = nullptr;
     KvoFlexButton* windDirectionButton = nullptr;
     KvoFlexButton* precipitationButton = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/game_options.h"
 #include "core/random.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"

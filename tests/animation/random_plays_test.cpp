@@ -18,12 +18,13 @@
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "playcalling/defensive_call.h"
+#include "support/random_calls.h"
 
 namespace {
 
 class RandomAnimatedPlaysTest : public kvtest::AnimationTest {
   protected:
-    std::mt19937 gen{19980614};
+    std::mt19937 gen{19980616};
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); }
     bool chance(int percent) { return pick(0, 99) < percent; }
 
@@ -66,70 +67,11 @@ class RandomAnimatedPlaysTest : public kvtest::AnimationTest {
         game.field_direction = static_cast<int16_t>(pick(0, 1));
         game.lateral_spot = static_cast<int8_t>(std::array<int, 3>{91, 106, 121}[pick(0, 2)]);
         game.conversion_pending = chance(5) ? 1 : 0;
+
         game.clock_option = static_cast<uint8_t>(chance(4) ? 0 : 2);
         game.clock_running = static_cast<uint8_t>(pick(0, 2));
         game.random_seed = static_cast<uint32_t>(gen());
         game.random_state = game.random_seed;
-    }
-
-    void random_calls() {
-        offcall_s& c = game.offcall;
-        defcall_s& d = game.defcall;
-        c = offcall_s{};
-        d = defcall_s{};
-        const int kinds[] = {kKindKickoff, kKindFieldGoal, kKindPunt, kKindRun,
-                             kKindRun,     kKindPass,      kKindPass, kKindPass};
-        c.kind = static_cast<int8_t>(kinds[pick(0, 7)]);
-        c.carrier = static_cast<int8_t>(pick(0, 5));
-        c.formation = static_cast<int8_t>(pick(0, 14));
-        c.strength = static_cast<int8_t>(pick(0, 1));
-        c.play_action = static_cast<int8_t>(pick(0, 1));
-        c.motion = static_cast<int8_t>(chance(25) ? pick(1, 3) : 0);
-        c.option_man = static_cast<int8_t>(pick(0, 2));
-        for (int8_t& r : c.routes) r = static_cast<int8_t>(pick(0, 24));
-        c.route_slot1_copy = c.routes[0];
-        c.hb_blocks = static_cast<int8_t>(chance(20));
-        c.te_blocks = static_cast<int8_t>(chance(20));
-        d.coverage = static_cast<int8_t>(pick(0, 2));
-        if (d.coverage == kCoverMan)
-            for (int8_t& b : d.blitz) b = static_cast<int8_t>(chance(20) ? 1 : 0);
-        d.keys = static_cast<int8_t>(pick(0, 2));
-        d.keyed_man = static_cast<int8_t>(pick(1, 5));
-        switch (c.kind) {
-            case kKindKickoff: {
-                c.play = static_cast<int8_t>(pick(1, 3));
-                c.motion = 0;
-                d.formation = kDefKickoffReturn;
-                const int lineups[] = {9, 12, 17};
-                d.focus = static_cast<int8_t>(lineups[pick(0, 2)]);
-                game.ball_on = static_cast<int16_t>(get_yl(game.possession, 35));
-                game.conversion_pending = 0;
-                break;
-            }
-            case kKindFieldGoal:
-            case kKindPunt: {
-                const int plays[] = {c.kind == kKindPunt ? 19 : 20, 9, 13};
-                c.play = static_cast<int8_t>(plays[chance(80) ? 0 : pick(1, 2)]);
-                c.motion = 0;
-                d.formation =
-                    static_cast<int8_t>(c.kind == kKindPunt ? kDefPuntReturn : kDefFieldGoal);
-                d.focus = static_cast<int8_t>(pick(0, 2));
-                break;
-            }
-            case kKindRun:
-                c.play = static_cast<int8_t>(pick(0, 11));
-                d.formation = static_cast<int8_t>(pick(0, 6));
-                d.focus = static_cast<int8_t>(pick(0, 1));
-                break;
-            default:
-                c.play = static_cast<int8_t>(pick(12, 18));
-                c.pass_category = static_cast<int8_t>(c.play == 12                   ? 0
-                                                      : c.play == 13 || c.play == 16 ? 1
-                                                                                     : 2);
-                d.formation = static_cast<int8_t>(pick(0, 6));
-                d.focus = static_cast<int8_t>(pick(0, 1));
-                break;
-        }
     }
 
     /// The play state decides the play with PLAYSTATE on top.
@@ -147,7 +89,7 @@ TEST_F(RandomAnimatedPlaysTest, EveryPlaysFramesFitTheFieldAndTheResult) {
     for (int i = 0; i < 1500; ++i) {
         random_ratings();
         random_situation();
-        random_calls();
+        kvtest::random_calls(gen);
         reset_flags();  // as the next call's state does
         const offcall_s call = game.offcall;
         SCOPED_TRACE("play " + std::to_string(i) + " kind " + std::to_string(call.kind) + " play " +

@@ -25,6 +25,22 @@ TEST(SimArguments, RepeatedOptionsAndLooseNumbersAreRefused) {
         " game --seed +1 --home 0 --visitor 1",
         " game --seed 1 --home ' 0' --visitor 1",
         " season --seed 5 --seed 5",
+        // A sign, even on zero.
+        " game --seed -0 --home 0 --visitor 1",
+        " game --seed 1 --home -0 --visitor 1",
+        " career --seed 1 --team -0 --years 1",
+        // An empty folder is no folder, and --replace replaces only a named one.
+        " league --dir ''",
+        " league --share ''",
+        " season --seed 5 --replace",
+        " career --seed 1 --team 0 --years 1 --replace",
+        // --help and --version answer a sound line only.
+        " --help --help",
+        " --version x",
+        " --version --help",
+        " x --help",
+        " game --seed 1 --help --help",
+        " game --bogus --help",
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -47,6 +63,8 @@ TEST(SimArguments, HelpAndVersionAnswerOnStandardOutput) {
         {" season --help", "usage: kelvorant-sim"},
         {" game --seed 1 --help", "usage: kelvorant-sim"},
         {" --version", version.c_str()},
+        {" league --version", version.c_str()},
+        {" season --dir /nonexistent/x --replace --help", "usage: kelvorant-sim"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

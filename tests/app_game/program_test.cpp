@@ -46,6 +46,19 @@ TEST(Program, HeadlessScriptWritesPictureAndFailsOnFirstBadCommand) {
               0u)
         << text;
 
+    // A picture or a dump that cannot be written (a full disk) fails its line.
+    for (const char* command : {"shot", "dump"}) {
+        SCOPED_TRACE(command);
+        std::ofstream(script) << "wait 0.1\n" << command << " /dev/full\nquit\n";
+        r = kvtest::run_command(program() + " --headless --size 480x320 --data-dir " + dir.str() +
+                                "/data --script " + script + " 2>&1");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(
+            r.out.find(std::string("line 2: ") + command + " /dev/full: cannot write /dev/full"),
+            std::string::npos)
+            << r.out;
+    }
+
     std::ofstream(script) << "wait 0.1\ntap-text Career\nshot " << dir.str() << "/never.png\n";
     r = kvtest::run_command(program() + " --headless --data-dir " + dir.str() + "/data --script " +
                             script + " 2>&1");
@@ -122,19 +135,13 @@ TEST(Program, SameSeedRepeatsTheRun) {
 }
 
 TEST(Program, BadArgumentsExitTwoWithUsage) {
-    const char* bad[] = {"--size 100",
-                         "--size 0x0",
-                         "--bogus",
-                         "--headless",
-                         "--data-dir",
-                         "--seed",
-                         "--seed -1",
-                         "--seed 4294967296",
-                         "--seed 12x",
-                         "--seed ' 1'",
-                         "--seed +1",
-                         "--seed 1 --seed 2",
-                         "--size 480x320 --size 800x600"};
+    const char* bad[] = {"--size 100", "--size 0x0", "--bogus", "--headless", "--data-dir",
+                         "--seed", "--seed -1", "--seed 4294967296", "--seed 12x", "--seed ' 1'",
+                         "--seed +1", "--seed 1 --seed 2", "--seed -0",
+                         "--size 480x320 --size 800x600", "--help --help", "--version x",
+                         // An empty value names no folder or file: no fallback.
+                         "--headless --script x --share ''", "--headless --script x --data-dir ''",
+                         "--headless --script ''"};
     for (const char* args : bad) {
         SCOPED_TRACE(args);
         auto r = kvtest::run_command(program() + " " + args + " 2>&1");

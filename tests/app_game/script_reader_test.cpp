@@ -53,6 +53,7 @@ TEST(ScriptReader, BadLinesAreNamedBeforeAnythingRuns) {
          "line 1: key space: knows only the key \"escape\""},
         {"a tap of nothing", "tap\n", "line 1: tap: wants a node path"},
         {"a text of nothing", "wait-text \t\n", "line 1: wait-text: wants a text"},
+        {"a quit with words after it", "wait 1\nquit now\n", "line 2: quit now: takes no argument"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

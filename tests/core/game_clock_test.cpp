@@ -176,6 +176,7 @@ TEST_F(ClockTest, MoveClockByPeriod) {
         {3, 130, 20, 110, 0, 2}, {5, 130, 20, 120, 1, 0},  // overtime periods have one
         {4, 20, 34, 0, 0, 0},                              // the period runs out
         {4, 120, 10, 110, 0, 2},                           // already past the warning
+        {2, 130, 10, 120, 1, 0}, {4, 121, 1, 120, 1, 0},   // a play ending at exactly 2:00
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "q" << c.quarter << " " << c.clock);

@@ -60,6 +60,30 @@ TEST_F(GameOptionsTest, LevelAndInjuriesTakeOnlyTheirTwoValues) {
     }
 }
 
+// The option is refused outside its four values; a stored level beyond them
+// (an old or damaged record) reads as 5:00.
+TEST_F(GameOptionsTest, QuarterLengthTakesOnlyItsFourOptions) {
+    const struct {
+        int chosen;
+        uint8_t level;
+        int seconds;
+    } kCases[] = {{0, 0, 900}, {1, 1, 600},  {2, 2, 450},  {3, 3, 300},
+                  {4, 2, 450}, {-1, 2, 450}, {255, 2, 450}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.chosen);
+        game.level = 2;
+        setQuarterLengthOption(c.chosen);
+        EXPECT_EQ(game.level, c.level);
+        EXPECT_EQ(quarterLength(), c.seconds);
+    }
+    const int stored[][3] = {{3, 3, 300}, {4, 3, 300}, {255, 3, 300}};
+    for (const auto& s : stored) {
+        game.level = static_cast<uint8_t>(s[0]);
+        EXPECT_EQ(quarterLengthOption(), s[1]) << s[0];
+        EXPECT_EQ(quarterLength(), s[2]) << s[0];
+    }
+}
+
 // Only a game the computer played on both sides gives the home side back.
 TEST_F(GameOptionsTest, HomeSideReturnsToACoachOnlyAfterAComputerGame) {
     const struct {

@@ -203,9 +203,25 @@ TEST_F(PenaltyTest, FieldGoalAndPuntFouls) {
 }
 
 TEST_F(PenaltyTest, NoFoulOnTheFirstSnapOfAPeriod) {
+    // The draws that foul on any other snap are not even made on a period's
+    // first, whatever the quarters' length.
     set_play(kKindRun, 5);
-    game.clock = 900;
-    EXPECT_EQ(draw_fouls({}), kPenNone);
+    const struct {
+        int level, clock, foul, unused;
+    } kCases[] = {
+        {0, 900, kPenNone, 3},         {0, 899, kPenPersonalFoul, 0}, {3, 300, kPenNone, 3},
+        {3, 900, kPenPersonalFoul, 0}, {2, 450, kPenNone, 3},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " clock " << c.clock);
+        game.level = static_cast<uint8_t>(c.level);
+        game.clock = static_cast<int16_t>(c.clock);
+        force({2, 90, 109});
+        determine_penalty();
+        EXPECT_EQ(game.result.penalty[3], c.foul);
+        EXPECT_EQ(unused_draws(), c.unused);
+        random_testing::clear();
+    }
 }
 
 TEST_F(PenaltyTest, HoldingOrGroundingNearTheOwnGoalIsASafety) {

@@ -12,6 +12,7 @@
 #include "core/resolution_fixture.h"
 #include "core/run_resolution.h"
 #include "core/tackles.h"
+#include "support/random_calls.h"
 
 namespace {
 
@@ -70,58 +71,6 @@ class RandomPlaysTest : public ResolutionTest {
         if (chance(30)) game.roles[5] = 24;
     }
 
-    void random_calls() {
-        offcall_s& c = game.offcall;
-        defcall_s& d = game.defcall;
-        c = offcall_s{};
-        d = defcall_s{};
-        const int kinds[] = {kKindKickoff, kKindFieldGoal, kKindPunt, kKindRun,
-                             kKindRun,     kKindPass,      kKindPass};
-        c.kind = static_cast<int8_t>(kinds[pick(0, 6)]);
-        c.carrier = static_cast<int8_t>(pick(0, 5));
-        c.formation = static_cast<int8_t>(pick(0, 14));
-        c.strength = static_cast<int8_t>(pick(0, 1));
-        c.out_of_bounds = static_cast<int8_t>(pick(0, 1));
-        c.play_action = static_cast<int8_t>(pick(0, 1));
-        c.hot_receiver = static_cast<int8_t>(pick(0, 1));
-        c.sideline_punt = static_cast<int8_t>(chance(20) ? 1 : 0);
-        for (int8_t& r : c.routes) r = static_cast<int8_t>(pick(0, 24));
-        c.route_slot1_copy = c.routes[0];
-        for (int8_t& b : d.blitz) b = static_cast<int8_t>(chance(25) ? 1 : 0);
-        d.keys = static_cast<int8_t>(pick(0, 2));
-        d.keyed_man = static_cast<int8_t>(pick(0, 5));
-        d.shift = static_cast<int8_t>(pick(0, 5));
-        d.coverage = static_cast<int8_t>(pick(0, 2));
-        switch (c.kind) {
-            case kKindKickoff: {
-                c.play = static_cast<int8_t>(pick(1, 3));
-                d.formation = 9;
-                const int lineups[] = {9, 12, 17};
-                d.focus = static_cast<int8_t>(lineups[pick(0, 2)]);
-                game.ball_on = static_cast<int16_t>(get_yl(game.possession, 35));
-                break;
-            }
-            case kKindFieldGoal:
-            case kKindPunt: {
-                const int plays[] = {c.kind == kKindPunt ? 19 : 20, 9, 13};
-                c.play = static_cast<int8_t>(plays[chance(80) ? 0 : pick(1, 2)]);
-                d.formation = static_cast<int8_t>(c.kind == kKindPunt ? 7 : 8);
-                d.focus = static_cast<int8_t>(pick(0, 2));
-                break;
-            }
-            case kKindRun:
-                c.play = static_cast<int8_t>(pick(0, 11));
-                d.formation = static_cast<int8_t>(pick(0, 6));
-                d.focus = static_cast<int8_t>(pick(0, 1));
-                break;
-            default:
-                c.play = static_cast<int8_t>(pick(12, 18));
-                d.formation = static_cast<int8_t>(pick(0, 6));
-                d.focus = static_cast<int8_t>(pick(0, 1));
-                break;
-        }
-    }
-
     // What the play state does for the call's kind.
     void resolve() {
         const offcall_s& c = game.offcall;
@@ -167,7 +116,7 @@ TEST_F(RandomPlaysTest, EveryResultStaysOnTheField) {
     game.random_state = 99;
     for (int i = 0; i < 4000; ++i) {
         random_situation();
-        random_calls();
+        kvtest::random_calls(gen);
         SCOPED_TRACE("play " + std::to_string(i) + " kind " + std::to_string(game.offcall.kind) +
                      " play " + std::to_string(game.offcall.play));
         const int before = game.ball_on;

@@ -115,12 +115,7 @@ TEST_F(RandomTest, ForcedDrawsStillAdvanceTheState) {
     EXPECT_NE(Random(100), -1);
 }
 
-TEST_F(RandomTest, QuarterLengthAndSpots) {
-    const int lengths[][2] = {{0, 900}, {1, 600}, {2, 450}, {3, 300}, {255, 300}};
-    for (const auto& c : lengths) {
-        game.level = static_cast<uint8_t>(c[0]);
-        EXPECT_EQ(quarterLength(), c[1]) << "level " << c[0];
-    }
+TEST_F(RandomTest, Spots) {
     EXPECT_EQ(get_yl(0, 20), 20);
     EXPECT_EQ(get_yl(1, 20), 80);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_options.h"
 #include "core/resolution_fixture.h"
 #include "core/run_resolution.h"
 

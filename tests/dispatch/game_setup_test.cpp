@@ -5,6 +5,7 @@
 #include "core/core_hooks.h"
 #include "core/game_fixture.h"
 #include "core/random.h"
+#include "core/state_ids.h"
 #include "dispatch/records_reset.h"
 #include "dispatch/state_machine.h"
 #include "league/achievements.h"
@@ -321,15 +322,27 @@ TEST_F(GameSetupTest, SmallRules) {
 }
 
 TEST_F(GameSetupTest, CustomisedSituationResumesWithKickoffOrCall) {
-    kvtest::set_stack({2, 9, 32, 9});
-    game.quarter = 3;
-    game.clock = 900;
-    game.ball_on = 65;
-    update_scen_state();
-    EXPECT_EQ(stack(), (std::vector<int16_t>{2, 7, 32, 7}));
-    game.ball_on = 50;
-    update_scen_state();
-    EXPECT_EQ(stack(), (std::vector<int16_t>{2, 9, 32, 9}));
+    // Only a half's first snap from a kickoff spot is a kickoff: the 1st and
+    // 3rd quarters open with one, the 2nd and 4th go on with a call.
+    constexpr int16_t kCall = OCSTATE, kKick = KOSTATE;
+    const struct Case {
+        int quarter, clock, ball_on;
+        int16_t from, to;
+    } kCases[] = {
+        {3, 900, 65, kCall, kKick}, {1, 900, 35, kCall, kKick}, {3, 900, 50, kKick, kCall},
+        {3, 899, 65, kKick, kCall}, {2, 900, 65, kKick, kCall}, {4, 900, 35, kKick, kCall},
+        {2, 900, 35, kCall, kCall}, {1, 900, 65, kKick, kKick},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message()
+                     << "q" << c.quarter << " " << c.clock << " on " << c.ball_on);
+        kvtest::set_stack({2, c.from, 32, c.from});
+        game.quarter = static_cast<int16_t>(c.quarter);
+        game.clock = static_cast<int16_t>(c.clock);
+        game.ball_on = static_cast<int16_t>(c.ball_on);
+        update_scen_state();
+        EXPECT_EQ(stack(), (std::vector<int16_t>{2, c.to, 32, c.to}));
+    }
 }
 
 TEST_F(GameSetupTest, SavedGameContinuesTheRandomSequence) {

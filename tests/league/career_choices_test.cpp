@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dispatch/records_reset.h"
+#include "league/season_record.h"
 #include "records/career_record.h"
 #include "records/season_record.h"
 
@@ -25,6 +26,15 @@ TEST_F(CareerChoicesTest, QuarterLengthOptionInForceRepairsAStrayValue) {
         EXPECT_EQ(seasonQtrLengthOptionInForce(), c.in_force);
         EXPECT_EQ(curr_career.qtr_length_option, c.in_force);
         EXPECT_EQ(curr_season.qtr_length_option, c.in_force);
+    }
+}
+
+// A value that is no option is refused before the career is read again.
+TEST_F(CareerChoicesTest, QuarterLengthOptionRefusesAValueThatIsNoOption) {
+    for (int bad : {4, -1, 255}) {
+        curr_career.qtr_length_option = 2;
+        setCareerQtrLengthOption(bad);
+        EXPECT_EQ(curr_career.qtr_length_option, 2) << bad;
     }
 }
 

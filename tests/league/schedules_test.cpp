@@ -112,6 +112,8 @@ TEST_F(SeasonFixture, NewSeasonClearsByesAndPlayoffsAndKeepsTheStoredOptions) {
     new_single_season();
     ASSERT_EQ(setSeasonPrimaryTeam(9), 1);
     setSeasonQtrLengthOption(2);
+    for (int bad : {4, -1, 255}) setSeasonQtrLengthOption(bad);  // no option: refused
+    EXPECT_EQ(getSeasonQtrLengthOption(), 2);
     curr_season.career_flag = 0;
     EXPECT_EQ(createNewSeasonOnly(0), 0);
     EXPECT_EQ(curr_season.primary_team, 9);

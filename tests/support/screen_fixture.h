@@ -20,6 +20,7 @@
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
 #include "screens/play/play_screens.h"
+#include "screens/screen_records.h"
 #include "support/test_support.h"
 #include "ui/screen_hooks.h"
 
@@ -38,6 +39,7 @@ class ScreenFixture : public ::testing::Test {
         kv::Director::destroyInstance();
         reset_all_records();
         reset_ui_records();
+        reset_screen_records();
         kv::FileUtils* f = kv::FileUtils::getInstance();
         f->setDefaultResourceRootPath(share_dir().string());
         f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation",

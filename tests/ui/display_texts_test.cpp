@@ -88,6 +88,36 @@ TEST_F(TextsTest, NameFieldsWithoutTerminatorStayWithinTheirWidth) {
     EXPECT_EQ(possessionAndWeatherHeader(false).substr(0, 8), std::string(8, 'Q'));
 }
 
+TEST_F(TextsTest, NameFieldsShowBytesOutsidePrintableTextAsQuestionMarks) {
+    struct Case {
+        const char* what;
+        std::string stored;  // the field's bytes; the rest of the 24 stay zero
+        std::string shown;
+    } const kCases[] = {
+        {"shipped name", "Harbor Gulls", "Harbor Gulls"},
+        {"every printable byte", " ~!Az09", " ~!Az09"},
+        {"control byte first",
+         "\x01"
+         "ashers (QB)",
+         "?ashers (QB)"},
+        {"byte above 127", "M\xefrrowgate Moonrakers", "M?rrowgate Moonrakers"},
+        {"tab, newline, delete", "A\tB\nC\x7f", "A?B?C?"},
+        {"24 letters, no terminator", std::string(24, 'W'), std::string(24, 'W')},
+        {"24 bytes, control last", std::string(23, 'W') + "\x1b", std::string(23, 'W') + "?"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        char field[25];
+        std::memset(field, 0, sizeof field);
+        std::memcpy(field, c.stored.data(), c.stored.size());
+        field[24] = '\x02';  // the next field's first byte: never read
+        EXPECT_EQ(fieldString(field, 24), c.shown);
+        std::memcpy(team[0].h.name, field, sizeof team[0].h.name);
+        EXPECT_EQ(getBallPosition(10), "ON " + c.shown + " 10");
+    }
+}
+
 TEST_F(TextsTest, WeatherHeaderSwitchesToTheAbbreviationWhenLong) {
     struct Case {
         int weather, precipitation, wind_direction;

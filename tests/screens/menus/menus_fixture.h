@@ -15,6 +15,7 @@
 #include "records/game_record.h"
 #include "screens/menus/menu_screens.h"
 #include "screens/menus/splash_scene.h"
+#include "screens/screen_records.h"
 #include "support/test_support.h"
 #include "ui/screen_hooks.h"
 
@@ -45,6 +46,7 @@ class MenuScreensFixture : public ::testing::Test {
         kv::Director::destroyInstance();
         reset_all_records();
         reset_ui_records();
+        reset_screen_records();
         kv::FileUtils* f = kv::FileUtils::getInstance();
         f->setDefaultResourceRootPath(share_dir().string());
         f->setSearchPaths({"audio", "files", "fonts", "backgrounds", "bmfonts", "images_animation",

@@ -133,6 +133,25 @@ TEST_F(ScoutingSceneTest, SpecialistsShowTheirFiguresAndTheDerivedShares) {
     EXPECT_EQ(shares[1], "30%");
 }
 
+TEST_F(ScoutingSceneTest, NamesShowBytesOutsidePrintableTextAsQuestionMarks) {
+    player_s& punter = scratch_team.players[kSlotPunter];
+    std::memset(punter.c.last_name, 0, sizeof punter.c.last_name);
+    std::memcpy(punter.c.last_name,
+                "\x01"
+                "ashers",
+                7);
+    std::memset(punter.c.first_name, 'W', sizeof punter.c.first_name);  // no terminator
+    std::memset(scratch_team.h.name, 0, sizeof scratch_team.h.name);
+    std::memcpy(scratch_team.h.name, "M\xefrrowgate", 11);
+    ScoutingScene* s = open(SCOUT_ONE_TEAM_STATE);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(rows(s).front().front(), "M?rrowgate - Offense");
+    ASSERT_TRUE(probe.tap("tab3")) << probe.error();
+    probe.runFrames(1);
+    ASSERT_FALSE(rows(s).empty());
+    EXPECT_EQ(rows(s).back()[0], "?ashers, " + std::string(24, 'W'));
+}
+
 TEST_F(ScoutingSceneTest, BothTeamsStartWithHomeAndSwitchToTheVisitor) {
     ScoutingScene* s = open(SCOUTSTATE);
     ASSERT_NE(s, nullptr);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/saved_games.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/penalties.h"
 #include "core/random.h"
@@ -677,14 +678,31 @@ std::string playWholeGame(ScreenFixture& f, kv::Probe& probe, int& steps, int& d
     return transcript;
 }
 
-TEST_F(PlayScreensTest, AWholeGameThroughTheScreensGivesTheSameTranscriptTwice) {
+// A whole game at each play-calling level, played twice from one seed.
+struct WholeGameLevel {
+    const char* name;
+    uint8_t hard_core;
+};
+
+void PrintTo(const WholeGameLevel& level, std::ostream* out) {
+    *out << level.name;
+}
+
+class WholeGameTest : public PlayScreensTest,
+                      public ::testing::WithParamInterface<WholeGameLevel> {};
+
+TEST_P(WholeGameTest, ThroughTheScreensGivesTheSameTranscriptTwice) {
+    const bool casual = GetParam().hard_core == kCasualPlayCalling;
     std::string transcripts[2];
     for (std::string& transcript : transcripts) {
         launch(1024, 768);
         userPrefs[kPrefAnimation] = 0;
+        // Casual calls on the tabs, whose labels name the screens.
+        if (casual) userPrefs[kPrefPlayCallingMode] = 0;
         // The tips show once per data directory: none in either run.
         for (int32_t& seen : KvoTips::seen) seen = 1;
         game.level = 3;  // 5:00 quarters
+        game.hard_core = GetParam().hard_core;
         game.comp_controlled[0] = 0, game.comp_controlled[1] = 1;
         game.random_state = game.random_seed = 20261227;
         // The launch draws the weather from the clock's seed: pin it.
@@ -697,6 +715,13 @@ TEST_F(PlayScreensTest, AWholeGameThroughTheScreensGivesTheSameTranscriptTwice) 
         EXPECT_GT(steps, 40);
         // The human side called its defence on the screen, every series.
         EXPECT_GT(defensiveCalls, 20);
+        // Both of the human side's calls were made on the level's screens.
+        const bool casual_screens = transcript.find("|Call Your Offense|") != std::string::npos &&
+                                    transcript.find("|Call Your Defense|") != std::string::npos;
+        EXPECT_EQ(casual_screens, casual);
+        if (casual) {
+            EXPECT_EQ(transcript.find("|Offensive Play|"), std::string::npos);
+        }
         // Home: keep nothing, back to the home screen.
         tapText("Home");
         tapText("No thanks");
@@ -711,31 +736,10 @@ TEST_F(PlayScreensTest, AWholeGameThroughTheScreensGivesTheSameTranscriptTwice) 
     }
 }
 
-TEST_F(PlayScreensTest, AWholeCasualGameThroughTheScreensGivesTheSameTranscriptTwice) {
-    std::string transcripts[2];
-    for (std::string& transcript : transcripts) {
-        launch(1024, 768);
-        userPrefs[kPrefAnimation] = 0;
-        userPrefs[kPrefPlayCallingMode] = 0;  // the tabs, whose labels name the screens
-        for (int32_t& seen : KvoTips::seen) seen = 1;
-        game.level = 3;
-        game.hard_core = 0;
-        game.comp_controlled[0] = 0, game.comp_controlled[1] = 1;
-        game.random_state = game.random_seed = 20261227;
-        game.weather = 5, game.precipitation = 2, game.wind_direction = 0;
-        game.possession = 0;
-        runStates({KOSTATE, KorRSTATE});
-        int steps = 0, defensiveCalls = 0;
-        transcript = playWholeGame(*this, probe, steps, defensiveCalls);
-        ASSERT_EQ(top(), FINAL_SUMMARY_STATE) << steps;
-        EXPECT_GT(defensiveCalls, 20);
-        // Both of the human side's calls were made on the casual screens.
-        EXPECT_NE(transcript.find("|Call Your Offense|"), std::string::npos);
-        EXPECT_NE(transcript.find("|Call Your Defense|"), std::string::npos);
-        EXPECT_EQ(transcript.find("|Offensive Play|"), std::string::npos);
-    }
-    EXPECT_TRUE(transcripts[0] == transcripts[1]) << "the two runs of one seed differ";
-}
+INSTANTIATE_TEST_SUITE_P(PlayCallingLevels, WholeGameTest,
+                         ::testing::Values(WholeGameLevel{"HardCore", kHardCorePlayCalling},
+                                           WholeGameLevel{"Casual", kCasualPlayCalling}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kvtest

@@ -355,8 +355,28 @@ TEST_F(SeasonScreensTest, SimRestOfWeekLeavesThePrimaryTeamsGame) {
     curr_season.career_flag = 0;
     ASSERT_EQ(createSeasonFile(0, 1), 1);
     curr_season.qtr_length_option = 3;
-    curr_season.primary_team = 9;
+    // The primary team hosts its game, the first and another visitor's games
+    // are in progress: only the other one's save goes.
+    int visitor = 0;
+    while (curr_season.schedule[0][visitor].opponent <= 0 ||
+           curr_season.schedule[0][visitor].opponent > 32)
+        ++visitor;
+    const int primary = curr_season.schedule[0][visitor].opponent - 1;
+    int other = visitor + 1;
+    while (curr_season.schedule[0][other].opponent <= 0 ||
+           curr_season.schedule[0][other].opponent > 32)
+        ++other;
+    curr_season.primary_team = static_cast<int8_t>(primary);
     ASSERT_EQ(actuallySaveSeason(), 1);
+    for (int away : {visitor, other}) {
+        game.season_game = 1;
+        game.week = 0;
+        game.save_slot = -1;
+        game.team_idx[0] = static_cast<int16_t>(curr_season.schedule[0][away].opponent - 1);
+        game.team_idx[1] = static_cast<int16_t>(away);
+        ASSERT_EQ(saveCurrentGame(0), 1);
+        ASSERT_EQ(seasonGameExistsForTeamAndWeek(away, 0), 1);
+    }
     openWeek(0);
     ASSERT_TRUE(shows("TODAY'S GAMES (Week 1)"));
     EXPECT_TRUE(shows("Sim*") || shows("Sim"));
@@ -374,14 +394,16 @@ TEST_F(SeasonScreensTest, SimRestOfWeekLeavesThePrimaryTeamsGame) {
     for (int t = 0; t < 32; ++t) {
         const new_opp_s& s = curr_season.schedule[0][t];
         if (s.opponent <= 0 || s.opponent > 32) continue;
-        const bool mine = t == 9 || s.opponent - 1 == 9;
+        const bool mine = t == primary || s.opponent - 1 == primary;
         EXPECT_EQ(s.played != 0, !mine) << t;
         unplayed += s.played == 0;
     }
     EXPECT_EQ(unplayed, 1);
+    EXPECT_EQ(seasonGameExistsForTeamAndWeek(primary, 0), 1);
+    EXPECT_EQ(seasonGameExistsForTeamAndWeek(other, 0), 0);
     EXPECT_EQ(curr_season.week, 0);
     EXPECT_TRUE(shows("Sim Rest of This Week"));
-    EXPECT_TRUE(shows("Play"));
+    EXPECT_TRUE(shows("Play*"));  // its game still in progress
 }
 
 }  // namespace
