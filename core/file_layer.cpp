@@ -137,19 +137,6 @@ bool rangeIsHole(int fd, long from, long to) {
     return data >= to;
 }
 
-static bool read_all(const std::string& path, std::vector<char>& out) {
-    FILE* f = openRegularFile(path, "rb");
-    if (f == nullptr) return false;
-    out.clear();
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        out.insert(out.end(), buffer, buffer + n);
-    bool ok = std::ferror(f) == 0;
-    std::fclose(f);
-    return ok;
-}
-
 static bool write_atomically(const char* name, const void* data, size_t size);
 static bool copy_in_blocks(const std::string& from, const char* dest, long limit);
 

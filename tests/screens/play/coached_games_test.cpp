@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/random.h"
+#include "core/game_options.h"
 #include "core/settings_files.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
