@@ -28,7 +28,9 @@
 #include "screens/season/season_team_scene.h"
 #include "screens/season/season_week_scene.h"
 #include "support/screen_fixture.h"
+#include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_button.h"
 #include "ui/fonts.h"
 
 namespace kvtest {
@@ -255,6 +257,34 @@ TEST_F(SeasonScreensTest, LeadersBannerAndPuntingRows) {
     EXPECT_EQ(SeasonLeadersScene::bannerText(false), "Career Leading Teams");
     curr_season.career_flag = 0;
     seasonViewing = 0;
+}
+
+// The header captions: the first at its column's left, the others at their
+// right, the last 8 further left, clear of the scroll bar.
+TEST_F(SeasonScreensTest, LeadersHeaderCaptionsStandAtTheirColumnsEdges) {
+    runStates({MAINSTATE, SEASONLDRSTATE});
+    SeasonLeadersScene* s = running<SeasonLeadersScene>();
+    ASSERT_NE(s, nullptr);
+    for (int category : {0, 6}) {
+        SCOPED_TRACE(category);
+        s->playerCategory = category;
+        s->addContent();
+        std::vector<KvoFlexButton*> heads;
+        for (KvoFlexButton* b : s->headerButtons)
+            if (b && b->getValueLabel()) heads.push_back(b);
+        ASSERT_GT(heads.size(), 2u);
+        for (size_t c = 0; c < heads.size(); ++c) {
+            SCOPED_TRACE(c);
+            const kv::Rect box = heads[c]->getBoundingBox();
+            const kv::Rect text = heads[c]->getValueLabel()->getBoundingBox();
+            if (c == 0)
+                EXPECT_NEAR(text.getMinX(), scaled(4), 0.5f);
+            else
+                EXPECT_NEAR(text.getMaxX(),
+                            box.size.width - scaled(4) - (c + 1 == heads.size() ? scaled(8) : 0),
+                            0.5f);
+        }
+    }
 }
 
 // The digits' right edges of column `column` of the rows of `content`,
