@@ -347,6 +347,30 @@ TEST_F(SeasonScreensTest, LongestGainsLineUpByTheirDigits) {
     }
 }
 
+// The players banner's category button reads in the colour of the banner's
+// title, the one the team's texts take on its button colour.
+TEST_F(SeasonScreensTest, PlayersCategoryButtonReadsAsTheBannersTitle) {
+    for (int t : {0, 9, 21}) {
+        SCOPED_TRACE(t);
+        selectedSeasonTeam = t;
+        runStates({MAINSTATE, SEASONTEAMSTATE});
+        SeasonTeamScene* team = running<SeasonTeamScene>();
+        ASSERT_NE(team, nullptr);
+        team->mode = 2;
+        team->addContent();
+        kv::Node* banner = team->getChildByName("bannerLayer");
+        ASSERT_NE(banner, nullptr);
+        auto* button = dynamic_cast<KvoFlexButton*>(banner->getChildByName("categoryButton"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->getValueLabel(), nullptr);
+        const kv::Label* title = nullptr;
+        for (kv::Node* n : banner->getChildren())
+            if (auto* l = dynamic_cast<kv::Label*>(n)) title = l;
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(button->getValueLabel()->getColor(), title->getColor());
+    }
+}
+
 // The hub's quarter-length button shows the length chosen in the dialog it opens.
 TEST_F(SeasonScreensTest, QuarterLengthDialogRelabelsTheHubsButton) {
     runStates({MAINSTATE, SEASONMAINSTATE});
