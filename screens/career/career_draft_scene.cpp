@@ -925,8 +925,9 @@ void CareerDraftScene::displayConfirmation() {
     // Where each line between the title and the note stands: its column
     // and its line (in steps below the first); the note two steps below
     // the last rating.
+    enum class Column { kLeft, kRight, kCentred };
     struct Place {
-        float x;  ///< 0 the left column, 1 the right one, -1 centred
+        Column column;
         float at;
     };
     const bool qb = candidate.position_type == kDraftQB;
@@ -936,15 +937,15 @@ void CareerDraftScene::displayConfirmation() {
         if (qb && i >= 7) {
             // Quarterbacks: the passing ratings in a second column.
             const float at = i < 11 ? static_cast<float>(i - 7) : static_cast<float>(i - 11) + 4.5f;
-            places.push_back({1, at});
+            places.push_back({Column::kRight, at});
             line = std::max(line, at + 1);
             continue;
         }
         if (lines[i] == "FIELDGOAL PERCENTAGES") {
             line += 0.5f;
-            places.push_back({-1, line});
+            places.push_back({Column::kCentred, line});
         } else {
-            places.push_back({0, line});
+            places.push_back({Column::kLeft, line});
         }
         line += 1;
     }
@@ -977,9 +978,9 @@ void CareerDraftScene::displayConfirmation() {
         const Place& p = places[i - 1];
         const bool title = lines[i] == "ATTRIBUTES" || lines[i] == "COMPLETE PASSES" ||
                            lines[i] == "AVOID INTERCEPTIONS" || lines[i] == "FIELDGOAL PERCENTAGES";
-        const float x = p.x < 0 ? ps.width / 2 : p.x > 0 ? ps.width / 2 : scaled(4);
+        const float x = p.column == Column::kLeft ? scaled(4) : ps.width / 2;
         addLabel(panel, lines[i], smallFont, 1, title ? blue : kv::Color3B::BLACK, x,
-                 top - p.at * step, 2, {p.x < 0 ? 0.5f : 0.0f, 1});
+                 top - p.at * step, 2, {p.column == Column::kCentred ? 0.5f : 0.0f, 1});
     }
     addLabel(panel, lines.back(), smallFont, 1, kRed, ps.width / 2, top - note_at * step, 2,
              {0.5f, 1});
