@@ -292,6 +292,66 @@ TEST_F(SeasonScreensTest, LeadersHeaderCaptionsStandAtTheirColumnsEdges) {
     });
 }
 
+// The digits' right edges of column `column` of the rows of `content`,
+// with how many of its gains scored and how many did not.
+struct LongestColumn {
+    std::vector<float> edges;
+    int scored = 0, plain = 0;
+};
+LongestColumn longestColumn(kv::Node* content, size_t column) {
+    LongestColumn out;
+    kv::Label* mark = kv::Label::createWithBMFont(smallFont, "T");
+    if (!content || !mark) return out;
+    for (kv::Node* row : content->getChildren()) {
+        std::vector<kv::Label*> cells;
+        for (kv::Node* n : row->getChildren())
+            if (auto* l = dynamic_cast<kv::Label*>(n)) cells.push_back(l);
+        if (cells.size() <= column) continue;
+        std::sort(cells.begin(), cells.end(),
+                  [](kv::Label* a, kv::Label* b) { return a->getPositionX() < b->getPositionX(); });
+        const kv::Label* lng = cells[column];
+        const std::string& text = lng->getString();
+        if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) continue;
+        const bool td = text.back() == 'T';
+        (td ? out.scored : out.plain) += 1;
+        const float right = lng->getBoundingBox().getMaxX();
+        out.edges.push_back(td ? right - mark->getContentSize().width * lng->getScaleX() : right);
+    }
+    return out;
+}
+
+// The longest gains of a column line up by their digits, "99T" as "52":
+// a plain gain stands the width of the "T" short of the column's edge, on
+// the leaders' and on a team's rushing table.
+TEST_F(SeasonScreensTest, LongestGainsLineUpByTheirDigits) {
+    runStates({MAINSTATE, SEASONLDRSTATE});
+    SeasonLeadersScene* leaders = running<SeasonLeadersScene>();
+    ASSERT_NE(leaders, nullptr);
+    leaders->playerCategory = 1;  // rushing: "Lng" is the seventh column
+    leaders->addContent();
+    std::vector<std::pair<std::string, LongestColumn>> tables = {
+        {"leaders", longestColumn(leaders->scrollContentNode, 6)}};
+    // A team whose rushers' longest runs are of both kinds ("Long" the sixth column).
+    for (int t = 0; t < 32 && tables.size() < 2; ++t) {
+        selectedSeasonTeam = t;
+        runStates({MAINSTATE, SEASONTEAMSTATE});
+        SeasonTeamScene* team = running<SeasonTeamScene>();
+        ASSERT_NE(team, nullptr);
+        team->mode = 2;
+        team->indStatsCategory = 1;
+        team->addContent();
+        const LongestColumn c = longestColumn(team->scrollContentNode, 5);
+        if (c.scored > 0 && c.plain > 0) tables.push_back({"team", c});
+    }
+    ASSERT_EQ(tables.size(), 2u);
+    for (const auto& [what, c] : tables) {
+        SCOPED_TRACE(what);
+        EXPECT_GT(c.scored, 0);
+        EXPECT_GT(c.plain, 0);
+        for (float e : c.edges) EXPECT_NEAR(e, c.edges.front(), 0.5f);
+    }
+}
+
 // The players banner's category button reads in the colour of the banner's
 // title, the one the team's texts take on its button colour.
 TEST_F(SeasonScreensTest, PlayersCategoryButtonReadsAsTheBannersTitle) {
