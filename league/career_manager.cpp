@@ -46,8 +46,7 @@ const char* phase_name(int phase) {
 std::string with_year(const char* name, bool year) {
     if (!year) return name;
     char text[48];
-    std::snprintf(text, sizeof text, "%d %s",
-                  curr_career.first_year + curr_career.seasons_completed, name);
+    std::snprintf(text, sizeof text, "%d %s", CareerManager::phaseYear(), name);
     return text;
 }
 
@@ -372,6 +371,10 @@ int CareerManager::careerBackupExists() {
 void CareerManager::deleteCareerBackup() {
     for (int i = 0; i < kCareerFileCount; ++i) deleteFile(careerBackupFileNames[i]);
     deleteFile(kBackupList);
+}
+
+int CareerManager::phaseYear() {
+    return curr_career.first_year + curr_career.seasons_completed;
 }
 
 std::string CareerManager::phaseString(bool year) {

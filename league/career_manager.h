@@ -70,6 +70,9 @@ class CareerManager {
     static void deleteCareerBackup();
     /// "Offseason" .. "Season Play" ("NA" otherwise); with the year "%d %s".
     static std::string phaseString(bool with_year);
+    /// The year the phases are named for: the season being prepared from
+    /// the Offseason on, the one being played in Season Play.
+    static int phaseYear();
     /// The name of the phase before the current one.
     static std::string previousPhaseString(bool with_year);
     /// 1 when the season in memory belongs to a career.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "core/positions.h"
 #include "dispatch/state_machine.h"
@@ -704,6 +705,30 @@ void drawShownMen(const int* order, int count, kv::Sprite* const men[11], Draw d
         if (men[n]) men[n]->setVisible(false);
 }
 
+// Moves `man` back when the rules stand him on a spot a man drawn before
+// him already holds (the two backs of an I covered man to man, a blitzer
+// stepped up to a lineman): he is drawn just behind the other, away from
+// the line, so each of the eleven shows and can be tapped.
+void keepApart(kv::Sprite* man, const std::vector<kv::Sprite*>& placed) {
+    for (size_t tries = 0; tries <= placed.size(); ++tries) {
+        const kv::Sprite* clash = nullptr;
+        for (const kv::Sprite* other : placed) {
+            const kv::Size a = man->getBoundingBox().size, b = other->getBoundingBox().size;
+            const kv::Vec2 d = man->getPosition() - other->getPosition();
+            if (std::abs(d.x) < 0.25f * (a.width + b.width) &&
+                std::abs(d.y) < 0.25f * (a.height + b.height)) {
+                clash = other;
+                break;
+            }
+        }
+        if (!clash) return;
+        // The defence lines up below the ball: behind him is further down.
+        const float step =
+            0.5f * (man->getBoundingBox().size.height + clash->getBoundingBox().size.height);
+        man->setPositionY(std::min(man->getPositionY(), clash->getPositionY() - step));
+    }
+}
+
 // Shows a man where he lines up, named for his role (the taps find him by it).
 void placeMan(kv::Sprite* man, int role, float x, float y) {
     man->setPosition(x, y);
@@ -1030,6 +1055,17 @@ void Diagram::displayDefensiveFormation(const defcall_s* call) {
         addDefenderLetters(man, role, hardCore);
     });
     keepLettersReadable();
+    // At their drawn sizes, a man on another's spot is set behind him, his
+    // tap button with him.
+    std::vector<kv::Sprite*> placed;
+    for (kv::Sprite* man : defenseMen) {
+        if (!man || !man->isVisible()) continue;
+        const float was = man->getPositionY();
+        keepApart(man, placed);
+        placed.push_back(man);
+        kv::Node* tap = defenseTapLayer ? defenseTapLayer->getChildByName(man->getName()) : nullptr;
+        if (tap) tap->setPositionY(tap->getPositionY() + man->getPositionY() - was);
+    }
 }
 
 namespace {

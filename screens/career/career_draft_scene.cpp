@@ -920,9 +920,42 @@ void CareerDraftScene::displayConfirmation() {
     static const float kHeights[kDraftPositionTypes] = {280, 240, 240, 240, 240, 180, 180,
                                                         300, 220, 180, 180, 160, 200};
     const std::vector<std::string> lines = confirmationLines(candidate);
+    // Where each line between the title and the note stands: its column
+    // and its line (in steps below the first); the note two steps below
+    // the last rating.
+    enum class Column { kLeft, kRight, kCentred };
+    struct Place {
+        Column column;
+        float at;
+    };
+    const bool qb = candidate.position_type == kDraftQB;
+    std::vector<Place> places;
+    float line = 0;
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+        if (qb && i >= 7) {
+            // Quarterbacks: the passing ratings in a second column.
+            const float at = i < 11 ? static_cast<float>(i - 7) : static_cast<float>(i - 11) + 4.5f;
+            places.push_back({Column::kRight, at});
+            line = std::max(line, at + 1);
+            continue;
+        }
+        if (lines[i] == "FIELDGOAL PERCENTAGES") {
+            line += 0.5f;
+            places.push_back({Column::kCentred, line});
+        } else {
+            places.push_back({Column::kLeft, line});
+        }
+        line += 1;
+    }
+    const float note_at = line + 1;
+
     DialogConfig_s c;
+    const float step = scaled(20);
     c.width = scaled(380);
-    c.height = scaled(kHeights[candidate.position_type]);
+    // Tall enough that the note stands whole above the button bar.
+    c.height = std::max(scaled(kHeights[candidate.position_type]),
+                        2 * c.marginY + c.titleBarHeight + scaled(4) + (note_at + 1) * step +
+                            scaled(4) + c.buttonBarHeight);
     c.title = lines.front();
     c.bodyAnchor = {0.5f, 0.5f};
     c.options = {"Hmm, Not Yet"};
@@ -937,33 +970,17 @@ void CareerDraftScene::displayConfirmation() {
     kv::Scale9Sprite* panel = d->getInnerPanel();
     if (!panel) return;
     const kv::Size ps = panel->getContentSize();
-    const float step = scaled(20);
     const float top = ps.height - c.titleBarHeight - scaled(4);
     const kv::Color3B blue{46, 100, 168};
-    // Quarterbacks: the passing ratings in a second column.
-    const bool qb = candidate.position_type == kDraftQB;
-    float line = 0;
     for (size_t i = 1; i + 1 < lines.size(); ++i) {
-        float x = scaled(4);
-        float at = line;
-        if (qb && i >= 7) {
-            x = ps.width / 2;
-            at = i < 11 ? static_cast<float>(i - 7) : static_cast<float>(i - 11) + 4.5f;
-        }
+        const Place& p = places[i - 1];
         const bool title = lines[i] == "ATTRIBUTES" || lines[i] == "COMPLETE PASSES" ||
                            lines[i] == "AVOID INTERCEPTIONS" || lines[i] == "FIELDGOAL PERCENTAGES";
-        if (lines[i] == "FIELDGOAL PERCENTAGES") {
-            line += 0.5f;
-            addLabel(panel, lines[i], smallFont, 1, blue, ps.width / 2, top - line * step, 2,
-                     {0.5f, 1});
-        } else {
-            addLabel(panel, lines[i], smallFont, 1, title ? blue : kv::Color3B::BLACK, x,
-                     top - at * step, 2, {0, 1});
-        }
-        if (!qb || i < 7) line += 1;
-        if (qb && i >= 7) line = std::max(line, at + 1);
+        const float x = p.column == Column::kLeft ? scaled(4) : ps.width / 2;
+        addLabel(panel, lines[i], smallFont, 1, title ? blue : kv::Color3B::BLACK, x,
+                 top - p.at * step, 2, {p.column == Column::kCentred ? 0.5f : 0.0f, 1});
     }
-    addLabel(panel, lines.back(), smallFont, 1, kRed, ps.width / 2, top - (line + 1) * step, 2,
+    addLabel(panel, lines.back(), smallFont, 1, kRed, ps.width / 2, top - note_at * step, 2,
              {0.5f, 1});
 }
 

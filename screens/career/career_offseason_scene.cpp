@@ -26,9 +26,10 @@ void CareerOffseasonScene::prework() {
 }
 
 void CareerOffseasonScene::addBanner() {
+    // Named for the offseason the hub names, the one before the coming
+    // season, not for the season just played.
     char text[96];
-    std::snprintf(text, sizeof text, "%d Offseason Ratings Changes",
-                  CareerManager::careerSeasonYear());
+    std::snprintf(text, sizeof text, "%d Offseason Ratings Changes", CareerManager::phaseYear());
     addOffseasonHeader(this, bannerHeight, text);
 }
 

@@ -86,6 +86,8 @@ void CareerOneSeasonScene::addContent() {
     float y = visibleSize().height - scaled(100);
     for (const Link& l : links) {
         KvoButtonConfig c = singleButtonConfig();
+        c.graphicName.clear();
+        c.valuePosition = {0.5f, 0.5f};
         c.valueText = l.text;
         c.width = scaled(188);
         c.height = scaled(40);

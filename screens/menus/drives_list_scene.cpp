@@ -328,23 +328,6 @@ void DrivesListScene::addContent() {
         y -= h;
     }
     fitScrollContent(W, -y);
-    showNote();
-}
-
-// Before the first drive has ended the list is empty: a note says so in the
-// middle of the list's place instead of leaving a bare field.
-void DrivesListScene::showNote() {
-    removeChildByName("note", true);
-    if (listedDrives() > 0) return;
-    kv::Label* l = kv::Label::createWithBMFont(largeFont, "There are no\nplays to review",
-                                               kv::TextHAlignment::CENTER, 0);
-    if (!l) return;
-    l->setScale(0.8f);
-    l->setColor(kv::Color3B(0, 240, 240));
-    l->enableShadow(kv::Color4B(0, 0, 0, 255), kv::Size(scaled(1), -scaled(1)));
-    l->setAnchorPoint({0.5f, 0.5f});
-    l->setPosition(visibleSize().width / 2, (scrollTop + scrollBottom) / 2);
-    addChild(l, 3, "note");
 }
 
 void DrivesListScene::tapDriveReplay(kv::Ref* sender, kv::WidgetButton::TouchEventType type) {

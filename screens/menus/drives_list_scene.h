@@ -18,8 +18,6 @@ class DrivesListScene : public KvoScrollLayer {
     virtual void tapDriveReplay(kv::Ref* sender, kv::WidgetButton::TouchEventType type);
     virtual void addContent();
     virtual std::string touchdownSummary(int drive, int record);
-    /// "There are no plays to review" over the empty list, while no drive has ended.
-    virtual void showNote();
 
     void tapBackButton(kv::Ref* sender, Event event) override;
     void tapStatsButton(kv::Ref* sender, Event event) override;

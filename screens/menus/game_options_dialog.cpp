@@ -21,7 +21,7 @@ void GameOptionsDialog::addContent() {
     float y = inner.height - (config.marginX - config.marginY) - titleBar->getContentSize().height -
               scaled(24);
     KvoButtonConfig c = framedCycleButtonConfig(0.4f);
-    c.height = c.height - scaled(8);
+    c.height = c.height - scaled(16);
     c.anchor = {0, 0.5f};
     c.valueText = " ";  // filled by refreshScreen
     const struct {

@@ -119,10 +119,9 @@ bool OffensiveScene::init() {
         displayDiagramPlaycalling(true);
     else
         displayStdPlaycalling();
-    if (game.conversion_pending != 0)
-        KvoTips::displayTip(this, 2);
-    else if (game.clock <= 149 && (game.quarter == 2 || game.quarter == 4) &&
-             game.clock_running != 0)
+    // Each tip of its own situation; at a try late in a half both show.
+    if (game.conversion_pending != 0) KvoTips::displayTip(this, 2);
+    if (game.clock <= 149 && (game.quarter == 2 || game.quarter == 4) && game.clock_running != 0)
         KvoTips::displayTip(this, 4);
     if (game.notify_offense != 0 && game.comp_controlled[0] == 0 && game.comp_controlled[1] == 0)
         notifyPlayerTurn(side());

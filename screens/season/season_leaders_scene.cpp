@@ -427,6 +427,8 @@ void SeasonLeadersScene::showTable() {
         bc.captionColor = bc.valueColor = kv::Color3B::WHITE;
         bc.graphicName.clear();
         bc.valueText = t.heads[c];
+        // The first caption stands at its column's left, the others at their right.
+        bc.valuePosition = {c == 0 ? 0.0f : 1.0f, 0.5f};
         bc.width = end[c] - start[c];
         bc.height = headerRowHeight;
         bc.anchor = {0, 1};
@@ -435,6 +437,13 @@ void SeasonLeadersScene::showTable() {
             KvoFlexButton::create(bc, sortable ? this : nullptr,
                                   sortable ? H(&SeasonLeadersScene::clickColumn) : nullptr);
         if (!b) continue;
+        // The last caption is kept clear of the scroll bar; a caption wider
+        // than its column still starts inside it, clear of the one before.
+        if (kv::Label* l = b->getValueLabel(); l && c > 0) {
+            if (c + 1 == t.heads.size()) l->setPositionX(l->getPositionX() - scaled(8));
+            const float spill = scaled(2) - l->getBoundingBox().getMinX();
+            if (spill > 0) l->setPositionX(l->getPositionX() + spill);
+        }
         const int sort_no = static_cast<int>(c) - t.fixed;
         b->setName(std::to_string(sortable ? sort_no : 100 + static_cast<int>(c)));
         if (!sortable) b->setEnabled(false);

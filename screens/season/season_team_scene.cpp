@@ -356,10 +356,12 @@ void SeasonTeamScene::addIndStatsBanner() {
     if (!banner) return;
     const std::string title = teamSeasonTitle(selectedSeasonTeam);
     KvoButtonConfig c = categoryButtonConfig(categoryLabel(indStatsCategory), h);
+    // On the team's button colour its text reads in the team's label colour,
+    // as the banner's title and the other buttons of its banners do.
     c.teamColors = 0;
     c.fillColor = buttonColorForTeam(seasonTeam);
-    c.captionColor = c.valueColor = borderColorForTeam(seasonTeam);
-    c.graphicColor = borderColorForTeam(seasonTeam);
+    c.captionColor = c.valueColor = labelColorForTeam(seasonTeam);
+    c.graphicColor = labelColorForTeam(seasonTeam);
     addCategoryTitleAndButton(banner, h, title, labelColorForTeam(seasonTeam), c, this,
                               H(&SeasonTeamScene::tapIndStatsCategoryButton));
 }

@@ -27,6 +27,7 @@
 #include "support/layout_checks.h"
 #include "support/screen_fixture.h"
 #include "ui/colors.h"
+#include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/flex_button.h"
 #include "ui/flex_panel.h"
@@ -144,6 +145,16 @@ TEST_F(CareerRecordsTest, OneSeasonShowsItsOutcomeAndItsLinksActOnce) {
     ASSERT_NE(banner->getChildByName("label"), nullptr);
     EXPECT_FALSE(banner->getChildByName("label")->isVisible());
     EXPECT_EQ(CareerOneSeasonScene::boxscoresWeek(), 20);
+    // The three links: 188 x 40, their captions centred, no arrow.
+    for (const char* link : {"Team Standings", "Boxscores", "League Leaders"}) {
+        SCOPED_TRACE(link);
+        auto* b = dynamic_cast<KvoFlexButton*>(probe.findByText(link));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->getContentSize(), kv::Size(scaled(188), scaled(40)));
+        EXPECT_EQ(b->getGraphic(), nullptr);
+        ASSERT_NE(b->getValueLabel(), nullptr);
+        EXPECT_NEAR(b->getValueLabel()->getBoundingBox().getMidX(), scaled(94), 0.5f);
+    }
     // Two taps before the next screen is built push one state.
     auto* screen = running<CareerOneSeasonScene>();
     ASSERT_NE(screen, nullptr);

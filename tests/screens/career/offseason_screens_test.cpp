@@ -25,6 +25,7 @@
 #include "records/career_record.h"
 #include "screens/career/career_draft_main_scene.h"
 #include "screens/career/career_draft_scene.h"
+#include "screens/career/career_main_scene.h"
 #include "screens/career/career_offseason_scene.h"
 #include "screens/career/career_roster_management_scene.h"
 #include "support/screen_fixture.h"
@@ -229,7 +230,8 @@ TEST_F(OffseasonScreensTest, ReviewOpensWithItsHelpAndLeadsToTheDraft) {
 }
 
 // The hub's action opens the ratings review and the preseason roster at
-// their tops, wherever they were left scrolled.
+// their tops, wherever they were left scrolled; the review is titled for
+// the offseason the hub's button names.
 TEST_F(OffseasonScreensTest, HubOpensTheReviewAndTheRosterAtTheirTops) {
     auto atTop = [this] {
         auto* s = running<KvoScrollLayer>();
@@ -240,10 +242,14 @@ TEST_F(OffseasonScreensTest, HubOpensTheReviewAndTheRosterAtTheirTops) {
     runStates({MAINSTATE, CAREER_MAIN_STATE});
     kv::UserDefault::getInstance()->setFloatForKey("scrollPositionForCareerOffseasonRoster", -1);
     CareerOffseasonScene::resetScrollerToTop = 0;
+    const std::string offseason = CareerMainScene::actionText();
+    ASSERT_EQ(offseason, std::to_string(curr_career.first_year + curr_career.seasons_completed) +
+                             " Offseason");
     ASSERT_TRUE(probe.tap("actionButton")) << probe.error();
     probe.runFrames(2);
     ASSERT_EQ(top(), CAREER_OFFSEASON_ROSTER);
     EXPECT_TRUE(atTop());
+    EXPECT_TRUE(shows(offseason + " Ratings Changes")) << labelText();
 
     tapText("Dismiss");
     tapText("Advance to the Draft!");
@@ -310,6 +316,50 @@ TEST_F(OffseasonScreensTest, ConfirmedPickIsTheUsersPlaceInTheRound) {
     EXPECT_EQ(DraftManager::currentSelector(), -1);
     EXPECT_NE(probe.findByText("Continue Until My Turn"), nullptr);
     EXPECT_NE(CareerDraftMainScene::pickText(10).find(" selected "), std::string::npos);
+}
+
+// Every group's confirmation keeps its ratings and its closing note clear
+// of the button bar at every screen size.
+TEST_F(OffseasonScreensTest, ConfirmationNotesStandAboveTheButtons) {
+    toDraft();
+    userAt(0);
+    tapText("Start the Draft!");
+    const std::pair<int, int> sizes[] = {{480, 320}, {1024, 768}, {2048, 1536}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        launch(w, h);
+        register_offseason_screens(scene_registry());
+        tapText("Play Your Career!");
+        runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
+        tapText("I Want to Choose");
+        auto* s = running<CareerDraftScene>();
+        ASSERT_NE(s, nullptr);
+        for (int type = 0; type < kDraftPositionTypes; ++type) {
+            SCOPED_TRACE(type);
+            s->candidate = Draftee{};
+            s->candidate.position_type = type;
+            s->displayConfirmation();
+            kv::Node* dialog = s->getChildByName("confirmDialog");
+            ASSERT_NE(dialog, nullptr);
+            // The dialog's nodes: its two answers and the note's label.
+            std::vector<kv::Node*> nodes = {dialog};
+            float bar = -1;
+            const std::string note = CareerDraftScene::confirmationLines(s->candidate).back();
+            std::vector<kv::Label*> notes;
+            for (size_t k = 0; k < nodes.size(); ++k) {
+                kv::Node* n = nodes[k];
+                if (n->getName() == "0" || n->getName() == "-1")
+                    bar = std::max(bar, n->getWorldBoundingBox().getMaxY());
+                if (auto* l = dynamic_cast<kv::Label*>(n); l && l->getString() == note)
+                    notes.push_back(l);
+                for (kv::Node* c : n->getChildren()) nodes.push_back(c);
+            }
+            ASSERT_GT(bar, 0);
+            ASSERT_EQ(notes.size(), 1u) << note;
+            EXPECT_GE(notes[0]->getWorldBoundingBox().getMinY(), bar) << note;
+            tapText("Hmm, Not Yet");
+        }
+    }
 }
 
 TEST_F(OffseasonScreensTest, UserPickingFirstOrLastInTheRound) {

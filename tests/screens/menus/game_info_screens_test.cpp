@@ -438,15 +438,20 @@ TEST_F(DrivesListTest, LongDescriptionsWrapBeforeTheScores) {
     }
 }
 
-// Before any drive has ended the list says so instead of showing a bare field.
-TEST_F(DrivesListTest, AnEmptyListSaysThereIsNothingToReview) {
+// Before any drive has ended the list is empty: no rows and no note over it.
+TEST_F(DrivesListTest, AnEmptyListShowsNoRowsAndNoNote) {
     game.drive_count = 0;
     runStates({OCSTATE, LIST_DRIVES_STATE});
-    ASSERT_NE(running<DrivesListScene>(), nullptr);
-    EXPECT_TRUE(shows("There are no\nplays to review"));
+    auto* s = running<DrivesListScene>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->scrollContentNode->getChildren().empty());
+    EXPECT_EQ(s->getChildByName("note"), nullptr);
+    EXPECT_FALSE(shows("There are no\nplays to review"));
     add(1, 4, 0, 0, 0);
     runStates({OCSTATE, LIST_DRIVES_STATE});
-    EXPECT_FALSE(shows("There are no\nplays to review"));
+    s = running<DrivesListScene>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->scrollContentNode->getChildren().empty());
 }
 
 TEST_F(DrivesListTest, ADamagedDriveCountListsOnlyTheRecordsThatExist) {

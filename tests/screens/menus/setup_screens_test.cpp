@@ -37,6 +37,7 @@
 #include "screens/menus/support_dialog.h"
 #include "screens/menus/team_selection_scene.h"
 #include "ui/button_config.h"
+#include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/kvo_tips.h"
 
@@ -233,6 +234,10 @@ TEST_F(SetupScreensTest, SeasonGameLocksTheTeamsAndTheOvertimeRules) {
     auto* options = child<GameOptionsDialog>(screen, "optionsDialog");
     ASSERT_NE(options, nullptr);
     EXPECT_FALSE(options->rulesButton->isEnabled());
+    // Each row's button is 16 shorter than a one-line button.
+    for (KvoFlexButton* b :
+         {options->injuriesButton, options->homeJerseyButton, options->rulesButton})
+        EXPECT_FLOAT_EQ(b->getContentSize().height, singleButtonConfig().height - scaled(16));
     EXPECT_EQ(options->rulesButton->displayedText(), "Playoffs");
     EXPECT_EQ(options->injuriesButton->displayedText(), "Yes");
     EXPECT_EQ(game.injuries_on, 1);  // stored back as 1

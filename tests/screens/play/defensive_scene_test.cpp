@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -17,11 +18,13 @@
 #include "dispatch/state_machine.h"
 #include "league/game_stats.h"
 #include "playcalling/formation_geometry.h"
+#include "playcalling/offensive_call.h"
 #include "records/call_codes.h"
 #include "records/game_record.h"
 #include "records/stats_records.h"
 #include "support/call_screen_fixture.h"
 #include "ui/device.h"
+#include "ui/diagram.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
 #include "ui/game_lookup.h"
@@ -587,5 +590,74 @@ TEST_F(DefensiveSceneTest, RandomTapsKeepTheCallWithinItsRules) {
     }
 }
 
+// Where two defenders of the diagram stand on one spot, the first pair;
+// empty when the eleven each show apart.
+std::string stackedDefenders(Diagram* d) {
+    std::vector<kv::Sprite*> shown;
+    for (kv::Sprite* man : d->defenseMen)
+        if (man && man->isVisible()) shown.push_back(man);
+    if (shown.size() != 11) return std::to_string(shown.size()) + " defenders shown";
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            // Closer than half their sizes: one covers most of the other.
+            const kv::Size sa = shown[a]->getBoundingBox().size;
+            const kv::Size sb = shown[b]->getBoundingBox().size;
+            const kv::Vec2 gap = shown[a]->getPosition() - shown[b]->getPosition();
+            if (std::abs(gap.x) < 0.25f * (sa.width + sb.width) &&
+                std::abs(gap.y) < 0.25f * (sa.height + sb.height))
+                return shown[a]->getName() + " on " + shown[b]->getName();
+        }
+    return "";
+}
+
+// Man to man against an I, both backs stand behind the quarterback and
+// their covers with them: every menu action leaves the eleven apart, and
+// the menu comes back over its man.
+TEST_F(DefensiveSceneTest, DefendersStayApartThroughEveryMenuAction) {
+    game.offcall.formation = 1;  // Pro I
+    game.offcall.strength = kStrengthRight;
+    game.team_defcall[1] = defcall_s{};  // Four-Three, man to man
+    open(1);
+    EXPECT_EQ(stackedDefenders(screen()->fullDiagram), "");
+    struct Step {
+        int role;
+        const char* before;  ///< the blitz row's caption when tapped
+    };
+    const Step steps[] = {{kRoleMLB, "Blitz"}, {kRoleROLB, "Blitz"}, {kRoleMLB, "Don't Blitz"}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(std::to_string(st.role) + " " + st.before);
+        tapGrass();
+        tapMan(st.role);
+        ASSERT_EQ(menuText("blitz"), st.before);
+        tap("playerMenu/blitz");
+        EXPECT_EQ(stackedDefenders(screen()->fullDiagram), "");
+        kv::Node* button =
+            probe.find("content/diagram/field/defenseTaps/" + std::to_string(st.role));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(screen()->popupPosition, button->getPosition());
+    }
+    EXPECT_EQ(game.defcall.blitz[kBlitzMLB], 0);
+    EXPECT_EQ(game.defcall.blitz[kBlitzROLB], 1);
+
+    // Every offence, either strength, a front of each kind of linebacker
+    // set, no blitz, the two above and everyone.
+    const int blitzes[] = {0, (1 << kBlitzMLB) | (1 << kBlitzROLB), 31};
+    Diagram* d = screen()->fullDiagram;
+    for (int formation = 0; formation < kNumOffFormations; ++formation)
+        for (int strength : {kStrengthRight, kStrengthLeft})
+            for (int front : {kDefFourThree, kDefThreeFour, kDefNickel})
+                for (int blitz : blitzes) {
+                    game.offcall.formation = static_cast<int8_t>(formation);
+                    game.offcall.strength = static_cast<int8_t>(strength);
+                    game.defcall = defcall_s{};
+                    game.defcall.formation = static_cast<int8_t>(front);
+                    for (int k = 0; k < 5; ++k)
+                        game.defcall.blitz[k] = static_cast<int8_t>((blitz >> k) & 1);
+                    set_offense();
+                    d->displayDefensiveFormation(&game.defcall);
+                    EXPECT_EQ(stackedDefenders(d), "")
+                        << formation << " " << strength << " " << front << " " << blitz;
+                }
+}
 }  // namespace
 }  // namespace kvtest

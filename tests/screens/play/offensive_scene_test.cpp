@@ -366,6 +366,33 @@ TEST_F(OffensiveSceneTest, PreviousPlayDuringAConversionShowsTheScoringPlay) {
     }
 }
 
+// The extra-point tip and the clock tip are each shown when theirs is the
+// situation, both at a try late in a half.
+TEST_F(OffensiveSceneTest, TipsOfATryAndOfALateClockEachShow) {
+    struct Case {
+        int conversion, quarter, clock;
+        bool extraPoint, clockTip;
+    };
+    const Case cases[] = {{1, 4, 100, true, true},
+                          {1, 1, 100, true, false},
+                          {0, 2, 149, false, true},
+                          {0, 4, 150, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.conversion) + " " + std::to_string(c.quarter) + " " +
+                     std::to_string(c.clock));
+        for (int32_t& seen : KvoTips::seen) seen = 0;
+        game.conversion_pending = static_cast<uint8_t>(c.conversion);
+        game.quarter = static_cast<int16_t>(c.quarter);
+        game.clock = static_cast<int16_t>(c.clock);
+        game.clock_running = 1;
+        open(0);
+        EXPECT_EQ(shows("Extra Point"), c.extraPoint);
+        EXPECT_EQ(shows("Clock Management"), c.clockTip);
+        EXPECT_EQ(KvoTips::seen[2], c.extraPoint ? 1 : 0);
+        EXPECT_EQ(KvoTips::seen[4], c.clockTip ? 1 : 0);
+    }
+}
+
 class ClockDialogTest : public OffensiveSceneTest {};
 
 TEST_F(ClockDialogTest, TitlesAndTimeoutLines) {

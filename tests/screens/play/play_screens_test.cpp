@@ -215,8 +215,10 @@ TEST_F(PlayScreensTest, PeriodStatisticsOpenOnTheirHeading) {
         int view;  // the view shown, after the home team's players were last shown
     };
     const Case cases[] = {
+        {TWOMINSTATE, 2, "TWO MINUTE WARNING", 0},
         {QTRSTATE, 2, "END OF THE QUARTER", 0},
         {HALFSTATE, 3, "HALF TIME STATS", 0},
+        {OTSTATE, 5, "END OF REGULATION", 0},
         {GAMESTATSTATE, 2, nullptr, 2},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,9 @@
 #include "screens/season/season_team_scene.h"
 #include "screens/season/season_week_scene.h"
 #include "support/screen_fixture.h"
+#include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_button.h"
 #include "ui/fonts.h"
 
 namespace kvtest {
@@ -62,6 +64,7 @@ class SeasonScreensTest : public ScreenFixture {
         joinAllSimulationWorkers();
         ScreenFixture::TearDown();
     }
+    void afterLaunch() override { register_season_screens(scene_registry()); }
     void openWeek(int week) {
         weekViewing = week;
         runStates({MAINSTATE, SEASON_WEEK_STATE});
@@ -257,6 +260,38 @@ TEST_F(SeasonScreensTest, LeadersBannerAndPuntingRows) {
     seasonViewing = 0;
 }
 
+// The header captions: the first at its column's left, the others at their
+// right, the last 8 further left, clear of the scroll bar.
+TEST_F(SeasonScreensTest, LeadersHeaderCaptionsStandAtTheirColumnsEdges) {
+    atEveryDeviceClass([this] {
+        runStates({MAINSTATE, SEASONLDRSTATE});
+        SeasonLeadersScene* s = running<SeasonLeadersScene>();
+        ASSERT_NE(s, nullptr);
+        for (int category : {0, 6}) {
+            SCOPED_TRACE(category);
+            s->playerCategory = category;
+            s->addContent();
+            std::vector<KvoFlexButton*> heads;
+            for (KvoFlexButton* b : s->headerButtons)
+                if (b && b->getValueLabel()) heads.push_back(b);
+            ASSERT_GT(heads.size(), 2u);
+            for (size_t c = 0; c < heads.size(); ++c) {
+                SCOPED_TRACE(heads[c]->getValueLabel()->getString());
+                const float w = heads[c]->getContentSize().width;
+                const kv::Rect text = heads[c]->getValueLabel()->getBoundingBox();
+                const float right = w - scaled(4) - (c + 1 == heads.size() ? scaled(8) : 0);
+                if (c == 0) {
+                    EXPECT_NEAR(text.getMinX(), scaled(4), 0.5f);
+                } else if (text.size.width + scaled(2) <= right) {
+                    EXPECT_NEAR(text.getMaxX(), right, 0.5f);
+                }
+                // A caption wider than its column still starts inside it.
+                EXPECT_GE(text.getMinX(), scaled(2) - 0.5f);
+            }
+        }
+    });
+}
+
 // The digits' right edges of column `column` of the rows of `content`,
 // with how many of its gains scored and how many did not.
 struct LongestColumn {
@@ -314,6 +349,30 @@ TEST_F(SeasonScreensTest, LongestGainsLineUpByTheirDigits) {
         EXPECT_GT(c.scored, 0);
         EXPECT_GT(c.plain, 0);
         for (float e : c.edges) EXPECT_NEAR(e, c.edges.front(), 0.5f);
+    }
+}
+
+// The players banner's category button reads in the colour of the banner's
+// title, the one the team's texts take on its button colour.
+TEST_F(SeasonScreensTest, PlayersCategoryButtonReadsAsTheBannersTitle) {
+    for (int t : {0, 9, 21}) {
+        SCOPED_TRACE(t);
+        selectedSeasonTeam = t;
+        runStates({MAINSTATE, SEASONTEAMSTATE});
+        SeasonTeamScene* team = running<SeasonTeamScene>();
+        ASSERT_NE(team, nullptr);
+        team->mode = 2;
+        team->addContent();
+        kv::Node* banner = team->getChildByName("bannerLayer");
+        ASSERT_NE(banner, nullptr);
+        auto* button = dynamic_cast<KvoFlexButton*>(banner->getChildByName("categoryButton"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->getValueLabel(), nullptr);
+        const kv::Label* title = nullptr;
+        for (kv::Node* n : banner->getChildren())
+            if (auto* l = dynamic_cast<kv::Label*>(n)) title = l;
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(button->getValueLabel()->getColor(), title->getColor());
     }
 }
 
