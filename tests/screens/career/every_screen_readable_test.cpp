@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -48,7 +49,8 @@ struct ScreenCase {
     const char* tab = nullptr;    ///< the tab (by name) a person opens on it, if any
     /// Opens a dialog the screen offers once it runs.
     void (*open)(kv::Probe&) = nullptr;
-    int16_t runs = 0;  ///< the state on top once it shows, where it hands over at once
+    int16_t runs = 0;    ///< the state on top once it shows, where it hands over at once
+    bool field = false;  ///< shows the field of a play, texts drawn over its pictures
 };
 
 void humanSides() {
@@ -120,12 +122,17 @@ const ScreenCase kScreens[] = {
     {"defence's fifth tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/five"},
     {"casual offence", Needs::kGame, {OCSTATE}, casualSides},
     {"casual defence", Needs::kGame, {DCSTATE}, casualSides},
-    {"playback", Needs::kGame, {MAINSTATE, ANIMATE_STATE}, humanSides},
+    {.what = "playback",
+     .needs = Needs::kGame,
+     .states = {MAINSTATE, ANIMATE_STATE},
+     .before = humanSides,
+     .field = true},
     {.what = "replay",
      .needs = Needs::kGame,
      .states = {MAINSTATE, REPLAYSTATE},
      .before = humanSides,
-     .runs = ANIMATE_STATE},
+     .runs = ANIMATE_STATE,
+     .field = true},
     {"results", Needs::kGame, {OCSTATE, RESULTSSTATE}, playedRun},
     {"penalty", Needs::kGame, {OCSTATE, PENSTATE}, humanSides},
     {"injury", Needs::kGame, {OCSTATE, INJURYSTATE}, humanSides},
@@ -180,6 +187,7 @@ const ScreenCase kScreens[] = {
 
 class EveryScreenTest : public ScreenFixture {
   protected:
+    std::string shot_class_;
     void SetUp() override {
         ScreenFixture::SetUp();
         afterLaunch();
@@ -223,7 +231,13 @@ class EveryScreenTest : public ScreenFixture {
             probe.runFrames(1);
         }
         if (c.open) c.open(probe);
-        for (const std::string& l : unreadableLabels()) ADD_FAILURE() << l;
+        if (const char* dir = std::getenv("KV_SCREEN_SHOTS")) {
+            std::string f = std::string(dir) + "/" + shot_class_ + "_" + c.what + ".png";
+            probe.savePng(f);
+        }
+        const std::string where = std::string(c.what) + " at " + shot_class_ + ": ";
+        for (const std::string& l : unreadableLabels()) ADD_FAILURE() << where << l;
+        for (const std::string& l : unfitLabels(!c.field)) ADD_FAILURE() << where << l;
         for (const std::string& b : unreachableDialogButtons(probe)) ADD_FAILURE() << b;
     }
 };
@@ -242,6 +256,7 @@ TEST_F(EveryScreenTest, EveryTextReadableAndEveryDialogButtonReachableAtEveryCla
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         launchAtClass(w, h);
         afterLaunch();
+        shot_class_ = std::to_string(w) + "x" + std::to_string(h);
         // The league's two longest team names play, the longest at home.
         std::vector<int16_t> by_length(kNumTeams);
         for (int16_t i = 0; i < kNumTeams; ++i) by_length[i] = i;
