@@ -468,9 +468,10 @@ void KvoNavBarButton::applyConfig(const std::string& icon, const KvoButtonConfig
     }
     if (valueLabel) {
         valueLabel->setAnchorPoint({0.5f, 0});
+        // Kept clear of the separation lines at both sides: "Achievements"
+        // is wider than a sixth of the smallest screens.
         valueLabel->setPosition(w / 2, 0);
-        // "Achievements" is wider than a sixth of the smallest screens.
-        fitLabelWidth(valueLabel, w - scaled(2));
+        fitLabelWidth(valueLabel, w - scaled(8));
     }
 }
 

@@ -124,9 +124,10 @@ inline std::vector<ShownNode> shownNodes() {
                        const kv::Node*)>
         walk = [&](const kv::Node* n, kv::Rect clip, const kv::Node* button,
                    const DialogLayer* dialog, const kv::Node* list) {
-            if (!n->isVisible() || n->getDisplayedOpacity() == 0) return;
+            if (!n->isVisible()) return;
             if (auto* d = dynamic_cast<const DialogLayer*>(n)) dialog = d;
             auto self = [&] {
+                if (n->getDisplayedOpacity() == 0) return;  // its children may still show
                 const auto* l = dynamic_cast<const kv::Label*>(n);
                 const bool graphic =
                     dynamic_cast<const kv::Sprite*>(n) || dynamic_cast<const kv::Scale9Sprite*>(n);
@@ -199,8 +200,8 @@ inline std::vector<std::string> unfitLabels(bool over_pictures = true) {
             out.push_back(quoted(a) + " is cut from " + quotedText(a.label->shortenedFrom()));
         if (a.seen.size.width < a.whole.size.width - 0.5f)
             out.push_back(quoted(a) + " is cut by the edge of its list");
-        if (!rectWithin(a.seen, screen, -scaled(1)))
-            out.push_back(quoted(a) + " runs to the screen's edge at " + rectText(a.whole));
+        if (!rectWithin(a.seen, screen, 0))
+            out.push_back(quoted(a) + " runs past the screen's edge at " + rectText(a.whole));
         const kv::Rect button = a.button ? a.button->getWorldBoundingBox() : kv::Rect();
         if (!emptyRect(button) && !rectWithin(a.seen, button, scaled(1)))
             out.push_back(quoted(a) + " runs past its button " +
@@ -235,7 +236,10 @@ inline std::vector<std::string> unfitLabels(bool over_pictures = true) {
                 b.node->getParent() == a.node->getParent();
             if (!over_pictures || !beside || dynamic_cast<const kv::Sprite*>(a.node->getParent()))
                 continue;
-            const kv::Rect near = grownRect(a.seen, gap);
+            // Beside it a gap; above or below (a tab's icon over its
+            // caption) only letters on the picture count.
+            const kv::Rect near(a.seen.origin.x - gap, a.seen.origin.y, a.seen.size.width + 2 * gap,
+                                a.seen.size.height);
             const kv::Rect box = b.node->getWorldBoundingBox();
             if (emptyRect(near.intersection(b.seen)) || rectWithin(a.whole, box, 0.5f) ||
                 box.containsPoint(kv::Vec2(a.whole.getMidX(), a.whole.getMidY())))

@@ -33,6 +33,7 @@
 #include "support/played_run.h"
 #include "support/saved_game_fixture.h"
 #include "support/screen_fixture.h"
+#include "ui/kvo_base_layer.h"
 #include "ui/kvo_tips.h"
 #include "ui/node_helpers.h"
 
@@ -80,6 +81,29 @@ void openDialog(kv::Probe& probe) {
     probe.runFrames(1);
 }
 
+/// Taps the buttons of these texts in turn, as a person opens a list.
+template <const char* const*... Texts>
+void tapTexts(kv::Probe& probe) {
+    for (const char* t : {*Texts...}) {
+        ASSERT_TRUE(probe.tapText(t)) << probe.error();
+        probe.runFrames(2);
+    }
+}
+const char* const kDefense = "Defense";
+const char* const kBacks = "Defensive Backs";
+const char* const kPlayers = "Players";
+/// The alert a call screen shows when the other side takes a timeout, for
+/// the longest name of the league.
+void timeoutAlert(kv::Probe& probe) {
+    kv::Scene* s = kv::Director::getInstance()->getRunningScene();
+    ASSERT_TRUE(s && !s->getChildren().empty());
+    auto* screen = dynamic_cast<KvoBaseLayer*>(s->getChildren().front());
+    ASSERT_TRUE(screen);
+    screen->displayAlert(std::string(names[game.team_idx[0]]) + " HAS CALLED TIMEOUT",
+                         "It is their 1st timeout of the half.", "OK");
+    probe.runFrames(1);
+}
+
 const ScreenCase kScreens[] = {
     // The menus and the screens of a game, on the game the launch sets up.
     {.what = "splash", .needs = Needs::kGame, .states = {INTROSTATE}, .runs = MAINSTATE},
@@ -115,6 +139,7 @@ const ScreenCase kScreens[] = {
     {"offence's blockers", Needs::kGame, {OCSTATE}, tabbedCalls, "content/four"},
     {"offence's situation", Needs::kGame, {OCSTATE}, tabbedCalls, "content/five"},
     {"offence's clock", Needs::kGame, {OCSTATE}, humanSides, nullptr, openDialog<ClockDialog>},
+    {"offence's timeout alert", Needs::kGame, {OCSTATE}, humanSides, nullptr, timeoutAlert},
     {"defence", Needs::kGame, {DCSTATE}, humanSides},
     {"defence's second tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/two"},
     {"defence's third tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/three"},
@@ -174,12 +199,20 @@ const ScreenCase kScreens[] = {
     {"team history",
      Needs::kCareer,
      {MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS}},
+    {.what = "team's players",
+     .needs = Needs::kCareer,
+     .states = {MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS},
+     .open = tapTexts<&kPlayers>},
     {"player history",
      Needs::kCareer,
      {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE}},
     {"ratings review", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER}},
     {"draft hub", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN}},
     {"pick", Needs::kOffseason, {MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE}},
+    {.what = "pick of a defensive back",
+     .needs = Needs::kOffseason,
+     .states = {MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE},
+     .open = tapTexts<&kDefense, &kBacks>},
     {"preseason roster",
      Needs::kOffseason,
      {MAINSTATE, CAREER_MAIN_STATE, CAREER_PRESEASON_ROSTER}},
