@@ -142,6 +142,7 @@ Label* Label::createWithBMFont(const std::string& font_file, const std::string& 
 void Label::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
+    shortenedFrom_.clear();
     layout();
 }
 
@@ -194,6 +195,34 @@ void Label::setTextColor(const Color4B& c) {
 
 int Label::getStringNumLines() const {
     return lines_;
+}
+
+static Rect glyph_box(const std::vector<Label::Placed>& placed, int line) {
+    bool any = false;
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (const Label::Placed& p : placed) {
+        if (line >= 0 && p.line != line) continue;
+        const float l = p.x, r = p.x + float(p.g->w), b = p.y - float(p.g->h), t = p.y;
+        x0 = any ? std::min(x0, l) : l;
+        x1 = any ? std::max(x1, r) : r;
+        y0 = any ? std::min(y0, b) : b;
+        y1 = any ? std::max(y1, t) : t;
+        any = true;
+    }
+    return any ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+
+Rect Label::inkRect() const {
+    return glyph_box(placed_, -1);
+}
+
+std::vector<Rect> Label::inkLineRects() const {
+    std::vector<Rect> out;
+    for (int i = 0; i < lines_; ++i) {
+        const Rect r = glyph_box(placed_, i);
+        if (r.size.width > 0) out.push_back(r);
+    }
+    return out;
 }
 
 void Label::layout() {
@@ -291,7 +320,7 @@ void Label::layout() {
         for (uint32_t c : lines[i]) {
             const BitmapFont::Glyph* g = f.glyph(c);
             if (g && g->w > 0 && g->h > 0)
-                placed_.push_back({g, x + g->xoffset, line_top - g->yoffset});
+                placed_.push_back({g, x + g->xoffset, line_top - g->yoffset, int(i)});
             x += advance(c);
         }
     }

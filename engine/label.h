@@ -72,20 +72,33 @@ class Label : public Node {
     void setTextColor(const Color4B& c);
     /// Number of lines after wrapping.
     int getStringNumLines() const;
+    /// The rectangle the drawn glyphs cover in the label's own space (its
+    /// shadow left out); empty for a blank text.
+    Rect inkRect() const;
+    /// The same for each line that has glyphs, top line first.
+    std::vector<Rect> inkLineRects() const;
+    /// The whole text a shortened label stands for: set by whoever cut the
+    /// text to fit, cleared by the next `setString`; empty for a whole text.
+    const std::string& shortenedFrom() const { return shortenedFrom_; }
+    void setShortenedFrom(const std::string& whole) { shortenedFrom_ = whole; }
     const std::shared_ptr<BitmapFont>& font() const { return font_; }
 
     void draw(Renderer& r, const AffineTransform& world, const DrawState& state) override;
 
+    /// A glyph as laid out: top-left in node space (y up), on line `line`.
+    struct Placed {
+        const BitmapFont::Glyph* g;
+        float x, y;
+        int line;
+    };
+
   protected:
     Label();
     void layout();
-    struct Placed {
-        const BitmapFont::Glyph* g;
-        float x, y;  // top-left of the glyph in node space (y up)
-    };
     std::shared_ptr<BitmapFont> font_;
     std::string fontFile_;
     std::string text_;
+    std::string shortenedFrom_;
     TextHAlignment hAlign_ = TextHAlignment::LEFT;
     TextVAlignment vAlign_ = TextVAlignment::TOP;
     float maxWidth_ = 0;

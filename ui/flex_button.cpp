@@ -124,6 +124,39 @@ void KvoFlexButton::applyConfig(const KvoButtonConfig& config) {
     addValue(config.valueText);
     addGraphic(config.graphicName);
     if (graphic) graphic->setColor(config.graphicColor);
+    keepTextClearOfGraphic();
+}
+
+void KvoFlexButton::keepTextClearOfGraphic() {
+    for (Fitted& f : fitted_) {
+        // Back to where the button's layout put it, if nothing moved it since.
+        if (!f.label || f.label->getScaleX() != f.fitted_scale ||
+            f.label->getPositionX() != f.fitted_x)
+            continue;
+        f.label->setScale(f.scale);
+        f.label->setPositionX(f.x);
+    }
+    fitted_.clear();
+    if (!graphic || !graphic->isVisible()) return;
+    const float gap = scaled(4);
+    const float gw = graphic->getContentSize().width * graphic->getScaleX();
+    const float g_left = graphic->getPositionX() - graphic->getAnchorPoint().x * gw;
+    if (g_left < getContentSize().width / 2) return;  // a graphic on the left
+    const float room_left = scaled(4), room_right = g_left - gap;
+    for (kv::Label* l : {captionLabel, valueLabel}) {
+        if (!l || !l->isVisible()) continue;
+        const float ax = l->getAnchorPoint().x;
+        float w = l->getContentSize().width * l->getScaleX();
+        if (l->getPositionX() + (1 - ax) * w <= room_right) continue;
+        Fitted f{l, l->getScaleX(), l->getPositionX(), 0, 0};
+        fitLabelWidth(l, room_right - room_left);
+        w = l->getContentSize().width * l->getScaleX();
+        const float left = std::max(room_left, std::min(f.x - ax * w, room_right - w));
+        l->setPositionX(left + ax * w);
+        f.fitted_scale = l->getScaleX();
+        f.fitted_x = l->getPositionX();
+        fitted_.push_back(f);
+    }
 }
 
 void KvoFlexButton::addBorder(int slot) {
@@ -249,6 +282,7 @@ void KvoFlexButton::setGraphicName(const std::string& name) {
     graphic = nullptr;
     cycleGraphic = 0;
     addGraphic(name);
+    keepTextClearOfGraphic();
 }
 
 void KvoFlexButton::setRefAndHandler(kv::Ref* target, Handler handler) {
@@ -277,6 +311,7 @@ void KvoFlexButton::showBorder(bool show) {
 
 void KvoFlexButton::setCaptionString(const std::string& text) {
     if (captionLabel) captionLabel->setString(text);
+    keepTextClearOfGraphic();
 }
 
 void KvoFlexButton::setCaptionColor(const Color3B& c) {
@@ -285,6 +320,7 @@ void KvoFlexButton::setCaptionColor(const Color3B& c) {
 
 void KvoFlexButton::setValueString(const std::string& text) {
     if (valueLabel) valueLabel->setString(text);
+    keepTextClearOfGraphic();
 }
 
 void KvoFlexButton::setValueColor(const Color3B& c) {
@@ -432,9 +468,10 @@ void KvoNavBarButton::applyConfig(const std::string& icon, const KvoButtonConfig
     }
     if (valueLabel) {
         valueLabel->setAnchorPoint({0.5f, 0});
+        // Kept clear of the separation lines at both sides: "Achievements"
+        // is wider than a sixth of the smallest screens.
         valueLabel->setPosition(w / 2, 0);
-        // "Achievements" is wider than a sixth of the smallest screens.
-        fitLabelWidth(valueLabel, w - scaled(2));
+        fitLabelWidth(valueLabel, w - scaled(8));
     }
 }
 

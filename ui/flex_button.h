@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/control.h"
 #include "engine/label.h"
@@ -81,6 +82,9 @@ class KvoFlexButton : public kv::ControlButton {
     /// Places a child by a relative position (see the placement rule).
     void positionNode(kv::Node* node, const kv::Vec2& pos, bool is_graphic);
     void positionValueLabel(bool centred);
+    /// Keeps the caption and the value clear of a graphic on the right:
+    /// moved left and, where the room is still short, drawn smaller.
+    void keepTextClearOfGraphic();
 
     int32_t reserved_ = 0;
     uint8_t ignoresTouches = 0;
@@ -100,6 +104,12 @@ class KvoFlexButton : public kv::ControlButton {
     kv::Scale9Sprite* borderSprite = nullptr;
     kv::Scale9Sprite* filterSprite = nullptr;
     kv::Vec2 touchStart, touchEnd;
+    /// Labels `keepTextClearOfGraphic` moved: their scale and x before and after.
+    struct Fitted {
+        kv::Label* label;
+        float scale, x, fitted_scale, fitted_x;
+    };
+    std::vector<Fitted> fitted_;
 };
 
 class KvoNavBarButton : public KvoFlexButton {

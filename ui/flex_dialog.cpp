@@ -102,16 +102,35 @@ void FlexDialog::addContent() {
 void FlexDialog::addScrolledBody(float x, float bottom, float height) {
     const kv::Size inner = innerPanel->getContentSize();
     const float text_h = bodyLabel_->getContentSize().height;
+    // A strip under the text holds a downward arrow while the text goes on.
+    const float strip = scaled(12);
     kv::Node* content = kv::Node::create();
     content->setContentSize(kv::Size(inner.width, text_h));
     bodyLabel_->setPosition(x, text_h * config.bodyAnchor.y);
     content->addChild(bodyLabel_, 2, "bodyLabel");
-    kv::ScrollView* view = kv::ScrollView::create(kv::Size(inner.width, height), content);
+    kv::ScrollView* view =
+        kv::ScrollView::create(kv::Size(inner.width, std::max(strip, height - strip)), content);
     if (!view) return;
     view->setDirection(kv::ScrollView::Direction::VERTICAL);
-    view->setPosition(0, bottom);
+    view->setPosition(0, bottom + strip);
     view->setContentOffset(view->minContainerOffset());  // the text's first lines
     innerPanel->addChild(view, 2, "bodyScroll");
+    if (kv::Sprite* arrow = kv::Sprite::createWithSpriteFrameName("left_triangle.png")) {
+        arrow->setRotation(-90.0f);
+        arrow->setScale(strip * 0.8f / std::max(1.0f, arrow->getContentSize().height));
+        arrow->setColor(bodyLabel_->getColor());
+        arrow->setAnchorPoint({0.5f, 0.5f});
+        arrow->setPosition(inner.width / 2, bottom + strip / 2);
+        innerPanel->addChild(arrow, 3, "moreBelow");
+        moreBelow_ = arrow;
+    }
+    view->setDelegate(this);
+    scrollViewDidScroll(view);
+}
+
+void FlexDialog::scrollViewDidScroll(kv::ScrollView* view) {
+    if (moreBelow_ && view)
+        moreBelow_->setVisible(view->getContentOffset().y < view->maxContainerOffset().y - 1);
 }
 
 void FlexDialog::addOkButton(const std::string& ok_label, bool ok_first,

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scroll_view.h"
 #include "ui/touch_layer.h"
 
-class FlexDialog : public DialogLayer {
+class FlexDialog : public DialogLayer, public kv::ScrollViewDelegate {
   public:
     /// A dialog built whole from the configuration; the caller adds it (z 25).
     static FlexDialog* create(const DialogConfig_s& config);
@@ -29,6 +30,10 @@ class FlexDialog : public DialogLayer {
 
     /// The body label, or null.
     kv::Label* getBodyLabel() const { return bodyLabel_; }
+    /// The arrow at the foot of a scrolling body, shown while more of its
+    /// text lies below; null when the body does not scroll.
+    kv::Node* getMoreBelowSign() const { return moreBelow_; }
+    void scrollViewDidScroll(kv::ScrollView* view) override;
 
   protected:
     FlexDialog() = default;
@@ -36,6 +41,7 @@ class FlexDialog : public DialogLayer {
     /// bottom at `bottom` in the inner panel), its first lines in view.
     void addScrolledBody(float x, float bottom, float height);
     kv::Label* bodyLabel_ = nullptr;
+    kv::Node* moreBelow_ = nullptr;
 };
 
 /// The number a button's name carries (a dialog's answer, a table's column or

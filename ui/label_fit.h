@@ -41,6 +41,7 @@ inline void shortenLabelToWidth(kv::Label* label, float room) {
     if (!wide()) return;
     std::vector<std::string> lines;
     const std::string text = label->getString();
+    const std::string whole = label->shortenedFrom().empty() ? text : label->shortenedFrom();
     for (size_t b = 0;;) {
         const size_t e = text.find('\n', b);
         lines.push_back(text.substr(b, e == std::string::npos ? e : e - b));
@@ -65,6 +66,7 @@ inline void shortenLabelToWidth(kv::Label* label, float room) {
         l += ".";
         label->setString(join());
     }
+    label->setShortenedFrom(whole);
 }
 
 /// Draws the label at `scale` of its present size, but never below the

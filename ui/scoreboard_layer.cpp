@@ -373,10 +373,10 @@ void ScoreboardLayer::addPossessionFootball(const Strip& g, const ScoreboardSitu
     float x;
     if (s.possession == 0) {
         ball->setAnchorPoint({0, 0.5f});
-        x = beside->getPositionX() + half_caption + scaled(2);
+        x = beside->getPositionX() + half_caption + scaled(4);
     } else {
         ball->setAnchorPoint({1, 0.5f});
-        x = beside->getPositionX() - half_caption - scaled(2);
+        x = beside->getPositionX() - half_caption - scaled(4);
     }
     ball->setPosition(x, y);
     addChild(ball, 2);

@@ -173,12 +173,15 @@ void DialogLayer::addTitle(const std::string& text) {
     titleLabel->setScale(config.titleScale);
     titleLabel->setColor(config.titleColor);
     titleBar->addChild(titleLabel, 1, "titleLabel");
-    // A title set smaller than can be read is drawn at the readable size,
-    // shortened where it then runs past its bar.
+    // A title set smaller than can be read is drawn at the readable size;
+    // one wider than its bar ("Canyonvale Frontiersmen HAS CALLED TIMEOUT")
+    // is drawn smaller, never below that size, and shortened only then.
+    const float room = framePanel->getContentSize().width - scaled(8);
     if (drawnLineHeight(titleLabel) < minimumLineHeight()) {
         titleLabel->setScale(minimumLabelScale(titleLabel));
-        shortenLabelToWidth(titleLabel, framePanel->getContentSize().width - scaled(8));
+        shortenLabelToWidth(titleLabel, room);
     }
+    fitLabelWidth(titleLabel, room);
 }
 
 float DialogLayer::buttonHeight() {

@@ -55,7 +55,7 @@ kv::Node* addSortHeader(KvoBaseLayer* screen, float top, float height,
         // A title wider than its column is drawn smaller.
         if (kv::Label* probe = kv::Label::createWithBMFont(smallFont, columns[i].title)) {
             const float w = probe->getContentSize().width;
-            const float room = columns[i].width - scaled(4);
+            const float room = columns[i].width - scaled(10);
             if (w > room && w > 0) c.valueScale = room / w;
         }
         c.width = columns[i].width;

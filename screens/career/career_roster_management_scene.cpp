@@ -271,7 +271,8 @@ void CareerRosterManagementScene::addAdvanceButton() {
     if (!b) return;
     b->setName("allDone");
     if (kv::Node* icon = b->getGraphic()) icon->setScale(0.55f);
-    b->lightenButtonGraphic(kv::Vec2(0, -scaled(8)));
+    // Lowered toward its caption, never onto its letters.
+    b->lightenButtonGraphic(kv::Vec2(0, -scaled(4)));
     addTabButtonAtPosition(b, 5, 6);
 }
 

@@ -21,7 +21,13 @@ namespace {
 constexpr int kSeasonPlay = 3;
 constexpr float kCellScale = 0.9f;
 constexpr char kDamagedCell[] = "Damaged Season";
-const std::vector<float> kWeights = {0.8f, 2.3f, 3.0f, 3.0f, 3.0f};
+// The championship cell names both teams of the final in full, so its
+// column takes room the leaders' columns can spare.
+const std::vector<float> kWeights = {0.8f, 3.2f, 2.7f, 2.7f, 2.7f};
+/// Room between a column's rule and its texts, at each side.
+float cellPadding() {
+    return scaled(4);
+}
 const char* const kTitles[] = {"Year", "Championship", "Leading Passer\n(Rating)",
                                "Leading Rusher\n(Yards)", "Leading Receiver\n(Yards)"};
 }  // namespace
@@ -73,8 +79,8 @@ void CareerSeasonsListScene::addContent() {
         cell->setAnchorPoint({0, 1});
         cell->setPosition(x, visibleSize().height - bannerHeight);
         addChild(cell, 3, "categoriesHeader");
-        addFittedLabel(cell, kTitles[i], 1.0f, kv::Color3B::WHITE, scaled(2), headerHeight / 2,
-                       {0, 0.5f}, widths[i] - scaled(4));
+        addFittedLabel(cell, kTitles[i], 1.0f, kv::Color3B::WHITE, cellPadding(), headerHeight / 2,
+                       {0, 0.5f}, widths[i] - 2 * cellPadding());
         if (i > 0) {
             kv::Scale9Sprite* line = createPanel(scaled(1), headerHeight, 255, kv::Color3B::WHITE,
                                                  "menu_bottom_separation_line.png", false);
@@ -95,8 +101,8 @@ void CareerSeasonsListScene::addContent() {
         float cx = 0;
         for (size_t i = 0; i < widths.size(); ++i) {
             if (!cells[i].empty())
-                addFittedLabel(b, cells[i], kCellScale, kv::Color3B::BLACK, cx + scaled(2),
-                               rowHeight / 2, {0, 0.5f}, widths[i] - scaled(4));
+                addFittedLabel(b, cells[i], kCellScale, kv::Color3B::BLACK, cx + cellPadding(),
+                               rowHeight / 2, {0, 0.5f}, widths[i] - 2 * cellPadding());
             if (i > 0) {
                 kv::Scale9Sprite* line = createPanel(scaled(1), rowHeight, 63, kv::Color3B::WHITE,
                                                      "menu_bottom_separation_line.png", false);

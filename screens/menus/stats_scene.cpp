@@ -156,10 +156,15 @@ float StatsScene::firstColumnIPadOffset() {
 }
 
 void StatsScene::addTabButtons() {
-    const float xs[3] = {0.5f, 0.25f, 0.75f};
+    // The game's tab takes a sixth in the middle; each team's tab the quarter
+    // between it and the back button or the screen's right, so a long name
+    // keeps its words.
+    const float xs[3] = {0.5f, 1.0f / 6 + 0.125f, 7.0f / 12 + 0.125f};
     for (int i = 0; i < 3; ++i) {
-        KvoNavBarButton* b = KvoNavBarButton::create("", teamButtonLabel(i), this,
-                                                     H(&StatsScene::tapTeam), false, 6);
+        const float W = visibleSize().width;
+        KvoNavBarButton* b = KvoNavBarButton::create(
+            "", teamButtonLabel(i), this, H(&StatsScene::tapTeam), false,
+            static_cast<int>(i == 0 ? W / 6 : W / 4), static_cast<int>(scaled(40)));
         if (!b) continue;
         b->setName(std::to_string(i));
         b->setAnchorPoint({0.5f, 0});

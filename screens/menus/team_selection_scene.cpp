@@ -395,7 +395,7 @@ void TeamSelectionScene::addButtons() {
         if (selectTab) {
             if (kv::Node* g = selectTab->getGraphic()) {
                 g->setScale(0.55f);
-                g->setPositionY(g->getPositionY() - scaled(8));
+                g->setPositionY(g->getPositionY() - scaled(4));  // clear of "Select"
                 g->setColor(kv::Color3B(151, 151, 151));
             }
             addTabButtonAtPosition(selectTab, 5, g_numberTabButtons);

@@ -192,8 +192,9 @@ void AnimateScene::addEndZones(kv::Sprite* leftHalf, kv::Sprite* rightHalf) {
             name->setColor(labelColorForTeam(side));
             name->setAnchorPoint({0.5f, 0.5f});
             name->setSkewX(side == 0 ? -34.0f : 35.0f);
-            fitLabelWidth(name, zs.height - 40);
+            // Fitted once on the field, so the readable size counts the field's scale.
             holder->addChild(name, 1, side == 0 ? "homeEndZoneName" : "visitorEndZoneName");
+            fitLabelWidth(name, zs.height - 40);
         }
         if (game.precipitation != 0) {
             if (kv::Sprite* wet = kv::Sprite::create("wet_left_end_zone.png")) {

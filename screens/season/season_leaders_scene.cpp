@@ -1,5 +1,6 @@
 #include "screens/season/season_leaders_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,7 @@
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/handler.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
@@ -450,7 +452,17 @@ void SeasonLeadersScene::showTable() {
         b->setPosition(kv::Vec2(start[c], headerRowHeight));
         headerBar->addChild(b, 3);
         headerButtons[c] = b;
-        if (sortable && sort_no == column) addDirectionArrow(b, bc.width * 0.7f, scaled(5));
+        // A title keeps clear of its column's rules; the sorted column's
+        // also of its arrow, which stands at the right end.
+        const bool sorted = sortable && sort_no == column;
+        if (kv::Label* v = b->getValueLabel()) {
+            fitLabelWidth(v, bc.width - (sorted ? scaled(18) : scaled(8)));
+            if (sorted) {
+                v->setAnchorPoint({0.5f, v->getAnchorPoint().y});
+                v->setPositionX((bc.width - scaled(10)) / 2);
+            }
+        }
+        if (sorted) addDirectionArrow(b, bc.width - scaled(6), scaled(5));
         if (c > 0) {
             kv::Scale9Sprite* line = createPanel(1, headerRowHeight - 1, 255, kv::Color3B::WHITE,
                                                  "menu_bottom_separation_line.png", false);

@@ -295,6 +295,15 @@ TEST_F(DialogTest, ALongBodyScrollsAndAFrameSetPastTheEdgeComesBack) {
         EXPECT_GE(frame.getMinY(), 0);
         EXPECT_LE(frame.getMaxY(), visibleSize().height);
         EXPECT_NE(d->getInnerPanel()->getChildByName("bodyScroll"), nullptr);
+        // An arrow tells that the text goes on below, until its end shows.
+        ASSERT_NE(d->getMoreBelowSign(), nullptr);
+        EXPECT_TRUE(d->getMoreBelowSign()->isVisible());
+        kv::Node* end = kv::Node::create();
+        end->setContentSize(kv::Size(d->getBodyLabel()->getContentSize().width, 1));
+        d->getBodyLabel()->addChild(end);
+        ASSERT_TRUE(probe.scrollTo(end)) << probe.error();
+        probe.runFrames(60);
+        EXPECT_FALSE(d->getMoreBelowSign()->isVisible());
         ASSERT_TRUE(probe.tapText("Ok")) << probe.error();
         EXPECT_EQ(rec->names, std::vector<std::string>{"-1"});
     }

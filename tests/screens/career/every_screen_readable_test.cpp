@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -32,6 +33,7 @@
 #include "support/played_run.h"
 #include "support/saved_game_fixture.h"
 #include "support/screen_fixture.h"
+#include "ui/kvo_base_layer.h"
 #include "ui/kvo_tips.h"
 #include "ui/node_helpers.h"
 
@@ -48,7 +50,8 @@ struct ScreenCase {
     const char* tab = nullptr;    ///< the tab (by name) a person opens on it, if any
     /// Opens a dialog the screen offers once it runs.
     void (*open)(kv::Probe&) = nullptr;
-    int16_t runs = 0;  ///< the state on top once it shows, where it hands over at once
+    int16_t runs = 0;    ///< the state on top once it shows, where it hands over at once
+    bool field = false;  ///< shows the field of a play, texts drawn over its pictures
 };
 
 void humanSides() {
@@ -75,6 +78,29 @@ void openDialog(kv::Probe& probe) {
     kv::Scene* s = kv::Director::getInstance()->getRunningScene();
     ASSERT_TRUE(s && !s->getChildren().empty());
     s->getChildren().front()->addChild(Dialog::create(), 24);
+    probe.runFrames(1);
+}
+
+/// Taps the buttons of these texts in turn, as a person opens a list.
+template <const char* const*... Texts>
+void tapTexts(kv::Probe& probe) {
+    for (const char* t : {*Texts...}) {
+        ASSERT_TRUE(probe.tapText(t)) << probe.error();
+        probe.runFrames(2);
+    }
+}
+const char* const kDefense = "Defense";
+const char* const kBacks = "Defensive Backs";
+const char* const kPlayers = "Players";
+/// The alert a call screen shows when the other side takes a timeout, for
+/// the longest name of the league.
+void timeoutAlert(kv::Probe& probe) {
+    kv::Scene* s = kv::Director::getInstance()->getRunningScene();
+    ASSERT_TRUE(s && !s->getChildren().empty());
+    auto* screen = dynamic_cast<KvoBaseLayer*>(s->getChildren().front());
+    ASSERT_TRUE(screen);
+    screen->displayAlert(std::string(names[game.team_idx[0]]) + " HAS CALLED TIMEOUT",
+                         "It is their 1st timeout of the half.", "OK");
     probe.runFrames(1);
 }
 
@@ -113,6 +139,7 @@ const ScreenCase kScreens[] = {
     {"offence's blockers", Needs::kGame, {OCSTATE}, tabbedCalls, "content/four"},
     {"offence's situation", Needs::kGame, {OCSTATE}, tabbedCalls, "content/five"},
     {"offence's clock", Needs::kGame, {OCSTATE}, humanSides, nullptr, openDialog<ClockDialog>},
+    {"offence's timeout alert", Needs::kGame, {OCSTATE}, humanSides, nullptr, timeoutAlert},
     {"defence", Needs::kGame, {DCSTATE}, humanSides},
     {"defence's second tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/two"},
     {"defence's third tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/three"},
@@ -120,12 +147,17 @@ const ScreenCase kScreens[] = {
     {"defence's fifth tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/five"},
     {"casual offence", Needs::kGame, {OCSTATE}, casualSides},
     {"casual defence", Needs::kGame, {DCSTATE}, casualSides},
-    {"playback", Needs::kGame, {MAINSTATE, ANIMATE_STATE}, humanSides},
+    {.what = "playback",
+     .needs = Needs::kGame,
+     .states = {MAINSTATE, ANIMATE_STATE},
+     .before = humanSides,
+     .field = true},
     {.what = "replay",
      .needs = Needs::kGame,
      .states = {MAINSTATE, REPLAYSTATE},
      .before = humanSides,
-     .runs = ANIMATE_STATE},
+     .runs = ANIMATE_STATE,
+     .field = true},
     {"results", Needs::kGame, {OCSTATE, RESULTSSTATE}, playedRun},
     {"penalty", Needs::kGame, {OCSTATE, PENSTATE}, humanSides},
     {"injury", Needs::kGame, {OCSTATE, INJURYSTATE}, humanSides},
@@ -167,12 +199,20 @@ const ScreenCase kScreens[] = {
     {"team history",
      Needs::kCareer,
      {MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS}},
+    {.what = "team's players",
+     .needs = Needs::kCareer,
+     .states = {MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS},
+     .open = tapTexts<&kPlayers>},
     {"player history",
      Needs::kCareer,
      {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE}},
     {"ratings review", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER}},
     {"draft hub", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN}},
     {"pick", Needs::kOffseason, {MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE}},
+    {.what = "pick of a defensive back",
+     .needs = Needs::kOffseason,
+     .states = {MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE},
+     .open = tapTexts<&kDefense, &kBacks>},
     {"preseason roster",
      Needs::kOffseason,
      {MAINSTATE, CAREER_MAIN_STATE, CAREER_PRESEASON_ROSTER}},
@@ -180,6 +220,7 @@ const ScreenCase kScreens[] = {
 
 class EveryScreenTest : public ScreenFixture {
   protected:
+    std::string shot_class_;
     void SetUp() override {
         ScreenFixture::SetUp();
         afterLaunch();
@@ -223,7 +264,13 @@ class EveryScreenTest : public ScreenFixture {
             probe.runFrames(1);
         }
         if (c.open) c.open(probe);
-        for (const std::string& l : unreadableLabels()) ADD_FAILURE() << l;
+        if (const char* dir = std::getenv("KV_SCREEN_SHOTS")) {
+            std::string f = std::string(dir) + "/" + shot_class_ + "_" + c.what + ".png";
+            probe.savePng(f);
+        }
+        const std::string where = std::string(c.what) + " at " + shot_class_ + ": ";
+        for (const std::string& l : unreadableLabels()) ADD_FAILURE() << where << l;
+        for (const std::string& l : unfitLabels(!c.field)) ADD_FAILURE() << where << l;
         for (const std::string& b : unreachableDialogButtons(probe)) ADD_FAILURE() << b;
     }
 };
@@ -242,6 +289,7 @@ TEST_F(EveryScreenTest, EveryTextReadableAndEveryDialogButtonReachableAtEveryCla
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         launchAtClass(w, h);
         afterLaunch();
+        shot_class_ = std::to_string(w) + "x" + std::to_string(h);
         // The league's two longest team names play, the longest at home.
         std::vector<int16_t> by_length(kNumTeams);
         for (int16_t i = 0; i < kNumTeams; ++i) by_length[i] = i;
