@@ -58,6 +58,29 @@ int east(int yards_units) {
     return yards_units * off_sign();
 }
 
+/// On a sweep the back takes the ball from the quarterback's hand rather
+/// than a pitch: always from a shotgun (the quarterback there has no pitch,
+/// he waits for the back to come to him), else when the back starts more
+/// than 2 toward `away` (-1 W, 1 E) of the quarterback, on the far side
+/// from the play.
+bool sweep_hands_off(int c, int away) {
+    return shotgun_formation(formation()) || (man[c].y - man[0].y) * off_sign() * away > 2;
+}
+
+/// The quarterback carries a pitch play himself (the option kept, or a
+/// sweep called for him): he pitches to nobody, the option back turns
+/// blocker and he runs for the end spot.
+bool qb_keeps() {
+    return game.offcall.carrier == 0;
+}
+
+void qb_keeps_and_runs(int fig) {
+    block_nearest(game.offcall.option_man == 2 ? 2 : 1);
+    man[fig].dest_x = static_cast<int16_t>(std::clamp(ball_x0, -300, 1400));
+    start_running(fig);
+    if (is_man(tackler)) man[tackler].task = kTaskTackler;
+}
+
 void sweepr_tasks() {
     const int s = off_sign();
     const int line = scrimmage();
@@ -88,7 +111,7 @@ void sweepr_tasks() {
             man[2].dest_x = man[1].x;
         }
     } else {
-        if ((man[c].y - man[0].y) * s < -2) {
+        if (sweep_hands_off(c, -1)) {
             man[0].task = kTaskHandoff;
             man[c].task = kTaskTakeHandoff;
         } else {
@@ -148,7 +171,7 @@ void sweepl_tasks() {
         man[1].task = kTaskBlockSweep;
         if (role2_present()) man[2].task = kTaskBlockSweep;
     } else {
-        if ((man[cr].y - man[0].y) * s > 2) {
+        if (sweep_hands_off(cr, 1)) {
             man[0].task = kTaskHandoff;
             man[cr].task = kTaskTakeHandoff;
         } else {
@@ -413,13 +436,8 @@ void pitch_T(int fig) {
             }
         }
         if (vector_distance(v) <= 9 || dframes > 9) {
-            if (play == kPlayQBOption && game.offcall.carrier == 0) {
-                // He keeps it: the option back turns blocker.
-                int back = game.offcall.option_man == 2 ? 2 : 1;
-                block_nearest(back);
-                m.dest_x = static_cast<int16_t>(std::clamp(ball_x0, -300, 1400));
-                start_running(fig);
-                if (is_man(tackler)) man[tackler].task = kTaskTackler;
+            if (qb_keeps()) {
+                qb_keeps_and_runs(fig);
             } else {
                 pitch_ball(fig);
             }
@@ -433,12 +451,19 @@ void pitch_T(int fig) {
         m.action = kActRunOption;
         return;
     }
+    // The snap came to him back from the line: he keeps at once, hands off
+    // to a back who comes to him, or runs the option and pitches to one who
+    // waits for the pitch.
+    if (qb_keeps()) {
+        qb_keeps_and_runs(fig);
+        return;
+    }
     if (distance_to_current(fig, c) <= 8) {
         m.task = kTaskHandoff;
         handoff_T(fig);
         return;
     }
-    if (formation() == kFormPistol) {
+    if (formation() == kFormPistol || man[c].task == kTaskTakePitch) {
         if (dframes <= 1) {
             remain_still_A(fig);
         } else if (dframes <= 5) {

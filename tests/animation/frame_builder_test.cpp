@@ -11,6 +11,7 @@
 #include "animation/fixture_plays.h"
 #include "animation/pass_animation.h"
 #include "playcalling/formation_geometry.h"
+#include "playcalling/offensive_call.h"
 #include "support/test_support.h"
 
 namespace {
@@ -107,6 +108,47 @@ TEST_F(AnimationTest, FieldGoalsFlyAsTheKickWent) {
         EXPECT_EQ(show_fg_good, c.result == 4 ? 1 : 0);
         EXPECT_EQ(upper_gpost_x, 1110);
     }
+}
+
+// Sweeps and the option from every backfield, either strength, with and
+// without motion, carried into the end zone: from a shotgun the back comes
+// to the quarterback for the ball, from the wildcat and the pistol he takes
+// a pitch, and a quarterback who keeps the ball (or is called to carry) runs
+// it in himself. The carrier the rules named holds the ball at the end.
+TEST_F(AnimationTest, PitchPlaysScoreWithTheirCarrierFromEveryBackfield) {
+    for (int formation = kFormProSet; formation <= kFormPistol; ++formation)
+        for (int play : {kPlaySweepLt, kPlaySweepRt, kPlayQBOption})
+            for (int carrier : {0, 1})
+                for (int strength : {kStrengthRight, kStrengthLeft})
+                    for (int motion : {0, 1}) {
+                        SCOPED_TRACE("formation " + std::to_string(formation) + " play " +
+                                     std::to_string(play) + " carrier " + std::to_string(carrier) +
+                                     " strength " + std::to_string(strength) + " motion " +
+                                     std::to_string(motion));
+                        reset_all_records();
+                        play_display_s pd = base_play();
+                        offcall_s& c = pd.offcall;
+                        c.play = static_cast<int8_t>(play);
+                        c.carrier = static_cast<int8_t>(carrier);
+                        c.option_man = 1;
+                        c.formation = static_cast<int8_t>(formation);
+                        c.strength = static_cast<int8_t>(strength);
+                        c.motion = static_cast<int8_t>(motion);
+                        game.offcall = c;  // the men and their roles for the call
+                        curr_offcall = &game.offcall;
+                        set_offense();
+                        std::memcpy(pd.roles, game.roles, 11);
+                        pd.ball_spot = 90;
+                        result_s r = result_of(pd);
+                        r.yards = 10;
+                        r.end_spot = r.return_spot = 100;
+                        r.result_code = kResultTouchdown;
+                        set_result(pd, r);
+                        build(pd);
+                        EXPECT_EQ(kvtest::frame_fault(), "");
+                        EXPECT_EQ(kvtest::ending_fault(), "");
+                        EXPECT_EQ(ball, carrier);
+                    }
 }
 
 TEST_F(AnimationTest, PhasesBeforeTheSnap) {

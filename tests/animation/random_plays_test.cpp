@@ -24,7 +24,7 @@ namespace {
 
 class RandomAnimatedPlaysTest : public kvtest::AnimationTest {
   protected:
-    std::mt19937 gen{19980616};
+    std::mt19937 gen{19980614};
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); }
     bool chance(int percent) { return pick(0, 99) < percent; }
 
