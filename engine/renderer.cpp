@@ -43,7 +43,7 @@ void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B c) {
 // Quads that stand upright on the screen (no turn, no skew) are copied as
 // rectangles: much faster than triangles in the software renderer.
 bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
-                               bool opaque) {
+                               bool opaque, const Rect* clip) {
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = toPixels(v[i].pos);
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -122,11 +122,9 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
                    static_cast<float>(dst.h)};
     float cx0 = 0, cy0 = 0, cx1 = pixels_.width, cy1 = pixels_.height;
-    if (!clips_.empty()) {
-        const Rect& cr = clips_.back();
-        cx0 = std::max(cx0, cr.origin.x), cy0 = std::max(cy0, cr.origin.y);
-        cx1 = std::min(cx1, cr.origin.x + cr.size.width),
-        cy1 = std::min(cy1, cr.origin.y + cr.size.height);
+    if (clip) {
+        cx0 = std::max(cx0, clip->origin.x), cy0 = std::max(cy0, clip->origin.y);
+        cx1 = std::min(cx1, clip->getMaxX()), cy1 = std::min(cy1, clip->getMaxY());
     }
     if (dst.x + dst.w <= cx0 || dst.x >= cx1 || dst.y + dst.h <= cy0 || dst.y >= cy1) return true;
     auto cut = [](float d0, float dw, float c0, float c1, int& s0, int& sw, bool flipped, float& o0,
@@ -154,22 +152,69 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     return true;
 }
 
+namespace {
+
+// Sets the renderer's clip to a pixel rectangle (null: none).
+void set_clip(SDL_Renderer* sdl, const Rect* c) {
+    if (!c) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(c->origin.x), static_cast<int>(c->origin.y),
+               std::max(0, static_cast<int>(c->size.width)),
+               std::max(0, static_cast<int>(c->size.height))};
+    if (r.w == 0 || r.h == 0) {
+        // SDL treats an empty clip as none: clip to a single pixel off-screen instead.
+        r = {-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(sdl, &r);
+}
+
+bool is_empty(const Rect& r) {
+    return r.size.width <= 0 || r.size.height <= 0;
+}
+
+// Whether two pixel rectangles share a pixel.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+}  // namespace
+
 void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
                              const std::vector<int>& indices) {
     if (verts.empty() || indices.empty()) return;
-    // Wholly outside the limit (a frame redrawing one small area): nothing to send.
-    if (!clips_.empty()) {
-        Vec2 lo = toPixels(verts[0].pos), hi = lo;
-        for (const Vertex& v : verts) {
-            const Vec2 p = toPixels(v.pos);
-            lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
-            hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
-        }
-        const Rect& c = clips_.back();
-        if (hi.x < c.getMinX() - 1 || lo.x > c.getMaxX() + 1 || hi.y < c.getMinY() - 1 ||
-            lo.y > c.getMaxY() + 1)
-            return;
+    if (clips_.empty() && areas_.empty()) {
+        drawWithin(tex, verts, indices, nullptr);
+        return;
     }
+    // Each limit the triangles reach is drawn in; those wholly outside (a
+    // frame redrawing small areas) get nothing sent.
+    Vec2 lo = toPixels(verts[0].pos), hi = lo;
+    for (const Vertex& v : verts) {
+        const Vec2 p = toPixels(v.pos);
+        lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    auto reached = [&](const Rect& c) {
+        return !is_empty(c) && hi.x >= c.getMinX() - 1 && lo.x <= c.getMaxX() + 1 &&
+               hi.y >= c.getMinY() - 1 && lo.y <= c.getMaxY() + 1;
+    };
+    if (areas_.empty()) {
+        if (reached(clips_.back())) drawWithin(tex, verts, indices, &clips_.back());
+        return;
+    }
+    for (const Rect& a : areas_) {
+        const Rect c = clips_.empty() ? a : a.intersection(clips_.back());
+        if (!reached(c)) continue;
+        set_clip(sdl_, &c);
+        drawWithin(tex, verts, indices, &c);
+    }
+}
+
+void Renderer::drawWithin(Texture2D* tex, const std::vector<Vertex>& verts,
+                          const std::vector<int>& indices, const Rect* clip) {
     SDL_Texture* t = tex ? tex->sdlTexture(sdl_) : nullptr;
     if (tex && !t) return;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -211,7 +256,7 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
         if (quad) {
             flush();
             if (!drawUprightQuad(tex, t, tw, th, &verts[static_cast<size_t>(b)],
-                                 tex && tex->isOpaque())) {
+                                 tex && tex->isOpaque(), clip)) {
                 add_triangles(i, 6);
                 flush();
             }
@@ -225,11 +270,40 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
     flush();
 }
 
-void Renderer::pushClip(const Rect& world) {
+Rect Renderer::pixelRect(const Rect& world) const {
     Vec2 a = toPixels({world.getMinX(), world.getMaxY()});
     Vec2 b = toPixels({world.getMaxX(), world.getMinY()});
-    Rect px(std::floor(a.x), std::floor(a.y), std::ceil(b.x) - std::floor(a.x),
-            std::ceil(b.y) - std::floor(a.y));
+    return Rect(std::floor(a.x), std::floor(a.y), std::ceil(b.x) - std::floor(a.x),
+                std::ceil(b.y) - std::floor(a.y));
+}
+
+void Renderer::setAreas(const std::vector<Rect>& world) {
+    areas_.clear();
+    const Rect frame(0, 0, pixels_.width, pixels_.height);
+    for (const Rect& w : world) {
+        Rect px = pixelRect(w).intersection(frame);
+        if (is_empty(px)) continue;
+        // Joined with every area it overlaps, and again while the join overlaps more.
+        for (size_t i = 0; i < areas_.size();) {
+            if (!overlap(areas_[i], px)) {
+                ++i;
+                continue;
+            }
+            const Rect& o = areas_[i];
+            const float x0 = std::min(o.getMinX(), px.getMinX()),
+                        y0 = std::min(o.getMinY(), px.getMinY());
+            px = Rect(x0, y0, std::max(o.getMaxX(), px.getMaxX()) - x0,
+                      std::max(o.getMaxY(), px.getMaxY()) - y0);
+            areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        }
+        areas_.push_back(px);
+    }
+    applyClip();
+}
+
+void Renderer::pushClip(const Rect& world) {
+    Rect px = pixelRect(world);
     if (!clips_.empty()) px = px.intersection(clips_.back());
     clips_.push_back(px);
     applyClip();
@@ -238,7 +312,16 @@ void Renderer::pushClip(const Rect& world) {
 void Renderer::fillClip(Color4B c) {
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(sdl_, nullptr);  // the whole frame, within the clip
+    if (areas_.empty()) {
+        SDL_RenderFillRect(sdl_, nullptr);  // the whole frame, within the clip
+    } else {
+        for (const Rect& a : areas_) {
+            const Rect f = clips_.empty() ? a : a.intersection(clips_.back());
+            if (is_empty(f)) continue;
+            set_clip(sdl_, &f);
+            SDL_RenderFillRect(sdl_, nullptr);
+        }
+    }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
@@ -248,19 +331,8 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        return;
-    }
-    const Rect& c = clips_.back();
-    SDL_Rect r{static_cast<int>(c.origin.x), static_cast<int>(c.origin.y),
-               std::max(0, static_cast<int>(c.size.width)),
-               std::max(0, static_cast<int>(c.size.height))};
-    if (r.w == 0 || r.h == 0) {
-        // SDL treats an empty clip as none: clip to a single pixel off-screen instead.
-        r = {-2, -2, 1, 1};
-    }
-    SDL_RenderSetClipRect(sdl_, &r);
+    // Within areas each draw sets the clip of the area it is drawn in.
+    if (areas_.empty()) set_clip(sdl_, clips_.empty() ? nullptr : &clips_.back());
 }
 
 }  // namespace kv

@@ -32,10 +32,20 @@ class Renderer {
     /// Triangles of `verts` taken three indices at a time.
     void drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
                        const std::vector<int>& indices);
+    /// Limits the whole frame's drawing to separate world areas (a frame that
+    /// redraws only what changed), each taken out to whole pixels; areas
+    /// that then overlap are joined, so that no pixel is drawn twice. Each
+    /// draw is repeated within every area it reaches, in the order given, so
+    /// one visit of the scene redraws them all as a whole frame would. An
+    /// empty list lifts the limit.
+    void setAreas(const std::vector<Rect>& world);
+    /// The areas set, in pixels (y down), none overlapping another.
+    const std::vector<Rect>& areas() const { return areas_; }
     /// Limits drawing to a world rectangle (within any limit already set).
     void pushClip(const Rect& world);
     void popClip();
-    /// Fills the area of the innermost limit (the whole frame without one) with `c`, opaque.
+    /// Fills the area of the innermost limit (the whole frame without one,
+    /// within the areas set) with `c`, opaque.
     void fillClip(Color4B c);
     Vec2 toPixels(const Vec2& world) const;
     SDL_Renderer* sdl() const { return sdl_; }
@@ -44,12 +54,18 @@ class Renderer {
 
   private:
     void applyClip();
+    /// The pixel rectangle of a world one, out to whole pixels.
+    Rect pixelRect(const Rect& world) const;
+    /// Draws within `clip` (pixels; null: the whole frame), which is set.
+    void drawWithin(Texture2D* tex, const std::vector<Vertex>& verts,
+                    const std::vector<int>& indices, const Rect* clip);
     bool drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
-                         bool opaque);
+                         bool opaque, const Rect* clip);
     SDL_Renderer* sdl_;
     Size pixels_, design_;
     float sx_ = 1, sy_ = 1;
     std::vector<Rect> clips_;  // in pixels, y down
+    std::vector<Rect> areas_;  // in pixels, y down
     unsigned batches_ = 0;
 };
 
