@@ -269,8 +269,8 @@ void Director::drawScene() {
     for (Rect& a : areas)
         a = Rect(a.getMinX() - 2, a.getMinY() - 2, a.size.width + 4, a.size.height + 4);
     r.setAreas(areas);
-    r.fillClip(Color4B(0, 0, 0, 255));
     if (running_) running_->visit(r, AffineTransform::IDENTITY, DrawState());
+    r.drawAreas(Color4B(0, 0, 0, 255));
     view_->present(&r.areas());
 }
 

@@ -9,6 +9,8 @@
 
 namespace kv {
 
+Renderer::~Renderer() = default;
+
 Renderer::Renderer(SDL_Renderer* sdl, Size pixels, Size design)
     : sdl_(sdl), pixels_(pixels), design_(design) {
     if (design_.width <= 0 || design_.height <= 0) design_ = pixels_;
@@ -40,10 +42,14 @@ void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B c) {
     drawQuad(nullptr, corners, 0, 0, 1, 1, c);
 }
 
-// Quads that stand upright on the screen (no turn, no skew) are copied as
-// rectangles: much faster than triangles in the software renderer.
-bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
-                               bool opaque, const Rect* clip) {
+// Where an upright quad lands: whole pixels of the frame, the piece of its
+// picture (pixels) and how that is turned over.
+struct Renderer::Placed {
+    SDL_Rect dst, src;
+    int flip;
+};
+
+bool Renderer::placeUpright(const Vertex* v, int tw, int th, Placed& out) const {
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = toPixels(v[i].pos);
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -58,15 +64,7 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     int x1 = static_cast<int>(std::lround(std::max(p[0].x, p[1].x)));
     int y0 = static_cast<int>(std::lround(std::min(p[0].y, p[3].y)));
     int y1 = static_cast<int>(std::lround(std::max(p[0].y, p[3].y)));
-    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-    if (dst.w <= 0 || dst.h <= 0) return true;
-    const Color4B& c = v[0].color;
-    if (!t) {
-        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(sdl_, &dst);
-        ++batches_;
-        return true;
-    }
+    out.dst = {x0, y0, x1 - x0, y1 - y0};
     bool left_is_0 = p[0].x <= p[1].x;
     float u_left = left_is_0 ? v[0].uv.x : v[1].uv.x, u_right = left_is_0 ? v[1].uv.x : v[0].uv.x;
     bool top_is_3 = p[3].y <= p[0].y;
@@ -78,7 +76,28 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     int sx1 = static_cast<int>(std::lround(std::max(u_left, u_right) * tw));
     int sy0 = static_cast<int>(std::lround(std::min(v_top, v_bottom) * th));
     int sy1 = static_cast<int>(std::lround(std::max(v_top, v_bottom) * th));
-    SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    out.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    out.flip = flip;
+    return true;
+}
+
+// Quads that stand upright on the screen (no turn, no skew) are copied as
+// rectangles: much faster than triangles in the software renderer.
+bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
+                               bool opaque, const Rect* clip) {
+    Placed placed;
+    if (!placeUpright(v, tw, th, placed)) return false;
+    const SDL_Rect& dst = placed.dst;
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    const Color4B& c = v[0].color;
+    if (!t) {
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(sdl_, &dst);
+        ++batches_;
+        return true;
+    }
+    SDL_Rect src = placed.src;
+    const int flip = placed.flip;
     if (src.w <= 0 || src.h <= 0) return true;
     // A piece of one colour is a filled rectangle of that colour, tinted.
     Color4B one;
@@ -174,6 +193,13 @@ bool is_empty(const Rect& r) {
     return r.size.width <= 0 || r.size.height <= 0;
 }
 
+// Whether triangles within pixel bounds `box` may touch a pixel of `clip`.
+bool reaches(const Rect& box, const Rect& clip) {
+    return !is_empty(clip) && box.getMaxX() >= clip.getMinX() - 1 &&
+           box.getMinX() <= clip.getMaxX() + 1 && box.getMaxY() >= clip.getMinY() - 1 &&
+           box.getMinY() <= clip.getMaxY() + 1;
+}
+
 // Whether two pixel rectangles share a pixel.
 bool overlap(const Rect& a, const Rect& b) {
     return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
@@ -197,19 +223,72 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
         lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
         hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
     }
-    auto reached = [&](const Rect& c) {
-        return !is_empty(c) && hi.x >= c.getMinX() - 1 && lo.x <= c.getMaxX() + 1 &&
-               hi.y >= c.getMinY() - 1 && lo.y <= c.getMaxY() + 1;
-    };
+    const Rect box(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     if (areas_.empty()) {
-        if (reached(clips_.back())) drawWithin(tex, verts, indices, &clips_.back());
+        if (reaches(box, clips_.back())) drawWithin(tex, verts, indices, &clips_.back());
         return;
     }
+    // Within areas the draw is kept for drawAreas, if it reaches one.
+    const bool clipped = !clips_.empty();
+    const Rect clip = clipped ? clips_.back() : Rect();
+    for (const Rect& a : areas_)
+        if (reaches(box, clipped ? a.intersection(clip) : a)) {
+            kept_.push_back(
+                {tex, verts, indices, box, clipped, clip, replacedPixels(tex, verts, indices)});
+            return;
+        }
+}
+
+// The pixels a draw replaces whole, or an empty rectangle: a single upright
+// quad of an opaque picture at full opacity is copied without blending. One
+// pixel in from each edge: a stretched picture's edge may round either way.
+Rect Renderer::replacedPixels(Texture2D* tex, const std::vector<Vertex>& verts,
+                              const std::vector<int>& indices) {
+    static const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
+    if (!tex || !tex->isOpaque() || verts.size() != 4 || indices != kQuad ||
+        verts[0].color.a != 255 || !tex->sdlTexture(sdl_))
+        return {};
+    Placed placed;
+    if (!placeUpright(verts.data(), tex->getPixelsWide(), tex->getPixelsHigh(), placed) ||
+        placed.src.w <= 0 || placed.src.h <= 0 || placed.dst.w <= 2 || placed.dst.h <= 2)
+        return {};
+    const SDL_Rect& d = placed.dst;
+    return Rect(static_cast<float>(d.x + 1), static_cast<float>(d.y + 1),
+                static_cast<float>(d.w - 2), static_cast<float>(d.h - 2));
+}
+
+void Renderer::drawAreas(Color4B background) {
+    std::vector<Kept> kept;
+    kept.swap(kept_);
+    auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+               inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+    };
     for (const Rect& a : areas_) {
-        const Rect c = clips_.empty() ? a : a.intersection(clips_.back());
-        if (!reached(c)) continue;
-        set_clip(sdl_, &c);
-        drawWithin(tex, verts, indices, &c);
+        // What lies under the last draw that replaces the whole area cannot show.
+        size_t from = kept.size();
+        while (from > 0) {
+            const Kept& k = kept[from - 1];
+            if (!is_empty(k.replaced) && within(a, k.replaced) && (!k.clipped || within(a, k.clip)))
+                break;
+            --from;
+        }
+        if (from == 0) {
+            set_clip(sdl_, &a);
+            SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(sdl_, nullptr);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        } else {
+            --from;
+        }
+        for (size_t i = from; i < kept.size(); ++i) {
+            const Kept& k = kept[i];
+            const Rect c = k.clipped ? a.intersection(k.clip) : a;
+            if (!reaches(k.box, c)) continue;
+            set_clip(sdl_, &c);
+            drawWithin(k.tex.get(), k.verts, k.indices, &c);
+        }
     }
 }
 
@@ -312,16 +391,7 @@ void Renderer::pushClip(const Rect& world) {
 void Renderer::fillClip(Color4B c) {
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    if (areas_.empty()) {
-        SDL_RenderFillRect(sdl_, nullptr);  // the whole frame, within the clip
-    } else {
-        for (const Rect& a : areas_) {
-            const Rect f = clips_.empty() ? a : a.intersection(clips_.back());
-            if (is_empty(f)) continue;
-            set_clip(sdl_, &f);
-            SDL_RenderFillRect(sdl_, nullptr);
-        }
-    }
+    SDL_RenderFillRect(sdl_, nullptr);  // the whole frame, within the clip
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
