@@ -118,34 +118,53 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     // copied as they are.)
     bool tinted = !(c == Color4B(255, 255, 255, 255));
     bool stretched = src.w != dst.w || src.h != dst.h || flip != SDL_FLIP_NONE;
-    if (stretched || (tinted && src.w * src.h >= 4096)) {
-        SDL_Texture* copy =
-            tex->scaledCopy(sdl_, src, dst.w, dst.h, (flip & SDL_FLIP_HORIZONTAL) != 0,
-                            (flip & SDL_FLIP_VERTICAL) != 0, c);
-        if (copy) {
-            SDL_SetTextureBlendMode(
-                copy, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(sdl_, copy, nullptr, &dst);
-            ++batches_;
-            return true;
-        }
-    }
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
-    // An opaque picture at full opacity is copied without blending, which the
-    // software renderer does several times faster.
-    SDL_SetTextureBlendMode(t, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // A scaled copy that reaches past the frame or the clip is cut to the part
-    // on show first (the software renderer scales the whole picture
-    // otherwise), on whole source pixels so the picture does not shift.
-    SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
-                   static_cast<float>(dst.h)};
+    const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // The part on show: within the frame and the clip.
     float cx0 = 0, cy0 = 0, cx1 = pixels_.width, cy1 = pixels_.height;
     if (clip) {
         cx0 = std::max(cx0, clip->origin.x), cy0 = std::max(cy0, clip->origin.y);
         cx1 = std::min(cx1, clip->getMaxX()), cy1 = std::min(cy1, clip->getMaxY());
     }
     if (dst.x + dst.w <= cx0 || dst.x >= cx1 || dst.y + dst.h <= cy0 || dst.y >= cy1) return true;
+    if (stretched || (tinted && src.w * src.h >= 4096)) {
+        const bool flip_x = (flip & SDL_FLIP_HORIZONTAL) != 0,
+                   flip_y = (flip & SDL_FLIP_VERTICAL) != 0;
+        if (SDL_Texture* copy = tex->scaledCopy(sdl_, src, dst.w, dst.h, flip_x, flip_y, c)) {
+            SDL_SetTextureBlendMode(copy, blend);
+            SDL_RenderCopy(sdl_, copy, nullptr, &dst);
+            ++batches_;
+            return true;
+        }
+        // Too large to keep: the part on show is stretched alone, each pixel
+        // as the whole copy would have it, so that a frame redrawing a small
+        // area matches a whole one to the pixel.
+        if (stretched) {
+            const int px0 = std::max(dst.x, static_cast<int>(std::floor(cx0)));
+            const int py0 = std::max(dst.y, static_cast<int>(std::floor(cy0)));
+            const int px1 = std::min(dst.x + dst.w, static_cast<int>(std::ceil(cx1)));
+            const int py1 = std::min(dst.y + dst.h, static_cast<int>(std::ceil(cy1)));
+            const SDL_Rect part{px0 - dst.x, py0 - dst.y, px1 - px0, py1 - py0};
+            if (SDL_Texture* piece =
+                    tex->scaledPiece(sdl_, src, dst.w, dst.h, flip_x, flip_y, c, part)) {
+                SDL_SetTextureBlendMode(piece, blend);
+                const SDL_Rect at{px0, py0, part.w, part.h};
+                SDL_RenderCopy(sdl_, piece, nullptr, &at);
+                SDL_DestroyTexture(piece);
+                ++batches_;
+                return true;
+            }
+        }
+    }
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    // An opaque picture at full opacity is copied without blending, which the
+    // software renderer does several times faster.
+    SDL_SetTextureBlendMode(t, blend);
+    // A scaled copy that reaches past the frame or the clip is cut to the part
+    // on show first (the software renderer scales the whole picture
+    // otherwise), on whole source pixels so the picture does not shift.
+    SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                   static_cast<float>(dst.h)};
     auto cut = [](float d0, float dw, float c0, float c1, int& s0, int& sw, bool flipped, float& o0,
                   float& ow) {
         if (d0 >= c0 && d0 + dw <= c1) return;
