@@ -294,10 +294,7 @@ void Renderer::drawAreas(Color4B background) {
         }
         if (from == 0) {
             set_clip(sdl_, &a);
-            SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
-            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(sdl_, nullptr);
-            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+            fillClip(background);
         } else {
             --from;
         }
