@@ -9,7 +9,8 @@
 #     skies, no rain); the share of one core the game's process takes over
 #     SECONDS (default 10), from /proc, and the X server's beside it;
 #   - bench_window (when built): frames a second with a running action and
-#     the share of a core of a still scene, through the window's own loop.
+#     the share of a core of a still scene and of one where a dozen glows
+#     pulse (1024 and 2048 wide), through the window's own loop.
 #   bench/window_rest.sh [BUILD_DIR [SECONDS [SCREEN..]]]
 # SCREEN is one of home coin kickoff return offence defence casual-offence
 # casual-defence (default: all; offence and defence are the hard-core level's).
@@ -21,8 +22,8 @@ screens=("$@")
 [ ${#screens[@]} -gt 0 ] || screens=(home coin kickoff return offence defence casual-offence casual-defence)
 size="${WINDOW_SIZE:-1024x768}"
 [[ "$size" =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "WINDOW_SIZE is WIDTHxHEIGHT, not $size" >&2; exit 1; }
-# The X screen holds the whole window.
-screen_size="$((BASH_REMATCH[1] > 1280 ? BASH_REMATCH[1] : 1280))x$((BASH_REMATCH[2] > 1024 ? BASH_REMATCH[2] : 1024))"
+# The X screen holds the whole window, and bench_window's widest.
+screen_size="$((BASH_REMATCH[1] > 2048 ? BASH_REMATCH[1] : 2048))x$((BASH_REMATCH[2] > 1536 ? BASH_REMATCH[2] : 1536))"
 game="$build/bin/kelvorant"
 [ -x "$game" ] || { echo "no $game: build first" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
