@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
 # What a window costs at rest and how fast it animates, under Xvfb at
-# 1024x768, with SDL's software and OpenGL renderers:
+# 1024x768 (or WINDOW_SIZE, e.g. WINDOW_SIZE=2048x1536), with SDL's software
+# and OpenGL renderers (or those named in RENDERERS, e.g. RENDERERS=software):
 #   - the game itself on screens that show no motion but a glow or a pulse:
-#     the home screen, the coin toss, both kick calls and both calling
-#     screens of an exhibition game (reached by a set-up script the game
-#     runs before the window takes over, seed 4: clear skies, no rain); the
-#     share of one core the game's process takes over SECONDS (default 10),
-#     from /proc, and the X server's beside it;
+#     the home screen, the coin toss, both kick calls and the calling screens
+#     of both sides at both levels of an exhibition game (reached by a set-up
+#     script the game runs before the window takes over, seed 4: clear
+#     skies, no rain); the share of one core the game's process takes over
+#     SECONDS (default 10), from /proc, and the X server's beside it;
 #   - bench_window (when built): frames a second with a running action and
-#     the share of a core of a still scene, through the window's own loop.
+#     the share of a core of a still scene and of one where a dozen glows
+#     pulse (1024 and 2048 wide), through the window's own loop.
 #   bench/window_rest.sh [BUILD_DIR [SECONDS [SCREEN..]]]
-# SCREEN is one of home coin kickoff return offence defence (default: all).
+# SCREEN is one of home coin kickoff return offence defence casual-offence
+# casual-defence (default: all; offence and defence are the hard-core level's).
 set -euo pipefail
 build="${1:-build}"
 seconds="${2:-10}"
 shift 2 2>/dev/null || shift $#
 screens=("$@")
-[ ${#screens[@]} -gt 0 ] || screens=(home coin kickoff return offence defence)
+[ ${#screens[@]} -gt 0 ] || screens=(home coin kickoff return offence defence casual-offence casual-defence)
+size="${WINDOW_SIZE:-1024x768}"
+[[ "$size" =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "WINDOW_SIZE is WIDTHxHEIGHT, not $size" >&2; exit 1; }
+# The X screen holds the whole window, and bench_window's widest.
+screen_size="$((BASH_REMATCH[1] > 2048 ? BASH_REMATCH[1] : 2048))x$((BASH_REMATCH[2] > 1536 ? BASH_REMATCH[2] : 1536))"
 game="$build/bin/kelvorant"
 [ -x "$game" ] || { echo "no $game: build first" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
@@ -25,7 +32,7 @@ tmp="$(mktemp -d)"
 display=""
 for n in $(seq 90 120); do
   [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 "${screen_size}x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
   if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null; then display=":$n"; break; fi
@@ -40,9 +47,11 @@ export DISPLAY="$display" SDL_AUDIODRIVER=dummy
 setup() {
   echo "wait-text Play Your Career!"
   [ "$1" = home ] && return
+  local level="Hard Core!"
+  case "$1" in casual-*) level=Casual ;; esac
   printf '%s\n' "push-state 34" "wait-text Let's Do This!" "tap-text Settings" "tap animation" \
-    "tap-text Dismiss" "tap-text Let's Do This!" "tap-text Hard Core!" "wait 0.5" "expect-state 4"
-  case "$1" in
+    "tap-text Dismiss" "tap-text Let's Do This!" "tap-text $level" "wait 0.5" "expect-state 4"
+  case "${1#casual-}" in
     kickoff) printf '%s\n' "tap-text KICK" "wait 0.5" "expect-state 7" ;;
     return) printf '%s\n' "tap-text RECEIVE" "wait 0.5" "expect-state 8" ;;
     offence) printf '%s\n' "tap-text RECEIVE" "wait 0.5" "tap-text Go!" "wait 0.5" "tap-text Next" \
@@ -57,9 +66,9 @@ hz="$(getconf CLK_TCK)"
 
 for screen in "${screens[@]}"; do
   setup "$screen" >"$tmp/$screen.kvs"
-  for renderer in software opengl; do
+  for renderer in ${RENDERERS:-software opengl}; do
     rm -rf "$tmp/data"
-    SDL_RENDER_DRIVER="$renderer" "$game" --size 1024x768 --seed 4 --data-dir "$tmp/data" \
+    SDL_RENDER_DRIVER="$renderer" "$game" --size "$size" --seed 4 --data-dir "$tmp/data" \
       --script "$tmp/$screen.kvs" >"$tmp/game.log" 2>&1 &
     pid=$!
     sleep 3  # the set-up script runs before the first frame is shown; then the screen settles
@@ -71,9 +80,9 @@ for screen in "${screens[@]}"; do
     xafter="$(ticks "$xvfb")"
     kill "$pid"
     wait "$pid" || true
-    awk -v n="$screen" -v r="$renderer" -v a="$before" -v b="$after" -v xa="$xbefore" -v xb="$xafter" \
+    awk -v n="$screen" -v z="$size" -v r="$renderer" -v a="$before" -v b="$after" -v xa="$xbefore" -v xb="$xafter" \
       -v s="$seconds" -v hz="$hz" \
-      'BEGIN { printf "%-8s at rest, %-8s %6.1f %% of a core (Xvfb %5.1f %%) over %d s\n", n, r, 100 * (b - a) / hz / s, 100 * (xb - xa) / hz / s, s }'
+      'BEGIN { printf "%-14s at rest, %s, %-8s %6.1f %% of a core (Xvfb %5.1f %%) over %d s\n", n, z, r, 100 * (b - a) / hz / s, 100 * (xb - xa) / hz / s, s }'
   done
 done
 

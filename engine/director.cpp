@@ -166,9 +166,9 @@ bool drawn_areas(const std::vector<RefPtr<Node>>& nodes, std::vector<Rect>& area
     return true;
 }
 
-// Each area drawn visits the whole scene: beyond this many, the two whose
+// Every draw is checked against each area: beyond this many, the two whose
 // joining adds the least area are drawn as one.
-constexpr size_t kMostAreas = 8;
+constexpr size_t kMostAreas = 32;
 
 float area_of(const Rect& r) {
     return r.size.width * r.size.height;
@@ -262,16 +262,16 @@ void Director::drawScene() {
     if (whole) {
         r.clear(Color4B(0, 0, 0, 255));
         if (running_) running_->visit(r, AffineTransform::IDENTITY, DrawState());
-    } else {
-        for (const Rect& a : areas) {
-            // Two units around: the pixels an edge rounded outwards touches.
-            r.pushClip(Rect(a.getMinX() - 2, a.getMinY() - 2, a.size.width + 4, a.size.height + 4));
-            r.fillClip(Color4B(0, 0, 0, 255));
-            if (running_) running_->visit(r, AffineTransform::IDENTITY, DrawState());
-            r.popClip();
-        }
+        view_->present(nullptr);
+        return;
     }
-    view_->present();
+    // Two units around each area: the pixels an edge rounded outwards touches.
+    for (Rect& a : areas)
+        a = Rect(a.getMinX() - 2, a.getMinY() - 2, a.size.width + 4, a.size.height + 4);
+    r.setAreas(areas);
+    if (running_) running_->visit(r, AffineTransform::IDENTITY, DrawState());
+    r.drawAreas(Color4B(0, 0, 0, 255));
+    view_->present(&r.areas());
 }
 
 bool Director::saveScreenshot(const std::string& path) {

@@ -9,6 +9,8 @@
 
 namespace kv {
 
+Renderer::~Renderer() = default;
+
 Renderer::Renderer(SDL_Renderer* sdl, Size pixels, Size design)
     : sdl_(sdl), pixels_(pixels), design_(design) {
     if (design_.width <= 0 || design_.height <= 0) design_ = pixels_;
@@ -40,10 +42,14 @@ void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B c) {
     drawQuad(nullptr, corners, 0, 0, 1, 1, c);
 }
 
-// Quads that stand upright on the screen (no turn, no skew) are copied as
-// rectangles: much faster than triangles in the software renderer.
-bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
-                               bool opaque) {
+// Where an upright quad lands: whole pixels of the frame, the piece of its
+// picture (pixels) and how that is turned over.
+struct Renderer::Placed {
+    SDL_Rect dst, src;
+    int flip;
+};
+
+bool Renderer::placeUpright(const Vertex* v, int tw, int th, Placed& out) const {
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = toPixels(v[i].pos);
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -58,15 +64,7 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     int x1 = static_cast<int>(std::lround(std::max(p[0].x, p[1].x)));
     int y0 = static_cast<int>(std::lround(std::min(p[0].y, p[3].y)));
     int y1 = static_cast<int>(std::lround(std::max(p[0].y, p[3].y)));
-    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-    if (dst.w <= 0 || dst.h <= 0) return true;
-    const Color4B& c = v[0].color;
-    if (!t) {
-        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(sdl_, &dst);
-        ++batches_;
-        return true;
-    }
+    out.dst = {x0, y0, x1 - x0, y1 - y0};
     bool left_is_0 = p[0].x <= p[1].x;
     float u_left = left_is_0 ? v[0].uv.x : v[1].uv.x, u_right = left_is_0 ? v[1].uv.x : v[0].uv.x;
     bool top_is_3 = p[3].y <= p[0].y;
@@ -78,7 +76,28 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     int sx1 = static_cast<int>(std::lround(std::max(u_left, u_right) * tw));
     int sy0 = static_cast<int>(std::lround(std::min(v_top, v_bottom) * th));
     int sy1 = static_cast<int>(std::lround(std::max(v_top, v_bottom) * th));
-    SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    out.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    out.flip = flip;
+    return true;
+}
+
+// Quads that stand upright on the screen (no turn, no skew) are copied as
+// rectangles: much faster than triangles in the software renderer.
+bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
+                               bool opaque, const Rect* clip) {
+    Placed placed;
+    if (!placeUpright(v, tw, th, placed)) return false;
+    const SDL_Rect& dst = placed.dst;
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    const Color4B& c = v[0].color;
+    if (!t) {
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(sdl_, &dst);
+        ++batches_;
+        return true;
+    }
+    SDL_Rect src = placed.src;
+    const int flip = placed.flip;
     if (src.w <= 0 || src.h <= 0) return true;
     // A piece of one colour is a filled rectangle of that colour, tinted.
     Color4B one;
@@ -99,36 +118,53 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     // copied as they are.)
     bool tinted = !(c == Color4B(255, 255, 255, 255));
     bool stretched = src.w != dst.w || src.h != dst.h || flip != SDL_FLIP_NONE;
+    const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // The part on show: within the frame and the clip.
+    float cx0 = 0, cy0 = 0, cx1 = pixels_.width, cy1 = pixels_.height;
+    if (clip) {
+        cx0 = std::max(cx0, clip->origin.x), cy0 = std::max(cy0, clip->origin.y);
+        cx1 = std::min(cx1, clip->getMaxX()), cy1 = std::min(cy1, clip->getMaxY());
+    }
+    if (dst.x + dst.w <= cx0 || dst.x >= cx1 || dst.y + dst.h <= cy0 || dst.y >= cy1) return true;
     if (stretched || (tinted && src.w * src.h >= 4096)) {
-        SDL_Texture* copy =
-            tex->scaledCopy(sdl_, src, dst.w, dst.h, (flip & SDL_FLIP_HORIZONTAL) != 0,
-                            (flip & SDL_FLIP_VERTICAL) != 0, c);
-        if (copy) {
-            SDL_SetTextureBlendMode(
-                copy, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const bool flip_x = (flip & SDL_FLIP_HORIZONTAL) != 0,
+                   flip_y = (flip & SDL_FLIP_VERTICAL) != 0;
+        if (SDL_Texture* copy = tex->scaledCopy(sdl_, src, dst.w, dst.h, flip_x, flip_y, c)) {
+            SDL_SetTextureBlendMode(copy, blend);
             SDL_RenderCopy(sdl_, copy, nullptr, &dst);
             ++batches_;
             return true;
+        }
+        // Too large to keep: the part on show is stretched alone, each pixel
+        // as the whole copy would have it, so that a frame redrawing a small
+        // area matches a whole one to the pixel.
+        if (stretched) {
+            const int px0 = std::max(dst.x, static_cast<int>(std::floor(cx0)));
+            const int py0 = std::max(dst.y, static_cast<int>(std::floor(cy0)));
+            const int px1 = std::min(dst.x + dst.w, static_cast<int>(std::ceil(cx1)));
+            const int py1 = std::min(dst.y + dst.h, static_cast<int>(std::ceil(cy1)));
+            const SDL_Rect part{px0 - dst.x, py0 - dst.y, px1 - px0, py1 - py0};
+            if (SDL_Texture* piece =
+                    tex->scaledPiece(sdl_, src, dst.w, dst.h, flip_x, flip_y, c, part)) {
+                SDL_SetTextureBlendMode(piece, blend);
+                const SDL_Rect at{px0, py0, part.w, part.h};
+                SDL_RenderCopy(sdl_, piece, nullptr, &at);
+                SDL_DestroyTexture(piece);
+                ++batches_;
+                return true;
+            }
         }
     }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     // An opaque picture at full opacity is copied without blending, which the
     // software renderer does several times faster.
-    SDL_SetTextureBlendMode(t, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, blend);
     // A scaled copy that reaches past the frame or the clip is cut to the part
     // on show first (the software renderer scales the whole picture
     // otherwise), on whole source pixels so the picture does not shift.
     SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
                    static_cast<float>(dst.h)};
-    float cx0 = 0, cy0 = 0, cx1 = pixels_.width, cy1 = pixels_.height;
-    if (!clips_.empty()) {
-        const Rect& cr = clips_.back();
-        cx0 = std::max(cx0, cr.origin.x), cy0 = std::max(cy0, cr.origin.y);
-        cx1 = std::min(cx1, cr.origin.x + cr.size.width),
-        cy1 = std::min(cy1, cr.origin.y + cr.size.height);
-    }
-    if (dst.x + dst.w <= cx0 || dst.x >= cx1 || dst.y + dst.h <= cy0 || dst.y >= cy1) return true;
     auto cut = [](float d0, float dw, float c0, float c1, int& s0, int& sw, bool flipped, float& o0,
                   float& ow) {
         if (d0 >= c0 && d0 + dw <= c1) return;
@@ -154,22 +190,126 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
     return true;
 }
 
+namespace {
+
+// Sets the renderer's clip to a pixel rectangle (null: none).
+void set_clip(SDL_Renderer* sdl, const Rect* c) {
+    if (!c) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(c->origin.x), static_cast<int>(c->origin.y),
+               std::max(0, static_cast<int>(c->size.width)),
+               std::max(0, static_cast<int>(c->size.height))};
+    if (r.w == 0 || r.h == 0) {
+        // SDL treats an empty clip as none: clip to a single pixel off-screen instead.
+        r = {-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(sdl, &r);
+}
+
+bool is_empty(const Rect& r) {
+    return r.size.width <= 0 || r.size.height <= 0;
+}
+
+// Whether triangles within pixel bounds `box` may touch a pixel of `clip`.
+bool reaches(const Rect& box, const Rect& clip) {
+    return !is_empty(clip) && box.getMaxX() >= clip.getMinX() - 1 &&
+           box.getMinX() <= clip.getMaxX() + 1 && box.getMaxY() >= clip.getMinY() - 1 &&
+           box.getMinY() <= clip.getMaxY() + 1;
+}
+
+// Whether two pixel rectangles share a pixel.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+}  // namespace
+
 void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
                              const std::vector<int>& indices) {
     if (verts.empty() || indices.empty()) return;
-    // Wholly outside the limit (a frame redrawing one small area): nothing to send.
-    if (!clips_.empty()) {
-        Vec2 lo = toPixels(verts[0].pos), hi = lo;
-        for (const Vertex& v : verts) {
-            const Vec2 p = toPixels(v.pos);
-            lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
-            hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
-        }
-        const Rect& c = clips_.back();
-        if (hi.x < c.getMinX() - 1 || lo.x > c.getMaxX() + 1 || hi.y < c.getMinY() - 1 ||
-            lo.y > c.getMaxY() + 1)
-            return;
+    if (clips_.empty() && areas_.empty()) {
+        drawWithin(tex, verts, indices, nullptr);
+        return;
     }
+    // Each limit the triangles reach is drawn in; those wholly outside (a
+    // frame redrawing small areas) get nothing sent.
+    Vec2 lo = toPixels(verts[0].pos), hi = lo;
+    for (const Vertex& v : verts) {
+        const Vec2 p = toPixels(v.pos);
+        lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    const Rect box(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    if (areas_.empty()) {
+        if (reaches(box, clips_.back())) drawWithin(tex, verts, indices, &clips_.back());
+        return;
+    }
+    // Within areas the draw is kept for drawAreas, if it reaches one.
+    const bool clipped = !clips_.empty();
+    const Rect clip = clipped ? clips_.back() : Rect();
+    for (const Rect& a : areas_)
+        if (reaches(box, clipped ? a.intersection(clip) : a)) {
+            kept_.push_back(
+                {tex, verts, indices, box, clipped, clip, replacedPixels(tex, verts, indices)});
+            return;
+        }
+}
+
+// The pixels a draw replaces whole, or an empty rectangle: a single upright
+// quad of an opaque picture at full opacity is copied without blending. One
+// pixel in from each edge: a stretched picture's edge may round either way.
+Rect Renderer::replacedPixels(Texture2D* tex, const std::vector<Vertex>& verts,
+                              const std::vector<int>& indices) {
+    static const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
+    if (!tex || !tex->isOpaque() || verts.size() != 4 || indices != kQuad ||
+        verts[0].color.a != 255 || !tex->sdlTexture(sdl_))
+        return {};
+    Placed placed;
+    if (!placeUpright(verts.data(), tex->getPixelsWide(), tex->getPixelsHigh(), placed) ||
+        placed.src.w <= 0 || placed.src.h <= 0 || placed.dst.w <= 2 || placed.dst.h <= 2)
+        return {};
+    const SDL_Rect& d = placed.dst;
+    return Rect(static_cast<float>(d.x + 1), static_cast<float>(d.y + 1),
+                static_cast<float>(d.w - 2), static_cast<float>(d.h - 2));
+}
+
+void Renderer::drawAreas(Color4B background) {
+    std::vector<Kept> kept;
+    kept.swap(kept_);
+    auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+               inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+    };
+    for (const Rect& a : areas_) {
+        // What lies under the last draw that replaces the whole area cannot show.
+        size_t from = kept.size();
+        while (from > 0) {
+            const Kept& k = kept[from - 1];
+            if (!is_empty(k.replaced) && within(a, k.replaced) && (!k.clipped || within(a, k.clip)))
+                break;
+            --from;
+        }
+        if (from == 0) {
+            set_clip(sdl_, &a);
+            fillClip(background);
+        } else {
+            --from;
+        }
+        for (size_t i = from; i < kept.size(); ++i) {
+            const Kept& k = kept[i];
+            const Rect c = k.clipped ? a.intersection(k.clip) : a;
+            if (!reaches(k.box, c)) continue;
+            set_clip(sdl_, &c);
+            drawWithin(k.tex.get(), k.verts, k.indices, &c);
+        }
+    }
+}
+
+void Renderer::drawWithin(Texture2D* tex, const std::vector<Vertex>& verts,
+                          const std::vector<int>& indices, const Rect* clip) {
     SDL_Texture* t = tex ? tex->sdlTexture(sdl_) : nullptr;
     if (tex && !t) return;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -211,7 +351,7 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
         if (quad) {
             flush();
             if (!drawUprightQuad(tex, t, tw, th, &verts[static_cast<size_t>(b)],
-                                 tex && tex->isOpaque())) {
+                                 tex && tex->isOpaque(), clip)) {
                 add_triangles(i, 6);
                 flush();
             }
@@ -225,11 +365,40 @@ void Renderer::drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
     flush();
 }
 
-void Renderer::pushClip(const Rect& world) {
+Rect Renderer::pixelRect(const Rect& world) const {
     Vec2 a = toPixels({world.getMinX(), world.getMaxY()});
     Vec2 b = toPixels({world.getMaxX(), world.getMinY()});
-    Rect px(std::floor(a.x), std::floor(a.y), std::ceil(b.x) - std::floor(a.x),
-            std::ceil(b.y) - std::floor(a.y));
+    return Rect(std::floor(a.x), std::floor(a.y), std::ceil(b.x) - std::floor(a.x),
+                std::ceil(b.y) - std::floor(a.y));
+}
+
+void Renderer::setAreas(const std::vector<Rect>& world) {
+    areas_.clear();
+    const Rect frame(0, 0, pixels_.width, pixels_.height);
+    for (const Rect& w : world) {
+        Rect px = pixelRect(w).intersection(frame);
+        if (is_empty(px)) continue;
+        // Joined with every area it overlaps, and again while the join overlaps more.
+        for (size_t i = 0; i < areas_.size();) {
+            if (!overlap(areas_[i], px)) {
+                ++i;
+                continue;
+            }
+            const Rect& o = areas_[i];
+            const float x0 = std::min(o.getMinX(), px.getMinX()),
+                        y0 = std::min(o.getMinY(), px.getMinY());
+            px = Rect(x0, y0, std::max(o.getMaxX(), px.getMaxX()) - x0,
+                      std::max(o.getMaxY(), px.getMaxY()) - y0);
+            areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        }
+        areas_.push_back(px);
+    }
+    applyClip();
+}
+
+void Renderer::pushClip(const Rect& world) {
+    Rect px = pixelRect(world);
     if (!clips_.empty()) px = px.intersection(clips_.back());
     clips_.push_back(px);
     applyClip();
@@ -248,19 +417,8 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        return;
-    }
-    const Rect& c = clips_.back();
-    SDL_Rect r{static_cast<int>(c.origin.x), static_cast<int>(c.origin.y),
-               std::max(0, static_cast<int>(c.size.width)),
-               std::max(0, static_cast<int>(c.size.height))};
-    if (r.w == 0 || r.h == 0) {
-        // SDL treats an empty clip as none: clip to a single pixel off-screen instead.
-        r = {-2, -2, 1, 1};
-    }
-    SDL_RenderSetClipRect(sdl_, &r);
+    // Within areas each draw sets the clip of the area it is drawn in.
+    if (areas_.empty()) set_clip(sdl_, clips_.empty() ? nullptr : &clips_.back());
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/ref.h"
 #include "engine/types.h"
 
 struct SDL_Renderer;
@@ -24,6 +25,7 @@ class Renderer {
   public:
     /// `design` is the area the world covers; `pixels` the frame it is drawn on.
     Renderer(SDL_Renderer* sdl, Size pixels, Size design);
+    ~Renderer();
     void clear(Color4B c);
     /// A quad with corners bottom-left, bottom-right, top-right, top-left.
     void drawQuad(Texture2D* tex, const Vec2 corners[4], float u0, float v0, float u1, float v1,
@@ -32,6 +34,19 @@ class Renderer {
     /// Triangles of `verts` taken three indices at a time.
     void drawTriangles(Texture2D* tex, const std::vector<Vertex>& verts,
                        const std::vector<int>& indices);
+    /// Limits the frame's drawing to separate world areas (a frame that
+    /// redraws only what changed), each taken out to whole pixels; areas
+    /// that then overlap are joined, so that no pixel is drawn twice. From
+    /// then on draws are kept, with the limit pushed at the time, for
+    /// drawAreas: one visit of the scene serves every area.
+    void setAreas(const std::vector<Rect>& world);
+    /// The areas set, in pixels (y down), none overlapping another.
+    const std::vector<Rect>& areas() const { return areas_; }
+    /// Draws each area as a whole frame cleared to `background` would have
+    /// it: the draws kept that reach it, in order, from the last that
+    /// replaces the whole area with opaque pixels (what lies under that one
+    /// cannot show; without one, from the background).
+    void drawAreas(Color4B background);
     /// Limits drawing to a world rectangle (within any limit already set).
     void pushClip(const Rect& world);
     void popClip();
@@ -43,13 +58,36 @@ class Renderer {
     unsigned batches() const { return batches_; }
 
   private:
+    struct Placed;
+    /// A draw kept for the areas.
+    struct Kept {
+        RefPtr<Texture2D> tex;
+        std::vector<Vertex> verts;
+        std::vector<int> indices;
+        Rect box;      ///< pixel bounds of its corners
+        bool clipped;  ///< drawn within `clip` (pixels)
+        Rect clip;
+        Rect replaced;  ///< pixels it replaces whole (empty: none)
+    };
     void applyClip();
+    /// The upright quad `v` on the frame, for a picture of `tw` x `th`
+    /// pixels; false for a turned or skewed one or corners of different colours.
+    bool placeUpright(const Vertex* v, int tw, int th, Placed& out) const;
+    Rect replacedPixels(Texture2D* tex, const std::vector<Vertex>& verts,
+                        const std::vector<int>& indices);
+    /// The pixel rectangle of a world one, out to whole pixels.
+    Rect pixelRect(const Rect& world) const;
+    /// Draws within `clip` (pixels; null: the whole frame), which is set.
+    void drawWithin(Texture2D* tex, const std::vector<Vertex>& verts,
+                    const std::vector<int>& indices, const Rect* clip);
     bool drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
-                         bool opaque);
+                         bool opaque, const Rect* clip);
     SDL_Renderer* sdl_;
     Size pixels_, design_;
     float sx_ = 1, sy_ = 1;
     std::vector<Rect> clips_;  // in pixels, y down
+    std::vector<Rect> areas_;  // in pixels, y down
+    std::vector<Kept> kept_;
     unsigned batches_ = 0;
 };
 

@@ -64,7 +64,8 @@ struct Texture2D::Copy {
 
 struct CopyCache {
     static constexpr size_t kBudget = size_t(64) << 20;
-    static constexpr size_t kLargest = size_t(8) << 20;
+    // A picture stretched over a whole frame of 2048 x 1536 is kept.
+    static constexpr size_t kLargest = size_t(16) << 20;
     std::list<std::pair<Texture2D*, Texture2D::CopyKey>> used;  // most recent first
     size_t bytes = 0;
 
@@ -91,40 +92,59 @@ struct CopyCache {
     }
 };
 
+// The part `part` (pixels of the result) of the pixels `src` stretched to
+// `w` x `h`, flipped and tinted.
 static SDL_Surface* stretched(SDL_Surface* from, const SDL_Rect& src, int w, int h, bool flip_x,
-                              bool flip_y, Color4B tint) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+                              bool flip_y, Color4B tint, const SDL_Rect& part) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     // Each pixel takes the source pixel under its centre.
-    std::vector<int> cols(static_cast<size_t>(w));
-    for (int x = 0; x < w; ++x) {
-        int sx = static_cast<int>((int64_t(2 * x + 1) * src.w) / (2 * int64_t(w)));
-        cols[static_cast<size_t>(flip_x ? w - 1 - x : x)] = src.x + sx;
+    std::vector<int> cols(static_cast<size_t>(part.w));
+    for (int i = 0; i < part.w; ++i) {
+        const int x = flip_x ? w - 1 - (part.x + i) : part.x + i;
+        cols[static_cast<size_t>(i)] =
+            src.x + static_cast<int>((int64_t(2 * x + 1) * src.w) / (2 * int64_t(w)));
     }
     const auto* in = static_cast<const uint8_t*>(from->pixels);
     auto* out = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < h; ++y) {
+    for (int j = 0; j < part.h; ++j) {
+        const int y = flip_y ? h - 1 - (part.y + j) : part.y + j;
         int sy = static_cast<int>((int64_t(2 * y + 1) * src.h) / (2 * int64_t(h)));
         const auto* row = reinterpret_cast<const uint32_t*>(
             in + static_cast<size_t>(src.y + sy) * static_cast<size_t>(from->pitch));
-        auto* dst = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(flip_y ? h - 1 - y : y) *
+        auto* dst = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(j) *
                                                           static_cast<size_t>(s->pitch));
-        for (int x = 0; x < w; ++x) dst[x] = row[cols[static_cast<size_t>(x)]];
+        for (int i = 0; i < part.w; ++i) dst[i] = row[cols[static_cast<size_t>(i)]];
     }
     if (tint == Color4B(255, 255, 255, 255)) return s;
     const unsigned mod[4] = {tint.r, tint.g, tint.b, tint.a};
-    for (int y = 0; y < h; ++y) {
-        uint8_t* p = out + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
-        for (int i = 0; i < 4 * w; ++i) p[i] = static_cast<uint8_t>(p[i] * mod[i & 3] / 255);
+    for (int j = 0; j < part.h; ++j) {
+        uint8_t* p = out + static_cast<size_t>(j) * static_cast<size_t>(s->pitch);
+        for (int i = 0; i < 4 * part.w; ++i) p[i] = static_cast<uint8_t>(p[i] * mod[i & 3] / 255);
     }
     return s;
 }
 
+static bool within_picture(const SDL_Rect& src, int width, int height) {
+    return src.w > 0 && src.h > 0 && src.x >= 0 && src.y >= 0 && src.x + src.w <= width &&
+           src.y + src.h <= height;
+}
+
+SDL_Texture* Texture2D::scaledPiece(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h,
+                                    bool flip_x, bool flip_y, Color4B tint, const SDL_Rect& part) {
+    if (!surface_ || w <= 0 || h <= 0 || !within_picture(src, width_, height_) || part.w <= 0 ||
+        part.h <= 0 || part.x < 0 || part.y < 0 || part.x + part.w > w || part.y + part.h > h)
+        return nullptr;
+    SDL_Surface* s = stretched(surface_, src, w, h, flip_x, flip_y, tint, part);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
 SDL_Texture* Texture2D::scaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h,
                                    bool flip_x, bool flip_y, Color4B tint) {
-    if (!surface_ || w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 ||
-        src.x + src.w > width_ || src.y + src.h > height_)
-        return nullptr;
+    if (!surface_ || w <= 0 || h <= 0 || !within_picture(src, width_, height_)) return nullptr;
     size_t bytes = size_t(w) * size_t(h) * 4;
     if (bytes > CopyCache::kLargest) return nullptr;
     CopyCache& cache = CopyCache::get();
@@ -140,7 +160,7 @@ SDL_Texture* Texture2D::scaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, 
         cache.drop(this, it);
     }
     cache.makeRoom(bytes);
-    SDL_Surface* s = stretched(surface_, src, w, h, flip_x, flip_y, tint);
+    SDL_Surface* s = stretched(surface_, src, w, h, flip_x, flip_y, tint, SDL_Rect{0, 0, w, h});
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
@@ -158,9 +178,7 @@ SDL_Texture* Texture2D::scaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, 
 }
 
 bool Texture2D::isUniform(const SDL_Rect& src, Color4B& out) {
-    if (!surface_ || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > width_ ||
-        src.y + src.h > height_)
-        return false;
+    if (!surface_ || !within_picture(src, width_, height_)) return false;
     CopyKey key{src.x, src.y, src.w, src.h, 0, 0, 0, 0};
     auto it = uniform_.find(key);
     if (it == uniform_.end()) {

@@ -38,6 +38,10 @@ class Texture2D : public Ref {
     /// large to keep.
     SDL_Texture* scaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h, bool flip_x,
                             bool flip_y, Color4B tint);
+    /// The part `part` (pixels of the whole) of the same stretched pixels,
+    /// made afresh for the caller to destroy; null on failure.
+    SDL_Texture* scaledPiece(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h, bool flip_x,
+                             bool flip_y, Color4B tint, const SDL_Rect& part);
     /// Whether every pixel of `src` is the same; that colour in `out`.
     bool isUniform(const SDL_Rect& src, Color4B& out);
 

@@ -138,7 +138,20 @@ void WindowView::beginFrame() {
     if (kept_) SDL_SetRenderTarget(renderer_, kept_);
 }
 
-void WindowView::present() {
+void WindowView::present(const std::vector<Rect>* changed) {
+    // A software renderer draws straight into the window's own image: only
+    // the rectangles drawn anew are sent to the screen.
+    if (software_ && changed) {
+        std::vector<SDL_Rect> rects;
+        rects.reserve(changed->size());
+        for (const Rect& c : *changed)
+            rects.push_back({static_cast<int>(c.origin.x), static_cast<int>(c.origin.y),
+                             static_cast<int>(c.size.width), static_cast<int>(c.size.height)});
+        SDL_RenderFlush(renderer_);
+        if (rects.empty() || SDL_UpdateWindowSurfaceRects(window_, rects.data(),
+                                                          static_cast<int>(rects.size())) == 0)
+            return;
+    }
     if (kept_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ref.h"
 #include "engine/types.h"
@@ -42,8 +43,10 @@ class View : public Ref {
     /// Where the next frame is drawn is made current (a window with a
     /// hardware renderer draws into a picture of its own that it keeps).
     virtual void beginFrame() {}
-    /// Shows the drawn frame (windows only).
-    virtual void present() {}
+    /// Shows the drawn frame (windows only): where `changed` lists pixel
+    /// rectangles (y down), only those were drawn anew and the rest of the
+    /// frame shown stays as it is; null for the whole frame.
+    virtual void present(const std::vector<Rect>* changed) { (void)changed; }
     /// Whether the frame drawn stays in place until the next one is drawn
     /// over it, so that a frame may redraw only the area that changed. A
     /// window's software renderer keeps it; a hardware renderer keeps it in
@@ -89,7 +92,7 @@ class WindowView : public View {
     bool isHeadless() const override { return false; }
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
     void beginFrame() override;
-    void present() override;
+    void present(const std::vector<Rect>* changed) override;
     bool keepsFrame() const override { return software_ || kept_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }
     uint32_t windowId() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/engine_fixture.h"
@@ -21,6 +22,10 @@ class RestTest : public EngineTest {
         director()->drawScene();
     }
     static kv::Director* director() { return kv::Director::getInstance(); }
+    /// On a view that keeps its frame, the running scene's next 84 frames
+    /// leave the pixels `marks` (x, y from the top left) as they are and
+    /// otherwise match a whole frame drawn at every sixth.
+    void expectPulseFramesAsWholeOnes(const std::vector<std::pair<int, int>>& marks);
 };
 
 TEST_F(RestTest, DrawnStillSceneRestsUntilInputOrANewScene) {
@@ -113,6 +118,37 @@ std::vector<uint8_t> pixels() {
     return out;
 }
 
+void RestTest::expectPulseFramesAsWholeOnes(const std::vector<std::pair<int, int>>& marks) {
+    auto* view = dynamic_cast<kv::HeadlessView*>(director()->getView());
+    ASSERT_NE(view, nullptr);
+    view->setKeepsFrame(true);
+    director()->drawScene();
+    const int width = static_cast<int>(view->getFrameSize().width);
+    auto at = [&](int x, int y) { return static_cast<size_t>((y * width + x) * 4); };
+    auto mark = [&] {
+        SDL_SetRenderDrawColor(view->sdlRenderer(), 255, 0, 255, 255);
+        for (auto [x, y] : marks) SDL_RenderDrawPoint(view->sdlRenderer(), x, y);
+        SDL_RenderFlush(view->sdlRenderer());
+    };
+    mark();
+    for (int f = 1; f <= 84; ++f) {
+        SCOPED_TRACE(f);
+        frame();
+        std::vector<uint8_t> partial = pixels();
+        for (auto [x, y] : marks)
+            ASSERT_TRUE(partial[at(x, y)] == 255 && partial[at(x, y) + 1] == 0)
+                << "drawn over the mark at " << x << ", " << y;
+        if (f % 6 != 0) continue;
+        director()->setNeedsRedraw();
+        director()->drawScene();
+        std::vector<uint8_t> whole = pixels();
+        for (auto [x, y] : marks)
+            std::copy_n(partial.begin() + at(x, y), 4, whole.begin() + at(x, y));
+        ASSERT_EQ(partial, whole);
+        mark();
+    }
+}
+
 // On a view that keeps its frame (a window's software renderer), a frame in
 // which only a glow pulses redraws the glow's area alone, to the very pixels
 // a whole frame would have; a frame in which a call runs is drawn whole.
@@ -167,6 +203,80 @@ TEST_F(RestTest, PulseRedrawsOnlyItsOwnAreaAsAWholeFrameWould) {
     glow->runAction(kv::CallFunc::create([] {}));
     frame();
     EXPECT_FALSE(marked(pixels()));
+}
+
+// Many glows pulsing at once, far apart, over and under opaque pictures, a
+// clipped view and a translucent panel: each frame repaints the glows' own
+// squares, nothing between them, to the very pixels a whole frame would.
+TEST_F(RestTest, ManyPulsesRedrawOnlyTheirOwnAreasAsAWholeFrameWould) {
+    start(320, 240, 160, 120);  // two pixels a unit
+    kv::Scene* scene = runScene();
+    scene->addChild(kv::LayerColor::create(kv::Color4B(30, 90, 40, 255)));
+    std::vector<kv::Sprite*> glows;
+    auto glow = [&](kv::Node* parent, float x, float y, int z) {
+        kv::Sprite* g = kv::Sprite::createWithSpriteFrameName("red.png");
+        g->setScale(0.25f);  // 8 units square
+        g->setPosition(x, y);
+        parent->addChild(g, z);
+        glows.push_back(g);
+    };
+    // One under the left edge of an opaque stretched picture, which covers
+    // the glows of the middle row.
+    glow(scene, 74, 60, 0);
+    kv::Sprite* field = kv::Sprite::create("box.png");
+    field->setScale(1.3f);
+    field->setPosition(115, 60);
+    scene->addChild(field);
+    // One under the right edge of a clipped view whose opaque content
+    // reaches far past it.
+    glow(scene, 50, 90, 0);
+    kv::ScrollView* clipped = kv::ScrollView::create(kv::Size(30, 30));
+    clipped->setPosition(20, 75);
+    kv::Sprite* inside = kv::Sprite::create("box.png");
+    inside->setScale(2);
+    clipped->getContainer()->addChild(inside);
+    scene->addChild(clipped);
+    // A close row at the bottom, a wide one in the middle.
+    for (int i = 0; i < 6; ++i) glow(scene, 10.0f + 20 * i, 20, 2);
+    for (int i = 0; i < 6; ++i) glow(scene, 10.0f + 28 * i, 60, 2);
+    kv::LayerColor* panel = kv::LayerColor::create(kv::Color4B(255, 255, 255, 120), 40, 16);
+    panel->setPosition(30, 12);
+    scene->addChild(panel, 3);
+    kv::Label* caption = kv::Label::createWithBMFont("test.fnt", "KICK OFF");
+    caption->setPosition(100, 60);
+    scene->addChild(caption, 3);
+    for (kv::Sprite* g : glows)
+        g->runAction(kv::RepeatForever::create(
+            kv::Sequence::createWith(kv::DelayTime::create(0.2f), kv::FadeTo::create(0.5f, 255),
+                                     kv::FadeTo::create(0.5f, 51))));
+    // Marks: a corner and the gaps of the close row, between the areas of its glows.
+    std::vector<std::pair<int, int>> marks = {{2, 2}};
+    for (int i = 0; i < 5; ++i) marks.emplace_back(40 + 40 * i, 200);
+    expectPulseFramesAsWholeOnes(marks);
+}
+
+// A picture stretched too large to keep a copy of, its edge across glows
+// that pulse over and under it: the areas redrawn match a whole frame.
+TEST_F(RestTest, PictureTooLargeToKeepRedrawsAsAWholeFrameWould) {
+    start(320, 240);
+    kv::Scene* scene = runScene();
+    scene->addChild(kv::LayerColor::create(kv::Color4B(30, 90, 40, 255)));
+    auto glow = [&](float x, float y) {
+        kv::Sprite* g = kv::Sprite::createWithSpriteFrameName("blue.png");
+        g->setScale(0.5f);
+        g->setPosition(x, y);
+        scene->addChild(g);
+        g->runAction(kv::RepeatForever::create(
+            kv::Sequence::createWith(kv::FadeTo::create(0.4f, 255), kv::FadeTo::create(0.4f, 60))));
+    };
+    glow(101, 70);
+    kv::Sprite* wall = kv::Sprite::create("box.png");
+    wall->setAnchorPoint({0, 0.5f});
+    wall->setScale(40.3f, 70.3f);  // 2579 x 2250 pixels
+    wall->setPosition(100.4f, 130.7f);
+    scene->addChild(wall);
+    glow(99, 170);
+    expectPulseFramesAsWholeOnes({{2, 2}});
 }
 
 TEST_F(RestTest, CaretOfTheEditedBoxWakesEveryHalfSecond) {
