@@ -276,6 +276,38 @@ const Table kTables[13] = {
      false},
 };
 
+// A column header's caption drawn whole inside its button: the first at the
+// left, the others at the right (the last clear of the scroll bar), never
+// over the rule at the button's left nor the sort arrow near its bottom. A
+// caption with too little room is drawn smaller where it stands, not moved:
+// beside the arrow small enough to end before it or to stand above it.
+void fitHeaderCaption(kv::Node* button, kv::Label* caption, bool last) {
+    const float w = button->getContentSize().width;
+    const float gap = scaled(2);
+    if (caption->getAnchorPoint().x < 0.5f) {
+        fitLabelWidth(caption, w - caption->getPositionX() - gap - 1);
+        return;
+    }
+    if (last) caption->setPositionX(caption->getPositionX() - scaled(8));
+    const kv::Vec2 at = caption->getPosition();
+    // Its letters reach this far left of and below the point it stands at.
+    const kv::Rect ink = caption->getNodeToParentTransform().applyToRect(caption->inkRect());
+    const float reach = at.x - ink.getMinX(), drop = at.y - ink.getMinY();
+    if (reach <= 0) return;
+    float left = 1 + gap;  // the column's rule
+    float scale = std::min(1.0f, (at.x - left) / reach);
+    for (kv::Node* n : button->getChildren())
+        if (n != caption && dynamic_cast<kv::Sprite*>(n)) {
+            const kv::Rect box = n->getBoundingBox();
+            if (box.getMaxX() + gap >= at.x || at.x - reach * scale > box.getMaxX() + gap) continue;
+            const float beside = (at.x - box.getMaxX() - gap) / reach;
+            const float above = drop > 0 ? (at.y - box.getMaxY()) / drop : 1.0f;
+            scale = std::min(scale, std::max(beside, above));
+            if (beside >= above) left = box.getMaxX() + gap;
+        }
+    if (scale < 1) shrinkLabel(caption, scale, at.x - left);
+}
+
 }  // namespace
 
 SeasonLeadersScene::SeasonLeadersScene() {
@@ -439,30 +471,15 @@ void SeasonLeadersScene::showTable() {
             KvoFlexButton::create(bc, sortable ? this : nullptr,
                                   sortable ? H(&SeasonLeadersScene::clickColumn) : nullptr);
         if (!b) continue;
-        // The last caption is kept clear of the scroll bar; a caption wider
-        // than its column still starts inside it, clear of the one before.
-        if (kv::Label* l = b->getValueLabel(); l && c > 0) {
-            if (c + 1 == t.heads.size()) l->setPositionX(l->getPositionX() - scaled(8));
-            const float spill = scaled(2) - l->getBoundingBox().getMinX();
-            if (spill > 0) l->setPositionX(l->getPositionX() + spill);
-        }
         const int sort_no = static_cast<int>(c) - t.fixed;
         b->setName(std::to_string(sortable ? sort_no : 100 + static_cast<int>(c)));
         if (!sortable) b->setEnabled(false);
         b->setPosition(kv::Vec2(start[c], headerRowHeight));
         headerBar->addChild(b, 3);
         headerButtons[c] = b;
-        // A title keeps clear of its column's rules; the sorted column's
-        // also of its arrow, which stands at the right end.
         const bool sorted = sortable && sort_no == column;
-        if (kv::Label* v = b->getValueLabel()) {
-            fitLabelWidth(v, bc.width - (sorted ? scaled(18) : scaled(8)));
-            if (sorted) {
-                v->setAnchorPoint({0.5f, v->getAnchorPoint().y});
-                v->setPositionX((bc.width - scaled(10)) / 2);
-            }
-        }
-        if (sorted) addDirectionArrow(b, bc.width - scaled(6), scaled(5));
+        if (sorted) addDirectionArrow(b, bc.width * 0.7f, scaled(5));
+        if (kv::Label* l = b->getValueLabel()) fitHeaderCaption(b, l, c + 1 == t.heads.size());
         if (c > 0) {
             kv::Scale9Sprite* line = createPanel(1, headerRowHeight - 1, 255, kv::Color3B::WHITE,
                                                  "menu_bottom_separation_line.png", false);

@@ -27,6 +27,7 @@
 #include "screens/season/season_rankings_scene.h"
 #include "screens/season/season_team_scene.h"
 #include "screens/season/season_week_scene.h"
+#include "support/layout_checks.h"
 #include "support/screen_fixture.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
@@ -268,25 +269,39 @@ TEST_F(SeasonScreensTest, LeadersHeaderCaptionsStandAtTheirColumnsEdges) {
         SeasonLeadersScene* s = running<SeasonLeadersScene>();
         ASSERT_NE(s, nullptr);
         for (int category : {0, 6}) {
-            SCOPED_TRACE(category);
             s->playerCategory = category;
-            s->addContent();
-            std::vector<KvoFlexButton*> heads;
-            for (KvoFlexButton* b : s->headerButtons)
-                if (b && b->getValueLabel()) heads.push_back(b);
-            ASSERT_GT(heads.size(), 2u);
-            for (size_t c = 0; c < heads.size(); ++c) {
-                SCOPED_TRACE(heads[c]->getValueLabel()->getString());
-                const float w = heads[c]->getContentSize().width;
-                const kv::Rect text = heads[c]->getValueLabel()->getBoundingBox();
-                const float right = w - scaled(4) - (c + 1 == heads.size() ? scaled(8) : 0);
-                if (c == 0) {
-                    EXPECT_NEAR(text.getMinX(), scaled(4), 0.5f);
-                } else if (text.size.width + scaled(2) <= right) {
-                    EXPECT_NEAR(text.getMaxX(), right, 0.5f);
+            // Each sortable column sorted in turn, its caption beside the arrow.
+            for (int sorted = 0, columns = 1; sorted < columns; ++sorted) {
+                SCOPED_TRACE(testing::Message()
+                             << "category " << category << ", sorted " << sorted);
+                s->sortColumn() = sorted;
+                s->addContent();
+                std::vector<KvoFlexButton*> heads;
+                columns = 0;
+                for (KvoFlexButton* b : s->headerButtons)
+                    if (b && b->getValueLabel()) {
+                        heads.push_back(b);
+                        columns += b->isEnabled();
+                    }
+                ASSERT_GT(heads.size(), 2u);
+                for (size_t c = 0; c < heads.size(); ++c) {
+                    SCOPED_TRACE(heads[c]->getValueLabel()->getString());
+                    const float w = heads[c]->getContentSize().width;
+                    const kv::Rect text = heads[c]->getValueLabel()->getBoundingBox();
+                    const float right = w - scaled(4) - (c + 1 == heads.size() ? scaled(8) : 0);
+                    if (c == 0)
+                        EXPECT_NEAR(text.getMinX(), scaled(4), 0.5f);
+                    else
+                        EXPECT_NEAR(text.getMaxX(), right, 0.5f);
                 }
-                // A caption wider than its column still starts inside it.
-                EXPECT_GE(text.getMinX(), scaled(2) - 0.5f);
+                // Each caption whole and readable, clear of its neighbours,
+                // its column's rule and the sort arrow.
+                std::vector<std::string> faults = kvtest::unfitLabels();
+                for (const std::string& l : kvtest::unreadableLabels()) faults.push_back(l);
+                for (const std::string& l : faults)
+                    for (KvoFlexButton* b : heads)
+                        if (l.rfind(kvtest::quotedText(b->getValueLabel()->getString()), 0) == 0)
+                            ADD_FAILURE() << l;
             }
         }
     });
