@@ -105,6 +105,7 @@ void tapTexts(kv::Probe& probe) {
         probe.runFrames(2);
     }
 }
+const char* const kCoach = "content/coach";
 const char* const kPlay = "content/contentPanel/play";
 const char* const kFieldGoals = "dialogTouchLayer/categoryDialog/6";
 /// Taps the nodes at these paths in turn.
@@ -174,6 +175,7 @@ const ScreenCase kScreens[] = {
      tapPaths<&kPlay, &kFieldGoals>},
     {"offence's timeout alert", Needs::kGame, {OCSTATE}, humanSides, nullptr, timeoutAlert},
     {"defence", Needs::kGame, {DCSTATE}, humanSides},
+    {"defence's coach menu", Needs::kGame, {DCSTATE}, diagramCalls, nullptr, tapPaths<&kCoach>},
     {"defence's second tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/two"},
     {"defence's third tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/three"},
     {"defence's fourth tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/four"},
