@@ -265,6 +265,37 @@ inline std::vector<std::string> unfitLabels(bool over_pictures = true) {
     return out;
 }
 
+/// The shown texts drawn at the smallest readable size though another text
+/// of their line stands much taller (`ratio` of it or more): labels of one
+/// parent in one font whose lines stand level (a table's headers, a row's
+/// cells). One line each.
+inline std::vector<std::string> smallAmongTheirLine(float ratio = 0.7f) {
+    std::vector<std::string> out;
+    const std::vector<ShownNode> all = shownNodes();
+    for (const ShownNode& a : all) {
+        if (!a.label || emptyRect(a.seen) || a.label->getString().find('\n') != std::string::npos)
+            continue;
+        const float h = drawnLineHeight(a.label);
+        for (const ShownNode& b : all) {
+            if (!b.label || b.node == a.node || b.node->getParent() != a.node->getParent() ||
+                b.label->font() != a.label->font() || emptyRect(b.seen) ||
+                b.label->getString().find('\n') != std::string::npos)
+                continue;
+            const float hb = drawnLineHeight(b.label);
+            const float level = std::min(a.seen.getMaxY(), b.seen.getMaxY()) -
+                                std::max(a.seen.getMinY(), b.seen.getMinY());
+            if (h < minimumLineHeight() + 1 && h < ratio * hb &&
+                level > a.seen.size.height / 2) {
+                out.push_back(quotedText(a.label->getString()) + " drawn " +
+                              std::to_string(int(h)) + " high beside " +
+                              quotedText(b.label->getString()) + " at " + std::to_string(int(hb)));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 /// The buttons of every dialog shown in the running scene that a person
 /// could not press (cut by the screen's edge, covered), with the reason.
 inline std::vector<std::string> unreachableDialogButtons(const kv::Probe& probe) {

@@ -306,6 +306,7 @@ class EveryScreenTest : public ScreenFixture {
         const std::string where = std::string(c.what) + " at " + shot_class_ + ": ";
         for (const std::string& l : unreadableLabels()) ADD_FAILURE() << where << l;
         for (const std::string& l : unfitLabels(!c.field)) ADD_FAILURE() << where << l;
+        for (const std::string& l : smallAmongTheirLine()) ADD_FAILURE() << where << l;
         for (const std::string& b : unreachableDialogButtons(probe)) ADD_FAILURE() << b;
     }
 };
