@@ -284,8 +284,7 @@ inline std::vector<std::string> smallAmongTheirLine(float ratio = 0.7f) {
             const float hb = drawnLineHeight(b.label);
             const float level = std::min(a.seen.getMaxY(), b.seen.getMaxY()) -
                                 std::max(a.seen.getMinY(), b.seen.getMinY());
-            if (h < minimumLineHeight() + 1 && h < ratio * hb &&
-                level > a.seen.size.height / 2) {
+            if (h < minimumLineHeight() + 1 && h < ratio * hb && level > a.seen.size.height / 2) {
                 out.push_back(quotedText(a.label->getString()) + " drawn " +
                               std::to_string(int(h)) + " high beside " +
                               quotedText(b.label->getString()) + " at " + std::to_string(int(hb)));
