@@ -219,6 +219,15 @@ float keepListOnScreen(float top, float height, float bottom_margin, float top_m
 /// a long caption is drawn smaller rather than past the row.
 KvoFlexButton* addCasualListRow(kv::Node* panel, const std::string& text, float y, kv::Ref* target,
                                 kv::Control::Handler fn, const std::string& name, bool arrow);
+/// Sets a button's caption, drawn smaller where it would run into the
+/// button's graphic or past its edge ("Formation: Short Yardage" in a row).
+void setFittedCaption(KvoFlexButton* b, const std::string& text);
+/// A row of a pop-up list: a single-line button `width` by `height` centred
+/// in `panel`, its top at `y`, its caption fitted; without `arrow` it shows
+/// no graphic.
+KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float width,
+                       kv::Ref* target, kv::Control::Handler fn, const std::string& name,
+                       bool arrow, float height);
 /// The info button at a list row's right edge, level with its top `y`.
 void addListInfoButton(kv::Node* panel, float y, kv::Ref* target, kv::Control::Handler fn,
                        const std::string& name);

@@ -142,38 +142,9 @@ bool listedMan(int entry) {
     return bc_buttons[entry].state < kButtonHidden && slot < 22 && offenceMan(slot) != nullptr;
 }
 
-// A button's caption, drawn smaller where it would run into the graphic
-// or past the button's edge ("Formation: Short Yardage" in a row).
-void setFittedCaption(KvoFlexButton* b, const std::string& text) {
-    if (!b) return;
-    b->setValueString(text);
-    kv::Label* l = b->getValueLabel();
-    if (!l) return;
-    l->setScale(1.0f);
-    float room = b->getContentSize().width - l->getPositionX() - 4 * deviceScale();
-    if (kv::Node* g = b->getGraphic())
-        room -= g->getContentSize().width * g->getScaleX() + 2 * deviceScale();
-    fitLabelWidth(l, room);
-}
-
 using callscreen::listPanel;
-
-KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float width,
-                       kv::Ref* target, kv::Control::Handler fn, const std::string& name,
-                       bool arrow, float height) {
-    KvoButtonConfig c = singleButtonConfig();
-    c.width = width;
-    c.height = height;
-    if (!arrow) c.graphicName.clear();
-    c.valueText = text;
-    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
-    if (!b) return nullptr;
-    setFittedCaption(b, text);
-    b->setAnchorPoint({0.5f, 1});
-    b->setPosition(panel->getContentSize().width / 2, y);
-    panel->addChild(b, 2, name);
-    return b;
-}
+using callscreen::listRow;
+using callscreen::setFittedCaption;
 
 kv::Label* addWrappedLabel(kv::Node* parent, const std::string& text, float width,
                            const kv::Color3B& colour, const kv::Vec2& anchor, const kv::Vec2& at,

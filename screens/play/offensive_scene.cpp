@@ -799,21 +799,7 @@ std::string OffensiveScene::playRowCaption(int code) {
 
 using callscreen::listPanel;
 
-static KvoFlexButton* listRow(kv::Node* panel, const std::string& text, float y, float width,
-                              kv::Ref* target, kv::Control::Handler fn, const std::string& name,
-                              bool arrow) {
-    KvoButtonConfig c = singleButtonConfig();
-    c.width = width;
-    c.height = 34 * deviceScale();
-    if (!arrow) c.graphicName.clear();
-    c.valueText = text;
-    KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
-    if (!b) return nullptr;
-    b->setAnchorPoint({0.5f, 1});
-    b->setPosition(panel->getContentSize().width / 2, y);
-    panel->addChild(b, 2, name);
-    return b;
-}
+using callscreen::listRow;
 
 // The rows of an open group list `h` high, one for each of `groups` of
 // `table` from its top down, the `current` one selected.
@@ -823,7 +809,7 @@ static void addGroupRows(kv::Node* list, kv::Ref* target, float h, const std::ve
     float y = h - 2 * s;
     for (int g : groups) {
         KvoFlexButton* b =
-            listRow(list, table[g].name, y, 136 * s, target, fn, std::to_string(g), true);
+            listRow(list, table[g].name, y, 136 * s, target, fn, std::to_string(g), true, 34 * s);
         if (b) b->setSelected(g == current);
         y -= 36 * s;
     }
@@ -891,8 +877,9 @@ void OffensiveScene::addPlayDialog() {
         selected = call().kind == kKindPunt ? kPlayFakePuntPass : kPlayFakeFGPass;
     float y = h - 1 * s;
     for (int code : plays) {
-        KvoFlexButton* b = listRow(specificsDialog, playRowCaption(code), y, 136 * s, this,
-                                   HF(&OffensiveScene::clickPlay), std::to_string(code), false);
+        KvoFlexButton* b =
+            listRow(specificsDialog, playRowCaption(code), y, 136 * s, this,
+                    HF(&OffensiveScene::clickPlay), std::to_string(code), false, 34 * s);
         if (b) b->setSelected(code == selected);
         callscreen::addListInfoButton(specificsDialog, y, this, HF(&OffensiveScene::clickPlayInfo),
                                       "info" + std::to_string(code));
@@ -992,7 +979,7 @@ void OffensiveScene::addFormationDialog() {
         const int code = g.codes[k];
         KvoFlexButton* b =
             listRow(specificsDialog, formation_str[code], y, 136 * s, this,
-                    HF(&OffensiveScene::clickFormation), std::to_string(code), false);
+                    HF(&OffensiveScene::clickFormation), std::to_string(code), false, 34 * s);
         if (b) b->setSelected(code == call().formation);
         callscreen::addListInfoButton(specificsDialog, y, this,
                                       HF(&OffensiveScene::clickFormationInfo),
@@ -1292,8 +1279,9 @@ void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, i
         specificsDialog->addChild(b, 2, name);
     };
     if (with_block) {
-        KvoFlexButton* b = listRow(specificsDialog, "Assign to Block", ry, 136 * s, this,
-                                   HF(&OffensiveScene::clickBlockOnDiagram), "block", false);
+        KvoFlexButton* b =
+            listRow(specificsDialog, "Assign to Block", ry, 136 * s, this,
+                    HF(&OffensiveScene::clickBlockOnDiagram), "block", false, 34 * s);
         if (b && isBlocking(&call(), slot)) {
             b->setSelected(true);
             special = true;
@@ -1303,7 +1291,7 @@ void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, i
     }
     if (with_hot) {
         hotReceiverButton = listRow(specificsDialog, "Hot Receiver", ry, 136 * s, this,
-                                    HF(&OffensiveScene::clickHotOnDiagram), "hot", false);
+                                    HF(&OffensiveScene::clickHotOnDiagram), "hot", false, 34 * s);
         if (hotReceiverButton && call().hot_receiver) {
             hotReceiverButton->setSelected(true);
             special = true;
@@ -1315,9 +1303,9 @@ void OffensiveScene::addPatternDialog(float x, float y, float anchor_x, float, i
     const int chosen = route[side()][pc * 6 + std::clamp(slot < 1 ? 1 : slot, 1, 6) - 1];
     for (int k = 0; k < num_in_current_patterns && current_patterns; ++k) {
         const int code = current_patterns[k];
-        KvoFlexButton* b =
-            listRow(specificsDialog, (code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?", ry,
-                    136 * s, this, HF(&OffensiveScene::clickPattern), std::to_string(k), false);
+        KvoFlexButton* b = listRow(
+            specificsDialog, (code >= 0 && code < kNumRoutes) ? pattern_str[code] : "?", ry,
+            136 * s, this, HF(&OffensiveScene::clickPattern), std::to_string(k), false, 34 * s);
         if (b && !special && k == chosen) b->setSelected(true);
         info(HF(&OffensiveScene::clickPatternInfo), "info" + std::to_string(code));
         ry -= 36 * s;

@@ -50,6 +50,9 @@ struct ShownNode {
     kv::Rect seen;           ///< what the lists around it let show
     const kv::Node* button;  ///< the button it belongs to, if any
     const DialogLayer* dialog;
+    /// The layer over the screen it is drawn on (a dialog, a pop-up list's
+    /// dimming layer, a diagram menu), null for the screen itself.
+    const kv::Node* layer;
     const kv::Node* list;         ///< the scroll view it moves with, if any
     std::vector<kv::Rect> lines;  ///< a label's ink line by line, world space
 };
@@ -115,17 +118,24 @@ inline kv::Rect paintedBox(const kv::Node* n) {
     return n->getNodeToWorldTransform().applyToRect(local);
 }
 
+/// Whether `n` is a layer laid over the screen: a dialog, the dimming
+/// layer of pop-up lists, or a call screen's diagram menu.
+inline bool overLayer(const kv::Node* n) {
+    return dynamic_cast<const TouchLayer*>(n) || n->getName() == "playerMenu";
+}
+
 /// Every shown label and graphic of the running scene in drawing order,
 /// leaving out what an opaque panel drawn later hides.
 inline std::vector<ShownNode> shownNodes() {
     std::vector<ShownNode> all;
     std::vector<std::pair<size_t, const kv::Node*>> covers;  // drawn after all[first - 1]
     std::function<void(const kv::Node*, kv::Rect, const kv::Node*, const DialogLayer*,
-                       const kv::Node*)>
+                       const kv::Node*, const kv::Node*)>
         walk = [&](const kv::Node* n, kv::Rect clip, const kv::Node* button,
-                   const DialogLayer* dialog, const kv::Node* list) {
+                   const DialogLayer* dialog, const kv::Node* layer, const kv::Node* list) {
             if (!n->isVisible()) return;
             if (auto* d = dynamic_cast<const DialogLayer*>(n)) dialog = d;
+            if (overLayer(n)) layer = n;
             auto self = [&] {
                 if (n->getDisplayedOpacity() == 0) return;  // its children may still show
                 const auto* l = dynamic_cast<const kv::Label*>(n);
@@ -137,11 +147,12 @@ inline std::vector<ShownNode> shownNodes() {
                     for (const kv::Rect& r : l->inkLineRects())
                         lines.push_back(
                             n->getNodeToWorldTransform().applyToRect(r).intersection(clip));
-                    all.push_back({n, l, ink, ink.intersection(clip), button, dialog, list, lines});
+                    all.push_back(
+                        {n, l, ink, ink.intersection(clip), button, dialog, layer, list, lines});
                 } else if (graphic) {
                     const kv::Rect box = paintedBox(n);
                     all.push_back(
-                        {n, nullptr, box, box.intersection(clip), button, dialog, list, {}});
+                        {n, nullptr, box, box.intersection(clip), button, dialog, layer, list, {}});
                 }
                 const auto* sprite = dynamic_cast<const kv::Sprite*>(n);
                 if ((dynamic_cast<const kv::Scale9Sprite*>(n) ||
@@ -158,13 +169,13 @@ inline std::vector<ShownNode> shownNodes() {
             const std::vector<kv::Node*>& kids = n->getChildren();
             size_t i = 0;
             for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
-                walk(kids[i], clip, button, dialog, list);
+                walk(kids[i], clip, button, dialog, layer, list);
             self();
-            for (; i < kids.size(); ++i) walk(kids[i], clip, button, dialog, list);
+            for (; i < kids.size(); ++i) walk(kids[i], clip, button, dialog, layer, list);
         };
     kv::Scene* scene = kv::Director::getInstance()->getRunningScene();
     if (!scene) return all;
-    walk(scene, kv::Rect(-1e6f, -1e6f, 2e6f, 2e6f), nullptr, nullptr, nullptr);
+    walk(scene, kv::Rect(-1e6f, -1e6f, 2e6f, 2e6f), nullptr, nullptr, nullptr, nullptr);
     std::vector<ShownNode> shown;
     for (size_t i = 0; i < all.size(); ++i) {
         bool hidden = false;
@@ -211,7 +222,9 @@ inline std::vector<std::string> unfitLabels(bool over_pictures = true) {
             out.push_back(quoted(a) + " runs past its dialog");
         for (size_t j = 0; j < all.size(); ++j) {
             const ShownNode& b = all[j];
-            if (j == i || emptyRect(b.seen) || b.dialog != a.dialog || b.list != a.list) continue;
+            // What a layer over the screen shows is read against that
+            // layer alone: the screen below only shows through it.
+            if (j == i || emptyRect(b.seen) || b.layer != a.layer || b.list != a.list) continue;
             if (b.label) {
                 if (j < i) continue;
                 // Side by side they keep a gap; one over the other, lines
@@ -247,6 +260,36 @@ inline std::vector<std::string> unfitLabels(bool over_pictures = true) {
             out.push_back(quoted(a) + " is over the " + b.node->typeName() +
                           (b.node->getName().empty() ? "" : " \"" + b.node->getName() + "\"") +
                           " at " + rectText(b.whole));
+        }
+    }
+    return out;
+}
+
+/// The shown texts drawn at the smallest readable size though another text
+/// of their line stands much taller (`ratio` of it or more): labels of one
+/// parent in one font whose lines stand level (a table's headers, a row's
+/// cells). One line each.
+inline std::vector<std::string> smallAmongTheirLine(float ratio = 0.7f) {
+    std::vector<std::string> out;
+    const std::vector<ShownNode> all = shownNodes();
+    for (const ShownNode& a : all) {
+        if (!a.label || emptyRect(a.seen) || a.label->getString().find('\n') != std::string::npos)
+            continue;
+        const float h = drawnLineHeight(a.label);
+        for (const ShownNode& b : all) {
+            if (!b.label || b.node == a.node || b.node->getParent() != a.node->getParent() ||
+                b.label->font() != a.label->font() || emptyRect(b.seen) ||
+                b.label->getString().find('\n') != std::string::npos)
+                continue;
+            const float hb = drawnLineHeight(b.label);
+            const float level = std::min(a.seen.getMaxY(), b.seen.getMaxY()) -
+                                std::max(a.seen.getMinY(), b.seen.getMinY());
+            if (h < minimumLineHeight() + 1 && h < ratio * hb && level > a.seen.size.height / 2) {
+                out.push_back(quotedText(a.label->getString()) + " drawn " +
+                              std::to_string(int(h)) + " high beside " +
+                              quotedText(b.label->getString()) + " at " + std::to_string(int(hb)));
+                break;
+            }
         }
     }
     return out;

@@ -69,6 +69,22 @@ void playedRun() {
     userPrefs[kPrefAnimation] = 0;
     runFixture();
 }
+void diagramCalls() {
+    humanSides();
+    userPrefs[kPrefPlayCallingMode] = 1;
+}
+/// The coach's menu of the diagram on a run with one of the longest names.
+void coachMenuOnLongRun(kv::Probe& probe) {
+    game.offcall.kind = kKindRun;
+    game.offcall.play = 5;  // "Off Tackle Right"
+    ASSERT_TRUE(probe.tap("content/coach")) << probe.error();
+    probe.runFrames(2);
+}
+/// Near the goal, where the field goals are offered.
+void callsNearGoal() {
+    tabbedCalls();
+    game.ball_on = game.possession == 0 ? 80 : 20;
+}
 void casualSides() {
     humanSides();
     game.hard_core = 0;
@@ -86,6 +102,17 @@ template <const char* const*... Texts>
 void tapTexts(kv::Probe& probe) {
     for (const char* t : {*Texts...}) {
         ASSERT_TRUE(probe.tapText(t)) << probe.error();
+        probe.runFrames(2);
+    }
+}
+const char* const kCoach = "content/coach";
+const char* const kPlay = "content/contentPanel/play";
+const char* const kFieldGoals = "dialogTouchLayer/categoryDialog/6";
+/// Taps the nodes at these paths in turn.
+template <const char* const*... Paths>
+void tapPaths(kv::Probe& probe) {
+    for (const char* p : {*Paths...}) {
+        ASSERT_TRUE(probe.tap(p)) << probe.error();
         probe.runFrames(2);
     }
 }
@@ -139,8 +166,16 @@ const ScreenCase kScreens[] = {
     {"offence's blockers", Needs::kGame, {OCSTATE}, tabbedCalls, "content/four"},
     {"offence's situation", Needs::kGame, {OCSTATE}, tabbedCalls, "content/five"},
     {"offence's clock", Needs::kGame, {OCSTATE}, humanSides, nullptr, openDialog<ClockDialog>},
+    {"offence's coach menu", Needs::kGame, {OCSTATE}, diagramCalls, nullptr, coachMenuOnLongRun},
+    {"offence's plays",
+     Needs::kGame,
+     {OCSTATE},
+     callsNearGoal,
+     "content/two",
+     tapPaths<&kPlay, &kFieldGoals>},
     {"offence's timeout alert", Needs::kGame, {OCSTATE}, humanSides, nullptr, timeoutAlert},
     {"defence", Needs::kGame, {DCSTATE}, humanSides},
+    {"defence's coach menu", Needs::kGame, {DCSTATE}, diagramCalls, nullptr, tapPaths<&kCoach>},
     {"defence's second tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/two"},
     {"defence's third tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/three"},
     {"defence's fourth tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/four"},
@@ -271,6 +306,7 @@ class EveryScreenTest : public ScreenFixture {
         const std::string where = std::string(c.what) + " at " + shot_class_ + ": ";
         for (const std::string& l : unreadableLabels()) ADD_FAILURE() << where << l;
         for (const std::string& l : unfitLabels(!c.field)) ADD_FAILURE() << where << l;
+        for (const std::string& l : smallAmongTheirLine()) ADD_FAILURE() << where << l;
         for (const std::string& b : unreachableDialogButtons(probe)) ADD_FAILURE() << b;
     }
 };
