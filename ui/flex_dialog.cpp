@@ -1,6 +1,7 @@
 #include "ui/flex_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -102,26 +103,30 @@ void FlexDialog::addContent() {
 void FlexDialog::addScrolledBody(float x, float bottom, float height) {
     const kv::Size inner = innerPanel->getContentSize();
     const float text_h = bodyLabel_->getContentSize().height;
-    // A strip under the text holds a downward arrow while the text goes on.
+    // A band under the text holds a downward arrow while the text goes on.
+    // The view above it is a whole number of lines high, so that no line
+    // shows cut above the arrow; what is left of the room widens the band.
     const float strip = scaled(12);
+    const float line =
+        bodyLabel_->font() ? float(bodyLabel_->font()->lineHeight()) * bodyLabel_->getScaleY() : 0;
+    float view_h = std::max(strip, height - strip);
+    if (line > 0) view_h = std::max(line, std::floor(view_h / line) * line);
+    const float band = std::max(0.0f, height - view_h);
     kv::Node* content = kv::Node::create();
     content->setContentSize(kv::Size(inner.width, text_h));
     bodyLabel_->setPosition(x, text_h * config.bodyAnchor.y);
     content->addChild(bodyLabel_, 2, "bodyLabel");
-    kv::ScrollView* view =
-        kv::ScrollView::create(kv::Size(inner.width, std::max(strip, height - strip)), content);
+    kv::ScrollView* view = kv::ScrollView::create(kv::Size(inner.width, view_h), content);
     if (!view) return;
     view->setDirection(kv::ScrollView::Direction::VERTICAL);
-    view->setPosition(0, bottom + strip);
+    view->setPosition(0, bottom + band);
     view->setContentOffset(view->minContainerOffset());  // the text's first lines
     innerPanel->addChild(view, 2, "bodyScroll");
-    if (kv::Sprite* arrow = kv::Sprite::createWithSpriteFrameName("left_triangle.png")) {
-        arrow->setRotation(-90.0f);
-        arrow->setScale(strip * 0.8f / std::max(1.0f, arrow->getContentSize().height));
+    // The arrow of the tables' sort and change marks, pointing down.
+    if (kv::Sprite* arrow = addDirectionArrow(innerPanel, inner.width / 2, bottom + band / 2, 1)) {
         arrow->setColor(bodyLabel_->getColor());
-        arrow->setAnchorPoint({0.5f, 0.5f});
-        arrow->setPosition(inner.width / 2, bottom + strip / 2);
-        innerPanel->addChild(arrow, 3, "moreBelow");
+        arrow->setLocalZOrder(3);
+        arrow->setName("moreBelow");
         moreBelow_ = arrow;
     }
     view->setDelegate(this);

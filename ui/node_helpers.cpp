@@ -44,14 +44,15 @@ kv::WidgetButton* createUiButton(float width, float height, const kv::Color3B& c
     return b;
 }
 
-void addDirectionArrow(kv::Node* node, float x, float y, int direction) {
+kv::Sprite* addDirectionArrow(kv::Node* node, float x, float y, int direction) {
     kv::Sprite* a = kv::Sprite::createWithSpriteFrameName("left_triangle.png");
-    if (!a || !node) return;
+    if (!a || !node) return nullptr;
     a->setScale(0.5f, 0.2f);
     a->setAnchorPoint({0.5f, 0.5f});
     a->setPosition(x, y);
     a->setRotation(direction == 1 ? -90.0f : 90.0f);
     node->addChild(a);
+    return a;
 }
 
 kv::Size addLabel(kv::Node* node, const std::string& text, const std::string& font, float scale,

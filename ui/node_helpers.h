@@ -21,8 +21,9 @@ kv::Sprite* helmetForTeam(int side);
 /// An engine widget button: nine-slice, tinted, not swallowing touches.
 kv::WidgetButton* createUiButton(float width, float height, const kv::Color3B& colour,
                                  const std::string& frame);
-/// The small triangle, pointing by direction (1: rotated -90 degrees).
-void addDirectionArrow(kv::Node* node, float x, float y, int direction);
+/// The small triangle, pointing by direction (1: rotated -90 degrees, down);
+/// returns it (null without a node or the picture).
+kv::Sprite* addDirectionArrow(kv::Node* node, float x, float y, int direction);
 /// Adds a bitmap-font label; returns its unscaled size.
 kv::Size addLabel(kv::Node* node, const std::string& text, const std::string& font, float scale,
                   const kv::Color3B& colour, float x, float y, int z, const kv::Vec2& anchor);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "support/layout_checks.h"
 #include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/flex_dialog.h"
@@ -14,6 +15,31 @@ namespace fs = std::filesystem;
 
 namespace kvtest {
 namespace {
+
+/// The first line of a dialog's scrolled body that its view shows cut, part
+/// in and part out; or the arrow under the view reaching into the text.
+/// Empty when every line shows whole or not at all (and for a body that does
+/// not scroll).
+std::string cutBodyLine(FlexDialog* d) {
+    kv::Node* view = d->getInnerPanel()->getChildByName("bodyScroll");
+    if (!view) return {};
+    kv::Rect clip;
+    if (!view->getClippingRect(clip)) return "the body's view does not clip";
+    const kv::Label* body = d->getBodyLabel();
+    const std::vector<kv::Rect> lines = body->inkLineRects();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const kv::Rect ink = body->getNodeToWorldTransform().applyToRect(lines[i]);
+        const kv::Rect seen = ink.intersection(clip);
+        if (!emptyRect(seen) && seen.size.height < ink.size.height - 0.5f)
+            return "line " + std::to_string(i + 1) + " shows " + rectText(seen) + " of " +
+                   rectText(ink);
+    }
+    const kv::Node* arrow = d->getMoreBelowSign();
+    if (arrow && arrow->isVisible() && paintedBox(arrow).getMaxY() > clip.getMinY() + 0.5f)
+        return "the arrow " + rectText(paintedBox(arrow)) + " reaches into the text " +
+               rectText(clip);
+    return {};
+}
 
 class Delegate : public TouchLayerDelegate {
   public:
@@ -263,6 +289,7 @@ TEST_F(TipsTest, EveryTipFitsItsScreenAndItsButtonCanBePressed) {
             ASSERT_NE(body, nullptr);
             if (kv::Node* view = d->getInnerPanel()->getChildByName("bodyScroll")) {
                 EXPECT_GT(body->getContentSize().height, view->getBoundingBox().size.height);
+                EXPECT_EQ(cutBodyLine(d), "");
                 kv::Node* end = kv::Node::create();
                 end->setContentSize(kv::Size(body->getContentSize().width, 1));
                 body->addChild(end);
@@ -295,15 +322,18 @@ TEST_F(DialogTest, ALongBodyScrollsAndAFrameSetPastTheEdgeComesBack) {
         EXPECT_GE(frame.getMinY(), 0);
         EXPECT_LE(frame.getMaxY(), visibleSize().height);
         EXPECT_NE(d->getInnerPanel()->getChildByName("bodyScroll"), nullptr);
-        // An arrow tells that the text goes on below, until its end shows.
+        // An arrow tells that the text goes on below, until its end shows;
+        // the lines above it show whole.
         ASSERT_NE(d->getMoreBelowSign(), nullptr);
         EXPECT_TRUE(d->getMoreBelowSign()->isVisible());
+        EXPECT_EQ(cutBodyLine(d), "");
         kv::Node* end = kv::Node::create();
         end->setContentSize(kv::Size(d->getBodyLabel()->getContentSize().width, 1));
         d->getBodyLabel()->addChild(end);
         ASSERT_TRUE(probe.scrollTo(end)) << probe.error();
         probe.runFrames(60);
         EXPECT_FALSE(d->getMoreBelowSign()->isVisible());
+        EXPECT_EQ(cutBodyLine(d), "");
         ASSERT_TRUE(probe.tapText("Ok")) << probe.error();
         EXPECT_EQ(rec->names, std::vector<std::string>{"-1"});
     }

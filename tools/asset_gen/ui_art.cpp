@@ -332,8 +332,16 @@ static void fedora(Canvas& c) {
     fill_all(c, capsule({10.4f, 4.6f}, {12.0f, 6.6f}, 0.45f), shade(band, 0.85f));
 }
 
+// The change, sort and promote arrows: the screens draw this picture turned a
+// quarter and squeezed (to half its length, a fifth or two fifths across),
+// so it is three times as tall as it is wide, and the arrow they show is
+// wider than it is long. Its base and its tip, cut flat by a hair, lie on
+// whole pixels at every scale, so the arrow's painted part stands at the
+// middle of the picture and of any button it is centred on.
 static void triangle_left(Canvas& c) {
-    fill_all(c, polygon({{2.6f, 8}, {13.4f, 1.8f}, {13.4f, 14.2f}}), pal("ui_white"));
+    const float h = base_h(c), mid = h / 2;
+    fill_all(c, polygon({{3, mid - 0.75f}, {13, 1.5f}, {13, h - 1.5f}, {3, mid + 0.75f}}),
+             pal("ui_white"));
 }
 static void triangle_right_black(Canvas& c) {
     fill_all(c, polygon({{13.4f, 8}, {2.6f, 1.8f}, {2.6f, 14.2f}}), pal("ui_black"));

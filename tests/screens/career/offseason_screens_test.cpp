@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "core/file_layer.h"
 #include "core/league_file.h"
@@ -28,6 +29,7 @@
 #include "screens/career/career_main_scene.h"
 #include "screens/career/career_offseason_scene.h"
 #include "screens/career/career_roster_management_scene.h"
+#include "support/layout_checks.h"
 #include "support/screen_fixture.h"
 #include "support/write_faults.h"
 #include "ui/display_texts.h"
@@ -742,6 +744,73 @@ TEST_F(OffseasonScreensTest, ReviewPanelsShowTheTeamsRatingsAgainstLastSeason) {
     EXPECT_EQ(textsOf(c->getChildByName("Wide Receivers:4"))[1], "WR ");
     EXPECT_EQ(textsOf(c->getChildByName("Linebackers:0"))[1], "LOLB");
     EXPECT_EQ(textsOf(c->getChildByName("Defensive Backs:4"))[1], "NICKEL");
+}
+
+// The review's rise and fall arrows and the glyphs of the preseason's
+// promote and demote buttons are one picture, drawn at the scales the layout
+// gives. At every class an arrow is large enough to read, inside its row and
+// clear of its figures; a glyph is a good part of its button, inside it and
+// centred on it.
+TEST_F(OffseasonScreensTest, ChangeArrowsAndMoveButtonGlyphsReadAtEveryClass) {
+    // Last season's lines: one run blocking weaker and one pass rush
+    // stronger, so that the review shows both arrows.
+    team_s before{};
+    readTeam(kUserTeam, before);
+    before.h.run_blocking = static_cast<uint8_t>(before.h.run_blocking - 1);
+    before.h.pass_rush = static_cast<uint8_t>(before.h.pass_rush + 1);
+    ASSERT_EQ(saveTeamPreviousRatings(before), 1);
+    const std::pair<int, int> sizes[] = {{480, 320}, {1136, 640}, {1024, 768}, {2048, 1536}};
+    auto open = [&](int w, int h, int16_t state) {
+        launch(w, h);
+        register_offseason_screens(scene_registry());
+        tapText("Play Your Career!");
+        runStates({MAINSTATE, CAREER_MAIN_STATE, state});
+        return running<KvoScrollLayer>();
+    };
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        KvoScrollLayer* s = open(w, h, CAREER_OFFSEASON_ROSTER);
+        ASSERT_NE(s, nullptr);
+        tapText("Dismiss");
+        std::set<std::string> kinds;
+        for (kv::Node* row : s->scrollContentNode->getChildren())
+            for (kv::Node* n : row->getChildren()) {
+                if (n->getName() != "up" && n->getName() != "down") continue;
+                kinds.insert(n->getName());
+                SCOPED_TRACE(row->getName() + " " + n->getName());
+                const kv::Rect arrow = paintedBox(n);
+                EXPECT_GE(arrow.size.width, scaled(7)) << rectText(arrow);
+                EXPECT_GE(arrow.size.height, scaled(4)) << rectText(arrow);
+                EXPECT_TRUE(rectWithin(arrow, row->getWorldBoundingBox(), 0)) << rectText(arrow);
+                for (kv::Label* l : labelsOf(row)) {
+                    const kv::Rect ink = l->getNodeToWorldTransform().applyToRect(l->inkRect());
+                    EXPECT_TRUE(emptyRect(arrow.intersection(ink))) << l->getString();
+                }
+            }
+        EXPECT_EQ(kinds, (std::set<std::string>{"down", "up"}));
+    }
+    CareerManager::advancePhase();
+    CareerManager::advancePhase();
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        KvoScrollLayer* s = open(w, h, CAREER_PRESEASON_ROSTER);
+        ASSERT_NE(s, nullptr);
+        int buttons = 0;
+        for (kv::Node* row : s->scrollContentNode->getChildren())
+            for (kv::Node* n : row->getChildren()) {
+                auto* b = dynamic_cast<KvoFlexButton*>(n);
+                if (!b || b->getRotation() == 0 || !b->getGraphic()) continue;
+                ++buttons;
+                SCOPED_TRACE(row->getName() + (b->getRotation() > 0 ? " up" : " down"));
+                const kv::Rect glyph = paintedBox(b->getGraphic());
+                const kv::Rect box = b->getWorldBoundingBox();
+                EXPECT_NEAR(glyph.getMidX(), box.getMidX(), 0.1f) << rectText(glyph);
+                EXPECT_NEAR(glyph.getMidY(), box.getMidY(), 0.1f) << rectText(glyph);
+                EXPECT_TRUE(rectWithin(glyph, box, 0)) << rectText(glyph);
+                EXPECT_GE(glyph.size.width, box.size.width / 3) << rectText(glyph);
+            }
+        EXPECT_GT(buttons, 40);
+    }
 }
 
 TEST_F(OffseasonScreensTest, ColumnSwitchesCycleTheirColumnsAndKeepTheView) {
