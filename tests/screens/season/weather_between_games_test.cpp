@@ -78,9 +78,10 @@ class WeatherBetweenGames : public ScreenFixture {
 };
 
 // The career's road by taps from home: its screens before the first game,
-// after each simulated week and after a coached game left by "Save and Quit"
-// show clear skies; the coached game keeps the snow chosen on the new game
-// screen, and keeps it again when it is resumed.
+// after each simulated week, after a game set up and cancelled and after a
+// coached game left by "Save and Quit" show clear skies; the coached game
+// keeps the snow chosen on the new game screen, and keeps it again when it
+// is resumed.
 TEST_F(WeatherBetweenGames, CareerRoad) {
     ASSERT_EQ(top(), MAINSTATE);
     game.precipitation = 2;  // as the home screen may draw it for an exhibition game
@@ -108,20 +109,29 @@ TEST_F(WeatherBetweenGames, CareerRoad) {
     }
     ASSERT_EQ(curr_season.week, kWeeks);
 
+    // The new game screen shows the user's game's own weather, and the one
+    // chosen there; a game set up and cancelled leaves none behind.
     const std::string kNextWeek = "Week " + std::to_string(kWeeks + 1);
-    // The new game screen shows the user's game's own weather; the snow
-    // chosen there is the game's.
-    tapText(kNextWeek);
-    tapText("Coach it");
-    ASSERT_TRUE(waitUntil([&] { return shows("Let's Do This!"); }));
-    EXPECT_EQ(background(), weatherBackgroundName(game.precipitation));
-    tapText("Customize");
-    tapText("Weather");
-    for (int i = 0; i < 4 && game.precipitation != 3; ++i)
-        ASSERT_TRUE(probe.tap("customizeDialog/precipitation")) << probe.error();
-    EXPECT_TRUE(shows("SNOW"));
-    tapText("Dismiss");
-    EXPECT_EQ(background(), "background_snow.jpeg");
+    auto coach_in_snow = [&] {
+        tapText(kNextWeek);
+        tapText("Coach it");
+        ASSERT_TRUE(waitUntil([&] { return shows("Let's Do This!"); }));
+        EXPECT_EQ(background(), weatherBackgroundName(game.precipitation));
+        tapText("Customize");
+        tapText("Weather");
+        for (int i = 0; i < 4 && game.precipitation != 3; ++i)
+            ASSERT_TRUE(probe.tap("customizeDialog/precipitation")) << probe.error();
+        EXPECT_TRUE(shows("SNOW"));
+        tapText("Dismiss");
+        EXPECT_EQ(background(), "background_snow.jpeg");
+    };
+    ASSERT_NO_FATAL_FAILURE(coach_in_snow());
+    tapText("Cancel");
+    ASSERT_EQ(top(), CAREER_MAIN_STATE);
+    tapText("Current and Past Seasons");
+    EXPECT_EQ(background(), "stadium.jpg");
+    backToCareer();
+    ASSERT_NO_FATAL_FAILURE(coach_in_snow());
     tapText("Let's Do This!");
     tapText("Casual");
     ASSERT_EQ(top(), KorRSTATE);
