@@ -58,6 +58,11 @@ void advancePrecipitation() {
     game.precipitation = static_cast<int8_t>(wrap(game.precipitation + 1, 0, 3));
 }
 
+void clearWeatherBetweenGames() {
+    game.weather = 4;
+    game.precipitation = 0;
+}
+
 void toggleHomeJerseys() {
     game.home_jersey = game.home_jersey == 0 ? 1 : 0;
 }

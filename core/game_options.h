@@ -44,6 +44,11 @@ void advanceWindStrength();
 void reverseWindDirection();
 /// Precipitation one step on: clear, moderate rain, pouring rain, snow, then clear.
 void advancePrecipitation();
+/// Between games the record speaks of no game: mild wind and clear skies (what
+/// a home team without a climate plays in), so the screens outside a game
+/// show no weather a simulated, finished or reviewed game left. Draws nothing;
+/// the wind's direction, which a game of such a home team keeps, stays.
+void clearWeatherBetweenGames();
 
 /// The home side switches between its white and its coloured jerseys.
 void toggleHomeJerseys();

@@ -176,6 +176,11 @@ void init_newgame() {
     reset_flags();
 }
 
+void freshRecordAfterGame() {
+    init_newgame();
+    clearWeatherBetweenGames();
+}
+
 void initializeTeams(int use_settings) {
     int home;
     int visitor;

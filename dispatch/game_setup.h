@@ -24,6 +24,10 @@ void initGame();
 void initGameSettings();
 /// A complete new game between the teams already in `team`.
 void init_newgame();
+/// The record once a game is left: a new game of the same teams, drawn as
+/// every new game is, that no one plays until a game is set up, so it holds
+/// no weather (`clearWeatherBetweenGames`).
+void freshRecordAfterGame();
 /// Picks and reads the two teams: with `use_settings` the last teams chosen
 /// (settings bytes 25, 26), else the game's current ones.
 void initializeTeams(int use_settings);

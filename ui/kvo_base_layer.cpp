@@ -415,7 +415,7 @@ void KvoBaseLayer::tapQuitOption(kv::Ref* sender, Event) {
     }
     // "Save and Quit" writes nothing: the slot was saved before the last
     // kickoff or offensive call.
-    init_newgame();
+    freshRecordAfterGame();
     runSceneWithID(top());
 }
 

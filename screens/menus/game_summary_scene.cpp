@@ -206,7 +206,7 @@ void GameSummaryScene::tapGoButton(kv::Ref*, Event) {
     if (game.season_game == 1) {
         pop();
         restoreStates();
-        init_newgame();
+        freshRecordAfterGame();
         runSceneWithID(top());
         return;
     }
@@ -237,6 +237,6 @@ void GameSummaryScene::tapSaveOption(kv::Ref* sender, Event) {
         push(MAINSTATE);
         homeSideHumanAfterComputerGame();
     }
-    init_newgame();
+    freshRecordAfterGame();
     runSceneWithID(top());
 }
