@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # What a window costs at rest and how fast it animates, under Xvfb at
-# 1024x768 (or WINDOW_SIZE, e.g. WINDOW_SIZE=2048x1536), with SDL's software
-# and OpenGL renderers (or those named in RENDERERS, e.g. RENDERERS=software):
+# 1024x768 (or WINDOW_SIZE, e.g. WINDOW_SIZE=2048x1536), with the renderer
+# the game picks itself ("default": no SDL_RENDER_DRIVER) and with SDL's
+# software and OpenGL renderers named (or those in RENDERERS, e.g.
+# RENDERERS="default opengl"); each row says which renderer drew it, and
+# for an OpenGL what draws that (under Xvfb, Mesa's llvmpipe on the
+# processor):
 #   - the game itself on screens that show no motion but a glow or a pulse:
 #     the home screen, the coin toss, both kick calls and the calling screens
 #     of both sides at both levels of an exhibition game (reached by a set-up
@@ -64,11 +68,20 @@ setup() {
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz="$(getconf CLK_TCK)"
 
+# The set-up script's last line writes which renderer drew the window, where
+# the game knows that command (an older build refuses the script otherwise).
+echo "renderer $tmp/probe.txt" >"$tmp/probe.kvs"
+says_renderer=0
+"$game" --headless --script "$tmp/probe.kvs" --data-dir "$tmp/probe" >/dev/null 2>&1 && says_renderer=1
+
 for screen in "${screens[@]}"; do
   setup "$screen" >"$tmp/$screen.kvs"
-  for renderer in ${RENDERERS:-software opengl}; do
-    rm -rf "$tmp/data"
-    SDL_RENDER_DRIVER="$renderer" "$game" --size "$size" --seed 4 --data-dir "$tmp/data" \
+  [ "$says_renderer" = 0 ] || echo "renderer $tmp/drawn.txt" >>"$tmp/$screen.kvs"
+  for renderer in ${RENDERERS:-default software opengl}; do
+    rm -rf "$tmp/data" "$tmp/drawn.txt"
+    driver=()
+    [ "$renderer" = default ] || driver=("SDL_RENDER_DRIVER=$renderer")
+    env ${driver[@]+"${driver[@]}"} "$game" --size "$size" --seed 4 --data-dir "$tmp/data" \
       --script "$tmp/$screen.kvs" >"$tmp/game.log" 2>&1 &
     pid=$!
     sleep 3  # the set-up script runs before the first frame is shown; then the screen settles
@@ -80,9 +93,11 @@ for screen in "${screens[@]}"; do
     xafter="$(ticks "$xvfb")"
     kill "$pid"
     wait "$pid" || true
+    drawn="this build does not say"
+    [ "$says_renderer" = 0 ] || drawn="$(head -n 1 "$tmp/drawn.txt" 2>/dev/null || echo "not known: the set-up script did not end")"
     awk -v n="$screen" -v z="$size" -v r="$renderer" -v a="$before" -v b="$after" -v xa="$xbefore" -v xb="$xafter" \
-      -v s="$seconds" -v hz="$hz" \
-      'BEGIN { printf "%-14s at rest, %s, %-8s %6.1f %% of a core (Xvfb %5.1f %%) over %d s\n", n, z, r, 100 * (b - a) / hz / s, 100 * (xb - xa) / hz / s, s }'
+      -v s="$seconds" -v hz="$hz" -v d="$drawn" \
+      'BEGIN { printf "%-14s at rest, %s, %-8s %6.1f %% of a core (Xvfb %5.1f %%) over %d s, drawn by %s\n", n, z, r, 100 * (b - a) / hz / s, 100 * (xb - xa) / hz / s, s, d }'
   done
 done
 

@@ -1,6 +1,10 @@
 #include "engine/view.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include "engine/director.h"
 #include "engine/texture.h"
@@ -68,6 +72,83 @@ HeadlessView::~HeadlessView() {
     bumpRendererGeneration();
 }
 
+namespace {
+
+// The GL_RENDERER of the OpenGL behind a renderer SDL has just made (its
+// context is still the current one then); empty for a renderer of another
+// kind.
+std::string openGLRendererOf(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name ||
+        std::string_view(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext())
+        return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = get ? get(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The renderer a window draws with, and the GL_RENDERER of its OpenGL in
+// `openGL` (empty for none).
+SDL_Renderer* makeWindowRenderer(SDL_Window* w, std::string& openGL) {
+    auto accelerated = [&] {
+        SDL_Renderer* r =
+            SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        openGL = r ? openGLRendererOf(r) : std::string();
+        return r;
+    };
+    auto software = [&] {
+        openGL.clear();
+        return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    };
+    // A software renderer draws into the window's own surface. SDL would
+    // show that surface through an OpenGL texture where it can, uploading
+    // and drawing the whole window at every frame (under a software OpenGL,
+    // most of a core for a still screen); the system's own image of the
+    // window costs next to nothing. Where the system has none, SDL's
+    // default is taken.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* r = accelerated();
+    // An OpenGL the processor draws (no graphics card, a virtual machine, a
+    // remote display) copies and shows the whole window at every frame
+    // something moves in it, several cores' worth for a pulsing icon; SDL's
+    // software renderer sends only the areas that changed. Where that one
+    // cannot be made, the OpenGL is taken after all.
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (r && takesSoftwareRenderer(openGL, chosen ? chosen : "")) {
+        SDL_DestroyRenderer(r);
+        r = software();
+        if (!r) r = accelerated();
+    }
+    if (!r) r = software();
+    if (!r) {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        r = accelerated();
+        if (!r) r = software();
+    }
+    return r;
+}
+
+}  // namespace
+
+bool takesSoftwareRenderer(std::string_view openGL, std::string_view chosenDriver) {
+    if (!chosenDriver.empty() || openGL.empty()) return false;
+    // What the OpenGLs drawn by the processor call themselves: Mesa's
+    // (also under zink, "zink (llvmpipe ...)"), Windows' and macOS's.
+    static constexpr std::string_view kDrawnByTheProcessor[] = {"llvmpipe",
+                                                                "softpipe",
+                                                                "swrast",
+                                                                "software rasterizer",
+                                                                "apple software renderer",
+                                                                "gdi generic",
+                                                                "microsoft basic render driver"};
+    std::string name(openGL);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::any_of(std::begin(kDrawnByTheProcessor), std::end(kDrawnByTheProcessor),
+                       [&](std::string_view k) { return name.find(k) != std::string::npos; });
+}
+
 WindowView* WindowView::create(const std::string& title, int width, int height,
                                const SurfaceAttributes& a, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -87,21 +168,8 @@ WindowView* WindowView::create(const std::string& title, int width, int height,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // A software renderer draws into the window's own surface. SDL would
-    // show that surface through an OpenGL texture where it can, uploading
-    // and drawing the whole window at every frame (under a software OpenGL,
-    // most of a core for a still screen); the system's own image of the
-    // window costs next to nothing. Where the system has none, SDL's
-    // default is taken.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Renderer* r =
-        SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) {
-        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    }
+    std::string openGL;
+    SDL_Renderer* r = makeWindowRenderer(w, openGL);
     if (!r) {
         if (error) *error = SDL_GetError();
         SDL_DestroyWindow(w);
@@ -112,6 +180,7 @@ WindowView* WindowView::create(const std::string& title, int width, int height,
     auto* v = new WindowView();
     v->window_ = w;
     v->renderer_ = r;
+    v->openGL_ = std::move(openGL);
     SDL_RendererInfo info;
     v->software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int pw = width, ph = height;

@@ -1,10 +1,12 @@
 // Where frames are drawn: a window with a hardware renderer where one exists
-// (software otherwise), or, headless, an image of the chosen size drawn in
-// software. The design size is stretched over the whole frame (exact fit):
+// and a graphics card draws it (SDL's software renderer otherwise, or the one
+// SDL_RENDER_DRIVER names), or, headless, an image of the chosen size drawn
+// in software. The design size is stretched over the whole frame (exact fit):
 // afterwards the visible size is the design size and the origin (0, 0).
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ref.h"
@@ -96,13 +98,25 @@ class WindowView : public View {
     bool keepsFrame() const override { return software_ || kept_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }
     uint32_t windowId() const;
+    /// What the OpenGL drawing the window calls itself (its GL_RENDERER,
+    /// "llvmpipe (LLVM 15.0.6, 256 bits)"); empty when no OpenGL draws it.
+    const std::string& openGLRenderer() const { return openGL_; }
 
   private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
+    std::string openGL_;
     SDL_Texture* kept_ = nullptr;  // a hardware renderer's kept frame
 };
+
+/// Whether a window given an OpenGL renderer whose GL_RENDERER reads
+/// `openGL` takes SDL's software renderer instead: where that OpenGL is
+/// itself drawn by the processor (Mesa's llvmpipe, softpipe or swrast, and
+/// the like), which costs far more than drawing in software directly, unless
+/// the player named a renderer (`chosenDriver`, SDL_RENDER_DRIVER; empty
+/// when none).
+bool takesSoftwareRenderer(std::string_view openGL, std::string_view chosenDriver);
 
 /// Shows an error in a message box over the window, if one is open, and
 /// waits for the player to close it; does nothing where no box can be shown.

@@ -61,7 +61,8 @@ std::string check(ScriptCommand& c) {
     if (c.name == "key") return a == "escape" ? std::string() : "knows only the key \"escape\"";
     if (c.name == "tap") return a.empty() ? "wants a node path" : "";
     if (c.name == "tap-text") return a.empty() ? "wants a button text" : "";
-    if (c.name == "shot" || c.name == "dump") return a.empty() ? "wants a file name" : "";
+    if (c.name == "shot" || c.name == "dump" || c.name == "renderer")
+        return a.empty() ? "wants a file name" : "";
     if (c.name == "scroll-to" || c.name == "expect-text" || c.name == "wait-text")
         return a.empty() ? "wants a text" : "";
     if (c.name == "quit") return a.empty() ? "" : "takes no argument";

@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/probe.h"
 #include "engine/scene.h"
+#include "engine/view.h"
 
 namespace kvgame {
 
@@ -32,6 +33,17 @@ static bool covered_by_a_simulation(const kv::Node* n) {
     return false;
 }
 
+// The renderer drawing the frames, with the OpenGL behind it where one is
+// ("opengl, llvmpipe (LLVM 15.0.6, 256 bits)"), and a line's end.
+static std::string renderer_drawing() {
+    const kv::View* view = kv::Director::getInstance()->getView();
+    if (!view) return "none\n";
+    std::string name = view->rendererName();
+    if (auto* w = dynamic_cast<const kv::WindowView*>(view); w && !w->openGLRenderer().empty())
+        name += ", " + w->openGLRenderer();
+    return name + "\n";
+}
+
 // Runs one command, its arguments checked by the reader; "" when it
 // succeeded, else why not.
 static std::string run_command(kv::Probe& probe, const ScriptCommand& c, bool& quit) {
@@ -51,9 +63,9 @@ static std::string run_command(kv::Probe& probe, const ScriptCommand& c, bool& q
     if (cmd == "shot") {
         return probe.savePng(arg) ? std::string() : probe.error();
     }
-    if (cmd == "dump") {
+    if (cmd == "dump" || cmd == "renderer") {
         std::ofstream out(arg, std::ios::binary | std::ios::trunc);
-        out << probe.dump();
+        out << (cmd == "dump" ? probe.dump() : renderer_drawing());
         out.close();
         return out ? std::string() : "cannot write " + arg;
     }

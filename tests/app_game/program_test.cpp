@@ -33,7 +33,7 @@ TEST(Program, HeadlessScriptWritesPictureAndFailsOnFirstBadCommand) {
     kvtest::TempDir dir;
     std::string script = dir.str() + "/s.txt";
     std::ofstream(script) << "wait 0.25\nshot " << dir.str() << "/a.png\ndump " << dir.str()
-                          << "/a.txt\nquit\n";
+                          << "/a.txt\nrenderer " << dir.str() << "/a.renderer\nquit\n";
     auto r = kvtest::run_command(program() + " --headless --size 480x320 --data-dir " + dir.str() +
                                  "/data --script " + script + " 2>&1");
     ASSERT_EQ(r.status, 0) << r.out;
@@ -46,8 +46,12 @@ TEST(Program, HeadlessScriptWritesPictureAndFailsOnFirstBadCommand) {
               0u)
         << text;
 
-    // A picture or a dump that cannot be written (a full disk) fails its line.
-    for (const char* command : {"shot", "dump"}) {
+    std::ifstream renderer(dir.path() / "a.renderer");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(renderer)), {}), "software\n");
+
+    // A picture, a dump or a renderer's name that cannot be written (a full
+    // disk) fails its line.
+    for (const char* command : {"shot", "dump", "renderer"}) {
         SCOPED_TRACE(command);
         std::ofstream(script) << "wait 0.1\n" << command << " /dev/full\nquit\n";
         r = kvtest::run_command(program() + " --headless --size 480x320 --data-dir " + dir.str() +
@@ -335,6 +339,40 @@ TEST(Program, ScriptSetsUpARealWindowUnderXvfb) {
     }
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
+}
+
+// The window's renderer as the script's `renderer` line reports it: with no
+// renderer named, an OpenGL drawn by the processor (Xvfb's is Mesa's) gives
+// way to SDL's software renderer, which then draws the window; a renderer
+// the player names is the one taken.
+TEST(Program, WindowOverAProcessorDrawnOpenGLDrawsInSoftwareUnlessOneIsNamed) {
+    int display = 0;
+    pid_t xvfb = start_xvfb(250, display);
+    if (xvfb == 0) GTEST_SKIP() << "Xvfb is not installed";
+    kvtest::TempDir dir;
+    std::ofstream(dir.path() / "s.kvs") << "wait-text Play Your Career!\nrenderer " << dir.str()
+                                        << "/drawn.txt\nshot " << dir.str() << "/shot.png\nquit\n";
+    auto drawn_by = [&](const std::string& named) {
+        fs::remove(dir.path() / "drawn.txt");
+        fs::remove(dir.path() / "shot.png");
+        auto r = kvtest::run_command(
+            "DISPLAY=:" + std::to_string(display) + " SDL_AUDIODRIVER=dummy " +
+            (named.empty() ? "" : "SDL_RENDER_DRIVER=" + named + " ") +
+            "ASAN_OPTIONS=detect_leaks=0 timeout 60 " + program() + " --size 480x320 --data-dir " +
+            dir.str() + "/data --script " + dir.str() + "/s.kvs 2>&1");
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_TRUE(fs::exists(dir.path() / "shot.png")) << "the window drew nothing";
+        std::ifstream in(dir.path() / "drawn.txt");
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const std::string opengl = drawn_by("opengl");
+    const std::string chosen = drawn_by("");
+    EXPECT_EQ(drawn_by("software"), "software\n");
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    if (opengl.rfind("opengl, ", 0) != 0) GTEST_SKIP() << "no OpenGL under Xvfb: " << opengl;
+    const std::string gl = opengl.substr(8, opengl.size() - 9);
+    EXPECT_EQ(chosen, kv::takesSoftwareRenderer(gl, "") ? "software\n" : opengl) << gl;
 }
 
 // The launch in a real window, in a child process (the X libraries keep

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -293,6 +294,37 @@ TEST_F(RestTest, CaretOfTheEditedBoxWakesEveryHalfSecond) {
     director()->setFocusedEditBox(nullptr);
     director()->drawScene();
     EXPECT_EQ(director()->secondsUntilChange(), kNever);
+}
+
+// An OpenGL drawn by the processor copies and shows the whole window at each
+// frame a glow pulses: the window takes SDL's software renderer instead,
+// unless the player named a renderer. A graphics card's OpenGL is kept.
+TEST(WindowRenderer, ProcessorDrawnOpenGLGivesWayToSoftwareUnlessOneIsNamed) {
+    const struct {
+        const char* openGL;
+        const char* named;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", "", true},
+        {"softpipe", "", true},
+        {"Mesa X11 swrast", "", true},
+        {"Software Rasterizer", "", true},
+        {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", "", true},
+        {"D3D12 (Microsoft Basic Render Driver)", "", true},
+        {"GDI Generic", "", true},
+        {"Apple Software Renderer", "", true},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", "opengl", false},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", "opengles2", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-17-amd64)", "", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", "", false},
+        {"virgl (Mesa Intel(R) Xe Graphics (TGL GT2))", "", false},
+        {"", "", false},  // no OpenGL behind the renderer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.openGL) + " / " + c.named);
+        EXPECT_EQ(kv::takesSoftwareRenderer(c.openGL, c.named), c.software);
+    }
 }
 
 }  // namespace
