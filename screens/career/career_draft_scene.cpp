@@ -539,7 +539,7 @@ void CareerDraftScene::PositionList::addColumnsHeader() {
     for (size_t k = 0; k < xs.size(); ++k) {
         // The last title stands over its column, moved in only as far as
         // keeps it inside the band rather than drawn smaller.
-        const kv::Size size = addLabel(head, titles[k], smallFont, 0.8f, kv::Color3B::WHITE, xs[k],
+        const kv::Size size = addLabel(head, titles[k], smallFont, 1, kv::Color3B::WHITE, xs[k],
                                        mid, 2, {0.5f, 0.5f});
         const float over = xs[k] + size.width / 2 - (W - scaled(8));
         auto* l = dynamic_cast<kv::Label*>(head->getChildren().back());

@@ -370,7 +370,7 @@ KvoFlexPanel* addHeaderBand(kv::Node* content, const char* title, float y, float
 }
 
 void addColumnHeader(kv::Node* head, const std::string& text, float x, float row_height,
-                     float scale = 0.8f) {
+                     float scale = 1.0f) {
     if (head)
         addLabel(head, text, smallFont, scale, kv::Color3B::WHITE, x, row_height / 2, 2,
                  {0.5f, 0.5f});
