@@ -179,6 +179,22 @@ inline void keepLabelsApart(std::vector<kv::Label*> labels, float gap, float rig
     }
 }
 
+/// Moves the band's rightmost text in as far as keeps it inside `right`,
+/// so that a column's title stands near its column at its size rather than
+/// drawn smaller.
+inline void keepLastLabelInside(kv::Node* band, float right) {
+    if (!band) return;
+    kv::Label* last = nullptr;
+    for (kv::Node* n : band->getChildren())
+        if (auto* l = dynamic_cast<kv::Label*>(n);
+            l && (!last || l->getPositionX() > last->getPositionX()))
+            last = l;
+    if (!last) return;
+    const float w = last->getContentSize().width * last->getScaleX();
+    const float over = last->getPositionX() + w * (1 - last->getAnchorPoint().x) - right;
+    if (over > 0) last->setPositionX(last->getPositionX() - over);
+}
+
 /// The same for the texts of a header band: its one-line texts (the title
 /// among them) are kept apart, and every text inside `right`; the two-line
 /// headers share their lines with their neighbours by design and keep

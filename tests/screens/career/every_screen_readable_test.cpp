@@ -116,6 +116,21 @@ void tapPaths(kv::Probe& probe) {
         probe.runFrames(2);
     }
 }
+/// Puts the screen's note away and scrolls its list to these texts in turn.
+template <const char* const*... Texts>
+void scrollToTexts(kv::Probe& probe) {
+    if (kv::Node* note = probe.findByText("Dismiss")) {
+        ASSERT_TRUE(probe.tap(note)) << probe.error();
+        probe.runFrames(2);
+    }
+    for (const char* t : {*Texts...}) {
+        ASSERT_TRUE(probe.scrollToText(t)) << probe.error();
+        probe.runFrames(2);
+    }
+}
+const char* const kWideReceivers = "Wide Receivers";
+const char* const kDefensiveBacks = "Defensive Backs";
+const char* const kPunter = "Punter";
 const char* const kDefense = "Defense";
 const char* const kBacks = "Defensive Backs";
 const char* const kPlayers = "Players";
@@ -318,6 +333,18 @@ const ScreenCase kScreens[] = {
      Needs::kCareer,
      {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE}},
     {"ratings review", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER}},
+    {.what = "ratings review's receivers",
+     .needs = Needs::kOffseason,
+     .states = {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER},
+     .open = scrollToTexts<&kWideReceivers>},
+    {.what = "ratings review's defensive backs",
+     .needs = Needs::kOffseason,
+     .states = {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER},
+     .open = scrollToTexts<&kDefensiveBacks>},
+    {.what = "ratings review's punter",
+     .needs = Needs::kOffseason,
+     .states = {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER},
+     .open = scrollToTexts<&kPunter>},
     {"draft hub", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN}},
     {"pick", Needs::kOffseason, {MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE}},
     {.what = "pick of a defensive back",
