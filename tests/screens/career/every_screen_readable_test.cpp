@@ -116,20 +116,17 @@ void tapPaths(kv::Probe& probe) {
         probe.runFrames(2);
     }
 }
-/// Puts the screen's note away and scrolls its list to these texts in turn.
-template <const char* const*... Texts>
-void scrollToTexts(kv::Probe& probe) {
+/// Puts the screen's note away and scrolls its list to this text.
+template <const char* const* Text>
+void scrollToText(kv::Probe& probe) {
     if (kv::Node* note = probe.findByText("Dismiss")) {
         ASSERT_TRUE(probe.tap(note)) << probe.error();
         probe.runFrames(2);
     }
-    for (const char* t : {*Texts...}) {
-        ASSERT_TRUE(probe.scrollToText(t)) << probe.error();
-        probe.runFrames(2);
-    }
+    ASSERT_TRUE(probe.scrollToText(*Text)) << probe.error();
+    probe.runFrames(2);
 }
 const char* const kWideReceivers = "Wide Receivers";
-const char* const kDefensiveBacks = "Defensive Backs";
 const char* const kPunter = "Punter";
 const char* const kDefense = "Defense";
 const char* const kBacks = "Defensive Backs";
@@ -336,15 +333,15 @@ const ScreenCase kScreens[] = {
     {.what = "ratings review's receivers",
      .needs = Needs::kOffseason,
      .states = {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER},
-     .open = scrollToTexts<&kWideReceivers>},
+     .open = scrollToText<&kWideReceivers>},
     {.what = "ratings review's defensive backs",
      .needs = Needs::kOffseason,
      .states = {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER},
-     .open = scrollToTexts<&kDefensiveBacks>},
+     .open = scrollToText<&kBacks>},
     {.what = "ratings review's punter",
      .needs = Needs::kOffseason,
      .states = {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER},
-     .open = scrollToTexts<&kPunter>},
+     .open = scrollToText<&kPunter>},
     {"draft hub", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN}},
     {"pick", Needs::kOffseason, {MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE}},
     {.what = "pick of a defensive back",
