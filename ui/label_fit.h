@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,53 @@ inline void fitLabelWidth(kv::Label* label, float room) {
     if (w > room) shrinkLabel(label, room / w, room);
 }
 
+/// The least share of its size a text is drawn at on one line to fit its
+/// room before it is rather wrapped: smaller than that it reads as a text
+/// apart from the ones beside it.
+inline constexpr float kLeastFittedScale = 0.9f;
+
+/// Fits the label into `room` wide and `height` high from its present
+/// scale: a text a little too wide is drawn a little smaller; one that would
+/// have to shrink more goes onto two lines broken at a blank, as large as
+/// they fit (never larger than before), unless one line stays larger. What
+/// then is below the readable size is shortened on one line, as
+/// `fitLabelWidth` does.
+inline void fitLabelInBox(kv::Label* label, float room, float height) {
+    if (!label || !label->font() || room <= 0) return;
+    label->setMaxLineWidth(0);
+    const float s0 = label->getScaleX();
+    const kv::Size one = label->getContentSize();
+    if (one.width * s0 <= room) return;
+    const float one_scale = room / (one.width * s0);
+    if (one_scale >= kLeastFittedScale || label->getString().find(' ') == std::string::npos) {
+        fitLabelWidth(label, room);
+        return;
+    }
+    // The narrowest wrapping into two lines, never inside a word.
+    float lo = 0, hi = one.width, word = 0;
+    for (const char c : label->getString()) {
+        const kv::BitmapFont::Glyph* g = c == ' ' ? nullptr : label->font()->glyph(uint8_t(c));
+        word = g ? word + float(g->xadvance) : 0;
+        lo = std::max(lo, word);
+    }
+    for (int i = 0; i < 24; ++i) {
+        const float mid = (lo + hi) / 2;
+        label->setMaxLineWidth(mid);
+        (label->getStringNumLines() <= 2 ? hi : lo) = mid;
+    }
+    label->setMaxLineWidth(hi);
+    const kv::Size two = label->getContentSize();
+    const float two_scale =
+        std::min({1.0f, room / (two.width * s0), height / std::max(two.height * s0, 1.0f)});
+    if (label->getStringNumLines() == 2 && two_scale > one_scale &&
+        s0 * two_scale >= minimumLabelScale(label)) {
+        label->setScale(s0 * two_scale);
+        return;
+    }
+    label->setMaxLineWidth(0);
+    fitLabelWidth(label, room);
+}
+
 /// Shrinks labels that stand side by side on one line of one parent so that
 /// none runs into its neighbours (at least `gap` between them) or past
 /// `right`. A label may reach over into a neighbour's half of the space
@@ -129,6 +177,22 @@ inline void keepLabelsApart(std::vector<kv::Label*> labels, float gap, float rig
             shrinkLabel(labels[k], std::max(s, 0.0f), w * std::max(s, 0.0f));
         }
     }
+}
+
+/// Moves the band's rightmost text in as far as keeps it inside `right`,
+/// so that a column's title stands near its column at its size rather than
+/// drawn smaller.
+inline void keepLastLabelInside(kv::Node* band, float right) {
+    if (!band) return;
+    kv::Label* last = nullptr;
+    for (kv::Node* n : band->getChildren())
+        if (auto* l = dynamic_cast<kv::Label*>(n);
+            l && (!last || l->getPositionX() > last->getPositionX()))
+            last = l;
+    if (!last) return;
+    const float w = last->getContentSize().width * last->getScaleX();
+    const float over = last->getPositionX() + w * (1 - last->getAnchorPoint().x) - right;
+    if (over > 0) last->setPositionX(last->getPositionX() - over);
 }
 
 /// The same for the texts of a header band: its one-line texts (the title

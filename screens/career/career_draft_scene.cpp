@@ -536,15 +536,9 @@ void CareerDraftScene::PositionList::addColumnsHeader() {
     const float mid = sc.columnsHeaderHeight / 2;
     addLabel(head, layout.title, smallFont, 1, kv::Color3B::WHITE, sc.leftMargin, mid, 2,
              {0, 0.5f});
-    for (size_t k = 0; k < xs.size(); ++k) {
-        // The last title stands over its column, moved in only as far as
-        // keeps it inside the band rather than drawn smaller.
-        const kv::Size size = addLabel(head, titles[k], smallFont, 0.8f, kv::Color3B::WHITE, xs[k],
-                                       mid, 2, {0.5f, 0.5f});
-        const float over = xs[k] + size.width / 2 - (W - scaled(8));
-        auto* l = dynamic_cast<kv::Label*>(head->getChildren().back());
-        if (k + 1 == xs.size() && over > 0 && l) l->setPositionX(xs[k] - over);
-    }
+    for (size_t k = 0; k < xs.size(); ++k)
+        addLabel(head, titles[k], smallFont, 1, kv::Color3B::WHITE, xs[k], mid, 2, {0.5f, 0.5f});
+    keepLastLabelInside(head, W - scaled(8));
     keepHeaderLabelsApart(head, scaled(4), W - scaled(8));
     if (!toggles) return;
     const KvoButtonConfig c = moreColumnsButtonConfig(sc.rowHeight);

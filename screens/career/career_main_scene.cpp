@@ -32,6 +32,7 @@
 #include "ui/framed_buttons.h"
 #include "ui/handler.h"
 #include "ui/kvo_tips.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 namespace {
@@ -93,20 +94,12 @@ bool completed_season_standing(season_standing_s& out) {
     return read;
 }
 
-// A label of the sidebar, shrunk to its column when its text is wider; a
-// text that would shrink below 0.8 is wrapped instead, at 0.8.
+// A label of the sidebar inside its panel's width: a little smaller, or on
+// two lines at the size of the lines above it.
 void fit_label(kv::Label* label, float width) {
-    if (!label) return;
+    if (!label || !label->font()) return;
     label->setScale(1.0f);
-    label->setMaxLineWidth(0);
-    const float w = label->getContentSize().width;
-    if (w <= width || w <= 0) return;
-    if (w * 0.8f <= width) {
-        label->setScale(width / w);
-    } else {
-        label->setScale(0.8f);
-        label->setMaxLineWidth(width / 0.8f);
-    }
+    fitLabelInBox(label, width, 2.0f * float(label->font()->lineHeight()));
 }
 
 float shown_height(const kv::Label* label) {

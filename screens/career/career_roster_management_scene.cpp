@@ -370,7 +370,7 @@ KvoFlexPanel* addHeaderBand(kv::Node* content, const char* title, float y, float
 }
 
 void addColumnHeader(kv::Node* head, const std::string& text, float x, float row_height,
-                     float scale = 0.8f) {
+                     float scale = 1.0f) {
     if (head)
         addLabel(head, text, smallFont, scale, kv::Color3B::WHITE, x, row_height / 2, 2,
                  {0.5f, 0.5f});
@@ -383,6 +383,7 @@ void CareerRosterManagementScene::addTeamRatings(float& y) {
     KvoFlexPanel* head = addHeaderBand(scrollContentNode, "Team Ratings", y, rowHeight, leftMargin);
     addColumnHeader(head, "Penalty %", W * 0.5f, rowHeight);
     addColumnHeader(head, "Fumble %", W * 0.75f, rowHeight);
+    keepLastLabelInside(head, W - scaled(10));
     keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
     y -= rowHeight;
     kv::Scale9Sprite* row =
@@ -446,6 +447,7 @@ void CareerRosterManagementScene::addLineRatings(int g, float& y) {
                                        rowHeight, leftMargin);
     for (int k = 0; k < n; ++k) addColumnHeader(head, cells[k].title, W * at[k], rowHeight);
     if (manageMode) addColumnHeader(head, "Manage", (down_x + up_x) / 2, rowHeight, 0.9f);
+    keepLastLabelInside(head, W - scaled(10));
     keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
 
     const int32_t second = entryId(editRoster, g, 1);
@@ -551,10 +553,11 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
     addColumnHeader(head, "Age", at(age_at), rowHeight, 0.9f);
     const bool passing = g == kQb && showMoreQb;
     for (const Column& c : columns)
-        addColumnHeader(head, c.title, at(c.position), rowHeight, passing ? 0.95f : 0.8f);
+        addColumnHeader(head, c.title, at(c.position), rowHeight, passing ? 0.95f : 1.0f);
     if (manageMode && !toggle && g != kKr && g != kPr)
         addColumnHeader(head, "Manage", (at(positions - 2) + at(positions - 1)) / 2, rowHeight,
                         0.9f);
+    keepLastLabelInside(head, W - scaled(10));
     keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
     if (toggle && head) {
         const KvoButtonConfig c = moreColumnsButtonConfig(rowHeight);

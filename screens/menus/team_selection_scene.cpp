@@ -264,8 +264,9 @@ void TeamSelectionScene::addTeamRow(kv::Node* list, int r, int t, float row_h) {
         l->setColor(t == scoutTeamIdx ? kRed : kv::Color3B::BLACK);
         l->setAnchorPoint({0, 0.5f});
         l->setPosition(scaled(28), row_h / 2);
-        // A long club name is drawn smaller to stay inside its row.
-        fitLabelWidth(l, scaled(150) - scaled(28) - scaled(4));
+        // A long club name is drawn a little smaller or on two lines to
+        // stay inside its row at about the size of the ratings beside it.
+        fitLabelInBox(l, scaled(150) - scaled(28) - scaled(4), row_h - scaled(4));
         b->addChild(l, 5, "label");
     }
     if (t == scoutTeamIdx) {

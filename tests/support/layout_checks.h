@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "ui/device.h"
+#include "ui/fonts.h"
 #include "ui/label_fit.h"
 #include "ui/touch_layer.h"
 
@@ -265,31 +266,50 @@ inline std::vector<std::string> unfitLabels(bool over_pictures = true) {
     return out;
 }
 
-/// The shown texts drawn at the smallest readable size though another text
-/// of their line stands much taller (`ratio` of it or more): labels of one
-/// parent in one font whose lines stand level (a table's headers, a row's
-/// cells). One line each.
-inline std::vector<std::string> smallAmongTheirLine(float ratio = 0.7f) {
+/// The shown texts drawn much smaller than the texts they are read with: a
+/// text shrunk below `ratio` of its font's own size while a text in the
+/// same font near it (the lines above and below it in its panel, the
+/// headers over a table's values, a list beside a panel, within two lines'
+/// height) is drawn at least 1 / `ratio` taller. A neighbour drawn larger
+/// than the font's own size (a title, a banner) counts at that size only,
+/// and texts in the large font (titles, scores, the clock) are left out,
+/// so what a screen sets apart on purpose is no fault; a text at its font's
+/// own size or larger is never one. What a layer over the screen shows is
+/// read against that layer alone. `kept` names the texts whose size is
+/// fixed on purpose. One line each.
+inline std::vector<std::string> smallAmongTheirNeighbours(
+    const std::function<bool(const kv::Label*)>& kept = {}, float ratio = 0.85f) {
     std::vector<std::string> out;
     const std::vector<ShownNode> all = shownNodes();
+    auto apart = [](float a0, float a1, float b0, float b1) {
+        return std::max(0.0f, std::max(a0, b0) - std::min(a1, b1));
+    };
+    // Body texts: in the small font, not a badge written on a picture (a
+    // man's position on the diagram).
+    auto body = [](const ShownNode& s) {
+        return s.label && !emptyRect(s.seen) && s.label->getBMFontFilePath() == smallFont &&
+               !dynamic_cast<const kv::Sprite*>(s.node->getParent());
+    };
     for (const ShownNode& a : all) {
-        if (!a.label || emptyRect(a.seen) || a.label->getString().find('\n') != std::string::npos)
-            continue;
+        if (!body(a) || (kept && kept(a.label))) continue;
+        const float own = float(a.label->font()->lineHeight());
         const float h = drawnLineHeight(a.label);
+        if (h >= ratio * own) continue;
         for (const ShownNode& b : all) {
-            if (!b.label || b.node == a.node || b.node->getParent() != a.node->getParent() ||
-                b.label->font() != a.label->font() || emptyRect(b.seen) ||
-                b.label->getString().find('\n') != std::string::npos)
-                continue;
-            const float hb = drawnLineHeight(b.label);
-            const float level = std::min(a.seen.getMaxY(), b.seen.getMaxY()) -
-                                std::max(a.seen.getMinY(), b.seen.getMinY());
-            if (h < minimumLineHeight() + 1 && h < ratio * hb && level > a.seen.size.height / 2) {
-                out.push_back(quotedText(a.label->getString()) + " drawn " +
-                              std::to_string(int(h)) + " high beside " +
-                              quotedText(b.label->getString()) + " at " + std::to_string(int(hb)));
-                break;
-            }
+            if (!body(b) || b.node == a.node || b.layer != a.layer) continue;
+            const float hb = std::min(drawnLineHeight(b.label), own);
+            const float dx =
+                apart(a.seen.getMinX(), a.seen.getMaxX(), b.seen.getMinX(), b.seen.getMaxX());
+            const float dy =
+                apart(a.seen.getMinY(), a.seen.getMaxY(), b.seen.getMinY(), b.seen.getMaxY());
+            if (h >= ratio * hb || dx * dx + dy * dy > 4 * own * own) continue;
+            char drawn[48];
+            std::snprintf(drawn, sizeof drawn, " drawn %.0f high (%.0f%%) beside ", h,
+                          100 * h / hb);
+            out.push_back(quotedText(a.label->getString()) + drawn +
+                          quotedText(b.label->getString()) + " at " +
+                          std::to_string(int(drawnLineHeight(b.label) + 0.5f)));
+            break;
         }
     }
     return out;

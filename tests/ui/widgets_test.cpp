@@ -390,5 +390,37 @@ TEST_F(WidgetTest, RowTextsKeptApart) {
     EXPECT_LE(b->getWorldBoundingBox().getMaxX(), right + 0.01f);
 }
 
+TEST_F(WidgetTest, TextFittedInItsBoxSmallerOrOnTwoLines) {
+    // Room as a share of the text's one-line width, the box's height in
+    // lines; what the text becomes: its lines and its scale.
+    struct Case {
+        const char* text;
+        float room, lines_high;
+        int lines;
+        float least_scale, most_scale;
+    } cases[] = {
+        {"Week 1, at Canyonvale Frontiersmen", 1.2f, 2, 1, 1, 1},           // fits as it is
+        {"Week 1, at Canyonvale Frontiersmen", 0.95f, 2, 1, 0.94f, 0.96f},  // a little smaller
+        {"Week 1, at Canyonvale Frontiersmen", 0.7f, 2, 2, 1, 1},           // two lines at its size
+        {"Pinecastle Timberjacks", 0.8f, 2, 2, 1, 1},
+        {"Pinecastle Timberjacks", 0.8f, 1.8f, 2, 0.89f, 0.91f},  // two lines as high as fit
+        {"Frontiersmen", 0.7f, 2, 1, 0.69f, 0.71f},               // no blank: one line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.room);
+        kv::Label* l = kv::Label::createWithBMFont("colaborate_light_14.fnt", c.text);
+        ASSERT_TRUE(l);
+        scene->addChild(l);
+        const float w = l->getContentSize().width, h = float(l->font()->lineHeight());
+        fitLabelInBox(l, c.room * w, c.lines_high * h);
+        EXPECT_EQ(l->getStringNumLines(), c.lines);
+        EXPECT_GE(l->getScaleX(), c.least_scale);
+        EXPECT_LE(l->getScaleX(), c.most_scale);
+        EXPECT_EQ(l->getString(), c.text);
+        EXPECT_LE(l->getContentSize().width * l->getScaleX(), c.room * w + 0.01f);
+        EXPECT_LE(l->getContentSize().height * l->getScaleY(), c.lines_high * h + 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace kvtest
