@@ -14,6 +14,7 @@
 #include "ui/display_texts.h"
 #include "ui/flex_dialog.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 int teamsListSortColumn = 0;
@@ -77,8 +78,11 @@ void CareerTeamsListScene::addContent() {
         const kv::Color3B colour =
             t == curr_career.user_team ? kv::Color3B(196, 1, 1) : kv::Color3B::BLACK;
         const float mid = rowHeight / 2;
-        addFittedLabel(b, fieldString(names[t]), 1.0f, colour, scaled(2), mid, {0, 0.5f},
-                       widths[0] - scaled(4));
+        // A long name takes two lines of the row rather than being drawn
+        // smaller than the counts beside it.
+        fitLabelInBox(
+            addFittedLabel(b, fieldString(names[t]), 1.0f, colour, scaled(2), mid, {0, 0.5f}, W),
+            widths[0] - scaled(4), rowHeight - scaled(2));
         const std::string cells[] = {
             format("%d", CareerManager::careerWins(t)),
             format("%d", CareerManager::careerLosses(t)),

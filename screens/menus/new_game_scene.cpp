@@ -272,7 +272,14 @@ static void update_team_button(KvoFlexButton* b, int side) {
     bool none = game.team_idx[side] < 0;
     b->setValueString(none ? std::string("TBD") : capitalizeString(fieldString(team[side].h.name)));
     b->changeColorset(none ? kNeutralSlot : side, true);
-    fit_value(b);
+    // A long club name goes onto two centred lines of the button rather
+    // than being drawn smaller than the player's button above it.
+    kv::Label* l = b->getValueLabel();
+    if (!l) return;
+    l->setScale(1.0f);
+    l->setAlignment(kv::TextHAlignment::CENTER);
+    fitLabelInBox(l, b->getContentSize().width - 2 * scaled(16),
+                  b->getContentSize().height - scaled(2));
 }
 
 void NewGameScene::updateVisitorTeam() {

@@ -1,5 +1,6 @@
 #include "screens/season/season_week_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +31,7 @@
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
 #include "ui/handler.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 #include "ui/screen_hooks.h"
 
@@ -265,21 +267,38 @@ void SeasonWeekScene::addPairingRow(kv::WidgetButton* row, const new_opp_s& s,
     const float text_y = row_h * 0.6f;
     const kv::Color3B vc = visitor == primary ? kRed : kv::Color3B::BLACK;
     const kv::Color3B hc = home == primary ? kRed : kv::Color3B::BLACK;
-    addRoomLabel(row, capitalizeString(teamName(visitor)), smallFont, 1.0f, vc, col.visitor, text_y,
-                 2, {0, 0.5f}, col.visitor_score - col.visitor - 2 * score_w);
-    addLabel(row, "@", smallFont, 1.0f, kv::Color3B::BLACK, col.at, text_y, 2, {0, 0.5f});
-    addRoomLabel(row, capitalizeString(teamName(home)), smallFont, 1.0f, hc, col.home, text_y, 2,
-                 {0, 0.5f}, col.home_score - col.home - 2 * score_w);
     const bool records = today || (weekViewing == week - 1 && s.played);
+    const bool buttons = !s.played && !season_is_career() && today;
+    // A name has the room up to what is drawn after it: its score when the
+    // game is played, else the "@" or the Sim button (the scroll bar's edge
+    // where there is none). Without records under it a long name may take
+    // two lines of the row.
+    const float gap = 4 * f;
+    float visitor_end = col.at - gap;
+    float home_end = buttons ? col.home_score + (w - col.home_score) * 0.3f - 32 * f - gap
+                             : rightEdgeWithScrollbar() - gap;
+    if (s.played) {
+        const float vx = col.visitor_score - score_w / 2, hx = col.home_score - score_w / 2;
+        const kv::Size vs = addLabel(row, format("%d", s.points[5]), smallFont, 1.0f,
+                                     kv::Color3B::BLACK, vx, text_y, 2, {1, 0.5f});
+        const kv::Size hs = addLabel(row, format("%d", s.opp_points[5]), smallFont, 1.0f,
+                                     kv::Color3B::BLACK, hx, text_y, 2, {1, 0.5f});
+        visitor_end = std::min(visitor_end, vx - vs.width - gap);
+        home_end = std::min(home_end, hx - hs.width - gap);
+    }
+    auto name = [&](int team, const kv::Color3B& colour, float x, float end) {
+        kv::Label* l = addRoomLabel(row, capitalizeString(teamName(team)), smallFont, 1.0f, colour,
+                                    x, text_y, 2, {0, 0.5f}, records ? end - x : w);
+        if (l && !records) fitLabelInBox(l, end - x, 2 * (row_h - text_y) - 2 * f);
+    };
+    name(visitor, vc, col.visitor, visitor_end);
+    addLabel(row, "@", smallFont, 1.0f, kv::Color3B::BLACK, col.at, text_y, 2, {0, 0.5f});
+    name(home, hc, col.home, home_end);
     if (records) {
         addLabel(row, recordText(visitor), smallFont, 0.8f, vc, col.visitor, 2 * f, 2, {0, 0});
         addLabel(row, recordText(home), smallFont, 0.8f, hc, col.home, 2 * f, 2, {0, 0});
     }
     if (s.played) {
-        addLabel(row, format("%d", s.points[5]), smallFont, 1.0f, kv::Color3B::BLACK,
-                 col.visitor_score - score_w / 2, text_y, 2, {1, 0.5f});
-        addLabel(row, format("%d", s.opp_points[5]), smallFont, 1.0f, kv::Color3B::BLACK,
-                 col.home_score - score_w / 2, text_y, 2, {1, 0.5f});
         linkBoxscore(row, past, (col.home_score + w) / 2, row_h / 2,
                      [this](kv::Ref* sender, kv::WidgetButton::TouchEventType type) {
                          tapPairing(sender, type);

@@ -180,12 +180,16 @@ const SmallText kSmallTexts[] = {
     // the scouting tabs' two-line captions with the team's full name,
     // centred in a fifth of the width at the caption scale at most.
     {"scouting*", "tab", nullptr},
+    // the teams list's last column title in its share of the width on the
+    // smallest class, the scoreboard's team names on their panels beside
+    // the new game's message under it, and the saved games' three lines
+    // of long names in their fixed panel.
+    {"teams", "categoriesHeader/", "Champions!"},
+    {"new game", "scoreboard/", nullptr},
+    {"saved games", "gamePanel/", nullptr},
     // Still drawn smaller than the texts beside them, left for a later
     // step: long team names shrunk into their columns, table headers
     // shrunk into their bands, the statistics tabs' names.
-    {"week", "scrollContentNode/", nullptr},
-    {"teams", "scrollContentNode/", nullptr},
-    {"teams", "categoriesHeader/", "Champions!"},
     {"seasons", "scrollContentNode/", nullptr},
     {"seasons", "categoriesHeader/", "Year"},
     {"team history", "categoriesHeader/", nullptr},
@@ -194,9 +198,6 @@ const SmallText kSmallTexts[] = {
     {"team's players", "scrollContentNode/", nullptr},
     {"player history", "categoriesHeader/", nullptr},
     {"season's leaders", "categoriesHeader/", nullptr},
-    {"new game", "homeTeam/", nullptr},
-    {"new game", "scoreboard/", nullptr},
-    {"saved games", "gamePanel/", nullptr},
     {"*", "/tabLayer/", "Marrowgate Moonrakers\n"},
     {"defence's third tab", "blitz/", "Ok, Switch to Man Coverage"},
 };
