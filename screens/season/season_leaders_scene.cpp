@@ -277,18 +277,17 @@ const Table kTables[13] = {
 };
 
 // A column header's caption drawn whole inside its button: the first at the
-// left, the others at the right (the last clear of the scroll bar), never
+// left, the others at the right over their figures, never
 // over the rule at the button's left nor the sort arrow near its bottom. A
 // caption with too little room is drawn smaller where it stands, not moved:
 // beside the arrow small enough to end before it or to stand above it.
-void fitHeaderCaption(kv::Node* button, kv::Label* caption, bool last) {
+void fitHeaderCaption(kv::Node* button, kv::Label* caption) {
     const float w = button->getContentSize().width;
     const float gap = scaled(2);
     if (caption->getAnchorPoint().x < 0.5f) {
         fitLabelWidth(caption, w - caption->getPositionX() - gap - 1);
         return;
     }
-    if (last) caption->setPositionX(caption->getPositionX() - scaled(8));
     const kv::Vec2 at = caption->getPosition();
     // Its letters reach this far left of and below the point it stands at.
     const kv::Rect ink = caption->getNodeToParentTransform().applyToRect(caption->inkRect());
@@ -479,7 +478,7 @@ void SeasonLeadersScene::showTable() {
         headerButtons[c] = b;
         const bool sorted = sortable && sort_no == column;
         if (sorted) addDirectionArrow(b, bc.width * 0.7f, scaled(5));
-        if (kv::Label* l = b->getValueLabel()) fitHeaderCaption(b, l, c + 1 == t.heads.size());
+        if (kv::Label* l = b->getValueLabel()) fitHeaderCaption(b, l);
         if (c > 0) {
             kv::Scale9Sprite* line = createPanel(1, headerRowHeight - 1, 255, kv::Color3B::WHITE,
                                                  "menu_bottom_separation_line.png", false);

@@ -177,6 +177,11 @@ const SmallText kSmallTexts[] = {
     {"pick*", "categoriesHeader/", nullptr},
     // the week's records under the names (0.8),
     {"week", nullptr, "("},
+    // the seasons list's championship cells (both finalists with their
+    // points, in a column of a fixed share of the width) and the career
+    // players' names and figures in their fixed columns,
+    {"seasons", "scrollContentNode/", nullptr},
+    {"team's players", "scrollContentNode/", nullptr},
     // the scouting tabs' two-line captions with the team's full name,
     // centred in a fifth of the width at the caption scale at most.
     {"scouting*", "tab", nullptr},
@@ -186,14 +191,6 @@ const SmallText kSmallTexts[] = {
     {"week", "scrollContentNode/", nullptr},
     {"teams", "scrollContentNode/", nullptr},
     {"teams", "categoriesHeader/", "Champions!"},
-    {"seasons", "scrollContentNode/", nullptr},
-    {"seasons", "categoriesHeader/", "Year"},
-    {"team history", "categoriesHeader/", nullptr},
-    {"team's players", "bannerLayer/", nullptr},
-    {"team's players", "categoriesHeader/", nullptr},
-    {"team's players", "scrollContentNode/", nullptr},
-    {"player history", "categoriesHeader/", nullptr},
-    {"season's leaders", "categoriesHeader/", nullptr},
     {"new game", "homeTeam/", nullptr},
     {"new game", "scoreboard/", nullptr},
     {"saved games", "gamePanel/", nullptr},

@@ -262,7 +262,7 @@ TEST_F(SeasonScreensTest, LeadersBannerAndPuntingRows) {
 }
 
 // The header captions: the first at its column's left, the others at their
-// right, the last 8 further left, clear of the scroll bar.
+// right, the last too: its column already ends clear of the scroll bar.
 TEST_F(SeasonScreensTest, LeadersHeaderCaptionsStandAtTheirColumnsEdges) {
     atEveryDeviceClass([this] {
         runStates({MAINSTATE, SEASONLDRSTATE});
@@ -288,7 +288,7 @@ TEST_F(SeasonScreensTest, LeadersHeaderCaptionsStandAtTheirColumnsEdges) {
                     SCOPED_TRACE(heads[c]->getValueLabel()->getString());
                     const float w = heads[c]->getContentSize().width;
                     const kv::Rect text = heads[c]->getValueLabel()->getBoundingBox();
-                    const float right = w - scaled(4) - (c + 1 == heads.size() ? scaled(8) : 0);
+                    const float right = w - scaled(4);
                     if (c == 0)
                         EXPECT_NEAR(text.getMinX(), scaled(4), 0.5f);
                     else
