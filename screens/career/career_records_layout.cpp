@@ -52,11 +52,25 @@ kv::Node* addSortHeader(KvoBaseLayer* screen, float top, float height,
     for (size_t i = 0; i < columns.size(); ++i) {
         KvoButtonConfig c = flatButtonConfig("btn_white_rectangle_up.png", kHeaderBlue, false);
         c.valueText = columns[i].title;
-        // A title wider than its column is drawn smaller.
+        // A title wider than its column is drawn smaller, or on two lines
+        // where they are drawn larger than the one would be.
         if (kv::Label* probe = kv::Label::createWithBMFont(smallFont, columns[i].title)) {
             const float w = probe->getContentSize().width;
-            const float room = columns[i].width - scaled(10);
+            const float room = columns[i].width - scaled(7);
             if (w > room && w > 0) c.valueScale = room / w;
+            const size_t blank = c.valueText.find(' ');
+            if (w > room && blank != std::string::npos) {
+                std::string two = c.valueText;
+                two[blank] = '\n';
+                probe->setString(two);
+                const kv::Size size = probe->getContentSize();
+                const float scale = std::min(
+                    {1.0f, room / size.width, (height - scaled(2)) / std::max(size.height, 1.0f)});
+                if (scale > c.valueScale) {
+                    c.valueText = two;
+                    c.valueScale = scale;
+                }
+            }
         }
         c.width = columns[i].width;
         c.height = height;

@@ -24,9 +24,14 @@ constexpr char kDamagedCell[] = "Damaged Season";
 // The championship cell names both teams of the final in full, so its
 // column takes room the leaders' columns can spare.
 const std::vector<float> kWeights = {0.8f, 3.2f, 2.7f, 2.7f, 2.7f};
-/// Room between a column's rule and its texts, at each side.
-float cellPadding() {
-    return scaled(4);
+/// Room between a column's left edge and its texts: the first column has no
+/// rule there, the screen's edge is enough.
+float cellInset(size_t column) {
+    return scaled(column == 0 ? 2 : 4);
+}
+/// How wide a column's texts may be, clear of the rules at its sides.
+float cellRoom(const std::vector<float>& widths, size_t column) {
+    return widths[column] - cellInset(column) - scaled(column == 0 ? 2 : 4);
 }
 const char* const kTitles[] = {"Year", "Championship", "Leading Passer\n(Rating)",
                                "Leading Rusher\n(Yards)", "Leading Receiver\n(Yards)"};
@@ -79,8 +84,8 @@ void CareerSeasonsListScene::addContent() {
         cell->setAnchorPoint({0, 1});
         cell->setPosition(x, visibleSize().height - bannerHeight);
         addChild(cell, 3, "categoriesHeader");
-        addFittedLabel(cell, kTitles[i], 1.0f, kv::Color3B::WHITE, cellPadding(), headerHeight / 2,
-                       {0, 0.5f}, widths[i] - 2 * cellPadding());
+        addFittedLabel(cell, kTitles[i], 1.0f, kv::Color3B::WHITE, cellInset(i), headerHeight / 2,
+                       {0, 0.5f}, cellRoom(widths, i));
         if (i > 0) {
             kv::Scale9Sprite* line = createPanel(scaled(1), headerHeight, 255, kv::Color3B::WHITE,
                                                  "menu_bottom_separation_line.png", false);
@@ -101,8 +106,8 @@ void CareerSeasonsListScene::addContent() {
         float cx = 0;
         for (size_t i = 0; i < widths.size(); ++i) {
             if (!cells[i].empty())
-                addFittedLabel(b, cells[i], kCellScale, kv::Color3B::BLACK, cx + cellPadding(),
-                               rowHeight / 2, {0, 0.5f}, widths[i] - 2 * cellPadding());
+                addFittedLabel(b, cells[i], kCellScale, kv::Color3B::BLACK, cx + cellInset(i),
+                               rowHeight / 2, {0, 0.5f}, cellRoom(widths, i));
             if (i > 0) {
                 kv::Scale9Sprite* line = createPanel(scaled(1), rowHeight, 63, kv::Color3B::WHITE,
                                                      "menu_bottom_separation_line.png", false);

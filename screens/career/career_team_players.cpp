@@ -22,6 +22,7 @@
 #include "ui/flex_dialog.h"
 #include "ui/flex_panel.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 int CareerTeamScene::indCategory = 0;
@@ -149,8 +150,13 @@ void CareerTeamScene::addPlayersBanner() {
     KvoFlexPanel* banner = addTeamBanner(this, colours, bannerHeight);
     if (!banner) return;
     const float W = visibleSize().width;
-    addFittedLabel(banner, recordTitle(viewedTeam()), 1.0f, colours.label, scaled(3),
-                   bannerHeight / 2, {0, 0.5f}, W / 2 + scaled(10));
+    // The title takes the room left of the category button (a quarter of
+    // the width wide, centred at three quarters), on two lines where one
+    // would have to be drawn smaller than the table's texts.
+    const float button_left = W * 0.625f;
+    kv::Label* title = addFittedLabel(banner, recordTitle(viewedTeam()), 1.0f, colours.label,
+                                      scaled(3), bannerHeight / 2, {0, 0.5f}, 0);
+    fitLabelInBox(title, button_left - scaled(3) - scaled(6), bannerHeight - scaled(2));
     KvoButtonConfig c;
     initButtonConfig(c);
     c.frameName = "btn_white_up.png";
@@ -161,11 +167,11 @@ void CareerTeamScene::addPlayersBanner() {
     c.fillColor = colours.border;
     c.valueColor = colours.button;
     c.width = W * 0.25f;
-    c.height = bannerHeight * 0.7f;
-    c.anchor = {0, 0.5f};
+    c.height = bannerHeight * 0.6f;
+    c.anchor = {0.5f, 0.5f};
     if (KvoFlexButton* b = KvoFlexButton::create(
             c, this, kv::controlHandler(&CareerTeamScene::tapIndStatsCategoryButton))) {
-        b->setPosition(W / 2 + scaled(20), bannerHeight / 2);
+        b->setPosition(W * 0.75f, bannerHeight / 2);
         banner->addChild(b, 3, "categoryButton");
     }
 }

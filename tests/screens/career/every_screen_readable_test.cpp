@@ -177,6 +177,11 @@ const SmallText kSmallTexts[] = {
     {"pick*", "categoriesHeader/", nullptr},
     // the week's records under the names (0.8),
     {"week", nullptr, "("},
+    // the seasons list's championship cells (both finalists with their
+    // points, in a column of a fixed share of the width) and the career
+    // players' names and figures in their fixed columns,
+    {"seasons", "scrollContentNode/", nullptr},
+    {"team's players", "scrollContentNode/", nullptr},
     // the scouting tabs' two-line captions with the team's full name,
     // centred in a fifth of the width at the caption scale at most.
     {"scouting*", "tab", nullptr},
@@ -187,17 +192,12 @@ const SmallText kSmallTexts[] = {
     {"teams", "categoriesHeader/", "Champions!"},
     {"new game", "scoreboard/", nullptr},
     {"saved games", "gamePanel/", nullptr},
+    // the leaders' last header caption, 8 further left than its column's
+    // edge, so on the smallest class drawn smaller to keep off the rule,
+    {"season's leaders", "categoriesHeader/", "Rating"},
     // Still drawn smaller than the texts beside them, left for a later
     // step: long team names shrunk into their columns, table headers
     // shrunk into their bands, the statistics tabs' names.
-    {"seasons", "scrollContentNode/", nullptr},
-    {"seasons", "categoriesHeader/", "Year"},
-    {"team history", "categoriesHeader/", nullptr},
-    {"team's players", "bannerLayer/", nullptr},
-    {"team's players", "categoriesHeader/", nullptr},
-    {"team's players", "scrollContentNode/", nullptr},
-    {"player history", "categoriesHeader/", nullptr},
-    {"season's leaders", "categoriesHeader/", nullptr},
     {"*", "/tabLayer/", "Marrowgate Moonrakers\n"},
     {"defence's third tab", "blitz/", "Ok, Switch to Man Coverage"},
 };
