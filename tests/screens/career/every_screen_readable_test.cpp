@@ -197,8 +197,6 @@ const SmallText kSmallTexts[] = {
     {"new game", "homeTeam/", nullptr},
     {"new game", "scoreboard/", nullptr},
     {"saved games", "gamePanel/", nullptr},
-    {"*", "/tabLayer/", "Marrowgate Moonrakers\n"},
-    {"defence's third tab", "blitz/", "Ok, Switch to Man Coverage"},
 };
 bool excused(const std::string& screen, const kv::Label* l) {
     const std::string path = ancestry(l);
