@@ -156,24 +156,40 @@ float StatsScene::firstColumnIPadOffset() {
 }
 
 void StatsScene::addTabButtons() {
-    // The game's tab takes a sixth in the middle; each team's tab the quarter
-    // between it and the back button or the screen's right, so a long name
-    // keeps its words.
-    const float xs[3] = {0.5f, 1.0f / 6 + 0.125f, 7.0f / 12 + 0.125f};
+    // The game's tab takes a sixth in the middle; the visiting team's tab the
+    // room between it and the back button, the home team's at least a
+    // quarter right of it, so a long name keeps its words. A name longer than
+    // that moves the game's tab aside as far as it needs; where the two names
+    // still do not fit (the smallest screens), the bar is shared between them
+    // in proportion to their lengths, so both are drawn at one size.
+    const float W = visibleSize().width, margin = scaled(4), left = W / 6, game = W / 6;
+    float need[3] = {game, 0, 0};
+    for (int i = 1; i < 3; ++i)
+        if (kv::Label* l = kv::Label::createWithBMFont(smallFont, teamButtonLabel(i)))
+            need[i] = l->getContentSize().width * navBarButtonConfig().valueScale + margin;
+    const float room = W - left - game;
+    if (need[1] + need[2] > room) {
+        const float k = (room - 2 * margin) / (need[1] + need[2] - 2 * margin);
+        need[1] = margin + (need[1] - margin) * k;
+        need[2] = room - need[1];
+    }
+    const float centre =
+        std::min(std::max(W / 2, left + need[1] + game / 2), W - need[2] - game / 2);
+    const float widths[3] = {game, centre - game / 2 - left,
+                             std::min(std::max(W / 4, need[2]), W - centre - game / 2)};
+    const float xs[3] = {centre, left + widths[1] / 2, centre + game / 2 + widths[2] / 2};
     for (int i = 0; i < 3; ++i) {
-        const float W = visibleSize().width;
-        KvoNavBarButton* b = KvoNavBarButton::create(
-            "", teamButtonLabel(i), this, H(&StatsScene::tapTeam), false,
-            static_cast<int>(i == 0 ? W / 6 : W / 4), static_cast<int>(scaled(40)));
+        KvoNavBarButton* b =
+            KvoNavBarButton::create("", teamButtonLabel(i), this, H(&StatsScene::tapTeam), false,
+                                    static_cast<int>(widths[i]), static_cast<int>(scaled(40)));
         if (!b) continue;
         b->setName(std::to_string(i));
         b->setAnchorPoint({0.5f, 0});
-        b->setPosition(visibleSize().width * xs[i], 0);
+        b->setPosition(xs[i], 0);
         addTabNode(b);
-        // Team names are longer than a sixth of the smallest screens.
         for (kv::Node* child : b->getChildren())
             if (auto* l = dynamic_cast<kv::Label*>(child))
-                fitLabelWidth(l, b->getContentSize().width - scaled(4));
+                fitLabelWidth(l, b->getContentSize().width - margin);
         b->setSelected(i == statsTeam);
         if (i == statsTeam) selectedTabButton = b;
     }

@@ -589,10 +589,26 @@ void DefensiveScene::clickBlitzTab(kv::Ref*, Event) {
         c.valueText = "Ok, Switch to Man Coverage";
         KvoFlexButton* b =
             KvoFlexButton::create(c, this, HF(&DefensiveScene::clickSwitchToManCoverage));
+        if (b) setFittedCaption(b, c.valueText);
+        // A caption that one line draws much smaller than the note goes onto
+        // two lines of a taller button where the note leaves the room for it.
+        if (kv::Label* v = b ? b->getValueLabel() : nullptr;
+            l && v && v->getScaleX() < kLeastFittedScale) {
+            const float line = float(v->font()->lineHeight());
+            const float tall = 2 * line + 6 * s;
+            if (l->getContentSize().height * l->getScaleY() + 12 * s + tall + 2 * s <= contentTop) {
+                c.height = tall;
+                if (KvoFlexButton* two = KvoFlexButton::create(
+                        c, this, HF(&DefensiveScene::clickSwitchToManCoverage))) {
+                    b = two;
+                    if ((v = b->getValueLabel()))
+                        fitLabelInBox(v, c.width - v->getPositionX() - 4 * s, 2 * line);
+                }
+            }
+        }
         if (b) {
             // On the smallest screens the note is drawn smaller so that the
             // button stays above the panel's bottom edge.
-            setFittedCaption(b, c.valueText);
             const float bh = b->getContentSize().height;
             if (l) {
                 const float room = contentTop - 12 * s - bh - 2 * s;

@@ -183,23 +183,19 @@ const SmallText kSmallTexts[] = {
     {"seasons", "scrollContentNode/", nullptr},
     {"team's players", "scrollContentNode/", nullptr},
     // the scouting tabs' two-line captions with the team's full name,
-    // centred in a fifth of the width at the caption scale at most.
+    // centred in a fifth of the width at the caption scale at most,
     {"scouting*", "tab", nullptr},
     // the teams list's last column title in its share of the width on the
     // smallest class, the scoreboard's team names on their panels beside
-    // the new game's message under it, and the saved games' three lines
-    // of long names in their fixed panel.
+    // the new game's message under it, the saved games' three lines
+    // of long names in their fixed panel,
     {"teams", "categoriesHeader/", "Champions!"},
     {"new game", "scoreboard/", nullptr},
     {"saved games", "gamePanel/", nullptr},
-    // the leaders' last header caption, 8 further left than its column's
-    // edge, so on the smallest class drawn smaller to keep off the rule,
+    // and the leaders' last header caption, 8 further left than its
+    // column's edge, so on the smallest class drawn smaller to keep off
+    // the rule.
     {"season's leaders", "categoriesHeader/", "Rating"},
-    // Still drawn smaller than the texts beside them, left for a later
-    // step: long team names shrunk into their columns, table headers
-    // shrunk into their bands, the statistics tabs' names.
-    {"*", "/tabLayer/", "Marrowgate Moonrakers\n"},
-    {"defence's third tab", "blitz/", "Ok, Switch to Man Coverage"},
 };
 bool excused(const std::string& screen, const kv::Label* l) {
     const std::string path = ancestry(l);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "ui/colors.h"
 #include "ui/display_texts.h"
 #include "ui/flex_button.h"
+#include "ui/label_fit.h"
 
 namespace kvtest {
 namespace {
@@ -353,6 +355,65 @@ TEST_F(GameInfoScreensTest, StatisticsFitEveryClass) {
         }
     }
     StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
+}
+
+// The statistics' tab bar at every class: the two teams' names are drawn
+// whole and at one size, near the game tab's, in tabs that keep apart from
+// each other and the back button; names that fit their quarters leave the
+// game's tab in the middle.
+TEST_F(GameInfoScreensTest, StatisticsTeamTabsShowBothNamesAtOneSize) {
+    const struct {
+        const char *visitor, *home;
+        bool centred;
+    } kPairs[] = {
+        {"Thornwick Marshals", "Marrowgate Moonrakers", false},
+        {"Canyonvale Frontiersmen", "Wrenfield Lamplighters", false},
+        {"Wrenfield Lamplighters", "Ox", false},
+        {"Elk", "Ox", true},
+    };
+    for (auto [w, h] :
+         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        launchAtClass(w, h);
+        for (const auto& p : kPairs) {
+            SCOPED_TRACE(testing::Message()
+                         << w << "x" << h << " " << p.visitor << " at " << p.home);
+            std::snprintf(team[1].h.name, sizeof team[1].h.name, "%s", p.visitor);
+            std::snprintf(team[0].h.name, sizeof team[0].h.name, "%s", p.home);
+            StatsScene::statsTeam = 0;
+            runStates({OCSTATE, GAMESTATSTATE});
+            kv::Node* bar = probe.find("tabLayer");
+            ASSERT_NE(bar, nullptr);
+            std::vector<kv::Rect> tabs;
+            for (kv::Node* n : bar->getChildren())
+                if (dynamic_cast<KvoFlexButton*>(n)) tabs.push_back(n->getWorldBoundingBox());
+            for (size_t i = 0; i < tabs.size(); ++i) {
+                EXPECT_GE(tabs[i].getMinX(), -0.5f);
+                EXPECT_LE(tabs[i].getMaxX(), float(w) + 0.5f);
+                for (size_t j = i + 1; j < tabs.size(); ++j)
+                    EXPECT_TRUE(tabs[i].getMaxX() <= tabs[j].getMinX() + 1 ||
+                                tabs[j].getMaxX() <= tabs[i].getMinX() + 1)
+                        << "tabs " << i << " and " << j << " overlap";
+            }
+            float drawn[3] = {0, 0, 0};
+            for (int i = 0; i < 3; ++i) {
+                auto* b = dynamic_cast<KvoFlexButton*>(bar->getChildByName(std::to_string(i)));
+                ASSERT_NE(b, nullptr);
+                kv::Label* l = b->getValueLabel();
+                ASSERT_NE(l, nullptr);
+                EXPECT_EQ(l->getString(), StatsScene::teamButtonLabel(i));
+                const kv::Rect box = l->getWorldBoundingBox(), tab = b->getWorldBoundingBox();
+                EXPECT_GE(box.getMinX(), tab.getMinX()) << l->getString();
+                EXPECT_LE(box.getMaxX(), tab.getMaxX()) << l->getString();
+                drawn[i] = drawnLineHeight(l);
+            }
+            EXPECT_NEAR(drawn[1], drawn[2], 0.01f * drawn[0]);
+            EXPECT_GE(std::min(drawn[1], drawn[2]), 0.85f * drawn[0]);
+            if (p.centred) {
+                EXPECT_NEAR(bar->getChildByName("0")->getWorldBoundingBox().getMidX(), w / 2.0f, 1);
+            }
+        }
+    }
+    StatsScene::statsTeam = 0;
 }
 
 class DrivesListTest : public GameInfoScreensTest {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "core/league_file.h"
@@ -16,7 +17,9 @@
 #include "screens/play/defensive_scene.h"
 #include "screens/play/offensive_scene.h"
 #include "support/screen_fixture.h"
+#include "ui/flex_button.h"
 #include "ui/kvo_tips.h"
+#include "ui/label_fit.h"
 
 namespace kvtest {
 namespace {
@@ -57,6 +60,20 @@ class CallScreenFitTest : public ScreenFixture {
                 out += "[" + l->getString() + "]";
         }
         return out;
+    }
+    // The human defence's tabbed call screen at a class, on tab `tab` of a
+    // pass, after `edit` has set the call up.
+    void openDefenceTab(int w, int h, int tab, const std::function<void()>& edit = {}) {
+        launch(w, h);
+        game.comp_controlled[0] = game.comp_controlled[1] = 0;
+        game.hard_core = 1;
+        game.offcall.kind = kKindPass;
+        if (edit) edit();
+        for (int32_t& seen : KvoTips::seen) seen = 1;
+        userPrefs[kPrefPlayCallingMode] = 0;
+        scene_registry().add(OCSTATE, [](const SceneRequest&) {});
+        currentDefcallTab = tab;
+        runStates({DCSTATE});
     }
     static bool inside(kv::Node* n, kv::Node* box) {
         if (!n || !box) return false;
@@ -105,15 +122,7 @@ TEST_F(CallScreenFitTest, DefenceTabStripKeepsItsTextsInsideTheTabs) {
 TEST_F(CallScreenFitTest, CoverageNoteStaysBetweenItsRows) {
     for (const auto& size : {std::pair{480, 320}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
         SCOPED_TRACE(size.first);
-        launch(size.first, size.second);
-        game.comp_controlled[0] = game.comp_controlled[1] = 0;
-        game.hard_core = 1;
-        game.offcall.kind = kKindPass;
-        for (int32_t& seen : KvoTips::seen) seen = 1;
-        userPrefs[kPrefPlayCallingMode] = 0;
-        scene_registry().add(OCSTATE, [](const SceneRequest&) {});
-        currentDefcallTab = 1;
-        runStates({DCSTATE});
+        openDefenceTab(size.first, size.second, 1);
         ASSERT_NE(running<DefensiveScene>(), nullptr);
         kv::Node* note = probe.find("content/contentPanel/coverageNote");
         kv::Node* row = probe.find("content/contentPanel/coverage");
@@ -124,6 +133,34 @@ TEST_F(CallScreenFitTest, CoverageNoteStaysBetweenItsRows) {
         const kv::Rect n = note->getWorldBoundingBox();
         EXPECT_LT(n.getMaxY(), row->getWorldBoundingBox().getMinY());
         EXPECT_GT(n.getMinY(), suggest->getWorldBoundingBox().getMaxY());
+    }
+}
+
+// The Blitz tab in zone coverage: the note, then its button, both inside
+// the panel; the button's caption whole inside the button and, where the
+// panel has the room, on two lines as large as the note.
+TEST_F(CallScreenFitTest, BlitzTabsManCoverageButtonKeepsItsCaptionAsLargeAsTheNote) {
+    for (const auto& size :
+         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(size.first);
+        openDefenceTab(size.first, size.second, 2, [] { game.defcall.coverage = kCoverTwoDeep; });
+        ASSERT_NE(running<DefensiveScene>(), nullptr);
+        auto* note = dynamic_cast<kv::Label*>(probe.find("content/contentPanel/blitzNote"));
+        auto* button = dynamic_cast<KvoFlexButton*>(probe.find("content/contentPanel/blitz"));
+        kv::Node* panel = probe.find("content/contentPanel");
+        ASSERT_NE(note, nullptr);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(panel, nullptr);
+        kv::Label* caption = button->getValueLabel();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), "Ok, Switch to Man Coverage");
+        const kv::Rect b = button->getWorldBoundingBox(), c = caption->getWorldBoundingBox();
+        EXPECT_GT(note->getWorldBoundingBox().getMinY(), b.getMaxY());
+        EXPECT_GE(b.getMinY(), panel->getWorldBoundingBox().getMinY());
+        EXPECT_TRUE(c.getMinX() >= b.getMinX() && c.getMaxX() <= b.getMaxX() &&
+                    c.getMinY() >= b.getMinY() && c.getMaxY() <= b.getMaxY());
+        EXPECT_GE(drawnLineHeight(caption), 0.85f * drawnLineHeight(note));
+        EXPECT_TRUE(caption->shortenedFrom().empty());
     }
 }
 
