@@ -176,7 +176,10 @@ void DialogLayer::addTitle(const std::string& text) {
     // A title set smaller than can be read is drawn at the readable size;
     // one wider than its bar ("Canyonvale Frontiersmen HAS CALLED TIMEOUT")
     // is drawn smaller, never below that size, and shortened only then.
-    const float room = framePanel->getContentSize().width - scaled(8);
+    // It stands at the frame's middle, right of the inset bar's middle, so
+    // its room is twice what lies between that point and the bar's end.
+    const float room =
+        2 * (titleBar->getContentSize().width - framePanel->getContentSize().width / 2) - scaled(8);
     if (drawnLineHeight(titleLabel) < minimumLineHeight()) {
         titleLabel->setScale(minimumLabelScale(titleLabel));
         shortenLabelToWidth(titleLabel, room);

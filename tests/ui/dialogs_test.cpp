@@ -210,6 +210,27 @@ TEST_F(DialogTest, TitleBarBodyPlaceAndFitToBody) {
     EXPECT_EQ(fitted->getBodyLabel()->getStringNumLines(), 3);
 }
 
+// A title wider than its bar is drawn smaller, keeping clear of both of the
+// bar's ends, whatever the bars' inset.
+TEST_F(DialogTest, ALongTitleKeepsClearOfItsBarsEnds) {
+    for (const float inset : {2.0f, 8.0f, 24.0f}) {
+        SCOPED_TRACE(inset);
+        DialogConfig_s cfg;
+        cfg.title = "Canyonvale Frontiersmen HAS CALLED TIMEOUT";
+        cfg.titleScale = 1;
+        cfg.width = 300;
+        cfg.marginX = scaled(inset);
+        cfg.options = {"Ok"};
+        FlexDialog* d = open(cfg);
+        kv::Node* bar = d->getTitleBar();
+        ASSERT_NE(bar, nullptr);
+        const kv::Rect title = bar->getChildByName("titleLabel")->getBoundingBox();
+        EXPECT_LT(title.size.width, bar->getContentSize().width);
+        EXPECT_GE(title.getMinX(), scaled(4) - 0.5f);
+        EXPECT_LE(title.getMaxX(), bar->getContentSize().width - scaled(4) + 0.5f);
+    }
+}
+
 TEST_F(DialogTest, DismissButtonClosesAndClearsTheFlag) {
     DialogConfig_s cfg;
     cfg.title = "Note";
