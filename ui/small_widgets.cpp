@@ -76,7 +76,9 @@ KvoButtonAndLabel* KvoButtonAndLabel::create(kv::Label* label, const std::string
         b->addChild(s);
         w = std::max(w, s->getContentSize().width);
     }
-    b->labelX = w + scaled(3);
+    // The label keeps 3 points clear of a state sprite; a text button's
+    // label is the whole button.
+    b->labelX = w > 0 ? w + scaled(3) : 0;
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(b->labelX, 0);
     b->addChild(label);
@@ -116,15 +118,17 @@ void KvoButtonAndLabel::setRefAndHandler(kv::Ref* target, Handler handler) {
 }
 
 void KvoButtonAndLabel::setPosition(const Vec2& p) {
-    Vec2 at = p;
-    float ax = getAnchorPoint().x;
-    if (ax > 0) {
-        // Anchored by what shows: the on sprite and the label.
-        double w = (onSprite ? onSprite->getContentSize().width : 0.0f) +
-                   (label ? label->getContentSize().width * label->getScaleX() : 0.0f);
-        if (ax == 0.5f) at.x = static_cast<float>(double(p.x) - w / 2);
-        if (ax == 1.0f) at.x = static_cast<float>(double(p.x) - w);
-    }
+    // The widget has no size of its own: it is anchored by what it shows,
+    // the state sprites and the label, all centred on its origin's height.
+    const Vec2 a = getAnchorPoint();
+    float sprite_h = 0;
+    for (const kv::Sprite* s : {onSprite, offSprite})
+        if (s) sprite_h = std::max(sprite_h, s->getContentSize().height);
+    const double w = labelX + (label ? label->getContentSize().width * label->getScaleX() : 0.0f);
+    const double h =
+        std::max(sprite_h, label ? label->getContentSize().height * label->getScaleY() : 0.0f);
+    const Vec2 at(static_cast<float>(double(p.x) - w * a.x),
+                  static_cast<float>(double(p.y) + h * (0.5 - a.y)));
     KvoPressButton::setPosition(at);
 }
 

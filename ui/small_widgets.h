@@ -52,7 +52,8 @@ class KvoButtonAndLabel : public KvoPressButton {
     void setString(const std::string& text);
     void setRefAndHandler(kv::Ref* target, Handler handler);
 
-    /// Anchored by what shows: the on sprite and the label.
+    /// Anchored by what shows: the state sprites, the gap and the label,
+    /// across and up.
     void setPosition(const kv::Vec2& p) override;
     using KvoPressButton::setPosition;
     void setEnabled(bool on) override;

@@ -2,6 +2,8 @@
 // the tab-bar button, the small widgets, panels and the node helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/league_file.h"
 #include "records/game_record.h"
 #include "ui/button_config.h"
@@ -239,6 +241,53 @@ TEST_F(WidgetTest, SmallWidgets) {
     d->handleTouch(kv::TouchPhase::Moved, on + kv::Vec2(0, 300));
     d->handleTouch(kv::TouchPhase::Ended, on);
     EXPECT_EQ(ticks, 1);
+}
+
+// A radio button, a check box and a text button stand by their anchor, across
+// and up: the box of what they show (the state sprites, the gap, the label)
+// has the anchor's point at the position given. A text button's label is
+// its whole box.
+TEST_F(WidgetTest, ButtonAndLabelStandByTheirAnchor) {
+    using Make = KvoButtonAndLabel* (*)(kv::Label*, kv::Ref*, kv::Control::Handler);
+    const struct {
+        const char* name;
+        Make make;
+    } kKinds[] = {{"radio", &KvoButtonAndLabel::createRadioButton},
+                  {"check box", &KvoButtonAndLabel::createCheckboxButton},
+                  {"text", &KvoButtonAndLabel::createTextButton}};
+    const kv::Vec2 kAnchors[] = {{0, 0}, {0, 1}, {0.5f, 0.5f}, {0.5f, 1}, {0.5f, 0}, {1, 0.5f}};
+    for (const DeviceSize& z : kDeviceSizes) {
+        SCOPED_TRACE(z.name);
+        start(z.width, z.height);
+        for (const auto& k : kKinds) {
+            for (const kv::Vec2& a : kAnchors) {
+                SCOPED_TRACE(testing::Message() << k.name << " anchored at " << a.x << ", " << a.y);
+                kv::Label* l = kv::Label::createWithBMFont("colaborate_light_14.fnt", "Kickoffs");
+                ASSERT_NE(l, nullptr);
+                l->setScale(1.1f);
+                KvoButtonAndLabel* b = k.make(l, nullptr, nullptr);
+                ASSERT_NE(b, nullptr);
+                b->setAnchorPoint(a);
+                b->setPosition(300, 200);
+                scene->addChild(b);
+                kv::Rect box = l->getWorldBoundingBox();
+                float gap = l->getPositionX();
+                for (kv::Sprite* s : {b->getOnSprite(), b->getOffSprite()}) {
+                    if (!s) continue;
+                    const kv::Rect r = s->getWorldBoundingBox();
+                    const float x0 = std::min(box.getMinX(), r.getMinX());
+                    const float y0 = std::min(box.getMinY(), r.getMinY());
+                    box = kv::Rect(x0, y0, std::max(box.getMaxX(), r.getMaxX()) - x0,
+                                   std::max(box.getMaxY(), r.getMaxY()) - y0);
+                    gap = l->getPositionX() - s->getContentSize().width;
+                }
+                EXPECT_FLOAT_EQ(gap, b->getOnSprite() ? scaled(3) : 0.0f);
+                EXPECT_NEAR(box.getMinX() + a.x * box.size.width, 300, 0.01);
+                EXPECT_NEAR(box.getMinY() + a.y * box.size.height, 200, 0.01);
+                b->removeFromParent();
+            }
+        }
+    }
 }
 
 // The icon and the check box share one press: pushed down by their offset
