@@ -17,8 +17,10 @@ kv::Color3B borderColorOf(const UIColorSet_s& s) {
 }
 
 void loadColors(UIColorSet_s& out, int index) {
-    // A number outside the table is a damaged league file: the neutral set.
-    if (index < 0 || index >= kNumColourSets) index = 0;
+    // 100 names the neutral set; any other number outside the table is
+    // refused, and the record keeps what it held.
+    if (index == kNeutralSetIndex) index = 0;
+    if (index < 0 || index >= kNumColourSets) return;
     out = colorsets[index];
 }
 
@@ -73,8 +75,10 @@ kv::Color3B labelColorForTeam(int side) {
     return labelColorOf(uiColorSet[side]);
 }
 
+// The set a team number names; a number outside the table (a damaged
+// record) draws in the neutral set.
 static UIColorSet_s set_at(int index) {
-    UIColorSet_s s;
+    UIColorSet_s s = colorsets[0];
     loadColors(s, index);
     return s;
 }

@@ -17,8 +17,8 @@ constexpr int kNeutralSetIndex = 100;
 extern UIColorSet_s uiColorSet[kColorSlots];  ///< the active sets: home, visitor, neutral
 extern int32_t uiColorsetSlot;                ///< slot 0-2 newly built widgets are coloured in
 
-/// Copies set `index` (0-32) of `colorsets` into `out`; 100 and any number
-/// outside the table give set 0, so the record is always filled.
+/// Copies set `index` (0-32) of `colorsets` into `out`; 100 gives set 0,
+/// and any other number leaves `out` as it was.
 void loadColors(UIColorSet_s& out, int index);
 /// `loadColors` into one slot (0-2) of `uiColorSet`; other slots are ignored.
 void loadUIColors(int slot, int index);
@@ -39,7 +39,8 @@ kv::Color3B labelColorForTeam(int side);
 kv::Color3B buttonColorForTeam(const team_s& t);
 kv::Color3B labelColorForTeam(const team_s& t);
 kv::Color3B borderColorForTeam(const team_s& t);
-/// Colours of the set with that index (100 for set 0).
+/// Colours of the set with that index (100 for set 0; the neutral set for
+/// a number outside the table).
 kv::Color3B buttonColorForTeamIdx(int index);
 kv::Color3B labelColorForTeamIdx(int index);
 kv::Color3B borderColorForTeamIdx(int index);

@@ -177,9 +177,8 @@ void addRightFigure(KvoScrollLayer* screen, kv::Node* row, const std::string& fi
 }
 
 TeamColours teamColours(int team) {
-    UIColorSet_s set;
-    loadColors(set, allTeams[team].h.colour_set);
-    return {buttonColorOf(set), borderColorOf(set), labelColorOf(set)};
+    const int set = allTeams[team].h.colour_set;
+    return {buttonColorForTeamIdx(set), borderColorForTeamIdx(set), labelColorForTeamIdx(set)};
 }
 
 KvoFlexPanel* addTeamBanner(KvoBaseLayer* screen, const TeamColours& colours, float height) {

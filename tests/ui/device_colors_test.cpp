@@ -1,6 +1,8 @@
 // Device classes, the scale rule, the visible area, and the colour sets.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/league_file.h"
 #include "records/game_record.h"
 #include "ui/colors.h"
@@ -111,10 +113,16 @@ TEST_F(ColorsTest, TeamNumbersOutsideTheTableUseTheNeutralSet) {
         EXPECT_EQ(buttonColorForTeam(team[0]).r, c.own_set);
         EXPECT_EQ(labelColorForTeam(team[0]).r, 100 + c.own_set);
     }
-    UIColorSet_s filled;
-    filled.button[0] = 77;
-    loadColors(filled, 55);  // a damaged number still fills the record
-    EXPECT_EQ(filled.button[0], 0);
+    // 100 names the neutral set; any other number outside the table leaves
+    // the record as it was.
+    for (const auto& [index, button] :
+         {std::pair{32, 32}, {100, 0}, {33, 77}, {40, 77}, {-1, 77}}) {
+        SCOPED_TRACE(index);
+        UIColorSet_s filled{};
+        filled.button[0] = 77;
+        loadColors(filled, index);
+        EXPECT_EQ(filled.button[0], button);
+    }
     loadUIColors(5, 3);  // no such slot: nothing is written
     EXPECT_EQ(uiColorSet[2].button[0], 0);
 }
