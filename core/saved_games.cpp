@@ -87,6 +87,13 @@ SlotState savedGameSlotState(const SavedGame_s& s, int slot) {
     return gameRecordIndexesValid(s.game) ? SlotState::kUsed : SlotState::kDamaged;
 }
 
+bool savedGameNamesUnknownTeam(const SavedGame_s& s) {
+    if (s.used != 1) return false;
+    auto unknown = [](int t) { return t < 0 || t >= kNumTeams; };
+    return unknown(s.home_team) || unknown(s.visitor_team) || unknown(s.game.team_idx[0]) ||
+           unknown(s.game.team_idx[1]);
+}
+
 // ---------------------------------------------------------------------------
 // Slots in files
 
@@ -220,14 +227,18 @@ int saveCurrentGame(int /*unused*/) {
     return game.season_game != 0 ? save_season_game() : save_exhibition_game();
 }
 
-int readGameInfo(SavedGame_s& out, int slot, int kind) {
-    if (!slot_in_range(slot)) return -1;
+bool readStoredSlot(SavedGame_s& out, int slot, int kind) {
+    if (!slot_in_range(slot)) return false;
     FILE* f = openFile(savedGamesFileName(kind), "rb");
-    if (f == nullptr) return -1;
-    auto s = new_slot();
-    bool ok = read_slot(f, slot, *s);
+    if (f == nullptr) return false;
+    bool ok = read_slot(f, slot, out);
     std::fclose(f);
-    if (!ok) return -1;
+    return ok;
+}
+
+int readGameInfo(SavedGame_s& out, int slot, int kind) {
+    auto s = new_slot();
+    if (!readStoredSlot(*s, slot, kind)) return -1;
     if (savedGameSlotState(*s, slot) == SlotState::kDamaged) {
         make_free_slot(out, slot);
         return 0;

@@ -62,6 +62,9 @@ enum class SlotState { kFree, kUsed, kDamaged };
 /// its header and a game whose indexes are in range; otherwise it is damaged
 /// and treated as free.
 SlotState savedGameSlotState(const SavedGame_s& s, int slot);
+/// A slot marked used whose header or game names a team outside the league:
+/// damaged beyond listing or loading.
+bool savedGameNamesUnknownTeam(const SavedGame_s& s);
 
 /// Deletes "exhibition_saves" and writes it anew with 16 free slots.
 void createSavedGamesFile();
@@ -74,6 +77,9 @@ int saveCurrentGame(int unused);
 /// to the slot), 0 the slot is damaged (`out` becomes a free slot), -1 for a
 /// bad slot, a missing file or a failed read (`out` unchanged).
 int readGameInfo(SavedGame_s& out, int slot, int kind);
+/// Reads slot `slot` of a kind's file as it is stored, unchecked; false for a
+/// bad slot, a missing file or a failed read (`out` then holds no slot).
+bool readStoredSlot(SavedGame_s& out, int slot, int kind);
 /// Makes a saved game the current one; 0 (nothing changed) for a damaged record.
 int loadSavedGame(const game_s* g, int unused);
 /// Frees one slot of a kind's file; 1 written, 0 nothing written.

@@ -316,6 +316,11 @@ void KvoBaseLayer::updateHeader() {
 
 FlexDialog* KvoBaseLayer::openDialog(DialogConfig_s& c) {
     c.fitToBody = true;
+    return openDialogAsConfigured(c);
+}
+
+FlexDialog* KvoBaseLayer::openDialogAsConfigured(const DialogConfig_s& config) {
+    DialogConfig_s c = config;
     c.target = this;
     FlexDialog* d = FlexDialog::create(c);
     if (!d) return nullptr;

@@ -145,8 +145,11 @@ class KvoBaseLayer : public kv::Layer {
 
   protected:
     KvoBaseLayer() = default;
-    /// Opens one of the four base dialogs and keeps it as `currentDialog`.
+    /// Opens a dialog fitted to its body (the base dialogs, alerts, notes)
+    /// and keeps it as `currentDialog`.
     FlexDialog* openDialog(DialogConfig_s& config);
+    /// The same at the configuration's own size, fitted only when it says so.
+    FlexDialog* openDialogAsConfigured(const DialogConfig_s& config);
     /// Closes `currentDialog` when it is still on screen.
     void closeCurrentDialog();
     void addDetailsDialog(int topic, bool named);

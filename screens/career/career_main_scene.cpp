@@ -632,7 +632,6 @@ void CareerMainScene::askHubQuestion(const std::string& title, const std::string
                                      std::vector<std::string> options, kv::Control::Handler handler,
                                      float width) {
     DialogConfig_s c = confirmationConfig(title, body, std::move(options), handler, width, true);
-    c.fitToBody = false;
     openDialog(c);
 }
 

@@ -193,9 +193,9 @@ void GameCustomizationDialog::clickDurationTab(kv::Ref*, Event) {
     if (warn) {
         warn->setColor(kRed);
         warn->enableShadow(kv::Color4B(0, 0, 0, 255), kv::Size(0.5f, -0.5f), 0);
-        warn->setMaxLineWidth(innerPanel->getContentSize().width - scaled(12) - 2 * scaled(6));
+        warn->setMaxLineWidth(innerPanel->getContentSize().width - scaled(12));
         warn->setAnchorPoint({0, 0});
-        warn->setPosition(scaled(6) + scaled(4), bar_top + scaled(6) + scaled(4));
+        warn->setPosition(scaled(6), bar_top + scaled(6));
         bodyNode->addChild(warn, 2, "warning");
     }
     refreshScreen();
@@ -229,10 +229,8 @@ void GameCustomizationDialog::clickClockRadio(kv::Ref* sender, Event) {
 void GameCustomizationDialog::clickWeatherTab(kv::Ref*, Event) {
     deselectAllTabsExcept(1);
     clearBodyPanel();
-    KvoButtonConfig c = framedCycleButtonConfig(102);
-    c.width = scaled(200);
-    c.height = scaled(28);
-    c.valueText = " ";  // filled by updateWeatherButtons
+    KvoButtonConfig c = framedCycleButtonConfig(102);  // the one-line button's 150 x 32
+    c.valueText = " ";                                 // filled by updateWeatherButtons
     c.anchor = {0.5f, 1};
     setUIColorset(kNeutralSlot);
     const struct {

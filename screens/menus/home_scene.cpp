@@ -225,9 +225,10 @@ void HomeScene::tapMultiplayer(kv::Ref*, Event) {
 
 void HomeScene::onKeyReleased(kv::KeyCode key, kv::Event*) {
     if (key != kv::KeyCode::Escape) return;
-    // At most one question: the back key waits while a dialog is open.
+    // At most one question: the back key waits while "Exit?" is open. Over
+    // any other dialog (the about dialog, the settings) it asks as well.
     FlexDialog* open = currentDialog.get();
-    if ((open && open->getParent()) || DialogLayer::displayingDialog) return;
+    if (open && open->getParent()) return;
     displayExitConfirmation();
 }
 

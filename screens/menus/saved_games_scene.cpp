@@ -238,16 +238,26 @@ void SavedGamesScene::scrollViewDidScroll(kv::ScrollView* view) {
 
 void SavedGamesScene::prepareTableData(bool) {
     auto slot = std::make_unique<SavedGame_s>();
+    bool kept = false;
     for (int i = 0; i < kSavedGameSlots; ++i) {
         clear_entry(entries[i], i);
         // A slot that cannot be read, or whose fields are out of range, is
-        // listed as free; nothing is written here, so the file keeps it.
-        if (readGameInfo(*slot, i, savedGamesMode) == 1 && slot->used == 1) {
+        // listed as free. One naming a team the league does not have is
+        // freed in the file too; any other damage is left as it is.
+        const int read = readGameInfo(*slot, i, savedGamesMode);
+        if (read == 1 && slot->used == 1) {
             slot->slot = static_cast<uint8_t>(i);
             if (!fillSavedGameEntry(entries[i], *slot)) clear_entry(entries[i], i);
+        } else if (read == 0 && readStoredSlot(*slot, i, savedGamesMode) &&
+                   savedGameNamesUnknownTeam(*slot)) {
+            kept = deleteGame(i, savedGamesMode) != 1 || kept;
         }
     }
     sortTableData();
+    if (kept)
+        displayAlert("Not Deleted",
+                     "A damaged saved game could not be deleted: the file could not be written.",
+                     "Ok, Thanks");
 }
 
 void SavedGamesScene::sortTableData() {
@@ -359,8 +369,10 @@ void SavedGamesScene::tableCellUnhighlight(kv::TableView*, kv::TableViewCell* ce
 
 void SavedGamesScene::askToConfirm(const std::string& title, const std::string& body,
                                    const std::string& yes, kv::Control::Handler handler) {
+    // Loading and deleting ask in the fixed 400 x 220 box, not fitted to the text.
     DialogConfig_s c = confirmationConfig(title, body, {"Oops, No!", yes}, handler);
-    openDialog(c);
+    c.fitToBody = false;
+    openDialogAsConfigured(c);
 }
 
 void SavedGamesScene::tableCellTouched(kv::TableView*, kv::TableViewCell* cell) {

@@ -187,8 +187,10 @@ void OffensiveScene::tapGoButton(kv::Ref*, Event) {
 void OffensiveScene::openConfirmation(const std::string& title, const std::string& body,
                                       const std::string& no, const std::string& yes,
                                       kv::Control::Handler fn) {
+    // The Go checks ask in the fixed 400 x 220 box, not fitted to the text.
     DialogConfig_s c = confirmationConfig(title, body, {no, yes}, fn, 400, true);
-    openDialog(c);
+    c.fitToBody = false;
+    openDialogAsConfigured(c);
 }
 
 void OffensiveScene::checkThrowaway() {

@@ -88,6 +88,15 @@ inline std::string quotedText(const std::string& text) {
     return "\"" + t + "\"";
 }
 
+/// The dialog added last to `screen`, the one shown on top; null when none.
+inline DialogLayer* topDialogOn(const kv::Node* screen) {
+    DialogLayer* top = nullptr;
+    if (screen)
+        for (kv::Node* n : screen->getChildren())
+            if (auto* d = dynamic_cast<DialogLayer*>(n)) top = d;
+    return top;
+}
+
 /// The part of a sprite's box its picture does not leave transparent,
 /// world space; its whole box for any other graphic.
 inline kv::Rect paintedBox(const kv::Node* n) {

@@ -23,6 +23,7 @@
 #include "screens/menus/team_selection_scene.h"
 #include "support/layout_checks.h"
 #include "support/test_support.h"
+#include "ui/flex_dialog.h"
 #include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
 
@@ -127,6 +128,31 @@ TEST_F(MenuScreensTest, BackKeyAsksBeforeTheProgramEnds) {
     probe.pressKey(kv::KeyCode::Return);  // other keys do nothing
     probe.runFrames(1);
     EXPECT_EQ(probe.findByText("Exit?"), nullptr);
+    // Over the about dialog the back key asks as well, and "Oops, No!"
+    // leaves that dialog as it was.
+    ASSERT_TRUE(probe.tapText("KVO Games")) << probe.error();
+    probe.runFrames(1);
+    DialogLayer* about = topDialogOn(running<HomeScene>());
+    ASSERT_NE(about, nullptr);
+    probe.pressKey(kv::KeyCode::Escape);
+    probe.runFrames(1);
+    DialogLayer* exit = topDialogOn(running<HomeScene>());
+    ASSERT_NE(exit, about);
+    EXPECT_EQ(exit->getName(), "exitDialog");
+    // "Exit?" keeps its fit to its one line: 400 wide, the bars, the text
+    // and two gaps of 12 high.
+    auto* flex = dynamic_cast<FlexDialog*>(exit);
+    ASSERT_NE(flex, nullptr);
+    const kv::Size frame = flex->getFramePanel()->getContentSize();
+    EXPECT_FLOAT_EQ(frame.width, scaled(400));
+    EXPECT_FLOAT_EQ(frame.height, flex->getTitleBar()->getContentSize().height +
+                                      flex->getButtonBar()->getContentSize().height +
+                                      flex->getBodyLabel()->getContentSize().height +
+                                      2 * scaled(12));
+    ASSERT_TRUE(probe.tapText("Oops, No!")) << probe.error();
+    probe.runFrames(1);
+    EXPECT_EQ(topDialogOn(running<HomeScene>()), about);
+    EXPECT_NE(probe.findByText("Career and KVO"), nullptr);
     probe.pressKey(kv::KeyCode::Escape);
     probe.runFrames(1);
     ASSERT_TRUE(probe.tapText("Yes")) << probe.error();

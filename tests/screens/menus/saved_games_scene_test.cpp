@@ -7,13 +7,16 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "core/file_layer.h"
 #include "core/league_file.h"
 #include "core/saved_games.h"
 #include "core/state_ids.h"
 #include "screens/menus/menus_fixture.h"
+#include "support/layout_checks.h"
 
 namespace kvtest {
 namespace {
@@ -152,37 +155,108 @@ TEST_F(SavedGamesSceneTest, RowTextsTellTheSituation) {
     EXPECT_EQ(savedGameQuarterText(e), "Overtime  2:05");
 }
 
-TEST_F(SavedGamesSceneTest, DamagedSlotsShowAsFreeAndStayInTheFile) {
+// Loading, deleting and deleting all ask in the fixed confirmation box,
+// 400 x 220 centred on the screen at every class.
+TEST_F(SavedGamesSceneTest, QuestionsStandInTheFixedBoxAtEveryClass) {
+    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {1136, 640}, {2048, 1536}}) {
+        SCOPED_TRACE(w);
+        launchAtClass(w, h);
+        toHome();
+        savedGamesMode = kSavesExhibition;
+        use(1, 1000, 3, 4);
+        SavedGamesScene* s = open();
+        ASSERT_NE(s, nullptr);
+        const std::function<void()> asks[] = {
+            [&] { s->tableCellTouched(s->tableView, s->tableView->cellAtIndex(0)); },
+            [&] { ASSERT_TRUE(probe.tap("tableView/0")) << probe.error(); },
+            [&] { ASSERT_TRUE(probe.tapText("Delete ALL Games")) << probe.error(); },
+        };
+        for (const auto& ask : asks) {
+            ask();
+            probe.runFrames(1);
+            DialogLayer* d = topDialogOn(s);
+            ASSERT_NE(d, nullptr);
+            SCOPED_TRACE(d->getTitleLabel() ? d->getTitleLabel()->getString() : "");
+            const kv::Rect box = d->getFramePanel()->getWorldBoundingBox();
+            EXPECT_FLOAT_EQ(box.size.width, scaled(400));
+            EXPECT_FLOAT_EQ(box.size.height, scaled(220));
+            EXPECT_FLOAT_EQ(box.getMidX(), screenCenterX());
+            EXPECT_FLOAT_EQ(box.getMidY(), screenCenterY());
+            ASSERT_TRUE(probe.tapText("Oops, No!")) << probe.error();
+            probe.runFrames(1);
+        }
+        EXPECT_EQ(rows(s), (std::vector<int>{1}));
+    }
+}
+
+// Every damaged slot is listed as free. One naming a team outside the
+// league is freed in the file as well (a failed write is told); any other
+// damage is left in the file as it is.
+TEST_F(SavedGamesSceneTest, DamagedSlotsShowAsFreeAndUnknownTeamsAreDeleted) {
     use(0, 1000, 3, 4);
     const struct {
         const char* name;
         void (*damage)(SavedGame_s&);
+        bool deleted;
     } kCases[] = {
-        {"team above 31", [](SavedGame_s& s) { s.game.team_idx[1] = 40, s.visitor_team = 40; }},
-        {"precipitation", [](SavedGame_s& s) { s.game.precipitation = 9; }},
-        {"quarter", [](SavedGame_s& s) { s.game.quarter = 0; }},
-        {"possession", [](SavedGame_s& s) { s.game.possession = 2; }},
-        {"empty stack", [](SavedGame_s& s) { s.game.stack_top = -1; }},
-        {"stack top beyond the stack", [](SavedGame_s& s) { s.game.stack_top = 15; }},
-        {"state id", [](SavedGame_s& s) { s.game.state_stack[2] = 900; }},
-        {"line-up slot", [](SavedGame_s& s) { s.game.lineup[0][0] = -3; }},
-        {"used byte", [](SavedGame_s& s) { s.used = 7; }},
+        {"team above 31", [](SavedGame_s& s) { s.game.team_idx[1] = 40, s.visitor_team = 40; },
+         true},
+        {"home team of the game only", [](SavedGame_s& s) { s.game.team_idx[0] = 32; }, true},
+        {"negative team of the game", [](SavedGame_s& s) { s.game.team_idx[1] = -1; }, true},
+        {"home team of the header only", [](SavedGame_s& s) { s.home_team = 200; }, true},
+        {"precipitation", [](SavedGame_s& s) { s.game.precipitation = 9; }, false},
+        {"quarter", [](SavedGame_s& s) { s.game.quarter = 0; }, false},
+        {"possession", [](SavedGame_s& s) { s.game.possession = 2; }, false},
+        {"empty stack", [](SavedGame_s& s) { s.game.stack_top = -1; }, false},
+        {"stack top beyond the stack", [](SavedGame_s& s) { s.game.stack_top = 15; }, false},
+        {"state id", [](SavedGame_s& s) { s.game.state_stack[2] = 900; }, false},
+        {"line-up slot", [](SavedGame_s& s) { s.game.lineup[0][0] = -3; }, false},
+        {"used byte", [](SavedGame_s& s) { s.used = 7; }, false},
+        {"unknown team, used byte", [](SavedGame_s& s) { s.used = 7, s.visitor_team = 40; }, false},
     };
+    static_assert(std::size(kCases) < kSavedGameSlots);
     for (int i = 0; i < static_cast<int>(std::size(kCases)); ++i) {
         use(i + 1, 2000 + i, 5, 6);
         kCases[i].damage(slots[i + 1]);
     }
+    const std::vector<SavedGame_s> written = slots;
+    auto slot_bytes = [](const SavedGame_s& g) {
+        std::vector<uint8_t> b(sizeof g);
+        std::memcpy(b.data(), &g, sizeof g);
+        return b;
+    };
+    auto stored = [&](int i) {
+        std::vector<uint8_t> all = read_bytes(data.path() / "exhibition_saves");
+        return std::vector<uint8_t>(all.begin() + i * sizeof(SavedGame_s),
+                                    all.begin() + (i + 1) * sizeof(SavedGame_s));
+    };
+    SavedGame_s free_slot;
+    std::memset(&free_slot, 0, sizeof free_slot);
+
+    // The first write fails: nothing is freed, every slot is still listed
+    // as free, and the user is told.
+    setWriteFault(1, WriteFault::kNoSpace);
     SavedGamesScene* s = open();
+    setWriteFault(0, WriteFault::kNone);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(rows(s), (std::vector<int>{0}));
+    EXPECT_TRUE(shows("Not Deleted"));
+    EXPECT_EQ(stored(1), slot_bytes(written[1]));
+
+    // Built again: the slots naming unknown teams are free in the file.
+    runSceneWithID(top());
+    probe.runFrames(1);
+    s = running<SavedGamesScene>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(shows("Not Deleted"));
+    EXPECT_EQ(rows(s), (std::vector<int>{0}));
+    EXPECT_EQ(stored(0), slot_bytes(written[0]));
     for (int i = 0; i < static_cast<int>(std::size(kCases)); ++i) {
         SCOPED_TRACE(kCases[i].name);
         EXPECT_EQ(s->entries[i + 1].used, 0);
+        free_slot.slot = static_cast<uint8_t>(i + 1);
+        EXPECT_EQ(stored(i + 1), slot_bytes(kCases[i].deleted ? free_slot : written[i + 1]));
     }
-    // Listing deletes nothing: the file is as it was written.
-    std::vector<uint8_t> bytes(sizeof(SavedGame_s) * kSavedGameSlots);
-    std::memcpy(bytes.data(), slots.data(), bytes.size());
-    EXPECT_EQ(read_bytes(data.path() / "exhibition_saves"), bytes);
 }
 
 TEST_F(SavedGamesSceneTest, LoadingRunsTheRestoredTopState) {

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "core/game_options.h"
 #include "core/league_file.h"
@@ -39,7 +41,9 @@
 #include "ui/button_config.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/fonts.h"
 #include "ui/kvo_tips.h"
+#include "ui/small_widgets.h"
 
 namespace fs = std::filesystem;
 
@@ -284,6 +288,45 @@ TEST_F(SetupScreensTest, CustomizationSetsQuarterLengthAndWeather) {
     game.precipitation = 2;
     d->clickPrecipitationButton(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);  // snow
     EXPECT_EQ(screen->backgroundImageName(), "background_snow.jpeg");
+}
+
+// The Duration tab's warning is wrapped to the body's width less 12 and
+// stands 6 from the left and 6 above the button bar; the Weather tab's
+// cycle buttons are the one-line button's 150 x 32, centred, one under the
+// other and all inside the body's panel.
+TEST_F(SetupScreensTest, CustomizationWarningAndWeatherButtonsAtEveryClass) {
+    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
+        SCOPED_TRACE(w);
+        launchAtClass(w, h);
+        NewGameScene* screen = toNewGame();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(probe.tap("customize"));
+        auto* d = child<GameCustomizationDialog>(screen, "customizeDialog");
+        ASSERT_NE(d, nullptr);
+        const kv::Rect inner = d->getInnerPanel()->getWorldBoundingBox();
+        const float bar_top = d->getButtonBar()->getWorldBoundingBox().getMaxY();
+        auto* warning = dynamic_cast<kv::Label*>(d->bodyNode->getChildByName("warning"));
+        ASSERT_NE(warning, nullptr);
+        EXPECT_FLOAT_EQ(warning->getMaxLineWidth(), inner.size.width - scaled(12));
+        const kv::Rect text = warning->getWorldBoundingBox();
+        EXPECT_FLOAT_EQ(text.getMinX(), inner.getMinX() + scaled(6));
+        EXPECT_FLOAT_EQ(text.getMinY(), bar_top + scaled(6));
+        EXPECT_LE(text.getMaxX(), inner.getMaxX() - scaled(6));
+
+        d->clickWeatherTab(nullptr, kv::Control::EventType::TOUCH_UP_INSIDE);
+        const kv::Rect panel = d->bodyNode->getChildByName("bodyPanel")->getWorldBoundingBox();
+        float above = panel.getMaxY();
+        for (KvoFlexButton* b : {d->windButton, d->windDirectionButton, d->precipitationButton}) {
+            ASSERT_NE(b, nullptr);
+            SCOPED_TRACE(b->getName());
+            EXPECT_EQ(b->getContentSize(), kv::Size(scaled(150), scaled(32)));
+            const kv::Rect box = b->getWorldBoundingBox();
+            EXPECT_LE(box.getMaxY(), above);
+            EXPECT_GE(box.getMinY(), panel.getMinY());
+            EXPECT_FLOAT_EQ(box.getMidX(), inner.getMidX());
+            above = box.getMinY();
+        }
+    }
 }
 
 TEST_F(SetupScreensTest, SituationBoxesFollowTheirRulesAndEmptyBoxesKeepTheirValues) {
@@ -626,6 +669,54 @@ TEST_F(SetupScreensTest, HelpListsItsGroupsAndOpensTopics) {
     EXPECT_EQ(top(), MAINSTATE);
 }
 
+// Each topic title stands with its top centre on its column's line, a
+// quarter or three quarters across, the first 32 below the list's top and
+// each further one 32 lower; the group buttons (football and caption) are
+// centred at fifths of the banner's width, half its height up.
+TEST_F(SetupScreensTest, HelpTitlesAndGroupsStandOnTheirLines) {
+    const int kFirstColumn[4] = {6, 5, 5, 6};
+    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
+        SCOPED_TRACE(w);
+        launchAtClass(w, h);
+        toHome();
+        help_state = -1;
+        pushAndShow(HELPSTATE);
+        HelpScene* help = running<HelpScene>();
+        ASSERT_NE(help, nullptr);
+        const float W = visibleSize().width;
+        for (int g = 0; g < 4; ++g) {
+            SCOPED_TRACE(g);
+            help->topicGroup = g;
+            help->addContent();
+            const kv::Vec2 list = help->scrollContentNode->convertToWorldSpace({0, 0});
+            int listed = 0;
+            for (kv::Node* n : help->scrollContentNode->getChildren()) {
+                auto* b = dynamic_cast<KvoButtonAndLabel*>(n);
+                ASSERT_NE(b, nullptr);
+                SCOPED_TRACE(b->displayedText());
+                const int column = listed < kFirstColumn[g] ? 0 : 1;
+                const int row = column == 0 ? listed : listed - kFirstColumn[g];
+                ++listed;
+                const kv::Rect box = b->getLabel()->getWorldBoundingBox();
+                EXPECT_NEAR(box.getMidX() - list.x, column == 0 ? W / 4 : 3 * W / 4, 0.01);
+                EXPECT_NEAR(box.getMaxY() - list.y, -scaled(32) * (1 + row), 0.01);
+            }
+            kv::Node* banner = help->getChildByName("bannerLayer");
+            ASSERT_NE(banner, nullptr);
+            const kv::Vec2 at = banner->convertToWorldSpace({0, 0});
+            for (int i = 0; i < 4; ++i) {
+                auto* r =
+                    dynamic_cast<KvoButtonAndLabel*>(banner->getChildByName(std::to_string(i)));
+                ASSERT_NE(r, nullptr);
+                const kv::Rect label = r->getLabel()->getWorldBoundingBox();
+                const kv::Rect ball = r->getOnSprite()->getWorldBoundingBox();
+                EXPECT_NEAR((ball.getMinX() + label.getMaxX()) / 2 - at.x, (i + 1) * W / 5, 0.01);
+                EXPECT_NEAR(label.getMidY() - at.y, scaled(36) / 2, 0.01);
+            }
+        }
+    }
+}
+
 TEST_F(SetupScreensTest, DetailsTopics) {
     toHome();
     DetailsDialog* d = DetailsDialog::create(nullptr);
@@ -653,6 +744,47 @@ TEST_F(SetupScreensTest, DetailsTopics) {
     d->topic = 99;
     d->refreshScreen();
     EXPECT_EQ(d->getInnerPanel()->getChildrenCount(), 0u);
+}
+
+// A topic's body is the small font wrapped to the inner width less 4,
+// 2 below the title bar; only a body that would run under the buttons is
+// drawn smaller (and wrapped wider) until it ends above them.
+TEST_F(SetupScreensTest, DetailsBodyKeepsItsSizeUnlessItWouldRunUnderTheButtons) {
+    // The topics that describe a choice, whose body is the chosen item's.
+    const std::set<int> kChoiceTopics = {0, 1, 2, 6, 7, 8, 11};
+    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {2048, 1536}}) {
+        SCOPED_TRACE(w);
+        launchAtClass(w, h);
+        toHome();
+        DetailsDialog* d = DetailsDialog::create(nullptr);
+        ASSERT_NE(d, nullptr);
+        running<HomeScene>()->addChild(d, 25);
+        const float bar_top = d->getButtonBar()->getWorldBoundingBox().getMaxY();
+        const float title_bottom = d->getTitleBar()->getWorldBoundingBox().getMinY();
+        const float inner = d->getInnerPanel()->getContentSize().width;
+        for (int topic = 0; topic <= 26; ++topic) {
+            for (int item = 0; item < (kChoiceTopics.count(topic) ? 40 : 1); ++item) {
+                SCOPED_TRACE(testing::Message() << "topic " << topic << ", item " << item);
+                d->topic = topic;
+                d->item = item;
+                d->refreshScreen();
+                auto* body = dynamic_cast<kv::Label*>(d->getInnerPanel()->getChildByName("body"));
+                if (!body) continue;
+                const kv::Rect box = body->getWorldBoundingBox();
+                EXPECT_FLOAT_EQ(box.getMaxY(), title_bottom - scaled(2));
+                EXPECT_GE(box.getMinY(), bar_top);
+                kv::Label* whole = kv::Label::createWithBMFont(smallFont, body->getString());
+                ASSERT_NE(whole, nullptr);
+                whole->setMaxLineWidth(inner - scaled(4));
+                if (whole->getContentSize().height <= title_bottom - scaled(4) - bar_top) {
+                    EXPECT_FLOAT_EQ(body->getScale(), 1.0f);
+                    EXPECT_FLOAT_EQ(body->getMaxLineWidth(), inner - scaled(4));
+                } else {
+                    EXPECT_LT(body->getScale(), 1.0f);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SetupScreensTest, AboutDialogTabs) {

@@ -21,6 +21,7 @@
 #include "records/game_record.h"
 #include "screens/play/clock_dialog.h"
 #include "support/call_screen_fixture.h"
+#include "support/layout_checks.h"
 #include "ui/game_lookup.h"
 #include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
@@ -149,6 +150,33 @@ TEST_F(OffensiveSceneTest, SpikeOnFourthDownAsksTwiceAndCancelResetsTheClockOpti
     tapText("Oops, Hold on!");
     EXPECT_EQ(top(), OCSTATE);
     EXPECT_NE(game.clock_option, 0);
+}
+
+// The Go checks ask in the fixed confirmation box, 400 x 220 centred on
+// the screen at every class, however short or long their text.
+TEST_F(OffensiveSceneTest, ConfirmationsStandInTheFixedBoxAtEveryClass) {
+    for (const auto& [w, h] : {std::pair{480, 320}, {1024, 768}, {1136, 640}, {2048, 1536}}) {
+        SCOPED_TRACE(w);
+        launchAtClass(w, h);
+        afterLaunch();
+        game.down = 4;  // a spike on fourth down asks twice
+        open(0);
+        game.offcall.kind = kKindPass;
+        game.offcall.play = kPlayShortPass;
+        game.clock_option = 0;
+        tapText("Go!");
+        for (const char* answer : {"LOL, I don't care!", "Oops, Hold on!"}) {
+            SCOPED_TRACE(answer);
+            DialogLayer* d = topDialogOn(screen());
+            ASSERT_NE(d, nullptr);
+            const kv::Rect box = d->getFramePanel()->getWorldBoundingBox();
+            EXPECT_FLOAT_EQ(box.size.width, scaled(400));
+            EXPECT_FLOAT_EQ(box.size.height, scaled(220));
+            EXPECT_FLOAT_EQ(box.getMidX(), screenCenterX());
+            EXPECT_FLOAT_EQ(box.getMidY(), screenCenterY());
+            tapText(answer);
+        }
+    }
 }
 
 TEST_F(OffensiveSceneTest, SuggestFillsTheCallWithTheCoachsCall) {
