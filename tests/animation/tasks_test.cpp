@@ -1,7 +1,7 @@
 // The figures' tasks one at a time: how fast the pursuers run (a tackler is
 // sped up to reach the runner's destination when he does, the runner's chaser
 // keeps up with him, as fast as that takes and never past what a man's speed
-// byte holds).
+// byte holds), and where a kick's returner waits for the ball.
 #include "animation/tasks.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "animation/anim_fixture.h"
+#include "animation/kick_animation.h"
 #include "animation/movement.h"
 
 namespace {
@@ -75,6 +76,34 @@ TEST_F(AnimationTest, TheRunnersChaserRunsOneFasterThanHeDoes) {
         run_fast_T(kRunner);
         EXPECT_EQ(tackler, kChaser);
         EXPECT_EQ(man[kChaser].speed, speed);
+    }
+}
+
+// The returner waits a step behind the landing point, a little over the
+// sidelines when the kick lands there, within the field's ends.
+TEST_F(AnimationTest, TheReturnerWaitsAStepBehindTheLandingPoint) {
+    struct Case {
+        int kind, land_x, land_y, x, y;
+    };
+    const Case cases[] = {
+        {kKindKickoff, 900, 100, 909, 100}, {kKindKickoff, 1070, 20, 1062, 26},
+        {kKindKickoff, 10, 27, 19, 27},     {kKindKickoff, 500, 204, 509, 199},
+        {kKindPunt, 990, 198, 981, 198},    {kKindPunt, 50, 150, 99, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << c.kind << " landing at " << c.land_x << ", " << c.land_y);
+        runner_at(100, 100, 6);
+        game.offcall.kind = static_cast<int8_t>(c.kind);
+        man_s& bl = man[kBallFig];
+        bl.task = kTaskBallKick;
+        bl.x = 540;
+        bl.y = 106;
+        bl.dest_x = static_cast<int16_t>(c.land_x);
+        bl.dest_y = static_cast<int16_t>(c.land_y);
+        receive_ko_T(kChaser);
+        EXPECT_EQ(man[kChaser].dest_x, c.x);
+        EXPECT_EQ(man[kChaser].dest_y, c.y);
     }
 }
 
