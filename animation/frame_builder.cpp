@@ -644,6 +644,8 @@ void compute_frames() {
     // Draw order: the shadow first, then by depth, the arrow and the ring last.
     int8_t* o = order[f];
     o[0] = kShadowFig;
+    // A ball at rest lies under the men; one in flight is drawn over them
+    // all, whatever its depth, and takes no part in the sort.
     int first_slot;
     if (bl.action == kActBallOnGround || bl.action == kActStill) {
         o[1] = kBallFig;
@@ -654,6 +656,7 @@ void compute_frames() {
         o[23] = kBallFig;
         first_slot = 1;
     }
+    const int last_slot = first_slot + 21;
     o[24] = kArrowFig;
     o[25] = kMarkerFig;
     auto key = [e](int fig) {
@@ -661,8 +664,8 @@ void compute_frames() {
         if (is_man(fig) && man_on_ground(fig) && man[fig].step == 0) y -= 2;
         return y;
     };
-    for (int i = first_slot; i <= 23; ++i)
-        for (int j = i + 1; j <= 23; ++j)
+    for (int i = first_slot; i <= last_slot; ++i)
+        for (int j = i + 1; j <= last_slot; ++j)
             if (key(o[j]) < key(o[i])) std::swap(o[i], o[j]);
 }
 

@@ -577,11 +577,12 @@ void receive_ko_T(int fig) {
     }
     const bool punt = call_kind() == kKindPunt;
     if (distance_to_dest(kBallFig, kBallFig) > 8) {
-        // He settles under the ball, a step behind its landing point.
+        // He runs to a step behind the ball's landing point and waits
+        // there under it.
         int x = bl.dest_x + 9 * off_sign();
         x = punt ? std::clamp(x, 99, 981) : std::clamp(x, 18, 1062);
         m.dest_x = static_cast<int16_t>(x);
-        m.dest_y = static_cast<int16_t>(std::clamp<int>(bl.dest_y, 28, 198));
+        m.dest_y = static_cast<int16_t>(std::clamp<int>(bl.dest_y, 26, 199));
         const int32_t v = compute_vector(fig, fig, 1, 2);
         if (vector_distance(v) <= m.speed) {
             m.x = m.dest_x;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "animation/animation_records.h"
 #include "animation/frame_builder.h"
@@ -64,7 +65,8 @@ void place_at(man_s& m, int x, int y) {
 
 void raise_speed(int row, int value) {
     if (row < 0 || row >= kNumFigures) return;
-    man[row].speed = static_cast<int8_t>(std::min(value, kMaxManSpeed));
+    using limits = std::numeric_limits<int8_t>;
+    man[row].speed = static_cast<int8_t>(std::clamp<int>(value, limits::min(), limits::max()));
 }
 
 // ---- distances ------------------------------------------------------------

@@ -135,7 +135,5 @@ int closest_man_to_ball(int first, int kind);
 /// The ball changes hands to figure r's side.
 void chg_p(int r);
 
-/// A speed raised by a rule stays at most this (twice a man's normal speed).
-constexpr int kMaxManSpeed = 12;
-/// Raises a man's speed to `value`, never above `kMaxManSpeed`.
+/// Sets a man's speed to `value`, kept within the range of his speed byte.
 void raise_speed(int row, int value);

@@ -29,9 +29,9 @@ void reset_draft_pool_records() {
 
 namespace {
 
-// a-b: a + Random(b - a + 1).
+// a-b: a + Random(b - a + 1); a single value (a == b) draws nothing.
 int8_t range(int a, int b) {
-    return static_cast<int8_t>(a + Random(b - a + 1));
+    return static_cast<int8_t>(a == b ? a : a + Random(b - a + 1));
 }
 
 // "v, n%: w": v, replaced by w when Random(100) is below n.
@@ -653,7 +653,7 @@ struct Span {
 };
 
 int8_t draw(Span s) {
-    return s.lo == s.hi ? s.lo : range(s.lo, s.hi);
+    return range(s.lo, s.hi);
 }
 
 /// One level of kick or punt returner. Where `big_chance` is set, a draw of
@@ -1253,7 +1253,11 @@ PoolRead DraftPoolManager::load() {
         return PoolRead::kRead;
     }
     FILE* f = openFile(kPoolFile, "rb");
-    if (f == nullptr) return PoolRead::kNotOpened;
+    if (f == nullptr) {
+        // The pool in memory stays, seen in pool order as after any load.
+        resetView();
+        return PoolRead::kNotOpened;
+    }
     auto stored = std::make_unique<Draftee[]>(kPoolSize);
     size_t got = std::fread(stored.get(), sizeof(Draftee), kPoolSize, f);
     std::fclose(f);

@@ -130,7 +130,8 @@ void finalizeLiteDefense() {
     if (game.offcall.kind != kKindRun && game.offcall.kind != kKindPass) return;
     defcall_s* d = curr_defcall;
     int preset;
-    if (isBlitzing(d)) {
+    // A blitz flag left in a zone call sends nobody: only man coverage blitzes.
+    if (numBlitzers(d) > 0) {
         preset = d->focus == kFocusPass ? 9 : 4;
     } else {
         preset = matching_preset(d);

@@ -969,12 +969,18 @@ void list_offcall() {
         game.prev_offcall.carrier = 1;
     }
     bool play_edit = edit == kOffEditPlay || edit == kOffEditCategory;
-    if (play_edit) {
+    if (edit == kOffEditPlay) {
         bool kick_group_changed = in_kick_group(c->play) != in_kick_group(prev.play);
         if (prev.play == kPlayKneel || prev.play == kPlayHailMary || kick_group_changed)
             update_formation();
         else
             formation_for_play(c);
+    } else if (edit == kOffEditCategory) {
+        // A play picked from the lists: a Kneel or a Hail Mary takes its own
+        // formation first, then the play is fitted to the formation it is in
+        // (from the shotgun a sweep goes to the strength side).
+        formation_for_play(c);
+        update_formation();
     } else if (edit != kOffEditCarrier && edit != kOffEditPlayAction && edit != kOffEditMotion) {
         update_formation();
     }

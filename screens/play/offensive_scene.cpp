@@ -931,8 +931,12 @@ void OffensiveScene::setPlay(int code) {
     setCallFormation(previousFormation);
     keepFormationAcrossKneel(code, &last, &activeFormation);
     setPlayFromCode(takeSneakRow(code, &last), yardsToGoal());
-    fitFormationToPlay(&call());
+    // The refresh first fits the play to the formation it is in; only a play
+    // it cannot fit there moves the call to Pro Set, and is refreshed again.
     list_offcall();
+    const int8_t formation = call().formation;
+    fitFormationToPlay(&call());
+    if (call().formation != formation) list_offcall();
 }
 
 void OffensiveScene::clickFormationButton(kv::Ref*, Event) {

@@ -187,6 +187,26 @@ inline std::string frame_fault() {
             }
             seen[e] = true;
         }
+        // The shadow under everything, the arrow and the ring over it; the
+        // ball either lies under the men (slot 1) or flies over them (slot
+        // 23), and the men between are drawn from the back of the field.
+        const int8_t* o = order[f];
+        const bool ball_under = o[1] == kBallFig;
+        if (o[0] != kShadowFig || o[24] != kArrowFig || o[25] != kMarkerFig ||
+            (!ball_under && o[23] != kBallFig)) {
+            std::snprintf(buf, sizeof buf, "frame %d: draw order starts %d, %d and ends %d, %d, %d",
+                          f, o[0], o[1], o[23], o[24], o[25]);
+            return buf;
+        }
+        const int men_from = ball_under ? 2 : 1;
+        for (int k = men_from; k < men_from + 21; ++k) {
+            // A man down counts 2 nearer the back.
+            if (frame[f][o[k]].y > frame[f][o[k + 1]].y + 2) {
+                std::snprintf(buf, sizeof buf, "frame %d: man %d drawn before man %d behind him", f,
+                              o[k], o[k + 1]);
+                return buf;
+            }
+        }
         for (int m = 0; m <= 21; ++m) {
             const frame_entry_s& e = frame[f][m];
             if (e.y < lo_y || e.y > hi_y || e.x < project_x(9, e.y) || e.x > project_x(1071, e.y)) {

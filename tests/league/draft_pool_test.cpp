@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/file_layer.h"
+#include "core/random.h"
 #include "league/season_fixture.h"
 
 using kvtest::SeasonFixture;
@@ -57,6 +58,54 @@ TEST(DraftGrades, FormulasByPosition) {
         EXPECT_EQ(DraftBuilder::computeGrade(c.d), c.grade);
         EXPECT_EQ(c.d.grade, c.grade);
     }
+}
+
+// Each rating of a punter is drawn from its level's span, in order; a span of
+// one value draws nothing, so the prospects after him come from the same draws.
+TEST(DraftRatings, PuntersDrawOnlyTheirSpans) {
+    struct Case {
+        const char* level;
+        void (*create)(Draftee&);
+        int span[6][2];  // average, inside 20, blocked, not returned, return yards, sixth
+    };
+    const Case cases[] = {
+        {"great",
+         DraftBuilder::createGreatPunter,
+         {{49, 50}, {90, 99}, {1, 1}, {58, 60}, {4, 7}, {0, 1}}},
+        {"very good",
+         DraftBuilder::createVeryGoodPunter,
+         {{45, 48}, {80, 89}, {1, 1}, {50, 57}, {7, 9}, {0, 1}}},
+        {"good",
+         DraftBuilder::createGoodPunter,
+         {{43, 44}, {70, 79}, {1, 2}, {40, 49}, {9, 11}, {1, 2}}},
+        {"fair",
+         DraftBuilder::createFairPunter,
+         {{39, 42}, {55, 69}, {1, 3}, {30, 39}, {10, 12}, {1, 3}}},
+        {"poor",
+         DraftBuilder::createPoorPunter,
+         {{35, 38}, {35, 54}, {2, 4}, {20, 29}, {12, 14}, {2, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        for (const bool top : {false, true}) {
+            // Every draw gives its span's lowest or highest value; one more is
+            // queued, which a punter with a draw too many would use up.
+            random_testing::clear();
+            int draws = 0;
+            for (const auto& sp : c.span) {
+                if (sp[0] == sp[1]) continue;
+                random_testing::force_next({top ? sp[1] - sp[0] : 0});
+                ++draws;
+            }
+            random_testing::force_next({0});
+            Draftee d{};
+            c.create(d);
+            EXPECT_EQ(random_testing::pending(), 1) << draws << " draws";
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(d.punt[k], c.span[k][top ? 1 : 0]) << "rating " << k;
+        }
+    }
+    random_testing::clear();
 }
 
 TEST_F(SeasonFixture, NewPoolHasItsBlocksAndIsSavedWhole) {
@@ -162,6 +211,10 @@ TEST_F(SeasonFixture, DamagedPoolFilesAreReplaced) {
     EXPECT_EQ(std::memcmp(DraftPoolManager::draftPool, good.data(), good.size()), 0);
     std::remove(dirs_->writable("draftPool").c_str());
     DraftPoolManager::draftPool[0].grade = 1234;
+    DraftPoolManager::sortPoolByGradeDesc(kDraftPunter);
     DraftPoolManager::load();
     EXPECT_EQ(DraftPoolManager::draftPool[0].grade, 1234);
+    // Whether the file opened or not, the view is back in pool order.
+    for (int i = 0; i < kPoolSize; ++i)
+        ASSERT_EQ(DraftPoolManager::draftPoolPtr[i], &DraftPoolManager::draftPool[i]) << i;
 }

@@ -128,8 +128,12 @@ TEST_F(CasualTest, DefensiveCallsBecomePresets) {
         {kDefThreeFour, kFocusRun, kCoverMan, kShiftWide, 0, 5},
         {kDefFlex, kFocusRun, kCoverTwoDeep, kShiftTight, 0, 1},
         {kDefFlex, kFocusRun, kCoverTwoDeep, kShiftWide, 0, 2},
-        {kDefNickel, kFocusPass, kCoverThreeDeep, kShiftNormal, 1, 9},
-        {kDefPrevent, kFocusRun, kCoverThreeDeep, kShiftNormal, 1, 4},
+        // A blitz flag counts only in man coverage: a zone call keeps its preset.
+        {kDefNickel, kFocusPass, kCoverThreeDeep, kShiftNormal, 1, 8},
+        {kDefPrevent, kFocusRun, kCoverThreeDeep, kShiftNormal, 1, 2},
+        {kDefNickel, kFocusPass, kCoverTwoDeep, kShiftStunt, 1, 7},
+        {kDefNickel, kFocusPass, kCoverMan, kShiftNormal, 1, 9},
+        {kDefThreeFour, kFocusRun, kCoverMan, kShiftWide, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -85,6 +85,48 @@ TEST_F(OffensiveSceneTest, PlayChosenThroughTheTabsLandsInTheCallAndGoHandsOn) {
     EXPECT_EQ(currentOffcallTab, 1);
 }
 
+// A play picked in the shotgun is fitted to it, as the refresh after any edit
+// does: a sweep goes to the strength side, the sneak becomes the quarterback's
+// draw, the flea flicker a screen. Only the Kneel takes its own formation.
+TEST_F(OffensiveSceneTest, APlayPickedInTheShotgunIsFittedToIt) {
+    struct Case {
+        const char* what;
+        int strength, category, code;
+        int play, carrier, formation;
+    };
+    const Case cases[] = {
+        {"sweep away from the strength", kStrengthRight, 2, kPlaySweepLt, kPlaySweepRt, 1,
+         kFormShotgun},
+        {"the same to the left", kStrengthLeft, 2, kPlaySweepRt, kPlaySweepLt, 1, kFormShotgun},
+        {"sweep to the strength", kStrengthRight, 2, kPlaySweepRt, kPlaySweepRt, 1, kFormShotgun},
+        {"QB sneak", kStrengthRight, 0, kPlayQBSneak, kPlayDraw, 0, kFormShotgun},
+        {"flea flicker", kStrengthRight, 4, kPlayFleaFlicker, kPlayScreen, 1, kFormShotgun},
+        {"kneel", kStrengthRight, 0, kPlayKneel, kPlayKneel, 0, kFormShortYardage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The side's last call, which the screen opens with: a Medium Pass
+        // from the shotgun.
+        offcall_s& last = game.team_offcall[game.possession];
+        last = offcall_s{};
+        last.kind = kKindPass;
+        last.play = kPlayMediumPass;
+        last.carrier = 3;
+        last.formation = kFormShotgun;
+        last.strength = static_cast<int8_t>(c.strength);
+        last.pass_category = kPassMedium;
+        open(0);
+        ASSERT_EQ(game.offcall.play, kPlayMediumPass);
+        ASSERT_EQ(game.offcall.formation, kFormShotgun);
+        pickPlay(c.category, c.code);
+        EXPECT_EQ(game.offcall.kind, kKindRun + (c.play >= kPlayShortPass ? 1 : 0));
+        EXPECT_EQ(game.offcall.play, c.play);
+        EXPECT_EQ(game.offcall.carrier, c.carrier);
+        EXPECT_EQ(game.offcall.formation, c.formation);
+        EXPECT_EQ(game.offcall.strength, c.strength);
+    }
+}
+
 // The offence's situation text names the wind as the defence's does, from
 // the weather names ("Very Strong"), and breaks its line before "And".
 TEST_F(OffensiveSceneTest, SituationTextNamesTheWindByTheWeatherNames) {
