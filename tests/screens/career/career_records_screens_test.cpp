@@ -312,6 +312,44 @@ TEST_F(CareerRecordsTest, PlayerHistoryRowsAreTheSeasonsOfHisRole) {
     EXPECT_EQ(top(), CAREER_ONE_TEAM_ALL_SEASONS);
 }
 
+// A defender's banner names the group of his defensive slot, across the
+// groups' edges; his seasons are read against his own team and the Team
+// column names it, whichever team's players opened the history.
+TEST_F(CareerRecordsTest, PlayerHistoryNamesTheDefendersGroupAndHisOwnTeam) {
+    const int season = curr_career.seasons_completed;
+    const struct {
+        int slot;
+        const char* group;
+    } cases[] = {{14, "Line"}, {17, "Line"}, {18, "LB"}, {22, "LB"},
+                 {23, "DB"},   {24, "FS"},   {25, "SS"}, {29, "DB"}};
+    teamViewing = kUserTeam;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const int id = rosterPlayer(season, c.slot);
+        ASSERT_LT(static_cast<size_t>(id), allPlayers.size());
+        const MasterPlayer_s& m = allPlayers[static_cast<size_t>(id)];
+        CareerPlayerHistoryScene::selectedCareerPlayer = id;
+        runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
+        ASSERT_NE(running<CareerPlayerHistoryScene>(), nullptr);
+        EXPECT_TRUE(shows(fieldString(m.p.c.first_name) + " " + fieldString(m.p.c.last_name) +
+                          ", " + c.group + " (Active)"));
+    }
+    const int defender = rosterPlayer(season, 24);
+    teamViewing = (kUserTeam + 1) % kNumTeams;
+    CareerPlayerHistoryScene::selectedCareerPlayer = defender;
+    runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
+    auto* screen = running<CareerPlayerHistoryScene>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->rows.size(), 2u);
+    EXPECT_EQ(screen->rows[0].season, season);
+    for (const auto& r : screen->rows) {
+        if (!r.total) {
+            EXPECT_EQ(screen->rowCells(3, r)[2], fieldString(abbrs[kUserTeam]));
+        }
+    }
+    teamViewing = kUserTeam;
+}
+
 TEST_F(CareerRecordsTest, APlayerDraftedThisYearShowsOnlyHisCareerTotals) {
     // Back in the draft of the fourth season: that season has not begun.
     curr_career.phase = 2;

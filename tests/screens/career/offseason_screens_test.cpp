@@ -964,6 +964,62 @@ TEST_F(OffseasonScreensTest, PickListColumnSwitchesFlipTheirOwnList) {
     }
 }
 
+// The kickers' and punters' ratings carry their units in both column sets:
+// the roster rows and the prospects alike, except the kickoff and extra
+// point figures of a prospect, which are plain numbers.
+TEST_F(OffseasonScreensTest, KickerAndPunterListsShowTheirRatingsUnits) {
+    auto* s = openPickScreen();
+    ASSERT_NE(s, nullptr);
+    using Switch = void (CareerDraftScene::*)(kv::Ref*, KvoBaseLayer::Event);
+    using Units = std::vector<std::string>;
+    struct Case {
+        const char* category;
+        Switch flip;  ///< to the other column set; nullptr the first one
+        Units roster, draftee;
+    };
+    const Units percent5 = {"%", "%", "%", "%", "%"};
+    const Case cases[] = {
+        {"Kickers", nullptr, percent5, percent5},
+        {"Kickers", &CareerDraftScene::clickMoreKicker, {" yds", "%"}, {"", ""}},
+        {"Punters", nullptr, {" yds", "%", "%"}, {" yds", "%", "%"}},
+        {"Punters", &CareerDraftScene::clickMorePunter, {"%", " yds"}, {"%", " yds"}},
+    };
+    // What follows a cell's number.
+    auto unitsOf = [](const std::vector<std::string>& texts) {
+        Units out;
+        for (size_t k = 3; k < texts.size(); ++k) {  // after the name, the age and the pick
+            const std::string& t = texts[k];
+            const size_t digits = t.find_first_not_of("-0123456789");
+            EXPECT_NE(digits, 0u) << t;
+            out.push_back(digits == std::string::npos ? "" : t.substr(digits));
+        }
+        return out;
+    };
+    tapText("Spcl Teams");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + (c.flip ? ", other set" : ""));
+        tapText(c.category);
+        if (c.flip) (s->*c.flip)(nullptr, KvoBaseLayer::Event{});
+        int roster_rows = 0, draftee_rows = 0;
+        std::string section;
+        for (kv::Node* n : s->scrollContentNode->getChildren()) {
+            const std::string& name = n->getName();
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, "Band") == 0) {
+                section = name;
+            } else if (section == "rosterBand") {
+                ++roster_rows;
+                EXPECT_EQ(unitsOf(textsOf(n)), c.roster);
+            } else if (section == "availableBand") {
+                ++draftee_rows;
+                EXPECT_EQ(unitsOf(textsOf(n)), c.draftee);
+            }
+        }
+        EXPECT_GT(roster_rows, 0);
+        EXPECT_GT(draftee_rows, 0);
+        if (c.flip) (s->*c.flip)(nullptr, KvoBaseLayer::Event{});
+    }
+}
+
 TEST_F(OffseasonScreensTest, PickListsNameTheDefendersPositionsAndShowThePoolAsATable) {
     auto* s = openPickScreen();
     ASSERT_NE(s, nullptr);
