@@ -301,7 +301,7 @@ void OffensiveScene::clickSimGame(kv::Ref*, Event) {
     if (!descriptionPanel) return;
     descriptionPanel->removeAllChildren();
     setSituationButtons(simButton);
-    callscreen::addSimOffer(descriptionPanel, this);
+    callscreen::addSimOffer(descriptionPanel, this, 4 * deviceScale());
 }
 
 // ---- the dialog touch layer ----

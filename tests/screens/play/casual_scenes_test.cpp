@@ -105,6 +105,37 @@ TEST_F(CasualOffenceTest, EachOfferedPlayAndKickLandsInTheCall) {
     }
 }
 
+// The play button names a kick by its kind alone and any other call by its
+// play's title; the Play tab says the same, or which fake is on.
+TEST_F(CasualOffenceTest, PlayButtonAndTabNameTheKickByItsKind) {
+    const struct {
+        int category, code;
+        const char *button, *tab;
+    } cases[] = {
+        {0, 5, "Off Tackle", "Off Tackle"},
+        {1, 12, "Short Pass", "Short Pass"},
+        {3, 19, "Punt", "Punt"},
+        {3, 100, "Punt", "Punt"},
+        {3, 101, "Punt", "Fake Punt (Run)"},
+        {3, 102, "Punt", "Fake Punt (Pass)"},
+        {4, 20, "Fieldgoal", "Fieldgoal"},
+        {4, 103, "Fieldgoal", "Fake FG (Run)"},
+        {4, 104, "Fieldgoal", "Fake FG (Pass)"},
+    };
+    setYardsToGoal(40);  // both kicks are offered
+    open(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        pickPlay(c.category, c.code);
+        auto* button = dynamic_cast<KvoFlexButton*>(probe.find("content/contentPanel/play"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->getValueLabel(), nullptr);
+        EXPECT_EQ(button->getValueLabel()->getString(), c.button);
+        ASSERT_NE(screen()->tabValueLabels[1], nullptr);
+        EXPECT_EQ(screen()->tabValueLabels[1]->getString(), c.tab);
+    }
+}
+
 TEST_F(CasualOffenceTest, KicksFollowTheFieldPosition) {
     expectKicksByFieldPosition<CasualOffensiveScene>("", 3, 4);
     // A kick code the spot does not allow becomes the other kick.
