@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/game_options.h"
 #include "core/league_file.h"
@@ -29,6 +30,7 @@
 #include "support/screen_fixture.h"
 #include "support/screens_game.h"
 #include "ui/call_texts.h"
+#include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/kvo_tips.h"
 
@@ -179,16 +181,16 @@ TEST_F(PlayScreensTest, KickInformationWeighsReturnersByTheirShare) {
     EXPECT_NE(kickInfoText().find("averages 21.05 yards per return, 0.50% TDs."),
               std::string::npos);
     EXPECT_FALSE(kickInfoHasWindLine());
-    // A strong wind at the kicker's back or in his face; a name ending in
-    // s takes the apostrophe alone.
+    // A strong wind at the kicker's back or in his face, "'s" after every
+    // team name.
     struct Wind {
         const char* team;
         int8_t direction;
         const char* line;
     };
     const Wind winds[] = {
-        {"Oldhaven Lancers", 0, "\nA Strong wind is at Oldhaven Lancers' back"},
-        {"Oldhaven Lancers", 1, "\nA Strong wind is in Oldhaven Lancers' face"},
+        {"Oldhaven Lancers", 0, "\nA Strong wind is at Oldhaven Lancers's back"},
+        {"Oldhaven Lancers", 1, "\nA Strong wind is in Oldhaven Lancers's face"},
         {"Iron Bay", 0, "\nA Strong wind is at Iron Bay's back"},
         {"Iron Bay", 1, "\nA Strong wind is in Iron Bay's face"},
     };
@@ -624,6 +626,44 @@ TEST_F(DriveCardTest, ScreenShowsTheCardAndADamagedIndexShowsTheScoreOnly) {
     game.drive_count = 500;
     runStates({OCSTATE, DRIVESUMMARYSTATE});
     EXPECT_TRUE(shows("Drive Summary"));
+}
+
+// The card's lines: the first 7s under the title bar, each next one 4s under
+// the one before, 7s in from the left; the card between the scoreboard and
+// the tab bar.
+TEST_F(DriveCardTest, CardLinesStandUnderTheTitleBarAtEveryClass) {
+    atFourDeviceClasses([this] {
+        const float s = deviceScale();
+        game.comp_controlled[0] = 0;
+        game.conversion_pending = 0;
+        drive_s& d = drive();
+        d.try_kind = 3, d.try_result = 4;  // three lines: the kick, the drive, the score
+        runStates({OCSTATE, DRIVESUMMARYSTATE});
+        auto* screen = running<DriveSummaryScene>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->summaryPanel, nullptr);
+        kv::Node* title = screen->summaryDialog->getChildByName("titleLabel");
+        for (kv::Node* child : screen->summaryDialog->getChildren())
+            if (!title && child->getChildByName("titleLabel")) title = child;
+        ASSERT_NE(title, nullptr);  // the title bar
+        std::vector<kv::Rect> lines;
+        for (kv::Node* child : screen->summaryPanel->getChildren())
+            if (dynamic_cast<kv::Label*>(child)) lines.push_back(worldBox(child));
+        ASSERT_EQ(lines.size(), 3u);
+        const kv::Rect panel = worldBox(screen->summaryPanel);
+        EXPECT_NEAR(lines[0].getMaxY(), worldBox(title).getMinY() - 7 * s, 0.5f);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_NEAR(lines[k].getMinX(), panel.getMinX() + 7 * s, 0.5f) << k;
+            if (k > 0) {
+                EXPECT_NEAR(lines[k].getMaxY(), lines[k - 1].getMinY() - 4 * s, 0.5f) << k;
+            }
+        }
+        const kv::Rect card = worldBox(screen->summaryDialog);
+        ASSERT_NE(screen->scoreboard, nullptr);
+        ASSERT_NE(screen->tabLayer, nullptr);
+        EXPECT_LE(card.getMaxY(), worldBox(screen->scoreboard).getMinY());
+        EXPECT_GE(card.getMinY(), screenBottomY() + screen->tabLayer->getContentSize().height);
+    });
 }
 
 // The penalty and drive screens show the Replay button once a play has been
