@@ -62,6 +62,7 @@ class CareerRecordsTest : public ScreenFixture {
         CareerTeamScene::teamSortingCategory = 0;
         CareerTeamScene::teamSortOrder = 1;
     }
+    void afterLaunch() override { enterCareer(); }
     Json simulated() { return simulatedCareerJson(); }
 };
 
@@ -272,6 +273,32 @@ TEST_F(CareerRecordsTest, PlayersModeListsTheTeamsPlayersByCategory) {
     CareerTeamScene::mode = 0;
     CareerTeamScene::indCategory = 0;
     CareerTeamScene::playerSortingCategory[0] = 6;
+}
+
+// The category menu's buttons read in the team's button colour, the
+// selected one in its label colour.
+TEST_F(CareerRecordsTest, PlayersCategoryMenuMarksTheShownCategoryInTheLabelColour) {
+    atFourDeviceClasses([this] {
+        teamViewing = kUserTeam;
+        CareerTeamScene::mode = 1;
+        CareerTeamScene::indCategory = 1;
+        runStates({MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS});
+        ASSERT_NE(running<CareerTeamScene>(), nullptr);
+        tapText("Rushing");
+        const TeamColours colours = teamColours(kUserTeam);
+        ASSERT_NE(colours.label, colours.button);
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            auto* b = dynamic_cast<KvoFlexButton*>(
+                probe.find("dialogTouchLayer/indStatsCategoriesMenu/" + std::to_string(i)));
+            ASSERT_NE(b, nullptr);
+            ASSERT_NE(b->getValueLabel(), nullptr);
+            EXPECT_EQ(b->isSelected(), i == 1);
+            EXPECT_EQ(b->getValueLabel()->getColor(), i == 1 ? colours.label : colours.button);
+        }
+    });
+    CareerTeamScene::mode = 0;
+    CareerTeamScene::indCategory = 0;
 }
 
 }  // namespace
