@@ -612,6 +612,51 @@ TEST_F(OffseasonScreensTest, WholeDraftByTapsEndsInSeasonPlayWithValidRosters) {
         }
 }
 
+// The draft hub at every class: the instructions stand under the title by
+// its unscaled height over 0.8 and 20 points more; each pick's text starts
+// at its row's left edge.
+TEST_F(OffseasonScreensTest, DraftHubTextsStandWhereTheyBelong) {
+    toDraft();
+    const std::pair<int, int> sizes[] = {{480, 320}, {1136, 640}, {1024, 768}, {2048, 1536}};
+    auto open = [&](int w, int h) {
+        launch(w, h);
+        register_offseason_screens(scene_registry());
+        tapText("Play Your Career!");
+        runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
+        return running<KvoScrollLayer>();
+    };
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        KvoScrollLayer* s = open(w, h);
+        ASSERT_NE(s, nullptr);
+        kv::Node* panel = s->scrollContentNode->getChildByName("instructions");
+        ASSERT_NE(panel, nullptr);
+        kv::Node* title = nullptr;
+        for (kv::Node* n : panel->getChildren())
+            if (n->displayedText().rfind("Welcome to the ", 0) == 0) title = n;
+        kv::Node* help = panel->getChildByName("helpText");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(help, nullptr);
+        EXPECT_NEAR(worldBox(help).getMaxY(),
+                    worldBox(title).getMaxY() - title->getContentSize().height / 0.8f - scaled(20),
+                    0.5f);
+    }
+    tapText("Start the Draft!");
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        KvoScrollLayer* s = open(w, h);
+        ASSERT_NE(s, nullptr);
+        int rows = 0;
+        for (kv::Node* row : s->scrollContentNode->getChildren()) {
+            const std::vector<kv::Label*> texts = labelsOf(row);
+            ASSERT_EQ(texts.size(), 1u) << row->getName();
+            EXPECT_NEAR(worldBox(texts[0]).getMinX(), worldBox(row).getMinX(), 0.5f);
+            ++rows;
+        }
+        EXPECT_EQ(rows, kPicksPerRound);
+    }
+}
+
 TEST_F(OffseasonScreensTest, ChooseForMeKeepsEveryGroupWithinItsSpareEntries) {
     toDraft();
     tapText("Start the Draft!");
@@ -621,11 +666,12 @@ TEST_F(OffseasonScreensTest, ChooseForMeKeepsEveryGroupWithinItsSpareEntries) {
         if (round < kDraftRounds) tapText("Continue Until My Turn");
     }
     EXPECT_NE(probe.findByText("Advance to Preseason"), nullptr);
-    // Its text is black on the button's light blue, where white would not read.
+    // The last step's button is blue with the white text of every step.
     auto* advance = dynamic_cast<KvoFlexButton*>(probe.findByText("Advance to Preseason"));
     ASSERT_NE(advance, nullptr);
     ASSERT_NE(advance->getValueLabel(), nullptr);
-    EXPECT_EQ(advance->getValueLabel()->getColor(), kv::Color3B::BLACK);
+    EXPECT_EQ(advance->getColor(), kv::Color3B(0, 190, 242));
+    EXPECT_EQ(advance->getValueLabel()->getColor(), kv::Color3B::WHITE);
     // Spare entries per position type: one, two for receivers, linebackers
     // and defensive backs.
     const int spares[kDraftPositionTypes] = {1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 1};
