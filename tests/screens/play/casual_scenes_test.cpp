@@ -19,6 +19,7 @@
 #include "screens/play/casual_defensive_scene.h"
 #include "screens/play/casual_offensive_scene.h"
 #include "support/call_screen_fixture.h"
+#include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/kvo_tips.h"
 
@@ -27,8 +28,8 @@ namespace {
 
 class CasualSceneTest : public CallScreenFixture {
   protected:
-    void SetUp() override {
-        CallScreenFixture::SetUp();
+    void afterLaunch() override {
+        CallScreenFixture::afterLaunch();
         game.hard_core = 0;
         for (int32_t& seen : KvoTips::seen) seen = 1;
         setYardsToGoal(70);
@@ -50,8 +51,8 @@ class CasualSceneTest : public CallScreenFixture {
 
 class CasualOffenceTest : public CasualSceneTest {
   protected:
-    void SetUp() override {
-        CasualSceneTest::SetUp();
+    void afterLaunch() override {
+        CasualSceneTest::afterLaunch();
         // The defence's call shows nothing, so Go leaves it on top.
         scene_registry().add(DCSTATE, [](const SceneRequest&) {});
     }
@@ -332,8 +333,8 @@ TEST_F(CasualOffenceTest, GoHandsOnACompletedCallAndTheComputerDefends) {
 // The home side defends against the visitor's call.
 class CasualDefenceTest : public CasualSceneTest {
   protected:
-    void SetUp() override {
-        CasualSceneTest::SetUp();
+    void afterLaunch() override {
+        CasualSceneTest::afterLaunch();
         game.possession = 1;
         game.ball_on = 60;
         game.offcall.kind = kKindRun;
@@ -352,6 +353,27 @@ class CasualDefenceTest : public CasualSceneTest {
         tap("dialogTouchLayer/specificsDialog/" + std::to_string(index));
     }
 };
+
+// The group list stands beside the strategy button, its top level with the
+// button's: twice the button's height over its top (less 2s) would put the
+// list's top above the screen's.
+TEST_F(CasualDefenceTest, GroupListStandsBesideTheStrategyButton) {
+    atFourDeviceClasses([this] {
+        const float s = deviceScale();
+        open(0);
+        kv::Node* button = probe.find("content/contentPanel/strategy");
+        ASSERT_NE(button, nullptr);
+        tap("content/contentPanel/strategy");
+        kv::Node* list = probe.find("dialogTouchLayer/categoryDialog");
+        ASSERT_NE(list, nullptr);
+        const kv::Rect b = worldBox(button), l = worldBox(list);
+        EXPECT_NEAR(l.getMinX(), b.getMaxX() + s, 0.5f);
+        EXPECT_NEAR(l.getMaxY(), b.getMaxY(), 0.5f);
+        const float written_top = b.getMaxY() + 2 * b.size.height - 2 * s + l.size.height / 2;
+        EXPECT_GT(written_top, screenTopY());
+        EXPECT_LE(l.getMaxY(), screenTopY());
+    });
+}
 
 TEST_F(CasualDefenceTest, EachStrategyWritesItsPreset) {
     struct Case {

@@ -375,6 +375,39 @@ TEST_F(PenaltyScreenTest, ReportStaysClearOfTheScoreboardAndTheTabBar) {
     });
 }
 
+// The report is the visible height less the scoreboard and 54s high, 32s
+// more on the tablets; there that would run over the tab bar and the
+// scoreboard, so it keeps 4s clear of each.
+TEST_F(PenaltyScreenTest, ReportHeightByClass) {
+    const struct {
+        int w, h;
+        bool tablet;
+    } sizes[] = {{480, 320, false}, {1136, 640, false}, {1024, 768, true}, {2048, 1536, true}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.w);
+        launchAtClass(size.w, size.h);
+        game.comp_controlled[0] = 0, game.comp_controlled[1] = 0;
+        foul(3, 14, 1);
+        runStates({MAINSTATE, PENSTATE});
+        kv::Node* report = probe.find("penaltyDialog");
+        kv::Node* board = probe.find("scoreboard");
+        kv::Node* tabs = probe.find("tabLayer");
+        ASSERT_TRUE(report && board && tabs);
+        const float s = deviceScale();
+        const float room = worldBox(board).getMinY() - worldBox(tabs).getMaxY();
+        const float written = visibleSize().height - worldBox(board).size.height - 54 * s +
+                              (size.tablet ? 32 * s : 0);
+        const float height = worldBox(report).size.height;
+        if (size.tablet) {
+            EXPECT_GT(written, room);
+            EXPECT_NEAR(height, room - 8 * s, 0.5f);
+        } else {
+            EXPECT_LE(written, room);
+            EXPECT_NEAR(height, written, 0.5f);
+        }
+    }
+}
+
 TEST_F(PenaltyScreenTest, HumanOptionHolderChoosesBetweenTwoOutcomes) {
     game.comp_controlled[0] = 0, game.comp_controlled[1] = 0;
     foul(3, 14, 1);  // the visitor fouled: the home side chooses
