@@ -163,7 +163,10 @@ void CareerDraftMainScene::displayInstructions() {
         arrow->setScale(1.2f);
         arrow->setRotation(90);
         arrow->setColor(kRed);
-        arrow->setPosition(v.width / 2, std::max(text_bottom / 2, scaled(20)));
+        // Halfway between the text and the panel's bottom, but not past the
+        // bottom onto the tab bar where the text leaves less than the arrow.
+        arrow->setPosition(v.width / 2,
+                           std::max(text_bottom / 2, arrow->getBoundingBox().size.height / 2));
         panel->addChild(arrow, 2, "arrow");
     }
     fitScrollContent(v.width, h);

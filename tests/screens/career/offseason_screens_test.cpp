@@ -640,6 +640,16 @@ TEST_F(OffseasonScreensTest, DraftHubTextsStandWhereTheyBelong) {
         EXPECT_NEAR(worldBox(help).getMaxY(),
                     worldBox(title).getMaxY() - title->getContentSize().height / 0.8f - scaled(20),
                     0.5f);
+        // The arrow halfway between the text and the panel's bottom, kept on
+        // the panel where the text leaves it less room than it needs.
+        kv::Node* arrow = panel->getChildByName("arrow");
+        ASSERT_NE(arrow, nullptr);
+        const kv::Rect a = worldBox(arrow), p = worldBox(panel);
+        EXPECT_NEAR(
+            a.getMidY(),
+            std::max((worldBox(help).getMinY() + p.getMinY()) / 2, p.getMinY() + a.size.height / 2),
+            0.5f);
+        EXPECT_GE(a.getMinY(), p.getMinY() - 0.5f);
     }
     tapText("Start the Draft!");
     for (auto [w, h] : sizes) {
