@@ -163,10 +163,12 @@ void CareerDraftMainScene::displayInstructions() {
         arrow->setScale(1.2f);
         arrow->setRotation(90);
         arrow->setColor(kRed);
-        // Halfway between the text and the panel's bottom, but not past the
-        // bottom onto the tab bar where the text leaves less than the arrow.
-        arrow->setPosition(v.width / 2,
-                           std::max(text_bottom / 2, arrow->getBoundingBox().size.height / 2));
+        // Halfway between the text and the panel's bottom; where the text
+        // leaves less room than the arrow needs it is drawn smaller, rather
+        // than over the text or past the panel onto the tab bar.
+        const float tall = arrow->getBoundingBox().size.height;
+        if (tall > text_bottom && text_bottom > 0) arrow->setScale(1.2f * text_bottom / tall);
+        arrow->setPosition(v.width / 2, text_bottom / 2);
         panel->addChild(arrow, 2, "arrow");
     }
     fitScrollContent(v.width, h);

@@ -73,6 +73,16 @@ class OffseasonScreensTest : public ScreenFixture {
         return std::filesystem::file_size(std::filesystem::path(data.str()) / name, ec);
     }
 
+    // A fresh launch at that size, the career entered from home and `state`
+    // run over its hub.
+    KvoScrollLayer* openAtClass(int w, int h, int16_t state) {
+        launch(w, h);
+        register_offseason_screens(scene_registry());
+        tapText("Play Your Career!");
+        runStates({MAINSTATE, CAREER_MAIN_STATE, state});
+        return running<KvoScrollLayer>();
+    }
+
     // The hub's place under the offseason screens.
     void openReview() { runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER}); }
 
@@ -618,16 +628,9 @@ TEST_F(OffseasonScreensTest, WholeDraftByTapsEndsInSeasonPlayWithValidRosters) {
 TEST_F(OffseasonScreensTest, DraftHubTextsStandWhereTheyBelong) {
     toDraft();
     const std::pair<int, int> sizes[] = {{480, 320}, {1136, 640}, {1024, 768}, {2048, 1536}};
-    auto open = [&](int w, int h) {
-        launch(w, h);
-        register_offseason_screens(scene_registry());
-        tapText("Play Your Career!");
-        runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN});
-        return running<KvoScrollLayer>();
-    };
     for (auto [w, h] : sizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        KvoScrollLayer* s = open(w, h);
+        KvoScrollLayer* s = openAtClass(w, h, CAREER_DRAFT_MAIN);
         ASSERT_NE(s, nullptr);
         kv::Node* panel = s->scrollContentNode->getChildByName("instructions");
         ASSERT_NE(panel, nullptr);
@@ -640,21 +643,19 @@ TEST_F(OffseasonScreensTest, DraftHubTextsStandWhereTheyBelong) {
         EXPECT_NEAR(worldBox(help).getMaxY(),
                     worldBox(title).getMaxY() - title->getContentSize().height / 0.8f - scaled(20),
                     0.5f);
-        // The arrow halfway between the text and the panel's bottom, kept on
-        // the panel where the text leaves it less room than it needs.
+        // The arrow halfway between the text and the panel's bottom, drawn
+        // smaller where the text leaves it less room than it needs.
         kv::Node* arrow = panel->getChildByName("arrow");
         ASSERT_NE(arrow, nullptr);
-        const kv::Rect a = worldBox(arrow), p = worldBox(panel);
-        EXPECT_NEAR(
-            a.getMidY(),
-            std::max((worldBox(help).getMinY() + p.getMinY()) / 2, p.getMinY() + a.size.height / 2),
-            0.5f);
+        const kv::Rect a = worldBox(arrow), p = worldBox(panel), t = worldBox(help);
+        EXPECT_NEAR(a.getMidY(), (t.getMinY() + p.getMinY()) / 2, 0.5f);
         EXPECT_GE(a.getMinY(), p.getMinY() - 0.5f);
+        EXPECT_LE(a.getMaxY(), t.getMinY() + 0.5f);
     }
     tapText("Start the Draft!");
     for (auto [w, h] : sizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        KvoScrollLayer* s = open(w, h);
+        KvoScrollLayer* s = openAtClass(w, h, CAREER_DRAFT_MAIN);
         ASSERT_NE(s, nullptr);
         int rows = 0;
         for (kv::Node* row : s->scrollContentNode->getChildren()) {
@@ -816,16 +817,9 @@ TEST_F(OffseasonScreensTest, ChangeArrowsAndMoveButtonGlyphsReadAtEveryClass) {
     before.h.pass_rush = static_cast<uint8_t>(before.h.pass_rush + 1);
     ASSERT_EQ(saveTeamPreviousRatings(before), 1);
     const std::pair<int, int> sizes[] = {{480, 320}, {1136, 640}, {1024, 768}, {2048, 1536}};
-    auto open = [&](int w, int h, int16_t state) {
-        launch(w, h);
-        register_offseason_screens(scene_registry());
-        tapText("Play Your Career!");
-        runStates({MAINSTATE, CAREER_MAIN_STATE, state});
-        return running<KvoScrollLayer>();
-    };
     for (auto [w, h] : sizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        KvoScrollLayer* s = open(w, h, CAREER_OFFSEASON_ROSTER);
+        KvoScrollLayer* s = openAtClass(w, h, CAREER_OFFSEASON_ROSTER);
         ASSERT_NE(s, nullptr);
         tapText("Dismiss");
         std::set<std::string> kinds;
@@ -849,7 +843,7 @@ TEST_F(OffseasonScreensTest, ChangeArrowsAndMoveButtonGlyphsReadAtEveryClass) {
     CareerManager::advancePhase();
     for (auto [w, h] : sizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        KvoScrollLayer* s = open(w, h, CAREER_PRESEASON_ROSTER);
+        KvoScrollLayer* s = openAtClass(w, h, CAREER_PRESEASON_ROSTER);
         ASSERT_NE(s, nullptr);
         int buttons = 0;
         for (kv::Node* row : s->scrollContentNode->getChildren())

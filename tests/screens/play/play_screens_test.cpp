@@ -359,26 +359,10 @@ TEST_F(PenaltyScreenTest, EachStatusReadsAsItIsEnforced) {
 }
 
 // The report stands between the tab bar and the scoreboard at every device
-// class.
+// class. It is the visible height less the scoreboard and 54s high, 32s more
+// on the tablets; there that would run over the tab bar and the scoreboard,
+// so it keeps 4s clear of each.
 TEST_F(PenaltyScreenTest, ReportStaysClearOfTheScoreboardAndTheTabBar) {
-    atEveryDeviceClass([this] {
-        game.comp_controlled[0] = 0, game.comp_controlled[1] = 0;
-        foul(3, 14, 1);
-        runStates({MAINSTATE, PENSTATE});
-        kv::Node* report = probe.find("penaltyDialog");
-        kv::Node* board = probe.find("scoreboard");
-        kv::Node* tabs = probe.find("tabLayer");
-        ASSERT_TRUE(report && board && tabs);
-        const kv::Rect r = worldBox(report);
-        EXPECT_LE(r.getMaxY(), worldBox(board).getMinY());
-        EXPECT_GE(r.getMinY(), worldBox(tabs).getMaxY());
-    });
-}
-
-// The report is the visible height less the scoreboard and 54s high, 32s
-// more on the tablets; there that would run over the tab bar and the
-// scoreboard, so it keeps 4s clear of each.
-TEST_F(PenaltyScreenTest, ReportHeightByClass) {
     const struct {
         int w, h;
         bool tablet;
@@ -393,17 +377,19 @@ TEST_F(PenaltyScreenTest, ReportHeightByClass) {
         kv::Node* board = probe.find("scoreboard");
         kv::Node* tabs = probe.find("tabLayer");
         ASSERT_TRUE(report && board && tabs);
+        const kv::Rect r = worldBox(report);
+        EXPECT_LE(r.getMaxY(), worldBox(board).getMinY());
+        EXPECT_GE(r.getMinY(), worldBox(tabs).getMaxY());
         const float s = deviceScale();
         const float room = worldBox(board).getMinY() - worldBox(tabs).getMaxY();
         const float written = visibleSize().height - worldBox(board).size.height - 54 * s +
                               (size.tablet ? 32 * s : 0);
-        const float height = worldBox(report).size.height;
         if (size.tablet) {
             EXPECT_GT(written, room);
-            EXPECT_NEAR(height, room - 8 * s, 0.5f);
+            EXPECT_NEAR(r.size.height, room - 8 * s, 0.5f);
         } else {
             EXPECT_LE(written, room);
-            EXPECT_NEAR(height, written, 0.5f);
+            EXPECT_NEAR(r.size.height, written, 0.5f);
         }
     }
 }
