@@ -175,6 +175,10 @@ void resetDebugFlags() {
         if (b != 15) debug[b] = 0;
 }
 
+void clearForcedPassOutcomes() {
+    for (int b = 0; b < 4; ++b) debug[b] = 0;
+}
+
 void init_offcall(offcall_s* call) {
     if (call == nullptr) return;
     call->kind = kKindPass;

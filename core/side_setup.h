@@ -40,6 +40,9 @@ void constrainWhoValue(int side, int position, int low, int high, int value);
 void reset_flags();
 /// Clears the developer switches but byte 15.
 void resetDebugFlags();
+/// Clears developer switches 0-3 (the forced pass outcomes), as each
+/// offensive call screen is set up.
+void clearForcedPassOutcomes();
 /// The default offensive call: a medium pass to slot 3.
 void init_offcall(offcall_s* call);
 

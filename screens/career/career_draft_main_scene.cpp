@@ -153,7 +153,8 @@ void CareerDraftMainScene::displayInstructions() {
     if (body) {
         body->setColor(kv::Color3B::BLACK);
         body->setAnchorPoint({0.5f, 1});
-        const float top = h - scaled(5) - title.height * 0.8f - scaled(20);
+        // The title's unscaled height over its 0.8 scale, and 20 points more.
+        const float top = h - scaled(5) - title.height / 0.8f - scaled(20);
         body->setPosition(v.width / 2, top);
         panel->addChild(body, 2, "helpText");
         text_bottom = top - body->getContentSize().height;
@@ -162,7 +163,12 @@ void CareerDraftMainScene::displayInstructions() {
         arrow->setScale(1.2f);
         arrow->setRotation(90);
         arrow->setColor(kRed);
-        arrow->setPosition(v.width / 2, std::max(text_bottom / 2, scaled(20)));
+        // Halfway between the text and the panel's bottom; where the text
+        // leaves less room than the arrow needs it is drawn smaller, rather
+        // than over the text or past the panel onto the tab bar.
+        const float tall = arrow->getBoundingBox().size.height;
+        if (tall > text_bottom && text_bottom > 0) arrow->setScale(1.2f * text_bottom / tall);
+        arrow->setPosition(v.width / 2, text_bottom / 2);
         panel->addChild(arrow, 2, "arrow");
     }
     fitScrollContent(v.width, h);
@@ -198,7 +204,7 @@ void CareerDraftMainScene::addContent() {
         row->setPosition(0, -(i - 1) * rowHeight);
         scrollContentNode->addChild(row, 1, format("%d", i));
         const bool mine = draftInfo.order[i - 1] == curr_career.user_team;
-        addLabel(row, pickText(i), smallFont, 1.0f, mine ? kRed : kv::Color3B::BLACK, scaled(4),
+        addLabel(row, pickText(i), smallFont, 1.0f, mine ? kRed : kv::Color3B::BLACK, 0,
                  rowHeight / 2, 2, {0, 0.5f});
     }
     fitScrollContent(w, total);
@@ -244,8 +250,7 @@ void CareerDraftMainScene::updateActionButtonLabel() {
     actionButton->setValueString(text);
     actionButton->setColor(tint);
     if (kv::Label* l = actionButton->getValueLabel()) {
-        // White does not read on the light blue of the last step: black does.
-        l->setColor(tint == kBlue ? kv::Color3B::BLACK : kv::Color3B::WHITE);
+        l->setColor(kv::Color3B::WHITE);
         fitLabelWidth(l, scaled(152) - scaled(8));
     }
 }

@@ -59,6 +59,7 @@ struct Column {
     int draftee_byte;
     const char* roster_format = "%d";
     int position = -1;  ///< its column position; -1: the one after the column before
+    const char* draftee_format = nullptr;  ///< nullptr: as the roster rows
 };
 
 /// One position list: the name column's title, its short plural, the texts
@@ -131,7 +132,8 @@ ListLayout kickerLayout(bool more_kicker) {
     ListLayout layout{
         "Kickers", "Kickers", "You cannot select any more Kickers this year", false, {}};
     if (more_kicker)
-        layout.columns = {{"Avg Kickoff", 89, 139, "%d yds", 3}, {"PAT %", 88, 138, "%d%%", 5}};
+        layout.columns = {{"Avg Kickoff", 89, 139, "%d yds", 3, "%d"},
+                          {"PAT %", 88, 138, "%d%%", 5, "%d"}};
     else
         layout.columns = {
             {"\n18-19", 90, 140, "%d%%"},
@@ -615,7 +617,9 @@ std::vector<std::string> CareerDraftScene::PositionList::drafteeValues(
     if (lbdb) out.push_back(" ");
     if (!layout.line) out.push_back(format("%d", d.age));
     out.push_back(label);
-    for (const Column& c : layout.columns) out.push_back(format("%d", byteAt(&d, c.draftee_byte)));
+    for (const Column& c : layout.columns)
+        out.push_back(format(c.draftee_format ? c.draftee_format : c.roster_format,
+                             byteAt(&d, c.draftee_byte)));
     return out;
 }
 

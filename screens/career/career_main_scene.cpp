@@ -386,15 +386,21 @@ void CareerMainScene::addSidebar() {
     }
 }
 
+// The Backup and Recover arrows stand 15 points lower than a tab's icon, at
+// three quarters of its size; returns the icon (null without one).
+static kv::Node* lowerArrowIcon(KvoNavBarButton* b) {
+    kv::Node* g = b->getGraphic();
+    if (!g) return nullptr;
+    g->setPositionY(g->getPositionY() - scaled(15));
+    g->setScale(0.75f);
+    return g;
+}
+
 void CareerMainScene::addBackupButton(int position) {
     KvoNavBarButton* b = KvoNavBarButton::create("right_arrow.png", "Backup", this,
                                                  H(&CareerMainScene::tapBackup), false, 6);
     if (!b) return;
-    if (kv::Node* g = b->getGraphic()) {
-        g->setPositionY(g->getPositionY() - scaled(15) / 4);
-        g->setScale(0.75f);
-        g->setColor(kv::Color3B(0, 255, 0));
-    }
+    if (kv::Node* g = lowerArrowIcon(b)) g->setColor(kv::Color3B(0, 255, 0));
     addTabButtonAtPosition(b, position, 6);
 }
 
@@ -402,10 +408,7 @@ void CareerMainScene::addRecoverButton(int position) {
     recoverButton = KvoNavBarButton::create("left_arrow.png", "Recover", this,
                                             H(&CareerMainScene::tapRecover), false, 6);
     if (!recoverButton) return;
-    if (kv::Node* g = recoverButton->getGraphic()) {
-        g->setPositionY(g->getPositionY() - scaled(15) / 4);
-        g->setScale(0.75f);
-    }
+    lowerArrowIcon(recoverButton);
     addTabButtonAtPosition(recoverButton, position, 6);
     updateRecoverButton();
 }

@@ -79,6 +79,13 @@ int slotOf(const new_season_s& season, int team, int player) {
     return -1;
 }
 
+/// The team whose seasons his history walks and names: his own; a player
+/// with no team in range (a free agent) is read against the viewed team.
+int historyTeam(const MasterPlayer_s& m) {
+    const int team = m.p.c.career_rostered;
+    return team >= 0 && team < kNumTeams ? team : viewedTeam();
+}
+
 CareerPlayerHistoryScene::Role roleOfSlot(int slot) {
     using R = CareerPlayerHistoryScene::Role;
     if (slot < 0) return R::kNone;
@@ -118,7 +125,7 @@ void CareerPlayerHistoryScene::buildVectors() {
     const MasterPlayer_s* m = viewedPlayer();
     if (!m) return;
     const int id = selectedCareerPlayer;
-    const int team = viewedTeam();
+    const int team = historyTeam(*m);
     const int first = m->first_season;
     // The season that has not begun yet is left out; a season in play is shown.
     int last = careerLastSeason(*m);
@@ -128,7 +135,8 @@ void CareerPlayerHistoryScene::buildVectors() {
         if (readSeasonRecord(s, curr_season) != 1) continue;
         const int slot = slotOf(curr_season, team, id);
         role = roleOfSlot(slot);
-        positionIndex = slot >= kFirstDefenceSlot ? slot - 13 : slot;
+        // A defender's roster tag is 13 + his place among the defensive slots.
+        positionIndex = slot >= kFirstDefenceSlot ? slot - kFirstDefenceSlot : slot;
     }
     if (role == Role::kNone) {
         // No season in range: his roster tag tells the role.
@@ -192,7 +200,8 @@ std::vector<std::string> CareerPlayerHistoryScene::rowCells(int table, const Row
         c = {"Career Totals", "", ""};
     } else {
         const int age = m ? m->p.c.entry_age + row.season - m->p.c.entry_season : 0;
-        c = {num(curr_career.first_year + row.season), num(age), fieldString(abbrs[viewedTeam()])};
+        c = {num(curr_career.first_year + row.season), num(age),
+             fieldString(abbrs[m ? historyTeam(*m) : viewedTeam()])};
     }
     const career_player_stats_s& s = row.stats;
     auto add = [&](const std::vector<std::string>& more) {

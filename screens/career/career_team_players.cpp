@@ -206,7 +206,10 @@ void CareerTeamScene::tapIndStatsCategoryButton(kv::Ref*, Event) {
             c, this, kv::controlHandler(&CareerTeamScene::tapPlayerStatsCategory));
         if (!b) continue;
         b->setPosition(scaled(138) / 2, ph - scaled(1) - scaled(33) * static_cast<float>(i));
-        if (i == indCategory) b->setSelected(true);
+        if (i == indCategory) {
+            b->setSelected(true);
+            if (kv::Label* l = b->getValueLabel()) l->setColor(colours.label);
+        }
         panel->addChild(b, 1, std::to_string(i));
     }
 }

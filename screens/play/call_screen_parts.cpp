@@ -235,7 +235,7 @@ DialogConfig_s previousPlayDialogConfig() {
     c.okLabel = "Ok, Thanks!";
     c.titleBarColor = c.buttonBarColor = kBanner;
     c.innerColor = kLightBlue;
-    c.frameColor = kv::Color3B::BLACK;
+    c.frameColor = kBanner;
     c.handler = kv::controlHandler(&KvoBaseLayer::tapAlertCloseButton);
     if (!gameStarted()) {
         c.title = "Game is Starting";
@@ -254,7 +254,7 @@ void fillPreviousPlayDialog(FlexDialog* d) {
             kv::Color3B::WHITE);
 }
 
-void addSimOffer(kv::Node* panel, kv::Ref* target) {
+void addSimOffer(kv::Node* panel, kv::Ref* target, float margin) {
     if (!panel) return;
     const float w = panel->getContentSize().width;
     const float h = panel->getContentSize().height;
@@ -262,10 +262,10 @@ void addSimOffer(kv::Node* panel, kv::Ref* target) {
         smallFont,
         "You can choose to let the computer coaches complete this game for "
         "you. This can be a good option in a game that's a blowout.",
-        kv::TextHAlignment::LEFT, static_cast<int>(w - scaled(8)));
+        kv::TextHAlignment::LEFT, static_cast<int>(w - 2 * margin));
     if (l) {
         l->setAnchorPoint({0, 1});
-        l->setPosition(scaled(4), h - scaled(4));
+        l->setPosition(margin, h - margin);
         panel->addChild(l, 2, "simText");
     }
     KvoButtonConfig c = singleButtonConfig();

@@ -100,8 +100,9 @@ KvoFlexButton* addAdviceButton(kv::Node* panel, kv::Ref* target, kv::Control::Ha
 DialogConfig_s previousPlayDialogConfig();
 void fillPreviousPlayDialog(FlexDialog* dialog);
 
-/// The offer to let the computer coaches finish the game, in a panel.
-void addSimOffer(kv::Node* panel, kv::Ref* target);
+/// The offer to let the computer coaches finish the game, in a panel: its
+/// text `margin` in from the panel's left and top, as wide as two margins allow.
+void addSimOffer(kv::Node* panel, kv::Ref* target, float margin);
 
 /// The game situation in words, for the side with the ball: who has it
 /// where, the weather and the wind. `join` leads into the wind's name

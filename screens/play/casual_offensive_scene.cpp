@@ -75,18 +75,29 @@ static std::string casualPlayTitle() {
     return getOffplayTitle(c.play);
 }
 
+// The play button's caption: a fake kick keeps its kick's name.
+static std::string casualPlayCaption() {
+    const offcall_s& c = game.offcall;
+    if (c.kind == kKindPunt) return "Punt";
+    if (c.kind == kKindFieldGoal) return "Fieldgoal";
+    return getOffplayTitle(c.play);
+}
+
+void CasualOffensiveScene::updatePlayTab() {
+    callscreen::setTabText(tabValueLabels[1], casualPlayTitle(),
+                           callscreen::tabTextScale(true, false));
+    if (playButton && currentOffcallTab == 1) playButton->setValueString(casualPlayCaption());
+}
+
 void CasualOffensiveScene::clickPlayTab(kv::Ref*, Event) {
     if (!contentPanel) return;
     const float s = deviceScale();
     deselectAllTabsExcept(1);
     emptyContent();
-    const std::string title = casualPlayTitle();
-    const std::string caption = call().kind == kKindPunt        ? "Punt"
-                                : call().kind == kKindFieldGoal ? "Fieldgoal"
-                                                                : getOffplayTitle(call().play);
-    playButton = addRow(caption, 0, HF(&OffensiveScene::clickOffcallPlayButton),
+    playButton = addRow(casualPlayCaption(), 0, HF(&OffensiveScene::clickOffcallPlayButton),
                         "btn_icon_more_up.png", "play");
-    callscreen::setTabText(tabValueLabels[1], title, callscreen::tabTextScale(true, false));
+    callscreen::setTabText(tabValueLabels[1], casualPlayTitle(),
+                           callscreen::tabTextScale(true, false));
     int row = 1;
     const int play = call().play;
     if (play >= 0 && play < kNumPlays && off_play[play].group == 5 && game.forced_kick_try == 0) {
@@ -114,7 +125,7 @@ void CasualOffensiveScene::clickPlayTab(kv::Ref*, Event) {
     }
     addDescriptionPanel(1);
     refreshScreen();
-    // "Play: Fake Punt (Pass)" is drawn smaller rather than under the arrow.
+    // A long play title is drawn smaller rather than under the arrow.
     if (kv::Label* v = playButton ? playButton->getValueLabel() : nullptr)
         fitLabelWidth(v, playButton->getContentSize().width - 30 * s);
 }

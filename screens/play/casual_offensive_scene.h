@@ -26,6 +26,8 @@ class CasualOffensiveScene : public OffensiveScene {
     void clickPlayCategory(kv::Ref* sender, Event event) override;
     void clickPlay(kv::Ref* sender, Event event) override;
     void setPlay(int code) override;
+    /// The kicks are named by their kind alone, on the tab and on its button.
+    void updatePlayTab() override;
     // The casual screen has no Formation, Ball Carrier or Blockers tab.
     void updateFormationTab() override {}
     void updateBallCarrierTab() override {}

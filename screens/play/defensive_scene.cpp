@@ -540,17 +540,18 @@ void DefensiveScene::addDescriptionPanel(int tab) {
     contentPanel->addChild(descriptionPanel, 2, "descriptionPanel");
     std::string leftText, rightText;
     matchupFacts(offence(), defendingSide(), leftText, rightText);
-    float textBottom = descriptionPanel->getContentSize().height;
-    if (tab == 0 || tab == 1) addMatchupFacts(leftText, rightText, textBottom);
-    if (tab == 2 && !zoneCoverage() && !noBlitzFormation()) addBlitzNoneAllButtons(textBottom);
+    // In man coverage the Blitz tab's "None" and "All" take the facts' place
+    // at the panel's top.
+    if (tab == 2 && !zoneCoverage() && !noBlitzFormation())
+        addBlitzNoneAllButtons();
+    else
+        addMatchupFacts(leftText, rightText);
     if (tab == 4 || tab == 3) return;
-    addDescriptionDiagram(textBottom);
+    addDescriptionDiagram();
 }
 
-// The facts in two columns at the panel's top; `textBottom` comes up to
-// the lowest of them.
-void DefensiveScene::addMatchupFacts(const std::string& leftText, const std::string& rightText,
-                                     float& textBottom) {
+// The facts in two columns at the panel's top.
+void DefensiveScene::addMatchupFacts(const std::string& leftText, const std::string& rightText) {
     const float s = deviceScale();
     const float pw = descriptionPanel->getContentSize().width;
     const float ph = descriptionPanel->getContentSize().height;
@@ -561,19 +562,17 @@ void DefensiveScene::addMatchupFacts(const std::string& leftText, const std::str
         l->setAnchorPoint({0, 1});
         l->setPosition(2 * s, ph - 2 * s);
         descriptionPanel->addChild(l, 2, "leftFacts");
-        textBottom = std::min(textBottom, ph - 2 * s - l->getContentSize().height * scale);
     }
     if (kv::Label* r = kv::Label::createWithBMFont(smallFont, rightText)) {
         r->setScale(scale);
         r->setAnchorPoint({1, 1});
         r->setPosition(pw - 12 * s, ph - 2 * s);
         descriptionPanel->addChild(r, 2, "rightFacts");
-        textBottom = std::min(textBottom, ph - 2 * s - r->getContentSize().height * scale);
     }
 }
 
 // The Blitz tab's "None" and "All" at the panel's top.
-void DefensiveScene::addBlitzNoneAllButtons(float& textBottom) {
+void DefensiveScene::addBlitzNoneAllButtons() {
     const float s = deviceScale();
     const float pw = descriptionPanel->getContentSize().width;
     const float ph = descriptionPanel->getContentSize().height;
@@ -588,28 +587,22 @@ void DefensiveScene::addBlitzNoneAllButtons(float& textBottom) {
         b->setAnchorPoint({0.5f, 1});
         b->setPosition(pw * (k == 0 ? 0.25f : 0.75f), ph - 2 * s);
         descriptionPanel->addChild(b, 2, k == 0 ? "none" : "all");
-        textBottom = std::min(textBottom, ph - 2 * s - b->getContentSize().height);
     }
 }
 
-// The natural-size diagram, scaled down to the room the facts leave above
-// `textBottom` (and the offence's caption above it in hard-core calling).
-void DefensiveScene::addDescriptionDiagram(float textBottom) {
+// The diagram at its natural size on the panel's bottom edge, and the
+// offence's caption on it in hard-core calling.
+void DefensiveScene::addDescriptionDiagram() {
     tabDiagram = currentDiagram = Diagram::create(nullptr, nullptr);
     if (!tabDiagram) return;
     const float s = deviceScale();
     const float pw = descriptionPanel->getContentSize().width;
-    const bool caption = game.hard_core != 0 && facingRunOrPass();
-    const float room = textBottom - 4 * s - (caption ? 15 * s : 0);
     const kv::Size ds = tabDiagram->getContentSize();
-    float k = 1;
-    if (ds.height > 0 && ds.width > 0)
-        k = std::min({1.0f, room / ds.height, (pw - 4 * s) / ds.width});
-    tabDiagram->setScale(k);
     tabDiagram->setAnchorPoint({0.5f, 0});
     tabDiagram->setPosition(pw / 2, 2 * s);
     descriptionPanel->addChild(tabDiagram, 2, "diagram");
-    if (caption) addOffenceCaption(ds.width * k, 2 * s + ds.height * k + 15 * s);
+    if (game.hard_core != 0 && facingRunOrPass())
+        addOffenceCaption(ds.width, 2 * s + ds.height + 15 * s);
 }
 
 // "Offense is in ..., Strong ..." on a strip `width` wide whose top is at `top`.
@@ -677,7 +670,7 @@ void DefensiveScene::clickPreviousPlay(kv::Ref*, Event) {
 void DefensiveScene::clickSimGame(kv::Ref*, Event) {
     if (!descriptionPanel) return;
     clearDescriptionFor(simButton);
-    callscreen::addSimOffer(descriptionPanel, this);
+    callscreen::addSimOffer(descriptionPanel, this, 2 * deviceScale());
 }
 
 void DefensiveScene::clickInjuries(kv::Ref* sender, Event event) {

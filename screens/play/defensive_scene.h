@@ -53,10 +53,9 @@ class DefensiveScene : public CallScreen {
     virtual void deselectAllTabsExcept(int tab);
     virtual void clickCurrentTab(kv::Ref* sender, Event event);
     virtual void addDescriptionPanel(int tab);
-    void addMatchupFacts(const std::string& leftText, const std::string& rightText,
-                         float& textBottom);
-    void addBlitzNoneAllButtons(float& textBottom);
-    void addDescriptionDiagram(float textBottom);
+    void addMatchupFacts(const std::string& leftText, const std::string& rightText);
+    void addBlitzNoneAllButtons();
+    void addDescriptionDiagram();
     void addOffenceCaption(float width, float top);
     virtual void clickFormationButton(kv::Ref* sender, Event event);
     virtual void updateFormationButton();

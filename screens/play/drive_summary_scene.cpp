@@ -216,10 +216,11 @@ void DriveSummaryScene::addSummaryPanel(bool player_picture, int lines, int,
 void DriveSummaryScene::addSummaryInformation(const std::string& a, const std::string& b,
                                               const std::string& c) {
     if (!summaryPanel || !summaryDialog) return;
-    // The title bar overlaps the inner panel's top by the frame margin.
+    // The title bar hangs `marginX` below the frame's top, the inner panel
+    // `marginY`; the first line stands 7s under the bar.
     const DialogConfig_s defaults;
-    float y = summaryPanel->getContentSize().height - defaults.titleBarHeight + defaults.marginY -
-              scaled(7);
+    float y = summaryPanel->getContentSize().height + defaults.marginY - defaults.marginX -
+              defaults.titleBarHeight - scaled(7);
     for (const std::string* line : {&a, &b, &c}) {
         if (line->empty()) continue;
         // A line wider than the panel is drawn smaller to fit.

@@ -13,12 +13,6 @@
 #include "ui/game_lookup.h"
 #include "ui/node_helpers.h"
 
-// "the Lancers' back", "the Bay's back": a name ending in s takes the
-// apostrophe alone.
-static std::string possessive(const std::string& name) {
-    return name + (!name.empty() && (name.back() == 's' || name.back() == 'S') ? "'" : "'s");
-}
-
 static int kicking_side() {
     return game.possession == 1 ? 1 : 0;
 }
@@ -50,9 +44,9 @@ std::string kickInfoText() {
         const int kicker_direction = (game.field_direction ^ kicker) & 1;
         std::snprintf(buf, sizeof buf, "\nA %s wind is ", weather_str[w]);
         text += buf;
-        text += (game.wind_direction == kicker_direction
-                     ? "at " + possessive(sideTeamName(kicker)) + " back"
-                     : "in " + possessive(sideTeamName(kicker)) + " face");
+        text +=
+            (game.wind_direction == kicker_direction ? "at " + sideTeamName(kicker) + "'s back"
+                                                     : "in " + sideTeamName(kicker) + "'s face");
     }
     return text;
 }

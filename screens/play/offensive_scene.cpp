@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/saved_games.h"
 #include "core/settings_files.h"
+#include "core/side_setup.h"
 #include "dispatch/game_setup.h"
 #include "dispatch/state_machine.h"
 #include "playcalling/call_tables.h"
@@ -105,6 +106,7 @@ bool OffensiveScene::init() {
     turnNoticeShown = 0;
     render_clock();
     if (!both_sides_computer(game)) saveCurrentGame(0);
+    clearForcedPassOutcomes();
     prelogic();
     // A casual call is completed before it is shown (nothing in hard core).
     finalizeLiteOffense(0);
@@ -301,7 +303,7 @@ void OffensiveScene::clickSimGame(kv::Ref*, Event) {
     if (!descriptionPanel) return;
     descriptionPanel->removeAllChildren();
     setSituationButtons(simButton);
-    callscreen::addSimOffer(descriptionPanel, this);
+    callscreen::addSimOffer(descriptionPanel, this, 4 * deviceScale());
 }
 
 // ---- the dialog touch layer ----
@@ -1496,7 +1498,7 @@ void OffensiveScene::clickCurrentSituation(kv::Ref*, Event) {
     currentDiagram = nullptr;
     setSituationButtons(currentSituationButton);
     clockButton = callscreen::addSituationPanel(
-        descriptionPanel, this, text, (descriptionWidth - 8 * s) / 0.95f, 4 * s,
+        descriptionPanel, this, text, (descriptionWidth - 8 * s) * 0.95f, 4 * s,
         HF(&OffensiveScene::clickDifficulty), HF(&OffensiveScene::clickClockOnDiagram), 1);
 }
 

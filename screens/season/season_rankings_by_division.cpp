@@ -73,7 +73,7 @@ void SeasonRankingsByDivision::addTabLayerContent() {
     addHomeBackButton("Season");
     if (tabLayer)
         addLabel(tabLayer, "Tap any team row\nto view its season info", smallFont, 1.0f, kHint,
-                 visibleSize().width / 2, scaled(20) - (isIpad() ? 2 : 0), 6, {0.5f, 0.5f});
+                 visibleSize().width / 2, scaled(20) - (isIpad() ? scaled(2) : 0), 6, {0.5f, 0.5f});
 }
 
 void SeasonRankingsByDivision::initSelections() {

@@ -103,7 +103,7 @@ bool SeasonRankingsScene::init() {
 }
 
 void SeasonRankingsScene::addTabLayerMessage() {
-    const float y = scaled(20) - (isIpad() ? 2 : 0);
+    const float y = scaled(20) - (isIpad() ? scaled(2) : 0);
     if (tabLayer)
         addLabel(tabLayer, "Tap any team's name\nto see its season info", smallFont, 1.0f, kHint,
                  visibleSize().width / 2, y, 6, {0.5f, 0.5f});

@@ -69,6 +69,13 @@ bool gamesLeft(int week) {
     return week == 20 ? true : any_unplayed;
 }
 
+// Half the header's "Score" caption: a game's totals stand right-aligned
+// under its centre.
+float scoreCaptionHalfWidth() {
+    kv::Label* l = kv::Label::createWithBMFont(smallFont, "Score");
+    return l ? l->getContentSize().width / 2 : 0;
+}
+
 }  // namespace
 
 bool SeasonWeekScene::init() {
@@ -261,7 +268,6 @@ void SeasonWeekScene::addPairingRow(kv::WidgetButton* row, const new_opp_s& s,
     const bool today = weekViewing == week;
     const int primary = curr_season.primary_team;
     const float row_h = 40 * f;
-    const float score_w = scaled(20);
     const int visitor = s.team;
     const int home = s.opponent - 1;
     const float text_y = row_h * 0.6f;
@@ -278,7 +284,8 @@ void SeasonWeekScene::addPairingRow(kv::WidgetButton* row, const new_opp_s& s,
     float home_end = buttons ? col.home_score + (w - col.home_score) * 0.3f - 32 * f - gap
                              : rightEdgeWithScrollbar() - gap;
     if (s.played) {
-        const float vx = col.visitor_score - score_w / 2, hx = col.home_score - score_w / 2;
+        const float half = scoreCaptionHalfWidth();
+        const float vx = col.visitor_score - half, hx = col.home_score - half;
         const kv::Size vs = addLabel(row, format("%d", s.points[5]), smallFont, 1.0f,
                                      kv::Color3B::BLACK, vx, text_y, 2, {1, 0.5f});
         const kv::Size hs = addLabel(row, format("%d", s.opp_points[5]), smallFont, 1.0f,

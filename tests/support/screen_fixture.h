@@ -93,6 +93,16 @@ class ScreenFixture : public ::testing::Test {
             body();
         }
     }
+    /// As `atEveryDeviceClass`, with the wide phone class (1136 x 640) as well.
+    template <class Body>
+    void atFourDeviceClasses(Body body) {
+        for (const auto& [w, h] : {std::pair{480, 320}, {1136, 640}, {1024, 768}, {2048, 1536}}) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+            launchAtClass(w, h);
+            afterLaunch();
+            body();
+        }
+    }
     /// Replaces the stack by these states (bottom first) and runs the top.
     void runStates(std::initializer_list<int16_t> states) {
         initStates();

@@ -62,6 +62,7 @@ class CareerRecordsTest : public ScreenFixture {
         CareerTeamScene::teamSortingCategory = 0;
         CareerTeamScene::teamSortOrder = 1;
     }
+    void afterLaunch() override { enterCareer(); }
     Json simulated() { return simulatedCareerJson(); }
 };
 
@@ -274,6 +275,32 @@ TEST_F(CareerRecordsTest, PlayersModeListsTheTeamsPlayersByCategory) {
     CareerTeamScene::playerSortingCategory[0] = 6;
 }
 
+// The category menu's buttons read in the team's button colour, the
+// selected one in its label colour.
+TEST_F(CareerRecordsTest, PlayersCategoryMenuMarksTheShownCategoryInTheLabelColour) {
+    atFourDeviceClasses([this] {
+        teamViewing = kUserTeam;
+        CareerTeamScene::mode = 1;
+        CareerTeamScene::indCategory = 1;
+        runStates({MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS});
+        ASSERT_NE(running<CareerTeamScene>(), nullptr);
+        tapText("Rushing");
+        const TeamColours colours = teamColours(kUserTeam);
+        ASSERT_NE(colours.label, colours.button);
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            auto* b = dynamic_cast<KvoFlexButton*>(
+                probe.find("dialogTouchLayer/indStatsCategoriesMenu/" + std::to_string(i)));
+            ASSERT_NE(b, nullptr);
+            ASSERT_NE(b->getValueLabel(), nullptr);
+            EXPECT_EQ(b->isSelected(), i == 1);
+            EXPECT_EQ(b->getValueLabel()->getColor(), i == 1 ? colours.label : colours.button);
+        }
+    });
+    CareerTeamScene::mode = 0;
+    CareerTeamScene::indCategory = 0;
+}
+
 }  // namespace
 }  // namespace kvtest
 
@@ -310,6 +337,44 @@ TEST_F(CareerRecordsTest, PlayerHistoryRowsAreTheSeasonsOfHisRole) {
     }
     tapText("Team Players");
     EXPECT_EQ(top(), CAREER_ONE_TEAM_ALL_SEASONS);
+}
+
+// A defender's banner names the group of his defensive slot, across the
+// groups' edges; his seasons are read against his own team and the Team
+// column names it, whichever team's players opened the history.
+TEST_F(CareerRecordsTest, PlayerHistoryNamesTheDefendersGroupAndHisOwnTeam) {
+    const int season = curr_career.seasons_completed;
+    const struct {
+        int slot;
+        const char* group;
+    } cases[] = {{14, "Line"}, {17, "Line"}, {18, "LB"}, {22, "LB"},
+                 {23, "DB"},   {24, "FS"},   {25, "SS"}, {29, "DB"}};
+    teamViewing = kUserTeam;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const int id = rosterPlayer(season, c.slot);
+        ASSERT_LT(static_cast<size_t>(id), allPlayers.size());
+        const MasterPlayer_s& m = allPlayers[static_cast<size_t>(id)];
+        CareerPlayerHistoryScene::selectedCareerPlayer = id;
+        runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
+        ASSERT_NE(running<CareerPlayerHistoryScene>(), nullptr);
+        EXPECT_TRUE(shows(fieldString(m.p.c.first_name) + " " + fieldString(m.p.c.last_name) +
+                          ", " + c.group + " (Active)"));
+    }
+    const int defender = rosterPlayer(season, 24);
+    teamViewing = (kUserTeam + 1) % kNumTeams;
+    CareerPlayerHistoryScene::selectedCareerPlayer = defender;
+    runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
+    auto* screen = running<CareerPlayerHistoryScene>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->rows.size(), 2u);
+    EXPECT_EQ(screen->rows[0].season, season);
+    for (const auto& r : screen->rows) {
+        if (!r.total) {
+            EXPECT_EQ(screen->rowCells(3, r)[2], fieldString(abbrs[kUserTeam]));
+        }
+    }
+    teamViewing = kUserTeam;
 }
 
 TEST_F(CareerRecordsTest, APlayerDraftedThisYearShowsOnlyHisCareerTotals) {

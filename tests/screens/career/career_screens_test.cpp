@@ -22,7 +22,9 @@
 #include "simulated_career.h"
 #include "support/screen_fixture.h"
 #include "support/write_faults.h"
+#include "ui/device.h"
 #include "ui/display_texts.h"
+#include "ui/flex_button.h"
 #include "ui/kvo_tips.h"
 
 namespace kvtest {
@@ -69,6 +71,34 @@ TEST_F(CareerScreens, NewCareerHubAtWeekZero) {
     auto* hub = running<CareerMainScene>();
     ASSERT_NE(hub->recoverButton, nullptr);
     EXPECT_FALSE(hub->recoverButton->isEnabled());  // no backup yet
+}
+
+// The Backup and Recover arrows stand 15 points lower than a tab's icon
+// and are drawn at three quarters of its size, Backup's in green.
+TEST_F(CareerScreens, BackupAndRecoverArrowsStandLowerAtEveryClass) {
+    atFourDeviceClasses([this] {
+        KvoTips::turnTipsOff();
+        newCareerHub();
+        const struct {
+            const char *caption, *icon;
+        } tabs[] = {{"Backup", "right_arrow.png"}, {"Recover", "left_arrow.png"}};
+        for (const auto& t : tabs) {
+            SCOPED_TRACE(t.caption);
+            auto* b = dynamic_cast<KvoFlexButton*>(probe.findByText(t.caption));
+            KvoNavBarButton* plain =
+                KvoNavBarButton::create(t.icon, t.caption, nullptr, nullptr, false, 6);
+            ASSERT_NE(b, nullptr);
+            ASSERT_NE(plain, nullptr);
+            kv::Node* g = b->getGraphic();
+            ASSERT_NE(g, nullptr);
+            ASSERT_NE(plain->getGraphic(), nullptr);
+            EXPECT_NEAR(g->getPositionY(), plain->getGraphic()->getPositionY() - scaled(15), 0.01f);
+            EXPECT_FLOAT_EQ(g->getScale(), 0.75f);
+        }
+        EXPECT_EQ(
+            dynamic_cast<KvoFlexButton*>(probe.findByText("Backup"))->getGraphic()->getColor(),
+            kv::Color3B(0, 255, 0));
+    });
 }
 
 TEST_F(CareerScreens, PreviousAndNextGameTexts) {

@@ -73,6 +73,16 @@ class OffseasonScreensTest : public ScreenFixture {
         return std::filesystem::file_size(std::filesystem::path(data.str()) / name, ec);
     }
 
+    // A fresh launch at that size, the career entered from home and `state`
+    // run over its hub.
+    KvoScrollLayer* openAtClass(int w, int h, int16_t state) {
+        launch(w, h);
+        register_offseason_screens(scene_registry());
+        tapText("Play Your Career!");
+        runStates({MAINSTATE, CAREER_MAIN_STATE, state});
+        return running<KvoScrollLayer>();
+    }
+
     // The hub's place under the offseason screens.
     void openReview() { runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER}); }
 
@@ -612,6 +622,52 @@ TEST_F(OffseasonScreensTest, WholeDraftByTapsEndsInSeasonPlayWithValidRosters) {
         }
 }
 
+// The draft hub at every class: the instructions stand under the title by
+// its unscaled height over 0.8 and 20 points more; each pick's text starts
+// at its row's left edge.
+TEST_F(OffseasonScreensTest, DraftHubTextsStandWhereTheyBelong) {
+    toDraft();
+    const std::pair<int, int> sizes[] = {{480, 320}, {1136, 640}, {1024, 768}, {2048, 1536}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        KvoScrollLayer* s = openAtClass(w, h, CAREER_DRAFT_MAIN);
+        ASSERT_NE(s, nullptr);
+        kv::Node* panel = s->scrollContentNode->getChildByName("instructions");
+        ASSERT_NE(panel, nullptr);
+        kv::Node* title = nullptr;
+        for (kv::Node* n : panel->getChildren())
+            if (n->displayedText().rfind("Welcome to the ", 0) == 0) title = n;
+        kv::Node* help = panel->getChildByName("helpText");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(help, nullptr);
+        EXPECT_NEAR(worldBox(help).getMaxY(),
+                    worldBox(title).getMaxY() - title->getContentSize().height / 0.8f - scaled(20),
+                    0.5f);
+        // The arrow halfway between the text and the panel's bottom, drawn
+        // smaller where the text leaves it less room than it needs.
+        kv::Node* arrow = panel->getChildByName("arrow");
+        ASSERT_NE(arrow, nullptr);
+        const kv::Rect a = worldBox(arrow), p = worldBox(panel), t = worldBox(help);
+        EXPECT_NEAR(a.getMidY(), (t.getMinY() + p.getMinY()) / 2, 0.5f);
+        EXPECT_GE(a.getMinY(), p.getMinY() - 0.5f);
+        EXPECT_LE(a.getMaxY(), t.getMinY() + 0.5f);
+    }
+    tapText("Start the Draft!");
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        KvoScrollLayer* s = openAtClass(w, h, CAREER_DRAFT_MAIN);
+        ASSERT_NE(s, nullptr);
+        int rows = 0;
+        for (kv::Node* row : s->scrollContentNode->getChildren()) {
+            const std::vector<kv::Label*> texts = labelsOf(row);
+            ASSERT_EQ(texts.size(), 1u) << row->getName();
+            EXPECT_NEAR(worldBox(texts[0]).getMinX(), worldBox(row).getMinX(), 0.5f);
+            ++rows;
+        }
+        EXPECT_EQ(rows, kPicksPerRound);
+    }
+}
+
 TEST_F(OffseasonScreensTest, ChooseForMeKeepsEveryGroupWithinItsSpareEntries) {
     toDraft();
     tapText("Start the Draft!");
@@ -621,11 +677,12 @@ TEST_F(OffseasonScreensTest, ChooseForMeKeepsEveryGroupWithinItsSpareEntries) {
         if (round < kDraftRounds) tapText("Continue Until My Turn");
     }
     EXPECT_NE(probe.findByText("Advance to Preseason"), nullptr);
-    // Its text is black on the button's light blue, where white would not read.
+    // The last step's button is blue with the white text of every step.
     auto* advance = dynamic_cast<KvoFlexButton*>(probe.findByText("Advance to Preseason"));
     ASSERT_NE(advance, nullptr);
     ASSERT_NE(advance->getValueLabel(), nullptr);
-    EXPECT_EQ(advance->getValueLabel()->getColor(), kv::Color3B::BLACK);
+    EXPECT_EQ(advance->getColor(), kv::Color3B(0, 190, 242));
+    EXPECT_EQ(advance->getValueLabel()->getColor(), kv::Color3B::WHITE);
     // Spare entries per position type: one, two for receivers, linebackers
     // and defensive backs.
     const int spares[kDraftPositionTypes] = {1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 1};
@@ -760,16 +817,9 @@ TEST_F(OffseasonScreensTest, ChangeArrowsAndMoveButtonGlyphsReadAtEveryClass) {
     before.h.pass_rush = static_cast<uint8_t>(before.h.pass_rush + 1);
     ASSERT_EQ(saveTeamPreviousRatings(before), 1);
     const std::pair<int, int> sizes[] = {{480, 320}, {1136, 640}, {1024, 768}, {2048, 1536}};
-    auto open = [&](int w, int h, int16_t state) {
-        launch(w, h);
-        register_offseason_screens(scene_registry());
-        tapText("Play Your Career!");
-        runStates({MAINSTATE, CAREER_MAIN_STATE, state});
-        return running<KvoScrollLayer>();
-    };
     for (auto [w, h] : sizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        KvoScrollLayer* s = open(w, h, CAREER_OFFSEASON_ROSTER);
+        KvoScrollLayer* s = openAtClass(w, h, CAREER_OFFSEASON_ROSTER);
         ASSERT_NE(s, nullptr);
         tapText("Dismiss");
         std::set<std::string> kinds;
@@ -793,7 +843,7 @@ TEST_F(OffseasonScreensTest, ChangeArrowsAndMoveButtonGlyphsReadAtEveryClass) {
     CareerManager::advancePhase();
     for (auto [w, h] : sizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        KvoScrollLayer* s = open(w, h, CAREER_PRESEASON_ROSTER);
+        KvoScrollLayer* s = openAtClass(w, h, CAREER_PRESEASON_ROSTER);
         ASSERT_NE(s, nullptr);
         int buttons = 0;
         for (kv::Node* row : s->scrollContentNode->getChildren())
@@ -961,6 +1011,62 @@ TEST_F(OffseasonScreensTest, PickListColumnSwitchesFlipTheirOwnList) {
         EXPECT_NE(headers(), first);
         (s->*c.flip)(nullptr, KvoBaseLayer::Event{});
         EXPECT_EQ(headers(), first);
+    }
+}
+
+// The kickers' and punters' ratings carry their units in both column sets:
+// the roster rows and the prospects alike, except the kickoff and extra
+// point figures of a prospect, which are plain numbers.
+TEST_F(OffseasonScreensTest, KickerAndPunterListsShowTheirRatingsUnits) {
+    auto* s = openPickScreen();
+    ASSERT_NE(s, nullptr);
+    using Switch = void (CareerDraftScene::*)(kv::Ref*, KvoBaseLayer::Event);
+    using Units = std::vector<std::string>;
+    struct Case {
+        const char* category;
+        Switch flip;  ///< to the other column set; nullptr the first one
+        Units roster, draftee;
+    };
+    const Units percent5 = {"%", "%", "%", "%", "%"};
+    const Case cases[] = {
+        {"Kickers", nullptr, percent5, percent5},
+        {"Kickers", &CareerDraftScene::clickMoreKicker, {" yds", "%"}, {"", ""}},
+        {"Punters", nullptr, {" yds", "%", "%"}, {" yds", "%", "%"}},
+        {"Punters", &CareerDraftScene::clickMorePunter, {"%", " yds"}, {"%", " yds"}},
+    };
+    // What follows a cell's number.
+    auto unitsOf = [](const std::vector<std::string>& texts) {
+        Units out;
+        for (size_t k = 3; k < texts.size(); ++k) {  // after the name, the age and the pick
+            const std::string& t = texts[k];
+            const size_t digits = t.find_first_not_of("-0123456789");
+            EXPECT_NE(digits, 0u) << t;
+            out.push_back(digits == std::string::npos ? "" : t.substr(digits));
+        }
+        return out;
+    };
+    tapText("Spcl Teams");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + (c.flip ? ", other set" : ""));
+        tapText(c.category);
+        if (c.flip) (s->*c.flip)(nullptr, KvoBaseLayer::Event{});
+        int roster_rows = 0, draftee_rows = 0;
+        std::string section;
+        for (kv::Node* n : s->scrollContentNode->getChildren()) {
+            const std::string& name = n->getName();
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, "Band") == 0) {
+                section = name;
+            } else if (section == "rosterBand") {
+                ++roster_rows;
+                EXPECT_EQ(unitsOf(textsOf(n)), c.roster);
+            } else if (section == "availableBand") {
+                ++draftee_rows;
+                EXPECT_EQ(unitsOf(textsOf(n)), c.draftee);
+            }
+        }
+        EXPECT_GT(roster_rows, 0);
+        EXPECT_GT(draftee_rows, 0);
+        if (c.flip) (s->*c.flip)(nullptr, KvoBaseLayer::Event{});
     }
 }
 

@@ -19,6 +19,7 @@
 #include "screens/play/casual_defensive_scene.h"
 #include "screens/play/casual_offensive_scene.h"
 #include "support/call_screen_fixture.h"
+#include "ui/device.h"
 #include "ui/flex_button.h"
 #include "ui/kvo_tips.h"
 
@@ -27,8 +28,8 @@ namespace {
 
 class CasualSceneTest : public CallScreenFixture {
   protected:
-    void SetUp() override {
-        CallScreenFixture::SetUp();
+    void afterLaunch() override {
+        CallScreenFixture::afterLaunch();
         game.hard_core = 0;
         for (int32_t& seen : KvoTips::seen) seen = 1;
         setYardsToGoal(70);
@@ -50,8 +51,8 @@ class CasualSceneTest : public CallScreenFixture {
 
 class CasualOffenceTest : public CasualSceneTest {
   protected:
-    void SetUp() override {
-        CasualSceneTest::SetUp();
+    void afterLaunch() override {
+        CasualSceneTest::afterLaunch();
         // The defence's call shows nothing, so Go leaves it on top.
         scene_registry().add(DCSTATE, [](const SceneRequest&) {});
     }
@@ -102,6 +103,37 @@ TEST_F(CasualOffenceTest, EachOfferedPlayAndKickLandsInTheCall) {
         EXPECT_TRUE(selected("dialogTouchLayer/categoryDialog/" + std::to_string(c.category)));
         EXPECT_TRUE(selected("dialogTouchLayer/specificsDialog/" + std::to_string(c.code)));
         tap("dialogTouchLayer/specificsDialog/" + std::to_string(c.code));
+    }
+}
+
+// The play button names a kick by its kind alone and any other call by its
+// play's title; the Play tab says the same, or which fake is on.
+TEST_F(CasualOffenceTest, PlayButtonAndTabNameTheKickByItsKind) {
+    const struct {
+        int category, code;
+        const char *button, *tab;
+    } cases[] = {
+        {0, 5, "Off Tackle", "Off Tackle"},
+        {1, 12, "Short Pass", "Short Pass"},
+        {3, 19, "Punt", "Punt"},
+        {3, 100, "Punt", "Punt"},
+        {3, 101, "Punt", "Fake Punt (Run)"},
+        {3, 102, "Punt", "Fake Punt (Pass)"},
+        {4, 20, "Fieldgoal", "Fieldgoal"},
+        {4, 103, "Fieldgoal", "Fake FG (Run)"},
+        {4, 104, "Fieldgoal", "Fake FG (Pass)"},
+    };
+    setYardsToGoal(40);  // both kicks are offered
+    open(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        pickPlay(c.category, c.code);
+        auto* button = dynamic_cast<KvoFlexButton*>(probe.find("content/contentPanel/play"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->getValueLabel(), nullptr);
+        EXPECT_EQ(button->getValueLabel()->getString(), c.button);
+        ASSERT_NE(screen()->tabValueLabels[1], nullptr);
+        EXPECT_EQ(screen()->tabValueLabels[1]->getString(), c.tab);
     }
 }
 
@@ -301,8 +333,8 @@ TEST_F(CasualOffenceTest, GoHandsOnACompletedCallAndTheComputerDefends) {
 // The home side defends against the visitor's call.
 class CasualDefenceTest : public CasualSceneTest {
   protected:
-    void SetUp() override {
-        CasualSceneTest::SetUp();
+    void afterLaunch() override {
+        CasualSceneTest::afterLaunch();
         game.possession = 1;
         game.ball_on = 60;
         game.offcall.kind = kKindRun;
@@ -321,6 +353,27 @@ class CasualDefenceTest : public CasualSceneTest {
         tap("dialogTouchLayer/specificsDialog/" + std::to_string(index));
     }
 };
+
+// The group list stands beside the strategy button, its top level with the
+// button's: twice the button's height over its top (less 2s) would put the
+// list's top above the screen's.
+TEST_F(CasualDefenceTest, GroupListStandsBesideTheStrategyButton) {
+    atFourDeviceClasses([this] {
+        const float s = deviceScale();
+        open(0);
+        kv::Node* button = probe.find("content/contentPanel/strategy");
+        ASSERT_NE(button, nullptr);
+        tap("content/contentPanel/strategy");
+        kv::Node* list = probe.find("dialogTouchLayer/categoryDialog");
+        ASSERT_NE(list, nullptr);
+        const kv::Rect b = worldBox(button), l = worldBox(list);
+        EXPECT_NEAR(l.getMinX(), b.getMaxX() + s, 0.5f);
+        EXPECT_NEAR(l.getMaxY(), b.getMaxY(), 0.5f);
+        const float written_top = b.getMaxY() + 2 * b.size.height - 2 * s + l.size.height / 2;
+        EXPECT_GT(written_top, screenTopY());
+        EXPECT_LE(l.getMaxY(), screenTopY());
+    });
+}
 
 TEST_F(CasualDefenceTest, EachStrategyWritesItsPreset) {
     struct Case {

@@ -238,6 +238,39 @@ TEST_F(DefensiveSceneTest, SimRestOfGameLeavesOnlyItSelected) {
     EXPECT_TRUE(shows("Yes, Finish it for me!"));
 }
 
+// The previous play's dialog is framed in blue round its light blue panel
+// with black text; the rest-of-game offer stands 2s in from the panel's
+// left and top and keeps within two such margins.
+TEST_F(DefensiveSceneTest, PreviousPlayDialogAndRestOfGameOfferAtEveryClass) {
+    atFourDeviceClasses([this] {
+        const float s = deviceScale();
+        open(0);
+        screen()->displayPreviousPlayDialog();  // before the first play
+        FlexDialog* d = screen()->currentDialog.get();
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->getFramePanel(), nullptr);
+        ASSERT_NE(d->getInnerPanel(), nullptr);
+        ASSERT_NE(d->getBodyLabel(), nullptr);
+        EXPECT_EQ(d->getFramePanel()->getColor(), kv::Color3B(46, 100, 168));
+        EXPECT_EQ(d->getInnerPanel()->getColor(), kv::Color3B(156, 202, 255));
+        EXPECT_EQ(d->getBodyLabel()->getColor(), kv::Color3B::BLACK);
+        EXPECT_EQ(d->getBodyLabel()->getString(), "Teams are warmed up and ready to go!");
+        EXPECT_FLOAT_EQ(d->getFramePanel()->getContentSize().width, 320 * s);
+
+        open(0);
+        tap("content/five");
+        tap("content/contentPanel/sim");
+        kv::Node* panel = probe.find("content/contentPanel/descriptionPanel");
+        kv::Node* text = probe.find("content/contentPanel/descriptionPanel/simText");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(text, nullptr);
+        const kv::Rect p = worldBox(panel), t = worldBox(text);
+        EXPECT_NEAR(t.getMinX(), p.getMinX() + 2 * s, 0.5f);
+        EXPECT_NEAR(t.getMaxY(), p.getMaxY() - 2 * s, 0.5f);
+        EXPECT_LE(t.getMaxX(), p.getMaxX() - 2 * s + 0.5f);
+    });
+}
+
 TEST_F(DefensiveSceneTest, OffencesNoticeNamesTheTimeoutOrTheHurry) {
     struct Case {
         int option, timeouts, quarter, lastPlay, running;

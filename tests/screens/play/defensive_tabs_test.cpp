@@ -34,6 +34,9 @@ class DefensiveTabsTest : public ScreenFixture {
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        afterLaunch();
+    }
+    void afterLaunch() override {
         scene_registry().add(
             DCSTATE, [](const SceneRequest&) { show_scene(DefensiveScene::createScene()); });
         scene_registry().add(PLAYSTATE, [](const SceneRequest&) {});
@@ -274,6 +277,53 @@ TEST_F(DefensiveTabsTest, BlitzTabInZoneExplainsAndSwitchesToMan) {
     EXPECT_EQ(liveByte(4), 0);
     EXPECT_EQ(blitz_pattern[5 * 1 + kBlitzLOLB], 0);
     expectCallWithinTheRules("after the toggles");
+}
+
+// The description panel: the diagram at its own size, centred, 2s above the
+// panel's bottom with the offence's caption on it; the matchup facts at the
+// top of every tab, but for the Blitz tab in man coverage, where "None" and
+// "All" stand in their place.
+TEST_F(DefensiveTabsTest, DescriptionPanelHoldsTheFactsAndTheDiagramAtItsOwnSize) {
+    const struct {
+        const char* what;
+        int tab, coverage;
+        bool facts;
+    } cases[] = {{"Defense", 0, kCoverMan, true},
+                 {"Coverage", 1, kCoverThreeDeep, true},
+                 {"Blitz in zone", 2, kCoverTwoDeep, true},
+                 {"Blitz in man", 2, kCoverMan, false}};
+    atFourDeviceClasses([&] {
+        const float s = deviceScale();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            startFrom(kDefFourThree, kFocusRun, c.coverage, kShiftNormal);
+            open();
+            tapTab(c.tab);
+            const std::string at = kRow + "descriptionPanel/";
+            kv::Node* panel = probe.find(kRow + "descriptionPanel");
+            kv::Node* diagram = probe.find(at + "diagram");
+            kv::Node* caption = probe.find(at + "offenseCaption");
+            ASSERT_NE(panel, nullptr);
+            ASSERT_NE(diagram, nullptr);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(probe.find(at + "leftFacts") != nullptr, c.facts);
+            EXPECT_EQ(probe.find(at + "rightFacts") != nullptr, c.facts);
+            EXPECT_EQ(probe.find(at + "none") != nullptr, !c.facts);
+            EXPECT_EQ(probe.find(at + "all") != nullptr, !c.facts);
+            const kv::Rect p = worldBox(panel), d = worldBox(diagram), top = worldBox(caption);
+            EXPECT_NEAR(d.size.width, 300 * s, 0.5f);
+            EXPECT_NEAR(d.size.height, 115 * s, 0.5f);
+            EXPECT_NEAR(d.getMidX(), p.getMidX(), 0.5f);
+            EXPECT_NEAR(d.getMinY(), p.getMinY() + 2 * s, 0.5f);
+            EXPECT_NEAR(top.getMinY(), d.getMaxY(), 0.5f);
+            // A label's box holds the spacing under its last line's glyphs.
+            if (c.facts) {
+                EXPECT_GE(worldBox(probe.find(at + "rightFacts")).getMinY(), top.getMaxY() - s);
+            } else {
+                EXPECT_GE(worldBox(probe.find(at + "none")).getMinY(), top.getMaxY());
+            }
+        }
+    });
 }
 
 TEST_F(DefensiveTabsTest, BlitzAllSetsEveryFlagAndTheRulesKeepTheFrontsOwn) {

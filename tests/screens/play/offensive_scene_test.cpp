@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/choice_buttons.h"
+#include "core/league_file.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
 #include "playcalling/call_tables.h"
@@ -22,6 +24,7 @@
 #include "screens/play/clock_dialog.h"
 #include "support/call_screen_fixture.h"
 #include "support/layout_checks.h"
+#include "ui/device.h"
 #include "ui/game_lookup.h"
 #include "ui/kvo_tips.h"
 #include "ui/screen_hooks.h"
@@ -127,6 +130,18 @@ TEST_F(OffensiveSceneTest, APlayPickedInTheShotgunIsFittedToIt) {
     }
 }
 
+// The developer screen's forced pass outcomes (switches 0-3) last until the
+// offence's screen is next set up: coming back to it clears them and keeps
+// the other switches.
+TEST_F(OffensiveSceneTest, RebuildingTheScreenClearsTheForcedPassOutcomes) {
+    open(0);
+    for (int b = 0; b < 17; ++b) debug[b] = static_cast<uint8_t>(b + 1);
+    runSceneWithID(top());  // as the developer screen's Back rebuilds it
+    probe.runFrames(2);
+    ASSERT_NE(screen(), nullptr);
+    for (int b = 0; b < 17; ++b) EXPECT_EQ(debug[b], b < 4 ? 0 : b + 1) << b;
+}
+
 // The offence's situation text names the wind as the defence's does, from
 // the weather names ("Very Strong"), and breaks its line before "And".
 TEST_F(OffensiveSceneTest, SituationTextNamesTheWindByTheWeatherNames) {
@@ -138,6 +153,23 @@ TEST_F(OffensiveSceneTest, SituationTextNamesTheWindByTheWeatherNames) {
                   std::string::npos)
             << text;
     }
+}
+
+// The situation text's lines, drawn at 0.95, keep within 0.95 of the
+// description panel less its margins; long team names fill them.
+TEST_F(OffensiveSceneTest, SituationTextWrapsWithinItsShareOfThePanel) {
+    atFourDeviceClasses([this] {
+        for (team_s& t : team) std::snprintf(t.h.name, sizeof t.h.name, "Northwater Lighthouses");
+        open(0);
+        tap("content/five");
+        kv::Node* text = probe.find("content/contentPanel/description/situationText");
+        ASSERT_NE(text, nullptr);
+        const float s = deviceScale();
+        const float limit = (screen()->descriptionWidth - 8 * s) * 0.95f * 0.95f;
+        const kv::Rect box = worldBox(text);
+        EXPECT_LE(box.size.width, limit + 1);
+        EXPECT_GT(box.size.width, 0.8f * limit);  // the lines do run to their end
+    });
 }
 
 TEST_F(OffensiveSceneTest, KickCategoriesByFieldPosition) {

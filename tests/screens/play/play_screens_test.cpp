@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/game_options.h"
 #include "core/league_file.h"
@@ -29,6 +30,7 @@
 #include "support/screen_fixture.h"
 #include "support/screens_game.h"
 #include "ui/call_texts.h"
+#include "ui/device.h"
 #include "ui/display_texts.h"
 #include "ui/kvo_tips.h"
 
@@ -179,16 +181,16 @@ TEST_F(PlayScreensTest, KickInformationWeighsReturnersByTheirShare) {
     EXPECT_NE(kickInfoText().find("averages 21.05 yards per return, 0.50% TDs."),
               std::string::npos);
     EXPECT_FALSE(kickInfoHasWindLine());
-    // A strong wind at the kicker's back or in his face; a name ending in
-    // s takes the apostrophe alone.
+    // A strong wind at the kicker's back or in his face, "'s" after every
+    // team name.
     struct Wind {
         const char* team;
         int8_t direction;
         const char* line;
     };
     const Wind winds[] = {
-        {"Oldhaven Lancers", 0, "\nA Strong wind is at Oldhaven Lancers' back"},
-        {"Oldhaven Lancers", 1, "\nA Strong wind is in Oldhaven Lancers' face"},
+        {"Oldhaven Lancers", 0, "\nA Strong wind is at Oldhaven Lancers's back"},
+        {"Oldhaven Lancers", 1, "\nA Strong wind is in Oldhaven Lancers's face"},
         {"Iron Bay", 0, "\nA Strong wind is at Iron Bay's back"},
         {"Iron Bay", 1, "\nA Strong wind is in Iron Bay's face"},
     };
@@ -357,9 +359,17 @@ TEST_F(PenaltyScreenTest, EachStatusReadsAsItIsEnforced) {
 }
 
 // The report stands between the tab bar and the scoreboard at every device
-// class.
+// class. It is the visible height less the scoreboard and 54s high, 32s more
+// on the tablets; there that would run over the tab bar and the scoreboard,
+// so it keeps 4s clear of each.
 TEST_F(PenaltyScreenTest, ReportStaysClearOfTheScoreboardAndTheTabBar) {
-    atEveryDeviceClass([this] {
+    const struct {
+        int w, h;
+        bool tablet;
+    } sizes[] = {{480, 320, false}, {1136, 640, false}, {1024, 768, true}, {2048, 1536, true}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.w);
+        launchAtClass(size.w, size.h);
         game.comp_controlled[0] = 0, game.comp_controlled[1] = 0;
         foul(3, 14, 1);
         runStates({MAINSTATE, PENSTATE});
@@ -370,7 +380,18 @@ TEST_F(PenaltyScreenTest, ReportStaysClearOfTheScoreboardAndTheTabBar) {
         const kv::Rect r = worldBox(report);
         EXPECT_LE(r.getMaxY(), worldBox(board).getMinY());
         EXPECT_GE(r.getMinY(), worldBox(tabs).getMaxY());
-    });
+        const float s = deviceScale();
+        const float room = worldBox(board).getMinY() - worldBox(tabs).getMaxY();
+        const float written = visibleSize().height - worldBox(board).size.height - 54 * s +
+                              (size.tablet ? 32 * s : 0);
+        if (size.tablet) {
+            EXPECT_GT(written, room);
+            EXPECT_NEAR(r.size.height, room - 8 * s, 0.5f);
+        } else {
+            EXPECT_LE(written, room);
+            EXPECT_NEAR(r.size.height, written, 0.5f);
+        }
+    }
 }
 
 TEST_F(PenaltyScreenTest, HumanOptionHolderChoosesBetweenTwoOutcomes) {
@@ -624,6 +645,44 @@ TEST_F(DriveCardTest, ScreenShowsTheCardAndADamagedIndexShowsTheScoreOnly) {
     game.drive_count = 500;
     runStates({OCSTATE, DRIVESUMMARYSTATE});
     EXPECT_TRUE(shows("Drive Summary"));
+}
+
+// The card's lines: the first 7s under the title bar, each next one 4s under
+// the one before, 7s in from the left; the card between the scoreboard and
+// the tab bar.
+TEST_F(DriveCardTest, CardLinesStandUnderTheTitleBarAtEveryClass) {
+    atFourDeviceClasses([this] {
+        const float s = deviceScale();
+        game.comp_controlled[0] = 0;
+        game.conversion_pending = 0;
+        drive_s& d = drive();
+        d.try_kind = 3, d.try_result = 4;  // three lines: the kick, the drive, the score
+        runStates({OCSTATE, DRIVESUMMARYSTATE});
+        auto* screen = running<DriveSummaryScene>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->summaryPanel, nullptr);
+        kv::Node* title = screen->summaryDialog->getChildByName("titleLabel");
+        for (kv::Node* child : screen->summaryDialog->getChildren())
+            if (!title && child->getChildByName("titleLabel")) title = child;
+        ASSERT_NE(title, nullptr);  // the title bar
+        std::vector<kv::Rect> lines;
+        for (kv::Node* child : screen->summaryPanel->getChildren())
+            if (dynamic_cast<kv::Label*>(child)) lines.push_back(worldBox(child));
+        ASSERT_EQ(lines.size(), 3u);
+        const kv::Rect panel = worldBox(screen->summaryPanel);
+        EXPECT_NEAR(lines[0].getMaxY(), worldBox(title).getMinY() - 7 * s, 0.5f);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_NEAR(lines[k].getMinX(), panel.getMinX() + 7 * s, 0.5f) << k;
+            if (k > 0) {
+                EXPECT_NEAR(lines[k].getMaxY(), lines[k - 1].getMinY() - 4 * s, 0.5f) << k;
+            }
+        }
+        const kv::Rect card = worldBox(screen->summaryDialog);
+        ASSERT_NE(screen->scoreboard, nullptr);
+        ASSERT_NE(screen->tabLayer, nullptr);
+        EXPECT_LE(card.getMaxY(), worldBox(screen->scoreboard).getMinY());
+        EXPECT_GE(card.getMinY(), screenBottomY() + screen->tabLayer->getContentSize().height);
+    });
 }
 
 // The penalty and drive screens show the Replay button once a play has been

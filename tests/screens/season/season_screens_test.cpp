@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/saved_games.h"
 #include "core/season_files.h"
@@ -115,6 +116,38 @@ TEST_F(SeasonScreensTest, PrimaryTeamsGameIsListedFirst) {
     EXPECT_FALSE(shows("Sim")) << "a past week has no buttons";
 }
 
+// A played game's totals stand right-aligned under the centres of the
+// header's two "Score" captions.
+TEST_F(SeasonScreensTest, PlayedGamesTotalsStandUnderTheScoreCaptions) {
+    atFourDeviceClasses([this] {
+        openWeek(3);
+        ASSERT_NE(week(), nullptr);
+        kv::Node* header = probe.find("scheduleHeader");
+        ASSERT_NE(header, nullptr);
+        std::vector<float> centres;
+        for (kv::Node* n : header->getChildren())
+            if (n->displayedText() == "Score") centres.push_back(worldBox(n).getMidX());
+        ASSERT_EQ(centres.size(), 2u);
+        std::sort(centres.begin(), centres.end());
+        int rows = 0;
+        for (kv::Node* row : week()->scrollContentNode->getChildren()) {
+            std::vector<float> ends;
+            for (kv::Node* n : row->getChildren()) {
+                const std::string t = n->displayedText();
+                if (!t.empty() && t.find_first_not_of("0123456789") == std::string::npos)
+                    ends.push_back(worldBox(n).getMaxX());
+            }
+            if (ends.empty()) continue;
+            ++rows;
+            ASSERT_EQ(ends.size(), 2u);
+            std::sort(ends.begin(), ends.end());
+            EXPECT_NEAR(ends[0], centres[0], 0.5f);
+            EXPECT_NEAR(ends[1], centres[1], 0.5f);
+        }
+        EXPECT_GT(rows, 0);
+    });
+}
+
 TEST_F(SeasonScreensTest, CareerSeasonsHaveNoPlayOrSimButtons) {
     curr_season.career_flag = 1;
     curr_career.first_year = 2015;
@@ -193,6 +226,37 @@ TEST_F(SeasonScreensTest, StandingsToggleBetweenTheTwoViews) {
     EXPECT_EQ(userPrefs[22], 0);
     EXPECT_NE(running<SeasonRankingsScene>(), nullptr);
     selectedRankingsConference = 0;
+}
+
+// The standings' hint stands centred over the tab bar, 20 points up, two
+// points lower on the tablets, in light blue.
+TEST_F(SeasonScreensTest, StandingsHintStandsOverTheTabBar) {
+    const struct {
+        int w, h;
+        float up;  ///< pixels from the tab bar's bottom to the hint's middle
+    } sizes[] = {{480, 320, 20}, {1136, 640, 40}, {1024, 768, 36}, {2048, 1536, 72}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.w);
+        launchAtClass(size.w, size.h);
+        afterLaunch();
+        for (uint8_t view : {0, 1}) {
+            SCOPED_TRACE(view == 0 ? "all teams" : "by division");
+            userPrefs[22] = view;
+            runStates({MAINSTATE, SEASONRECSTATE});
+            auto* screen = running<KvoBaseLayer>();
+            ASSERT_NE(screen, nullptr);
+            ASSERT_NE(screen->tabLayer, nullptr);
+            kv::Node* hint = nullptr;
+            for (kv::Node* n : screen->tabLayer->getChildren())
+                if (n->displayedText().rfind("Tap any team", 0) == 0) hint = n;
+            ASSERT_NE(hint, nullptr);
+            const kv::Rect box = worldBox(hint);
+            EXPECT_NEAR(box.getMidY() - worldBox(screen->tabLayer).getMinY(), size.up, 0.5f);
+            EXPECT_NEAR(box.getMidX(), screenCenterX(), 0.5f);
+            EXPECT_EQ(hint->getColor(), kv::Color3B(0, 190, 242));
+        }
+    }
+    userPrefs[22] = 0;
 }
 
 TEST_F(SeasonScreensTest, TappingATeamOpensItsSeason) {
