@@ -7,6 +7,11 @@
 #include "engine/user_default.h"
 #include "ui/device.h"
 
+namespace {
+/// The scroll bar's track, base width, along the screen's right edge.
+constexpr float kScrollTrackWidth = 8;
+}  // namespace
+
 void KvoScrollLayer::initScrollerSize() {
     scrollTop = visibleSize().height - getTopMargin();
     scrollBottom = scaled(40);
@@ -19,7 +24,11 @@ float KvoScrollLayer::getTopMargin() {
 }
 
 float KvoScrollLayer::rightEdgeWithScrollbar() {
-    return visibleSize().width - scaled(8) - scaled(2);
+    return scrollBarLeft() - scaled(2);
+}
+
+float KvoScrollLayer::scrollBarLeft() const {
+    return visibleSize().width - scaled(kScrollTrackWidth);
 }
 
 // The bar shows the share of the content the view holds; it is sized only
@@ -41,7 +50,7 @@ void KvoScrollLayer::addScrollviewComponents() {
     scrollView->setViewSize(kv::Size(scrollWidth, scrollHeight));
     scrollContentNode = kv::Node::create();
     scrollView->getContainer()->addChild(scrollContentNode, 1, "scrollContentNode");
-    float track_w = scaled(8);
+    float track_w = scaled(kScrollTrackWidth);
     scrollTrack = kv::LayerColor::create(kv::Color4B(0, 0, 0, 102), track_w, scrollHeight);
     scrollTrack->setIgnoreAnchorPointForPosition(false);
     scrollBar = kv::Scale9Sprite::createWithSpriteFrameName("barV.png");

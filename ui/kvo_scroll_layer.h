@@ -21,6 +21,8 @@ class KvoScrollLayer : public KvoBaseLayer, public kv::ScrollViewDelegate {
     virtual void scrollToTop();
     virtual void scrollToBottom();
     virtual float rightEdgeWithScrollbar();
+    /// The left edge of the scroll bar's track, at the screen's right.
+    float scrollBarLeft() const;
     virtual void clearScrollContent();
     virtual void resetScrollview();
     virtual void resetScrollviewWithNoData();

@@ -369,14 +369,17 @@ void ScoreboardLayer::addPossessionFootball(const Strip& g, const ScoreboardSitu
     ball->setScale(1.5f);
     ball->setColor(Color3B::WHITE);
     float half_caption = beside->getContentSize().width * beside->getScaleX() / 2;
+    // 2 beyond the caption's end, and never nearer its letters than that:
+    // the font's first letter reaches a little out of the caption's box.
+    const kv::Rect letters = beside->getNodeToParentTransform().applyToRect(beside->inkRect());
     float y = g.Y2 + scaled(1);
     float x;
     if (s.possession == 0) {
         ball->setAnchorPoint({0, 0.5f});
-        x = beside->getPositionX() + half_caption + scaled(4);
+        x = std::max(beside->getPositionX() + half_caption, letters.getMaxX()) + scaled(2);
     } else {
         ball->setAnchorPoint({1, 0.5f});
-        x = beside->getPositionX() - half_caption - scaled(4);
+        x = std::min(beside->getPositionX() - half_caption, letters.getMinX()) - scaled(2);
     }
     ball->setPosition(x, y);
     addChild(ball, 2);

@@ -1,5 +1,6 @@
 #include "screens/career/career_coach_scene.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -90,9 +91,9 @@ void CareerCoachScene::addContent() {
     const float panel_h = swipingDescriptionLayerY() + scaled(32);
     kv::Scale9Sprite* panel = createPanel(vs.width, panel_h, 255, buttonColorOf(uiColorSet[0]),
                                           "btn_white_rectangle_up.png", false);
-    // Above the tab bar, so the text's last lines stay in sight.
+    // At the screen's bottom, its text from its top-left corner.
     panel->setAnchorPoint({0, 0});
-    panel->setPosition(screenLeftX(), screenBottomY() + scaled(40));
+    panel->setPosition(screenLeftX(), screenBottomY());
     addChild(panel, 1, "introPanel");
     if (kv::Label* l = kv::Label::createWithBMFont(
             smallFont,
@@ -104,8 +105,16 @@ void CareerCoachScene::addContent() {
         l->setColor(kv::Color3B::WHITE);
         l->setMaxLineWidth(vs.width - scaled(16));
         l->setAnchorPoint({0, 1});
-        l->setPosition(scaled(8), panel_h - scaled(8));
+        // From the panel's top-left corner; a first letter that reaches out
+        // of the text's box is kept on the screen.
+        l->setPosition(std::max(0.0f, -l->inkRect().getMinX()) * l->getScaleX(), panel_h);
         panel->addChild(l, 1, "introText");
+        // Where the text's last line would reach the tab bar (the smaller
+        // screens' panel is lower than the text), the panel is raised to
+        // keep it in sight, 2 clear of the bar.
+        const float last_line = l->getNodeToParentTransform().applyToRect(l->inkRect()).getMinY();
+        const float short_by = scaled(40) + scaled(2) - last_line;
+        if (short_by > 0) panel->setPositionY(screenBottomY() + short_by);
     }
     refreshScreen();
 }

@@ -19,9 +19,10 @@ constexpr int kChampionshipWeek = 20;
 using kv::format;
 
 // An entry names a player of the league and his team; a list filled before
-// any game has neither, and its counts are 0.
+// any game has neither, and its counts are 0. A count below 0 (a damaged
+// season) still names the leader.
 bool entryShown(const leader_s& e) {
-    return e.c[0] > 0 && e.player >= 0 && static_cast<size_t>(e.player) < allPlayers.size() &&
+    return e.c[0] != 0 && e.player >= 0 && static_cast<size_t>(e.player) < allPlayers.size() &&
            e.team >= 0 && e.team < kNumTeams;
 }
 
@@ -33,7 +34,7 @@ std::string lastNameAndTeam(const leader_s& e) {
 
 std::string yardsCell(const leader_s& e) {
     if (!entryShown(e)) return " ";
-    const double average = static_cast<double>(e.c[1]) / e.c[0];
+    const double average = e.c[0] > 0 ? static_cast<double>(e.c[1]) / e.c[0] : 0.0;
     return format("%s\n%d yds (%0.2f ave)", lastNameAndTeam(e).c_str(), e.c[1], average);
 }
 

@@ -41,7 +41,7 @@ std::vector<float> columnWidths(const std::vector<float>& weights, float total) 
 
 kv::Node* addSortHeader(KvoBaseLayer* screen, float top, float height,
                         const std::vector<HeaderColumn>& columns, int selected, int direction,
-                        kv::Control::Handler handler) {
+                        kv::Control::Handler handler, bool full_height_rules) {
     const float W = visibleSize().width;
     kv::Scale9Sprite* strip =
         createPanel(W, height, 255, kHeaderBlue, "btn_white_rectangle_up.png", true);
@@ -87,8 +87,8 @@ kv::Node* addSortHeader(KvoBaseLayer* screen, float top, float height,
         }
         if (i > 0) {
             kv::Scale9Sprite* line =
-                createPanel(scaled(1), height - scaled(1), 255, kv::Color3B::WHITE,
-                            "menu_bottom_separation_line.png", false);
+                createPanel(scaled(1), full_height_rules ? height : height - scaled(1), 255,
+                            kv::Color3B::WHITE, "menu_bottom_separation_line.png", false);
             line->setAnchorPoint({0, 0});
             line->setPosition(0, 0);
             b->addChild(line, 4);

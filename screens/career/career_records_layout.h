@@ -25,9 +25,11 @@ struct HeaderColumn {
 std::vector<float> columnWidths(const std::vector<float>& weights, float total);
 /// The header strip "categoriesHeader" under the banner, one button per
 /// column named by its index; `selected` (-1 none) carries the arrow of `direction`.
+/// Each column after the first begins with a rule, 1 short of the strip's
+/// height or, with `full_height_rules`, as high as the strip.
 kv::Node* addSortHeader(KvoBaseLayer* screen, float top, float height,
                         const std::vector<HeaderColumn>& columns, int selected, int direction,
-                        kv::Control::Handler handler);
+                        kv::Control::Handler handler, bool full_height_rules = false);
 /// A row button of the tables: light blue for even `stripe`, white for odd.
 kv::WidgetButton* createRowButton(float width, float height, int stripe, const std::string& name);
 /// The help dialog of these screens: 460 x 220 base, body top-left aligned, one "Ok, Thanks!".

@@ -271,7 +271,8 @@ void CareerRosterManagementScene::addAdvanceButton() {
     if (!b) return;
     b->setName("allDone");
     if (kv::Node* icon = b->getGraphic()) icon->setScale(0.55f);
-    // Lowered toward its caption, never onto its letters.
+    // Lowered toward its caption, never onto its letters: 8 lower, the
+    // shrunken icon would stand on them.
     b->lightenButtonGraphic(kv::Vec2(0, -scaled(4)));
     addTabButtonAtPosition(b, 5, 6);
 }
@@ -305,9 +306,24 @@ std::string CareerRosterManagementScene::nameText(int g, int i) {
     return name;
 }
 
+// Rounding leaves a button that just meets the bar a hair over it.
+constexpr float kTouchingBar = 0.01f;
+
 float CareerRosterManagementScene::clearOfScrollBar(kv::Node* button, float x) {
     const float half = button ? button->getBoundingBox().size.width / 2 : 0;
+    if (x + half <= scrollBarLeft() + kTouchingBar) return x;
     return std::min(x, rightEdgeWithScrollbar() - half);
+}
+
+void CareerRosterManagementScene::keepTitlesClearOfScrollBar(kv::Node* band) {
+    if (!band) return;
+    float right = 0;
+    for (kv::Node* n : band->getChildren())
+        if (auto* l = dynamic_cast<kv::Label*>(n))
+            right = std::max(right, l->getPositionX() + l->getContentSize().width * l->getScaleX() *
+                                                            (1 - l->getAnchorPoint().x));
+    if (right > scrollBarLeft() + kTouchingBar) keepLastLabelInside(band, rightEdgeWithScrollbar());
+    keepHeaderLabelsApart(band, scaled(4), scrollBarLeft() + kTouchingBar);
 }
 
 KvoButtonConfig CareerRosterManagementScene::upDownConfig() {
@@ -383,8 +399,7 @@ void CareerRosterManagementScene::addTeamRatings(float& y) {
     KvoFlexPanel* head = addHeaderBand(scrollContentNode, "Team Ratings", y, rowHeight, leftMargin);
     addColumnHeader(head, "Penalty %", W * 0.5f, rowHeight);
     addColumnHeader(head, "Fumble %", W * 0.75f, rowHeight);
-    keepLastLabelInside(head, W - scaled(10));
-    keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
+    keepTitlesClearOfScrollBar(head);
     y -= rowHeight;
     kv::Scale9Sprite* row =
         createPanel(W, rowHeight, 255, rowColor(1), "btn_white_rectangle_up.png", false);
@@ -447,8 +462,7 @@ void CareerRosterManagementScene::addLineRatings(int g, float& y) {
                                        rowHeight, leftMargin);
     for (int k = 0; k < n; ++k) addColumnHeader(head, cells[k].title, W * at[k], rowHeight);
     if (manageMode) addColumnHeader(head, "Manage", (down_x + up_x) / 2, rowHeight, 0.9f);
-    keepLastLabelInside(head, W - scaled(10));
-    keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
+    keepTitlesClearOfScrollBar(head);
 
     const int32_t second = entryId(editRoster, g, 1);
     int shown = 0;
@@ -557,8 +571,7 @@ void CareerRosterManagementScene::addGroup(int g, float& y) {
     if (manageMode && !toggle && g != kKr && g != kPr)
         addColumnHeader(head, "Manage", (at(positions - 2) + at(positions - 1)) / 2, rowHeight,
                         0.9f);
-    keepLastLabelInside(head, W - scaled(10));
-    keepHeaderLabelsApart(head, scaled(4), W - scaled(10));
+    keepTitlesClearOfScrollBar(head);
     if (toggle && head) {
         const KvoButtonConfig c = moreColumnsButtonConfig(rowHeight);
         KvoFlexButton* more =

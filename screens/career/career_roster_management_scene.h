@@ -90,6 +90,9 @@ class CareerRosterManagementScene : public CareerOffseasonLayer {
     virtual KvoButtonConfig upDownConfig();
     /// `x`, or less where an arrow button there would reach under the scroll bar.
     float clearOfScrollBar(kv::Node* button, float x);
+    /// A band's column titles kept apart; the last one stays over its column
+    /// unless it would reach under the scroll bar, when it is moved in.
+    void keepTitlesClearOfScrollBar(kv::Node* band);
     virtual void addAdvanceButton();
     virtual void addTabMessage();
 

@@ -1,5 +1,6 @@
 #include "screens/career/career_seasons_list_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/league_file.h"
@@ -13,6 +14,7 @@
 #include "screens/career/career_records_layout.h"
 #include "ui/device.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 int CareerSeasonsListScene::resetScrollerToTop = 1;
@@ -21,17 +23,59 @@ namespace {
 constexpr int kSeasonPlay = 3;
 constexpr float kCellScale = 0.9f;
 constexpr char kDamagedCell[] = "Damaged Season";
-// The championship cell names both teams of the final in full, so its
-// column takes room the leaders' columns can spare.
-const std::vector<float> kWeights = {0.8f, 3.2f, 2.7f, 2.7f, 2.7f};
+const std::vector<float> kWeights = {0.8f, 2.3f, 3.0f, 3.0f, 3.0f};
 /// Room between a column's left edge and its texts: the first column has no
-/// rule there, the screen's edge is enough.
+/// rule there, the screen's edge is enough; the others keep their texts as
+/// far from their rule as a text keeps from any picture beside it.
 float cellInset(size_t column) {
     return scaled(column == 0 ? 2 : 4);
 }
-/// How wide a column's texts may be, clear of the rules at its sides.
-float cellRoom(const std::vector<float>& widths, size_t column) {
-    return widths[column] - cellInset(column) - scaled(column == 0 ? 2 : 4);
+/// How wide a column's texts may be, clear of the rules at its sides and,
+/// in the last column, of the scroll bar.
+float cellRoom(const std::vector<float>& widths, size_t column, float bar_width) {
+    const float right = column + 1 == widths.size() ? bar_width : scaled(column == 0 ? 2 : 4);
+    return widths[column] - cellInset(column) - right;
+}
+/// The width of the label's widest word, unscaled.
+float widestWord(const kv::Label* l) {
+    float widest = 0, word = 0;
+    for (const char c : l->getString()) {
+        const kv::BitmapFont::Glyph* g =
+            c == ' ' || c == '\n' ? nullptr : l->font()->glyph(static_cast<uint8_t>(c));
+        word = g ? word + static_cast<float>(g->xadvance) : 0;
+        widest = std::max(widest, word);
+    }
+    return widest;
+}
+/// Draws a final's names as large as they fit `room` wide and `height`
+/// high, from the cells' size down to the least readable one, each name
+/// wrapped at its blanks to the room where it is too wide. False, and the
+/// label as it was, where even that does not fit.
+bool fitChampionshipLabel(kv::Label* l, float room, float height) {
+    if (!l->font()) return false;
+    const float least = minimumLabelScale(l), word = widestWord(l);
+    for (float scale = kCellScale; scale >= least - 0.001f; scale -= 0.01f) {
+        if (word * scale > room) continue;
+        l->setMaxLineWidth(0);
+        if (l->getContentSize().width * scale > room) l->setMaxLineWidth(room / scale);
+        const kv::Size size = l->getContentSize();
+        if (size.width * scale <= room + 0.01f && size.height * scale <= height) {
+            l->setScale(scale);
+            return true;
+        }
+    }
+    l->setMaxLineWidth(0);
+    return false;
+}
+/// A cell's text, left-aligned at `x` and drawn smaller where it is wider
+/// than its column; the championship column's is first wrapped.
+void addCellLabel(kv::Node* row, size_t column, const std::string& text, float x, float row_height,
+                  float room) {
+    kv::Label* l =
+        addFittedLabel(row, text, kCellScale, kv::Color3B::BLACK, x, row_height / 2, {0, 0.5f}, 0);
+    if (!l || l->getContentSize().width * kCellScale <= room) return;
+    if (column != 1 || !fitChampionshipLabel(l, room, row_height - scaled(2)))
+        fitLabelWidth(l, room);
 }
 const char* const kTitles[] = {"Year", "Championship", "Leading Passer\n(Rating)",
                                "Leading Rusher\n(Yards)", "Leading Receiver\n(Yards)"};
@@ -74,6 +118,8 @@ void CareerSeasonsListScene::addContent() {
     if (!scrollContentNode) return;
     clearScrollContent();
     const float W = visibleSize().width;
+    const float bar = W - scrollBarLeft();
+    const float rowHeight = headerHeight + scaled(12);
     const std::vector<float> widths = columnWidths(kWeights, W);
     // The header titles are plain panels: the list sorts by nothing.
     float x = 0;
@@ -85,7 +131,7 @@ void CareerSeasonsListScene::addContent() {
         cell->setPosition(x, visibleSize().height - bannerHeight);
         addChild(cell, 3, "categoriesHeader");
         addFittedLabel(cell, kTitles[i], 1.0f, kv::Color3B::WHITE, cellInset(i), headerHeight / 2,
-                       {0, 0.5f}, cellRoom(widths, i));
+                       {0, 0.5f}, cellRoom(widths, i, bar));
         if (i > 0) {
             kv::Scale9Sprite* line = createPanel(scaled(1), headerHeight, 255, kv::Color3B::WHITE,
                                                  "menu_bottom_separation_line.png", false);
@@ -94,7 +140,6 @@ void CareerSeasonsListScene::addContent() {
         }
         x += widths[i];
     }
-    const float rowHeight = headerHeight + scaled(12);
     float y = 0;
     for (const Row& row : buildRows()) {
         kv::WidgetButton* b =
@@ -106,8 +151,8 @@ void CareerSeasonsListScene::addContent() {
         float cx = 0;
         for (size_t i = 0; i < widths.size(); ++i) {
             if (!cells[i].empty())
-                addFittedLabel(b, cells[i], kCellScale, kv::Color3B::BLACK, cx + cellInset(i),
-                               rowHeight / 2, {0, 0.5f}, cellRoom(widths, i));
+                addCellLabel(b, i, cells[i], cx + cellInset(i), rowHeight,
+                             cellRoom(widths, i, bar));
             if (i > 0) {
                 kv::Scale9Sprite* line = createPanel(scaled(1), rowHeight, 63, kv::Color3B::WHITE,
                                                      "menu_bottom_separation_line.png", false);

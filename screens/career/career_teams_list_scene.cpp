@@ -58,7 +58,7 @@ void CareerTeamsListScene::addContent() {
         columns.push_back({kTitles[i], widths[static_cast<size_t>(i)]});
     addSortHeader(this, visibleSize().height - bannerHeight, headerHeight, columns,
                   teamsListSortColumn, sortDirection,
-                  kv::controlHandler(&CareerTeamsListScene::clickColumn));
+                  kv::controlHandler(&CareerTeamsListScene::clickColumn), true);
 
     const float rowHeight = scaled(32);
     std::vector<float> right(kColumns);

@@ -377,11 +377,8 @@ SituationRows addSituationRows(kv::Node* panel, kv::Ref* target, float top,
     return rows;
 }
 
-void fitMenu(kv::Node* menu) {
-    if (!menu) return;
-    const float s = deviceScale();
-    const float lo = screenBottomY() + 40 * s + 2 * s, hi = screenTopY() - 51 * s - 2 * s;
-    const float left = screenLeftX() + 2 * s, right = screenRightX() - 2 * s;
+// Keeps a menu, placed by its anchor and position, between these edges.
+static void keepMenuBetween(kv::Node* menu, float left, float right, float lo, float hi) {
     const kv::Size size = menu->getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
     float k = std::min({1.0f, (hi - lo) / size.height, (right - left) / size.width});
@@ -397,8 +394,21 @@ void fitMenu(kv::Node* menu) {
     menu->setPosition(p);
 }
 
+void fitMenu(kv::Node* menu) {
+    if (!menu) return;
+    const float s = deviceScale();
+    keepMenuBetween(menu, screenLeftX() + 2 * s, screenRightX() - 2 * s,
+                    screenBottomY() + 40 * s + 2 * s, screenTopY() - 51 * s - 2 * s);
+}
+
 void showMenu(kv::Node* screen, kv::Node* menu) {
     fitMenu(menu);
+    screen->addChild(menu, 11, "playerMenu");
+}
+
+void showMenuInView(kv::Node* screen, kv::Node* menu) {
+    if (!menu) return;
+    keepMenuBetween(menu, screenLeftX(), screenRightX(), screenBottomY(), screenTopY());
     screen->addChild(menu, 11, "playerMenu");
 }
 
@@ -424,7 +434,7 @@ void addReportRows(kv::Node* menu, kv::Ref* target, kv::Control::Handler situati
 
 void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach,
                      kv::Control::Handler clock, kv::Control::Handler reports,
-                     const kv::Color3B& halo_colour, const kv::Color3B& tint) {
+                     const kv::Color3B& halo_colour, const kv::Color3B& tint, float clock_inset) {
     if (!root) return;
     const float s = deviceScale();
     const kv::Size vs = visibleSize();
@@ -439,7 +449,7 @@ void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach
     };
     const Icon icons[4] = {
         {"fedora.png", {0, 0}, {left + 14 * s, bottom + 54 * s}, coach, "coach"},
-        {"11-clock.png", {0, 1}, {left + 19 * s, bottom + H - 65 * s}, clock, "clock"},
+        {"11-clock.png", {0, 1}, {left + clock_inset * s, bottom + H - 65 * s}, clock, "clock"},
         {"btn_icon_report_up.png",
          {1, 1},
          {left + W - 19 * s, bottom + H - 65 * s},

@@ -155,6 +155,11 @@ void fitMenu(kv::Node* menu);
 /// Opens a diagram menu on the screen ("playerMenu", depth 11), kept in
 /// the band between the tab bar and the scoreboard.
 void showMenu(kv::Node* screen, kv::Node* menu);
+/// Opens a diagram menu on the screen ("playerMenu", depth 11) where it was
+/// placed, over the tab bar or scoreboard if it reaches them; moved in only
+/// where it would stick out of the visible area, and scaled down only when
+/// it is larger than that area.
+void showMenuInView(kv::Node* screen, kv::Node* menu);
 /// Remembers the diagram button whose menu opens (its anchor and position,
 /// when there is one) and what the menu is about, so the menu can be opened
 /// again after a redraw.
@@ -173,10 +178,11 @@ constexpr int kReportRows = 6;
 void addReportRows(kv::Node* menu, kv::Ref* target, kv::Control::Handler situation,
                    kv::Control::Handler previous_play, kv::Control::Handler injuries);
 
-/// The diagram interface's four corner icons with their pulsing halos.
+/// The diagram interface's four corner icons with their pulsing halos; the
+/// clock stands `clock_inset` (base) in from the screen's left edge.
 void addDiagramIcons(kv::Node* root, kv::Ref* target, kv::Control::Handler coach,
                      kv::Control::Handler clock, kv::Control::Handler reports,
-                     const kv::Color3B& halo, const kv::Color3B& tint);
+                     const kv::Color3B& halo, const kv::Color3B& tint, float clock_inset);
 /// The caption of the call at the top of the diagram interface.
 void addDiagramCaption(kv::Node* root, const std::string& text);
 /// The diagram interface's full-screen diagram in `root`: a tap on a man
@@ -198,15 +204,16 @@ void dropTabbedPanel(Screen* screen) {
 }
 /// The diagram interface on a call screen: the full-screen diagram, the
 /// corner icons and the call's caption, bound to the screen's handlers.
+/// The offence's clock stands 19 in from the left, the defence's 14.
 template <class Screen>
-void addDiagramInterface(Screen* screen) {
+void addDiagramInterface(Screen* screen, float clock_inset) {
     screen->fullDiagram = screen->currentDiagram = addFullDiagram(
         screen->contentRoot, screen, kv::controlHandler(&Screen::clickPlayerOnDiagram),
         kv::controlHandler(&Screen::clickPlaycallingDiagramBackground));
     addDiagramIcons(screen->contentRoot, screen, kv::controlHandler(&Screen::clickCoachOnDiagram),
                     kv::controlHandler(&Screen::clickClockOnDiagram),
                     kv::controlHandler(&Screen::clickReportsOnDiagram), screen->iconHaloColor,
-                    screen->iconTint);
+                    screen->iconTint, clock_inset);
     screen->addPlayDescriptionToDiagram();
 }
 

@@ -144,7 +144,7 @@ void DefensiveScene::displayDiagramPlaycalling(bool) {
     lolbButton = lilbButton = rilbButton = rolbButton = safetyButton = nullptr;
     previousPlayButton = currentSituationButton = injuriesButton = adviceButton = simButton =
         clockButton = nullptr;
-    callscreen::addDiagramInterface(this);
+    callscreen::addDiagramInterface(this, 14);
 }
 
 void DefensiveScene::addPlayDescriptionToDiagram() {
@@ -213,25 +213,16 @@ void DefensiveScene::clickPlayerOnDiagram(kv::Ref* sender, Event) {
         if (r.keep) *r.keep = b;
         y -= 29 * s;
     }
-    // Above the man, centred on him, or to his left near the right edge.
-    // Where the room above him is too short the menu goes beside him, so
-    // it never hides him; and it stays clear of the scoreboard and tab bar.
+    // Above the man, centred on him, or to his left near the right edge;
+    // lowered where its top would come within 12 of the screen's top.
     const float k = fullDiagram->getScale();
     const kv::Vec2 at = tappedManPosition(tapped);
     const float W = visibleSize().width;
-    const float above = at.y + 30 * s * k;
+    const float bottom = std::min(at.y + 30 * s * k, screenTopY() - 12 * s - height);
     const bool rightSide = at.x - screenLeftX() > 0.75f * W;
-    if (above + height <= screenTopY() - 53 * s) {
-        menu->setAnchorPoint({rightSide ? 1.0f : 0.5f, 0});
-        menu->setPosition(rightSide ? at.x - 20 * s : at.x, above);
-    } else if (at.x - screenLeftX() > 0.5f * W) {
-        menu->setAnchorPoint({1, 0.5f});
-        menu->setPosition(at.x - 20 * s * k, at.y);
-    } else {
-        menu->setAnchorPoint({0, 0.5f});
-        menu->setPosition(at.x + 20 * s * k, at.y);
-    }
-    callscreen::showMenu(this, menu);
+    menu->setAnchorPoint({rightSide ? 1.0f : 0.5f, 0});
+    menu->setPosition(rightSide ? at.x - 20 * s : at.x, bottom);
+    callscreen::showMenuInView(this, menu);
 }
 
 void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
@@ -265,14 +256,13 @@ void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         if (r.name == "difficulty")
             info = hard ? HF(&KvoBaseLayer::tapCasualPlayInfo)
                         : HF(&KvoBaseLayer::tapHardCorePlayInfo);
-        // A row with an info button leaves it room at its right, inside the menu.
-        const float width = info ? 180 * s - 28 * s : 180 * s;
-        KvoFlexButton* b = addMenuRow(menu, r.text, y, width, 28 * s, r.fn, r.name, r.arrow);
+        KvoFlexButton* b = addMenuRow(menu, r.text, y, 180 * s, 28 * s, r.fn, r.name, r.arrow);
         if (r.keep) *r.keep = b;
+        // The row's info button stands just outside the menu, 2 right of the row.
         if (b && info) {
             if (KvoFlexButton* i = KvoFlexButton::createInfoButton(this, info, false, 26 * s)) {
-                i->setAnchorPoint({1, 1});
-                i->setPosition(182 * s, y - s);
+                i->setAnchorPoint({0, 1});
+                i->setPosition(2 * s + 180 * s + 2 * s, y - s);
                 menu->addChild(i, 3, r.name + "Info");
             }
         }
@@ -283,7 +273,7 @@ void DefensiveScene::clickCoachOnDiagram(kv::Ref* sender, Event) {
         tapped ? tapped->getPosition() : kv::Vec2(screenLeftX() + 14 * s, screenBottomY() + 54 * s);
     menu->setAnchorPoint({0, 0});
     menu->setPosition(at.x + 20 * s, at.y - 30 * s);
-    callscreen::showMenu(this, menu);
+    callscreen::showMenuInView(this, menu);
 }
 
 void DefensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
@@ -299,5 +289,5 @@ void DefensiveScene::clickReportsOnDiagram(kv::Ref* sender, Event) {
         tapped ? tapped->getPosition() : kv::Vec2(screenRightX() - 19 * s, screenTopY() - 65 * s);
     menu->setAnchorPoint({1, 1});
     menu->setPosition(at.x - 10 * s, at.y + 28 * s);
-    callscreen::showMenu(this, menu);
+    callscreen::showMenuInView(this, menu);
 }

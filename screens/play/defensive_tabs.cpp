@@ -336,7 +336,7 @@ void DefensiveScene::addFormationCategoryDialog() {
     // Room on the right for the formation list and its info buttons.
     const float right = screenLeftX() + visibleSize().width - 2 * s;
     if (x + 140 * s + 174 * s > right) x = std::max(screenLeftX() + 2 * s, right - 314 * s);
-    top = callscreen::keepListOnScreen(top, h, 42 * s, 24 * s);
+    top = callscreen::keepListOnScreen(top, h, 28 * s, 24 * s);
     showGroupList({0, 1}, x, top);
     const int current = determineDefensiveFormationCategory(dc().formation);
     float y = h - 2 * s;
@@ -350,6 +350,12 @@ void DefensiveScene::addFormationCategoryDialog() {
     }
 }
 
+// A list's height: a row of 34 with 2 between rows, the panel's edges
+// closing on the first and last rows.
+static float itemListHeight(size_t rows) {
+    return std::max<size_t>(rows, 1) * 36 * deviceScale() - 2 * deviceScale();
+}
+
 // A list of codes beside the group list or the button: rows named by their
 // code with an info button each ("info<code>").
 static kv::Scale9Sprite* addSpecificsList(DefensiveScene* screen,
@@ -358,14 +364,14 @@ static kv::Scale9Sprite* addSpecificsList(DefensiveScene* screen,
                                           float top, kv::Control::Handler pick,
                                           kv::Control::Handler info) {
     const float s = deviceScale();
-    const float h = std::max<size_t>(rows.size(), 1) * 36 * s;
+    const float h = itemListHeight(rows.size());
     kv::Scale9Sprite* panel = listPanel(140 * s, h);
-    top = callscreen::keepListOnScreen(top, h, 42 * s, 32 * s);
+    top = callscreen::keepListOnScreen(top, h, 28 * s, 32 * s);
     panel->setAnchorPoint({0, 1});
     panel->setPosition(x, top);
     screen->dialogTouchLayer->addChild(panel, 3, "specificsDialog");
     for (int i = 8; i < 16; ++i) screen->listButtons[i] = nullptr;
-    float y = h - 1 * s;
+    float y = h;
     for (size_t k = 0; k < rows.size(); ++k) {
         KvoFlexButton* b = listRow(panel, rows[k], y, 136 * s, screen, pick,
                                    std::to_string(codes[k]), false, 34 * s);
@@ -381,7 +387,6 @@ static kv::Scale9Sprite* addSpecificsList(DefensiveScene* screen,
 
 void DefensiveScene::addFormationDialog() {
     if (!dialogTouchLayer || !categoryDialog) return;
-    const float s = deviceScale();
     dialogTouchLayer->removeChildByName("specificsDialog");
     const int group = std::clamp(determineDefensiveFormationCategory(dc().formation), 0, 2);
     const code_group_s& g = hardCoreDefensiveFormationGroup[group];
@@ -391,7 +396,7 @@ void DefensiveScene::addFormationDialog() {
         rows.push_back(formationName(g.codes[k]));
         codes.push_back(g.codes[k]);
     }
-    const float h = std::max<size_t>(rows.size(), 1) * 36 * s;
+    const float h = itemListHeight(rows.size());
     const float x = categoryDialog->getPositionX() + categoryDialog->getContentSize().width;
     const float top =
         categoryDialog->getPositionY() - categoryDialog->getContentSize().height / 2 + h / 2;
@@ -419,7 +424,7 @@ static void addTableList(DefensiveScene* screen, const char* const* names, int c
         codes.push_back(k);
     }
     float x, top;
-    besideButton(screen, beside, rows.size() * 36 * deviceScale(), x, top);
+    besideButton(screen, beside, itemListHeight(rows.size()), x, top);
     screen->specificsDialog = addSpecificsList(screen, rows, codes, selected, x, top, pick, info);
 }
 

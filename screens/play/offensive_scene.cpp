@@ -1242,7 +1242,7 @@ void OffensiveScene::addPatternDialogLayersOnTabs() {
     addDialogTouchLayer();
     popupSubject = call().carrier;
     const kv::Rect r = routeButton->getWorldBoundingBox();
-    addPatternDialog(r.getMaxX() + s, r.getMaxY() + r.size.height - 2 * s, 0, 1, 0, 0);
+    addPatternDialog(r.getMaxX() + s, r.getMaxY() + 2 * r.size.height - 2 * s, 0, 1, 0, 0);
 }
 
 void OffensiveScene::addPatternDialogLayersToDiagram(kv::Ref* sender, Event) {
@@ -1536,7 +1536,7 @@ void OffensiveScene::displayDiagramPlaycalling(bool close_menu) {
     formationButton = motionButton = playButton = suggestButton = nullptr;
     playActionButton = hotReceiverButton = routeButton = nullptr;
     fakeKickButton = puntOptionsButton = nullptr;
-    callscreen::addDiagramInterface(this);
+    callscreen::addDiagramInterface(this, 19);
 }
 
 void OffensiveScene::addPlayDescriptionToDiagram() {

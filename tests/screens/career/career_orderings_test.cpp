@@ -289,13 +289,42 @@ TEST(CareerRecordTexts, LeaderCells) {
     struct Empty {
         int count, player, team;
     };
-    for (const Empty& x : {Empty{0, 2, 4}, Empty{-3, 2, 4}, Empty{5, -1, 4}, Empty{5, 3, 4},
-                           Empty{5, 2, -1}, Empty{5, 2, 32}}) {
+    for (const Empty& x :
+         {Empty{0, 2, 4}, Empty{5, -1, 4}, Empty{5, 3, 4}, Empty{5, 2, -1}, Empty{5, 2, 32}}) {
         leader_s m = e;
         m.c[0] = x.count, m.player = x.player, m.team = x.team;
         EXPECT_EQ(leadingPasserText(m), " ");
         EXPECT_EQ(leadingRusherText(m), " ");
         EXPECT_EQ(leadingReceiverText(m), " ");
+    }
+    allPlayers.clear();
+}
+
+// A count below 0 (a damaged season) still names the leader: the rusher's
+// and receiver's average reads 0, the passer's rating is worked as usual.
+TEST(CareerRecordTexts, NegativeCountCells) {
+    allPlayers.assign(3, MasterPlayer_s{});
+    std::strncpy(allPlayers[2].p.c.last_name, "Runner", sizeof allPlayers[2].p.c.last_name - 1);
+    std::strncpy(abbrs[4], "ABC", sizeof abbrs[4] - 1);
+    struct Case {
+        int count, yards;
+        const char *yards_cell, *passer_cell;
+    };
+    const Case cases[] = {
+        {-3, 55, "Runner (ABC)\n55 yds (0.00 ave)", "Runner (ABC)\n39.58 (55 yds)"},
+        {-1, -12, "Runner (ABC)\n-12 yds (0.00 ave)", "Runner (ABC)\n77.08 (-12 yds)"},
+        {4, 10, "Runner (ABC)\n10 yds (2.50 ave)", "Runner (ABC)\n56.25 (10 yds)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        leader_s e{};
+        e.player = 2, e.team = 4;
+        e.c[0] = c.count, e.c[1] = c.yards;  // rushes or receptions, yards
+        EXPECT_EQ(leadingRusherText(e), c.yards_cell);
+        EXPECT_EQ(leadingReceiverText(e), c.yards_cell);
+        // Attempts, completions, interceptions, yards, touchdowns.
+        e.c[1] = 2, e.c[2] = 1, e.c[3] = c.yards, e.c[4] = 1;
+        EXPECT_EQ(leadingPasserText(e), c.passer_cell);
     }
     allPlayers.clear();
 }

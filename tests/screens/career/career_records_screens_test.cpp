@@ -509,6 +509,93 @@ namespace {
 
 // Every sortable header of the records screens puts its first title at the
 // left, over the names, and centres the others in their columns.
+// The seasons list's columns in the proportions 0.8 : 2.3 : 3 : 3 : 3, the
+// titles and cells 2 inside the first column and 4 inside the others (clear
+// of the rule that begins them); each final's names whole in their column,
+// on more lines where they must.
+std::vector<kv::Label*> labelsOf(kv::Node* n) {
+    std::vector<kv::Label*> out;
+    for (kv::Node* c : n->getChildren())
+        if (auto* l = dynamic_cast<kv::Label*>(c)) out.push_back(l);
+    return out;
+}
+
+TEST_F(CareerRecordsTest, SeasonsListColumnsStandInTheirProportions) {
+    struct Places {
+        int w, h;
+        float left[5];  ///< the columns' left edges
+    };
+    const Places table[] = {
+        {480, 320, {0, 31.74f, 122.98f, 241.98f, 360.99f}},
+        {1136, 640, {0, 75.11f, 291.04f, 572.69f, 854.35f}},
+        {1024, 768, {0, 67.70f, 262.35f, 516.23f, 770.12f}},
+        {2048, 1536, {0, 135.40f, 524.69f, 1032.46f, 1540.23f}},
+    };
+    for (const Places& c : table) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        launchAtClass(c.w, c.h);
+        enterCareer();
+        runStates({MAINSTATE, CAREER_ALL_SEASONS_STATE});
+        auto* s = running<CareerSeasonsListScene>();
+        ASSERT_NE(s, nullptr);
+        std::vector<kv::Node*> cells;
+        for (kv::Node* n : s->getChildren())
+            if (n->getName() == "categoriesHeader") cells.push_back(n);
+        ASSERT_EQ(cells.size(), 5u);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            SCOPED_TRACE(i);
+            const kv::Rect cell = cells[i]->getWorldBoundingBox();
+            EXPECT_NEAR(cell.getMinX(), c.left[i], 0.01f);
+            const std::vector<kv::Label*> titles = labelsOf(cells[i]);
+            ASSERT_EQ(titles.size(), 1u);
+            EXPECT_NEAR(titles[0]->getWorldBoundingBox().getMinX() - cell.getMinX(),
+                        scaled(i == 0 ? 2 : 4), 0.01f);
+        }
+        for (kv::Node* row : s->scrollContentNode->getChildren())
+            for (kv::Label* l : labelsOf(row)) {
+                const kv::Rect r = l->getWorldBoundingBox();
+                size_t column = 0;
+                while (column + 1 < cells.size() &&
+                       r.getMinX() >= cells[column + 1]->getWorldBoundingBox().getMinX())
+                    ++column;
+                const kv::Rect cell = cells[column]->getWorldBoundingBox();
+                SCOPED_TRACE(l->getString());
+                EXPECT_NEAR(r.getMinX() - cell.getMinX(), scaled(column == 0 ? 2 : 4), 0.01f);
+                EXPECT_LE(r.getMaxX(), cell.getMaxX());
+                EXPECT_TRUE(l->shortenedFrom().empty());
+                if (column == 0) {
+                    EXPECT_EQ(l->getStringNumLines(), 1);  // a year, never broken
+                }
+                EXPECT_LE(r.size.height, row->getContentSize().height);
+            }
+    }
+}
+
+// The teams list's header rules are as high as the header.
+TEST_F(CareerRecordsTest, TeamsListHeaderRulesAreFullHeight) {
+    for (const auto& [w, h] :
+         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        launchAtClass(w, h);
+        enterCareer();
+        runStates({MAINSTATE, CAREER_ALL_TEAMS_STATE});
+        kv::Node* header = probe.find("categoriesHeader");
+        ASSERT_NE(header, nullptr);
+        int rules = 0;
+        for (kv::Node* b : header->getChildren())
+            for (kv::Node* n : b->getChildren()) {
+                auto* rule = dynamic_cast<kv::Scale9Sprite*>(n);
+                if (!rule || n->getLocalZOrder() != 4) continue;
+                ++rules;
+                const kv::Rect r = rule->getWorldBoundingBox();
+                EXPECT_EQ(r.size.width, scaled(1));
+                EXPECT_EQ(r.size.height, scaled(32));
+                EXPECT_EQ(r.getMinY(), header->getWorldBoundingBox().getMinY());
+            }
+        EXPECT_EQ(rules, 7);
+    }
+}
+
 TEST_F(CareerRecordsTest, HeadersLeftAlignTheFirstTitle) {
     teamViewing = kUserTeam;
     CareerPlayerHistoryScene::selectedCareerPlayer = rosterPlayer(curr_career.seasons_completed, 0);

@@ -381,6 +381,43 @@ TEST_F(CareerScreens, CoachScreenToggleAndGoReplaceTheCareer) {
     EXPECT_TRUE(shows(name(4)));
 }
 
+// The coach screen's text panel stands at the bottom of the screen, full
+// width, its text from the panel's top-left corner; on the smaller screens,
+// where its last line would reach under the tab bar, the panel is raised
+// to keep that line 2 clear of the bar.
+TEST_F(CareerScreens, CoachScreenTextPanelStandsAtTheBottomItsTextClearOfTheTabBar) {
+    struct Places {
+        int w, h;
+        float panel_y, panel_height, text_x;
+    };
+    // The text's first letter reaches 1 out of its box at 2048 x 1536.
+    const Places table[] = {{480, 320, 5, 135, 0},
+                            {1136, 640, 5, 270, 0},
+                            {1024, 768, 0, 280, 0},
+                            {2048, 1536, 0, 560, 1}};
+    for (const Places& c : table) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        launchAtClass(c.w, c.h);
+        KvoTips::turnTipsOff();
+        curr_career.user_team = kUser;
+        runStates({7, MAINSTATE, CAREER_COACH_STATE});
+        kv::Node* panel = probe.find("introPanel");
+        auto* text = dynamic_cast<kv::Label*>(probe.find("introPanel/introText"));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(text, nullptr);
+        const kv::Rect p = panel->getWorldBoundingBox(), t = text->getWorldBoundingBox();
+        const kv::Rect ink = text->getNodeToWorldTransform().applyToRect(text->inkRect());
+        EXPECT_EQ(p.getMinX(), 0);
+        EXPECT_NEAR(p.getMinY(), c.panel_y, 0.05f);
+        EXPECT_EQ(p.size.width, float(c.w));
+        EXPECT_NEAR(p.size.height, c.panel_height, 0.05f);
+        EXPECT_NEAR(t.getMinX(), c.text_x, 0.05f);
+        EXPECT_NEAR(t.getMaxY(), p.getMaxY(), 0.05f);
+        EXPECT_GE(ink.getMinX(), 0);
+        EXPECT_GE(ink.getMinY(), scaled(42) - 0.05f);
+    }
+}
+
 TEST_F(CareerScreens, RandomAndOfficialSchedules) {
     newCareerHub();
     const new_season_s official = curr_season;

@@ -182,7 +182,7 @@ class OffseasonScreensTest : public ScreenFixture {
     }
 
     // The row of the first promote or demote arrow that reaches under the
-    // scroll bar; empty when none does.
+    // scroll bar; empty when none does. One may meet the bar's edge.
     static std::string arrowUnderTheScrollBar(KvoScrollLayer* s) {
         kv::Node* bar = nullptr;
         std::vector<kv::Node*> open = {s};
@@ -193,7 +193,7 @@ class OffseasonScreensTest : public ScreenFixture {
             for (kv::Node* c : n->getChildren()) open.push_back(c);
         }
         if (!bar) return "no scroll bar";
-        const float left = bar->getWorldBoundingBox().getMinX() - 1;
+        const float left = bar->getWorldBoundingBox().getMinX() + 0.01f;
         for (kv::Node* row : s->scrollContentNode->getChildren())
             for (kv::Node* n : row->getChildren())
                 if (dynamic_cast<KvoFlexButton*>(n) && n->getRotation() != 0 &&
@@ -860,6 +860,70 @@ TEST_F(OffseasonScreensTest, ChangeArrowsAndMoveButtonGlyphsReadAtEveryClass) {
                 EXPECT_GE(glyph.size.width, box.size.width / 3) << rectText(glyph);
             }
         EXPECT_GT(buttons, 40);
+    }
+}
+
+// The last column's title of the review's tables stands centred over its
+// values, and the preseason's up buttons on the table's last position,
+// unless either would reach under the scroll bar, when it is moved in
+// just clear of it.
+TEST_F(OffseasonScreensTest, LastTitlesAndUpButtonsStandOnTheirColumnsClearOfTheScrollBar) {
+    struct Places {
+        int w, h;
+        float fumbles, reaction;  ///< centres of the review's last titles
+        float up;                 ///< centre of the preseason's up buttons
+    };
+    // Over their columns at 0.95 of the width (the linebackers' 6 base less):
+    // at 480 x 320 the titles and the buttons, at 1024 x 768 and 2048 x 1536
+    // the titles, at 1136 x 640 "Reaction" alone are moved in.
+    const Places table[] = {{480, 320, 450.5f, 441.5f, 452.4f},
+                            {1136, 640, 1079.2f, 1060.5f, 1079.2f},
+                            {1024, 768, 964, 948.5f, 972.8f},
+                            {2048, 1536, 1929, 1897, 1945.6f}};
+    auto title = [](kv::Node* content, const char* band, const char* text) -> kv::Node* {
+        kv::Node* b = content->getChildByName(band);
+        if (!b) return nullptr;
+        for (kv::Label* l : labelsOf(b))
+            if (l->getString() == text) return l;
+        return nullptr;
+    };
+    for (const Places& c : table) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        launch(c.w, c.h);
+        register_offseason_screens(scene_registry());
+        tapText("Play Your Career!");
+        readCareer();
+        curr_career.phase = kPhaseOffseason;
+        runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER});
+        auto* s = running<CareerRosterManagementScene>();
+        ASSERT_NE(s, nullptr);
+        kv::Node* fumbles = title(s->scrollContentNode, "Halfbacks", "Fum%");
+        kv::Node* reaction = title(s->scrollContentNode, "Linebackers", "Reaction");
+        ASSERT_NE(fumbles, nullptr);
+        ASSERT_NE(reaction, nullptr);
+        const float bar = s->scrollBarLeft();
+        EXPECT_NEAR(fumbles->getWorldBoundingBox().getMidX(), c.fumbles, 0.05f);
+        EXPECT_NEAR(reaction->getWorldBoundingBox().getMidX(), c.reaction, 0.05f);
+        EXPECT_LE(fumbles->getWorldBoundingBox().getMaxX(), bar + 0.01f);
+        EXPECT_LE(reaction->getWorldBoundingBox().getMaxX(), bar + 0.01f);
+
+        curr_career.phase = kPhasePreseason;
+        runStates({MAINSTATE, CAREER_MAIN_STATE, CAREER_PRESEASON_ROSTER});
+        s = running<CareerRosterManagementScene>();
+        ASSERT_NE(s, nullptr);
+        int ups = 0;
+        for (kv::Node* row : s->scrollContentNode->getChildren())
+            for (kv::Node* n : row->getChildren()) {
+                auto* b = dynamic_cast<KvoFlexButton*>(n);
+                if (!b || b->getRotation() <= 0) continue;
+                const kv::Rect box = b->getWorldBoundingBox();
+                ++ups;
+                if (row->getName() == "Halfbacks:1") {
+                    EXPECT_NEAR(box.getMidX(), c.up, 0.05f);
+                }
+                EXPECT_LE(box.getMaxX(), bar + 0.01f) << row->getName();
+            }
+        EXPECT_GT(ups, 10);
     }
 }
 

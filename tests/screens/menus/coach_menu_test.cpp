@@ -1,6 +1,7 @@
 // The coach menu of the play diagram, offence and defence, hard core and
 // casual, at each device class: its rows and their info buttons lie inside
-// the menu and keep apart.
+// the menu and keep apart; the hard-core defence's info buttons stand just
+// outside its right edge, beside their rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,15 +20,20 @@ namespace {
 class CoachMenuTest : public ScreenFixture {
   protected:
     /// What runs out of the menu or over a neighbour, as text; empty when all fits.
-    static std::string misfits(kv::Node* menu) {
+    static std::string misfits(kv::Node* menu, bool info_outside) {
         std::string out;
         const kv::Rect m = menu->getWorldBoundingBox();
         const std::vector<kv::Node*>& parts = menu->getChildren();
         for (size_t a = 0; a < parts.size(); ++a) {
             const kv::Rect ra = parts[a]->getWorldBoundingBox();
-            if (ra.getMinX() < m.getMinX() - 0.5f || ra.getMaxX() > m.getMaxX() + 0.5f ||
+            const std::string& name = parts[a]->getName();
+            const bool info =
+                name.size() > 4 && name.compare(name.size() - 4, 4, "Info") == 0 && info_outside;
+            const float left = info ? m.getMaxX() : m.getMinX();
+            const float right = info ? m.getMaxX() + ra.size.width : m.getMaxX();
+            if (ra.getMinX() < left - 0.5f || ra.getMaxX() > right + 0.5f ||
                 ra.getMinY() < m.getMinY() - 0.5f || ra.getMaxY() > m.getMaxY() + 0.5f)
-                out += "[" + parts[a]->getName() + " out]";
+                out += "[" + name + " out]";
             for (size_t b = a + 1; b < parts.size(); ++b) {
                 const kv::Rect rb = parts[b]->getWorldBoundingBox();
                 if (std::min(ra.getMaxX(), rb.getMaxX()) - std::max(ra.getMinX(), rb.getMinX()) >
@@ -46,11 +52,12 @@ TEST_F(CoachMenuTest, RowsAndInfoButtonsStayInsideTheMenu) {
         const char* what;
         int16_t state;
         uint8_t hard_core;
-        int infos;  ///< info buttons the menu holds
-    } kMenus[] = {{"hard-core offence", OCSTATE, 1, 1},
-                  {"casual offence", OCSTATE, 0, 1},
-                  {"hard-core defence", DCSTATE, 1, 2},
-                  {"casual defence", DCSTATE, 0, 1}};
+        int infos;          ///< info buttons the menu holds
+        bool info_outside;  ///< they stand just outside its right edge
+    } kMenus[] = {{"hard-core offence", OCSTATE, 1, 1, false},
+                  {"casual offence", OCSTATE, 0, 1, false},
+                  {"hard-core defence", DCSTATE, 1, 2, true},
+                  {"casual defence", DCSTATE, 0, 1, false}};
     for (auto [w, h] : {std::pair{480, 320}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
         for (const auto& k : kMenus) {
             SCOPED_TRACE(testing::Message() << w << "x" << h << " " << k.what);
@@ -77,7 +84,7 @@ TEST_F(CoachMenuTest, RowsAndInfoButtonsStayInsideTheMenu) {
                 infos += n->getName().size() > 4 &&
                          n->getName().compare(n->getName().size() - 4, 4, "Info") == 0;
             EXPECT_EQ(infos, k.infos);
-            EXPECT_EQ(misfits(menu), "");
+            EXPECT_EQ(misfits(menu, k.info_outside), "");
         }
     }
 }
