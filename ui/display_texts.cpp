@@ -10,10 +10,6 @@
 
 using kv::format;
 
-std::string fieldString(const char* field, size_t width) {
-    return field_text(field, width);
-}
-
 static bool is_blank(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -80,12 +76,12 @@ std::string getGameTime() {
 // A side's club name, "TBD" while the side has no team.
 static std::string side_name(int side) {
     if (side < 0 || side > 1 || game.team_idx[side] < 0) return "TBD";
-    return fieldString(team[side].h.name);
+    return field_text(team[side].h.name);
 }
 
 static std::string side_abbr(int side) {
     if (side < 0 || side > 1 || game.team_idx[side] < 0) return "TBD";
-    return fieldString(team[side].h.abbr);
+    return field_text(team[side].h.abbr);
 }
 
 std::string getBallPosition(int spot) {
@@ -221,7 +217,7 @@ std::string playoffResults(int round, bool long_form) {
 }
 
 static std::string league_name(int t) {
-    return fieldString(names[t], kNameRowWidth);
+    return field_text(names[t], kNameRowWidth);
 }
 
 static std::string team_record(const new_season_s& s, int t) {

@@ -89,12 +89,12 @@ std::string recordText(int team) {
 
 std::string teamName(int team) {
     if (team < 0 || team >= kNameRows) return "";
-    return fieldString(names[team], sizeof names[team]);
+    return field_text(names[team], sizeof names[team]);
 }
 
 std::string teamAbbr(int team) {
     if (team < 0 || team >= kNameRows) return "";
-    return fieldString(abbrs[team], sizeof abbrs[team]);
+    return field_text(abbrs[team], sizeof abbrs[team]);
 }
 
 int visitorOfGame(int week, int team) {

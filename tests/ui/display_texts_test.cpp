@@ -112,7 +112,7 @@ TEST_F(TextsTest, NameFieldsShowBytesOutsidePrintableTextAsQuestionMarks) {
         std::memset(field, 0, sizeof field);
         std::memcpy(field, c.stored.data(), c.stored.size());
         field[24] = '\x02';  // the next field's first byte: never read
-        EXPECT_EQ(fieldString(field, 24), c.shown);
+        EXPECT_EQ(field_text(field, 24), c.shown);
         std::memcpy(team[0].h.name, field, sizeof team[0].h.name);
         EXPECT_EQ(getBallPosition(10), "ON " + c.shown + " 10");
     }
