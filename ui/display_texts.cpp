@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/field_text.h"
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
@@ -114,14 +115,14 @@ std::string getReplayDownAndDist() {
 }
 
 int qtrLengthOption() {
-    if (top() == SEASONMAINSTATE) return curr_season.qtr_length_option;
-    return game.level;
+    if (top() == SEASONMAINSTATE) return quarterLengthOptionOf(curr_season.qtr_length_option);
+    return quarterLengthOption();
 }
 
 static const char* const kQtrLengths[4] = {"15:00", "10:00", "7:30", "5:00"};
 
 static const char* qtr_length_text(int o) {
-    return kQtrLengths[(o >= 0 && o <= 2) ? o : 3];
+    return kQtrLengths[quarterLengthOptionOf(o)];
 }
 
 static const char* qtr_length_text() {

@@ -61,7 +61,8 @@ TEST_F(GameOptionsTest, LevelAndInjuriesTakeOnlyTheirTwoValues) {
 }
 
 // The option is refused outside its four values; a stored level beyond them
-// (an old or damaged record) reads as 5:00.
+// (an old or damaged record) reads as 15:00, as a season's or a career's
+// stray option does.
 TEST_F(GameOptionsTest, QuarterLengthTakesOnlyItsFourOptions) {
     const struct {
         int chosen;
@@ -76,7 +77,7 @@ TEST_F(GameOptionsTest, QuarterLengthTakesOnlyItsFourOptions) {
         EXPECT_EQ(game.level, c.level);
         EXPECT_EQ(quarterLength(), c.seconds);
     }
-    const int stored[][3] = {{3, 3, 300}, {4, 3, 300}, {255, 3, 300}};
+    const int stored[][3] = {{3, 3, 300}, {4, 0, 900}, {255, 0, 900}};
     for (const auto& s : stored) {
         game.level = static_cast<uint8_t>(s[0]);
         EXPECT_EQ(quarterLengthOption(), s[1]) << s[0];

@@ -152,13 +152,17 @@ TEST_F(TextsTest, QuarterLengthAndClockCaptions) {
         EXPECT_EQ(qtrLengthForScoreboard(), scoreboard[o]);
         EXPECT_EQ(quarterLengthString(), long_form[o]);
     }
+    // A stored value that is no option is shown as the 15:00 the game plays.
     game.level = 9;
-    EXPECT_EQ(getQtrLength(true), "Qtrs: (5:00)");
-    // On the season hub the season's own option counts.
+    EXPECT_EQ(getQtrLength(true), "Qtrs: (15:00)");
+    EXPECT_EQ(quarterLengthString(), long_form[0]);
+    // On the season hub the season's own option counts, by the same rule.
     curr_season.qtr_length_option = 2;
     initStates();
     push(SEASONMAINSTATE);
     EXPECT_EQ(getQtrLength(false), "(7:30)");
+    curr_season.qtr_length_option = 9;
+    EXPECT_EQ(getQtrLength(false), "(15:00)");
     struct Case {
         int running, last_play, option;
         const char* text;
