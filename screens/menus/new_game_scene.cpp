@@ -339,8 +339,6 @@ void NewGameScene::tapBackButton(kv::Ref* sender, Event event) {
     }
     if (!takeTap()) return;
     initializeTeams(0);
-    // The game set up here is not played: the hub's screens show no weather.
-    clearWeatherBetweenGames();
     initStates();
     push(KOSTATE);
     push(MAINSTATE);

@@ -514,7 +514,7 @@ void SeasonTeamScene::addAchievementsContent() {
             addGameAchievementsForSeasonGame(scrollContentNode, game.stats[side], nullptr, y, kind);
         }
     }
-    endReviewReads();
+    restoreStates();
     finishContent(-y);
 }
 
