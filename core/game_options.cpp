@@ -29,7 +29,7 @@ bool setQuarterLengthOption(int option) {
 }
 
 int quarterLengthOption() {
-    return game.level < kQuarterLengthOptions ? game.level : kQuarterLengthOptions - 1;
+    return validQuarterLengthOption(game.level) ? game.level : kQuarterLengthOptions - 1;
 }
 
 int quarterLength() {

@@ -28,10 +28,18 @@ constexpr int kQuarterLengthOptions = 4;
 constexpr bool validQuarterLengthOption(int option) {
     return option >= 0 && option < kQuarterLengthOptions;
 }
+/// The option a stored season's or career's quarter length stands for, and
+/// the level a game is set up with: a value that is no option, as a damaged
+/// or older record may hold, is 15:00, the option every new game and season
+/// starts from.
+constexpr int quarterLengthOptionOf(int stored) {
+    return validQuarterLengthOption(stored) ? stored : 0;
+}
 /// Sets the game's quarter length (`game.level`); false, with nothing
 /// changed, for a value that is no option.
 bool setQuarterLengthOption(int option);
-/// The game's option in force: a stored level above 3 reads as 5:00.
+/// The game's option in force: a level above the last option, which a game
+/// set up again never keeps, plays its shortest quarters, 5:00.
 int quarterLengthOption();
 /// Seconds of a quarter of the game's option.
 int quarterLength();

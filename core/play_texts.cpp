@@ -1,8 +1,10 @@
 #include "core/play_texts.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
+#include "core/field_text.h"
 #include "core/league_file.h"
 #include "core/penalties.h"
 #include "core/state_stack.h"
@@ -28,18 +30,14 @@ int snap_side() {
     return pd().offense_side != 0 ? 1 : 0;
 }
 
-std::string_view field_text(const char* field, size_t width) {
-    return std::string_view(field, strnlen(field, width));
-}
-
 /// Last name of team slot `slot` (0-35) of `side`; empty for a bad slot.
-std::string_view last_name(int side, int slot) {
+std::string last_name(int side, int slot) {
     if (slot < 0 || slot >= kRosterSize) return {};
     const player_s& p = team[side].players[slot];
     return field_text(p.c.last_name, sizeof p.c.last_name);
 }
 
-std::string_view team_name(int side) {
+std::string team_name(int side) {
     return field_text(team[side].h.name, sizeof team[side].h.name);
 }
 
@@ -60,10 +58,10 @@ void write_line(int line, const char* text) {
     write_descrip_str(text, 0, line);
 }
 
-std::string_view carrier_name() {
+std::string carrier_name() {
     return last_name(snap_side(), pd().carrier_slot);
 }
-std::string_view passer_name() {
+std::string passer_name() {
     return last_name(snap_side(), pd().passer_slot);
 }
 
@@ -99,7 +97,7 @@ void get_result_str(char lines[2][kResultLineWidth], int spot_choice, int type) 
     int y = r.yards;
     switch (type) {
         case kKindRun: {
-            std::string_view n = carrier_name();
+            const std::string n = carrier_name();
             bool plain_run =
                 (is_fake_kick() && pd().offcall.play != kPlayFakeKickPassAs) || r.sacked == 0;
             if (y < 0) {
@@ -214,7 +212,7 @@ void describe_the_fieldgoal(int) {
         post_result(1, kResultKickBlocked, 0);
         return;
     }
-    std::string_view kicker = last_name(snap_side(), kSlotKicker);
+    const std::string kicker = last_name(snap_side(), kSlotKicker);
     const char* verdict;
     switch (r.result_code) {
         case kResultKickGood:
@@ -257,7 +255,7 @@ void describe_the_punt(int) {
 
 void describe_the_fumble(int) {
     const result_s r = shown_result();
-    std::string_view n = carrier_name();
+    const std::string n = carrier_name();
     int y = r.yards;
     TextLine l0(n);
     if (y < 0) {
@@ -271,7 +269,7 @@ void describe_the_fumble(int) {
     int holder = (r.result_code == kResultFumbleLost || r.scoring_code == kScoringFumbleKept)
                      ? 1 - snap_side()
                      : snap_side();
-    std::string_view name = team_name(holder);
+    const std::string name = team_name(holder);
     TextLine l1(name);
     l1 << "'" << (ends_with(name, 'S') ? "" : "s") << " BALL";
     if (r.scoring_code == kScoringSafety) {

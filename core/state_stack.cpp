@@ -90,6 +90,21 @@ bool isDefensiveState(int16_t id) {
            id == SWIPING_DC_FORMATION_STATE;
 }
 
+bool isSeasonOrCareerState(int16_t id) {
+    return (id >= SEASONMAINSTATE && id <= SEASONSCHEDSTATE) ||
+           (id >= SEASON_WEEK_STATE && id <= RANKINGSTATE) || id == SELECT_PRIMARY_SEASON_STATE ||
+           id == TEAM_SEASON_ACHIEVEMENTS_STATE || id == WEEKLY_ACHIEVEMENTS_STATE ||
+           id == SEASON_CLOCK_SPEED_STATE ||
+           (id >= CAREER_MAIN_STATE && id <= CAREER_PRESEASON_ROSTER);
+}
+
+bool stackStandsBetweenGames() {
+    const int n = stack_depth();
+    for (int i = 0; i < n; ++i)
+        if (isSeasonOrCareerState(game.state_stack[i])) return true;
+    return false;
+}
+
 bool menuReturnsHome() {
     int16_t t = top();
     return t == NEWGAME_STATE || t == STORE_STATE || t == SEASONMAINSTATE ||

@@ -44,6 +44,12 @@ void saveStates();
 void restoreStates();
 bool isOffensiveState(int16_t id);
 bool isDefensiveState(int16_t id);
+/// A state of the season or the career (their hubs, lists, records and
+/// offseason): its screen stands between games.
+bool isSeasonOrCareerState(int16_t id);
+/// A season's or the career's state is on the stack, so no game is on: a
+/// game, simulated or coached, starts on a stack of its own.
+bool stackStandsBetweenGames();
 /// The in-game menu shows its short form ("Back to Main") on these tops.
 bool menuReturnsHome();
 

@@ -70,7 +70,7 @@ void start_computer_game(const computer_game_options_s& o) {
     loadTeamsAndBindNames(home, visitor);
     game.comp_controlled[0] = 1;
     game.comp_controlled[1] = 1;
-    game.level = static_cast<uint8_t>(std::clamp(o.quarter_length, 0, 3));
+    game.level = static_cast<uint8_t>(quarterLengthOptionOf(o.quarter_length));
     game.clock = static_cast<int16_t>(quarterLength());
     if (o.casual) {
         // The default calls of casual play calling are presets.

@@ -80,7 +80,7 @@ void initGameSettings() {
     game.notify_offense = 0;
     game.notify_defense = 0;
     game.hard_core = 1;
-    if (game.level > 3) game.level = 0;
+    game.level = static_cast<uint8_t>(quarterLengthOptionOf(game.level));
     game.possession = 0;
     game.quarter = 1;
     game.to_go = 10;

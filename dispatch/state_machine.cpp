@@ -430,6 +430,11 @@ void runSceneWithID(int id, int /*unused*/) {
                 state = top();
                 continue;
             case Step::kScreen:
+                // Every way from a game to the season's or the career's
+                // screens ends here (a game finished, left, simulated, set
+                // up and given up, or read back for a list), and so does
+                // every screen opened over them: none shows a game's weather.
+                if (stackStandsBetweenGames()) clearWeatherBetweenGames();
                 scene_registry().build(SceneRequest{state, o.variant});
                 return;
             case Step::kReturn:

@@ -81,85 +81,116 @@ bool Renderer::placeUpright(const Vertex* v, int tw, int th, Placed& out) const 
     return true;
 }
 
+// The part of the frame on show: within the frame and the clip (pixels).
+struct Renderer::Shown {
+    float x0, y0, x1, y1;
+    bool misses(const SDL_Rect& r) const {
+        return r.x + r.w <= x0 || r.x >= x1 || r.y + r.h <= y0 || r.y >= y1;
+    }
+};
+
+Renderer::Shown Renderer::shownPart(const Rect* clip) const {
+    Shown s{0, 0, pixels_.width, pixels_.height};
+    if (clip) {
+        s.x0 = std::max(s.x0, clip->origin.x), s.y0 = std::max(s.y0, clip->origin.y);
+        s.x1 = std::min(s.x1, clip->getMaxX()), s.y1 = std::min(s.y1, clip->getMaxY());
+    }
+    return s;
+}
+
 // Quads that stand upright on the screen (no turn, no skew) are copied as
 // rectangles: much faster than triangles in the software renderer.
 bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
                                bool opaque, const Rect* clip) {
     Placed placed;
     if (!placeUpright(v, tw, th, placed)) return false;
-    const SDL_Rect& dst = placed.dst;
-    if (dst.w <= 0 || dst.h <= 0) return true;
+    if (placed.dst.w <= 0 || placed.dst.h <= 0) return true;
     const Color4B& c = v[0].color;
     if (!t) {
-        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(sdl_, &dst);
-        ++batches_;
+        fillUpright(placed, c);
         return true;
     }
-    SDL_Rect src = placed.src;
-    const int flip = placed.flip;
-    if (src.w <= 0 || src.h <= 0) return true;
+    if (placed.src.w <= 0 || placed.src.h <= 0) return true;
     // A piece of one colour is a filled rectangle of that colour, tinted.
     Color4B one;
-    if (tex->isUniform(src, one)) {
-        auto mod = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(unsigned(a) * b / 255); };
-        Color4B f(mod(one.r, c.r), mod(one.g, c.g), mod(one.b, c.b), mod(one.a, c.a));
-        if (f.a == 0) return true;
-        SDL_SetRenderDrawColor(sdl_, f.r, f.g, f.b, f.a);
-        if (f.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(sdl_, &dst);
-        if (f.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    if (tex->isUniform(placed.src, one)) {
+        fillUprightTinted(placed, one, c);
+        return true;
+    }
+    const bool blended = !(opaque && c.a == 255);
+    const Shown shown = shownPart(clip);
+    if (shown.misses(placed.dst)) return true;
+    if (!copyUprightScaled(tex, placed, c, blended, shown))
+        copyUpright(t, placed, c, blended, shown);
+    return true;
+}
+
+void Renderer::fillUpright(const Placed& placed, Color4B c) {
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl_, &placed.dst);
+    ++batches_;
+}
+
+void Renderer::fillUprightTinted(const Placed& placed, Color4B one, Color4B c) {
+    auto mod = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(unsigned(a) * b / 255); };
+    Color4B f(mod(one.r, c.r), mod(one.g, c.g), mod(one.b, c.b), mod(one.a, c.a));
+    if (f.a == 0) return;
+    SDL_SetRenderDrawColor(sdl_, f.r, f.g, f.b, f.a);
+    if (f.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(sdl_, &placed.dst);
+    if (f.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    ++batches_;
+}
+
+// Stretched, turned over or tinted, the piece is drawn from a copy made so
+// once: copying pixel for pixel is far cheaper than stretching and tinting
+// each frame. (Small unstretched pieces, such as letters, are copied as they
+// are.) False when the piece is to be copied from the picture itself.
+bool Renderer::copyUprightScaled(Texture2D* tex, const Placed& placed, Color4B c, bool blended,
+                                 const Shown& shown) {
+    const SDL_BlendMode blend = blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    const SDL_Rect& dst = placed.dst;
+    const SDL_Rect& src = placed.src;
+    const bool tinted = !(c == Color4B(255, 255, 255, 255));
+    const bool stretched = src.w != dst.w || src.h != dst.h || placed.flip != SDL_FLIP_NONE;
+    if (!stretched && !(tinted && src.w * src.h >= 4096)) return false;
+    const bool flip_x = (placed.flip & SDL_FLIP_HORIZONTAL) != 0,
+               flip_y = (placed.flip & SDL_FLIP_VERTICAL) != 0;
+    if (SDL_Texture* copy = tex->scaledCopy(sdl_, src, dst.w, dst.h, flip_x, flip_y, c)) {
+        SDL_SetTextureBlendMode(copy, blend);
+        SDL_RenderCopy(sdl_, copy, nullptr, &dst);
         ++batches_;
         return true;
     }
-    // Stretched, turned over or tinted, the piece is drawn from a copy made
-    // so once: copying pixel for pixel is far cheaper than stretching and
-    // tinting each frame. (Small unstretched pieces, such as letters, are
-    // copied as they are.)
-    bool tinted = !(c == Color4B(255, 255, 255, 255));
-    bool stretched = src.w != dst.w || src.h != dst.h || flip != SDL_FLIP_NONE;
-    const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    // The part on show: within the frame and the clip.
-    float cx0 = 0, cy0 = 0, cx1 = pixels_.width, cy1 = pixels_.height;
-    if (clip) {
-        cx0 = std::max(cx0, clip->origin.x), cy0 = std::max(cy0, clip->origin.y);
-        cx1 = std::min(cx1, clip->getMaxX()), cy1 = std::min(cy1, clip->getMaxY());
-    }
-    if (dst.x + dst.w <= cx0 || dst.x >= cx1 || dst.y + dst.h <= cy0 || dst.y >= cy1) return true;
-    if (stretched || (tinted && src.w * src.h >= 4096)) {
-        const bool flip_x = (flip & SDL_FLIP_HORIZONTAL) != 0,
-                   flip_y = (flip & SDL_FLIP_VERTICAL) != 0;
-        if (SDL_Texture* copy = tex->scaledCopy(sdl_, src, dst.w, dst.h, flip_x, flip_y, c)) {
-            SDL_SetTextureBlendMode(copy, blend);
-            SDL_RenderCopy(sdl_, copy, nullptr, &dst);
-            ++batches_;
-            return true;
-        }
-        // Too large to keep: the part on show is stretched alone, each pixel
-        // as the whole copy would have it, so that a frame redrawing a small
-        // area matches a whole one to the pixel.
-        if (stretched) {
-            const int px0 = std::max(dst.x, static_cast<int>(std::floor(cx0)));
-            const int py0 = std::max(dst.y, static_cast<int>(std::floor(cy0)));
-            const int px1 = std::min(dst.x + dst.w, static_cast<int>(std::ceil(cx1)));
-            const int py1 = std::min(dst.y + dst.h, static_cast<int>(std::ceil(cy1)));
-            const SDL_Rect part{px0 - dst.x, py0 - dst.y, px1 - px0, py1 - py0};
-            if (SDL_Texture* piece =
-                    tex->scaledPiece(sdl_, src, dst.w, dst.h, flip_x, flip_y, c, part)) {
-                SDL_SetTextureBlendMode(piece, blend);
-                const SDL_Rect at{px0, py0, part.w, part.h};
-                SDL_RenderCopy(sdl_, piece, nullptr, &at);
-                SDL_DestroyTexture(piece);
-                ++batches_;
-                return true;
-            }
-        }
-    }
+    // Too large to keep: the part on show is stretched alone, each pixel as
+    // the whole copy would have it, so that a frame redrawing a small area
+    // matches a whole one to the pixel.
+    if (!stretched) return false;
+    const int px0 = std::max(dst.x, static_cast<int>(std::floor(shown.x0)));
+    const int py0 = std::max(dst.y, static_cast<int>(std::floor(shown.y0)));
+    const int px1 = std::min(dst.x + dst.w, static_cast<int>(std::ceil(shown.x1)));
+    const int py1 = std::min(dst.y + dst.h, static_cast<int>(std::ceil(shown.y1)));
+    const SDL_Rect part{px0 - dst.x, py0 - dst.y, px1 - px0, py1 - py0};
+    SDL_Texture* piece = tex->scaledPiece(sdl_, src, dst.w, dst.h, flip_x, flip_y, c, part);
+    if (!piece) return false;
+    SDL_SetTextureBlendMode(piece, blend);
+    const SDL_Rect at{px0, py0, part.w, part.h};
+    SDL_RenderCopy(sdl_, piece, nullptr, &at);
+    SDL_DestroyTexture(piece);
+    ++batches_;
+    return true;
+}
+
+void Renderer::copyUpright(SDL_Texture* t, const Placed& placed, Color4B c, bool blended,
+                           const Shown& shown) {
+    const SDL_Rect& dst = placed.dst;
+    SDL_Rect src = placed.src;
+    const int flip = placed.flip;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     // An opaque picture at full opacity is copied without blending, which the
     // software renderer does several times faster.
-    SDL_SetTextureBlendMode(t, blend);
+    SDL_SetTextureBlendMode(t, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     // A scaled copy that reaches past the frame or the clip is cut to the part
     // on show first (the software renderer scales the whole picture
     // otherwise), on whole source pixels so the picture does not shift.
@@ -178,16 +209,15 @@ bool Renderer::drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, c
         s0 += flipped ? hi : lo;
         sw -= lo + hi;
     };
-    cut(static_cast<float>(dst.x), static_cast<float>(dst.w), cx0, cx1, src.x, src.w,
+    cut(static_cast<float>(dst.x), static_cast<float>(dst.w), shown.x0, shown.x1, src.x, src.w,
         (flip & SDL_FLIP_HORIZONTAL) != 0, fdst.x, fdst.w);
-    cut(static_cast<float>(dst.y), static_cast<float>(dst.h), cy0, cy1, src.y, src.h,
+    cut(static_cast<float>(dst.y), static_cast<float>(dst.h), shown.y0, shown.y1, src.y, src.h,
         (flip & SDL_FLIP_VERTICAL) != 0, fdst.y, fdst.h);
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(sdl_, t, &src, &fdst);
     else
         SDL_RenderCopyExF(sdl_, t, &src, &fdst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++batches_;
-    return true;
 }
 
 namespace {

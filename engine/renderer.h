@@ -80,8 +80,24 @@ class Renderer {
     /// Draws within `clip` (pixels; null: the whole frame), which is set.
     void drawWithin(Texture2D* tex, const std::vector<Vertex>& verts,
                     const std::vector<int>& indices, const Rect* clip);
+    /// Draws the quad `v` as a rectangle when it stands upright (false, with
+    /// nothing drawn, when it does not), by one of the four ways below.
     bool drawUprightQuad(Texture2D* tex, SDL_Texture* t, int tw, int th, const Vertex* v,
                          bool opaque, const Rect* clip);
+    struct Shown;
+    Shown shownPart(const Rect* clip) const;
+    /// A quad of no picture: a rectangle of its colour.
+    void fillUpright(const Placed& placed, Color4B c);
+    /// A piece of the picture all of colour `one`: a rectangle of it tinted by `c`.
+    void fillUprightTinted(const Placed& placed, Color4B one, Color4B c);
+    /// A stretched, turned or largely tinted piece, from a scaled copy
+    /// (`blended` over what is drawn, or replacing it); false when it is to
+    /// be copied from the picture itself.
+    bool copyUprightScaled(Texture2D* tex, const Placed& placed, Color4B c, bool blended,
+                           const Shown& shown);
+    /// The piece copied from the picture, cut to the part on show.
+    void copyUpright(SDL_Texture* t, const Placed& placed, Color4B c, bool blended,
+                     const Shown& shown);
     SDL_Renderer* sdl_;
     Size pixels_, design_;
     float sx_ = 1, sy_ = 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/game_options.h"
 #include "records/career_record.h"
 #include "records/season_record.h"
 
@@ -19,12 +20,14 @@ void chooseCareerTeam(int team) {
 }
 
 int careerQtrLengthOptionInForce() {
-    if (curr_career.qtr_length_option > 3) curr_career.qtr_length_option = 0;
+    curr_career.qtr_length_option =
+        static_cast<uint8_t>(quarterLengthOptionOf(curr_career.qtr_length_option));
     return curr_career.qtr_length_option;
 }
 
 int seasonQtrLengthOptionInForce() {
-    if (curr_season.qtr_length_option > 3) curr_season.qtr_length_option = 0;
+    curr_season.qtr_length_option =
+        static_cast<uint8_t>(quarterLengthOptionOf(curr_season.qtr_length_option));
     return curr_season.qtr_length_option;
 }
 

@@ -216,9 +216,12 @@ bool backup_contents(bool (&held)[kCareerFileCount]) {
     return true;
 }
 
-// A recovery of an earlier build listed here the career files the backup
-// held while it put its checked copies in place; a list it left is finished
-// at the next start (a recovery now is one operation, and lists nothing).
+// The career files a backup held, listed while a recovery put its checked
+// copies ("NAME.rec") in place outside any file operation. Recover writes no
+// such list: it runs as one operation, which a journal undoes. A data folder
+// may still hold one that a stop left, with the career half the backup's and
+// half later files; the next start finishes it from the list, so the career
+// is the backup's whole (`finishInterruptedRecovery`).
 constexpr char kRecovering[] = "careerRecovering";
 
 // Renames each recovery copy over its career file (the league, which holds

@@ -43,7 +43,7 @@ int createNewSeasonOnly(int kind) {
     int option = 0;
     if (readSeasonRecord(season_is_career() ? seasonViewing : 0, curr_season) == 1) {
         primary = curr_season.primary_team;
-        option = curr_season.qtr_length_option < 4 ? curr_season.qtr_length_option : 0;
+        option = quarterLengthOptionOf(curr_season.qtr_length_option);
     }
 
     // 2-3. A clean record with its schedule.
@@ -123,7 +123,7 @@ int setSeasonPrimaryTeam(int t) {
 
 int getSeasonQtrLengthOption() {
     if (actuallyReadSeason() == 0) return 0;
-    return curr_season.qtr_length_option < 4 ? curr_season.qtr_length_option : 0;
+    return quarterLengthOptionOf(curr_season.qtr_length_option);
 }
 
 bool setSeasonQtrLengthOption(int option) {
@@ -141,7 +141,8 @@ bool setCareerQtrLengthOption(int option) {
 }
 
 int setSeasonGameQtrLength() {
-    if (curr_season.qtr_length_option > 3) curr_season.qtr_length_option = 0;
+    curr_season.qtr_length_option =
+        static_cast<uint8_t>(quarterLengthOptionOf(curr_season.qtr_length_option));
     game.level = curr_season.qtr_length_option;
     game.clock = static_cast<int16_t>(quarterLength());
     return game.clock;

@@ -1,7 +1,6 @@
 #include "league/simulation.h"
 
 #include "core/core_hooks.h"
-#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/random.h"
 #include "core/season_files.h"
@@ -168,8 +167,6 @@ int simulateGame(int t) {
     run_rules_hook(rules_hooks.play_top_state, "play_top_state");
     resetStatesAfterSim();
 
-    // The screen run next speaks of no game: none of this one's weather.
-    clearWeatherBetweenGames();
     sim_mode = kSimNone;
     run_rules_hook(rules_hooks.play_top_state, "play_top_state");
     return 0;

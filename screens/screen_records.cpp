@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -29,19 +30,30 @@
 
 namespace {
 
-// Each global with the value it holds when the program starts: they are all
-// constant-initialised, so this file's own start-up reads them as they stand
-// before any code ran.
+// Each global back at the value it held when first restored: by then every
+// unit's start-up has run (a global built at start-up included) and no screen
+// has, as the first test begins with the restore.
 template <class T>
 std::function<void()> keep(T& value) {
     if constexpr (std::is_array_v<T>) {
-        const auto start = std::to_array(value);
-        return [&value, start]() { std::copy(start.begin(), start.end(), std::begin(value)); };
+        std::optional<decltype(std::to_array(value))> start;
+        return [&value, start]() mutable {
+            if (!start) start = std::to_array(value);
+            std::copy(start->begin(), start->end(), std::begin(value));
+        };
     } else {
-        return [&value, start = value]() { value = start; };
+        std::optional<T> start;
+        return [&value, start]() mutable {
+            if (!start) start = value;
+            value = *start;
+        };
     }
 }
 
+// Every writable global of this library is here, a constant (kUpperCamel),
+// or one that the check of the library names as carrying nothing from one
+// test to the next (tests/support/check_screen_globals.sh): a global added to
+// the screens without a place here fails that check.
 const std::vector<std::function<void()>> kRestore = {
     // Play calling.
     keep(currentOffcallTab),

@@ -4,5 +4,7 @@
 #pragma once
 
 /// Puts every one of them back to its value at start-up, as `reset_all_records`
-/// does for the game's records, so each test starts as a launch does.
+/// does for the game's records, so each test starts as a launch does. The
+/// test `screen_globals_all_restored` finds any writable global of the
+/// screens' library this leaves out.
 void reset_screen_records();

@@ -28,13 +28,13 @@ name_s nameOf(const player_s& p) {
 
 // Each part of a name as text within its field.
 static std::string first_of(const name_s* n) {
-    return n ? fieldString(n->first) : std::string();
+    return n ? field_text(n->first) : std::string();
 }
 static std::string last_of(const name_s* n) {
-    return n ? fieldString(n->last) : std::string();
+    return n ? field_text(n->last) : std::string();
 }
 static std::string number_of(const name_s* n) {
-    return n ? fieldString(n->number) : std::string();
+    return n ? field_text(n->number) : std::string();
 }
 static std::string initial_of(const name_s* n) {
     return first_of(n).substr(0, 1);

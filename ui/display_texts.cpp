@@ -3,16 +3,13 @@
 #include <cstring>
 
 #include "core/field_text.h"
+#include "core/game_options.h"
 #include "core/league_file.h"
 #include "dispatch/state_machine.h"
 #include "engine/file_utils.h"
 #include "records/game_record.h"
 
 using kv::format;
-
-std::string fieldString(const char* field, size_t width) {
-    return field_text(field, width);
-}
 
 static bool is_blank(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -80,12 +77,12 @@ std::string getGameTime() {
 // A side's club name, "TBD" while the side has no team.
 static std::string side_name(int side) {
     if (side < 0 || side > 1 || game.team_idx[side] < 0) return "TBD";
-    return fieldString(team[side].h.name);
+    return field_text(team[side].h.name);
 }
 
 static std::string side_abbr(int side) {
     if (side < 0 || side > 1 || game.team_idx[side] < 0) return "TBD";
-    return fieldString(team[side].h.abbr);
+    return field_text(team[side].h.abbr);
 }
 
 std::string getBallPosition(int spot) {
@@ -118,14 +115,14 @@ std::string getReplayDownAndDist() {
 }
 
 int qtrLengthOption() {
-    if (top() == SEASONMAINSTATE) return curr_season.qtr_length_option;
-    return game.level;
+    if (top() == SEASONMAINSTATE) return quarterLengthOptionOf(curr_season.qtr_length_option);
+    return quarterLengthOption();
 }
 
 static const char* const kQtrLengths[4] = {"15:00", "10:00", "7:30", "5:00"};
 
 static const char* qtr_length_text(int o) {
-    return kQtrLengths[(o >= 0 && o <= 2) ? o : 3];
+    return kQtrLengths[quarterLengthOptionOf(o)];
 }
 
 static const char* qtr_length_text() {
@@ -221,7 +218,7 @@ std::string playoffResults(int round, bool long_form) {
 }
 
 static std::string league_name(int t) {
-    return fieldString(names[t], kNameRowWidth);
+    return field_text(names[t], kNameRowWidth);
 }
 
 static std::string team_record(const new_season_s& s, int t) {

@@ -8,16 +8,10 @@
 #include <cstddef>
 #include <string>
 
+// The fixed-width fields of the records come with them, shown as every
+// screen shows them (`field_text`).
+#include "core/field_text.h"
 #include "league/season_record.h"
-
-/// The text of a fixed-width field read from a file, as every screen shows
-/// it: up to its terminator, never beyond `width` bytes, a byte that is not
-/// printable ASCII shown as '?' (`field_text`).
-std::string fieldString(const char* field, size_t width);
-template <size_t N>
-std::string fieldString(const char (&field)[N]) {
-    return fieldString(field, N);
-}
 
 /// Each word capitalised: a letter after a blank (or at the start) upper
 /// case, every other letter lower case; digits and punctuation unchanged.

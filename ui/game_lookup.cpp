@@ -13,7 +13,7 @@ bool validSide(int side) {
 
 std::string sideTeamName(int side) {
     if (!validSide(side)) return kUnknownText;
-    return fieldString(team[side].h.name);
+    return field_text(team[side].h.name);
 }
 
 std::string sideTeamNameCap(int side) {
@@ -22,7 +22,7 @@ std::string sideTeamNameCap(int side) {
 
 std::string sideTeamAbbr(int side) {
     if (!validSide(side)) return kUnknownText;
-    return fieldString(team[side].h.abbr);
+    return field_text(team[side].h.abbr);
 }
 
 const player_s* sidePlayer(int side, int slot) {
@@ -39,7 +39,7 @@ name_s sideName(int side, int slot) {
 
 std::string sideLastName(int side, int slot) {
     name_s n = sideName(side, slot);
-    return fieldString(n.last);
+    return field_text(n.last);
 }
 
 std::string positionShort(int code) {

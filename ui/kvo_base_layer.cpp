@@ -598,7 +598,7 @@ void KvoBaseLayer::notifyPlayerTurn(int side) {
     inner->setPosition(mid);
     notice->addChild(inner);
     // A club whose name ends in S takes the apostrophe alone.
-    std::string club = fieldString(team[side].h.name);
+    std::string club = field_text(team[side].h.name);
     bool ends_in_s = !club.empty() && (club.back() == 's' || club.back() == 'S');
     std::string title = kv::format("%s'%s Turn", club.c_str(), ends_in_s ? "" : "S");
     addLabel(inner, title, smallFont, 1, labelColorForTeam(side), w / 2, h / 2, 0, {0.5f, 0.5f});

@@ -146,7 +146,7 @@ static void add(kv::Node* parent, kv::Node* child, int z) {
 
 static std::string name_of(int side, bool abbreviation) {
     if (game.team_idx[side] < 0) return "TBD";
-    return abbreviation ? fieldString(team[side].h.abbr) : fieldString(team[side].h.name);
+    return abbreviation ? field_text(team[side].h.abbr) : field_text(team[side].h.name);
 }
 
 static std::string quarter_text(int q) {

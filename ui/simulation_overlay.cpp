@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/game_options.h"
 #include "ui/touch_layer.h"
 
 namespace {
@@ -48,9 +47,6 @@ void SimulationOverlay::finish() {
     // files it changed, which the join waits for. From here the records are
     // the screen's again.
     waitForSimulationWorker();
-    // The last game simulated leaves its weather in the game record; the
-    // screen rebuilt now shows none.
-    clearWeatherBetweenGames();
     started_ = false;
     screen_->removeChildByName("simLayer", true);
     if (finish_) finish_(kind_, simulationWorkerSaved());

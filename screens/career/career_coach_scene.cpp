@@ -65,7 +65,7 @@ void CareerCoachScene::addBannerLayer() {
     banner->setAnchorPoint({0, 1});
     banner->setPosition(screenLeftX(), screenTopY());
     addChild(banner, 5, "bannerLayer");
-    const std::string text = capitalizeString(fieldString(names[chosen_team()])) + " Head Coach";
+    const std::string text = capitalizeString(field_text(names[chosen_team()])) + " Head Coach";
     if (kv::Label* l = kv::Label::createWithBMFont(smallFont, text)) {
         l->setColor(kv::Color3B::WHITE);
         l->setAnchorPoint({0.5f, 0.5f});

@@ -177,14 +177,14 @@ void CareerDraftMainScene::displayInstructions() {
 std::string CareerDraftMainScene::pickText(int pick) {
     if (pick < 1 || pick > kPicksPerRound) return "";
     const int t = draftInfo.order[pick - 1];
-    const std::string team = t >= 0 && t < kNumTeams ? fieldString(names[t], sizeof names[t]) : "";
+    const std::string team = t >= 0 && t < kNumTeams ? field_text(names[t], sizeof names[t]) : "";
     const DraftChoice_s& c = draftInfo.choices[pick - 1];
     if (c.position_type == -1) return format("%2d. %s", pick, team.c_str());
     const char* position = DrafteeManager::longPositionText(c.position_type);
     if (c.position_type == kDraftOffLine || c.position_type == kDraftDefLine)
         return format("%2d. %s selected %s", pick, team.c_str(), position);
     return format("%2d. %s selected %s %s at %s", pick, team.c_str(),
-                  fieldString(c.prospect, 24).c_str(), fieldString(c.prospect + 24, 24).c_str(),
+                  field_text(c.prospect, 24).c_str(), field_text(c.prospect + 24, 24).c_str(),
                   position);
 }
 

@@ -238,11 +238,11 @@ const char* drafteeLabelTitle() {
 std::string drafteeName(const Draftee& d) {
     if (d.position_type == kDraftOffLine) return "Offensive Line";
     if (d.position_type == kDraftDefLine) return "Defensive Line";
-    return fieldString(d.last_name, sizeof d.last_name);
+    return field_text(d.last_name, sizeof d.last_name);
 }
 
 std::string teamAbbr(int t) {
-    return t >= 0 && t < kNumTeams ? fieldString(abbrs[t], sizeof abbrs[t]) : "";
+    return t >= 0 && t < kNumTeams ? field_text(abbrs[t], sizeof abbrs[t]) : "";
 }
 
 }  // namespace
@@ -304,7 +304,7 @@ bool CareerDraftScene::init() {
 
 void CareerDraftScene::addBannerLayer() {
     const std::string team =
-        capitalizeString(fieldString(names[curr_career.user_team], sizeof names[0]));
+        capitalizeString(field_text(names[curr_career.user_team], sizeof names[0]));
     addOffseasonHeader(this, bannerHeight,
                        capitalizeString(format("%d Draft, %s (Round %d)", offseasonYear(),
                                                team.c_str(), draftInfo.round)));
@@ -663,7 +663,7 @@ void CareerDraftScene::PositionList::addRosterPlayers() {
         values.push_back(rookie ? ordinalNumber(label) : "-");
         for (const Column& c : layout.columns)
             values.push_back(format(c.roster_format, byteAt(&p, c.roster_byte)));
-        cells(panelRow(), fieldString(p.c.last_name, sizeof p.c.last_name) + (rookie ? " (R)" : ""),
+        cells(panelRow(), field_text(p.c.last_name, sizeof p.c.last_name) + (rookie ? " (R)" : ""),
               rookie ? kRed : kv::Color3B::BLACK, values);
     }
 }
@@ -803,8 +803,8 @@ kv::TableViewCell* CareerDraftScene::tableCellAtIndex(kv::TableView* table, ssiz
     const std::string texts[] = {
         d.position_type == kDraftOffLine || d.position_type == kDraftDefLine
             ? drafteeName(d)
-            : fieldString(d.first_name, sizeof d.first_name) + " " +
-                  fieldString(d.last_name, sizeof d.last_name),
+            : field_text(d.first_name, sizeof d.first_name) + " " +
+                  field_text(d.last_name, sizeof d.last_name),
         format("%s (%d)", DrafteeManager::longPositionText(d.position_type), d.grade),
         taken ? format("%s (%s)", ordinalNumber(d.overall).c_str(), teamAbbr(d.team).c_str()) : "-",
         taken ? ordinalNumber(d.round) : "-"};
@@ -830,7 +830,7 @@ void CareerDraftScene::clickDraftee(kv::Ref* sender, kv::WidgetButton::TouchEven
 }
 
 std::vector<std::string> CareerDraftScene::confirmationLines(const Draftee& d) {
-    const std::string first = fieldString(d.first_name, 24), last = fieldString(d.last_name, 24);
+    const std::string first = field_text(d.first_name, 24), last = field_text(d.last_name, 24);
     const char* pos = DrafteeManager::longPositionText(d.position_type);
     auto r = [&d](const char* fmt, int byte) { return format(fmt, byteAt(&d, byte)); };
     switch (d.position_type) {

@@ -61,7 +61,7 @@ bool playoff_week(int w) {
 
 std::string team_name(int t) {
     if (!valid_team(t)) return "";
-    return capitalizeString(fieldString(names[t]));
+    return capitalizeString(field_text(names[t]));
 }
 
 // The league team a schedule code names; -1 for no game or a bye.

@@ -201,7 +201,7 @@ std::vector<std::string> CareerPlayerHistoryScene::rowCells(int table, const Row
     } else {
         const int age = m ? m->p.c.entry_age + row.season - m->p.c.entry_season : 0;
         c = {num(curr_career.first_year + row.season), num(age),
-             fieldString(abbrs[m ? historyTeam(*m) : viewedTeam()])};
+             field_text(abbrs[m ? historyTeam(*m) : viewedTeam()])};
     }
     const career_player_stats_s& s = row.stats;
     auto add = [&](const std::vector<std::string>& more) {
@@ -269,7 +269,7 @@ void CareerPlayerHistoryScene::addHistoryBanner(const MasterPlayer_s& m) {
     const TeamColours colours = teamColours(viewedTeam());
     KvoFlexPanel* banner = addTeamBanner(this, colours, historyBannerHeight);
     if (!banner) return;
-    const std::string text = fieldString(m.p.c.first_name) + " " + fieldString(m.p.c.last_name) +
+    const std::string text = field_text(m.p.c.first_name) + " " + field_text(m.p.c.last_name) +
                              ", " + positionText() + " (" +
                              CareerManager::playerCareerStatus(careerPlayerRetired(m)) + ")";
     if (offense) {

@@ -28,8 +28,8 @@ bool entryShown(const leader_s& e) {
 
 std::string lastNameAndTeam(const leader_s& e) {
     return format("%s (%s)",
-                  fieldString(allPlayers[static_cast<size_t>(e.player)].p.c.last_name).c_str(),
-                  fieldString(abbrs[e.team]).c_str());
+                  field_text(allPlayers[static_cast<size_t>(e.player)].p.c.last_name).c_str(),
+                  field_text(abbrs[e.team]).c_str());
 }
 
 std::string yardsCell(const leader_s& e) {

@@ -284,7 +284,7 @@ std::string CareerRosterManagementScene::nameText(int g, int i) {
         name = g == kOffLine ? "Offensive Line" : "Defensive Line";
     } else {
         const player_s& p = groupRows(editRoster, g)[i];
-        name = fieldString(p.c.last_name, sizeof p.c.last_name);
+        name = field_text(p.c.last_name, sizeof p.c.last_name);
     }
     if (id == kRowDraftee) {
         name += " (R)";
@@ -409,7 +409,7 @@ void CareerRosterManagementScene::addTeamRatings(float& y) {
     const int team = curr_career.user_team;
     std::vector<kv::Label*> cells;
     const std::string name = team >= 0 && team < kNumTeams
-                                 ? capitalizeString(fieldString(names[team], sizeof names[0]))
+                                 ? capitalizeString(field_text(names[team], sizeof names[0]))
                                  : "";
     cells.push_back(addValue(row, name, leftMargin, 0));
     if (cells.back()) {

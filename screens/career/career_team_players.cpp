@@ -91,8 +91,8 @@ std::vector<std::string> CareerTeamScene::playerCells(int category, const Master
     else if (category == 3)
         name = defDisplayForStats(&n, m.slot_code - 13);
     else
-        name = std::string(fieldString(m.p.c.first_name).substr(0, 1)) + " " +
-               fieldString(m.p.c.last_name);
+        name = std::string(field_text(m.p.c.first_name).substr(0, 1)) + " " +
+               field_text(m.p.c.last_name);
     std::vector<std::string> cells = {name, num(curr_career.first_year + m.first_season),
                                       num(curr_career.first_year + careerLastSeason(m))};
     auto add = [&](const std::vector<std::string>& more) {

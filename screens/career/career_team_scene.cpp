@@ -136,7 +136,7 @@ void CareerTeamScene::addContent() {
 }
 
 std::string CareerTeamScene::recordTitle(int team) {
-    return format("%s Career History, Career Record %d-%d-%d", fieldString(names[team]).c_str(),
+    return format("%s Career History, Career Record %d-%d-%d", field_text(names[team]).c_str(),
                   CareerManager::careerWins(team), CareerManager::careerLosses(team),
                   CareerManager::careerTies(team));
 }
@@ -262,7 +262,7 @@ void CareerTeamScene::tapHelpButton(kv::Ref*, Event) {
     const int t = viewedTeam();
     const std::string body =
         "You are viewing the team and roster history for " +
-        capitalizeString(fieldString(names[t])) +
+        capitalizeString(field_text(names[t])) +
         ".  Switch between Team History and Roster History by tapping the bottom buttons.\n\nTeam "
         "History displays "
         "the highlights of every season, and you can tap any header to sort by that column (tap "

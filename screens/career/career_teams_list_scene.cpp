@@ -81,7 +81,7 @@ void CareerTeamsListScene::addContent() {
         // A long name takes two lines of the row rather than being drawn
         // smaller than the counts beside it.
         fitLabelInBox(
-            addFittedLabel(b, fieldString(names[t]), 1.0f, colour, scaled(2), mid, {0, 0.5f}, W),
+            addFittedLabel(b, field_text(names[t]), 1.0f, colour, scaled(2), mid, {0, 0.5f}, W),
             widths[0] - scaled(4), rowHeight - scaled(2));
         const std::string cells[] = {
             format("%d", CareerManager::careerWins(t)),

@@ -27,7 +27,7 @@ using kv::format;
 
 std::string driveAbbr(int side) {
     const int idx = game.team_idx[side];
-    if (idx >= 0 && idx < kNameRows) return fieldString(abbrs[idx], sizeof abbrs[idx]);
+    if (idx >= 0 && idx < kNameRows) return field_text(abbrs[idx], sizeof abbrs[idx]);
     return sideTeamAbbr(side);
 }
 

@@ -356,7 +356,7 @@ kv::EditBox* GameCustomizationDialog::createEditBox(float w, float h, int max_le
 
 static std::string side_name(int side) {
     if (game.team_idx[side] < 0) return "TBD";
-    return capitalizeString(fieldString(team[side].h.name));
+    return capitalizeString(field_text(team[side].h.name));
 }
 
 void GameCustomizationDialog::addScenarioContent() {
@@ -456,7 +456,7 @@ void GameCustomizationDialog::updateScenarioPanel() {
     int pos = game.possession == 1 ? 1 : 0;
     int whose = whoseYardline;
     auto name_or_opponent = [](int side) {
-        return game.team_idx[side] < 0 ? std::string("OPPONENT") : fieldString(team[side].h.name);
+        return game.team_idx[side] < 0 ? std::string("OPPONENT") : field_text(team[side].h.name);
     };
     if (whoseYardlineButton) {
         whoseYardlineButton->setValueString(name_or_opponent(whose));

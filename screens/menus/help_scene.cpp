@@ -131,7 +131,7 @@ float HelpScene::addTopics(int first, int last) {
             continue;
         if (std::fread(title, 1, sizeof title, f) != sizeof title) continue;
         // Bounded by its field: a title without its terminator is cut there.
-        std::string text = fieldString(title, sizeof title);
+        std::string text = field_text(title, sizeof title);
         if (text.empty()) continue;
         int column = listed < per_column ? 0 : 1;
         int row = column == 0 ? listed : listed - per_column;

@@ -152,11 +152,8 @@ void HomeScene::addSideButtons() {
 // Every button here leads to another screen, so each acts once per build:
 // a second tap before that screen is built does nothing.
 
-// The weather drawn here is the next exhibition game's; the career and the
-// season speak of none until one of their games is set up.
 void HomeScene::tapCareer(kv::Ref*, Event) {
     if (!takeTap()) return;
-    clearWeatherBetweenGames();
     markCareerSeason();
     const CareerState stored = CareerManager::careerState();
     if (stored != CareerState::kNone) {
@@ -206,7 +203,6 @@ void HomeScene::tapExhibitionGame(kv::Ref*, Event event) {
 
 void HomeScene::tapSeasonPlay(kv::Ref*, Event event) {
     if (event != Event::TOUCH_UP_INSIDE || !takeTap()) return;
-    clearWeatherBetweenGames();
     push(SEASONMAINSTATE);
     runSceneWithID(top());
 }

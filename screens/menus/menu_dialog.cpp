@@ -124,7 +124,6 @@ void MenuDialog::tapReturnHome(kv::Ref*, Event) {
 void MenuDialog::tapBackToSeason(kv::Ref*, Event) {
     if (!leaveParentScreen()) return;
     restart_at_home();
-    clearWeatherBetweenGames();
     push(SEASONMAINSTATE);
     runSceneWithID(top());
 }

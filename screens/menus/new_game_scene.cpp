@@ -164,7 +164,7 @@ void NewGameScene::addSideButtons(KvoButtonConfig& c, float left, float right, f
         this->*s.player =
             addMenuButton(c, "Human", "02-redo.png", s.tap_player, s.x, player_top, s.player_name);
         KvoFlexButton* t =
-            addMenuButton(c, capitalizeString(fieldString(team[s.slot].h.name)),
+            addMenuButton(c, capitalizeString(field_text(team[s.slot].h.name)),
                           "btn_icon_more_up.png", s.tap_team, s.x, team_top, s.team_name);
         // A season game's teams are the week's: they cannot be changed here.
         if (t) t->setEnabled(!season);
@@ -270,7 +270,7 @@ void NewGameScene::updateHomePlayer() {
 static void update_team_button(KvoFlexButton* b, int side) {
     if (!b) return;
     bool none = game.team_idx[side] < 0;
-    b->setValueString(none ? std::string("TBD") : capitalizeString(fieldString(team[side].h.name)));
+    b->setValueString(none ? std::string("TBD") : capitalizeString(field_text(team[side].h.name)));
     b->changeColorset(none ? kNeutralSlot : side, true);
     // A long club name goes onto two centred lines of the button rather
     // than being drawn smaller than the player's button above it.
@@ -339,8 +339,6 @@ void NewGameScene::tapBackButton(kv::Ref* sender, Event event) {
     }
     if (!takeTap()) return;
     initializeTeams(0);
-    // The game set up here is not played: the hub's screens show no weather.
-    clearWeatherBetweenGames();
     initStates();
     push(KOSTATE);
     push(MAINSTATE);
@@ -415,7 +413,7 @@ void NewGameScene::clickChooseDifficulty(kv::Ref* sender, Event) {
 void NewGameScene::processGoButton() {
     bool both_human = comp_controlled_word(game) == 0;
     setTurnNotices(!connected && both_human);
-    if (fieldString(team[0].h.name) == "HOME" || fieldString(team[1].h.name) == "VISITOR") {
+    if (field_text(team[0].h.name) == "HOME" || field_text(team[1].h.name) == "VISITOR") {
         displayAlert("SELECT TEAMS", "You Must Select Home And Visiting Teams", "OK");
         return;
     }

@@ -30,12 +30,12 @@ const kv::Color3B kBannerBlue(46, 100, 168);
 
 std::string team_name(int index) {
     if (index < 0 || index >= kNumTeams) return std::string();
-    return fieldString(names[index], kNameRowWidth);
+    return field_text(names[index], kNameRowWidth);
 }
 
 std::string team_abbr(int index) {
     if (index < 0 || index >= kNumTeams) return std::string();
-    return fieldString(abbrs[index], kAbbrRowWidth);
+    return field_text(abbrs[index], kAbbrRowWidth);
 }
 
 std::string side_name(const SavedGameEntry_s& e, int side) {

@@ -57,13 +57,13 @@ const char* const kTabFormats[5] = {"%s\nTeam Ratings", "%s\nOffense", "%s\nDefe
                                     "%s\nReturns"};
 
 std::string team_name(const team_s& t) {
-    return fieldString(t.h.name);
+    return field_text(t.h.name);
 }
 
 /// "Last, First"; an empty first name keeps the comma and the blank.
 std::string last_first(const player_s& p) {
-    std::string last = fieldString(p.c.last_name);
-    std::string first = fieldString(p.c.first_name);
+    std::string last = field_text(p.c.last_name);
+    std::string first = field_text(p.c.first_name);
     return format("%s, %1s", last.c_str(), first.c_str());
 }
 

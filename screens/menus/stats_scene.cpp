@@ -63,7 +63,7 @@ name_s blockName(int side, const playerFullStats_s& p) {
 }
 
 std::string initialAndLast(const name_s& n) {
-    return format("%.1s %s", fieldString(n.first).c_str(), fieldString(n.last).c_str());
+    return format("%.1s %s", field_text(n.first).c_str(), field_text(n.last).c_str());
 }
 
 struct CategoryInfo {

@@ -259,7 +259,7 @@ void TeamSelectionScene::addTeamRow(kv::Node* list, int r, int t, float row_h) {
         b->addChild(radio, 5, "radio");
     }
     kv::Label* l = kv::Label::createWithBMFont(
-        smallFont, valid_team(t) ? fieldString(names[t]) : std::string());
+        smallFont, valid_team(t) ? field_text(names[t]) : std::string());
     if (l) {
         l->setColor(t == scoutTeamIdx ? kRed : kv::Color3B::BLACK);
         l->setAnchorPoint({0, 0.5f});
@@ -345,7 +345,7 @@ void TeamSelectionScene::updateTeamDisplay() {
     }
     if (!helmetSprite) addHelmet();
     const team_header_s& h = shownTeam->h;
-    if (nameLabel) nameLabel->setString(fieldString(h.name));
+    if (nameLabel) nameLabel->setString(field_text(h.name));
     if (offenseLabel)
         offenseLabel->setString(capitalizeString(kv::format(
             "RUN BLOCKING: %d\nPASS BLOCKING: %d\nPENALTY PCT: %d\nFUMBLE PCT: %d%%\nRED ZONE "

@@ -187,7 +187,7 @@ void AnimateScene::addEndZones(kv::Sprite* leftHalf, kv::Sprite* rightHalf) {
         holder->setRotation(side == 0 ? -56.0f : 57.0f);
         holder->setPosition(side == 0 ? adjustedX(102) : zs.width - adjustedX(102), zs.height / 2);
         zone->addChild(holder, 3);
-        kv::Label* name = kv::Label::createWithBMFont(largeFont, fieldString(team[side].h.name));
+        kv::Label* name = kv::Label::createWithBMFont(largeFont, field_text(team[side].h.name));
         if (name) {
             name->setColor(labelColorForTeam(side));
             name->setAnchorPoint({0.5f, 0.5f});
@@ -339,7 +339,7 @@ void AnimateScene::addBanner() {
     // Yards from the ball to the goal the offence attacks.
     const int d = 100 - get_yl(off, shown.ball_spot);
     if (shown.kind == kKindKickoff) {
-        situation = fieldString(team[off].h.name) + " IS KICKING OFF";
+        situation = field_text(team[off].h.name) + " IS KICKING OFF";
     } else if (shown.is_try != 0) {
         situation = "PAT ATTEMPT";
     } else if (shown.kind == kKindFieldGoal || shown.fake_field_goal != 0) {

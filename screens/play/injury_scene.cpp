@@ -29,7 +29,7 @@ const char* const extent_str[4] = {"He should return soon", "Can't tell how long
 
 std::string teamRowName(int side) {
     if (!validSide(side)) return kUnknownText;
-    return fieldString(tmname_str[side], sizeof tmname_str[side]);
+    return field_text(tmname_str[side], sizeof tmname_str[side]);
 }
 
 }  // namespace

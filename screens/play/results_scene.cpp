@@ -68,7 +68,7 @@ std::string formationText(const play_display_s& shown) {
 std::string blitzersText(const play_display_s& shown) {
     defcall_s call = shown.defcall;
     buildFullBlitzersString(&call);
-    return fieldString(blitz_longer_str);
+    return field_text(blitz_longer_str);
 }
 
 // A caption and its value on one line, left-aligned from x; returns the x
@@ -161,7 +161,7 @@ void ResultsScene::addResultsContent(kv::Node* node) {
     const float cx = screenLeftX() + visibleSize().width / 2;
     float y = screenBottomY() + visibleSize().height - scaled(70);
     for (int line = 0; line < 2; ++line) {
-        addLabel(node, fieldString(game.result_text[line]), largeFont, 0.7f, kCyan, cx, y, 2,
+        addLabel(node, field_text(game.result_text[line]), largeFont, 0.7f, kCyan, cx, y, 2,
                  {0.5f, 0.5f});
         if (line == 0) y -= scaled(24);
     }
@@ -220,7 +220,7 @@ void ResultsScene::addSmallResultsContent(kv::Node* node, float top_y, float sca
     const float x = scaled(2);
     float y = top_y;
     kv::Size last =
-        addLabel(node, fieldString(game.result_text[0]) + "\n" + fieldString(game.result_text[1]),
+        addLabel(node, field_text(game.result_text[0]) + "\n" + field_text(game.result_text[1]),
                  smallFont, scale, colour, x, y, 2, {0, 1});
     y -= last.height * scale;
     if (shown.kind == kKindNoPlay) return;

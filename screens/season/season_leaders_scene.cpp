@@ -69,7 +69,7 @@ std::string initialName(const leader_s& e) {
     const MasterPlayer_s* m = playerOf(e);
     if (!m) return "";
     name_s n = nameOf(m->p);
-    return format("%.1s %s", fieldString(n.first).c_str(), fieldString(n.last).c_str());
+    return format("%.1s %s", field_text(n.first).c_str(), field_text(n.last).c_str());
 }
 
 std::string defenderName(const leader_s& e) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/game_options.h"
 #include "core/league_file.h"
 #include "core/settings_files.h"
 #include "dispatch/state_machine.h"
@@ -89,12 +88,12 @@ std::string recordText(int team) {
 
 std::string teamName(int team) {
     if (team < 0 || team >= kNameRows) return "";
-    return fieldString(names[team], sizeof names[team]);
+    return field_text(names[team], sizeof names[team]);
 }
 
 std::string teamAbbr(int team) {
     if (team < 0 || team >= kNameRows) return "";
-    return fieldString(abbrs[team], sizeof abbrs[team]);
+    return field_text(abbrs[team], sizeof abbrs[team]);
 }
 
 int visitorOfGame(int week, int team) {
@@ -104,11 +103,6 @@ int visitorOfGame(int week, int team) {
     if (code > 0) return team;
     const int v = ~code;
     return v >= 0 && v < kNumTeams ? v : -1;
-}
-
-void endReviewReads() {
-    restoreStates();
-    clearWeatherBetweenGames();
 }
 
 kv::Label* addRoomLabel(kv::Node* node, const std::string& text, const std::string& font,

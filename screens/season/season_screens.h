@@ -54,10 +54,6 @@ std::string teamAbbr(int team);
 
 /// The visiting team of `team`'s game in `week`, or -1 for a bye or no game.
 int visitorOfGame(int week, int team);
-/// After a list read the week's recorded games through the game record: the
-/// stack saved before the reads back, and no reviewed game's weather left
-/// for the screens that follow.
-void endReviewReads();
 
 /// Adds a bitmap-font label drawn smaller when it is wider than `room`
 /// (long team names on the smaller screens); returns it, or null.

@@ -514,7 +514,7 @@ void SeasonTeamScene::addAchievementsContent() {
             addGameAchievementsForSeasonGame(scrollContentNode, game.stats[side], nullptr, y, kind);
         }
     }
-    endReviewReads();
+    restoreStates();
     finishContent(-y);
 }
 
@@ -663,7 +663,7 @@ struct BlockNames {
     // The first initial and the last name.
     std::string initial(int block) const {
         name_s n = scene.blockName(block);
-        return format("%.1s %s", fieldString(n.first).c_str(), fieldString(n.last).c_str());
+        return format("%.1s %s", field_text(n.first).c_str(), field_text(n.last).c_str());
     }
 };
 

@@ -358,7 +358,7 @@ void SeasonWeekScene::addAchievementsContent() {
         for (int side = 0; side < 2; ++side)
             if (game.team_idx[side] != primary) add_side(side);
     }
-    endReviewReads();
+    restoreStates();
     fitScrollContent(visibleSize().width, -y);
     updateTabLayer();
 }

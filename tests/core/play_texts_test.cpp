@@ -337,6 +337,27 @@ TEST_F(PlayTextTest, NamesEndingInS) {
               "Hawk2 gets 4 - FUMBLE! | PINE BAY's BALL at the 34!");
 }
 
+// Names as a damaged file may leave them (control bytes, bytes above 127, no
+// terminator in the field) read in the result lines as every screen shows
+// them: each such byte a '?', nothing past the field.
+TEST_F(PlayTextTest, NamesReadAsTheScreensShowThem) {
+    char(&carrier)[24] = team[0].players[2].c.last_name;
+    std::memset(carrier, 'W', sizeof carrier);
+    carrier[0] = '\x01';
+    carrier[1] = '\xe9';
+    char(&club)[24] = team[1].h.name;
+    std::memset(club, 0, sizeof club);
+    std::memcpy(club,
+                "PINE\x7f"
+                "BAY",
+                8);
+    EXPECT_EQ(describe([](Shown s) {
+                  gain(s, 4);
+                  s.r.result_code = kResultFumbleLost;
+              }),
+              "??" + std::string(22, 'W') + " gets 4 - FUMBLE! | PINE?BAY's BALL at the 34!");
+}
+
 TEST_F(PlayTextTest, TheEndOfTheGameDependsOnTheScore) {
     game.stats[0].own.points = 10;
     EXPECT_EQ(describe([](Shown s) { expired(s, 4, 0); }), "TIME EXPIRED | END OF THE GAME!");

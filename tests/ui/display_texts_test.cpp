@@ -112,7 +112,7 @@ TEST_F(TextsTest, NameFieldsShowBytesOutsidePrintableTextAsQuestionMarks) {
         std::memset(field, 0, sizeof field);
         std::memcpy(field, c.stored.data(), c.stored.size());
         field[24] = '\x02';  // the next field's first byte: never read
-        EXPECT_EQ(fieldString(field, 24), c.shown);
+        EXPECT_EQ(field_text(field, 24), c.shown);
         std::memcpy(team[0].h.name, field, sizeof team[0].h.name);
         EXPECT_EQ(getBallPosition(10), "ON " + c.shown + " 10");
     }
@@ -152,13 +152,17 @@ TEST_F(TextsTest, QuarterLengthAndClockCaptions) {
         EXPECT_EQ(qtrLengthForScoreboard(), scoreboard[o]);
         EXPECT_EQ(quarterLengthString(), long_form[o]);
     }
+    // A stored level beyond the options is shown as the 5:00 the game plays.
     game.level = 9;
     EXPECT_EQ(getQtrLength(true), "Qtrs: (5:00)");
-    // On the season hub the season's own option counts.
+    EXPECT_EQ(quarterLengthString(), long_form[3]);
+    // On the season hub the season's own option counts; a stray one is 15:00.
     curr_season.qtr_length_option = 2;
     initStates();
     push(SEASONMAINSTATE);
     EXPECT_EQ(getQtrLength(false), "(7:30)");
+    curr_season.qtr_length_option = 9;
+    EXPECT_EQ(getQtrLength(false), "(15:00)");
     struct Case {
         int running, last_play, option;
         const char* text;

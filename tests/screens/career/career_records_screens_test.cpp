@@ -81,7 +81,7 @@ TEST_F(CareerRecordsTest, SeasonsListHasARowASeasonWithItsChampionAndLeaders) {
         EXPECT_EQ(r.season, 3 - static_cast<int>(i));
         const int champion =
             static_cast<int>(years[static_cast<size_t>(r.season)]["champion"].integer());
-        EXPECT_NE(r.championship.find(capitalizeString(fieldString(names[champion]))),
+        EXPECT_NE(r.championship.find(capitalizeString(field_text(names[champion]))),
                   std::string::npos)
             << r.championship;
         for (const std::string& cell : {r.passer, r.rusher, r.receiver})
@@ -199,7 +199,7 @@ TEST_F(CareerRecordsTest, TeamsListSortsByTheTappedColumn) {
     EXPECT_LT(std::strcmp(teamLeaders[1].text, teamLeaders[2].text), 0);
     tapText("Team");
     EXPECT_GT(std::strcmp(teamLeaders[1].text, teamLeaders[2].text), 0);
-    const std::string name = fieldString(names[kUserTeam]);
+    const std::string name = field_text(names[kUserTeam]);
     tapText(name);
     EXPECT_EQ(top(), CAREER_ONE_TEAM_ALL_SEASONS);
     EXPECT_EQ(teamViewing, kUserTeam);
@@ -358,8 +358,8 @@ TEST_F(CareerRecordsTest, PlayerHistoryNamesTheDefendersGroupAndHisOwnTeam) {
         CareerPlayerHistoryScene::selectedCareerPlayer = id;
         runStates({MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE});
         ASSERT_NE(running<CareerPlayerHistoryScene>(), nullptr);
-        EXPECT_TRUE(shows(fieldString(m.p.c.first_name) + " " + fieldString(m.p.c.last_name) +
-                          ", " + c.group + " (Active)"));
+        EXPECT_TRUE(shows(field_text(m.p.c.first_name) + " " + field_text(m.p.c.last_name) + ", " +
+                          c.group + " (Active)"));
     }
     const int defender = rosterPlayer(season, 24);
     teamViewing = (kUserTeam + 1) % kNumTeams;
@@ -371,7 +371,7 @@ TEST_F(CareerRecordsTest, PlayerHistoryNamesTheDefendersGroupAndHisOwnTeam) {
     EXPECT_EQ(screen->rows[0].season, season);
     for (const auto& r : screen->rows) {
         if (!r.total) {
-            EXPECT_EQ(screen->rowCells(3, r)[2], fieldString(abbrs[kUserTeam]));
+            EXPECT_EQ(screen->rowCells(3, r)[2], field_text(abbrs[kUserTeam]));
         }
     }
     teamViewing = kUserTeam;
@@ -447,7 +447,7 @@ namespace {
 
 /// The status that ends a shown label "First Last, Position (Status)" of the player.
 std::string shownStatus(const std::vector<std::string>& labels, const MasterPlayer_s& m) {
-    const std::string start = fieldString(m.p.c.first_name) + " " + fieldString(m.p.c.last_name);
+    const std::string start = field_text(m.p.c.first_name) + " " + field_text(m.p.c.last_name);
     for (const std::string& l : labels)
         if (l.rfind(start, 0) == 0 && l.size() > 2 && l.back() == ')')
             return l.substr(l.rfind('(') + 1, l.size() - l.rfind('(') - 2);

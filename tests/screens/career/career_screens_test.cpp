@@ -55,7 +55,7 @@ class CareerScreens : public ScreenFixture {
         s.opp_points[5] = static_cast<uint8_t>(opp_points);
         s.played = 1;
     }
-    std::string name(int t) { return capitalizeString(fieldString(names[t])); }
+    std::string name(int t) { return capitalizeString(field_text(names[t])); }
 };
 
 TEST_F(CareerScreens, NewCareerHubAtWeekZero) {

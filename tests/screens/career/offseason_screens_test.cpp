@@ -411,12 +411,12 @@ TEST_F(OffseasonScreensTest, PickRowsNameTheDraftee) {
     std::memcpy(draftInfo.choices[1].prospect, "Abe\0", 4);
     std::memcpy(draftInfo.choices[1].prospect + 24, "Lintz\0", 6);
     draftInfo.choices[1].position_type = kDraftQB;
-    const std::string t0 = fieldString(names[draftInfo.order[0]]),
-                      t1 = fieldString(names[draftInfo.order[1]]);
+    const std::string t0 = field_text(names[draftInfo.order[0]]),
+                      t1 = field_text(names[draftInfo.order[1]]);
     EXPECT_EQ(CareerDraftMainScene::pickText(1), " 1. " + t0 + " selected Offensive Line");
     EXPECT_EQ(CareerDraftMainScene::pickText(2),
               " 2. " + t1 + " selected Abe Lintz at Quarterback");
-    EXPECT_EQ(CareerDraftMainScene::pickText(4), " 4. " + fieldString(names[kUserTeam]));
+    EXPECT_EQ(CareerDraftMainScene::pickText(4), " 4. " + field_text(names[kUserTeam]));
     // The user's row is red, the others black.
     kv::Node* mine = probe.findByText(CareerDraftMainScene::pickText(4));
     kv::Node* other = probe.findByText(CareerDraftMainScene::pickText(5));
@@ -774,9 +774,8 @@ TEST_F(OffseasonScreensTest, ReviewPanelsShowTheTeamsRatingsAgainstLastSeason) {
     auto* s = running<CareerOffseasonScene>();
     ASSERT_NE(s, nullptr);
     kv::Node* c = s->scrollContentNode;
-    EXPECT_EQ(
-        textsOf(c->getChildByName("Team Ratings:0")),
-        (std::vector<std::string>{capitalizeString(fieldString(names[kUserTeam])), "7", "3"}));
+    EXPECT_EQ(textsOf(c->getChildByName("Team Ratings:0")),
+              (std::vector<std::string>{capitalizeString(field_text(names[kUserTeam])), "7", "3"}));
     kv::Node* off = c->getChildByName("Offensive Line:0");
     kv::Node* def = c->getChildByName("Defensive Line:0");
     ASSERT_NE(off, nullptr);

@@ -31,7 +31,7 @@ namespace {
 
 class GameInfoScreensTest : public ScreenFixture {
   protected:
-    std::string cap(int side) { return capitalizeString(fieldString(team[side].h.name)); }
+    std::string cap(int side) { return capitalizeString(field_text(team[side].h.name)); }
     void score(int home, int visitor, int quarter = 4) {
         game.stats[0].own.points = home;
         game.stats[1].own.points = visitor;
@@ -96,7 +96,7 @@ TEST_F(GameInfoScreensTest, SummaryLeavesAnExhibitionThroughTheSaveQuestion) {
     score(14, 10);
     runStates({KOSTATE, MAINSTATE, FINAL_SUMMARY_STATE});
     ASSERT_NE(running<GameSummaryScene>(), nullptr);
-    EXPECT_TRUE(shows(fieldString(team[0].h.name) + " wins 14-10!"));
+    EXPECT_TRUE(shows(field_text(team[0].h.name) + " wins 14-10!"));
     for (const char* t : {"Stats", "Drives", "Scout", "Achievements", "Home"})
         EXPECT_NE(probe.findByText(t), nullptr) << t;
     tapText("Stats");
@@ -162,7 +162,7 @@ TEST_F(GameInfoScreensTest, StatisticsAgreeWithTheSimulatorForTheSameSeed) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%d:%02d", top_s / 60, top_s % 60);
         EXPECT_EQ(text("Time Of Possession"), buf);
-        const std::string abbr = fieldString(team[side].h.abbr);
+        const std::string abbr = field_text(team[side].h.abbr);
         EXPECT_TRUE(shows(abbr + " " +
                           std::to_string(doc[side == 0 ? "home" : "visitor"]["score"].integer())));
         // The team view: the passers' completions add up to the team's.

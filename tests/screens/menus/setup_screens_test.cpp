@@ -195,11 +195,11 @@ TEST_F(SetupScreensTest, TeamListSelectWritesTheSideAndTwoTapsPushOnce) {
     int pick = division[div + 4 * (1 - conf)][2];
     ASSERT_TRUE(probe.tap("content/listPanel/" + std::to_string(pick)));
     EXPECT_EQ(scoutTeamIdx, pick);
-    EXPECT_TRUE(shows(fieldString(names[pick])));
+    EXPECT_TRUE(shows(field_text(names[pick])));
     ASSERT_TRUE(probe.tapText("Select"));
     probe.runFrames(1);
     EXPECT_EQ(game.team_idx[1], pick);
-    EXPECT_EQ(std::string(team[1].h.name), fieldString(names[pick]));
+    EXPECT_EQ(std::string(team[1].h.name), field_text(names[pick]));
     EXPECT_EQ(top(), NEWGAME_STATE);
     ASSERT_NE(running<NewGameScene>(), nullptr);
 }

@@ -39,7 +39,7 @@ namespace {
 
 class PlayScreensTest : public ScreenFixture {
   protected:
-    std::string name(int side) { return fieldString(team[side].h.name); }
+    std::string name(int side) { return field_text(team[side].h.name); }
     void setLastName(int side, int slot, const char* last) {
         std::memset(team[side].players[slot].c.last_name, 0, 24);
         std::strncpy(team[side].players[slot].c.last_name, last, 23);
@@ -469,7 +469,7 @@ TEST_F(PlayScreensTest, InjuryAnnouncements) {
         };
         return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
     };
-    kv::Node* title = probe.findByText("INJURY, " + fieldString(tmname_str[1], 28));
+    kv::Node* title = probe.findByText("INJURY, " + field_text(tmname_str[1], 28));
     kv::Node* line = probe.findByText("Their Halfback is down");
     ASSERT_TRUE(title && line);
     EXPECT_EQ(title->getColor(), kv::Color3B(196, 1, 1));
@@ -512,7 +512,7 @@ TEST_F(PlayScreensTest, InjuryAnnouncements) {
     j.state = 7;
     runStates({OCSTATE, INJURYSTATE});
     EXPECT_EQ(probe.labels().size() > 0, true);
-    EXPECT_FALSE(shows("INJURY UPDATE - " + fieldString(tmname_str[0], 28)));
+    EXPECT_FALSE(shows("INJURY UPDATE - " + field_text(tmname_str[0], 28)));
 }
 
 // A follow-up's two lines stand one under the other, not on top of each
@@ -528,7 +528,7 @@ TEST_F(PlayScreensTest, InjuryFollowUpLinesDoNotOverlap) {
         launch(size.first, size.second);
         std::memcpy(&game.injury, &j, sizeof j);
         runStates({MAINSTATE, INJURYSTATE});
-        kv::Node* head = probe.findByText("INJURY UPDATE - " + fieldString(tmname_str[0], 28));
+        kv::Node* head = probe.findByText("INJURY UPDATE - " + field_text(tmname_str[0], 28));
         kv::Node* extent = probe.findByText("He'll miss about 5 weeks.");
         ASSERT_NE(head, nullptr) << labelText();
         ASSERT_NE(extent, nullptr) << labelText();

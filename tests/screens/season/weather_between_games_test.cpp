@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/league_file.h"
 #include "core/random.h"
@@ -160,6 +161,41 @@ TEST_F(WeatherBetweenGames, CareerRoad) {
     ASSERT_TRUE(waitUntil([&] { return top() == saved_at; })) << top();
     EXPECT_EQ(game.precipitation, 3);
     EXPECT_EQ(background(), "stadium_snow.jpg");
+}
+
+// However it is reached, a screen over the season's screens shows no game's
+// weather, and the record holds none from then on; home's screens show the
+// weather the record holds for the next exhibition game.
+TEST_F(WeatherBetweenGames, ScreensOverTheSeasonShowNoGamesWeather) {
+    freshSeason();
+    const struct {
+        const char* what;
+        std::vector<int16_t> stack;
+        const char* shown;
+        int8_t precipitation_after;
+    } kCases[] = {
+        {"the season's hub", {KOSTATE, MAINSTATE, SEASONMAINSTATE}, "stadium.jpg", 0},
+        {"its standings", {KOSTATE, MAINSTATE, SEASONMAINSTATE, SEASONRECSTATE}, "stadium.jpg", 0},
+        {"scouting over the season",
+         {KOSTATE, MAINSTATE, SEASONMAINSTATE, SELECT_SCOUT_TEAM_STATE},
+         "background_clear.jpeg",
+         0},
+        {"scouting from home",
+         {KOSTATE, MAINSTATE, SELECT_SCOUT_TEAM_STATE},
+         "background_snow.jpeg",
+         3},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        game.precipitation = 3;  // a game's snow, left however a game was left
+        initStates();
+        for (int16_t s : c.stack) push(s);
+        runSceneWithID(top());
+        probe.runFrames(2);
+        ASSERT_EQ(top(), c.stack.back());
+        EXPECT_EQ(background(), c.shown);
+        EXPECT_EQ(game.precipitation, c.precipitation_after);
+    }
 }
 
 // A fresh single season (short quarters) whose first week was simulated and
