@@ -369,7 +369,13 @@ TEST(FileLayer, OnlyAJournalThatChecksWholeIsPlayedBack) {
     ASSERT_EQ(outside.path().parent_path(), dirs.writable("x").parent_path().parent_path());
     const std::string victim_name = "../" + outside.path().filename().string() + "/victim";
     write_bytes(victim, {1, 2, 3});
-    setFileSizeLimit([](const std::string& name) { return name == "seasons" ? 12000L : -1L; });
+    struct SeasonsLimit {
+        SeasonsLimit() {
+            setFileSizeLimit(
+                [](const std::string& name) { return name == "seasons" ? 12000L : -1L; });
+        }
+        ~SeasonsLimit() { setFileSizeLimit(nullptr); }
+    } const limit;
     const StoppedOperation op = stop_every_change(dirs);
     const std::vector<uint8_t> journal = op.stopped.at("writeJournal");
     ASSERT_GT(journal.size(), 4000u);
@@ -539,7 +545,6 @@ TEST(FileLayer, OnlyAJournalThatChecksWholeIsPlayedBack) {
             EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(dirs.writable(replaced))));
         }
     }
-    setFileSizeLimit(nullptr);
 }
 
 // The damaged journal marks its files until they are replaced: it stays
