@@ -10,11 +10,13 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -197,6 +199,7 @@ std::atomic<long> g_fault_at{0};
 std::atomic<WriteFault> g_fault_kind{WriteFault::kNone};
 std::string g_failure;
 bool g_journal_stuck = false;  // a journal not played back is still "writeJournal"
+FileSizeLimit g_size_limit;    // the most bytes a file can hold, by name
 
 // A file the layer opened for writing: its bare name, and whether its
 // changes are journaled (a temporary file's are not: it is not in place yet).
@@ -349,6 +352,7 @@ std::string undo_name(const std::string& name, long number) {
 }
 
 void set_journal_aside();
+void remove_stale_undo_files();
 
 bool open_journal() {
     if (g_op.journal >= 0) return true;
@@ -361,6 +365,9 @@ bool open_journal() {
         errno = EEXIST;
         return false;
     }
+    // Undo files that an ended operation failed to remove would read as
+    // entries missing from this journal.
+    remove_stale_undo_files();
     g_op.journal =
         ::open(path.c_str(),
                O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
@@ -535,6 +542,23 @@ bool entry_is_sound(const EntryHead& head) {
     return head.kind != kEntryBytes || head.length <= kPiece;
 }
 
+// Whether the `n` bytes (fewer than a head) that end a journal begin a sound
+// head, as a stop while the head was written leaves them: each field they
+// hold whole or in part is one the journal could have written, and so are
+// the bytes of the head's check once its fields are all there.
+bool begins_sound_head(const unsigned char* bytes, size_t n) {
+    EntryHead head{};
+    head.magic = kEntryMagic;
+    head.kind = kEntrySize;
+    head.name_length = 1;
+    std::memcpy(&head, bytes, n);  // the fields cut off keep sound values
+    if (head.magic != kEntryMagic || !entry_is_sound(head)) return false;
+    constexpr size_t kChecked = offsetof(EntryHead, head_check);
+    if (n <= kChecked) return true;
+    const uint32_t check = head_check(head);
+    return std::memcmp(&check, bytes + kChecked, std::min(n - kChecked, sizeof check)) == 0;
+}
+
 // Reads every entry of the open journal `fd`, each checked whole; false when
 // the journal is damaged. A last entry cut short ends it.
 bool read_entries(int fd, std::vector<Entry>& out) {
@@ -545,7 +569,11 @@ bool read_entries(int fd, std::vector<Entry>& out) {
     long at = 0;
     while (at < size) {
         Entry e;
-        if (size - at < static_cast<long>(sizeof e.head)) return true;  // a head cut short
+        if (size - at < static_cast<long>(sizeof e.head)) {  // a head cut short, or damage
+            unsigned char part[sizeof e.head];
+            const auto n = static_cast<size_t>(size - at);
+            return readDescriptorAt(fd, at, part, n) && begins_sound_head(part, n);
+        }
         if (!readDescriptorAt(fd, at, &e.head, sizeof e.head)) return false;
         if (e.head.magic != kEntryMagic || head_check(e.head) != e.head.head_check ||
             !entry_is_sound(e.head))
@@ -572,6 +600,47 @@ bool absent_or_regular(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
     return S_ISREG(st.st_mode);
+}
+
+// The undo files of the writable directory ("<name>.undo<digits>").
+std::vector<std::string> undo_files() {
+    std::vector<std::string> found;
+    DIR* d = ::opendir(g_writable_dir.c_str());
+    if (d == nullptr) return found;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        const size_t mark = name.rfind(kUndoMark);
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string digits = name.substr(mark + sizeof kUndoMark - 1);
+        if (!digits.empty() && std::all_of(digits.begin(), digits.end(), ::isdigit))
+            found.push_back(name);
+    }
+    ::closedir(d);
+    return found;
+}
+
+// Every undo file of the directory is one that an entry names. An undo file
+// is made only once the entry naming it is synced, and the stale ones are
+// removed before a journal is begun, so one that no entry names means that
+// entries are missing: the journal ends where no stop could have cut it.
+bool entries_name_every_undo_file(const std::vector<Entry>& entries) {
+    std::set<std::string> named;
+    for (const Entry& e : entries)
+        if (e.head.kind == kEntryKept) named.insert(undo_name(e.name, e.head.offset));
+    const std::vector<std::string> found = undo_files();
+    return std::all_of(found.begin(), found.end(),
+                       [&named](const std::string& name) { return named.count(name) != 0; });
+}
+
+// Every entry sizes or changes its file within what such a file can hold:
+// the journal keeps only bytes the file had, so one past it is damage.
+bool entries_fit_their_files(const std::vector<Entry>& entries) {
+    if (!g_size_limit) return true;
+    return std::all_of(entries.begin(), entries.end(), [](const Entry& e) {
+        if (e.head.kind == kEntryAbsent || e.head.kind == kEntryKept) return true;
+        const long limit = g_size_limit(e.name);
+        return limit < 0 || (e.head.offset <= limit && e.head.length <= limit - e.head.offset);
+    });
 }
 
 // Every file the entries change, and every undo file they put back, is
@@ -639,21 +708,10 @@ bool undo_entry(const Entry& e, int journal) {
     }
 }
 
-// Removes the undo files an ended operation left ("<name>.undo<digits>").
+// Removes the undo files an ended operation left; only once no journal that
+// may name them is left to be judged.
 void remove_stale_undo_files() {
-    DIR* d = ::opendir(g_writable_dir.c_str());
-    if (d == nullptr) return;
-    std::vector<std::string> stale;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        const size_t mark = name.rfind(kUndoMark);
-        if (mark == std::string::npos || mark == 0) continue;
-        const std::string digits = name.substr(mark + sizeof kUndoMark - 1);
-        if (!digits.empty() && std::all_of(digits.begin(), digits.end(), ::isdigit))
-            stale.push_back(name);
-    }
-    ::closedir(d);
-    for (const std::string& name : stale) ::unlink((g_writable_dir + name).c_str());
+    for (const std::string& name : undo_files()) ::unlink((g_writable_dir + name).c_str());
 }
 
 // Keeps the journal that could not be played back under its damaged name,
@@ -686,7 +744,8 @@ bool play_back_journal() {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     std::vector<Entry> entries;
     const bool whole = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                       read_entries(fd, entries) && entries_name_files(entries);
+                       read_entries(fd, entries) && entries_fit_their_files(entries) &&
+                       entries_name_files(entries) && entries_name_every_undo_file(entries);
     bool ok = whole;
     for (auto e = entries.rbegin(); whole && e != entries.rend(); ++e)
         ok = undo_entry(*e, fd) && ok;
@@ -849,11 +908,23 @@ FILE* openTemporaryFile(const char* name) {
     if (path.empty()) return nullptr;
     std::lock_guard<std::mutex> lock(g_mutex);
     if (in_operation() && g_op.failed) return nullptr;
-    // A temporary left by a stop is removed when the journal is played back.
+    // The temporary is always a new file. Whatever stands in its place (one
+    // left by a stop, a link, a folder) is removed first, and the open
+    // refuses anything found there after all, so no write goes through a
+    // link to somewhere else and a link is never renamed into a file's place.
+    const std::string tmp = path + ".tmp";
+    std::error_code ec;
+    fs::remove_all(tmp, ec);
     if (!keep_whole(std::string(name) + ".tmp", false)) return nullptr;
-    FILE* f = openRegularFile(path + ".tmp", "wb");
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (f == nullptr) {
-        note_failure(name, errno != 0 ? errno : EACCES);
+        const int error = errno != 0 ? errno : EACCES;
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+        }
+        note_failure(name, error);
         return nullptr;
     }
     g_open[fileno(f)] = OpenFile{name, false};
@@ -876,6 +947,11 @@ bool installTemporaryFile(FILE* f, const char* name, bool ok) {
     ok = ok && rename_into_place(tmp, name);
     if (!ok) ::unlink(tmp.c_str());
     return ok;
+}
+
+void setFileSizeLimit(FileSizeLimit limit) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_size_limit = std::move(limit);
 }
 
 void reportWriteFailure(const char* name, const char* reason) {

@@ -126,11 +126,20 @@ bool fileOperationFailed();
 /// Puts back the files of an operation interrupted by a stopped process, and
 /// removes undo files left by one that ended; run by `setWritableDirectory`.
 /// Only a journal that checks whole (or is cut short at its end) is played
-/// back, and it touches only regular files of the writable directory; any
-/// other is played back not at all and kept as "writeJournalDamaged". A whole
-/// one whose files fail to be put back stays to be played again at the next
-/// start. False in both cases.
+/// back, one naming every undo file of the directory and each entry within
+/// its file's limit (`setFileSizeLimit`), and it touches only regular files
+/// of the writable directory; any other is played back not at all and kept
+/// as "writeJournalDamaged". A whole one whose files fail to be put back
+/// stays to be played again at the next start. False in both cases.
 bool rollBackInterruptedOperation();
+/// The most bytes the data file `name` can hold, or a negative number when
+/// any size will do; it must not call the file layer. A journal entry that
+/// sizes or changes a file past its limit is damage: the journal is judged
+/// damaged and played back not at all.
+using FileSizeLimit = std::function<long(const std::string& name)>;
+/// Sets the limits a journal is judged by (none by default); the programs
+/// set them before the writable directory.
+void setFileSizeLimit(FileSizeLimit limit);
 /// The name of a journal left by a stopped operation that was not played
 /// back ("writeJournalDamaged", or "writeJournal" while one waits to be
 /// played again): the files it guards may be mixed. "" when there is none.

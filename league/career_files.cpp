@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,13 @@ std::string roster_problem(const std::string& name, size_t players) {
     return problem;
 }
 
+// The limits for a career that counts `career`'s seasons (none when null).
+CareerFileLimits limits_for(const career_s* career) {
+    return {kLargestLeagueFile, career != nullptr ? seasons_limit(*career) : 0,
+            sizeof(DraftStatus_s), static_cast<long>(kPoolSize * sizeof(Draftee)),
+            sizeof(ExtendedRoster)};
+}
+
 }  // namespace
 
 CareerFileLimits careerFileLimits(const std::string& league) {
@@ -130,8 +138,19 @@ CareerFileLimits careerFileLimits(const std::string& league) {
     const OpenFile file(league);
     const bool counted = file.f && file.read(league_file::kCareer, &career, sizeof career) &&
                          career.first_year != 0 && career.seasons_completed >= 0;
-    return {kLargestLeagueFile, counted ? seasons_limit(career) : 0, sizeof(DraftStatus_s),
-            static_cast<long>(kPoolSize * sizeof(Draftee)), sizeof(ExtendedRoster)};
+    return limits_for(counted ? &career : nullptr);
+}
+
+// The league file may stand mid-change while a journal is judged (a new
+// career counts fewer seasons than the one it replaces): the seasons file is
+// held to the most seasons any career record counts.
+long largestCareerFile(const std::string& name) {
+    career_s most{};
+    most.seasons_completed = std::numeric_limits<decltype(most.seasons_completed)>::max();
+    for (int i = 0; i < kCareerFileCount; ++i)
+        if (name == careerFileNames[i] || name == careerBackupFileNames[i])
+            return limits_for(&most)[i];
+    return -1;
 }
 
 std::string careerFilesProblem(const CareerFileSet& names, SeasonsCheck seasons) {

@@ -26,6 +26,12 @@ using CareerFileLimits = std::array<long, kCareerFileCount>;
 /// when the league holds no career record.
 CareerFileLimits careerFileLimits(const std::string& league);
 
+/// The most bytes the career file or career backup `name` can hold in any
+/// career: its `careerFileLimits` entry with the seasons at the most a career
+/// record counts; -1 for any other name. A journal is judged by it
+/// (`setFileSizeLimit`) before the files it guards are known to be whole.
+long largestCareerFile(const std::string& name);
+
 /// What is wrong with a set of career files, or "" when it is sound. The
 /// league (entry 0) must be named: its career
 /// record and players are what the others are judged against. Each file is

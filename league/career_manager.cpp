@@ -404,6 +404,15 @@ void CareerManager::catchUpCareerWeek() {
     curr_career.week = curr_season.week;
 }
 
+bool CareerManager::saveCareerWeek() {
+    catchUpCareerWeek();
+    beginFileOperation();
+    const bool written = writeCareer() == 1;
+    if (endFileOperation() && written) return true;
+    readCareer();
+    return false;
+}
+
 void CareerManager::clearCoachName() {
     std::memset(curr_career.first_name, 0, sizeof curr_career.first_name);
     std::memset(curr_career.last_name, 0, sizeof curr_career.last_name);

@@ -82,6 +82,10 @@ class CareerManager {
     static void useCareerSeason();
     /// The career record's week caught up with the season's current week.
     static void catchUpCareerWeek();
+    /// The week caught up and the career record written, as one operation;
+    /// false when the write failed, the record then read back as the file
+    /// holds it (the week is caught up again whenever the hub opens).
+    static bool saveCareerWeek();
     /// The coach of a career about to start has no name yet: both names blank.
     static void clearCoachName();
     /// The league team the user coaches in the career.

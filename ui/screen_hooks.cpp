@@ -6,6 +6,7 @@
 #include "core/file_layer.h"
 #include "engine/file_utils.h"
 #include "engine/main_thread.h"
+#include "league/career_files.h"
 #include "ui/colors.h"
 #include "ui/kvo_tips.h"
 #include "ui/scoreboard_layer.h"
@@ -53,6 +54,7 @@ void install_ui_core_hooks() {
 void bind_file_layer_to_engine() {
     kv::FileUtils* files = kv::FileUtils::getInstance();
     setWriteFaultFromEnvironment();
+    setFileSizeLimit(largestCareerFile);
     setWritableDirectory(files->getWritablePath());
     setShippedFileLocator([](const std::string& name) {
         return kv::FileUtils::getInstance()->fullPathForFilename(name);

@@ -42,5 +42,7 @@ void reset_ui_records();
 /// Points the core's screen hooks (scoreboard refresh, colour loading) at the toolkit.
 void install_ui_core_hooks();
 /// The game's file layer uses the engine's writable directory and finds the
-/// shipped files through the engine's search paths.
+/// shipped files through the engine's search paths; a journal left there is
+/// judged by the career files' limits, and the fault hook is read from the
+/// environment (bind once: it counts write points from each bind).
 void bind_file_layer_to_engine();

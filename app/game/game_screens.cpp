@@ -17,9 +17,8 @@
 
 namespace kvgame {
 
-// The launch has set the search paths and the writable directory by now.
+// The file layer is bound by now: the install is judged first.
 static kv::Scene* first_scene() {
-    bind_file_layer_to_engine();
     return SplashScene::createScene();
 }
 
@@ -39,7 +38,10 @@ static void use_seed(uint32_t seed) {
 }
 
 // The league is the shipped file the game copies and builds seasons from: a
-// damaged one must stop the launch before anything is written.
+// damaged one must stop the launch before anything is written. The launch
+// has set the search paths and the writable directory, and asks this before
+// its first scene: the file layer is bound here, once for the whole run, so
+// the fault hook counts every write point from the start.
 static std::string shipped_data_problem() {
     bind_file_layer_to_engine();
     const char* name = "2015_league";

@@ -12,6 +12,7 @@
 #include "core/league_file.h"
 #include "core/season_files.h"
 #include "core/temp_directory.h"
+#include "league/career_files.h"
 
 namespace fs = std::filesystem;
 
@@ -119,6 +120,7 @@ void setUpDirectories(const SimOptions& options) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (!fs::is_directory(dir, ec)) throw DataError("cannot use the directory '" + dir + "'");
+    setFileSizeLimit(largestCareerFile);
     setWritableDirectory(dir);
     // A change cut short that could not be undone: its files may be mixed.
     // Replacing them whole (--replace) is the one way on.

@@ -236,8 +236,7 @@ bool CareerMainScene::init() {
         return true;
     }
     determineScheduleWeek(1);
-    CareerManager::catchUpCareerWeek();
-    writeCareer();
+    const bool week_saved = CareerManager::saveCareerWeek();
 
     readTeam(static_cast<int16_t>(user_team()), userTeam_);
     loadUIColors(0, userTeam_.h.colour_set);
@@ -251,6 +250,7 @@ bool CareerMainScene::init() {
     addRecoverButton(5);
     updateHeader();
     KvoTips::displayTip(this, kCareerPlayTip);
+    if (!week_saved) alertWeekNotSaved();
     return true;
 }
 

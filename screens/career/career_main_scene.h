@@ -116,6 +116,8 @@ class CareerMainScene : public KvoBaseLayer {
     int takeAnswer(kv::Ref* sender);
     /// Starts the hub's worker of this kind; false (overlay gone, alert shown) when it cannot run.
     bool launchWorker(SimKind kind);
+    /// Says that the career's week could not be written.
+    void alertWeekNotSaved();
     void updateRecoverButton();
     float dividerX() const;
     kv::Node* leftButton(const std::string& text, float y, kv::Control::Handler handler,

@@ -132,8 +132,11 @@ void CareerMainScene::fadeIn(SimKind kind, bool saved) {
         const int8_t code = curr_season.schedule[w][me].opponent;
         if (!opp_has_game(code)) {
             // No game of the user's team this week after all: the hub as after a week.
-            CareerManager::catchUpCareerWeek();
-            writeCareer();
+            if (!CareerManager::saveCareerWeek()) {
+                updateHeader();
+                alertWeekNotSaved();
+                return;
+            }
             runSceneWithID(top());
             return;
         }
@@ -151,10 +154,22 @@ void CareerMainScene::fadeIn(SimKind kind, bool saved) {
         startNewGame(visitor, home);
         return;
     }
-    CareerManager::catchUpCareerWeek();
-    writeCareer();
+    const bool week_saved = CareerManager::saveCareerWeek();
     updateHeader();
+    if (!week_saved) {
+        // The games are saved: the hub stays, its sidebar as the files hold the career.
+        alertWeekNotSaved();
+        return;
+    }
     runSceneWithID(top());
+}
+
+void CareerMainScene::alertWeekNotSaved() {
+    displayAlert("Week Not Saved",
+                 "The career's week could not be saved: the device may be full or its data "
+                 "folder read-only.  Every game played is kept, and the week is found again "
+                 "when the career is next opened.",
+                 "Ok");
 }
 
 void CareerMainScene::startNewGame(int visitor, int home) {

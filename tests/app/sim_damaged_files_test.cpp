@@ -9,6 +9,7 @@
 
 #include "core/file_layer.h"
 #include "records/league_records.h"
+#include "support/journal_bytes.h"
 #include "support/test_support.h"
 
 using namespace kvtest;
@@ -84,12 +85,13 @@ TEST(SimDamagedFiles, OddLeagueInTheWritableDirectoryIsRefusedNamingIt) {
 }
 
 // A journal left by a stopped change that cannot be played back (one bad
-// byte, a pipe or a link where the file it changes goes) stops the
-// simulator naming it, every time, with nothing played back and nothing
-// outside the directory touched.
+// byte, a pipe or a link where the file it changes goes, an undo file that
+// no entry names, an entry whose checks hold sizing draftPool far past what
+// the file holds) stops the simulator naming it, every time, with nothing
+// played back and nothing outside the directory touched.
 TEST(SimDamagedFiles, AJournalThatCannotBePlayedBackIsRefusedNamingIt) {
-    enum Left { kBadByte, kPipe, kLink };
-    for (Left left : {kBadByte, kPipe, kLink}) {
+    enum Left { kBadByte, kPipe, kLink, kUnnamedUndo, kPastLimit };
+    for (Left left : {kBadByte, kPipe, kLink, kUnnamedUndo, kPastLimit}) {
         SCOPED_TRACE(left);
         TempDir dir, outside;
         const fs::path league = dir.path() / "careerLeague";
@@ -119,6 +121,16 @@ TEST(SimDamagedFiles, AJournalThatCannotBePlayedBackIsRefusedNamingIt) {
                 fs::remove(league);
                 fs::create_symlink(elsewhere, league);
                 break;
+            case kUnnamedUndo:
+                write_bytes(dir.path() / "draftPool.undo2", other);
+                break;
+            case kPastLimit: {
+                write_bytes(dir.path() / "draftPool", other);
+                const std::vector<uint8_t> entry =
+                    sealed_entry(kJournalSize, "draftPool", int64_t{1} << 40, 0);
+                journal.insert(journal.end(), entry.begin(), entry.end());
+                break;
+            }
         }
         write_bytes(dir.path() / "writeJournal", journal);
         for (int run = 0; run < 2; ++run) {
@@ -127,12 +139,44 @@ TEST(SimDamagedFiles, AJournalThatCannotBePlayedBackIsRefusedNamingIt) {
             EXPECT_NE(r.out.find("'" + (dir.path() / "writeJournalDamaged").string() + "'"),
                       std::string::npos)
                 << r.out;
+            // Not removed before the journal was judged (once it is, it may go).
+            if (left == kUnnamedUndo && run == 0) {
+                EXPECT_EQ(read_bytes(dir.path() / "draftPool.undo2"), other);
+            }
         }
         EXPECT_EQ(read_bytes(elsewhere), other);
-        if (left == kBadByte) {
+        if (left != kPipe && left != kLink) {
             EXPECT_EQ(read_bytes(league), changed);  // nothing played back
         }
+        if (left == kPastLimit) {
+            EXPECT_EQ(fs::file_size(dir.path() / "draftPool"), other.size());
+        }
     }
+}
+
+// A link planted where a temporary file is made (here each of the new
+// career's files and the league's copy) carries no write out of the
+// directory: the temporary is made new, and every file is put in place as a
+// file of the directory.
+TEST(SimDamagedFiles, ALinkPlantedAsATemporaryFileCarriesNoWriteOut) {
+    TempDir dir, outside;
+    const std::vector<uint8_t> other = {'x', '\n'};
+    const char* const names[] = {"2015_league", "careerLeague", "careerSeasons",
+                                 "draftInfo",   "draftPool",    "extendedRoster"};
+    for (const char* name : names) {
+        write_bytes(outside.path() / name, other);
+        fs::create_symlink(outside.path() / name, dir.path() / (std::string(name) + ".tmp"));
+    }
+    CommandResult r =
+        run_sim("career --seed 1 --team 3 --years 1 --dir " + dir.str() + " >/dev/null");
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_bytes(outside.path() / name), other);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / name)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / (std::string(name) + ".tmp"))));
+    }
+    EXPECT_EQ(read_bytes(dir.path() / "2015_league"), read_bytes(shipped_league()));
 }
 
 TEST(SimDamagedFiles, DamagedShippedLeagueIsNamedByItsShippedPath) {

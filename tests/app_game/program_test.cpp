@@ -17,6 +17,7 @@
 #include "app/game/app_delegate.h"
 #include "app/game/command_line.h"
 #include "app/game/game_hooks.h"
+#include "core/file_layer.h"
 #include "engine/engine.h"
 #include "support/test_support.h"
 
@@ -70,6 +71,56 @@ TEST(Program, HeadlessScriptWritesPictureAndFailsOnFirstBadCommand) {
     EXPECT_NE(r.out.find("line 2: tap-text Career: no button reads \"Career\""), std::string::npos)
         << r.out;
     EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
+}
+
+// The game binds its file layer once: the fault hook counts the write points
+// from the start, those of a journal played back at the launch among them,
+// prints the count once, and a stop at the last one counted is reached.
+TEST(Program, TheFaultHookCountsEveryWritePointOfTheRunOnce) {
+    kvtest::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    const std::string script = dir.str() + "/s.txt";
+    std::ofstream(script) << "wait 0.1\nquit\n";
+    // A change to a file of the data folder, stopped before its commit.
+    fs::create_directories(data);
+    kvtest::write_bytes(data / "notes", std::vector<uint8_t>(5000, 1));
+    setWritableDirectory(data.string());
+    beginFileOperation();
+    FILE* f = openFile("notes", "rb+");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(writeFileAt(f, 100, "changed", 7) && closeWrittenFile(f));
+    const std::vector<uint8_t> journal = kvtest::read_bytes(data / "writeJournal");
+    ASSERT_TRUE(endFileOperation());
+    const std::vector<uint8_t> changed = kvtest::read_bytes(data / "notes");
+    auto run = [&](const std::string& fault) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        kvtest::write_bytes(data / "notes", changed);
+        kvtest::write_bytes(data / "writeJournal", journal);
+        return kvtest::run_command("KELVORANT_WRITE_FAULT=" + fault + " " + program() +
+                                   " --headless --size 480x320 --data-dir " + data.string() +
+                                   " --script " + script + " 2>&1");
+    };
+    const kvtest::CommandResult counted = run("count");
+    ASSERT_EQ(counted.status, 0) << counted.out;
+    EXPECT_EQ(kvtest::read_bytes(data / "notes"), std::vector<uint8_t>(5000, 1));
+    const size_t at = counted.out.find("write points: ");
+    ASSERT_NE(at, std::string::npos) << counted.out;
+    EXPECT_EQ(counted.out.find("write points: ", at + 1), std::string::npos) << counted.out;
+    const long points = std::atol(counted.out.c_str() + at + 14);
+    ASSERT_GT(points, 4);
+    const struct {
+        long k;
+        bool stopped;
+    } cases[] = {{1, true}, {points, true}, {points + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        const kvtest::CommandResult r = run(std::to_string(c.k) + ":stop");
+        if (c.stopped)
+            EXPECT_TRUE(r.status == -1 || r.status == 128 + SIGKILL) << r.status << r.out;
+        else
+            EXPECT_EQ(r.status, 0) << r.out;
+    }
 }
 
 // push-state opens a screen no button reaches, expect-text reads the shown

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "core/league_fixture.h"
+#include "support/journal_bytes.h"
 
 using namespace kvtest;
 
@@ -110,6 +111,62 @@ TEST(FileLayer, OnlyRegularFilesAreOpenedAndAPipeNeverBlocks) {
     FILE* f = openFile("new", "wb+");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
+}
+
+// A link, a folder or a file planted where the layer makes a new file (a
+// temporary file, the journal) never carries a write out of the directory:
+// the temporary is made new in its place, and an operation whose journal
+// would be opened through a link fails, saying so.
+TEST(FileLayer, NoWriteGoesThroughWhatIsPlantedWhereAFileIsMade) {
+    namespace fs = std::filesystem;
+    enum Planted { kLink, kFolder, kFile };
+    const struct {
+        const char* place;
+        Planted planted;
+        bool in_operation;
+        bool written;
+    } cases[] = {
+        {"kvo.settings.tmp", kLink, false, true},   {"kvo.settings.tmp", kLink, true, true},
+        {"kvo.settings.tmp", kFolder, false, true}, {"kvo.settings.tmp", kFile, true, true},
+        {"writeJournal", kLink, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " planted " + std::to_string(c.planted) +
+                     (c.in_operation ? " in an operation" : ""));
+        LeagueDirs dirs;
+        TempDir outside;
+        const fs::path elsewhere = outside.path() / "elsewhere";
+        const std::vector<uint8_t> other(100, 0x55);
+        write_bytes(elsewhere, other);
+        ASSERT_TRUE(writeWholeFile("kvo.settings", "old", 3));
+        const fs::path place = dirs.writable(c.place);
+        switch (c.planted) {
+            case kLink:
+                fs::create_symlink(elsewhere, place);
+                break;
+            case kFolder:
+                fs::create_directory(place);
+                write_bytes(place / "inside", other);
+                break;
+            case kFile:
+                write_bytes(place, other);
+                break;
+        }
+        if (c.in_operation) beginFileOperation();
+        bool ok = writeWholeFile("kvo.settings", "new", 3);
+        if (c.in_operation) ok = endFileOperation() && ok;
+        EXPECT_EQ(ok, c.written) << lastWriteFailure();
+        EXPECT_EQ(read_bytes(elsewhere), other);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dirs.writable("kvo.settings"))));
+        const std::vector<uint8_t> now = {'n', 'e', 'w'}, before = {'o', 'l', 'd'};
+        EXPECT_EQ(read_bytes(dirs.writable("kvo.settings")), c.written ? now : before);
+        if (c.written) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(dirs.writable("kvo.settings.tmp"))));
+        } else {
+            EXPECT_EQ(lastWriteFailure().rfind("cannot write 'kvo.settings", 0), 0u)
+                << lastWriteFailure();
+        }
+    }
 }
 
 namespace {
@@ -277,6 +334,7 @@ namespace {
 // What stands in the journal's place, or in the place of a file it changes.
 enum class Left {
     kJournal,
+    kJournalAlone,  // the journal without the undo files
     kFolder,
     kPipe,
     kLinkOut,
@@ -298,11 +356,26 @@ struct LeftJournal {
 // played back not at all, as is one naming a pipe, a link or a folder where
 // a file goes: the files stay as the stop left them, nothing outside the
 // directory is touched, and the journal is kept as "writeJournalDamaged".
+// So is one whose checks hold over what the layer never writes: a name
+// with a folder in it, a file sized or changed past its limit, an undo file
+// beside it that no entry names (cut where an entry starts), or bytes after
+// its last entry that begin no head.
 TEST(FileLayer, OnlyAJournalThatChecksWholeIsPlayedBack) {
     namespace fs = std::filesystem;
     LeagueDirs dirs;
     TempDir outside;
     const fs::path elsewhere = outside.path() / "elsewhere";
+    const fs::path victim = outside.path() / "victim";
+    ASSERT_EQ(outside.path().parent_path(), dirs.writable("x").parent_path().parent_path());
+    const std::string victim_name = "../" + outside.path().filename().string() + "/victim";
+    write_bytes(victim, {1, 2, 3});
+    struct SeasonsLimit {
+        SeasonsLimit() {
+            setFileSizeLimit(
+                [](const std::string& name) { return name == "seasons" ? 12000L : -1L; });
+        }
+        ~SeasonsLimit() { setFileSizeLimit(nullptr); }
+    } const limit;
     const StoppedOperation op = stop_every_change(dirs);
     const std::vector<uint8_t> journal = op.stopped.at("writeJournal");
     ASSERT_GT(journal.size(), 4000u);
@@ -318,6 +391,48 @@ TEST(FileLayer, OnlyAJournalThatChecksWholeIsPlayedBack) {
         cases.push_back({"cut short", Left::kJournal, torn});
     }
     cases.push_back({"empty", Left::kJournal, {}});
+    cases.push_back({"empty, nothing kept yet", Left::kJournalAlone, {}});
+    const auto append = [&journal](const std::vector<uint8_t>& tail) {
+        std::vector<uint8_t> longer = journal;
+        longer.insert(longer.end(), tail.begin(), tail.end());
+        return longer;
+    };
+    cases.push_back({"an entry naming a file outside the directory", Left::kJournal,
+                     append(sealed_entry(kJournalAbsent, victim_name, 0, 0))});
+    cases.push_back({"an entry sizing a file past its limit", Left::kJournal,
+                     append(sealed_entry(kJournalSize, "seasons", int64_t{1} << 40, 0))});
+    cases.push_back({"an entry zeroing a file past its limit", Left::kJournal,
+                     append(sealed_entry(kJournalZeros, "seasons", 11000, 1001))});
+    int kept = 0;
+    for (const JournalEntry& e : journal_entries(journal)) {
+        if (e.kind != kJournalKept) continue;
+        ++kept;
+        cases.push_back(
+            {"cut where the entry keeping a file starts", Left::kJournal,
+             std::vector<uint8_t>(journal.begin(), journal.begin() + static_cast<long>(e.at))});
+    }
+    ASSERT_EQ(kept, 2);  // the pool replaced, the roster removed
+    // The start of a head with one of its fields, or its check, as the
+    // layer never writes it.
+    const std::vector<uint8_t> head(journal.begin(), journal.begin() + kJournalHead);
+    const struct {
+        size_t at;
+        uint8_t value;
+    } unsound[] = {
+        {0, static_cast<uint8_t>(head[0] ^ 0x10)},  // the mark
+        {4, 9},                                     // the kind
+        {9, 1},                                     // the name's length past 255
+        {19, 0x80},                                 // a negative offset
+        {27, 0x80},                                 // a negative length
+        {28, static_cast<uint8_t>(head[28] ^ 1)},   // the head's check, first byte
+        {31, static_cast<uint8_t>(head[31] ^ 1)},   // the head's check, last byte
+    };
+    for (const auto& u : unsound) {
+        std::vector<uint8_t> tail(head.begin(), head.begin() + static_cast<long>(u.at) + 1);
+        tail[u.at] = u.value;
+        cases.push_back(
+            {"bytes after the last entry that begin no head", Left::kJournal, append(tail)});
+    }
     for (size_t at = 0; at < journal.size(); at = next(at, 1, 97)) {
         std::vector<uint8_t> flipped = journal;
         flipped[at] ^= 0x10;
@@ -351,6 +466,14 @@ TEST(FileLayer, OnlyAJournalThatChecksWholeIsPlayedBack) {
         switch (c.left) {
             case Left::kJournal:
                 write_bytes(place, c.journal);
+                break;
+            case Left::kJournalAlone:
+                write_bytes(place, c.journal);
+                for (const auto& [name, bytes] : op.stopped) {
+                    if (name.find(".undo") == std::string::npos) continue;
+                    fs::remove(dirs.writable(name));
+                    expected.erase(name);
+                }
                 break;
             case Left::kFolder:
                 fs::remove(place);
@@ -399,16 +522,15 @@ TEST(FileLayer, OnlyAJournalThatChecksWholeIsPlayedBack) {
         }
 
         EXPECT_EQ(read_bytes(elsewhere), outside_before);
+        EXPECT_EQ(read_bytes(victim), (std::vector<uint8_t>{1, 2, 3}));
         const bool whole = c.left == Left::kJournal && std::string(c.what) == "cut short";
         if (whole) {
             EXPECT_EQ(WEXITSTATUS(status), 0);
             EXPECT_EQ(files_in(dirs), op.before);
             continue;
         }
-        if (c.journal.empty()) {  // stopped before its first entry: nothing was changed
+        if (c.left == Left::kJournalAlone) {  // stopped before its first entry: nothing changed
             EXPECT_EQ(WEXITSTATUS(status), 0);
-            for (auto it = expected.begin(); it != expected.end();)
-                it = it->first.find(".undo") != std::string::npos ? expected.erase(it) : ++it;
             EXPECT_EQ(files_in(dirs), expected);
             continue;
         }

@@ -391,8 +391,10 @@ TEST_F(CoachTest, FourthDownLateAndBehindGoesForItUnlessOneScoreWillDo) {
         bool punts;
     };
     const Case cases[] = {
-        {3, kNeedTouchdown, true},   {4, kNeedMoreScores, false}, {5, kNeedMoreScores, false},
-        {7, kNeedMoreScores, false}, {9, kNeedTouchdown, true},   {12, kNeedMoreScores, false},
+        {1, kNeedFieldGoal, true},    {2, kNeedFieldGoal, true},    {3, kNeedTouchdown, true},
+        {4, kNeedMoreScores, false},  {5, kNeedMoreScores, false},  {7, kNeedMoreScores, false},
+        {8, kNeedTouchdown, true},    {9, kNeedTouchdown, true},    {10, kNeedTouchdown, true},
+        {11, kNeedMoreScores, false}, {12, kNeedMoreScores, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behind);
@@ -518,10 +520,16 @@ TEST_F(CoachTest, OptionOnlyOutsideSeasonGames) {
 }
 
 // 3 behind at the opponent's 3 with 5 seconds left: a season game kicks to
-// tie, an exhibition game sometimes goes for the win.
+// tie, an exhibition game sometimes goes for the win. 1 or 2 behind, a field
+// goal wins: every game kicks.
 TEST_F(CoachTest, GoesForTheWinFromTheThreeOnlyInExhibitionGames) {
-    for (int week : {-1, 0, 18}) {
-        SCOPED_TRACE(week);
+    const struct {
+        int week, behind;
+    } cases[] = {{-1, 3}, {0, 3}, {18, 3}, {-1, 1}, {-1, 2}, {0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("week " + std::to_string(c.week) + ", " + std::to_string(c.behind) +
+                     " behind");
+        const int week = c.week;
         int kicks = 0;
         const int kRuns = 60;
         for (int seed = 1; seed <= kRuns; ++seed) {
@@ -532,11 +540,11 @@ TEST_F(CoachTest, GoesForTheWinFromTheThreeOnlyInExhibitionGames) {
             game.clock = 5;
             game.down = 2;
             game.to_go = 3;
-            margin(-3);
+            margin(-c.behind);
             comp_play(OCSTATE, 0);
             if (game.offcall.kind == kKindFieldGoal) ++kicks;
         }
-        if (week < 0) {
+        if (week < 0 && c.behind == 3) {
             EXPECT_GT(kicks, kRuns / 2);
             EXPECT_LT(kicks, kRuns);
         } else {

@@ -102,6 +102,10 @@ TEST_F(TextsTest, NameFieldsShowBytesOutsidePrintableTextAsQuestionMarks) {
          "?ashers (QB)"},
         {"byte above 127", "M\xefrrowgate Moonrakers", "M?rrowgate Moonrakers"},
         {"tab, newline, delete", "A\tB\nC\x7f", "A?B?C?"},
+        {"the last control byte",
+         "\x1f"
+         "A",
+         "?A"},
         {"24 letters, no terminator", std::string(24, 'W'), std::string(24, 'W')},
         {"24 bytes, control last", std::string(23, 'W') + "\x1b", std::string(23, 'W') + "?"},
         {"empty", "", ""},

@@ -1,7 +1,8 @@
 // A journal left by a stopped change that cannot be played back (one bad
-// byte, or a link where a career file goes): the career's files may be
-// mixed though each reads back sound, so the hub says the career is damaged
-// and offers Recover, which puts the backup back whole and ends the mark.
+// byte, a link where a career file goes, an entry whose checks hold sizing a
+// career file past what it holds): the career's files may be mixed though
+// each reads back sound, so the hub says the career is damaged and offers
+// Recover, which puts the backup back whole and ends the mark.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "screens/career/career_main_scene.h"
 #include "screens/career/career_records_screens.h"
 #include "support/career_fixture.h"
+#include "support/journal_bytes.h"
 #include "support/screen_fixture.h"
 #include "ui/kvo_tips.h"
 
@@ -62,10 +64,15 @@ class CareerJournal : public ScreenFixture {
 
 TEST_F(CareerJournal, AJournalThatCannotBePlayedBackShowsTheCareerDamagedUntilRecovered) {
     TempDir outside;
-    for (const bool link : {false, true}) {
-        SCOPED_TRACE(link ? "a link where careerLeague goes" : "one bad byte");
+    enum Damage { kBadByte, kLink, kPastLimit };
+    for (const Damage damage : {kBadByte, kLink, kPastLimit}) {
+        const bool link = damage == kLink;
+        SCOPED_TRACE(link                 ? "a link where careerLeague goes"
+                     : damage == kBadByte ? "one bad byte"
+                                          : "an entry sizing draftPool past what it holds");
         putCareer();
         std::vector<uint8_t> journal = journalOfAChange();
+        const long pool = static_cast<long>(fs::file_size(data.path() / "draftPool"));
         const fs::path elsewhere = outside.path() / "careerLeague";
         const std::vector<uint8_t> league = read_bytes(data.path() / "careerLeague");
         if (link) {
@@ -80,8 +87,12 @@ TEST_F(CareerJournal, AJournalThatCannotBePlayedBackShowsTheCareerDamagedUntilRe
             write_bytes(elsewhere, std::vector<uint8_t>(league.begin(), league.begin() + 5000));
             fs::remove(data.path() / "careerLeague");
             fs::create_symlink(elsewhere, data.path() / "careerLeague");
-        } else {
+        } else if (damage == kBadByte) {
             journal[journal.size() / 2] ^= 0x04;
+        } else {
+            const std::vector<uint8_t> entry =
+                sealed_entry(kJournalSize, "draftPool", int64_t{1} << 40, 0);
+            journal.insert(journal.end(), entry.begin(), entry.end());
         }
         write_bytes(data.path() / "writeJournal", journal);
         const std::vector<uint8_t> seasons = read_bytes(data.path() / "careerSeasons");
@@ -91,6 +102,7 @@ TEST_F(CareerJournal, AJournalThatCannotBePlayedBackShowsTheCareerDamagedUntilRe
             EXPECT_TRUE(running<CareerMainScene>()->careerDamaged);
             EXPECT_TRUE(shows("Career Damaged"));
             EXPECT_EQ(read_bytes(data.path() / "careerSeasons"), seasons);
+            EXPECT_EQ(static_cast<long>(fs::file_size(data.path() / "draftPool")), pool);
         }
         if (link) {
             EXPECT_EQ(read_bytes(elsewhere).size(), 5000u);

@@ -451,6 +451,39 @@ TEST_F(CareerScreens, FailedNewCareerLeavesTheStoredOneWhole) {
     EXPECT_EQ(stored.user_team, kUser);
 }
 
+// The hub catches the career's week up with the season's when it opens and
+// after a simulation: a write of it that fails says so, and the career
+// record in memory stays the one its file holds.
+TEST_F(CareerScreens, AWeekThatCannotBeWrittenIsSaidAndLeavesTheRecordAsItsFile) {
+    newCareerHub();
+    auto stored_week = [] {
+        career_s stored{};
+        EXPECT_EQ(readCareer(stored), 1);
+        return stored.week;
+    };
+    for (const bool simulated : {false, true}) {
+        SCOPED_TRACE(simulated ? "after a simulation" : "opening the hub");
+        // The file holds another week than the season's current one (0).
+        curr_career.week = 3;
+        ASSERT_EQ(writeCareer(), 1);
+        setWriteFault(1, WriteFault::kIoError);
+        if (simulated)
+            running<CareerMainScene>()->fadeIn(SimKind::CareerWeek, true);
+        else
+            runStates({7, MAINSTATE, CAREER_MAIN_STATE});
+        setWriteFault(0, WriteFault::kNone);
+        ASSERT_NE(running<CareerMainScene>(), nullptr);
+        EXPECT_FALSE(running<CareerMainScene>()->careerDamaged);
+        EXPECT_TRUE(shows("Week Not Saved"));
+        EXPECT_EQ(stored_week(), 3);
+        EXPECT_EQ(curr_career.week, 3);
+        runStates({7, MAINSTATE, CAREER_MAIN_STATE});  // the next open saves it
+        EXPECT_FALSE(shows("Week Not Saved"));
+        EXPECT_EQ(stored_week(), 0);
+        EXPECT_EQ(curr_career.week, 0);
+    }
+}
+
 // A new career replaces the stored one and its backup as one operation, and
 // a backup replaces the last one as one: failed at any of their writes, or
 // stopped there, the files are as before or as after, and a failure says so
