@@ -171,6 +171,10 @@ void finish_drive(int score) {
         record_try(d);
         if (top() != ENDSTATE && top() != FINAL_SUMMARY_STATE) pop();
         game.conversion_pending = 0;
+        // A good try has already set 1st and 10 with its points; a failed one
+        // leaves the try's own down, so the kickoff starts afresh either way.
+        game.down = 1;
+        game.to_go = 10;
         // The kickoff follows from the spot kept at the score; a try carries
         // no foul, so the penalty yards are 0.
         int toward_receiver = offence() == 0 ? 1 : -1;

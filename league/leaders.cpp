@@ -641,12 +641,16 @@ int sort_leaders_by_total_firstdowns(const leader_s& a, const leader_s& b) {
     return directed(a.c[0] + a.c[1] + a.c[2], b.c[0] + b.c[1] + b.c[2]);
 }
 int sort_leaders_by_third_conv_pct(const leader_s& a, const leader_s& b) {
-    // A team without a third down goes last; rates compare exactly, by
-    // cross products of the counts.
+    // A team without a third down goes last. The rates are compared in
+    // whole conversions per thousand: two in the same thousandth are equal.
+    // (Equal whenever they differ by less than one would not be an ordering:
+    // 348.0 and 349.2 would each equal 348.6 but not each other.)
     bool a_none = a.c[3] <= 0, b_none = b.c[3] <= 0;
     if (a_none || b_none) return minimum_first(a_none, b_none);
-    return directed(static_cast<double>(static_cast<int64_t>(a.c[4]) * b.c[3]),
-                    static_cast<double>(static_cast<int64_t>(b.c[4]) * a.c[3]));
+    auto per_mille = [](const leader_s& e) {
+        return static_cast<int>(static_cast<float>(e.c[4] * 1000.0 / e.c[3]));
+    };
+    return directed(per_mille(a), per_mille(b));
 }
 
 // ---- defence --------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kTotalsWords = sizeof(team_totals_s) / 4;
+constexpr int kLinemenBlocks = 4;  ///< defensive slots 0-3, the first defensive blocks
 
 // The words of the team totals that the sums add, by word index. The
 // longest plays (6, 12) follow their own rule, the points (19-24) are added
@@ -198,11 +199,14 @@ void updateCareerIndStatsFromGame(int side) {
     const roster_idx_s& roster = curr_season.roster[t];
     const TeamFullStats_s& G = game.stats[side];
     for (int b = 0; b < kStatBlocks; ++b) {
+        // The game credits the whole line's tackles and sacks to one of the
+        // linemen (slots 0-3), so those figures are not any one man's and
+        // stay out of the career records; they still count for the season.
+        if (b >= kFirstDefenceBlock && b < kFirstDefenceBlock + kLinemenBlocks) continue;
         uint16_t idx = roster_entry(roster, b);
         if (idx >= allPlayers.size()) continue;  // a damaged roster index names nobody
         career_player_stats_s c;
         std::memcpy(&c, allPlayers[idx].career_stats, sizeof c);
-        // Every defender's figures count, the linemen's (slots 0-3) included.
         add_block(c, G.player[b], b);
         std::memcpy(allPlayers[idx].career_stats, &c, sizeof c);
     }

@@ -14,7 +14,8 @@ void updateCareerStatsFromGame();
 /// The career totals of side `side`'s league team (`allTeams`).
 void updateCareerTeamStatsFromGame(int side);
 /// The career counts of side `side`'s players (`allPlayers`, through the
-/// season's roster index of the team).
+/// season's roster index of the team). The defensive linemen (slots 0-3)
+/// add nothing: their blocks hold the whole line's figures.
 void updateCareerIndStatsFromGame(int side);
 
 /// Adds the season's playoff appearances, conference titles and

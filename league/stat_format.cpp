@@ -11,11 +11,12 @@ fraction_s compute_fraction(int numerator, int denominator) {
     int64_t whole = n / d;
     int64_t rem = n % d;  // takes the numerator's sign
     int64_t tenth = rem * 10 / d;
-    int64_t rem2 = rem * 10 % d;
-    if (rem2 * 10 > 5) ++tenth;  // any remainder left after the tenth raises it
-    if (tenth == 10) {
+    int64_t rem2 = rem * 10 % d;  // what is left after the tenth, numerator's sign
+    // To the nearest tenth, a half away from zero: 7.34 reads 7.3, 5.85 reads 5.9.
+    if (2 * std::llabs(rem2) >= d) tenth += n < 0 ? -1 : 1;
+    if (tenth == 10 || tenth == -10) {
+        whole += tenth / 10;
         tenth = 0;
-        ++whole;
     }
     bool below_zero = tenth < 0 && whole == 0;
     return {static_cast<int>(whole), static_cast<int>(std::llabs(tenth)), below_zero};

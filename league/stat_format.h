@@ -16,7 +16,8 @@ struct fraction_s {
 };
 
 /// `numerator` / `denominator` to one decimal; 0.0 for a denominator of 0 or less.
-/// The tenth is raised by one whenever any remainder is left after it (7/3 gives 2.4).
+/// The tenth is rounded to the nearest, a half away from zero (7/3 gives 2.3,
+/// 1/4 gives 0.3, -1/4 gives -0.3).
 fraction_s compute_fraction(int numerator, int denominator);
 /// The quotient as the screens print it: "2.4", "-3.5", "-0.5", "0.0".
 std::string fraction_text(int numerator, int denominator);

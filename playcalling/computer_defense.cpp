@@ -109,12 +109,10 @@ int predict_run_share() {
             observed_play_pct[p] = static_cast<int8_t>(late_row[p] * 100 / T);
         const int observed[5] = {IR, OR, SP, MP, LP};
         const bool trust = T > 12 && urgency == kUrgencyNormal;
-        int total = 0;
-        for (int k = 0; k < 5; ++k) {
+        // The blend moves only the five weights; the run share keeps the
+        // prediction's value until the trend below adjusts it.
+        for (int k = 0; k < 5; ++k)
             pw[k] = trust ? (pw[k] + 3 * observed[k]) / 4 : (pw[k] + observed[k]) / 2;
-            total += pw[k];
-        }
-        if (total > 0) R = (pw[0] + pw[1]) * 100 / total;
         if (T >= 15 && (dn <= 2 || cat <= 1) && q >= 3 && !(q == 4 && t < 200)) {
             const int passes = SP + MP + LP;
             const int ratio = passes != 0 ? (IR + OR) * 100 / passes : 210;

@@ -234,12 +234,23 @@ ScoreboardLayer::Strip ScoreboardLayer::addSidePanels() {
 float ScoreboardLayer::addTeams(const Strip& g, const ScoreboardSituation& s) {
     const float W = g.W, S = g.S;
     kv::Vec2 mid(0.5f, 0.5f);
-    // A long team name is drawn smaller so that it stays on its side's panel.
+    // A long team name stays on its side's panel: a little smaller, or on
+    // two lines between the panel's top and the line under the name (the
+    // season record, else the timeouts) rather than too small to read.
     const float name_room = g.panelWidth - scaled(4);
     for (int side = 0; side < 2; ++side) {
         kv::Label* name = label(smallFont, name_of(side, false), 1, labelColorForTeam(side), mid,
                                 side == 0 ? g.homeX : g.visitorX, g.nameY);
-        if (g.panelWidth > 0) fitLabelWidth(name, name_room);
+        if (name && g.panelWidth > 0) {
+            // The room runs from the panel's top down to the letters of the
+            // line under the name.
+            const float line = name->getContentSize().height;
+            const float top = g.H - scaled(3);
+            const float bottom = (g.season ? g.nameY - scaled(12) : g.Y2 + scaled(1)) + line / 4;
+            name->setAlignment(kv::TextHAlignment::CENTER);
+            fitLabelInBox(name, name_room, top - bottom);
+            if (name->getStringNumLines() > 1) name->setPositionY((top + bottom) / 2);
+        }
         add(this, name, 4);
     }
     add(this, label(largeFont, format("%0d", s.score[0]), 0.83f, Color3B::WHITE, mid, W - S, g.Y1),

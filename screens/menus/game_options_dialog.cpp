@@ -37,8 +37,8 @@ void GameOptionsDialog::addContent() {
         {"Overtime Rules", &GameOptionsDialog::tapRulesButton, &GameOptionsDialog::rulesButton,
          "rules"},
     };
+    // The buttons keep the one-line default width, from the dialog's middle.
     float mid = config.width / 2 - (config.width - inner.width) / 2;
-    c.width = inner.width - mid - scaled(6);
     for (const auto& row : kRows) {
         addLabel(innerPanel, row.label, smallFont, 1, kv::Color3B::BLACK, scaled(6), y, 1,
                  {0, 0.5f});

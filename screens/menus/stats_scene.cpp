@@ -37,12 +37,13 @@ std::string padded(int value, int width) {
     return itostr(buf, value, width, 0);
 }
 
-// "   2.4": the whole part in six places, a point and the tenth; with
-// `sign`, a quotient between -1 and 0 keeps its '-'.
+// "   2.3": the whole part in six places, a point and the tenth; with
+// `sign`, a negative figure whose whole part is 0 keeps its '-' ("-0.0" for
+// -1 yard in 30 carries).
 std::string average(int a, int b, bool sign) {
     fraction_s f = compute_fraction(a, b);
-    std::string whole =
-        (sign && f.negative) ? "-" + std::to_string(f.whole) : std::to_string(f.whole);
+    const bool minus = sign && f.whole == 0 && a < 0 && b > 0;
+    std::string whole = minus ? "-" + std::to_string(f.whole) : std::to_string(f.whole);
     if (whole.size() < 6) whole.insert(0, 6 - whole.size(), ' ');
     return whole + "." + std::to_string(f.tenth);
 }

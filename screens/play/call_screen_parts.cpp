@@ -532,12 +532,30 @@ KvoFlexButton* addCasualListRow(kv::Node* panel, const std::string& text, float 
     c.valueText = text;
     KvoFlexButton* b = KvoFlexButton::create(c, target, fn);
     if (!b) return nullptr;
-    // A long caption ("Punt Toward Sideline") is drawn smaller, never past the row.
-    fitLabelWidth(b->getValueLabel(), c.width - (arrow ? 36 : 10) * s);
+    // A long caption ("Defend against Screens") takes two lines where they
+    // fit the row at the caption's size; failing that it is drawn smaller,
+    // never past the row.
+    const float room = c.width - (arrow ? 36 : 10) * s;
+    if (kv::Label* l = b->getValueLabel(); l && l->getContentSize().width * l->getScaleX() > room) {
+        l->setMaxLineWidth(room / l->getScaleX());
+        if (l->getStringNumLines() != 2 || l->getContentSize().height * l->getScaleY() > c.height)
+            l->setMaxLineWidth(0);
+    }
+    fitLabelWidth(b->getValueLabel(), room);
     b->setAnchorPoint({0.5f, 1});
     b->setPosition(panel->getContentSize().width / 2, y);
     panel->addChild(b, 2, name);
     return b;
+}
+
+void evenListRows(const std::vector<KvoFlexButton*>& rows) {
+    float least = 0;
+    for (KvoFlexButton* b : rows)
+        if (kv::Label* l = b ? b->getValueLabel() : nullptr)
+            least = least == 0 ? l->getScaleX() : std::min(least, l->getScaleX());
+    for (KvoFlexButton* b : rows)
+        if (kv::Label* l = b ? b->getValueLabel() : nullptr)
+            if (l->getScaleX() > least) l->setScale(least);
 }
 
 // A button's caption, drawn smaller where it would run into the graphic
@@ -724,13 +742,16 @@ void CallScreen::fillCasualGroupList(float x, float centre_y, float h,
     const float top = callscreen::keepListOnScreen(centre_y + h / 2, h, 28 * s, 24 * s);
     showGroupList({0, 0.5f}, x, top - h / 2);
     float y = h - 2 * s;
+    std::vector<KvoFlexButton*> rows;
     for (int g : groups) {
         KvoFlexButton* b = callscreen::addCasualListRow(categoryDialog, table[g].name, y, this, fn,
                                                         std::to_string(g), true);
         if (b) b->setSelected(g == current);
         listButtons[g] = b;
+        rows.push_back(b);
         y -= 36 * s;
     }
+    callscreen::evenListRows(rows);
 }
 
 float CallScreen::itemListX() const {

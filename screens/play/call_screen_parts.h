@@ -227,6 +227,9 @@ float keepListOnScreen(float top, float height, float bottom_margin, float top_m
 /// a long caption is drawn smaller rather than past the row.
 KvoFlexButton* addCasualListRow(kv::Node* panel, const std::string& text, float y, kv::Ref* target,
                                 kv::Control::Handler fn, const std::string& name, bool arrow);
+/// Draws every row's caption at the size of the smallest, so that a list
+/// whose longest caption was fitted reads as one list.
+void evenListRows(const std::vector<KvoFlexButton*>& rows);
 /// Sets a button's caption, drawn smaller where it would run into the
 /// button's graphic or past its edge ("Formation: Short Yardage" in a row).
 void setFittedCaption(KvoFlexButton* b, const std::string& text);

@@ -225,6 +225,7 @@ void CasualDefensiveScene::addFormationDialog() {
     const float top = keepListOnScreen(groupTop - 36 * s * group - 2 * s, h, 28 * s, 32 * s);
     showItemList(x, top);
     float y = h - 1 * s;
+    std::vector<KvoFlexButton*> rows;
     for (int k = 0; k < g.count && k < kStrategiesPerGroup; ++k) {
         const int index = g.codes[k];
         KvoFlexButton* b = callscreen::addCasualListRow(
@@ -232,11 +233,13 @@ void CasualDefensiveScene::addFormationDialog() {
             HF(&CasualDefensiveScene::clickStrategy), std::to_string(index), false);
         if (b) b->setSelected(index == current);
         listButtons[8 + k] = b;
+        rows.push_back(b);
         callscreen::addListInfoButton(specificsDialog, y, this,
                                       HF(&CasualDefensiveScene::clickStrategyInfo),
                                       "info" + std::to_string(index));
         y -= 36 * s;
     }
+    callscreen::evenListRows(rows);
 }
 
 // ---- the diagram menus ----

@@ -196,16 +196,19 @@ void CasualOffensiveScene::addPlayDialog() {
     const int selected = selectedPlayCode();
     float y = h - 1 * s;
     int k = 8;
+    std::vector<KvoFlexButton*> rows;
     for (int code : plays) {
         KvoFlexButton* b = callscreen::addCasualListRow(specificsDialog, playRowCaption(code), y,
                                                         this, HF(&OffensiveScene::clickPlay),
                                                         std::to_string(code), false);
         if (b) b->setSelected(code == selected);
         if (k < 16) listButtons[k++] = b;
+        rows.push_back(b);
         callscreen::addListInfoButton(specificsDialog, y, this, HF(&OffensiveScene::clickPlayInfo),
                                       "info" + std::to_string(code));
         y -= 36 * s;
     }
+    callscreen::evenListRows(rows);
 }
 
 void CasualOffensiveScene::clickPlayCategory(kv::Ref* sender, Event) {

@@ -33,10 +33,7 @@ void NewSeasonDialog::addContent() {
         c.frameName = "btn_white_up.png";
         c.border = 1;
         c.opacity = 102;
-        c.graphicName.clear();
         c.valueText = choices[i].caption;
-        c.width = scaled(250);
-        c.height = scaled(32);
         c.anchor = {0.5f, 1};
         KvoFlexButton* b = KvoFlexButton::create(c, this, kv::controlHandler(choices[i].fn));
         if (!b) continue;
@@ -61,13 +58,13 @@ void NewSeasonDialog::addContent() {
         innerPanel->addChild(l, 2);
         return l->getContentSize().height * scale;
     };
-    const float note_h = text("*You can change the default Qtr Length at the Season screen",
-                              kv::Color3B(196, 1, 1), y);
+    text("*You can change the default Qtr Length at the Season screen", kv::Color3B(196, 1, 1),
+         scaled(128));
     text(
         "You can clear your current season and play it again, create a new season using the "
         "real-life 2015 "
         "schedule, or creating a random season using real life rules for assigning matchups.\n \n",
-        kv::Color3B::BLACK, y - note_h - scaled(4));
+        kv::Color3B::BLACK, scaled(102));
     addDismissButton("Dismiss");
 }
 

@@ -24,6 +24,7 @@
 #include "screens/season/season_list_parts.h"
 #include "screens/season/season_screens.h"
 #include "ui/achievement_rows.h"
+#include "ui/button_config.h"
 #include "ui/colors.h"
 #include "ui/device.h"
 #include "ui/display_texts.h"
@@ -581,7 +582,7 @@ void SeasonWeekScene::addSummary(kv::Node* panel, const new_opp_s& slot) {
     const char* const heads[6] = {"1", "2", "3", "4", "OT", "T"};
     const float top = panel->getContentSize().height - 2 * f;
     for (int i = 0; i < 6; ++i)
-        addLabel(panel, heads[i], smallFont, 0.8f, kv::Color3B::WHITE,
+        addLabel(panel, heads[i], smallFont, 1.0f, kv::Color3B::WHITE,
                  (cols[i] + (i == 4 ? 2 : 0)) * f, top, 2, {1, 1});
     const kv::Color3B yellow(255, 228, 2);
     const int visitor = slot.team, home = slot.opponent - 1;
@@ -589,9 +590,9 @@ void SeasonWeekScene::addSummary(kv::Node* panel, const new_opp_s& slot) {
     const int teams[2] = {visitor, home};
     for (int r = 0; r < 2; ++r) {
         const float y = top - (r + 1) * 16 * f;
-        addLabel(panel, teamAbbr(teams[r]), smallFont, 0.8f, yellow, 5 * f, y, 2, {0, 1});
+        addLabel(panel, teamAbbr(teams[r]), smallFont, 1.0f, yellow, 5 * f, y, 2, {0, 1});
         for (int i = 0; i < 6; ++i)
-            addLabel(panel, std::to_string(points[r][i]), smallFont, 0.8f, kv::Color3B::BLACK,
+            addLabel(panel, std::to_string(points[r][i]), smallFont, 1.0f, kv::Color3B::BLACK,
                      cols[i] * f, y, 2, {1, 1});
     }
 }
@@ -609,7 +610,8 @@ void SeasonWeekScene::addPlayButtons(kv::Node* panel, const new_opp_s& slot) {
              mid - 16 * f, 2, {0, 0});
     const bool mine = primary >= 0 && (visitor == primary || home == primary);
     auto button = [&](const char* caption, kv::Control::Handler handler, float x) {
-        KvoButtonConfig c = gameButtonConfig(caption, kv::Color3B::BLACK, 26 * f);
+        KvoButtonConfig c =
+            gameButtonConfig(caption, kv::Color3B::BLACK, singleButtonConfig().height);
         c.captionColor = c.valueColor = kv::Color3B::WHITE;
         addGameButton(panel, c, this, handler, visitor, kv::Vec2(x * f, mid));
     };

@@ -205,6 +205,36 @@ TEST_F(DriveTest, TheTryIsRecordedInTheScoringDrive) {
     EXPECT_EQ(stack(), (Stack{DRIVESUMMARYSTATE, RESULTSSTATE}));
 }
 
+// Whatever the try left on the field, the kickoff after it is 1st and 10.
+TEST_F(DriveTest, TheKickoffAfterAnyTryIsFirstAndTen) {
+    const struct {
+        const char* name;
+        int8_t kind, play, result;
+        int score, down, to_go;
+    } kCases[] = {
+        {"missed kick", kKindFieldGoal, 20, kResultWideRight, 0, 1, 18},
+        {"failed two-point run", kKindRun, 5, kResultLoss, 0, 2, 11},
+        {"failed two-point pass", kKindPass, 13, kResultIncomplete, 0, 2, 2},
+        {"good kick", kKindFieldGoal, 20, kResultKickGood, 1, 1, 10},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        set_stack({DRIVESUMMARYSTATE, RESULTSSTATE, OCSTATE});
+        game.conversion_pending = 1;
+        game.offcall.kind = c.kind;
+        game.offcall.play = c.play;
+        game.result.result_code = c.result;
+        game.down = static_cast<int16_t>(c.down);
+        game.to_go = static_cast<int16_t>(c.to_go);
+        game.next_kickoff_spot = 35;
+        finish_drive(c.score);
+        EXPECT_EQ(game.down, 1);
+        EXPECT_EQ(game.to_go, 10);
+        EXPECT_EQ(game.ball_on, 35);
+    }
+}
+
 TEST_F(DriveTest, AMissedFieldGoalKeepsTheEntry) {
     set_stack({OCSTATE});
     missed_fg_yds = 48;

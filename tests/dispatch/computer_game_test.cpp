@@ -76,6 +76,34 @@ TEST_P(ManySeeds, FiveHundredSeeds) {
 }
 INSTANTIATE_TEST_SUITE_P(Blocks, ManySeeds, ::testing::Range(0, 10));
 
+class KickoffSituation : public CoachFixture {};
+
+// Every kickoff of a game is shown as 1st and 10, the ones after a missed
+// or failed try included, at every quarter length and calling level.
+TEST_F(KickoffSituation, EveryKickoffIsFirstAndTen) {
+    int kickoffs = 0;
+    for (int k = 0; k < 16; ++k) {
+        computer_game_options_s o;
+        o.seed = static_cast<uint32_t>(13 + k);
+        o.home = (3 * k) % kNumTeams;
+        o.visitor = (3 * k + 5) % kNumTeams;
+        o.quarter_length = k % 4;
+        o.casual = k % 2 == 1;
+        std::vector<play_log_s> log;
+        play(o, &log);
+        for (size_t i = 0; i < log.size(); ++i) {
+            const play_log_s& p = log[i];
+            // A kick taken again after a foul keeps the foul's enforcement.
+            if (p.kind != kKindKickoff || (i > 0 && log[i - 1].kind == kKindKickoff)) continue;
+            ++kickoffs;
+            if (p.down != 1 || p.to_go != 10)
+                ADD_FAILURE() << "seed " << o.seed << " Q" << p.quarter << " " << p.clock
+                              << ": kickoff at " << p.down << " & " << p.to_go;
+        }
+    }
+    EXPECT_GT(kickoffs, 100);
+}
+
 class GameRecordTest : public CoachFixture {};
 
 TEST_F(GameRecordTest, SameSeedSameGameDifferentSeedDifferentGame) {

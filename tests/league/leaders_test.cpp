@@ -156,6 +156,37 @@ TEST_F(Leaders, TeamThirdDownRates) {
     EXPECT_EQ(teamLeaders[31].team, 5);  // no third downs: last
 }
 
+// Third-down rates compare in whole conversions per thousand, in either
+// direction; a team without a third down goes last in both.
+TEST(LeaderComparators, ThirdDownRatesInWholeThousandths) {
+    const struct {
+        const char* name;
+        int downs_a, conv_a, downs_b, conv_b;
+        int order;  // at direction 1: -1 a first, 0 equal, 1 b first
+    } kCases[] = {
+        {"350.0 over 348.3", 200, 70, 201, 70, -1},
+        {"348.3 under 348.4: equal", 201, 70, 221, 77, 0},
+        {"350.0 and 350.0", 200, 70, 2000, 700, 0},
+        {"349.9 under 350.0", 2001, 700, 200, 70, 1},
+        {"no third downs last", 0, 0, 100, 1, 1},
+        {"neither has any", 0, 0, 0, 0, 0},
+    };
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        leader_s a{}, b{};
+        a.c[3] = c.downs_a, a.c[4] = c.conv_a;
+        b.c[3] = c.downs_b, b.c[4] = c.conv_b;
+        sortDirection = 1;
+        EXPECT_EQ(sign(sort_leaders_by_third_conv_pct(a, b)), c.order);
+        EXPECT_EQ(sign(sort_leaders_by_third_conv_pct(b, a)), -c.order);
+        sortDirection = -1;
+        const bool none = c.downs_a == 0 || c.downs_b == 0;
+        EXPECT_EQ(sign(sort_leaders_by_third_conv_pct(a, b)), none ? c.order : -c.order);
+    }
+    sortDirection = 1;
+}
+
 TEST_F(Leaders, CareerRecordsPutTheUsersTeamFirstOnATie) {
     curr_career.user_team = 12;
     for (int t = 0; t < kNumTeams; ++t)

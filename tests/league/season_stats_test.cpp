@@ -138,11 +138,43 @@ TEST_F(CareerSums, PlayersCountsGoToTheirLeagueRecords) {
     EXPECT_EQ(hb.rush_att, 420);
     EXPECT_EQ(hb.rush_yds, 95);
     EXPECT_EQ(hb.rush_long, 60);
-    EXPECT_EQ(career(200 + kFirstDefenceBlock + 1).tackles,
-              5);  // linemen keep their career figures
     EXPECT_EQ(career(200 + kKickerBlock).fg_long, 44);
     EXPECT_EQ(career(200 + kPunterBlock).punt_long, 51);
     EXPECT_EQ(career(200 + kKickReturnerBlock).kr_long, 30);
+}
+
+TEST_F(CareerSums, DefensiveLinemenAddNothingToTheirCareers) {
+    // Every defender makes 5 tackles, a sack and an interception; each man
+    // already holds 7 career tackles.
+    for (int b = kFirstDefenceBlock; b < kKickerBlock; ++b) {
+        playerFullStats_s& g = game.stats[0].player[b];
+        g.tackles = 5;
+        g.sacks = 1;
+        g.def_int = 1;
+        career_player_stats_s c{};
+        c.tackles = 7;
+        std::memcpy(allPlayers[200 + b].career_stats, &c, sizeof c);
+    }
+    updateCareerIndStatsFromGame(0);
+    struct Case {
+        int slot, tackles, sacks, interceptions;
+    };
+    const Case cases[] = {
+        {0, 7, 0, 0},  {1, 7, 0, 0},  {2, 7, 0, 0},  {3, 7, 0, 0},    // the line: kept as stored
+        {4, 12, 1, 1}, {6, 12, 1, 1}, {9, 12, 1, 1}, {15, 12, 1, 1},  // everyone behind it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("defensive slot " + std::to_string(c.slot));
+        const career_player_stats_s m = career(200 + kFirstDefenceBlock + c.slot);
+        EXPECT_EQ(m.tackles, c.tackles);
+        EXPECT_EQ(m.sacks, c.sacks);
+        EXPECT_EQ(m.def_int, c.interceptions);
+    }
+    // The season still counts the line's figures.
+    TeamFullStats_s& S = season(0);
+    update_team_stats(S, 0);
+    EXPECT_EQ(S.player[kFirstDefenceBlock].tackles, 5);
+    EXPECT_EQ(S.player[kFirstDefenceBlock + 3].sacks, 1);
 }
 
 TEST_F(CareerSums, TeamCareerTotalsAndPlayoffRecords) {

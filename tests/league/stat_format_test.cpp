@@ -13,19 +13,30 @@ struct FractionCase {
 
 TEST(StatFormat, FractionsToOneDecimal) {
     const FractionCase cases[] = {
-        {7, 3, "2.4"},  // any remainder after the tenth raises it
-        {10, 3, "3.4"},
+        {7, 3, "2.3"},  // to the nearest tenth
+        {10, 3, "3.3"},
         {5, 2, "2.5"},
+        {4391, 598, "7.3"},    // 7.34: a season's passing average
+        {4116, 595, "6.9"},    // 6.92
+        {34700, 583, "59.5"},  // 59.52 %
+        {35, 6, "5.8"},        // 5.83
+        {117, 20, "5.9"},      // 5.85: a half goes up
+        {1, 4, "0.3"},
+        {-1, 4, "-0.3"},  // and a negative half away from zero
+        {-1, 11, "-0.1"},
+        {-1, 30, "0.0"},  // -0.03 reads 0.0
         {20, 4, "5.0"},
         {0, 0, "0.0"},
         {5, 0, "0.0"},
         {5, -2, "0.0"},
         {-7, 2, "-3.5"},
         {-1, 2, "-0.5"},  // a quotient between -1 and 0 keeps its sign
-        {-1, 20, "0.0"},
+        {-1, 20, "-0.1"},
         {19, 2, "9.5"},
-        {299, 30, "10.0"},  // 9.96: the tenth rounds up into the whole part
-        {2147483647, 2147483646, "1.1"},
+        {299, 30, "10.0"},    // 9.97: the tenth rounds up into the whole part
+        {-299, 30, "-10.0"},  // and down into it
+        {2147483647, 2147483646, "1.0"},
+        {2147483647, 3, "715827882.3"},
     };
     for (const FractionCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.d));

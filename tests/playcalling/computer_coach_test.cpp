@@ -455,6 +455,51 @@ TEST_F(CoachTest, EarlyHumanOffenceIsReadWithTheFirstQuarterPattern) {
               std::vector<int8_t>(18, 0));
 }
 
+// A human offence's calls blend into the five predicted weights; the run
+// share the defence expects stays the prediction's, and only the trend of a
+// long-tallied second half moves it (by the runs-to-passes ratio).
+TEST_F(CoachTest, HumanCallsBlendTheWeightsButNotTheRunShare) {
+    struct Tallied {
+        int down_row, play, count;
+    };
+    const struct {
+        const char* name;
+        int quarter;
+        std::vector<Tallied> calls;
+        int trend;  // the ratio's step, before 5 x runstr_modifier
+    } kCases[] = {
+        {"eight short passes", 2, {{2, kPlayShortPass, 8}}, 0},
+        {"eight inside runs", 2, {{0, 0, 8}}, 0},
+        {"a trusted tally of 14", 2, {{0, 0, 4}, {2, kPlayLongPass, 10}}, 0},
+        {"twenty passes in the 3rd quarter", 3, {{2, kPlayMediumPass, 20}}, -15},
+        {"twenty runs in the 3rd quarter", 3, {{1, 0, 20}}, 15},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        // The prediction alone: a human offence with nothing tallied.
+        auto ask = [&](bool tallied) {
+            situation(50);
+            game.comp_controlled[0] = 0;
+            game.quarter = static_cast<int16_t>(c.quarter);
+            game.offcall.kind = kKindPass;
+            game.offcall.formation = kFormOneBack;  // no formation step
+            if (tallied)
+                for (const Tallied& t : c.calls)
+                    game.call_tally.off_play[0][t.down_row][1][t.play] =
+                        static_cast<uint8_t>(t.count);
+            comp_play(DCSTATE, 1);
+            return std::pair{pct_runs_100, weights()};
+        };
+        const auto [predicted, predicted_weights] = ask(false);
+        ASSERT_GE(predicted, 30);
+        ASSERT_LE(predicted, 70);
+        const auto [blended, blended_weights] = ask(true);
+        EXPECT_NE(blended_weights, predicted_weights);
+        const int trend = c.trend == 0 ? 0 : c.trend + 5 * runstr_modifier;
+        EXPECT_EQ(blended, predicted + trend);
+    }
+}
+
 // Against a Hail Mary late in the half the defence drops into the Prevent
 // (a blitz drawn before the formation would send its weight to the Nickel).
 TEST_F(CoachTest, PreventAgainstALateHailMary) {

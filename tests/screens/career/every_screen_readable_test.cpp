@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/settings_files.h"
 #include "core/state_ids.h"
 #include "league/career_manager.h"
+#include "league/divisions.h"
 #include "records/career_record.h"
 #include "records/game_record.h"
 #include "screens/career/career_records_screens.h"
@@ -26,15 +28,22 @@
 #include "screens/career/offseason_screens.h"
 #include "screens/menus/clock_speed_dialog.h"
 #include "screens/menus/game_customization_dialog.h"
+#include "screens/menus/game_options_dialog.h"
 #include "screens/play/clock_dialog.h"
+#include "screens/season/new_season_dialog.h"
 #include "screens/season/season_screens.h"
+#include "screens/season/season_week_scene.h"
 #include "simulated_career.h"
 #include "support/layout_checks.h"
 #include "support/played_run.h"
 #include "support/saved_game_fixture.h"
 #include "support/screen_fixture.h"
+#include "ui/button_config.h"
+#include "ui/flex_button.h"
+#include "ui/fonts.h"
 #include "ui/kvo_base_layer.h"
 #include "ui/kvo_tips.h"
+#include "ui/label_fit.h"
 #include "ui/node_helpers.h"
 
 namespace kvtest {
@@ -52,6 +61,9 @@ struct ScreenCase {
     void (*open)(kv::Probe&) = nullptr;
     int16_t runs = 0;    ///< the state on top once it shows, where it hands over at once
     bool field = false;  ///< shows the field of a play, texts drawn over its pictures
+    /// Checks the sizes and places the screen's description fixes (after
+    /// the readability checks, so it may open what it checks).
+    void (*expect)(kv::Probe&) = nullptr;
 };
 
 void humanSides() {
@@ -143,6 +155,156 @@ void timeoutAlert(kv::Probe& probe) {
     probe.runFrames(1);
 }
 
+template <class T>
+T* firstOfType(kv::Node* n) {
+    if (auto* t = dynamic_cast<T*>(n)) return t;
+    for (kv::Node* c : n->getChildren())
+        if (T* t = firstOfType<T>(c)) return t;
+    return nullptr;
+}
+kv::Node* firstNamed(kv::Node* n, const std::string& name) {
+    if (n->getName() == name) return n;
+    for (kv::Node* c : n->getChildren())
+        if (kv::Node* t = firstNamed(c, name)) return t;
+    return nullptr;
+}
+void everyLabel(kv::Node* n, const std::function<void(kv::Label*)>& f) {
+    if (auto* l = dynamic_cast<kv::Label*>(n)) f(l);
+    for (kv::Node* c : n->getChildren()) everyLabel(c, f);
+}
+
+/// The new game: the team names on the scoreboard's panels drawn near
+/// their font's size, on two lines where one would not fit.
+void newGameSizes(kv::Probe&) {
+    kv::Node* scene = kv::Director::getInstance()->getRunningScene();
+    kv::Node* board = firstNamed(scene, "scoreboard");
+    ASSERT_NE(board, nullptr);
+    for (int side = 0; side < 2; ++side) {
+        const char* held = team[side].h.name;
+        const std::string name(held, strnlen(held, sizeof team[side].h.name));
+        bool seen = false;
+        for (kv::Node* c : board->getChildren())
+            if (auto* l = dynamic_cast<kv::Label*>(c); l && l->getString() == name) {
+                seen = true;
+                EXPECT_GE(l->getScaleY(), kLeastFittedScale) << name;
+            }
+        EXPECT_TRUE(seen) << name;
+    }
+}
+/// Match options: one-line buttons of the default width, 16 less high.
+void matchOptionsSizes(kv::Probe&) {
+    kv::Node* scene = kv::Director::getInstance()->getRunningScene();
+    auto* d = firstOfType<GameOptionsDialog>(scene);
+    ASSERT_NE(d, nullptr);
+    for (KvoFlexButton* b : {d->injuriesButton, d->homeJerseyButton, d->rulesButton}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_FLOAT_EQ(b->getContentSize().width, singleButtonConfig().width);
+        EXPECT_FLOAT_EQ(b->getContentSize().height, singleButtonConfig().height - scaled(16));
+    }
+}
+/// The new-season dialog: three one-line buttons with their arrow, the note
+/// and the body at their fixed tops in the panel.
+void newSeasonSizes(kv::Probe&) {
+    kv::Node* scene = kv::Director::getInstance()->getRunningScene();
+    auto* d = firstOfType<NewSeasonDialog>(scene);
+    ASSERT_NE(d, nullptr);
+    kv::Node* panel = d->getInnerPanel();
+    ASSERT_NE(panel, nullptr);
+    for (const char* name : {"0", "1", "2"}) {
+        auto* b = dynamic_cast<KvoFlexButton*>(panel->getChildByName(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_FLOAT_EQ(b->getContentSize().width, singleButtonConfig().width) << name;
+        EXPECT_FLOAT_EQ(b->getContentSize().height, singleButtonConfig().height) << name;
+        EXPECT_NE(b->getGraphic(), nullptr) << name;
+    }
+    int texts = 0;
+    for (kv::Node* c : panel->getChildren()) {
+        auto* l = dynamic_cast<kv::Label*>(c);
+        if (!l) continue;
+        const float top = l->getPositionY() +
+                          (1 - l->getAnchorPoint().y) * l->getContentSize().height * l->getScaleY();
+        if (l->getString().rfind("*You can change", 0) == 0) {
+            ++texts;
+            EXPECT_FLOAT_EQ(top, scaled(128));
+        } else if (l->getString().rfind("You can clear", 0) == 0) {
+            ++texts;
+            EXPECT_FLOAT_EQ(top, scaled(102));
+        }
+    }
+    EXPECT_EQ(texts, 2);
+}
+/// The playoff bracket's panels: the line score and the teams in the small
+/// font at its size, the Sim and Play buttons one line high.
+void bracketSizes(kv::Probe&) {
+    kv::Node* scene = kv::Director::getInstance()->getRunningScene();
+    kv::Node* content = firstNamed(scene, "scrollContentNode");
+    ASSERT_NE(content, nullptr);
+    int cells = 0, buttons = 0;
+    for (kv::Node* panel : content->getChildren()) {
+        if (!dynamic_cast<kv::WidgetButton*>(panel)) continue;
+        for (kv::Node* c : panel->getChildren()) {
+            if (auto* l = dynamic_cast<kv::Label*>(c)) {
+                ++cells;
+                EXPECT_EQ(l->getBMFontFilePath(), smallFont) << l->getString();
+                EXPECT_FLOAT_EQ(l->getScaleY(), 1.0f) << l->getString();
+            } else if (auto* b = dynamic_cast<KvoFlexButton*>(c)) {
+                ++buttons;
+                EXPECT_FLOAT_EQ(b->getContentSize().height, singleButtonConfig().height)
+                    << b->displayedText();
+            }
+        }
+    }
+    EXPECT_EQ(cells, 6 + 2 * 7 + 3 * 2);  // the played game's line score, two names a game
+    EXPECT_EQ(buttons, 3 * 2);
+}
+const char* const kOptions = "Options";
+const char* const kStrategyRow = "playerMenu/strategy";
+const char* const kPassDefenses = "Pass Defenses";
+/// The casual defence's pass defences, opened from the coach's menu: the
+/// rows at one size, a long caption on two lines rather than smaller.
+void passDefencesAtOneSize(kv::Probe& probe) {
+    tapPaths<&kCoach, &kStrategyRow>(probe);
+    tapTexts<&kPassDefenses>(probe);
+    kv::Node* list = firstNamed(kv::Director::getInstance()->getRunningScene(), "specificsDialog");
+    ASSERT_NE(list, nullptr);
+    std::vector<float> sizes;
+    for (kv::Node* c : list->getChildren())
+        if (auto* b = dynamic_cast<KvoFlexButton*>(c);
+            b && b->getValueLabel() && c->getName().rfind("info", 0) != 0)
+            sizes.push_back(b->getValueLabel()->getScaleY());
+    ASSERT_EQ(sizes.size(), 5u);
+    for (float s : sizes) EXPECT_FLOAT_EQ(s, sizes.front());
+    EXPECT_GE(sizes.front(), kLeastFittedScale);
+}
+/// The wild-card page of a single season whose current week it is: two
+/// games of each conference, the first of them played, the others offering
+/// their Sim and Play buttons.
+void weekBracket(kv::Probe& probe) {
+    auto* s = firstOfType<SeasonWeekScene>(kv::Director::getInstance()->getRunningScene());
+    ASSERT_NE(s, nullptr);
+    curr_season.career_flag = 0;
+    curr_season.week = 17;
+    std::vector<int> conference[2];
+    for (int t = 0; t < kNumTeams; ++t) {
+        curr_season.schedule[17][t] = new_opp_s{};
+        conference[findDivisionForTeam(t) < 4 ? 0 : 1].push_back(t);
+    }
+    for (const std::vector<int>& teams : conference) {
+        ASSERT_GE(teams.size(), 4u);
+        for (int g = 0; g < 2; ++g) {
+            new_opp_s& away = curr_season.schedule[17][teams[2 * g]];
+            away.team = static_cast<uint8_t>(teams[2 * g]);
+            away.opponent = static_cast<int8_t>(teams[2 * g + 1] + 1);
+            if (&teams == &conference[0] && g == 0) {
+                away.played = 1;
+                away.points[0] = away.points[5] = 14;
+                away.opp_points[3] = away.opp_points[5] = 10;
+            }
+        }
+    }
+    s->addWildcardContent();
+    probe.runFrames(1);
+}
 std::string ancestry(const kv::Node* n) {
     std::string out;
     for (n = n->getParent(); n; n = n->getParent()) out += n->getName() + "/";
@@ -221,7 +383,15 @@ const ScreenCase kScreens[] = {
     {.what = "splash", .needs = Needs::kGame, .states = {INTROSTATE}, .runs = MAINSTATE},
     {"home", Needs::kGame, {MAINSTATE}},
     {"help", Needs::kGame, {MAINSTATE, HELPSTATE}},
-    {"new game", Needs::kGame, {MAINSTATE, NEWGAME_STATE}},
+    {.what = "new game",
+     .needs = Needs::kGame,
+     .states = {MAINSTATE, NEWGAME_STATE},
+     .expect = newGameSizes},
+    {.what = "match options",
+     .needs = Needs::kGame,
+     .states = {MAINSTATE, NEWGAME_STATE},
+     .open = tapTexts<&kOptions>,
+     .expect = matchOptionsSizes},
     {.what = "customization",
      .needs = Needs::kGame,
      .states = {MAINSTATE, NEWGAME_STATE},
@@ -266,7 +436,11 @@ const ScreenCase kScreens[] = {
     {"defence's fourth tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/four"},
     {"defence's fifth tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/five"},
     {"casual offence", Needs::kGame, {OCSTATE}, casualSides},
-    {"casual defence", Needs::kGame, {DCSTATE}, casualSides},
+    {.what = "casual defence",
+     .needs = Needs::kGame,
+     .states = {DCSTATE},
+     .before = casualSides,
+     .expect = passDefencesAtOneSize},
     {.what = "playback",
      .needs = Needs::kGame,
      .states = {MAINSTATE, ANIMATE_STATE},
@@ -300,6 +474,11 @@ const ScreenCase kScreens[] = {
      .needs = Needs::kCareer,
      .states = {MAINSTATE, SEASONMAINSTATE},
      .open = openDialog<ClockSpeedDialog>},
+    {.what = "new season",
+     .needs = Needs::kCareer,
+     .states = {MAINSTATE, SEASONMAINSTATE},
+     .open = openDialog<NewSeasonDialog>,
+     .expect = newSeasonSizes},
     {"week", Needs::kCareer, {MAINSTATE, SEASON_WEEK_STATE}},
     {"standings",
      Needs::kCareer,
@@ -326,6 +505,12 @@ const ScreenCase kScreens[] = {
     {"player history",
      Needs::kCareer,
      {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE}},
+    // Last of the career's: it leaves the season a single one.
+    {.what = "week's playoff bracket",
+     .needs = Needs::kCareer,
+     .states = {MAINSTATE, SEASON_WEEK_STATE},
+     .open = weekBracket,
+     .expect = bracketSizes},
     {"ratings review", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER}},
     {.what = "ratings review's receivers",
      .needs = Needs::kOffseason,
@@ -397,6 +582,7 @@ class EveryScreenTest : public ScreenFixture {
         }
         if (c.open) c.open(probe);
         check(c.what, c.field);
+        if (c.expect) c.expect(probe);
         // A note the screen opens by itself (a tip, its first-time help) is
         // read and put away; the screen under it is checked too.
         if (c.open) return;

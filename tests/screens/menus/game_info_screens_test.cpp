@@ -214,10 +214,10 @@ TEST_F(GameInfoScreensTest, StatisticsTabsCategoriesAndTitles) {
     hb.rush_att = 3, hb.rush_yds = 7, hb.rush_long = 145;
     const auto rushing = StatsScene::categoryTable(1, 1);
     ASSERT_FALSE(rushing.rows.empty());
-    EXPECT_EQ(rushing.rows[0][3], "     2.4");
+    EXPECT_EQ(rushing.rows[0][3], "     2.3");
     EXPECT_EQ(rushing.rows[0][5], "     45T");
     hb.rush_yds = -2;
-    EXPECT_EQ(StatsScene::categoryTable(1, 1).rows[0][3], "    -0.6");
+    EXPECT_EQ(StatsScene::categoryTable(1, 1).rows[0][3], "    -0.7");
     // A name slot outside the roster shows the fallback name.
     hb.name_ref = 999;
     EXPECT_NE(StatsScene::categoryTable(1, 1).rows[0][0].find("Unknown"), std::string::npos);
@@ -226,6 +226,46 @@ TEST_F(GameInfoScreensTest, StatisticsTabsCategoriesAndTitles) {
     runStates({OCSTATE, GAMESTATSTATE});
     EXPECT_TRUE(shows("UNK"));
     StatsScene::statsTeam = 0, StatsScene::statsCategory = 0;
+}
+
+// A small loss keeps its '-' before a whole part of 0 in the passing,
+// rushing and receiving averages; the punter's average has no such rule.
+TEST_F(GameInfoScreensTest, SmallNegativeAveragesKeepTheirSign) {
+    const struct {
+        const char* name;
+        int category, column, block;
+        int32_t playerFullStats_s::*count;
+        int32_t playerFullStats_s::*yards;
+        int n, yds;
+        const char* text;
+    } kCases[] = {
+        {"rushing -1 in 30", 1, 3, 2, &playerFullStats_s::rush_att, &playerFullStats_s::rush_yds,
+         30, -1, "    -0.0"},
+        {"rushing -1 in 11", 1, 3, 2, &playerFullStats_s::rush_att, &playerFullStats_s::rush_yds,
+         11, -1, "    -0.1"},
+        {"rushing -4 in 5", 1, 3, 2, &playerFullStats_s::rush_att, &playerFullStats_s::rush_yds, 5,
+         -4, "    -0.8"},
+        {"rushing -14 in 10", 1, 3, 2, &playerFullStats_s::rush_att, &playerFullStats_s::rush_yds,
+         10, -14, "    -1.4"},
+        {"receiving -1 in 30", 2, 3, 2, &playerFullStats_s::rec, &playerFullStats_s::rec_yds, 30,
+         -1, "    -0.0"},
+        {"passing -1 in 30", 0, 5, 0, &playerFullStats_s::pass_att, &playerFullStats_s::pass_yds,
+         30, -1, "    -0.0"},
+        {"punting -1 in 30", 6, 4, 31, &playerFullStats_s::punts, &playerFullStats_s::punt_yds, 30,
+         -1, "     0.0"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        playerFullStats_s& p = game.stats[1].player[c.block];
+        const playerFullStats_s saved = p;
+        p.*c.count = c.n;
+        p.*c.yards = c.yds;
+        const StatsScene::Table t = StatsScene::categoryTable(c.category, 1);
+        bool found = false;
+        for (const auto& row : t.rows) found = found || row.at(c.column) == c.text;
+        EXPECT_TRUE(found);
+        p = saved;
+    }
 }
 
 // Each category's builder draws that category's table and makes it the one
