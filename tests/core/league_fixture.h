@@ -33,7 +33,7 @@ inline std::vector<uint8_t> make_league_bytes(int players) {
     for (int t = 0; t < kNumTeams; ++t) {
         TeamAttrs_s a{};
         std::snprintf(a.h.name, sizeof a.h.name, "Team %d", t);
-        std::snprintf(a.h.abbr, sizeof a.h.abbr, "T%d", t);
+        std::snprintf(a.h.abbr, sizeof a.h.abbr, "T%s", std::to_string(t).c_str());
         a.h.colour_set = static_cast<int8_t>(t + 1);
         uint16_t entries[kRosterSize];
         for (int k = 0; k < kRosterSize; ++k)

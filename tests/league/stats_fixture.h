@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/league_file.h"
 #include "dispatch/records_reset.h"
@@ -38,7 +39,7 @@ class StatsGame : public ::testing::Test {
                 p.c.list_idx = 100 * side + i;
                 std::snprintf(p.c.first_name, sizeof p.c.first_name, "F%d", i);
                 std::snprintf(p.c.last_name, sizeof p.c.last_name, "Last%d", i);
-                std::snprintf(p.c.number, sizeof p.c.number, "%d", i + 10);
+                std::snprintf(p.c.number, sizeof p.c.number, "%s", std::to_string(i + 10).c_str());
             }
             std::memset(game.lineup[side], -1, sizeof game.lineup[side]);
             init_stats(side, team[side], game.stats[side]);

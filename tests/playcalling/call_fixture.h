@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "core/league_file.h"
 #include "dispatch/game_setup.h"
@@ -38,7 +39,8 @@ class CallFixture : public ::testing::Test {
         for (int side = 0; side < 2; ++side)
             for (int p = 0; p < kRosterSize; ++p)
                 std::snprintf(team[side].players[p].c.last_name,
-                              sizeof team[side].players[p].c.last_name, "Name%d_%d", side, p);
+                              sizeof team[side].players[p].c.last_name, "Name%s_%s",
+                              std::to_string(side).c_str(), std::to_string(p).c_str());
         for (int side = 0; side < 2; ++side) {
             init_offcall(&game.team_offcall[side]);
             init_defcall(&game.team_defcall[side]);

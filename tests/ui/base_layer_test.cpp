@@ -27,6 +27,7 @@ struct Picks {
 };
 Picks picks;
 int backTaps = 0;
+int settingsOpened = 0;
 
 class TestScreen : public KvoBaseLayer {
   public:
@@ -46,6 +47,7 @@ class BaseLayerTest : public UiTest {
         UiTest::SetUp();
         picks = Picks{};
         backTaps = 0;
+        settingsOpened = 0;
         initStates();
         push(KOSTATE);
         push(MAINSTATE);
@@ -204,7 +206,6 @@ TEST_F(BaseLayerTest, SimRestOfGameAndBackKey) {
     EXPECT_EQ(backTaps, 1);
 }
 
-int settingsOpened = 0;
 DialogLayer* settings_stand_in() {
     ++settingsOpened;
     return nullptr;

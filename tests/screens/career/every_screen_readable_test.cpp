@@ -49,11 +49,15 @@
 namespace kvtest {
 namespace {
 
-enum class Needs { kGame, kCareer, kOffseason };
+/// The screens checked together, each group on a launch of its own: the
+/// menus and a game's screens on the game the launch sets up, the season's
+/// and the career's on the simulator's career, the offseason's on that
+/// career turned back to its offseason.
+enum class Group { kMenus, kGame, kCareer, kOffseason };
 
 struct ScreenCase {
     const char* what;
-    Needs needs;
+    Group group;
     std::vector<int16_t> states;  ///< the stack, bottom first; the top is built
     void (*before)() = nullptr;   ///< records set up before the screen is built
     const char* tab = nullptr;    ///< the tab (by name) a person opens on it, if any
@@ -380,164 +384,165 @@ bool inDialog(const kv::Node* n) {
 
 const ScreenCase kScreens[] = {
     // The menus and the screens of a game, on the game the launch sets up.
-    {.what = "splash", .needs = Needs::kGame, .states = {INTROSTATE}, .runs = MAINSTATE},
-    {"home", Needs::kGame, {MAINSTATE}},
-    {"help", Needs::kGame, {MAINSTATE, HELPSTATE}},
+    {.what = "splash", .group = Group::kMenus, .states = {INTROSTATE}, .runs = MAINSTATE},
+    {"home", Group::kMenus, {MAINSTATE}},
+    {"help", Group::kMenus, {MAINSTATE, HELPSTATE}},
     {.what = "new game",
-     .needs = Needs::kGame,
+     .group = Group::kMenus,
      .states = {MAINSTATE, NEWGAME_STATE},
      .expect = newGameSizes},
     {.what = "match options",
-     .needs = Needs::kGame,
+     .group = Group::kMenus,
      .states = {MAINSTATE, NEWGAME_STATE},
      .open = tapTexts<&kOptions>,
      .expect = matchOptionsSizes},
     {.what = "customization",
-     .needs = Needs::kGame,
+     .group = Group::kMenus,
      .states = {MAINSTATE, NEWGAME_STATE},
      .open = openDialog<GameCustomizationDialog>},
     {.what = "quarter length",
-     .needs = Needs::kGame,
+     .group = Group::kMenus,
      .states = {MAINSTATE, NEWGAME_STATE},
      .open = openDialog<ClockSpeedDialog>},
-    {"home team", Needs::kGame, {MAINSTATE, SELECT_HOME_STATE}},
-    {"visiting team", Needs::kGame, {MAINSTATE, SELECT_VISITOR_STATE}},
-    {"scouted team", Needs::kGame, {MAINSTATE, SELECT_SCOUT_TEAM_STATE}},
-    {"season's team", Needs::kGame, {MAINSTATE, SELECT_PRIMARY_SEASON_STATE}},
-    {"career's team", Needs::kGame, {MAINSTATE, CAREER_SELECT_PRIMARY_TEAM_STATE}},
-    {"scouting both", Needs::kGame, {MAINSTATE, SCOUTSTATE}},
-    {"scouting one", Needs::kGame, {MAINSTATE, SCOUT_ONE_TEAM_STATE}},
-    {"developer", Needs::kGame, {MAINSTATE, DEBUGSTATE}},
+    {"home team", Group::kMenus, {MAINSTATE, SELECT_HOME_STATE}},
+    {"visiting team", Group::kMenus, {MAINSTATE, SELECT_VISITOR_STATE}},
+    {"scouted team", Group::kMenus, {MAINSTATE, SELECT_SCOUT_TEAM_STATE}},
+    {"season's team", Group::kMenus, {MAINSTATE, SELECT_PRIMARY_SEASON_STATE}},
+    {"career's team", Group::kMenus, {MAINSTATE, CAREER_SELECT_PRIMARY_TEAM_STATE}},
+    {"scouting both", Group::kMenus, {MAINSTATE, SCOUTSTATE}},
+    {"scouting one", Group::kMenus, {MAINSTATE, SCOUT_ONE_TEAM_STATE}},
+    {"developer", Group::kMenus, {MAINSTATE, DEBUGSTATE}},
     {"saved games",
-     Needs::kGame,
+     Group::kMenus,
      {MAINSTATE, SAVED_GAMES_STATE},
      [] { writeLongestNamesSave(kv::FileUtils::getInstance()->getWritablePath()); }},
-    {"coin toss", Needs::kGame, {KOSTATE, KorRSTATE}, humanSides},
-    {"kickoff", Needs::kGame, {KOSTATE}, humanSides},
-    {"kick return", Needs::kGame, {KRSTATE}, humanSides},
-    {"offence", Needs::kGame, {OCSTATE}, humanSides},
-    {"offence's play", Needs::kGame, {OCSTATE}, tabbedCalls, "content/two"},
-    {"offence's ball carrier", Needs::kGame, {OCSTATE}, tabbedCalls, "content/three"},
-    {"offence's blockers", Needs::kGame, {OCSTATE}, tabbedCalls, "content/four"},
-    {"offence's situation", Needs::kGame, {OCSTATE}, tabbedCalls, "content/five"},
-    {"offence's clock", Needs::kGame, {OCSTATE}, humanSides, nullptr, openDialog<ClockDialog>},
-    {"offence's coach menu", Needs::kGame, {OCSTATE}, diagramCalls, nullptr, coachMenuOnLongRun},
+    {"coin toss", Group::kGame, {KOSTATE, KorRSTATE}, humanSides},
+    {"kickoff", Group::kGame, {KOSTATE}, humanSides},
+    {"kick return", Group::kGame, {KRSTATE}, humanSides},
+    {"offence", Group::kGame, {OCSTATE}, humanSides},
+    {"offence's play", Group::kGame, {OCSTATE}, tabbedCalls, "content/two"},
+    {"offence's ball carrier", Group::kGame, {OCSTATE}, tabbedCalls, "content/three"},
+    {"offence's blockers", Group::kGame, {OCSTATE}, tabbedCalls, "content/four"},
+    {"offence's situation", Group::kGame, {OCSTATE}, tabbedCalls, "content/five"},
+    {"offence's clock", Group::kGame, {OCSTATE}, humanSides, nullptr, openDialog<ClockDialog>},
+    {"offence's coach menu", Group::kGame, {OCSTATE}, diagramCalls, nullptr, coachMenuOnLongRun},
     {"offence's plays",
-     Needs::kGame,
+     Group::kGame,
      {OCSTATE},
      callsNearGoal,
      "content/two",
      tapPaths<&kPlay, &kFieldGoals>},
-    {"offence's timeout alert", Needs::kGame, {OCSTATE}, humanSides, nullptr, timeoutAlert},
-    {"defence", Needs::kGame, {DCSTATE}, humanSides},
-    {"defence's coach menu", Needs::kGame, {DCSTATE}, diagramCalls, nullptr, tapPaths<&kCoach>},
-    {"defence's second tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/two"},
-    {"defence's third tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/three"},
-    {"defence's fourth tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/four"},
-    {"defence's fifth tab", Needs::kGame, {DCSTATE}, tabbedCalls, "content/five"},
-    {"casual offence", Needs::kGame, {OCSTATE}, casualSides},
+    {"offence's timeout alert", Group::kGame, {OCSTATE}, humanSides, nullptr, timeoutAlert},
+    {"defence", Group::kGame, {DCSTATE}, humanSides},
+    {"defence's coach menu", Group::kGame, {DCSTATE}, diagramCalls, nullptr, tapPaths<&kCoach>},
+    {"defence's second tab", Group::kGame, {DCSTATE}, tabbedCalls, "content/two"},
+    {"defence's third tab", Group::kGame, {DCSTATE}, tabbedCalls, "content/three"},
+    {"defence's fourth tab", Group::kGame, {DCSTATE}, tabbedCalls, "content/four"},
+    {"defence's fifth tab", Group::kGame, {DCSTATE}, tabbedCalls, "content/five"},
+    {"casual offence", Group::kGame, {OCSTATE}, casualSides},
     {.what = "casual defence",
-     .needs = Needs::kGame,
+     .group = Group::kGame,
      .states = {DCSTATE},
      .before = casualSides,
      .expect = passDefencesAtOneSize},
     {.what = "playback",
-     .needs = Needs::kGame,
+     .group = Group::kGame,
      .states = {MAINSTATE, ANIMATE_STATE},
      .before = humanSides,
      .field = true},
     {.what = "replay",
-     .needs = Needs::kGame,
+     .group = Group::kGame,
      .states = {MAINSTATE, REPLAYSTATE},
      .before = humanSides,
      .runs = ANIMATE_STATE,
      .field = true},
-    {"results", Needs::kGame, {OCSTATE, RESULTSSTATE}, playedRun},
-    {"penalty", Needs::kGame, {OCSTATE, PENSTATE}, humanSides},
-    {"injury", Needs::kGame, {OCSTATE, INJURYSTATE}, humanSides},
-    {"drive summary", Needs::kGame, {OCSTATE, DRIVESUMMARYSTATE}, humanSides},
-    {"exit statistics", Needs::kGame, {OCSTATE, EXITSTATE}},
-    {"two minutes", Needs::kGame, {OCSTATE, TWOMINSTATE}},
-    {"half time", Needs::kGame, {OCSTATE, HALFSTATE}},
-    {"quarter's end", Needs::kGame, {OCSTATE, QTRSTATE}},
-    {"overtime", Needs::kGame, {OCSTATE, OTSTATE}},
-    {"game statistics", Needs::kGame, {OCSTATE, GAMESTATSTATE}},
-    {"home statistics", Needs::kGame, {OCSTATE, HOMESTATSTATE}},
-    {"visitor statistics", Needs::kGame, {OCSTATE, VISITORSTATSTATE}},
-    {"game summary", Needs::kGame, {KOSTATE, MAINSTATE, FINAL_SUMMARY_STATE}},
-    {"drives", Needs::kGame, {OCSTATE, LIST_DRIVES_STATE}},
-    {"achievements in a game", Needs::kGame, {OCSTATE, INGAME_ACHIEVEMENTS_STATE}},
-    {"achievements after a game", Needs::kGame, {MAINSTATE, POSTGAME_ACHIEVEMENTS_STATE}},
+    {"results", Group::kGame, {OCSTATE, RESULTSSTATE}, playedRun},
+    {"penalty", Group::kGame, {OCSTATE, PENSTATE}, humanSides},
+    {"injury", Group::kGame, {OCSTATE, INJURYSTATE}, humanSides},
+    {"drive summary", Group::kGame, {OCSTATE, DRIVESUMMARYSTATE}, humanSides},
+    {"exit statistics", Group::kGame, {OCSTATE, EXITSTATE}},
+    {"two minutes", Group::kGame, {OCSTATE, TWOMINSTATE}},
+    {"half time", Group::kGame, {OCSTATE, HALFSTATE}},
+    {"quarter's end", Group::kGame, {OCSTATE, QTRSTATE}},
+    {"overtime", Group::kGame, {OCSTATE, OTSTATE}},
+    {"game statistics", Group::kGame, {OCSTATE, GAMESTATSTATE}},
+    {"home statistics", Group::kGame, {OCSTATE, HOMESTATSTATE}},
+    {"visitor statistics", Group::kGame, {OCSTATE, VISITORSTATSTATE}},
+    {"game summary", Group::kGame, {KOSTATE, MAINSTATE, FINAL_SUMMARY_STATE}},
+    {"drives", Group::kGame, {OCSTATE, LIST_DRIVES_STATE}},
+    {"achievements in a game", Group::kGame, {OCSTATE, INGAME_ACHIEVEMENTS_STATE}},
+    {"achievements after a game", Group::kGame, {MAINSTATE, POSTGAME_ACHIEVEMENTS_STATE}},
     // A season's and a career's screens, on the simulator's career.
-    {"season hub", Needs::kCareer, {MAINSTATE, SEASONMAINSTATE}},
+    {"season hub", Group::kCareer, {MAINSTATE, SEASONMAINSTATE}},
     {.what = "season's quarter length",
-     .needs = Needs::kCareer,
+     .group = Group::kCareer,
      .states = {MAINSTATE, SEASONMAINSTATE},
      .open = openDialog<ClockSpeedDialog>},
     {.what = "new season",
-     .needs = Needs::kCareer,
+     .group = Group::kCareer,
      .states = {MAINSTATE, SEASONMAINSTATE},
      .open = openDialog<NewSeasonDialog>,
      .expect = newSeasonSizes},
-    {"week", Needs::kCareer, {MAINSTATE, SEASON_WEEK_STATE}},
+    {"week", Group::kCareer, {MAINSTATE, SEASON_WEEK_STATE}},
     {"standings",
-     Needs::kCareer,
+     Group::kCareer,
      {MAINSTATE, SEASONRECSTATE},
      [] { userPrefs[kPrefStandingsByDivision] = 0; }},
     {"standings by division",
-     Needs::kCareer,
+     Group::kCareer,
      {MAINSTATE, SEASONRECSTATE},
      [] { userPrefs[kPrefStandingsByDivision] = 1; }},
-    {"season's team", Needs::kCareer, {MAINSTATE, SEASONRECSTATE, SEASONTEAMSTATE}},
-    {"season's leaders", Needs::kCareer, {MAINSTATE, SEASONLDRSTATE}},
-    {"career hub", Needs::kCareer, {MAINSTATE, CAREER_MAIN_STATE}},
-    {"coach", Needs::kCareer, {MAINSTATE, CAREER_COACH_STATE}},
-    {"seasons", Needs::kCareer, {MAINSTATE, CAREER_ALL_SEASONS_STATE}},
-    {"one season", Needs::kCareer, {MAINSTATE, CAREER_ALL_SEASONS_STATE, CAREER_ONE_SEASON_STATE}},
-    {"teams", Needs::kCareer, {MAINSTATE, CAREER_ALL_TEAMS_STATE}},
+    {"season's team", Group::kCareer, {MAINSTATE, SEASONRECSTATE, SEASONTEAMSTATE}},
+    {"season's leaders", Group::kCareer, {MAINSTATE, SEASONLDRSTATE}},
+    {"career hub", Group::kCareer, {MAINSTATE, CAREER_MAIN_STATE}},
+    {"coach", Group::kCareer, {MAINSTATE, CAREER_COACH_STATE}},
+    {"seasons", Group::kCareer, {MAINSTATE, CAREER_ALL_SEASONS_STATE}},
+    {"one season", Group::kCareer, {MAINSTATE, CAREER_ALL_SEASONS_STATE, CAREER_ONE_SEASON_STATE}},
+    {"teams", Group::kCareer, {MAINSTATE, CAREER_ALL_TEAMS_STATE}},
     {"team history",
-     Needs::kCareer,
+     Group::kCareer,
      {MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS}},
     {.what = "team's players",
-     .needs = Needs::kCareer,
+     .group = Group::kCareer,
      .states = {MAINSTATE, CAREER_ALL_TEAMS_STATE, CAREER_ONE_TEAM_ALL_SEASONS},
      .open = tapTexts<&kPlayers>},
     {"player history",
-     Needs::kCareer,
+     Group::kCareer,
      {MAINSTATE, CAREER_ONE_TEAM_ALL_SEASONS, CAREER_PLAYER_HISTORY_STATE}},
     // Last of the career's: it leaves the season a single one.
     {.what = "week's playoff bracket",
-     .needs = Needs::kCareer,
+     .group = Group::kCareer,
      .states = {MAINSTATE, SEASON_WEEK_STATE},
      .open = weekBracket,
      .expect = bracketSizes},
-    {"ratings review", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER}},
+    {"ratings review", Group::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER}},
     {.what = "ratings review's receivers",
-     .needs = Needs::kOffseason,
+     .group = Group::kOffseason,
      .states = {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER},
      .open = scrollToText<&kWideReceivers>},
     {.what = "ratings review's defensive backs",
-     .needs = Needs::kOffseason,
+     .group = Group::kOffseason,
      .states = {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER},
      .open = scrollToText<&kBacks>},
     {.what = "ratings review's punter",
-     .needs = Needs::kOffseason,
+     .group = Group::kOffseason,
      .states = {MAINSTATE, CAREER_MAIN_STATE, CAREER_OFFSEASON_ROSTER},
      .open = scrollToText<&kPunter>},
-    {"draft hub", Needs::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN}},
-    {"pick", Needs::kOffseason, {MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE}},
+    {"draft hub", Group::kOffseason, {MAINSTATE, CAREER_MAIN_STATE, CAREER_DRAFT_MAIN}},
+    {"pick", Group::kOffseason, {MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE}},
     {.what = "pick of a defensive back",
-     .needs = Needs::kOffseason,
+     .group = Group::kOffseason,
      .states = {MAINSTATE, CAREER_DRAFT_MAIN, CAREER_DRAFT_STATE},
      .open = tapTexts<&kDefense, &kBacks>},
     {"preseason roster",
-     Needs::kOffseason,
+     Group::kOffseason,
      {MAINSTATE, CAREER_MAIN_STATE, CAREER_PRESEASON_ROSTER}},
 };
 
-class EveryScreenTest : public ScreenFixture {
+class EveryScreenFixture : public ScreenFixture {
   protected:
     std::string shot_class_;
+    bool checking_ = true;  ///< false while screens only lead up to the ones checked
     void SetUp() override {
         ScreenFixture::SetUp();
         afterLaunch();
@@ -596,6 +601,7 @@ class EveryScreenTest : public ScreenFixture {
         }
     }
     void check(const std::string& what, bool field) {
+        if (!checking_) return;
         if (const char* dir = std::getenv("KV_SCREEN_SHOTS"))
             probe.savePng(std::string(dir) + "/" + shot_class_ + "_" + what + ".png");
         const std::string where = what + " at " + shot_class_ + ": ";
@@ -609,47 +615,83 @@ class EveryScreenTest : public ScreenFixture {
     }
 };
 
-TEST_F(EveryScreenTest, EveryTextReadableAndEveryDialogButtonReachableAtEveryClass) {
-    // Every registered screen is in the table, so a new one is checked too.
+using ScreenTableTest = EveryScreenFixture;
+
+// Every registered screen is in the table, so a new one is checked too.
+TEST_F(ScreenTableTest, EveryRegisteredScreenIsInTheTable) {
     std::set<int16_t> listed;
     for (const ScreenCase& c : kScreens) listed.insert(c.states.back());
     for (int16_t s = 0; s < 400; ++s)
         if (scene_registry().has(s)) {
             EXPECT_TRUE(listed.count(s)) << "state " << s << " is not in the table";
         }
+}
 
-    for (auto [w, h] :
-         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}}) {
-        SCOPED_TRACE(testing::Message() << w << "x" << h);
-        launchAtClass(w, h);
-        afterLaunch();
-        shot_class_ = std::to_string(w) + "x" + std::to_string(h);
-        // The league's two longest team names play, the longest at home.
-        std::vector<int16_t> by_length(kNumTeams);
-        for (int16_t i = 0; i < kNumTeams; ++i) by_length[i] = i;
-        std::stable_sort(by_length.begin(), by_length.end(), [](int16_t a, int16_t b) {
-            return std::strlen(names[a]) > std::strlen(names[b]);
-        });
-        for (int side = 0; side < 2; ++side) {
-            game.team_idx[side] = by_length[side];
-            readTeam(by_length[side], team[side]);
-        }
-        const game_s launched = game;
-        std::vector<uint8_t> prefs(userPrefs, userPrefs + kSettingsSize);
-        Needs entered = Needs::kGame;
+/// A device class and the group of screens checked at it.
+struct Checked {
+    int w, h;
+    Group group;
+};
+
+class EveryScreenTest : public EveryScreenFixture, public testing::WithParamInterface<Checked> {};
+
+TEST_P(EveryScreenTest, EveryTextReadableAndEveryDialogButtonReachable) {
+    const auto [w, h, group] = GetParam();
+    launchAtClass(w, h);
+    afterLaunch();
+    shot_class_ = std::to_string(w) + "x" + std::to_string(h);
+    // The league's two longest team names play, the longest at home.
+    std::vector<int16_t> by_length(kNumTeams);
+    for (int16_t i = 0; i < kNumTeams; ++i) by_length[i] = i;
+    std::stable_sort(by_length.begin(), by_length.end(), [](int16_t a, int16_t b) {
+        return std::strlen(names[a]) > std::strlen(names[b]);
+    });
+    for (int side = 0; side < 2; ++side) {
+        game.team_idx[side] = by_length[side];
+        readTeam(by_length[side], team[side]);
+    }
+    const game_s launched = game;
+    std::vector<uint8_t> prefs(userPrefs, userPrefs + kSettingsSize);
+    // A game's screens come after the menus, as a person reaches them: the
+    // menus run first here too (checked by their own test), and the game's
+    // screens find the records as the menus leave them.
+    auto showAll = [&](Group of) {
         for (const ScreenCase& c : kScreens) {
+            if (c.group != of) continue;
             SCOPED_TRACE(c.what);
             std::copy(prefs.begin(), prefs.end(), userPrefs);
-            if (c.needs == Needs::kGame) {
-                game = launched;
-            } else if (c.needs != entered) {
-                enterCareer(c.needs == Needs::kOffseason);
-                entered = c.needs;
-            }
+            if (of == Group::kMenus || of == Group::kGame) game = launched;
             show(c);
         }
+    };
+    if (group == Group::kGame) {
+        checking_ = false;
+        showAll(Group::kMenus);
+        checking_ = true;
     }
+    if (group == Group::kCareer || group == Group::kOffseason)
+        enterCareer(group == Group::kOffseason);
+    showAll(group);
 }
+
+std::vector<Checked> everyClassAndGroup() {
+    std::vector<Checked> out;
+    for (auto [w, h] :
+         {std::pair{480, 320}, std::pair{1136, 640}, std::pair{1024, 768}, std::pair{2048, 1536}})
+        for (Group g : {Group::kMenus, Group::kGame, Group::kCareer, Group::kOffseason})
+            out.push_back({w, h, g});
+    return out;
+}
+
+std::string checkedName(const testing::TestParamInfo<Checked>& info) {
+    static const char* const kNames[] = {"Menus", "Game", "Career", "Offseason"};
+    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) +
+           kNames[static_cast<int>(info.param.group)];
+}
+
+// Each class and group is a test of its own, so CTest runs them side by side.
+INSTANTIATE_TEST_SUITE_P(ClassesAndGroups, EveryScreenTest, testing::ValuesIn(everyClassAndGroup()),
+                         checkedName);
 
 }  // namespace
 }  // namespace kvtest

@@ -23,12 +23,14 @@
 #include "league/draft.h"
 #include "league/season_record.h"
 #include "league/simulation.h"
+#include "league/standings.h"
 #include "records/career_record.h"
 #include "screens/career/career_draft_main_scene.h"
 #include "screens/career/career_draft_scene.h"
 #include "screens/career/career_main_scene.h"
 #include "screens/career/career_offseason_scene.h"
 #include "screens/career/career_roster_management_scene.h"
+#include "support/career_fixture.h"
 #include "support/layout_checks.h"
 #include "support/screen_fixture.h"
 #include "support/write_faults.h"
@@ -46,11 +48,73 @@ class OffseasonScreensTest : public ScreenFixture {
     void SetUp() override {
         ScreenFixture::SetUp();
         register_offseason_screens(scene_registry());
-        startCareerInOffseason();
+        enterCareerInOffseason();
     }
 
     // A new career whose first season (with its playoffs) is simulated and
-    // wrapped up, as the hub's simulation leaves it.
+    // wrapped up, as the hub's simulation leaves it. The season is simulated
+    // once for every test: each test enters the career from a copy of its
+    // files and of the records the simulation left in memory.
+    void enterCareerInOffseason() {
+        namespace fs = std::filesystem;
+        bool made_here = false;
+        const fs::path made =
+            sharedFixture("offseason-team5@" + buildStamp(), [&](const fs::path& work) {
+                made_here = true;
+                return makeCareerInOffseason(work);
+            });
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(fs::exists(made / "records")) << "no career in its offseason was made";
+        if (made_here) {
+            // This launch simulated the season: the tests start from a launch.
+            for (const auto& e : fs::directory_iterator(data.path())) fs::remove_all(e.path());
+            launch(1024, 768);
+            register_offseason_screens(scene_registry());
+        }
+        for (const auto& e : fs::directory_iterator(made / "files"))
+            fs::copy_file(e.path(), data.path() / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        curr_season.career_flag = 1;
+        loadCareerLeague();
+        ASSERT_EQ(readCareer(), 1);
+        ASSERT_EQ(readSeasonStruct(), 1);
+        ASSERT_EQ(curr_career.phase, kPhaseOffseason);
+        std::ifstream in(made / "records", std::ios::binary);
+        for (auto [at, size] : simulatedRecords()) in.read(static_cast<char*>(at), size);
+        ASSERT_TRUE(in) << "the records of the simulated season are short";
+        // The standings rows point at the names of this process.
+        for (team_rec_s& r : team_rec)
+            if (r.name) r.name = names[r.team];
+        seasonViewing = curr_career.seasons_completed - 1;
+    }
+
+    // The records the simulation leaves in memory beside what the files give
+    // (only the standings rows hold a pointer, to their team's name).
+    static std::vector<std::pair<void*, std::streamsize>> simulatedRecords() {
+        return {{&game, sizeof game},
+                {&team, sizeof team},
+                {&curr_season, sizeof curr_season},
+                {&team_rec, sizeof team_rec},
+                {&reviewGames, sizeof reviewGames},
+                {&sim_idx, sizeof sim_idx},
+                {&sim_num, sizeof sim_num},
+                {&sim_week, sizeof sim_week}};
+    }
+
+    // Simulates the career's first season here and keeps its files and
+    // records in `to`.
+    bool makeCareerInOffseason(const std::filesystem::path& to) {
+        namespace fs = std::filesystem;
+        startCareerInOffseason();
+        if (HasFatalFailure()) return false;
+        fs::create_directory(to / "files");
+        for (const auto& e : fs::directory_iterator(data.path()))
+            fs::copy_file(e.path(), to / "files" / e.path().filename());
+        std::ofstream out(to / "records", std::ios::binary);
+        for (auto [at, size] : simulatedRecords()) out.write(static_cast<const char*>(at), size);
+        return static_cast<bool>(out);
+    }
+
     void startCareerInOffseason() {
         curr_season.career_flag = 1;
         career_s record{};
@@ -65,7 +129,6 @@ class OffseasonScreensTest : public ScreenFixture {
         simulateCareerSeason(1);
         readCareer();
         ASSERT_EQ(curr_career.phase, kPhaseOffseason);
-        seasonViewing = curr_career.seasons_completed - 1;
     }
 
     std::uintmax_t fileBytes(const char* name) {
