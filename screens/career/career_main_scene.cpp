@@ -387,12 +387,17 @@ void CareerMainScene::addSidebar() {
 }
 
 // The Backup and Recover arrows stand 15 points lower than a tab's icon, at
-// three quarters of its size; returns the icon (null without one).
+// three quarters of its size, but never on their caption: they go down no
+// further than the top of the caption's line. Returns the icon (null without
+// one).
 static kv::Node* lowerArrowIcon(KvoNavBarButton* b) {
     kv::Node* g = b->getGraphic();
     if (!g) return nullptr;
-    g->setPositionY(g->getPositionY() - scaled(15));
     g->setScale(0.75f);
+    float y = g->getPositionY() - scaled(15);
+    if (const kv::Label* caption = b->getValueLabel())
+        y = std::max(y, caption->getBoundingBox().getMaxY());
+    g->setPositionY(y);
     return g;
 }
 

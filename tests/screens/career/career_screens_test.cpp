@@ -4,6 +4,7 @@
 // recovery from the tab bar, and the coach screen's Go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -92,7 +93,11 @@ TEST_F(CareerScreens, BackupAndRecoverArrowsStandLowerAtEveryClass) {
             kv::Node* g = b->getGraphic();
             ASSERT_NE(g, nullptr);
             ASSERT_NE(plain->getGraphic(), nullptr);
-            EXPECT_NEAR(g->getPositionY(), plain->getGraphic()->getPositionY() - scaled(15), 0.01f);
+            // 15 points lower, or as low as it goes above its caption's line.
+            const float caption = b->getValueLabel()->getBoundingBox().getMaxY();
+            EXPECT_NEAR(g->getPositionY(),
+                        std::max(plain->getGraphic()->getPositionY() - scaled(15), caption), 0.01f);
+            EXPECT_LT(g->getPositionY(), plain->getGraphic()->getPositionY());
             EXPECT_FLOAT_EQ(g->getScale(), 0.75f);
         }
         EXPECT_EQ(
