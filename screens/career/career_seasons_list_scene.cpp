@@ -24,11 +24,9 @@ constexpr int kSeasonPlay = 3;
 constexpr float kCellScale = 0.9f;
 constexpr char kDamagedCell[] = "Damaged Season";
 const std::vector<float> kWeights = {0.8f, 2.3f, 3.0f, 3.0f, 3.0f};
-/// Room between a column's left edge and its texts: the first column has no
-/// rule there, the screen's edge is enough; the others keep their texts as
-/// far from their rule as a text keeps from any picture beside it.
-float cellInset(size_t column) {
-    return scaled(column == 0 ? 2 : 4);
+/// Room between a column's left edge and its texts.
+float cellInset(size_t) {
+    return scaled(2);
 }
 /// How wide a column's texts may be, clear of the rules at its sides and,
 /// in the last column, of the scroll bar.

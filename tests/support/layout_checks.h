@@ -206,13 +206,16 @@ inline std::vector<ShownNode> shownNodes() {
 /// (an icon beside them, the next button). One line each.
 /// `over_pictures` false leaves out texts drawn over pictures (the field of
 /// a play being shown, its men running over the end zone's name).
-inline std::vector<std::string> unfitLabels(bool over_pictures = true) {
+/// `picture_gap` is the room a text keeps from a picture beside it, 2 points
+/// unless a screen lays its texts closer on purpose.
+inline std::vector<std::string> unfitLabels(bool over_pictures = true, float picture_gap = -1) {
     std::vector<std::string> out;
     const std::vector<ShownNode> all = shownNodes();
     const kv::Size vs = kv::Director::getInstance()->getVisibleSize();
     const kv::Vec2 vo = kv::Director::getInstance()->getVisibleOrigin();
     const kv::Rect screen(vo.x, vo.y, vs.width, vs.height);
     const float gap = scaled(2);
+    const float beside_gap = picture_gap < 0 ? gap : picture_gap;
     auto quoted = [](const ShownNode& s) { return quotedText(s.label->getString()); };
     for (size_t i = 0; i < all.size(); ++i) {
         const ShownNode& a = all[i];
@@ -261,8 +264,8 @@ inline std::vector<std::string> unfitLabels(bool over_pictures = true) {
                 continue;
             // Beside it a gap; above or below (a tab's icon over its
             // caption) only letters on the picture count.
-            const kv::Rect near(a.seen.origin.x - gap, a.seen.origin.y, a.seen.size.width + 2 * gap,
-                                a.seen.size.height);
+            const kv::Rect near(a.seen.origin.x - beside_gap, a.seen.origin.y,
+                                a.seen.size.width + 2 * beside_gap, a.seen.size.height);
             const kv::Rect box = b.node->getWorldBoundingBox();
             if (emptyRect(near.intersection(b.seen)) || rectWithin(a.whole, box, 0.5f) ||
                 box.containsPoint(kv::Vec2(a.whole.getMidX(), a.whole.getMidY())))

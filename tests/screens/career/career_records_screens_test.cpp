@@ -548,8 +548,8 @@ TEST_F(CareerRecordsTest, SeasonsListColumnsStandInTheirProportions) {
             EXPECT_NEAR(cell.getMinX(), c.left[i], 0.01f);
             const std::vector<kv::Label*> titles = labelsOf(cells[i]);
             ASSERT_EQ(titles.size(), 1u);
-            EXPECT_NEAR(titles[0]->getWorldBoundingBox().getMinX() - cell.getMinX(),
-                        scaled(i == 0 ? 2 : 4), 0.01f);
+            EXPECT_NEAR(titles[0]->getWorldBoundingBox().getMinX() - cell.getMinX(), scaled(2),
+                        0.01f);
         }
         for (kv::Node* row : s->scrollContentNode->getChildren())
             for (kv::Label* l : labelsOf(row)) {
@@ -560,7 +560,7 @@ TEST_F(CareerRecordsTest, SeasonsListColumnsStandInTheirProportions) {
                     ++column;
                 const kv::Rect cell = cells[column]->getWorldBoundingBox();
                 SCOPED_TRACE(l->getString());
-                EXPECT_NEAR(r.getMinX() - cell.getMinX(), scaled(column == 0 ? 2 : 4), 0.01f);
+                EXPECT_NEAR(r.getMinX() - cell.getMinX(), scaled(2), 0.01f);
                 EXPECT_LE(r.getMaxX(), cell.getMaxX());
                 EXPECT_TRUE(l->shortenedFrom().empty());
                 if (column == 0) {

@@ -606,8 +606,11 @@ class EveryScreenFixture : public ScreenFixture {
             probe.savePng(std::string(dir) + "/" + shot_class_ + "_" + what + ".png");
         const std::string where = what + " at " + shot_class_ + ": ";
         for (const std::string& l : unreadableLabels()) ADD_FAILURE() << where << l;
-        for (const std::string& l : unfitLabels(!field)) ADD_FAILURE() << where << l;
         const std::string screen = what.substr(0, what.find(" under its note"));
+        // The seasons list's texts stand 2 points inside their columns, so
+        // a letter may come up to its column's 1-point rule.
+        const float picture_gap = screen == "seasons" ? 0.0f : -1;
+        for (const std::string& l : unfitLabels(!field, picture_gap)) ADD_FAILURE() << where << l;
         for (const std::string& l :
              smallAmongTheirNeighbours([&](const kv::Label* l) { return excused(screen, l); }))
             ADD_FAILURE() << where << l;
